@@ -81,6 +81,43 @@ TEST_F(DesignValues, FactorsAndStrengthsPerCheckType)
     }
 }
 
+// The design law of the B-steels as the material set derives it (EN 1992-1-1,
+// 3.2.7 (2)): B500A under the recommended values ends at eps_ud = 22.5 per
+// mille with f_td = 434.78 + 21.739 (22.5 - 2.1739) / (25 - 2.1739) =
+// 454.14 N/mm2, B500B at 25 per mille with 1.05 f_yd = 456.52 (not its
+// product value 540 / 1.15); the German annex ends both at 25 per mille.
+// The service checks keep f_tk / gamma_s.
+TEST_F(DesignValues, DesignLawEndsAtTheLimitStrainOfTheAnnex)
+{
+    m->code = 4;
+    m->steel_index[0] = 3; // B500A
+    m->steel_index[1] = 4; // B500B
+    struct Case {
+        const char *annex;
+        double eps_ud_a, f_td_a;
+    } cases[] = {{"EC-Standardparameter", 22.5, 454.1408}, {"Deutschland", 25.0, 456.5217}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.annex);
+        ASSERT_EQ(Nad_Set_By_Name(c.annex), 0);
+        Set_Check_Design_Values(m.get(), CHECK_BENDING);
+        EXPECT_NEAR(m->f_td[0], c.f_td_a, 1e-4);
+        EXPECT_NEAR(m->f_td[1], 456.5217, 1e-4);
+        double f_td = 0.0;
+        EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 0, &f_td), c.eps_ud_a);
+        EXPECT_NEAR(f_td, c.f_td_a, 1e-4);
+        EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 1, nullptr), 25.0);
+        Set_Check_Design_Values(m.get(), CHECK_CRACK);
+        EXPECT_NEAR(m->f_td[0], 525.0, 1e-9);
+        EXPECT_NEAR(m->f_td[1], 540.0, 1e-9);
+    }
+    // A free steel keeps its own values.
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->eps_uk[0] = 30.0;
+    Set_Check_Design_Values(m.get(), CHECK_BENDING);
+    EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 0, nullptr), 30.0);
+    EXPECT_NEAR(m->f_td[0], 525.0 / 1.15, 1e-9);
+}
+
 TEST_F(DesignValues, LimitOfTheCompressionZone)
 {
     m->arrangement = 1; // "Begrenzung d. Druckzone"
