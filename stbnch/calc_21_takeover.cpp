@@ -116,73 +116,80 @@ int Design_Rows(const Calc21_Block *b, int n)
     return std::min(n, b->design_list.rows ? b->design_list.count : 0);
 }
 
-void Crack_Take_Over(Calc21_Plausibility *p)
-{
-    Calc21_Block *b = p->block;
-    if (b->crack_on != 1)
-        return;
-    if (b->kc_choice != 2) {
-        b->crack_on = 2; // minimum reinforcement against restraint: no loads needed
-        return;
-    }
-    if (b->section_kind < CALC21_RECTANGLE || b->section_kind > CALC21_I_SECTION) {
-        b->crack_on = 0;
-        Calc21_Say(p, " Rissnachweis - Lastkombination?\n Wird deaktiviert !\n",
-                   "Rissnachweis nach DIN 1045-1: Lastkombination ?\nWird deaktiviert !");
-        return;
-    }
-    Calc21_Say(p, " Rissnachweis - Lastkombination ?\n Wird von Biegebemessung übernommen !\n",
-               "Rissnachweis - Lastkombination ?\nWird von Biegebemessung übernommen !");
-    if (Design_Rows(b, 1) == 1) {
-        const Calc21_Combination_Row &r = b->design_list.rows[0];
-        Ensure_Rows(&b->crack_list, 1);
-        Model21_Set_Force_Record(&b->crack_list, 0, 1.0, r.n, r.m_y, r.m_z, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    }
-    Model21_Check_Strain_Crack_Data(b, p->stream);
-}
+// What the design row becomes in a check list.
+enum Row_Copy {
+    COPY_FORCES,           // factor 1, N, M_y, M_z
+    COPY_FORCES_AND_SHEAR, // and factor 1, V_y, V_z (no torsion)
+    COPY_ROW,              // the whole row
+};
 
-void Fatigue_Take_Over(Calc21_Plausibility *p)
+// One service check that takes its load combinations from the design list.
+struct Take_Over_Rule {
+    int *switch_field;
+    Calc21_Combination_List *list;
+    bool possible;                        // the section kind has a take-over
+    int rows;                             // design rows taken (those that exist)
+    Row_Copy copy;
+    void (*check)(Calc21_Plausibility *); // the list's check afterwards
+    const char *text, *box;               // taken over
+    const char *off_text, *off_box;       // switched off instead
+};
+
+void Take_Over(Calc21_Plausibility *p, const Take_Over_Rule &rule)
 {
-    Calc21_Block *b = p->block;
-    if (b->fatigue_on != 1)
+    if (*rule.switch_field != 1)
         return;
-    if (!Known_Kind(b->section_kind)) {
-        b->fatigue_on = 0;
-        Calc21_Say(p, " Ermüdungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n",
-                   "Ermüdungsnachweis - Lastkombinationen ?\nWird deaktiviert !");
+    if (!rule.possible) {
+        *rule.switch_field = 0;
+        Calc21_Say(p, rule.off_text, rule.off_box);
         return;
     }
-    Calc21_Say(p, " Ermüdungsnachweis - Lastkombinationen ?\n Werden von Biegebemessung übernommen !\n",
-               "Ermüdungsnachweis: Lastkombinationen ?\nWerden von Biegebemessung übernommen !");
-    const int n = Design_Rows(b, 2);
+    Calc21_Say(p, rule.text, rule.box);
+    const Calc21_Block *b = p->block;
+    const int n = Design_Rows(b, rule.rows);
     if (n > 0)
-        Ensure_Rows(&b->fatigue_list, n);
+        Ensure_Rows(rule.list, n);
     for (int i = 0; i < n; ++i) {
         const Calc21_Combination_Row &r = b->design_list.rows[i];
-        Model21_Set_Force_Record(&b->fatigue_list, i, 1.0, r.n, r.m_y, r.m_z, 0.0, 0.0, 0.0, 0.0, 1.0, r.v_y, r.v_z,
-                                 0.0);
+        if (rule.copy == COPY_ROW)
+            rule.list->rows[i] = r;
+        else if (rule.copy == COPY_FORCES)
+            Model21_Set_Force_Record(rule.list, i, 1.0, r.n, r.m_y, r.m_z, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+        else
+            Model21_Set_Force_Record(rule.list, i, 1.0, r.n, r.m_y, r.m_z, 0.0, 0.0, 0.0, 0.0, 1.0, r.v_y, r.v_z, 0.0);
     }
-    Model21_Check_Fatigue_Data(b, p->stream);
+    rule.check(p);
 }
 
-void Stress_Take_Over(Calc21_Plausibility *p)
+// The crack, fatigue and stress checks over the design list.
+void Service_Take_Over(Calc21_Plausibility *p)
 {
     Calc21_Block *b = p->block;
-    if (b->stress_switch != 1)
-        return;
-    if (!Known_Kind(b->section_kind)) {
-        b->stress_switch = 0;
-        Calc21_Say(p, " Spannungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n",
-                   "Spannungsnachweis - Lastkombinationen ?\nWird deaktiviert !");
-        return;
-    }
-    Calc21_Say(p, " Spannungsnachweis - Lastkombination ?\n Wird von Biegebemessung übernommen !\n",
-               "Spannungsnachweis: Lastkombination ?\nWird von Biegebemessung übernommen !");
-    if (Design_Rows(b, 1) == 1) {
-        Ensure_Rows(&b->stress_list, 1);
-        b->stress_list.rows[0] = b->design_list.rows[0];
-    }
-    Model21_Normalise_List_One(b);
+    if (b->crack_on == 1 && b->kc_choice != 2)
+        b->crack_on = 2; // minimum reinforcement against restraint: no loads needed
+    const int kind = b->section_kind;
+    const Take_Over_Rule rules[] = {
+        {&b->crack_on, &b->crack_list, kind >= CALC21_RECTANGLE && kind <= CALC21_I_SECTION, 1, COPY_FORCES,
+         [](Calc21_Plausibility *q) { Model21_Check_Strain_Crack_Data(q->block, q->stream); },
+         " Rissnachweis - Lastkombination ?\n Wird von Biegebemessung übernommen !\n",
+         "Rissnachweis - Lastkombination ?\nWird von Biegebemessung übernommen !",
+         " Rissnachweis - Lastkombination?\n Wird deaktiviert !\n",
+         "Rissnachweis nach DIN 1045-1: Lastkombination ?\nWird deaktiviert !"},
+        {&b->fatigue_on, &b->fatigue_list, Known_Kind(kind), 2, COPY_FORCES_AND_SHEAR,
+         [](Calc21_Plausibility *q) { Model21_Check_Fatigue_Data(q->block, q->stream); },
+         " Ermüdungsnachweis - Lastkombinationen ?\n Werden von Biegebemessung übernommen !\n",
+         "Ermüdungsnachweis: Lastkombinationen ?\nWerden von Biegebemessung übernommen !",
+         " Ermüdungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n",
+         "Ermüdungsnachweis - Lastkombinationen ?\nWird deaktiviert !"},
+        {&b->stress_switch, &b->stress_list, Known_Kind(kind), 1, COPY_ROW,
+         [](Calc21_Plausibility *q) { Model21_Normalise_List_One(q->block); },
+         " Spannungsnachweis - Lastkombination ?\n Wird von Biegebemessung übernommen !\n",
+         "Spannungsnachweis: Lastkombination ?\nWird von Biegebemessung übernommen !",
+         " Spannungsnachweis - Lastkombinationen ?\n Wird deaktiviert !\n",
+         "Spannungsnachweis - Lastkombinationen ?\nWird deaktiviert !"},
+    };
+    for (const Take_Over_Rule &rule : rules)
+        Take_Over(p, rule);
 }
 
 // The load of the fire design: its own list, or the design list. false
@@ -296,9 +303,7 @@ void Calc21_Design_Rules(Calc21_Plausibility *p)
 {
     Fire_Table_Rules(p);
     Glass_Fibre_Rules(p);
-    Crack_Take_Over(p);
-    Fatigue_Take_Over(p);
-    Stress_Take_Over(p);
+    Service_Take_Over(p);
     Fire_Rules(p);
     Shear_Rules(p);
 }

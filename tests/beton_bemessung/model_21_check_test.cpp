@@ -15,6 +15,7 @@
 #include "report/vev_text.h"
 #include "tests/report/vev_capture.h"
 #include "tests/support/calc15_materials.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -48,15 +49,7 @@ protected:
         list->count = count;
         return list->rows;
     }
-    // The message boxes shown since the last clear.
-    static std::vector<std::string> Boxes()
-    {
-        std::vector<std::string> boxes;
-        for (const std::string &line : Platform_Log_Lines())
-            if (line.rfind("message: ", 0) == 0)
-                boxes.push_back(line.substr(9));
-        return boxes;
-    }
+    static std::vector<std::string> Boxes() { return Message_Boxes(); }
 };
 
 std::string Red_Cell(const std::string &text)

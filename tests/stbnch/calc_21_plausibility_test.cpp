@@ -30,6 +30,7 @@
 #include "stbnch/calc_21_plausibility.h"
 #include "tests/report/vev_capture.h"
 #include "tests/support/calc15_materials.h"
+#include "tests/support/message_boxes.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -145,15 +146,7 @@ protected:
         return lines;
     }
 
-    // The message boxes shown (line breaks as " | ").
-    static std::vector<std::string> Boxes()
-    {
-        std::vector<std::string> boxes;
-        for (const std::string &line : Platform_Log_Lines())
-            if (line.rfind("message: ", 0) == 0)
-                boxes.push_back(line.substr(9));
-        return boxes;
-    }
+    static std::vector<std::string> Boxes() { return Message_Boxes(); }
 
     bool Aux_List_Exists(const char *ending) { return std::filesystem::exists(dir.Path() + "/POS" + ending); }
 };
