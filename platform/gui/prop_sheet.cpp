@@ -13,6 +13,7 @@
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_save.h"
 #include "platform/gui/scroll_area.h"
+#include "platform/gui/sheet_fields.h"
 #include "platform/log.h"
 
 const int SYMBOLIC_OK_RASTER[2] = {26, 22};
@@ -188,6 +189,7 @@ void Draw_Sheet(const Sheet &s)
             Draw_Button(s, b);
     for (const Label &l : s.labels)
         Draw_Label(s, l);
+    Platform_Draw_Sheet_Fields(s.first_handle);
 }
 
 void Show(Sheet &s)
@@ -324,6 +326,7 @@ void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char *tit
     s.framed = !NO_FRAME_NEXT;
     NO_FRAME_NEXT = 0;
     s.first_handle = Platform_Next_Element_Handle();
+    Platform_Remove_Sheet_Fields_From(s.first_handle); // left by a sheet never removed
     SHEETS.push_back(s);
     Publish_Displacement(SHEETS.back());
 }
@@ -441,6 +444,11 @@ int Edit_Prop_Sheet()
                 }
                 break;
             }
+            // A number field or radio button (sheet_fields.h).
+            if (Platform_Click_Sheet_Field(s.first_handle, e.x, e.y, &answer)) {
+                answered = answer != 0;
+                break;
+            }
             // A slider scrolls its area; the wait goes on.
             if (Platform_Click_Slider(s.first_handle, e.x, e.y))
                 break;
@@ -483,6 +491,7 @@ void Undefine_Prop_Sheet()
     if (s->shown)
         Hide(*s);
     Platform_Remove_Elements_From(s->first_handle);
+    Platform_Remove_Sheet_Fields_From(s->first_handle);
     SHEETS.pop_back();
     if (Sheet *outer = Current())
         Platform_Set_Prop_Sheet_Displacement(outer->dx, outer->dy);
