@@ -96,27 +96,16 @@ void List_Table_Set_Row_Button(int table, int which, int dx, int dy)
     List_Table *t = List_Table_Of(table);
     if (!t)
         return;
+    auto set = [dx, dy](int &on, int &x_offset, int &y_offset) {
+        on = 1;
+        x_offset = dx;
+        y_offset = dy;
+    };
     switch (which) {
-    case LIST_TABLE_DELETE:
-        t->delete_on = 1;
-        t->delete_dx = dx;
-        t->delete_dy = dy;
-        break;
-    case LIST_TABLE_DUPLICATE:
-        t->duplicate_on = 1;
-        t->duplicate_dx = dx;
-        t->duplicate_dy = dy;
-        break;
-    case LIST_TABLE_APPEND:
-        t->append_on = 1;
-        t->append_dx = dx;
-        t->append_dy = dy;
-        break;
-    case LIST_TABLE_NUMBER:
-        t->number_on = 1;
-        t->number_dx = dx;
-        t->number_dy = dy;
-        break;
+    case LIST_TABLE_DELETE: set(t->delete_on, t->delete_dx, t->delete_dy); break;
+    case LIST_TABLE_DUPLICATE: set(t->duplicate_on, t->duplicate_dx, t->duplicate_dy); break;
+    case LIST_TABLE_APPEND: set(t->append_on, t->append_dx, t->append_dy); break;
+    case LIST_TABLE_NUMBER: set(t->number_on, t->number_dx, t->number_dy); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/frame_window.h"
+#include "platform/gui/drawing_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/help.h"
 #include "platform/gui/screen.h"
@@ -92,20 +93,7 @@ void Publish_Displacement(const Sheet &s)
 }
 
 // Saves and restores the drawing state around the sheet's own drawing.
-struct Drawing_State {
-    int fg = 0, vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-    Drawing_State()
-    {
-        pxQFgc(&fg);
-        pxQVwp(&vx0, &vy0, &vx1, &vy1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    ~Drawing_State()
-    {
-        pxView(vx0, vy0, vx1, vy1);
-        pxFgc(fg);
-    }
-};
+using Drawing_State = Platform_Drawing_State;
 
 // Raised two-tone edge around a rectangle.
 void Raised_Edge(int x0, int y0, int x1, int y1)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/drawing_state.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_glyphs.h"
@@ -69,38 +70,16 @@ void Displacement(int *dx, int *dy)
     Inquire_Prop_Sheet_Displacement(dx, dy);
 }
 
-// Keeps and restores colour, view and font around the fields' drawing.
-struct Keep_Drawing {
-    int fg = 0, vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-    Keep_Drawing()
-    {
-        pxQFgc(&fg);
-        pxQVwp(&vx0, &vy0, &vx1, &vy1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    ~Keep_Drawing()
-    {
-        pxView(vx0, vy0, vx1, vy1);
-        pxFgc(fg);
-    }
-};
-
 void Draw_Number(int handle, Field &f)
 {
-    Keep_Drawing keep;
+    Platform_Drawing_State keep;
     int dx, dy;
     Displacement(&dx, &dy);
     int x0 = f.x0 + dx, y0 = f.y0 + dy, x1 = f.x1 + dx, y1 = f.y1 + dy;
     bool active = Platform_Element_Activity(handle) == 1;
     pxFgc(active ? WHITE_CI : GetORVColor(-1));
     pxRect(x0, y0, x1, y1);
-    // Sunken edge: shadow top and left, light bottom and right.
-    pxFgc(GetORVColor(-3));
-    pxLine(x0, y0, x1, y0);
-    pxLine(x0, y0, x0, y1);
-    pxFgc(GetORVColor(-2));
-    pxLine(x0, y1, x1, y1);
-    pxLine(x1, y0, x1, y1);
+    Draw_Funny_Area_to_PS(4, x0, y0, x1, y1, 0); // sunken edge
     char shown[SHORT_EDIT_MAX_TEXT + 1];
     std::snprintf(shown, sizeof shown, f.format.c_str(), f.value ? *f.value : 0.0);
     pxView(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
@@ -113,7 +92,7 @@ void Draw_Number(int handle, Field &f)
 
 void Draw_Radio(int handle, Field &f)
 {
-    Keep_Drawing keep;
+    Platform_Drawing_State keep;
     int dx, dy;
     Displacement(&dx, &dy);
     int x0 = f.x0 + dx, y0 = f.y0 + dy;
