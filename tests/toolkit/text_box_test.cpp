@@ -303,6 +303,19 @@ TEST_F(TextBoxTest, PageDownMovesFiveLinesAndScrollsOnlyWhenNeeded)
     s->first_line = 0;
     Edit(BX + 8, LINE0_Y, {337, 337, '*'});
     EXPECT_EQ(Text().substr(36, 8), "L09\n*L10");
+    // Three wheel turns towards the user scroll three lines, the caret
+    // moving along from line 0 to line 3.
+    Set_MouseWheel_Activity(1);
+    buffer.assign(201, '\0');
+    std::copy(text.begin(), text.end(), buffer.begin());
+    s->first_line = 0;
+    Platform_Push_Sheet_Event_At(100, BX + 8, LINE0_Y, PLATFORM_BUTTON_LEFT);
+    for (int i = 0; i < 3; ++i)
+        Platform_Push_Wheel(BX + 50, BY + 50, -1);
+    Platform_Push_Key('*');
+    Deliver_And_Handle(slot);
+    Set_MouseWheel_Activity(0);
+    EXPECT_EQ(Text().substr(8, 8), "L02\n*L03");
     // Up from line 0 and down from the last line stay where they are.
     s->caret = s->text + 1;
     s->first_line = 0;
