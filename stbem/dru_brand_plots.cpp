@@ -9,6 +9,7 @@
 
 #include "didivaze/xziruri_stress.h"
 #include "engine/strip_laws.h"
+#include "stbnch/brand_points.h"
 
 namespace {
 
@@ -143,11 +144,10 @@ void Dru_Brand_Write_Temperature_Plot(FILE *stream, double width, double /*unuse
 {
     if (!stream || !cells || count < 1)
         return;
-    double y_min = cells[0].y, y_max = cells[0].y;
+    double y_min, z_min, y_max, z_max;
+    Brand_Cell_Extents(count, cells, &y_min, &z_min, &y_max, &z_max);
     int first = -1, matching = 0;
     for (int k = 0; k < count; ++k) {
-        y_min = std::min(y_min, cells[k].y);
-        y_max = std::max(y_max, cells[k].y);
         if (std::fabs(cells[k].z - z_row) < 0.001) {
             if (first < 0)
                 first = k;

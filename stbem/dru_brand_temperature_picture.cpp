@@ -13,6 +13,7 @@
 #include "itools/numeric.h"
 #include "itools/utilx_print.h"
 #include "stbem/dru_brand_plot_palette.h"
+#include "stbnch/brand_points.h"
 
 namespace {
 
@@ -157,13 +158,8 @@ void Dru_Brand_Draw_Temperature_Picture(FILE *stream, double available_w, double
         return;
     Dru_Brand_Init_Plot_Palette();
     Picture p{stream, count, cells, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    double y_min = cells[0].y, y_max = y_min, z_min = cells[0].z, z_max = z_min;
-    for (int k = 1; k < count; ++k) {
-        y_min = std::min(y_min, cells[k].y);
-        y_max = std::max(y_max, cells[k].y);
-        z_min = std::min(z_min, cells[k].z);
-        z_max = std::max(z_max, cells[k].z);
-    }
+    double y_min, z_min, y_max, z_max;
+    Brand_Cell_Extents(count, cells, &y_min, &z_min, &y_max, &z_max);
     p.dy = y_max - y_min;
     p.dz = z_max - z_min;
     if (zone_width < 0.001)

@@ -83,18 +83,8 @@ void _Reference_Temperature(Fire_Record *r)
     } else if (r->reference_choice == 0) {
         // The equivalent temperature of the mean thermal strain of all cells.
         const Temperature_Grid &g = r->grid;
-        double y0 = 0.0, z0 = 0.0, y1 = 0.0, z1 = 0.0;
-        if (g.cells && g.count > 0) {
-            y0 = y1 = g.cells[0].y;
-            z0 = z1 = g.cells[0].z;
-            for (int i = 1; i < g.count; ++i) {
-                y0 = std::min(y0, g.cells[i].y);
-                y1 = std::max(y1, g.cells[i].y);
-                z0 = std::min(z0, g.cells[i].z);
-                z1 = std::max(z1, g.cells[i].z);
-            }
-        }
-        double strain = 0.0;
+        double y0, z0, y1, z1, strain = 0.0;
+        Brand_Cell_Extents(g.count, g.cells, &y0, &z0, &y1, &z1);
         theta = Brand_Mean_Thermal_Strain(g.count, g.cells, r->aggregate, y0 - 0.01, z0 - 0.01, y1 + 0.01,
                                           z1 + 0.01, &strain);
         k = _Reduction(r, theta);

@@ -71,6 +71,19 @@ void _Group_Nodes(const Ziruri_Group *g, std::vector<Ziruri_Node *> *nodes)
 
 } // namespace
 
+void Brand_Cell_Extents(int count, const Temperature_Cell *cells, double *y_min, double *z_min, double *y_max,
+                        double *z_max)
+{
+    *y_min = *z_min = *y_max = *z_max = 0.0;
+    for (int k = 0; cells && k < count; ++k) {
+        const Temperature_Cell &c = cells[k];
+        *y_min = k == 0 ? c.y : std::min(*y_min, c.y);
+        *y_max = k == 0 ? c.y : std::max(*y_max, c.y);
+        *z_min = k == 0 ? c.z : std::min(*z_min, c.z);
+        *z_max = k == 0 ? c.z : std::max(*z_max, c.z);
+    }
+}
+
 double Brand_Temperature_At(double y, double z, int count, const Temperature_Cell *cells)
 {
     if (!cells || count < 1)

@@ -59,6 +59,11 @@ void Brand_Thermal_Strain_Resultants(int count, const Temperature_Cell *cells, i
                                      int aggregate, double *mean_strain, double *curvature,
                                      double *angle);
 
+// The smallest and largest y and z of all cells (every state); 0 without
+// cells.
+void Brand_Cell_Extents(int count, const Temperature_Cell *cells, double *y_min, double *z_min, double *y_max,
+                        double *z_max);
+
 // Temperature at (y, z) in the heat frame, interpolated between the grid
 // cells around it; a point beyond the last cell is mirrored back at it (the
 // profile's symmetry plane), a point before the first cell or outside the

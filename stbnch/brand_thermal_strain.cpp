@@ -188,13 +188,8 @@ double Brand_Window_Thermal_Strain(int count, const Temperature_Cell *cells, int
 {
     if (!cells || count < 1)
         return 0.0;
-    double y_min = cells[0].y, y_max = y_min, z_min = cells[0].z, z_max = z_min;
-    for (int k = 1; k < count; ++k) {
-        y_min = std::fmin(y_min, cells[k].y);
-        y_max = std::fmax(y_max, cells[k].y);
-        z_min = std::fmin(z_min, cells[k].z);
-        z_max = std::fmax(z_max, cells[k].z);
-    }
+    double y_min, z_min, y_max, z_max;
+    Brand_Cell_Extents(count, cells, &y_min, &z_min, &y_max, &z_max);
     // The middle line of the grid (which starts at 0), within 0.01 cm.
     double z_middle = (z_max - z_min) / 2.0, y_middle = (y_max - y_min) / 2.0;
     y_min -= 0.01;

@@ -10,27 +10,10 @@
 
 #include "stbem/dru_brand_plots.h"
 #include "tests/didivaze/xziruri_fixture.h"
+#include "tests/support/stream_text.h"
+#include "tests/support/text_lines.h"
 
 namespace {
-
-std::string Text_Of(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += (char)c;
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
 
 // B500 with f_yd = 500 / 1.15 = 434.78 N/mm2, E_s 200000 N/mm2, elastic-
 // plastic to 25 per mille.
@@ -42,11 +25,7 @@ Ziruri_Law Steel_Law()
 
 template <typename Write> std::string Written(Write write)
 {
-    FILE *f = std::tmpfile();
-    write(f);
-    std::string text = Text_Of(f);
-    std::fclose(f);
-    return text;
+    return Written_Text(write);
 }
 
 const char *const LABELS_ZERO = "64 1\n0 2 2\n ╠ in MN/m╬/2╬r\n ¥ in ë\n min ╠ = 0.0\n max ╠ = 0.0\n"
@@ -63,7 +42,7 @@ TEST(Brand_Plots, ZiruriLawOverTwiceItsLimits)
     ziruri_test::Reset_Engine();
     Ziruri_Law law = Steel_Law();
     std::string text = Written([&](FILE *f) { Dru_Brand_Write_Stress_Strain_Plot(f, 16, 3, 0.5, &law, "Stahl", -50, 50); });
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = Split_Lines(text);
     ASSERT_EQ(lines.size(), 5u + 199 + 9 + 199);
     EXPECT_EQ(text.rfind("#SHOWXYPLOT\n0 1 0\n Spannungsdehnungslinie Stahl\n0 2.00 16.00 3.00\n"
                          "199 -50.000000 50.000000\n-1 -50.000000 -1 -49.500000\n",
@@ -113,7 +92,7 @@ TEST(Brand_Plots, StripModelLaws)
     // Without a law: -0.02 .. 0.02 (header -20 and 20) in 100 steps of
     // 0.0004, the last ending at 0.02, every value 0.
     std::string text = Written([](FILE *f) { Brand_Write_Stress_Strain_Plot(f, 16, 3, 0.5, nullptr, nullptr, "Beton", -0.02, 0.02); });
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = Split_Lines(text);
     ASSERT_EQ(lines.size(), 5u + 100 + 9 + 100);
     EXPECT_EQ(lines[4], "100 -20.000000 20.000000");
     EXPECT_EQ(lines[5], "-1 -20.000000 -1 -19.600000");
@@ -134,7 +113,7 @@ TEST(Brand_Plots, StripModelLaws)
 
     // A range far wider than the law: at most 10000 intervals.
     text = Written([](FILE *f) { Brand_Write_Stress_Strain_Plot(f, 16, 3, 0.5, nullptr, nullptr, "Beton", -1e6, 1e6); });
-    EXPECT_EQ(Lines(text)[4], "10000 -1000000000.000000 1000000000.000000");
+    EXPECT_EQ(Split_Lines(text)[4], "10000 -1000000000.000000 1000000000.000000");
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "frame/mem_alloc.h"
 #include "platform/gui/message.h"
 #include "stbem/dru_brand_store.h"
+#include "tests/support/stream_text.h"
 
 namespace {
 
@@ -46,16 +47,6 @@ Fire_Record Profile(int state, int cells, double first_temperature)
     return p;
 }
 
-std::string Text_Of(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += (char)c;
-    return text;
-}
-
 FILE *Stream_Of(const std::string &text)
 {
     FILE *f = std::tmpfile();
@@ -69,7 +60,7 @@ std::string Written_Store()
 {
     FILE *f = std::tmpfile();
     Dru_Brand_Write_Profile_Store(f);
-    std::string text = Text_Of(f);
+    std::string text = Stream_Text_Of(f);
     std::fclose(f);
     return text;
 }
@@ -379,6 +370,6 @@ TEST_F(Profile_Store, FailedProfileGivesZeroAndTheWritingGoesOn)
     hollow.count = 5;
     f = std::tmpfile();
     EXPECT_EQ(Dru_Brand_Write_Profile_Cells(f, &hollow), 0);
-    EXPECT_EQ(Text_Of(f), " 3 0 0 0.000000 0.000000 0.000000\n");
+    EXPECT_EQ(Stream_Text_Of(f), " 3 0 0 0.000000 0.000000 0.000000\n");
     std::fclose(f);
 }

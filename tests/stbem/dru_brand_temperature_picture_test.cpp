@@ -18,43 +18,17 @@
 #include "stbem/dru_brand_temperature_picture.h"
 #include "stbnch/brand_fire_check.h"
 #include "stbnch/brand_points.h"
-#include "stbnch/heat_mesh.h"
 #include "tests/platform_layout/render_support.h"
+#include "tests/stbnch/heat_grid_fixture.h"
+#include "tests/support/stream_text.h"
 
 namespace {
 
-// The grid of a rectangle w x h cm exposed on four faces with the given
-// divisions, as the solver lays it out; temperatures from theta(y, z).
-struct Grid {
-    Heat_Mesh mesh{};
-    Grid(double w, double h, int div_y, int div_z, double (*theta)(double, double))
-    {
-        Heat_Model m{};
-        Heat_Init_Model(&m);
-        m.dim[0] = w;
-        m.dim[1] = h;
-        m.divisions_y = div_y;
-        m.divisions_z = div_z;
-        m.exposed_faces = 15;
-        EXPECT_EQ(Heat_Mesh_Size(&m, &mesh, nullptr), 1);
-        EXPECT_EQ(Heat_Mesh_Build(&m, &mesh), 1);
-        for (int k = 0; k < mesh.count; ++k)
-            mesh.cells[k].temperature = theta(mesh.cells[k].y, mesh.cells[k].z);
-    }
-    ~Grid() { Heat_Mesh_Free(&mesh); }
-};
+using Grid = Rectangle_Grid;
 
 template <typename Draw> std::string Drawn(Draw draw)
 {
-    FILE *f = std::tmpfile();
-    draw(f);
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += (char)c;
-    std::fclose(f);
-    return text;
+    return Written_Text(draw);
 }
 
 bool Has(const std::string &text, const std::string &part)

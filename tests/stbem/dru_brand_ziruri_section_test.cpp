@@ -11,20 +11,13 @@
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_ziruri_section.h"
 #include "tests/didivaze/xziruri_fixture.h"
+#include "tests/support/stream_text.h"
 
 namespace {
 
 std::string Picture_Of(const Ziruri_Section *s, int n_o, int n_p, int n_l, int openings)
 {
-    FILE *f = std::tmpfile();
-    Dru_Brand_Write_Ziruri_Section(f, s, n_o, n_p, n_l, openings, "Querschnitt");
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text += (char)c;
-    std::fclose(f);
-    return text;
+    return Written_Text([&](FILE *f) { Dru_Brand_Write_Ziruri_Section(f, s, n_o, n_p, n_l, openings, "Querschnitt"); });
 }
 
 // The records of the picture as the output-list reader takes them; every

@@ -17,7 +17,7 @@
 #include "stbnch/brand_fire_check.h"
 #include "stbnch/brand_heat_frame.h"
 #include "stbnch/brand_points.h"
-#include "stbnch/heat_mesh.h"
+#include "tests/stbnch/heat_grid_fixture.h"
 #include "tests/stbnch/heat_reference_slab.h"
 
 namespace {
@@ -80,6 +80,14 @@ class Fire_Check : public ::testing::Test {
         Dru_Brand_Clear_Profile_Store();
         Platform_Clear_Events();
         Platform_Clear_Answers();
+    }
+    // An empty store and the record of the 30 x 10 cm rectangle of the hand
+    // profiles below, exposed on the left.
+    void Start_Hand_Case()
+    {
+        Dru_Brand_Clear_Profile_Store();
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(30, 10, L);
     }
 };
 
@@ -229,22 +237,12 @@ namespace {
 // start the solver.
 void Store_Hand_Profile(Fire_Record *r, const double (&row)[7])
 {
-    Heat_Model m{};
-    Heat_Init_Model(&m);
-    m.dim[0] = 30;
-    m.dim[1] = 10;
-    m.divisions_y = 6;
-    m.divisions_z = 2;
-    m.exposed_faces = 15;
-    Heat_Mesh mesh{};
-    ASSERT_EQ(Heat_Mesh_Size(&m, &mesh, nullptr), 1);
-    ASSERT_EQ(Heat_Mesh_Build(&m, &mesh), 1);
-    for (int k = 0; k < mesh.count; ++k)
-        mesh.cells[k].temperature = row[k % 7];
+    static const double *columns;
+    columns = row;
+    Rectangle_Grid grid(30, 10, 6, 2, [](double y, double) { return columns[std::lround(y / 5)]; });
     Fire_Record key = *r;
-    key.grid = Temperature_Grid{3, mesh.count, mesh.cells, 5.0, 5.0, 1.0, 0};
+    key.grid = Temperature_Grid{3, grid.Count(), grid.Cells(), 5.0, 5.0, 1.0, 0};
     ASSERT_EQ(Dru_Brand_Store_Profile(&key), 1);
-    Heat_Mesh_Free(&mesh);
 }
 
 } // namespace
@@ -274,9 +272,7 @@ TEST_F(Fire_Check, ZoneMethodOnAHandProfile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Dru_Brand_Clear_Profile_Store();
-        Brand_Init_Fire_Record(&record);
-        record = Rectangle(30, 10, L);
+        Start_Hand_Case();
         record.member_kind = c.member_kind;
         record.aggregate = c.aggregate;
         record.table_set = c.table_set;
@@ -328,9 +324,7 @@ TEST_F(Fire_Check, ReferenceTemperatures)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "method " << c.method << ", choice " << c.reference_choice);
-        Dru_Brand_Clear_Profile_Store();
-        Brand_Init_Fire_Record(&record);
-        record = Rectangle(30, 10, L);
+        Start_Hand_Case();
         record.method = c.method;
         record.reference_choice = c.reference_choice;
         record.table_set = c.table_set;
@@ -347,9 +341,7 @@ TEST_F(Fire_Check, ReferenceTemperatures)
     }
     // No zone warmer than 19.999 degrees C: no result.
     const double cold[7] = {15, 15, 15, 15, 15, 15, 15};
-    Dru_Brand_Clear_Profile_Store();
-    Brand_Init_Fire_Record(&record);
-    record = Rectangle(30, 10, L);
+    Start_Hand_Case();
     Store_Hand_Profile(&record, cold);
     EXPECT_EQ(Brand_Fire_Check(&record), 0);
     EXPECT_EQ(record.zone_temperatures, nullptr);
@@ -368,9 +360,7 @@ TEST_F(Fire_Check, IsothermMethodOnAHandProfile)
 {
     const double zones[7] = {800, 700, 600, 400, 200, 250, 150};
     for (int hsc : {0, 1}) {
-        Dru_Brand_Clear_Profile_Store();
-        Brand_Init_Fire_Record(&record);
-        record = Rectangle(30, 10, L);
+        Start_Hand_Case();
         record.method = 1;
         record.critical_temperature = 500;
         record.hsc_class = hsc;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "stbnch/brand_points.h"
-#include "stbnch/heat_mesh.h"
 #include "tests/didivaze/xziruri_fixture.h"
+#include "tests/stbnch/heat_grid_fixture.h"
 
 namespace {
 
@@ -22,27 +22,9 @@ Temperature_Cell Cell(double y, double z, double theta, int state = 1)
     return Temperature_Cell{1, 0, state, y, z, theta, -1, -1, -1, -1};
 }
 
-// The grid of a rectangle w x h cm with 1 cm spacing as the solver lays it
-// out (neighbours and face marks), temperatures from theta(y, z).
-struct Grid {
-    Heat_Mesh mesh{};
-    Grid(double w, double h, double (*theta)(double, double))
-    {
-        Heat_Model m{};
-        Heat_Init_Model(&m);
-        m.dim[0] = w;
-        m.dim[1] = h;
-        m.divisions_y = (int)w;
-        m.divisions_z = (int)h;
-        m.exposed_faces = 15;
-        EXPECT_EQ(Heat_Mesh_Size(&m, &mesh, nullptr), 1);
-        EXPECT_EQ(Heat_Mesh_Build(&m, &mesh), 1);
-        for (int k = 0; k < mesh.count; ++k)
-            mesh.cells[k].temperature = theta(mesh.cells[k].y, mesh.cells[k].z);
-    }
-    ~Grid() { Heat_Mesh_Free(&mesh); }
-    int Count() const { return mesh.count; }
-    Temperature_Cell *Cells() const { return mesh.cells; }
+// The grid of a rectangle w x h cm with 1 cm spacing.
+struct Grid : Rectangle_Grid {
+    Grid(double w, double h, double (*theta)(double, double)) : Rectangle_Grid(w, h, (int)w, (int)h, theta) {}
 };
 
 class Brand_Points : public ::testing::Test {
