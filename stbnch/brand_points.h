@@ -25,6 +25,15 @@ extern int FIRE_CELL_FILTER;
 void Brand_Set_Cell_Filter(int value);
 void Brand_Clear_Cell_Filter(); // FIRE_CELL_FILTER = 0
 
+// Sets the filter for the life of the object and clears it on every way
+// out of the caller's scope.
+struct Brand_Cell_Filter_Scope {
+    explicit Brand_Cell_Filter_Scope(int value) { Brand_Set_Cell_Filter(value); }
+    ~Brand_Cell_Filter_Scope() { Brand_Clear_Cell_Filter(); }
+    Brand_Cell_Filter_Scope(const Brand_Cell_Filter_Scope &) = delete;
+    Brand_Cell_Filter_Scope &operator=(const Brand_Cell_Filter_Scope &) = delete;
+};
+
 // Thermal strain of concrete as a fraction (EN 1992-1-2, 3.3.1 (1);
 // lightweight 8e-6 (theta - 20), EN 1994-1-2, 3.3.2 (2)): 0 below 20 degrees
 // C; aggregate 0 siliceous, 1 calcareous, 2 lightweight, any other 0.

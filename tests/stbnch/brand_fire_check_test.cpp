@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/mem_alloc.h"
 #include "frame/position_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/message.h"
@@ -345,6 +346,15 @@ TEST_F(Fire_Check, ReferenceTemperatures)
     Store_Hand_Profile(&record, cold);
     EXPECT_EQ(Brand_Fire_Check(&record), 0);
     EXPECT_EQ(record.zone_temperatures, nullptr);
+    // No storage for the zones: no result, and no zone arrays kept.
+    Start_Hand_Case();
+    Store_Hand_Profile(&record, cool);
+    Mem_Fail_Allocation_After(1); // the copy of the profile, then the zones
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    Mem_Fail_Allocation_After(-1);
+    EXPECT_EQ(record.grid.count, 21);
+    EXPECT_EQ(record.zone_temperatures, nullptr);
+    EXPECT_EQ(record.zone_factors, nullptr);
     // A method outside 0..3 gives no result, after the profile was taken.
     Brand_Init_Fire_Record(&record);
     record = Rectangle(30, 10, L);

@@ -88,6 +88,11 @@ TEST_F(Brand_Points, CellFilterLeavesTheEdgeZoneOut)
     EXPECT_NEAR(Brand_Mean_Thermal_Strain(2, cells, 0, -1, -1, 9, 9, &strain), 100.005, 1e-6);
     Brand_Clear_Cell_Filter();
     EXPECT_EQ(Brand_Mean_Thermal_Strain(2, cells, 0, -1, -1, 9, 9, &strain), both);
+    {
+        Brand_Cell_Filter_Scope scope(1);
+        EXPECT_NEAR(Brand_Mean_Thermal_Strain(2, cells, 0, -1, -1, 9, 9, &strain), 100.005, 1e-6);
+    }
+    EXPECT_EQ(FIRE_CELL_FILTER, 0); // cleared on the way out
     // The window: only the cell at y = 0 lies in y <= 0.5.
     EXPECT_NEAR(Brand_Mean_Thermal_Strain(2, cells, 0, -1, -1, 0.5, 9, &strain), 100.005, 1e-6);
 }
