@@ -448,6 +448,8 @@ TEST_F(Fire_Check, SolverThroughTheCheck)
     }
     double depth = 100 * (lo + hi) / 2; // cm
     double a_z = record.edge_zone;
+    RecordProperty("edge_zone_cm", std::to_string(a_z));
+    RecordProperty("reference_depth_cm", std::to_string(depth));
     double node = std::floor(a_z);
     EXPECT_GT(Brand_Temperature_At(node, 5.0, record.grid.count, record.grid.cells), 500);
     EXPECT_LE(Brand_Temperature_At(node + 1, 5.0, record.grid.count, record.grid.cells), 500);
