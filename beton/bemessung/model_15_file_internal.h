@@ -8,18 +8,18 @@
 
 // Position p of a load row: factor_1, n_1, m_1, factor_2, n_2, m_2,
 // factor_v, v, t (0..8).
-double &Model15_Row_Slot(Calc15_Combination_Row &row, int p);
+double &Model15_Slot(Calc15_Combination_Row &row, int p);
 // Position p of a plane-element row: factor, n_x, n_y, n_xy, m_x, m_y,
 // m_xy, factor_v, v_x, v_y (0..9).
-double &Model15_Plate_Slot(Calc15_Plate_Row &row, int p);
+double &Model15_Slot(Calc15_Plate_Row &row, int p);
 
 // Fire integer n (1..16) and fire value n (1..15) of the older record.
 int &Model15_Fire_Int(Calc15_Check_Part &c, int n);
 double &Model15_Fire_Value(Calc15_Check_Part &c, int n);
 
 // The same slots read from a record that is not changed.
-double Model15_Row_Slot(const Calc15_Combination_Row &row, int p);
-double Model15_Plate_Slot(const Calc15_Plate_Row &row, int p);
+double Model15_Slot(const Calc15_Combination_Row &row, int p);
+double Model15_Slot(const Calc15_Plate_Row &row, int p);
 int Model15_Fire_Int(const Calc15_Check_Part &c, int n);
 double Model15_Fire_Value(const Calc15_Check_Part &c, int n);
 

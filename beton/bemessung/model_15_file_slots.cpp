@@ -2,7 +2,7 @@
 // numbers and layer codes (contracts in model_15_file_internal.h).
 #include "beton/bemessung/model_15_file_internal.h"
 
-double &Model15_Row_Slot(Calc15_Combination_Row &row, int p)
+double &Model15_Slot(Calc15_Combination_Row &row, int p)
 {
     switch (p) {
     case 0: return row.factor_1;
@@ -17,7 +17,7 @@ double &Model15_Row_Slot(Calc15_Combination_Row &row, int p)
     }
 }
 
-double &Model15_Plate_Slot(Calc15_Plate_Row &row, int p)
+double &Model15_Slot(Calc15_Plate_Row &row, int p)
 {
     switch (p) {
     case 0: return row.factor;
@@ -53,14 +53,14 @@ double &Model15_Fire_Value(Calc15_Check_Part &c, int n)
     return c.fire_values[n >= 1 && n <= 14 ? n - 1 : 0];
 }
 
-double Model15_Row_Slot(const Calc15_Combination_Row &row, int p)
+double Model15_Slot(const Calc15_Combination_Row &row, int p)
 {
-    return Model15_Row_Slot(const_cast<Calc15_Combination_Row &>(row), p);
+    return Model15_Slot(const_cast<Calc15_Combination_Row &>(row), p);
 }
 
-double Model15_Plate_Slot(const Calc15_Plate_Row &row, int p)
+double Model15_Slot(const Calc15_Plate_Row &row, int p)
 {
-    return Model15_Plate_Slot(const_cast<Calc15_Plate_Row &>(row), p);
+    return Model15_Slot(const_cast<Calc15_Plate_Row &>(row), p);
 }
 
 int Model15_Fire_Int(const Calc15_Check_Part &c, int n)

@@ -20,6 +20,7 @@
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "frame/mem_alloc.h"
+#include "itools/line_readers.h"
 #include "frame/position_state.h"
 #include "platform/gui/message.h"
 #include "platform/log.h"
@@ -125,35 +126,31 @@ struct Reader {
         return true;
     }
 
-    // count rows of a load list, the positions of each row in `positions`,
-    // of which the first `present` are in the file (the others 0).
-    bool Rows(Calc15_Check_List *list, const int *positions, int present)
+    // A count and that many rows (allocated with alloc, which frees the
+    // rows held before), the positions of each row in `positions`, of which
+    // the first `present` are in the file (the others 0).
+    template <typename Row>
+    bool Read_Rows(Row **rows, int *count, int (*alloc)(Row **, int), const int *positions, int present)
     {
         int n;
         if (!Count(&n))
             return false;
-        if (Calc15_Alloc_Combinations(&list->rows, n) != -1)
+        if (alloc(rows, n) != -1)
             Stop_Out_Of_Memory();
-        list->count = n;
+        *count = n;
         for (int i = 0; i < n; ++i)
             for (int k = 0; k < present; ++k)
-                if (!Reals({&Model15_Row_Slot(list->rows[i], positions[k])}))
+                if (!Reals({&Model15_Slot((*rows)[i], positions[k])}))
                     return false;
         return true;
     }
+    bool Rows(Calc15_Check_List *list, const int *positions, int present)
+    {
+        return Read_Rows(&list->rows, &list->count, Calc15_Alloc_Combinations, positions, present);
+    }
     bool Plate_Rows(Calc15_Check_List *list, const int *positions, int present)
     {
-        int n;
-        if (!Count(&n))
-            return false;
-        if (Calc15_Alloc_Plate_Rows(&list->plate_rows, n) != -1)
-            Stop_Out_Of_Memory();
-        list->plate_count = n;
-        for (int i = 0; i < n; ++i)
-            for (int k = 0; k < present; ++k)
-                if (!Reals({&Model15_Plate_Slot(list->plate_rows[i], positions[k])}))
-                    return false;
-        return true;
+        return Read_Rows(&list->plate_rows, &list->plate_count, Calc15_Alloc_Plate_Rows, positions, present);
     }
 };
 
@@ -235,23 +232,6 @@ void Ask_Xd_Limit(Model15_Section &r)
         yes = Answer_is_Yes(1) != 0;
     }
     r.xd_limit_input = yes ? 0.0 : x;
-}
-
-// One whole line without its line end; false at the end of the file.
-bool Read_Whole_Line(FILE *f, std::string *line)
-{
-    line->clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line->push_back(static_cast<char>(c));
-    }
-    if (!line->empty() && line->back() == '\r')
-        line->pop_back();
-    return any;
 }
 
 // Stores a text of a text table or of the remarks, cut to 100 characters

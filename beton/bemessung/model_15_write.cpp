@@ -34,28 +34,25 @@ struct Writer {
         va_end(args);
     }
 
-    // A list's rows, each row's slots by their file positions.
-    void Rows(const Calc15_Check_List &list, const int *positions, int n)
+    // A count and the rows, each row's slots by their file positions; no
+    // rows without an array.
+    template <typename Row> void Write_Rows(const Row *rows, int count, const int *positions, int n)
     {
-        const int count = list.rows ? (list.count > 0 ? list.count : 0) : 0;
+        count = rows && count > 0 ? count : 0;
         Put(" %d\n", count);
         for (int i = 0; i < count; ++i) {
-            const Calc15_Combination_Row &row = list.rows[i];
             for (int k = 0; k < n; ++k)
-                Put(R, Model15_Row_Slot(row, positions[k]));
+                Put(R, Model15_Slot(rows[i], positions[k]));
             Put("\n");
         }
     }
+    void Rows(const Calc15_Check_List &list, const int *positions, int n)
+    {
+        Write_Rows(list.rows, list.count, positions, n);
+    }
     void Plate_Rows(const Calc15_Check_List &list, const int *positions, int n)
     {
-        const int count = list.plate_rows ? (list.plate_count > 0 ? list.plate_count : 0) : 0;
-        Put(" %d\n", count);
-        for (int i = 0; i < count; ++i) {
-            const Calc15_Plate_Row &row = list.plate_rows[i];
-            for (int k = 0; k < n; ++k)
-                Put(R, Model15_Plate_Slot(row, positions[k]));
-            Put("\n");
-        }
+        Write_Rows(list.plate_rows, list.plate_count, positions, n);
     }
 };
 

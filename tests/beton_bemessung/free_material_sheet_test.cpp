@@ -12,6 +12,7 @@
 #include "platform/gui/prop_sheet.h"
 #include "platform/log.h"
 #include "toolkit/view_area.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scripted_gui.h"
 
 namespace {
@@ -49,13 +50,6 @@ protected:
     }
     void Press_Ok() const { Platform_Push_Click(x0 + FREE_SHEET_WIDTH - 1 - 40 + 10, y0 + FREE_SHEET_HEIGHT - 1 - 32 + 10); }
     void Press_Cancel() const { Platform_Push_Click(x0 + 14 + 10, y0 + FREE_SHEET_HEIGHT - 1 - 32 + 10); }
-    static int Logged(const std::string &text)
-    {
-        int n = 0;
-        for (const std::string &line : Platform_Log_Lines())
-            n += line.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
 };
 
 } // namespace
@@ -67,7 +61,7 @@ TEST_F(Free_Material_Sheet, ZeroStrengthKeepsTheSheetOpen)
     Enter_Field(FREE_SHEET_Y_1, "30");
     Press_Ok();
     ASSERT_EQ(c.Edit(4, 1), 1);
-    EXPECT_EQ(Logged("message: Betondruckfestigkeit = 0 !"), 1);
+    EXPECT_EQ(Log_Count("message: Betondruckfestigkeit = 0 !"), 1);
     EXPECT_EQ(c.v[0], 30.0);
     EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
 }
@@ -78,7 +72,7 @@ TEST_F(Free_Material_Sheet, ModulusComputedWhenMissing)
     Values c{{30.0, 0.0, -2.0, -3.5, 2.0, 0.0, 2.9}};
     Press_Ok();
     ASSERT_EQ(c.Edit(4, 1), 1);
-    EXPECT_EQ(Logged("message: E-Modul wird berechnet !"), 1);
+    EXPECT_EQ(Log_Count("message: E-Modul wird berechnet !"), 1);
     EXPECT_NEAR(c.v[5], 22000.0 * std::pow(38.0 / 10.0, 0.3), 1e-9);
     EXPECT_NEAR(c.v[5], 32836.6, 0.05);
     EXPECT_EQ(c.v[6], 2.9); // given: kept
@@ -103,7 +97,7 @@ TEST_F(Free_Material_Sheet, ConcreteTestsInTheirOrder)
         Values before = c.values;
         Press_Ok(); // refused; then the empty queue cancels
         EXPECT_EQ(c.values.Edit(c.code_kind, 1), 0);
-        EXPECT_EQ(Logged(std::string("message: ") + c.message), 1);
+        EXPECT_EQ(Log_Count(std::string("message: ") + c.message), 1);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(c.values.v[i], before.v[i]);
     }
@@ -127,7 +121,7 @@ TEST_F(Free_Material_Sheet, ReinforcementThatGivesNoLawIsRefused)
         EXPECT_EQ(Edit_Free_Material_Sheet(4, 0, 2200.0, &c.values.v[0], &c.values.v[1], &c.values.v[2],
                                            &c.values.v[3], nullptr, nullptr, nullptr),
                   0);
-        EXPECT_EQ(Logged("message: Daten überprüfen !"), 1);
+        EXPECT_EQ(Log_Count("message: Daten überprüfen !"), 1);
     }
     Values good{{500.0, 525.0, 25.0, 200000.0}};
     Press_Ok();

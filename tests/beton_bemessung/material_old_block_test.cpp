@@ -131,7 +131,7 @@ TEST_F(Material_Old_Block, NewerBlockIsRefusedWithItsMessageAlsoInRefreshMode)
         Stbmat_Clear(&m);
         EXPECT_EQ(Read("-21 0 1.5 1.15\n", &m), 1);
         // The platform logs a message box and returns at once.
-        EXPECT_TRUE(Logged("message: !! ACHTUNG !! | Eingabedatei aktueller als Programmversion")) << refresh;
+        EXPECT_TRUE(Log_Has("message: !! ACHTUNG !! | Eingabedatei aktueller als Programmversion")) << refresh;
         EXPECT_EQ(m.concrete, nullptr);
     }
 }
@@ -154,9 +154,9 @@ TEST_F(Material_Old_Block, CodeThatMayNotBeReadGivesOneWarningAndDinRules)
         Material_Set m{};
         Stbmat_Clear(&m);
         ASSERT_EQ(Read(c.text, &m), 0);
-        EXPECT_EQ(Count_Logged("message: !! ACHTUNG !! | Falsche Programmversion"), 1);
-        EXPECT_TRUE(Logged(c.warning));
-        EXPECT_TRUE(Logged("Querschnitt wird nach DIN 1045-1 bemessen !"));
+        EXPECT_EQ(Log_Count("message: !! ACHTUNG !! | Falsche Programmversion"), 1);
+        EXPECT_TRUE(Log_Has(c.warning));
+        EXPECT_TRUE(Log_Has("Querschnitt wird nach DIN 1045-1 bemessen !"));
         EXPECT_EQ(m.bridge + m.austrian + m.ec2 + m.ec2_bridge, 0);
         EXPECT_EQ(Stbmat_Law_Code(&m), 1); // DIN 1045-1
         Stbmat_Free(&m);

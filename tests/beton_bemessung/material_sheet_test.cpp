@@ -79,7 +79,7 @@ TEST_F(Material_Sheet, OkKeepsTheSetAndCancelChangesNothing)
     EXPECT_EQ(set.concrete[0].class_index, 9);
     EXPECT_EQ(set.steel[1].steel_index, 4);
     EXPECT_EQ(CODE_CHANGE_PENDING, 0);
-    EXPECT_FALSE(Logged("message:"));
+    EXPECT_FALSE(Log_Has("message:"));
 
     // Cancel (the empty queue) after choosing another concrete.
     Choose(MATERIAL_SHEET_LIST_X, MATERIAL_SHEET_Y_CLASS, 2);
@@ -96,9 +96,9 @@ TEST_F(Material_Sheet, OldCodeRefusesNewClassesWithASuggestion)
     Press_Ok();
     ASSERT_EQ(Edit_Material_Sheet(&set, 0, MATERIAL_SHEET_TWO_STEELS, nullptr), 1);
     // C30/37 becomes B35, B500B becomes BSt 500 (Convert_Concrete_Class).
-    EXPECT_TRUE(Logged("message: Nur Betongüten nach DIN 1045 (7.88) zulässig! | Vorschlag:  B35"));
-    EXPECT_EQ(Count_Logged("Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig! | Vorschlag:  BSt 500"), 2);
-    EXPECT_TRUE(Logged("! ACHTUNG ! | Änderung der Vorschriften:"));
+    EXPECT_TRUE(Log_Has("message: Nur Betongüten nach DIN 1045 (7.88) zulässig! | Vorschlag:  B35"));
+    EXPECT_EQ(Log_Count("Nur Betonstahlsorten nach DIN 1045 (7.88) zulässig! | Vorschlag:  BSt 500"), 2);
+    EXPECT_TRUE(Log_Has("! ACHTUNG ! | Änderung der Vorschriften:"));
     EXPECT_EQ(CODE_CHANGE_PENDING, 1);
     EXPECT_EQ(set.new_codes, 0);
     EXPECT_EQ(set.concrete[0].class_index, 2);
@@ -112,7 +112,7 @@ TEST_F(Material_Sheet, GlassFibreBarNeedsAFactorOfItsOwn)
     Choose(MATERIAL_SHEET_STEEL_X, MATERIAL_SHEET_Y_STEEL_1, 1); // B500B -> ComBAR GFK
     Press_Ok();
     ASSERT_EQ(Edit_Material_Sheet(&set, 0, 0, nullptr), 1);
-    EXPECT_TRUE(Logged("GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen Material-Sicherheitsbeiwert !"));
+    EXPECT_TRUE(Log_Has("GFK-Bewehrung (Schöck ComBAR) erfordert einen normenunabhängigen Material-Sicherheitsbeiwert !"));
     EXPECT_EQ(set.factor_kind, 2); // benutzerdefiniert
     EXPECT_EQ(set.gamma_s, 2.0);
     EXPECT_EQ(set.steel[0].steel_index, 5);
@@ -127,8 +127,8 @@ TEST_F(Material_Sheet, HintsOnLeavingNameEveryCombination)
     Click(20, MATERIAL_SHEET_Y_NORMAL); // "Normalbeton" off
     Press_Ok();
     ASSERT_EQ(Edit_Material_Sheet(&set, 0, 0, nullptr), 1);
-    EXPECT_EQ(Count_Logged("message:"), 1);
-    EXPECT_TRUE(Logged("message: Achtung: Leichtbeton nach DIN Fachbericht 102 ist nicht erlaubt ! | "
+    EXPECT_EQ(Log_Count("message:"), 1);
+    EXPECT_TRUE(Log_Has("message: Achtung: Leichtbeton nach DIN Fachbericht 102 ist nicht erlaubt ! | "
                        "Hinweis: Normalduktiler Stahl nach DIN Fachbericht 102 ist nicht erlaubt !"));
     EXPECT_EQ(set.bridge, 1);
 }

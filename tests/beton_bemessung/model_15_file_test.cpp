@@ -125,6 +125,23 @@ void Expect_Same_Derived(const Model15_Section &a, const Model15_Section &b)
     Expect_Same_Set(a.materials, b.materials, "materials");
 }
 
+// A new record read from a whole file (section type first); null when the
+// read failed.
+std::unique_ptr<Model15_Section> Read_Written(const std::string &text)
+{
+    std::unique_ptr<Model15_Section> r{new Model15_Section()};
+    Calc15_Init_Block(r.get());
+    Stbmat_Clear(&r->materials);
+    FILE *f = Text_Stream(text);
+    const bool read = std::fscanf(f, "%d", &r->section_kind) == 1 && Model15_Read(f, r.get()) == 0;
+    std::fclose(f);
+    if (!read) {
+        Free_Member15(r.get());
+        r.reset();
+    }
+    return r;
+}
+
 // The file text without its first line (the section type).
 std::string Body(const std::string &file)
 {
@@ -253,7 +270,7 @@ TEST_F(Member15_File, RefusedVersionsAndCounts)
         if (c.item)
             Set_Item(&pieces, c.item, c.text);
         EXPECT_EQ(Read(Member15_Text(c.version, pieces)), 1);
-        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(Log_Has(c.logged));
         EXPECT_EQ(Written(*record), before);
     }
 }
@@ -280,7 +297,7 @@ TEST_F(Member15_File, RemarkLines)
         EXPECT_EQ(record->remark_line_count, c.count);
         EXPECT_STREQ(record->remark_lines[0], "Bemerkung 1"); // no blanks, CR or LF at the end
         EXPECT_STREQ(record->remark_lines[c.count - 1], ("Bemerkung " + std::to_string(c.count)).c_str());
-        EXPECT_EQ(Logged("Bemerkungen: 20 Zeilen, 15 übernommen"), c.said);
+        EXPECT_EQ(Log_Has("Bemerkungen: 20 Zeilen, 15 übernommen"), c.said);
     }
     // A remark longer than 100 characters keeps 100 and says so; the next
     // line stays a line of its own.
@@ -289,7 +306,7 @@ TEST_F(Member15_File, RemarkLines)
     ASSERT_EQ(Read(Member15_Text(97683, pieces)), 0);
     EXPECT_EQ(std::string(record->remark_lines[0]), std::string(100, 'x'));
     EXPECT_STREQ(record->remark_lines[1], "zweite");
-    EXPECT_TRUE(Logged("Eintrag 97: Zeile 1 auf 100 Zeichen gekürzt"));
+    EXPECT_TRUE(Log_Has("Eintrag 97: Zeile 1 auf 100 Zeichen gekürzt"));
 }
 
 TEST_F(Member15_File, XdQuestionOfSurfacePositions)
@@ -307,8 +324,8 @@ TEST_F(Member15_File, XdQuestionOfSurfacePositions)
     Platform_Push_Answer(0); // a scripted "no" that must stay untaken
     ASSERT_EQ(Read(text, 5), 0);
     EXPECT_EQ(record->xd_limit_input, 0.0);
-    EXPECT_TRUE(Logged("refresh: EC 2: Bemessung: xd/d bisher 0.45"));
-    EXPECT_FALSE(Logged("question:"));
+    EXPECT_TRUE(Log_Has("refresh: EC 2: Bemessung: xd/d bisher 0.45"));
+    EXPECT_FALSE(Log_Has("question:"));
 
     // Interactive: "no" keeps the proposal 0.45 (f_ck 30 < 54.9, normal
     // weight).
@@ -316,14 +333,14 @@ TEST_F(Member15_File, XdQuestionOfSurfacePositions)
     Platform_Log_Clear();
     ASSERT_EQ(Read(text, 5), 0);
     EXPECT_EQ(record->xd_limit_input, 0.45);
-    EXPECT_TRUE(Logged("question: EC 2: Bemessung: | Die Begrenzung der bezogenen Druckzonenhöhe"));
+    EXPECT_TRUE(Log_Has("question: EC 2: Bemessung: | Die Begrenzung der bezogenen Druckzonenhöhe"));
     Platform_Clear_Answers();
 
     // The newest version is not asked: the file's value stands.
     Platform_Log_Clear();
     ASSERT_EQ(Read(Member15_Text(97683, pieces), 5), 0);
     EXPECT_EQ(record->xd_limit_input, 0.25);
-    EXPECT_FALSE(Logged("question:"));
+    EXPECT_FALSE(Log_Has("question:"));
 }
 
 TEST_F(Member15_File, FilledRecordComesBackFieldByFieldAndByteByByte)
@@ -335,13 +352,8 @@ TEST_F(Member15_File, FilledRecordComesBackFieldByFieldAndByteByByte)
         const std::string first = Written(*record);
         ASSERT_FALSE(first.empty());
 
-        std::unique_ptr<Model15_Section> r1{new Model15_Section()};
-        Calc15_Init_Block(r1.get());
-        Stbmat_Clear(&r1->materials);
-        FILE *f = Text_Stream(first);
-        ASSERT_EQ(std::fscanf(f, "%d", &r1->section_kind), 1);
-        ASSERT_EQ(Model15_Read(f, r1.get()), 0);
-        std::fclose(f);
+        std::unique_ptr<Model15_Section> r1 = Read_Written(first);
+        ASSERT_TRUE(r1);
         // What the record held comes back as it was.
         EXPECT_EQ(r1->bar_index[0], 2);
         EXPECT_EQ(r1->bar_index[1], 4);
@@ -367,13 +379,8 @@ TEST_F(Member15_File, FilledRecordComesBackFieldByFieldAndByteByByte)
         for (char c : second)
             crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
         for (const std::string &text : {second, crlf}) {
-            std::unique_ptr<Model15_Section> r2{new Model15_Section()};
-            Calc15_Init_Block(r2.get());
-            Stbmat_Clear(&r2->materials);
-            FILE *g = Text_Stream(text);
-            ASSERT_EQ(std::fscanf(g, "%d", &r2->section_kind), 1);
-            ASSERT_EQ(Model15_Read(g, r2.get()), 0);
-            std::fclose(g);
+            std::unique_ptr<Model15_Section> r2 = Read_Written(text);
+            ASSERT_TRUE(r2);
             EXPECT_EQ(Written(*r2), second);
             Expect_Same_Derived(*r1, *r2);
             Free_Member15(r2.get());
@@ -397,7 +404,7 @@ TEST_F(Member15_File, SaveThatTheFileCannotCarryIsRefused)
     record->bar_index[2] = 3;
     Platform_Log_Clear();
     EXPECT_EQ(Model15_Write_File(path.c_str(), record.get()), 1);
-    EXPECT_TRUE(Logged("Eingabedatei kann nicht geschrieben werden: Code 3 der Lage 3"));
+    EXPECT_TRUE(Log_Has("Eingabedatei kann nicht geschrieben werden: Code 3 der Lage 3"));
     EXPECT_EQ(Read_File(path), kept);
     std::vector<std::string> left;
     for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))

@@ -11,6 +11,7 @@
 #include "beton/bemessung/model_15_file.h"
 #include "platform/desktop/key_file.h"
 #include "platform/log.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -91,10 +92,7 @@ TEST_F(Member15_Key_Section, StoredBlockLoadsBackAndAFailedWriteKeepsTheOldKey)
     Section(record.get(), 0, 99.0, 5.0);
     Platform_Key_File_Fail_Writes(1);
     EXPECT_EQ(Model15_Write_Key_Section(record.get(), 7, 12, "Querschnitt"), -1);
-    bool told = false;
-    for (const std::string &line : Platform_Log_Lines())
-        told = told || line.find("Schreibfehler !!!") != std::string::npos;
-    EXPECT_TRUE(told);
+    EXPECT_TRUE(Log_Has("Schreibfehler !!!"));
     ASSERT_EQ(Model15_Read_Key_Section(back.get(), 7, 12, "Querschnitt"), 0);
     EXPECT_EQ(back->section_kind, 3);
     EXPECT_EQ(back->dim_h, 40.0);
@@ -113,7 +111,7 @@ TEST_F(Member15_Key_Section, MissingKeyOrRecordFails)
     Section(record.get(), 1, 60.0, 30.0);
     EXPECT_EQ(Model15_Read_Key_Section(record.get(), 1, 1, "fehlt"), -1);
     EXPECT_EQ(record->dim_h, 60.0); // unchanged
-    EXPECT_FALSE(Platform_Log_Lines().empty()); // "Lesefehler !!!"
+    EXPECT_TRUE(Log_Has("Lesefehler !!!"));
     EXPECT_EQ(Model15_Read_Key_Section(nullptr, 1, 1, "fehlt"), -1);
     EXPECT_EQ(Model15_Write_Key_Section(nullptr, 1, 1, "fehlt"), -1);
 }

@@ -16,6 +16,7 @@
 #include "nad/norm_catalogue.h"
 #include "platform/log.h"
 #include "tests/support/nad_test_env.h"
+#include "tests/support/platform_log.h"
 
 class Old_Files_Test : public Nad_Env {
 protected:
@@ -38,22 +39,6 @@ protected:
         Norm_Set_Active(edition_);
         REFRESH_MODE = 0;
         Nad_Env::TearDown();
-    }
-
-    static bool Logged(const std::string &text)
-    {
-        for (const std::string &line : Platform_Log_Lines())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    static int Count_Logged(const std::string &text)
-    {
-        int n = 0;
-        for (const std::string &line : Platform_Log_Lines())
-            if (line.find(text) != std::string::npos)
-                ++n;
-        return n;
     }
 };
 

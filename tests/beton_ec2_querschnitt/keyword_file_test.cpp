@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "frame/position_state.h"
 #include "toolkit/view_area.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_gui.h"
 
@@ -76,13 +77,6 @@ protected:
             Platform_Push_Key(c);
         Platform_Push_Key(13);
         Platform_Push_Click(cx + KEYWORD_SHEET_OK_DX + 10, cy + KEYWORD_SHEET_BUTTON_DY + 10);
-    }
-    static bool Logged(const std::string &text)
-    {
-        for (const std::string &line : Platform_Log_Lines())
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
     }
 };
 
@@ -165,10 +159,10 @@ TEST_F(Keyword_File, FaultsAreReportedWithTheirLine)
     Block word = Read_Text("#B\n1 2\n3 4\nx 5\n", 'B', 2);
     EXPECT_STREQ(word.status.token, "x");
     EXPECT_EQ(Report_Keyword_Error(&word.status), 1);
-    EXPECT_TRUE(Logged("message: Zeile 4: 'x' ist keine Zahl"));
+    EXPECT_TRUE(Log_Has("message: Zeile 4: 'x' ist keine Zahl"));
     Block many = Read_Text(boundary_256, 'B', 2, 256);
     EXPECT_EQ(Report_Keyword_Error(&many.status), 1);
-    EXPECT_TRUE(Logged("message: Block #B: mehr als 255 Punkte"));
+    EXPECT_TRUE(Log_Has("message: Block #B: mehr als 255 Punkte"));
     Block fine = Read_Text(boundary_255, 'B', 2, 256);
     EXPECT_EQ(Report_Keyword_Error(&fine.status), 0);
 }
@@ -240,7 +234,7 @@ TEST_F(Keyword_File, ImportRefusesADamagedFileAndLeavesTheRows)
     int rows = 3;
     Choose_File(path);
     EXPECT_EQ(Import_Keyword_File(values, &rows, 3, 3, 10, names, 41, 'S'), 1);
-    EXPECT_TRUE(Logged("message: Zeile 4: 'N=7' ist keine Zahl"));
+    EXPECT_TRUE(Log_Has("message: Zeile 4: 'N=7' ist keine Zahl"));
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(values[0], 42.0);
     EXPECT_STREQ(names, "alt");
@@ -259,7 +253,7 @@ TEST_F(Keyword_File, ImportRefusesADamagedFileAndLeavesTheRows)
     Choose_File(dir.File("fehlt.txt"));
     EXPECT_EQ(Import_Keyword_File(values, &rows, 3, 3, 10, names, 41, 'S'), 1);
     EXPECT_EQ(rows, 5);
-    EXPECT_TRUE(Logged("kann nicht geöffnet werden."));
+    EXPECT_TRUE(Log_Has("kann nicht geöffnet werden."));
 }
 
 TEST_F(Keyword_File, RingWrittenAsAPolygon)
@@ -317,15 +311,15 @@ TEST_F(Keyword_File, RingThatCannotBeBuiltIsRefusedBeforeAnyFile)
     for (const Case &c : cases) {
         Platform_Log_Clear();
         EXPECT_EQ(Write_Polygon_Keyword_File(c.r_o, c.r_i, c.c_o, c.c_i, 0, 8), 0) << c.r_o << " " << c.c_o;
-        EXPECT_TRUE(Logged("Kreisquerschnitt: Radien und Achsabstände überprüfen !"));
-        EXPECT_FALSE(Logged("DATEI")); // no file sheet was opened
+        EXPECT_TRUE(Log_Has("Kreisquerschnitt: Radien und Achsabstände überprüfen !"));
+        EXPECT_FALSE(Log_Has("DATEI")); // no file sheet was opened
     }
     // More than 254 segments: 254, said before the file is asked for.
     const std::string path = dir.File("viele.txt");
     Choose_File(path);
     Platform_Log_Clear();
     ASSERT_EQ(Write_Polygon_Keyword_File(25.0, 0.0, 5.0, 0.0, 0, 1000), 1);
-    EXPECT_TRUE(Logged("Anzahl der Segmente auf 254 begrenzt !"));
+    EXPECT_TRUE(Log_Has("Anzahl der Segmente auf 254 begrenzt !"));
     FILE *f = std::fopen(path.c_str(), "r");
     Block b = Read(f, 'B', 2, 256);
     std::fclose(f);
@@ -377,5 +371,5 @@ TEST_F(Keyword_File, RemarkLineReader)
     EXPECT_EQ(Skip_Input_Line(f, 101), nullptr); // the end of the file
     std::fclose(f);
     Report_Reading_Unavailable();
-    EXPECT_TRUE(Logged("message: Lesen z.Zt. nicht möglich"));
+    EXPECT_TRUE(Log_Has("message: Lesen z.Zt. nicht möglich"));
 }
