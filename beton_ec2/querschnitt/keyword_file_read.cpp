@@ -9,6 +9,7 @@
 
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "frame/position_state.h"
+#include "itools/line_readers.h"
 #include "platform/gui/message.h"
 
 namespace {
@@ -16,24 +17,6 @@ namespace {
 bool Is_Separator(char c)
 {
     return c == ' ' || c == ';' || c == '\t';
-}
-
-// One line without its line end (LF, and a CR before it); false at the end
-// of the file when nothing was read.
-bool Read_Line(FILE *file, std::string *line)
-{
-    line->clear();
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        line->push_back(static_cast<char>(c));
-    }
-    if (!line->empty() && line->back() == '\r')
-        line->pop_back();
-    return any;
 }
 
 // The number a token begins with (a comma read as the decimal point);
@@ -102,7 +85,7 @@ struct Block_Reader {
         }
         std::string next;
         long at = std::ftell(file);
-        while (Read_Line(file, &next)) {
+        while (Read_Whole_Line(file, &next)) {
             if (!next.empty() && next[0] == '#') {
                 std::fseek(file, at, SEEK_SET);
                 return;
@@ -149,7 +132,7 @@ int Read_Keyword_Block(FILE *file, double *values, int per_row, int stride, int 
     std::string line;
     for (;;) {
         long line_start = std::ftell(file);
-        if (!Read_Line(file, &line))
+        if (!Read_Whole_Line(file, &line))
             break;
         if (!line.empty() && line[0] == '#') {
             current = line.size() > 1 ? static_cast<unsigned char>(line[1]) : 0;
