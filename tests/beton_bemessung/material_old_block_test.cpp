@@ -143,13 +143,16 @@ TEST_F(Material_Old_Block, CodeThatMayNotBeReadGivesOneWarningAndDinRules)
         std::string text;
         int bridge, eurocode, austrian;
         const char *warning;
+        int refresh; // refresh mode: logged as well, without waiting
     } cases[] = {
-        {"bridge code", En_Block(9, 4, 4, 20, 1), 0, 1, 1, "(DIN-Fachbericht 102 nicht enthalten)"},
-        {"Eurocode", En_Block(), 1, 0, 1, "(Eurocode 2 nicht enthalten)"},
+        {"bridge code", En_Block(9, 4, 4, 20, 1), 0, 1, 1, "(DIN-Fachbericht 102 nicht enthalten)", 0},
+        {"Eurocode", En_Block(), 1, 0, 1, "(Eurocode 2 nicht enthalten)", 0},
+        {"Eurocode in refresh mode", En_Block(), 1, 0, 1, "(Eurocode 2 nicht enthalten)", 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Platform_Log_Clear();
+        REFRESH_MODE = c.refresh;
         Set_Material_Code_Availability(c.bridge, c.eurocode, c.austrian, 0, 0);
         Material_Set m{};
         Stbmat_Clear(&m);
