@@ -1,5 +1,5 @@
 // model_15_file_fixture.h - member-15 input files of any format version,
-// put together by the tests from the item table of the format (each piece
+// put together by the tests from the item table of the format (each fragment
 // of an item with the first version that carries it and, for the two items
 // that older versions alone carry, the first version without it), and the
 // fixture that reads them into a record of its own.
@@ -15,17 +15,17 @@
 #include "beton/bemessung/model_15_file.h"
 #include "tests/beton_bemessung/old_files_fixture.h"
 
-struct Member15_Piece {
+struct Member15_Fragment {
     int item;
     int from;      // first version that carries it (0: all)
     int until;     // first version without it (0: none)
     std::string text;
 };
 
-// The pieces of a rectangle 50 x 30 cm with one design row, a version-20
+// The fragments of a rectangle 50 x 30 cm with one design row, a version-20
 // EN 1992-1-1 material block (C30/37, B500B, gamma_s 1.15), and every other
 // item at values the older program writes for a new position.
-inline std::vector<Member15_Piece> Member15_Pieces()
+inline std::vector<Member15_Fragment> Member15_Fragments()
 {
     std::string pairs, groups;
     for (int i = 0; i < 9; ++i)
@@ -145,22 +145,22 @@ inline std::vector<Member15_Piece> Member15_Pieces()
 }
 
 // The file for `version` (without the section type, which the reader does
-// not read): the version and every piece that the version carries.
-inline std::string Member15_Text(int version, const std::vector<Member15_Piece> &pieces)
+// not read): the version and every fragment that the version carries.
+inline std::string Member15_Text(int version, const std::vector<Member15_Fragment> &fragments)
 {
     std::string text = " " + std::to_string(version) + "\n";
-    for (const Member15_Piece &p : pieces)
+    for (const Member15_Fragment &p : fragments)
         if (version >= p.from && (p.until == 0 || version < p.until))
             text += p.text;
     return text;
 }
 
-// Replaces the text of every piece of an item (the first piece gets the
+// Replaces the text of every fragment of an item (the first fragment gets the
 // text, the others become empty).
-inline void Set_Item(std::vector<Member15_Piece> *pieces, int item, const std::string &text)
+inline void Set_Item(std::vector<Member15_Fragment> *fragments, int item, const std::string &text)
 {
     bool first = true;
-    for (Member15_Piece &p : *pieces)
+    for (Member15_Fragment &p : *fragments)
         if (p.item == item) {
             p.text = first ? text : "";
             first = false;

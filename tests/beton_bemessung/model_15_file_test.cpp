@@ -159,9 +159,9 @@ TEST_F(Member15_File, OldestVersionGetsTheDefaultsOfEveryLaterItem)
     } cases[] = {{0, "0\n 50 0 0 30 0 0\n 5 5", 1}, {6, WALL, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
-        std::vector<Member15_Piece> pieces = Member15_Pieces();
-        Set_Item(&pieces, 2, c.section);
-        ASSERT_EQ(Read(Member15_Text(97600, pieces), c.type), 0);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 2, c.section);
+        ASSERT_EQ(Read(Member15_Text(97600, fragments), c.type), 0);
         const Model15_Section &r = *record;
         EXPECT_EQ(MODEL15_FILE_VERSION, 97600);
         EXPECT_EQ(r.rebar_angle_1, 0.0); // net directions 0, 90, 0, 0, 0, 0
@@ -194,9 +194,9 @@ TEST_F(Member15_File, OldestVersionGetsTheDefaultsOfEveryLaterItem)
 
 TEST_F(Member15_File, LinkValueOfAnIntegerFileAndJointValueFour)
 {
-    std::vector<Member15_Piece> pieces = Member15_Pieces();
-    Set_Item(&pieces, 70, " 12");
-    ASSERT_EQ(Read(Member15_Text(97630, pieces)), 0);
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 70, " 12");
+    ASSERT_EQ(Read(Member15_Text(97630, fragments)), 0);
     EXPECT_EQ(record->shear_values[0], 12.0);
     EXPECT_EQ(record->shear_flange_values[5], 12.0); // joint value 4 before 97633
 }
@@ -212,9 +212,9 @@ TEST_F(Member15_File, LinkSteelCodes)
         {97676, 9, 13},  {97677, 9, 9},  {97650, 11, 13}, {97651, 11, 11}, {97683, 4, 4},
     };
     for (const Case &c : cases) {
-        std::vector<Member15_Piece> pieces = Member15_Pieces();
-        Set_Item(&pieces, 62, " 1 0 " + std::to_string(c.code));
-        ASSERT_EQ(Read(Member15_Text(c.version, pieces)), 0) << c.version << " " << c.code;
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 62, " 1 0 " + std::to_string(c.code));
+        ASSERT_EQ(Read(Member15_Text(c.version, fragments)), 0) << c.version << " " << c.code;
         EXPECT_EQ(record->shear_settings[1], c.read) << c.version << " " << c.code;
     }
 }
@@ -233,12 +233,12 @@ TEST_F(Member15_File, VersionWindowsOfItems52And74AreHalfOpen)
                  {97618, 181.0, 180.0, 0.375}, {97622, 181.0, 180.0, 0.375}, {97623, 176.5, 181.0, 0.375}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
-        std::vector<Member15_Piece> pieces = Member15_Pieces();
-        Set_Item(&pieces, 51, " 0 181");
-        Set_Item(&pieces, 53, " 176.5 0");
-        Set_Item(&pieces, 71, " 0.375");
-        Set_Item(&pieces, 89, " 0.125 0.25 0");
-        ASSERT_EQ(Read(Member15_Text(c.version, pieces)), 0);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 51, " 0 181");
+        Set_Item(&fragments, 53, " 176.5 0");
+        Set_Item(&fragments, 71, " 0.375");
+        Set_Item(&fragments, 89, " 0.125 0.25 0");
+        ASSERT_EQ(Read(Member15_Text(c.version, fragments)), 0);
         EXPECT_EQ(record->fatigue_ranges[0], c.range_1);
         EXPECT_EQ(record->fatigue_range_old, c.range_old);
         EXPECT_EQ(record->shear_values[2], c.shear_2);
@@ -261,15 +261,15 @@ TEST_F(Member15_File, RefusedVersionsAndCounts)
         {"16 text lines", 97683, 94, " 0 16 0 1\n", "Eintrag 94: 16 Textzeilen"},
         {"negative remark count", 97683, 97, " -3\n", "Eintrag 97: Anzahl -3"},
     };
-    ASSERT_EQ(Read(Member15_Text(97683, Member15_Pieces())), 0);
+    ASSERT_EQ(Read(Member15_Text(97683, Member15_Fragments())), 0);
     const std::string before = Written(*record);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Platform_Log_Clear();
-        std::vector<Member15_Piece> pieces = Member15_Pieces();
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
         if (c.item)
-            Set_Item(&pieces, c.item, c.text);
-        EXPECT_EQ(Read(Member15_Text(c.version, pieces)), 1);
+            Set_Item(&fragments, c.item, c.text);
+        EXPECT_EQ(Read(Member15_Text(c.version, fragments)), 1);
         EXPECT_TRUE(Log_Has(c.logged));
         EXPECT_EQ(Written(*record), before);
     }
@@ -291,9 +291,9 @@ TEST_F(Member15_File, RemarkLines)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Platform_Log_Clear();
-        std::vector<Member15_Piece> pieces = Member15_Pieces();
-        Set_Item(&pieces, 97, c.text);
-        ASSERT_EQ(Read(Member15_Text(97683, pieces)), 0);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 97, c.text);
+        ASSERT_EQ(Read(Member15_Text(97683, fragments)), 0);
         EXPECT_EQ(record->remark_line_count, c.count);
         EXPECT_STREQ(record->remark_lines[0], "Bemerkung 1"); // no blanks, CR or LF at the end
         EXPECT_STREQ(record->remark_lines[c.count - 1], ("Bemerkung " + std::to_string(c.count)).c_str());
@@ -301,9 +301,9 @@ TEST_F(Member15_File, RemarkLines)
     }
     // A remark longer than 100 characters keeps 100 and says so; the next
     // line stays a line of its own.
-    std::vector<Member15_Piece> pieces = Member15_Pieces();
-    Set_Item(&pieces, 97, " 2\n" + std::string(130, 'x') + "\nzweite\n");
-    ASSERT_EQ(Read(Member15_Text(97683, pieces)), 0);
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 97, " 2\n" + std::string(130, 'x') + "\nzweite\n");
+    ASSERT_EQ(Read(Member15_Text(97683, fragments)), 0);
     EXPECT_EQ(std::string(record->remark_lines[0]), std::string(100, 'x'));
     EXPECT_STREQ(record->remark_lines[1], "zweite");
     EXPECT_TRUE(Log_Has("Eintrag 97: Zeile 1 auf 100 Zeichen gekürzt"));
@@ -312,11 +312,11 @@ TEST_F(Member15_File, RemarkLines)
 TEST_F(Member15_File, XdQuestionOfSurfacePositions)
 {
     // A plate (type 5) under EN 1992-1-1 in a file of 97682 or older.
-    std::vector<Member15_Piece> pieces = Member15_Pieces();
-    Set_Item(&pieces, 2, WALL);
-    Set_Item(&pieces, 3, " 3 3 0 0");
-    Set_Item(&pieces, 14, " 0.25");
-    const std::string text = Member15_Text(97682, pieces);
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 2, WALL);
+    Set_Item(&fragments, 3, " 3 3 0 0");
+    Set_Item(&fragments, 14, " 0.25");
+    const std::string text = Member15_Text(97682, fragments);
 
     // Refresh mode asks nobody: the default answer (yes: the value of the
     // uniaxial member design, x_d/d 0), and the log says so.
@@ -338,14 +338,14 @@ TEST_F(Member15_File, XdQuestionOfSurfacePositions)
 
     // The newest version is not asked: the file's value stands.
     Platform_Log_Clear();
-    ASSERT_EQ(Read(Member15_Text(97683, pieces), 5), 0);
+    ASSERT_EQ(Read(Member15_Text(97683, fragments), 5), 0);
     EXPECT_EQ(record->xd_limit_input, 0.25);
     EXPECT_FALSE(Log_Has("question:"));
 }
 
 TEST_F(Member15_File, FilledRecordComesBackFieldByFieldAndByteByByte)
 {
-    ASSERT_EQ(Read(Member15_Text(97683, Member15_Pieces())), 0);
+    ASSERT_EQ(Read(Member15_Text(97683, Member15_Fragments())), 0);
     for (int link_code : {4, 5, 6, 13}) {
         SCOPED_TRACE(link_code);
         Fill(record.get(), link_code);
@@ -391,7 +391,7 @@ TEST_F(Member15_File, FilledRecordComesBackFieldByFieldAndByteByByte)
 
 TEST_F(Member15_File, SaveThatTheFileCannotCarryIsRefused)
 {
-    ASSERT_EQ(Read(Member15_Text(97683, Member15_Pieces())), 0);
+    ASSERT_EQ(Read(Member15_Text(97683, Member15_Fragments())), 0);
     Scratch_Dir dir;
     const std::string path = dir.File("POS_01.dat");
     ASSERT_EQ(Model15_Write_File(path.c_str(), record.get()), 0);
@@ -414,7 +414,7 @@ TEST_F(Member15_File, SaveThatTheFileCannotCarryIsRefused)
 
 TEST_F(Member15_File, FileCutShortLeavesTheRecordAndNamesTheItem)
 {
-    ASSERT_EQ(Read(Member15_Text(97683, Member15_Pieces())), 0);
+    ASSERT_EQ(Read(Member15_Text(97683, Member15_Fragments())), 0);
     Fill(record.get(), 5);
     const std::string file = Body(Written(*record));
     const std::string before = Written(*record);
