@@ -3,9 +3,8 @@
 //
 // The sheet works on a copy of the set's choices; the fields are items of
 // one view area, and after every activity in it the choices are tested
-// against the design code. The creep inputs of the concrete entry are kept
-// in its creep switches (creep on, shrinkage on, cement class) and creep
-// values (humidity, area, perimeter, h0, t0, creep factor).
+// against the design code. The creep inputs of the concrete entry are those
+// of material/concrete_entry_creep.h.
 #include "beton/bemessung/material_sheet.h"
 
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "beton/bemessung/model_15.h"
 #include "beton/bemessung/standin_annex_parameters.h"
 #include "material/concrete_classes.h"
+#include "material/concrete_entry_creep.h"
 #include "material/creep_calculator_sheet.h"
 #include "material/reinforcing_steels.h"
 #include "nad/nad_set.h"
@@ -300,9 +300,11 @@ void Calculate_Creep(Sheet &s)
     Concrete_Material &c = s.entry;
     const double fck = Concrete_Fck(s);
     double eps = -s.eps_cs; // the calculator shows the shrinkage strain positive
-    if (Creep_Calculator_Sheet(0, &s.phi, &eps, &c.creep_switches[0], &c.creep_switches[1], &c.creep_switches[2],
-                               &c.creep_values[0], &c.creep_values[2], &c.creep_values[1], &c.creep_values[3],
-                               &c.creep_values[4], &c.creep_values[5], Stbmat_Fcm(Law_Code(s.code), fck, s.density),
+    int *on = c.creep_switches;
+    double *in = c.creep_values;
+    if (Creep_Calculator_Sheet(0, &s.phi, &eps, &on[CREEP_ON], &on[SHRINKAGE_ON], &on[CEMENT_CLASS],
+                               &in[CREEP_HUMIDITY], &in[CREEP_PERIMETER], &in[CREEP_AREA], &in[CREEP_H0],
+                               &in[CREEP_LOAD_AGE], &in[CREEP_FACTOR], Stbmat_Fcm(Law_Code(s.code), fck, s.density),
                                fck))
         s.eps_cs = -eps;
 }
