@@ -34,7 +34,9 @@
 // after each paragraph; the int pair, the line writers' lines and the bits
 // 0x8, 0x80, 0x100 and 0x2000 change nothing. Tab stops are measured from the
 // left edge of the text area (after margins); without stops a tab goes to the
-// next multiple of 1.25 cm; past the last stop it is a blank. Unit codes 1, 2
+// next multiple of 1.25 cm; past the last stop, or when the next stops lie
+// beyond the right edge, it is a blank: a tab never drops text and never
+// starts a line of its own. Unit codes 1, 2
 // and every other code are centimetres (the program writes cm). A spacing
 // record's distance moves down where it stands.
 //

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/frame/k7_process.h"
+#include "tests/platform_layout/render_support.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -166,6 +167,32 @@ TEST_F(Refresh, ShearDesignInTheList)
                                      }),
               "");
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
+}
+
+// The lists of the three examples lose nothing on their way to paper: every
+// character of every text record stands in the text layer of the PDF that
+// the renderer makes of them, in order. The "Ergebnis" line of the shear
+// example, whose tab mark begins the line before a stop at 20 cm beyond the
+// 17 cm text area, reads "asbV = 4.71" (the design value of ShearDesignInTheList).
+TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
+{
+    std::string pdftotext = Find_Program("pdftotext");
+    if (pdftotext.empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *example : {"rechteck", "rechteck_dauerhaft", "rechteck_schub"}) {
+        SCOPED_TRACE(example);
+        fs::remove_all(dir.Path() + "/" + example);
+        Copy_Example(example);
+        EXPECT_EQ(Run().exit_code, 1);
+        const std::string list = pos + "/R001_01.VEV", pdf = pos + "/R001_01.pdf";
+        ASSERT_EQ(Vev_Render_File(list.c_str(), pdf.c_str(), nullptr, VEV_PNG_DPI, nullptr), 0);
+        EXPECT_EQ(First_Text_Record_Missing(pdftotext, list, pdf, pos + "/raw.txt"), "");
+        if (std::string(example) == "rechteck_schub") {
+            std::string shown = Pdf_Text(pdftotext, pdf, pos + "/layout.txt");
+            EXPECT_NE(shown.find(U8(u8"erforderliche Bewehrung: Aso = 4.87 cm², Asu = 8.55 cm²")), std::string::npos);
+            EXPECT_NE(shown.find("asbV = 4.71"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
