@@ -418,4 +418,67 @@ TEST_F(Analysis, PointValues)
     Ziruri_Free_Section(s);
 }
 
+// Numbers a text may carry but no section can: a node at -1e308 m, whose
+// sums overflow. That is an error: no section values, the solves fail on
+// the overflowing sums, every analysis zero.
+TEST_F(Analysis, AbsurdNumbersInTheTextAreErrors)
+{
+    const std::string steel = " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 25 ";
+    struct Case {
+        const char *what;
+        std::string from, to;
+        bool law_refused, values_fail, usable;
+    } cases[] = {
+        {"node at -1e308", "-0.15 -0.25\n", "-1e308 -0.25\n", false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = RECTANGLE_TEXT;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        Text_Stream in(text.c_str());
+        Ziruri_Section *s = Ziruri_Read_Section(in.get());
+        ASSERT_NE(s, nullptr);
+        bool refused = false;
+        for (int i = 0; i < Ziruri_Count_Laws(s); i++)
+            refused = refused || !Ziruri_Prepare_Law(Ziruri_Get_Law(s, i), nullptr);
+        EXPECT_EQ(refused, c.law_refused);
+        Ziruri_Section_Values v;
+        EXPECT_EQ(Ziruri_Compute_Section_Values(s, ZIRURI_SELECT_ALL, 0, &v), c.values_fail ? 0 : 1);
+        EXPECT_TRUE(std::isfinite(v.area) && std::isfinite(v.centroid_y) && std::isfinite(v.principal_1));
+        bool validates = !c.law_refused;
+        EXPECT_EQ(Ziruri_Validate_Section(s, 0x10007), validates ? 1 : 0);
+
+        Design_All_Steel(s);
+        const double forces[4] = {LOAD.n, LOAD.my, LOAD.mz, 0.0};
+        Ziruri_Solve_Result limit = {};
+        EXPECT_EQ(Ziruri_Solve_Limit_State(s, forces, nullptr, 1.0, nullptr, 0.0, 0.0, &limit, 0, 1.0),
+                  c.usable ? 1 : 0);
+        EXPECT_EQ(limit.status == 1, !validates);
+        Ziruri_Equilibrium eq = {};
+        EXPECT_EQ(Ziruri_Solve_Forces(s, forces, nullptr, 1.0, &eq, 0), c.usable ? 1 : 0);
+        EXPECT_EQ(eq.status == 1, !validates);
+
+        Ziruri_Set_Current(" ", " ", nullptr, s, 1, 1);
+        for (unsigned kind : {2u, 3u, 4u}) {
+            SCOPED_TRACE(kind);
+            double input[ZIRURI_INPUT_SIZE] = {LOAD.n, LOAD.my, LOAD.mz, 1.0, 0.0, 100.0};
+            std::vector<double> out(ZIRURI_RESULT_SIZE, -7.0);
+            EXPECT_EQ(Ziruri_Analyse(kind, input, out.data()), 1);
+            bool all_zero = true, finite = true;
+            for (double x : out) {
+                all_zero = all_zero && x == 0.0;
+                finite = finite && std::isfinite(x);
+            }
+            EXPECT_TRUE(finite);
+            EXPECT_EQ(all_zero, !c.usable);
+            if (c.usable && kind == 3) {
+                EXPECT_GE(out[6], Ref().lambda * (1 - 1e-5)); // a longer steel branch carries no less
+            }
+        }
+        Ziruri_Clear_Current();
+        Ziruri_Free_Section(s);
+    }
+}
+
 } // namespace
