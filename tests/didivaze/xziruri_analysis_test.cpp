@@ -418,9 +418,15 @@ TEST_F(Analysis, PointValues)
     Ziruri_Free_Section(s);
 }
 
-// Numbers a text may carry but no section can: a node at -1e308 m, whose
-// sums overflow. That is an error: no section values, the solves fail on
-// the overflowing sums, every analysis zero.
+// Numbers a text may carry but no section can: a node at -1e308 m (its
+// sums overflow), limit strains of 1e308 per mille for the steel or the
+// concrete, a steel strength of 1e308 kN/m2, a limit strain of 1001 per
+// mille. Each is an error: no section values where they overflow (the
+// node itself is a finite number: the solves then fail on the overflowing
+// sums), the law refused when it is prepared, the section not validated and
+// the solvers not started (status 1), every analysis zero; none runs on
+// without end (this program's tests have a time limit in ctest). A limit
+// strain of 999 per mille still describes a material.
 TEST_F(Analysis, AbsurdNumbersInTheTextAreErrors)
 {
     const std::string steel = " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 25 ";
@@ -430,6 +436,15 @@ TEST_F(Analysis, AbsurdNumbersInTheTextAreErrors)
         bool law_refused, values_fail, usable;
     } cases[] = {
         {"node at -1e308", "-0.15 -0.25\n", "-1e308 -0.25\n", false, true, false},
+        {"steel limit strain 1e308", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 1e308 ",
+         true, false, false},
+        {"concrete limit strain -1e308", " 14 17000 0 -2 0 -3.5 ", " 14 17000 0 -2 0 -1e308 ", true, false, false},
+        {"steel strength 1e308", steel, " 14 1e308 434782.608695652 -2.17391304347826 2.17391304347826 25 ", true,
+         false, false},
+        {"limit strain 1001", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 1001 ",
+         true, false, false},
+        {"limit strain 999", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 999 ",
+         false, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
