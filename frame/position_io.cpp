@@ -65,6 +65,21 @@ bool _Position_Name(char *buffer, size_t size, const char *tail)
     std::exit(1);
 }
 
+// A list that could not be written says so where a person looks: the log,
+// standard error and, outside refresh mode, a message box. The reason is
+// the system's text for error.
+void _Report_List_Not_Written(int error)
+{
+    char text[300];
+    std::snprintf(text, sizeof text, "Die Druckliste konnte nicht geschrieben werden: %s",
+                  error ? std::strerror(error) : "unbekannter Fehler");
+    Platform_Logf("output", "%s", text);
+    std::fprintf(stderr, "k7-velta: %s\n", text);
+    std::fflush(stderr);
+    if (!REFRESH_MODE)
+        PrintMessage(text);
+}
+
 // Reads the annex block behind the model and chooses the active annex.
 void _Read_Annex_Block(FILE *file)
 {
@@ -123,15 +138,13 @@ int Write_Position_Output()
     FILE *document = Vev_Open_Document(POSITION_NUMBER, POSITION_TITLE, 1,
                                        control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM,
                                        control.no_section_numbers);
-    if (document) {
-        Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
-        Vev_Close_Document(document);
+    if (!document) {
+        _Report_List_Not_Written(errno);
     } else {
-        int error = errno;
-        char name[POSITION_NAME_MAX + 1];
-        const char *shown = Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name) ? name : VEV_FILE_NAME;
-        Platform_Logf("output", "output list %s cannot be opened: %s", shown,
-                      error ? std::strerror(error) : "name too long");
+        Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
+        errno = 0;
+        if (Vev_Close_Document(document) != 0)
+            _Report_List_Not_Written(errno);
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;

@@ -36,8 +36,12 @@ int Read_Position_Input();
 // Writes the output list: opens it (reserve 16 cm with the drawing switch
 // of the output control, else 6 cm; section numbering as the output control
 // says), runs the calculation with the document (messages shown outside
-// refresh mode) and closes it. A list that cannot be opened writes nothing
-// and shows nothing; the log tells of it. Result as Read_Position_Input.
+// refresh mode) and closes it. The list is written beside its name and
+// replaces the earlier list only when it was written whole (Vev_Open_Document):
+// a list that cannot be made or written completely (a full disk, a file size
+// limit) leaves the earlier list, or none, and "Die Druckliste konnte nicht
+// geschrieben werden: <reason>" goes to the log and to standard error, and
+// outside refresh mode into a message box. Result as Read_Position_Input.
 int Write_Position_Output();
 
 // Writes the model and the annex block into TEMP/K7-VELTA#export.dat and

@@ -33,8 +33,10 @@ FILE *File_Replace_Begin(const char *name, std::string *temp)
     struct stat old_file;
     mode_t mode;
     if (lstat(name, &old_file) == 0) {
-        if (!S_ISREG(old_file.st_mode))
+        if (!S_ISREG(old_file.st_mode)) {
+            errno = S_ISDIR(old_file.st_mode) ? EISDIR : S_ISLNK(old_file.st_mode) ? ELOOP : EEXIST;
             return nullptr;
+        }
         mode = old_file.st_mode & 0777;
     } else if (errno == ENOENT) {
         mode = File_Replace_New_File_Mode();
@@ -125,7 +127,15 @@ int File_Replace_Close(FILE *stream)
         return 1;
     int failed = 0;
     int error = 0;
-    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+    if (std::ferror(stream)) {
+        // A write failed earlier and errno may have changed since: writing
+        // out what is still buffered shows the reason again (a full disk, a
+        // file size limit); with nothing left to write it stays unknown.
+        std::clearerr(stream);
+        errno = 0;
+        failed = 1;
+        error = std::fflush(stream) != 0 && errno != 0 ? errno : EIO;
+    } else if (std::fflush(stream) != 0) {
         failed = 1;
         error = errno;
     }

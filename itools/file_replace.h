@@ -22,8 +22,9 @@
 // a new file name + ".XXXXXX" (unique, created exclusively) in the same
 // folder, with the permissions of the file it will replace or, for a new
 // file, those of a newly made file. Returns the stream on it and writes its
-// name into *temp; null (and *temp empty) when the name is refused, empty,
-// or the folder cannot take the new file.
+// name into *temp; null (and *temp empty) when the name is refused (errno
+// EISDIR for a folder, ELOOP for a link, EEXIST for anything else), empty,
+// or the folder cannot take the new file (errno of the failed call).
 FILE *File_Replace_Begin(const char *name, std::string *temp);
 
 // After the caller closed the stream: with ok not 0 renames temp onto name
@@ -37,8 +38,8 @@ int File_Replace_Check(FILE *stream);
 
 // Flushes the stream, brings the file to the disk and closes it (also when
 // something failed). 0 when everything was written; 1 otherwise (also for
-// null), errno then holding the reason of the first failure (0 when the
-// stream had failed before without one).
+// null), errno then holding the reason (EIO when an earlier write failed and
+// no buffered data are left to show why).
 int File_Replace_Close(FILE *stream);
 
 // Removes the regular files beside name that are named name + "." and six

@@ -13,8 +13,12 @@
 //   (0, -120 kNm)        A_so = 4.87 cm2 (steel at 25 per mille, d = 56 cm),
 //   (-400 kN, +250 kNm)  A_su = 7.16 cm2.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,7 +250,8 @@ TEST_F(Refresh, BadInputEndsCleanly)
         {"missing description file", [](const std::string &p) { fs::remove(p + "/R001_01.TXT"); }, true,
          "position description"},
         {"output list that cannot be made",
-         [](const std::string &p) { fs::create_directory(p + "/R001_01.VEV"); }, false, "cannot be opened"},
+         [](const std::string &p) { fs::create_directory(p + "/R001_01.VEV"); }, false,
+         "Die Druckliste konnte nicht geschrieben werden: Is a directory"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -268,8 +273,8 @@ TEST_F(Refresh, BadInputEndsCleanly)
         }
         EXPECT_EQ(Files(), expected); // no backup, no auxiliary list, no half-written file
         EXPECT_EQ(Read_File(pos + "/R001_01.EXP"), "ORV-Export-Bauteil: R002\n");
-        if (!c.list_written && std::string(c.log_part) == "cannot be read") {
-            EXPECT_NE(r.err.find("cannot be read"), std::string::npos);
+        if (!c.list_written) {
+            EXPECT_NE(r.err.find(c.log_part), std::string::npos);
         }
     }
     // The fallback of the unknown annex is the German annex, named in the list.
@@ -280,6 +285,110 @@ TEST_F(Refresh, BadInputEndsCleanly)
     Write_File(pos + "/R001_01.INP", text);
     Run();
     EXPECT_NE(List().find(", NA: Deutschland\n"), std::string::npos);
+}
+
+// The file size limit of the next child (bytes), set by Limit_File_Size.
+rlim_t FILE_SIZE_LIMIT = 0;
+
+// Runs in the child: a disk that takes FILE_SIZE_LIMIT bytes per file, and a
+// write beyond it that fails instead of ending the process.
+void Limit_File_Size()
+{
+    struct rlimit limit = {FILE_SIZE_LIMIT, FILE_SIZE_LIMIT};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The names of the new files that a replacing write of list or plot file
+// makes beside them (the name, "." and six characters).
+std::vector<std::string> New_Files_Left(const std::set<std::string> &names)
+{
+    std::vector<std::string> left;
+    for (const std::string &name : names)
+        for (const std::string target : {"R001_01.VEV.", "R0010001.RUR."})
+            if (name.size() == target.size() + 6 && name.rfind(target, 0) == 0)
+                left.push_back(name);
+    return left;
+}
+
+const char EARLIER_LIST[] = "#CONTENTS\n POS. 1: die Liste des letzten Laufs\n";
+
+// A disk that fills while the list is written (a file size limit of 4 to
+// 40 kB against the 53 kB list of the example, the signal of the limit
+// ignored, so that the writes fail): the earlier list stays byte for byte,
+// or there stays none; the log and standard error say why; no new file is
+// left; refresh mode ends with its exit code 1.
+TEST_F(Refresh, FullDiskKeepsTheEarlierList)
+{
+    const std::string message = "Die Druckliste konnte nicht geschrieben werden: File too large";
+    for (rlim_t limit : {4096, 16384, 40000}) {
+        for (bool earlier : {true, false}) {
+            SCOPED_TRACE(std::to_string(limit) + (earlier ? " bytes, earlier list" : " bytes, no list"));
+            fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+            Copy_Example("rechteck");
+            if (earlier)
+                Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+            FILE_SIZE_LIMIT = limit;
+            Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
+            EXPECT_EQ(r.exit_code, 1);
+            if (earlier) {
+                EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
+            } else {
+                EXPECT_FALSE(Exists(pos + "/R001_01.VEV"));
+            }
+            EXPECT_TRUE(Log_Has(r, message));
+            EXPECT_NE(r.err.find(message), std::string::npos);
+            EXPECT_EQ(New_Files_Left(Files()), std::vector<std::string>());
+        }
+    }
+    // With room on the disk the same run writes the whole list.
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(Log_Has(r, "Die Druckliste"));
+    EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+}
+
+// Refresh mode killed at 60 moments spread over an undisturbed run (and a
+// little beyond) leaves either the earlier list or the whole new one, never a
+// cut one. Killed runs may leave their new files; the next whole run removes
+// them, and files of other names stay.
+TEST_F(Refresh, KilledRunsLeaveTheEarlierOrTheWholeList)
+{
+    Copy_Example("rechteck");
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run().exit_code, 1);
+    auto run_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::string whole = List();
+    ASSERT_NE(whole.find("Bemessung erfolgreich"), std::string::npos);
+
+    std::mt19937 random(41);
+    std::uniform_int_distribution<long> delay_us(0, run_us.count() * 6 / 5);
+    int earlier = 0, complete = 0;
+    for (int k = 0; k < 60; ++k) {
+        Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+        pid_t pid = Start_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env());
+        ASSERT_GT(pid, 0);
+        ::usleep(static_cast<useconds_t>(delay_us(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string now = List();
+        EXPECT_TRUE(now == EARLIER_LIST || now == whole) << "kill " << k << ": a list of " << now.size() << " bytes";
+        earlier += now == EARLIER_LIST;
+        complete += now == whole;
+    }
+    RecordProperty("earlier_list_kept", earlier);
+    RecordProperty("whole_list_written", complete);
+
+    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+        Write_File(pos + "/" + other, "not ours");
+    Write_File(pos + "/R001_01.VEV.k1lled", "cut");
+    ASSERT_EQ(Run().exit_code, 1);
+    EXPECT_TRUE(List() == whole);
+    std::set<std::string> names = Files();
+    EXPECT_EQ(New_Files_Left(names), std::vector<std::string>());
+    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+        EXPECT_EQ(names.count(other), 1u) << other;
 }
 
 TEST_F(Refresh, FolderWithoutWritePermission)
