@@ -53,13 +53,13 @@ bool _Position_Name(char *buffer, size_t size, const char *tail)
 
 // Refresh mode cannot ask anybody: a read error ends the run with the
 // desktop's exit code, its reason written where a person looks later.
-[[noreturn]] void _End_Refresh_After_Read_Error(FILE *file, int code)
+[[noreturn]] void _End_Refresh_After_Read_Error(FILE *file, const char *reason)
 {
     char name[POSITION_NAME_MAX + 1];
     const char *shown = Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name) ? name : INPUT_FILE_NAME;
     std::fclose(file);
-    Platform_Logf("refresh", "input file %s cannot be read (result %d): no output list written", shown, code);
-    std::fprintf(stderr, "k7-velta: input file %s cannot be read: no output list written\n", shown);
+    Platform_Logf("refresh", "input file %s cannot be read (%s): no output list written", shown, reason);
+    std::fprintf(stderr, "k7-velta: input file %s cannot be read (%s): no output list written\n", shown, reason);
     Remove_Position_Temp_Files();
     std::fflush(nullptr);
     std::exit(1);
@@ -103,15 +103,16 @@ int Read_Position_Input()
     if (!file) {
         Model_Clear(model);
     } else {
+        // A negative format version (result 2) is no input file this program
+        // writes: it is read as an error like a damaged file, never as a
+        // silent default position whose list refresh mode would write.
         int result = Model_Read(file, model);
-        if (result != 2) {
-            char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
-            if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
-                Copy_File_If_Exists(from, to);
-        }
-        if (result != 0 && result != 2) {
+        char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
+        if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
+            Copy_File_If_Exists(from, to);
+        if (result != 0) {
             if (REFRESH_MODE)
-                _End_Refresh_After_Read_Error(file, result);
+                _End_Refresh_After_Read_Error(file, result == 2 ? "unknown format version" : "damaged or incomplete");
             Init_Message();
             Set_Message_Title("Lesefehler");
             Fill_Message("Die Eingabedaten können nicht gelesen werden!");

@@ -22,12 +22,13 @@ struct Section_Model;
 // Reads the input file into POSITION_MODEL:
 //   no file        the empty model (Model_Clear), no backup, annex unchanged;
 //   read (0)       the export file is copied to its backup;
-//   default (2)    the file asked for the default position: no backup;
-//   read error     refresh mode: the reason goes to the log and to standard
-//                  error, the position's temporary files are removed and the
-//                  process ends at once with exit code 1 (the input file is
-//                  left as it was); otherwise the box "Lesefehler" and the
-//                  default position (Model_Set_Defaults).
+//   read error     a damaged or incomplete file, or one with a negative
+//                  format version (the reader's result 2): the export file is
+//                  copied to its backup; refresh mode: the reason goes to the
+//                  log and to standard error, the position's temporary files
+//                  are removed and the process ends at once with exit code 1
+//                  (the input file is left as it was); otherwise the box
+//                  "Lesefehler" and the default position (Model_Set_Defaults).
 // Then the annex block of the same file chooses the active annex (an
 // embedded set of an older file, else the "ACTIV_NADNAME" line).
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.

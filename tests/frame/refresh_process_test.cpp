@@ -240,6 +240,12 @@ TEST_F(Refresh, BadInputEndsCleanly)
              Write_File(p + "/R001_01.INP", text);
          },
          false, "cannot be read"},
+        {"negative format version: the file asks for a default position",
+         [](const std::string &p) {
+             std::string text = Read_File(p + "/R001_01.INP");
+             Write_File(p + "/R001_01.INP", " -1" + text.substr(text.find('\n')));
+         },
+         false, "cannot be read (unknown format version)"},
         {"unknown annex name",
          [](const std::string &p) {
              std::string text = Read_File(p + "/R001_01.INP");
