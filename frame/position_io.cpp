@@ -9,6 +9,7 @@
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
+#include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
@@ -120,6 +121,7 @@ int Read_Position_Input()
             Fill_Message("voreingestellte Werte gesetzt!");
             Draw_Message();
             Model_Set_Defaults(model);
+            Model_Derive_Values(model); // the class's values with its name
         }
         _Read_Annex_Block(file);
         std::fclose(file);

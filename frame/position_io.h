@@ -28,7 +28,8 @@ struct Section_Model;
 //                  log and to standard error, the position's temporary files
 //                  are removed and the process ends at once with exit code 1
 //                  (the input file is left as it was); otherwise the box
-//                  "Lesefehler" and the default position (Model_Set_Defaults).
+//                  "Lesefehler" and the default position (Model_Set_Defaults)
+//                  with its derived values (Model_Derive_Values).
 // Then the annex block of the same file chooses the active annex (an
 // embedded set of an older file, else the "ACTIV_NADNAME" line).
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.
