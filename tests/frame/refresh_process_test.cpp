@@ -23,6 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/lasten_125.h"
+#include "frame/command_line.h"
+#include "frame/position_path.h"
+#include "frame/position_state.h"
+#include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/frame/k7_process.h"
 #include "tests/platform_layout/render_support.h"
 #include "tests/support/scratch_dir.h"
@@ -291,6 +296,72 @@ TEST_F(Refresh, BadInputEndsCleanly)
     Write_File(pos + "/R001_01.INP", text);
     Run();
     EXPECT_NE(List().find(", NA: Deutschland\n"), std::string::npos);
+}
+
+// The example made into a Plattenbalken h = 70, b = 30 cm with the flange
+// 120 x 18 cm on top, bars 5 cm from either face, Lk 3 changed to M_y =
+// -150 kNm, the chosen reinforcement on with the default choice: 4 x 20 mm at
+// the bottom, and on the flange face one layer of 10 mm bars without a
+// spacing, that is without bars. Lk 3 puts the flange in tension:
+// d = 70 - 5 = 65 cm, compression in the web b = 30 cm, f_cd = 20 N/mm2
+// (recommended alpha_cc = 1.0), steel at 25 per mille with f_yd = 434.78 and
+// 1.05 f_yd = 456.52 N/mm2 at 25 per mille: the parabola-rectangle block
+// (alpha_R = 1 - 2 / (3 eps_c), k_a = (3 eps_c^2 - 4 eps_c + 2) /
+// (2 eps_c (3 eps_c - 2))) carries M = F_c z = 150 kNm at eps_c = 2.340 per
+// mille: alpha_R = 0.7151, k_a = 0.3859, x = 2.340 / 27.340 x 650 = 55.6 mm,
+// F_c = 0.7151 x 300 x 55.6 x 20 = 238.65 kN, z = 650 - 0.3859 x 55.6 =
+// 628.5 mm, A_so = 238650 / 456.52 = 5.23 cm2. The chapter "Gewählte
+// Bewehrung" shows the missing 5.23 cm2 of the flange as not ok.
+TEST_F(Refresh, ChosenReinforcementShowsAMissingFlangeLayerAsNotOk)
+{
+    Copy_Example("rechteck");
+    const std::string input = pos + "/R001_01.INP";
+    Reset_Model_Globals();
+    Set_Position_Path((pos + "/R001").c_str());
+    FILE_ID = 1;
+    Format_Position_File_Names(1);
+    Model_Ptr m = New_Model();
+    FILE *in = std::fopen(input.c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Model_Read(in, m.get()), 0);
+    std::string annex; // the annex block behind the model, kept as it is
+    for (int c; (c = std::fgetc(in)) != EOF;)
+        annex += static_cast<char>(c);
+    std::fclose(in);
+    m->section_type = SECTION_T_BEAM;
+    m->h = 70.0;
+    m->b = 30.0;
+    m->b_top = 120.0;
+    m->h_top = 18.0;
+    m->d_top = 5.0;
+    m->d_bottom = 5.0;
+    m->loads[CHECK_BENDING][2].n = 0.0;
+    m->loads[CHECK_BENDING][2].m_y = -150e6; // N*mm
+    m->choose_reinforcement = 1;
+    m->choice_distance[1][0] = 0.0;
+    Model_Derive_Values(m.get());
+    FILE *out = std::fopen(input.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Model_Write(out, m.get()), 0);
+    std::fputs(annex.c_str(), out);
+    std::fclose(out);
+    Set_Position_Path(nullptr);
+
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    size_t chapter = list.find("Gewählte Bewehrung");
+    ASSERT_NE(chapter, std::string::npos);
+    size_t flange = list.find(" ╬_Gurtplatte oben:\n", chapter);
+    ASSERT_NE(flange, std::string::npos);
+    size_t end = list.find("╬_", flange + 4);
+    const std::string face = list.substr(flange, end == std::string::npos ? std::string::npos : end - flange);
+    EXPECT_EQ(Missing_In_Order(face, {" Bewehrung vorh A╬\\so╬r = 0.00 cm²/m", "erf A╬\\so╬r = 5.23 cm²/m",
+                                      "nicht ok !!"}),
+              "")
+        << face;
+    EXPECT_EQ(face.find("/ 0.0 cm"), std::string::npos) << face;
+    // The bottom face's 4 x 20 mm = 12.57 cm2 hold.
+    EXPECT_NE(list.find("vorh A╬\\su╬r = 12.57 cm²", chapter), std::string::npos);
 }
 
 // The file size limit of the next child (bytes), set by Limit_File_Size.
