@@ -29,6 +29,7 @@
 #include "frame/position_state.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/frame/k7_process.h"
+#include "platform/layout/vev_pictures.h"
 #include "tests/platform_layout/render_support.h"
 #include "tests/support/scratch_dir.h"
 
@@ -202,6 +203,73 @@ TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
             EXPECT_NE(shown.find("asbV = 4.71"), std::string::npos);
         }
     }
+}
+
+// The picture "kos_lasten" that the list puts beside the design forces
+// (a graphic block at 14 cm) comes from the example's program folder: on the
+// page it is a picture in the record's 3 x 2.5 cm box, whose pixels are not
+// white, and no longer its name. Without the program folder the box keeps a
+// frame and the name.
+TEST_F(Refresh, ExampleListShowsThePictureOfTheForces)
+{
+    Copy_Example("rechteck");
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = pos + "/R001_01.VEV";
+    Vev_Document doc;
+    ASSERT_EQ(Vev_Read_List_File(list.c_str(), &doc), 0);
+    const char *old_ziru = std::getenv("ZIRU");
+    const std::string kept = old_ziru ? old_ziru : "";
+    struct Laid_Out {
+        size_t page = 0;
+        const Vev_Op *image = nullptr;
+        int names = 0;
+    };
+    auto lay_out = [&](Vev_Pages *pages) {
+        Vev_Picture_Finder finder;
+        Vev_Picture_Folders(list.c_str(), &finder);
+        Vev_Lay_Out_Document(doc, pages, &finder);
+        Laid_Out found;
+        for (size_t p = 0; p < pages->pages.size(); ++p)
+            for (const Vev_Op &op : pages->pages[p].ops) {
+                if (op.kind == Vev_Op_Kind::Image && !found.image) {
+                    found.image = &op;
+                    found.page = p;
+                }
+                found.names += op.kind == Vev_Op_Kind::Text && op.utf8.find("kos_lasten") != std::string::npos;
+            }
+        return found;
+    };
+    unsetenv("ZIRU");
+    Vev_Pages without;
+    Laid_Out missing = lay_out(&without);
+    EXPECT_EQ(missing.image, nullptr);
+    EXPECT_EQ(missing.names, 1);
+
+    setenv("ZIRU", (pos + "/ZIRU").c_str(), 1);
+    Vev_Pages with;
+    Laid_Out shown = lay_out(&with);
+    ASSERT_NE(shown.image, nullptr);
+    EXPECT_EQ(shown.names, 0);
+    const std::vector<double> &box = shown.image->points; // points of the page
+    EXPECT_NEAR(box[2] - box[0], 3.0 * 72 / 2.54, 0.5);     // the picture is 3 x 2.5 cm like its box
+    EXPECT_NEAR(box[3] - box[1], 2.5 * 72 / 2.54, 0.5);
+    EXPECT_NEAR(box[0], (2.5 + 14.0) * 72 / 2.54, 0.5);     // at the left margin of 14 cm
+    ASSERT_EQ(Vev_Render_File(list.c_str(), (pos + "/R001_01.pdf").c_str(), (pos + "/png").c_str(), 100, nullptr),
+              0);
+    char page_name[32];
+    std::snprintf(page_name, sizeof page_name, "/png/page-%03zu.png", shown.page + 1);
+    Page_Picture page(pos + page_name);
+    int inked = 0, all = 0;
+    for (int y = static_cast<int>(box[1] * 100 / 72) + 1; y < static_cast<int>(box[3] * 100 / 72); ++y)
+        for (int x = static_cast<int>(box[0] * 100 / 72) + 1; x < static_cast<int>(box[2] * 100 / 72); ++x) {
+            ++all;
+            inked += page.At(x, y).Grey() < 200;
+        }
+    EXPECT_GT(inked, all / 20) << inked << " of " << all << " pixels";
+    if (old_ziru)
+        setenv("ZIRU", kept.c_str(), 1);
+    else
+        unsetenv("ZIRU");
 }
 
 TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
