@@ -85,6 +85,36 @@ bool Log_Has(const Run_Result &r, const std::string &part)
     return false;
 }
 
+// An environment variable of this process set (or removed, for null) for
+// the scope, and put back as it was at its end.
+class Scoped_Env {
+  public:
+    Scoped_Env(const char *name, const char *value) : name_(name)
+    {
+        const char *old = std::getenv(name);
+        had_ = old != nullptr;
+        old_ = old ? old : "";
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Scoped_Env()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Scoped_Env(const Scoped_Env &) = delete;
+    Scoped_Env &operator=(const Scoped_Env &) = delete;
+
+  private:
+    const char *name_;
+    bool had_;
+    std::string old_;
+};
+
 // Finds the parts in the text one after the other; the first part not
 // found (after the previous one) is returned, "" when all are found.
 std::string Missing_In_Order(const std::string &text, const std::vector<std::string> &parts)
@@ -209,7 +239,7 @@ TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
         EXPECT_EQ(First_Text_Record_Missing(pdftotext, list, pdf, pos + "/raw.txt"), "");
         if (std::string(example) == "rechteck_schub") {
             std::string shown = Pdf_Text(pdftotext, pdf, pos + "/layout.txt");
-            EXPECT_NE(shown.find(U8(u8"erforderliche Bewehrung: Aso = 4.87 cm², Asu = 8.55 cm²")), std::string::npos);
+            EXPECT_NE(shown.find(U8(u8"erforderliche Bewehrung: Aso = 4.89 cm², Asu = 8.55 cm²")), std::string::npos);
             EXPECT_NE(shown.find("asbV = 4.71"), std::string::npos);
         }
     }
@@ -227,8 +257,6 @@ TEST_F(Refresh, ExampleListShowsThePictureOfTheForces)
     const std::string list = pos + "/R001_01.VEV";
     Vev_Document doc;
     ASSERT_EQ(Vev_Read_List_File(list.c_str(), &doc), 0);
-    const char *old_ziru = std::getenv("ZIRU");
-    const std::string kept = old_ziru ? old_ziru : "";
     struct Laid_Out {
         size_t page = 0;
         const Vev_Op *image = nullptr;
@@ -249,13 +277,15 @@ TEST_F(Refresh, ExampleListShowsThePictureOfTheForces)
             }
         return found;
     };
-    unsetenv("ZIRU");
-    Vev_Pages without;
-    Laid_Out missing = lay_out(&without);
-    EXPECT_EQ(missing.image, nullptr);
-    EXPECT_EQ(missing.names, 1);
-
-    setenv("ZIRU", (pos + "/ZIRU").c_str(), 1);
+    Scoped_Env no_data("DATA", nullptr);
+    {
+        Scoped_Env no_program_folder("ZIRU", nullptr);
+        Vev_Pages without;
+        Laid_Out missing = lay_out(&without);
+        EXPECT_EQ(missing.image, nullptr);
+        EXPECT_EQ(missing.names, 1);
+    }
+    Scoped_Env program_folder("ZIRU", (pos + "/ZIRU").c_str());
     Vev_Pages with;
     Laid_Out shown = lay_out(&with);
     ASSERT_NE(shown.image, nullptr);
@@ -276,10 +306,6 @@ TEST_F(Refresh, ExampleListShowsThePictureOfTheForces)
             inked += page.At(x, y).Grey() < 200;
         }
     EXPECT_GT(inked, all / 20) << inked << " of " << all << " pixels";
-    if (old_ziru)
-        setenv("ZIRU", kept.c_str(), 1);
-    else
-        unsetenv("ZIRU");
 }
 
 TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
@@ -384,18 +410,21 @@ TEST_F(Refresh, BadInputEndsCleanly)
 // the bottom, and on the flange face one layer of 10 mm bars without a
 // spacing, that is without bars. Lk 3 puts the flange in tension:
 // d = 70 - 5 = 65 cm, compression in the web b = 30 cm, f_cd = 20 N/mm2
-// (recommended alpha_cc = 1.0), steel at 25 per mille with f_yd = 434.78 and
-// 1.05 f_yd = 456.52 N/mm2 at 25 per mille: the parabola-rectangle block
-// (alpha_R = 1 - 2 / (3 eps_c), k_a = (3 eps_c^2 - 4 eps_c + 2) /
-// (2 eps_c (3 eps_c - 2))) carries M = F_c z = 150 kNm at eps_c = 2.340 per
-// mille: alpha_R = 0.7151, k_a = 0.3859, x = 2.340 / 27.340 x 650 = 55.6 mm,
-// F_c = 0.7151 x 300 x 55.6 x 20 = 238.65 kN, z = 650 - 0.3859 x 55.6 =
-// 628.5 mm, A_so = 238650 / 456.52 = 5.23 cm2. The chapter "Gewählte
-// Bewehrung" shows the missing 5.23 cm2 of the flange as not ok.
+// (recommended alpha_cc = 1.0), the steel at its limit eps_ud = 22.5 per
+// mille with 454.14 N/mm2 (see the head of this file): the parabola-rectangle
+// block (alpha_R = 1 - 2 / (3 eps_c), k_a = (3 eps_c^2 - 4 eps_c + 2) /
+// (2 eps_c (3 eps_c - 2))) carries M = F_c z = 150 kNm at eps_c = 2.178 per
+// mille: alpha_R = 0.6939, k_a = 0.3807, x = 2.178 / 24.678 x 650 = 57.4 mm,
+// F_c = 0.6939 x 300 x 57.4 x 20 = 238.79 kN, z = 650 - 0.3807 x 57.4 =
+// 628.2 mm, A_so = 238790 / 454.14 = 5.26 cm2 (5.23 with a steel limit of
+// 25 per mille). The chapter "Gewählte Bewehrung" shows the missing 5.26 cm2
+// of the flange as not ok.
 TEST_F(Refresh, ChosenReinforcementShowsAMissingFlangeLayerAsNotOk)
 {
     Copy_Example("rechteck");
     const std::string input = pos + "/R001_01.INP";
+    // The desktop's folders of the position, for the reading of the model here.
+    Scoped_Env data("DATA", SHIPPED_DATA.c_str()), dram("DRAM", (pos + "/DRAM").c_str());
     Reset_Model_Globals();
     Set_Position_Path((pos + "/R001").c_str());
     FILE_ID = 1;
@@ -435,7 +464,7 @@ TEST_F(Refresh, ChosenReinforcementShowsAMissingFlangeLayerAsNotOk)
     ASSERT_NE(flange, std::string::npos);
     size_t end = list.find("╬_", flange + 4);
     const std::string face = list.substr(flange, end == std::string::npos ? std::string::npos : end - flange);
-    EXPECT_EQ(Missing_In_Order(face, {" Bewehrung vorh A╬\\so╬r = 0.00 cm²/m", "erf A╬\\so╬r = 5.23 cm²/m",
+    EXPECT_EQ(Missing_In_Order(face, {" Bewehrung vorh A╬\\so╬r = 0.00 cm²/m", "erf A╬\\so╬r = 5.26 cm²/m",
                                       "nicht ok !!"}),
               "")
         << face;
