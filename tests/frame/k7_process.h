@@ -48,6 +48,15 @@ struct K7_Command {
             envp.push_back(e.data());
         envp.push_back(nullptr);
     }
+    // In the child: in_child (may be null), then the program in folder cwd.
+    [[noreturn]] void Exec(const std::string &cwd, void (*in_child)())
+    {
+        if (in_child)
+            in_child();
+        if (::chdir(cwd.c_str()) == 0)
+            ::execve(PROGRAM.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
 };
 
 // Starts the program in folder cwd without waiting for it, its standard
@@ -62,12 +71,7 @@ inline pid_t Start_K7(const std::string &cwd, const std::vector<std::string> &ar
         int null_fd = ::open("/dev/null", O_WRONLY);
         ::dup2(null_fd, 1);
         ::dup2(null_fd, 2);
-        if (in_child)
-            in_child();
-        if (::chdir(cwd.c_str()) != 0)
-            ::_exit(127);
-        ::execve(PROGRAM.c_str(), command.argv.data(), command.envp.data());
-        ::_exit(127);
+        command.Exec(cwd, in_child);
     }
     return pid;
 }
@@ -92,12 +96,7 @@ inline Run_Result Run_K7(const std::string &cwd, const std::vector<std::string> 
             ::dup2(::fileno(err_file), 2);
         ::close(pipe_fd[0]);
         ::close(pipe_fd[1]);
-        if (in_child)
-            in_child();
-        if (::chdir(cwd.c_str()) != 0)
-            ::_exit(127);
-        ::execve(PROGRAM.c_str(), command.argv.data(), command.envp.data());
-        ::_exit(127);
+        command.Exec(cwd, in_child);
     }
     ::close(pipe_fd[1]);
     Run_Result r;
