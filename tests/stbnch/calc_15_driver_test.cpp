@@ -674,8 +674,8 @@ TEST_F(Calc15_Driver_Test, NotionalSizeOfCreepFromTheSection)
     c.creep_values[5] = 1.0;
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(c.creep_values[0], 40.0);
-    EXPECT_DOUBLE_EQ(c.creep_values[1], 180.0);
-    EXPECT_DOUBLE_EQ(c.creep_values[2], 1800.0);
+    EXPECT_DOUBLE_EQ(c.creep_values[1], 1800.0); // A_c [cm2]
+    EXPECT_DOUBLE_EQ(c.creep_values[2], 180.0);  // u [cm]
     Creep_Set_Code_Mode(4);
     EXPECT_DOUBLE_EQ(c.phi, Creep_Coefficient_Text(40.0, 1, 200.0, 28.0, 25550.0, c.fcm, nullptr));
     EXPECT_DOUBLE_EQ(c.eps_cs, Creep_Shrinkage(40.0, 1, 200.0, 0.0, 25550.0, c.fcm, c.fck, nullptr));
