@@ -167,7 +167,9 @@ void Get_Mouse_Event()
     // keys before them go to the keyboard buffer in their order.
     for (int pass = 0; pass < 2; ++pass) {
         bool taken = false;
-        while (!QUEUE.empty()) {
+        // Up to the event that lets go of the last button: what follows is
+        // the next action's.
+        while (!QUEUE.empty() && (M_LEFT || M_RIGHT)) {
             const Platform_Event &front = QUEUE.front();
             if (front.kind == PLATFORM_EVENT_KEY)
                 KEYBOARD.push_back(front.value);

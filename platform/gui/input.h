@@ -50,6 +50,7 @@ int Platform_MouseWheel_Activity();
 // Refreshes the mouse state: releases a button held by a scripted click and
 // clears M_SCROLL. While a real button is down it reads the mouse as it is
 // now: the real mouse events at the front of the queue are taken and applied
+// up to the one that lets go of the last button
 // (keys before them go to the keyboard buffer, in order), waiting up to 20 ms
 // for one when none is there, so that "wait until the button is up" loops
 // end at the real release without spinning. Otherwise it takes nothing.

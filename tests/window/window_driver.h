@@ -275,10 +275,16 @@ class Probe {
     Picture Saved()
     {
         std::string path = cwd_ + "/saved-" + std::to_string(++saves_) + ".png";
-        std::string command = "save " + path + "\n";
-        EXPECT_EQ(write(to_, command.data(), command.size()), ssize_t(command.size()));
+        Send("save " + path);
         EXPECT_NE(Wait_For("saved " + path, 20), "") << "the probe did not save its screen";
         return Read_Png(path);
+    }
+
+    // Sends one command line to the probe.
+    void Send(const std::string &command)
+    {
+        std::string line = command + "\n";
+        EXPECT_EQ(write(to_, line.data(), line.size()), ssize_t(line.size()));
     }
 
     // A screenshot of the root window.

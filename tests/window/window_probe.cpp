@@ -5,6 +5,7 @@
 //   <scene lines>         what the scene reports (results, steps)
 // Commands on standard input, served by a second thread at any time:
 //   save PATH             Platform_Save_Screen(PATH), answered "saved PATH"
+//   stop                  ends the computation of the scene busy
 // Scenes (first argument):
 //   sheet INPUT-FILE      the sheet "Ausdrucksteuerung" on the model of the
 //                         input file; reports "result <switches>" after it
@@ -15,7 +16,8 @@
 //   message               a message box, two questions Answer_is_Yes(1), then
 //                         a sheet with OK until the close handler ends it
 //   viewer LIST           Quick_VEV_View on the list, reports "viewer <r>"
-//   busy SECONDS          the busy box while the program computes
+//   busy SECONDS          the busy box while the program computes, until
+//                         "stop" or at most SECONDS
 // Built with the tests, never installed.
 #include <unistd.h>
 
@@ -50,6 +52,7 @@
 
 namespace {
 std::mutex OUT_LOCK;
+std::atomic_bool STOP_COMPUTING{false}; // "stop" on standard input
 
 void Say(const std::string &line)
 {
@@ -67,6 +70,8 @@ void Serve_Commands()
         if (std::strncmp(line, "save ", 5) == 0) {
             int r = Platform_Save_Screen(line + 5);
             Say(std::string(r == 0 ? "saved " : "unsaved ") + (line + 5));
+        } else if (std::strcmp(line, "stop") == 0) {
+            STOP_COMPUTING = true;
         }
     }
 }
@@ -209,7 +214,7 @@ int Scene_Busy(double seconds)
     });
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     volatile double sum = 0;
-    while (std::chrono::steady_clock::now() < end)
+    while (!STOP_COMPUTING && std::chrono::steady_clock::now() < end)
         for (int i = 1; i < 100000; ++i)
             sum = sum + std::sqrt(double(i));
     done = true;

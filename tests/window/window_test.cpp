@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/colour.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/window/window_driver.h"
 
@@ -270,21 +271,26 @@ void Write_Sand_Clock(const std::string &path)
 TEST_F(RealWindow, SandClockMovesWhileTheProgramComputes)
 {
     Write_Sand_Clock(dir.File("animsandclock.bmp"));
-    Probe probe(server.Name(), dir.Path(), {"busy", "8"});
+    Probe probe(server.Name(), dir.Path(), {"busy", "120"});
     ASSERT_EQ(probe.Wait_For("window"), "window 1");
     ASSERT_NE(probe.Wait_For("busy"), "");
     // The clock stands at (490, 467) .. (521, 528): 150 and 45 pixels left
     // of and above the screen's centre, 32 x 62.
+    // The window shows the desktop background around the busy box, and the
+    // clock on it.
+    const uint32_t desktop = Platform_Color_RGB(GetORVColor(-1));
+    auto clock_shown = [desktop](const Picture &p) {
+        return p.width == 1280 && p.At(10, 10) == desktop && p.At(505, 500) != desktop;
+    };
     Picture first;
-    for (int tries = 0; tries < 50; ++tries) {
-        first = probe.Screenshot();
-        if (first.width == 1280 && first.At(505, 500) != first.At(10, 10))
-            break;
+    for (int tries = 0; tries < 100 && !clock_shown(first); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        first = probe.Screenshot();
     }
-    ASSERT_NE(first.At(505, 500), first.At(10, 10)) << "no sand clock in the window";
+    ASSERT_TRUE(clock_shown(first)) << "no sand clock in the window";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     Picture second = probe.Screenshot();
+    ASSERT_EQ(second.width, 1280);
     Box changed;
     // Twenty frames later: another frame of twelve, and nothing else moved.
     ASSERT_TRUE(Differences(first, second, &changed));
@@ -292,6 +298,7 @@ TEST_F(RealWindow, SandClockMovesWhileTheProgramComputes)
     EXPECT_LE(changed.x1, 521);
     EXPECT_GE(changed.y0, 467);
     EXPECT_LE(changed.y1, 528);
+    probe.Send("stop");
     EXPECT_EQ(probe.Wait_For("computed", 30), "computed");
     EXPECT_EQ(probe.Exit_Code(), 0);
 }
