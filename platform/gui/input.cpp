@@ -22,22 +22,23 @@ std::mutex INPUT_LOCK; // guards everything below and the M_... values
 std::condition_variable INPUT_CHANGED; // an event, a close request, the window gone
 std::deque<Platform_Event> QUEUE;
 std::deque<int> KEYBOARD;  // keys announced by GetORVMessage, not yet taken
-bool HELD = false;         // a scripted button waits for release
+bool REAL_DOWN = false;    // a real button is down until its real release
 int CLOSE_REQUESTS = 0;    // desktop close requests not yet taken (0 or 1)
 int WHEEL_ON = 0;
 int LIMIT_X0 = 0, LIMIT_Y0 = 0, LIMIT_X1 = 1279, LIMIT_Y1 = 1023;
 std::once_flag SCRIPT_ONCE;
 
-// Caller holds INPUT_LOCK. A wheel turn lasts until the next mouse query; a
-// scripted button is released then too, a real one only by its release.
+// Caller holds INPUT_LOCK. The buttons read as up afterwards, also one that
+// the program marked as pressed itself (M_LEFT = 1, as the list tables do to
+// open the field of the next row): headless no button stays down beyond one
+// query. A real button that is down stays down until its real release.
 void Release_Locked()
 {
     M_SCROLL = 0;
-    if (!HELD)
+    if (REAL_DOWN)
         return;
     M_LEFT = 0;
     M_RIGHT = 0;
-    HELD = false;
 }
 
 // Caller holds INPUT_LOCK.
@@ -55,9 +56,10 @@ void Apply_Locked(const Platform_Event &e)
         M_RIGHT = (e.button & 2) != 0;
         if (e.kind == PLATFORM_EVENT_WHEEL && WHEEL_ON)
             M_SCROLL = e.value;
-        HELD = false;
+        REAL_DOWN = e.button != 0;
         return;
     }
+    REAL_DOWN = false;
     M_LEFT = 0;
     M_RIGHT = 0;
     switch (e.kind) {
@@ -70,7 +72,6 @@ void Apply_Locked(const Platform_Event &e)
     case PLATFORM_EVENT_WHEEL: M_SCROLL = WHEEL_ON ? e.value : 0; break;
     default: break;
     }
-    HELD = M_LEFT || M_RIGHT;
 }
 
 bool Real_Mouse_Event(const Platform_Event &e)
@@ -160,7 +161,7 @@ void Get_Mouse_Event()
 {
     std::unique_lock<std::mutex> guard(INPUT_LOCK);
     Release_Locked();
-    if (HELD || !(M_LEFT || M_RIGHT))
+    if (!REAL_DOWN)
         return;
     // A real button is down: the caller waits for its release, so the mouse
     // is read as it is now. Real mouse events at the front are applied, and
@@ -169,7 +170,7 @@ void Get_Mouse_Event()
         bool taken = false;
         // Up to the event that lets go of the last button: what follows is
         // the next action's.
-        while (!QUEUE.empty() && (M_LEFT || M_RIGHT)) {
+        while (!QUEUE.empty() && REAL_DOWN) {
             const Platform_Event &front = QUEUE.front();
             if (front.kind == PLATFORM_EVENT_KEY)
                 KEYBOARD.push_back(front.value);
@@ -364,6 +365,6 @@ void Platform_Clear_Events()
     QUEUE.clear();
     KEYBOARD.clear();
     CLOSE_REQUESTS = 0;
-    HELD = true; // releases real buttons too
+    REAL_DOWN = false;
     Release_Locked();
 }

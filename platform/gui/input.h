@@ -12,6 +12,7 @@
 //     click) when its event is returned, by GetORVMessage or by the sheet
 //     that takes it; the next mouse query (Get_Mouse_Event or GetORVMessage)
 //     releases the button again, so "wait until the button is up" loops end.
+//     The same holds for a button the program sets down itself (M_LEFT = 1).
 //   - A real press (from the window) holds its button until the real
 //     release is taken from the queue.
 //   - A wheel turn sets M_SCROLL (its sign is the direction) until the next

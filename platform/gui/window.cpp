@@ -109,7 +109,9 @@ int Button_Bit(Uint8 button)
 void Handle_Event(Display &d, const SDL_Event &ev)
 {
     switch (ev.type) {
-    case SDL_QUIT: Platform_Push_Close_Request(); break;
+    // The close button sends the window's close event and then a quit
+    // event for the last window: one request, taken from the window's.
+    case SDL_QUIT: break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE)
             Platform_Push_Close_Request();
