@@ -154,20 +154,15 @@ void Draw_Sheet(const Sheet &s, bool title_bar = true)
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
     pxFgc(GetORVColor(-1));
     pxRect(x0, y0, x1, y1);
-    if (s.framed && !title_bar) {
+    if (s.framed) {
         pxFgc(BLACK_CI);
         pxLine(x0, y0, x1, y0);
         pxLine(x0, y1, x1, y1);
         pxLine(x0, y0, x0, y1);
         pxLine(x1, y0, x1, y1);
         Raised_Edge(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
-    } else if (s.framed) {
-        pxFgc(BLACK_CI);
-        pxLine(x0, y0, x1, y0);
-        pxLine(x0, y1, x1, y1);
-        pxLine(x0, y0, x0, y1);
-        pxLine(x1, y0, x1, y1);
-        Raised_Edge(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    }
+    if (s.framed && title_bar) {
         pxFgc(Nearest_Color_Index(0, 51, 153));
         pxRect(x0 + 2, y0 + 2, x1 - 2, std::min(y1 - 2, y0 + TITLE_BAR));
         if (!s.title.empty()) {
