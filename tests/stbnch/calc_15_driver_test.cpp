@@ -163,7 +163,7 @@ TEST_F(Calc15_Driver_Test, SoundDesignRunsWithoutAnyMessage)
     // The section calculation ran on the block as the driver left it
     // (hand values of the section calculation's tests, +-0.08 cm2).
     EXPECT_NEAR(b->results[0].as_bottom, 8.5535, 0.08);
-    EXPECT_NEAR(b->results[1].as_top, 4.8655, 0.08);
+    EXPECT_NEAR(b->results[1].as_top, 4.8937, 0.08);
     EXPECT_NEAR(b->results[2].as_bottom, 7.1579, 0.08);
     EXPECT_EQ(b->service_flag, 1);
     EXPECT_EQ(b->max_ratio, 8.0);
