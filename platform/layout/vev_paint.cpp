@@ -230,22 +230,33 @@ int Vev_Write_Pdf(const Vev_Pages &pages, const char *path)
     return result;
 }
 
+namespace {
+// Page k painted at dpi on white into a new image surface (destroyed by the
+// caller).
+cairo_surface_t *_Paint_Page_Picture(const Vev_Pages &pages, size_t k, double dpi)
+{
+    int width = static_cast<int>(std::lround(_Page_Width() * dpi / 72.0));
+    int height = static_cast<int>(std::lround(_Page_Height() * dpi / 72.0));
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    Vev_Paint_Page(cr, pages.pages[k]);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+} // namespace
+
 int Vev_Write_Png_Pages(const Vev_Pages &pages, const char *dir, double dpi)
 {
     if (!dir || !*dir || !(dpi > 1 && dpi <= 1200))
         return -1;
     if (mkdir(dir, 0777) != 0 && errno != EEXIST)
         return -1;
-    int width = static_cast<int>(std::lround(_Page_Width() * dpi / 72.0));
-    int height = static_cast<int>(std::lround(_Page_Height() * dpi / 72.0));
     for (size_t k = 0; k < pages.pages.size(); ++k) {
-        cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_t *cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, dpi / 72.0, dpi / 72.0);
-        Vev_Paint_Page(cr, pages.pages[k]);
-        cairo_destroy(cr);
+        cairo_surface_t *surface = _Paint_Page_Picture(pages, k, dpi);
         char name[32];
         std::snprintf(name, sizeof name, "/page-%03zu.png", k + 1);
         std::string path = std::string(dir) + name;
@@ -254,5 +265,25 @@ int Vev_Write_Png_Pages(const Vev_Pages &pages, const char *dir, double dpi)
         if (status != CAIRO_STATUS_SUCCESS)
             return -1;
     }
+    return 0;
+}
+
+int Vev_Page_Pixels(const Vev_Pages &pages, size_t k, double dpi, std::vector<uint32_t> *pixels,
+                    int *width, int *height)
+{
+    if (k >= pages.pages.size() || !pixels || !width || !height || !(dpi > 1 && dpi <= 1200))
+        return -1;
+    cairo_surface_t *surface = _Paint_Page_Picture(pages, k, dpi);
+    *width = cairo_image_surface_get_width(surface);
+    *height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height));
+    // RGB24 keeps each pixel as a native 32-bit 0x00RRGGBB.
+    for (int y = 0; y < *height; ++y)
+        std::memcpy(pixels->data() + static_cast<size_t>(y) * static_cast<size_t>(*width),
+                    data + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                    static_cast<size_t>(*width) * 4);
+    cairo_surface_destroy(surface);
     return 0;
 }

@@ -119,6 +119,15 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
     return 0;
 }
 
+int Vev_Load_Pages(const char *list_path, Vev_Pages *pages)
+{
+    Vev_Document doc;
+    if (!pages || Vev_Read_List_File(list_path, &doc) != 0)
+        return -1;
+    Vev_Lay_Out_Document(doc, pages);
+    return 0;
+}
+
 int Vev_Pdf_Path_Beside(const char *list_path, char *pdf_path, size_t size)
 {
     if (!list_path || !pdf_path || size == 0)

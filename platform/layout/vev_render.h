@@ -141,6 +141,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/layout/vev_list_model.h"
 #include "platform/layout/vev_page_ops.h"
@@ -189,6 +191,18 @@ void Vev_Picture_Folders(const char *list_path, Vev_Picture_Finder *pictures);
 //  -3  a PNG page or its folder cannot be written.
 int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png_dir, double dpi,
                     Vev_Render_Result *result);
+
+// Reads the list at list_path and lays it out into pages (for a viewer that
+// paints them one at a time with Vev_Page_Pixels). Returns 0, or -1 when
+// the list cannot be read.
+int Vev_Load_Pages(const char *list_path, Vev_Pages *pages);
+
+// Paints page k (from 0) at dpi dots per inch on white, as the PNG pages
+// are painted (vev_paint.cpp), into *pixels (0xRRGGBB, row by row, *width x
+// *height). Returns 0, or -1 for a page that does not exist or a dpi outside
+// 1 .. 1200.
+int Vev_Page_Pixels(const Vev_Pages &pages, size_t k, double dpi, std::vector<uint32_t> *pixels,
+                    int *width, int *height);
 
 // The PDF name beside a list: its path with the extension (after the last
 // dot of the file name) replaced by ".pdf", or ".pdf" appended. Returns 0,
