@@ -27,8 +27,6 @@
 #include "platform/gui/message.h"
 #include "platform/log.h"
 
-int MODEL21_IMPORT_MARK = 0;
-
 namespace {
 
 constexpr int ROW_BYTES = 8;                    // least bytes of a row of four numbers
