@@ -1,5 +1,5 @@
 // model_21_polygon_areas.cpp - the area and node-count check of a member-21
-// polygon section, and the pieces of it that the geometric check and the
+// polygon section, and the parts of it that the geometric check and the
 // file share (contracts in model_21_polygon.h and
 // model_21_polygon_internal.h).
 #include <cmath>

@@ -34,17 +34,17 @@ struct Yz {
 };
 using Points = std::vector<Yz>;
 
-struct Polygon_Spec {
+struct Polygon_Shape {
     Points outline;
     std::vector<Points> openings, bars, runs;
     Points area; // area-reinforcement points (a group only when not empty)
 };
 
-// The engine section of spec: one law, the outline and the openings as
+// The engine section of shape: one law, the outline and the openings as
 // area groups along the points in the order given (the closing edge added),
 // each single-bar group a point group of 2 cm2 bars, each run a line group
 // along its points (0.2 cm thick), the area points a point group.
-inline Ziruri_Section *Build_Polygon(const Polygon_Spec &spec)
+inline Ziruri_Section *Build_Polygon(const Polygon_Shape &shape)
 {
     Ziruri_Section *s = Ziruri_New_Section(0, 0);
     const double params[ZIRURI_LAW_PARAMS] = {17000.0, 0.0, -2.0, 0.0, -3.5, 0.0, 2.0};
@@ -75,12 +75,12 @@ inline Ziruri_Section *Build_Polygon(const Polygon_Spec &spec)
             EXPECT_NE(Ziruri_Add_Point(g, node(p), 2.0e-4), nullptr);
         EXPECT_EQ(Ziruri_Add_Group(s, g), 1);
     };
-    area(spec.outline);
-    for (const Points &opening : spec.openings)
+    area(shape.outline);
+    for (const Points &opening : shape.openings)
         area(opening);
-    for (const Points &group : spec.bars)
+    for (const Points &group : shape.bars)
         bars(group);
-    for (const Points &run : spec.runs) {
+    for (const Points &run : shape.runs) {
         Ziruri_Group *g = Ziruri_New_Line_Group(0, law);
         Ziruri_Node *previous = node(run.front());
         for (size_t i = 1; i < run.size(); ++i) {
@@ -90,21 +90,21 @@ inline Ziruri_Section *Build_Polygon(const Polygon_Spec &spec)
         }
         EXPECT_EQ(Ziruri_Add_Group(s, g), 1);
     }
-    if (!spec.area.empty())
-        bars(spec.area);
+    if (!shape.area.empty())
+        bars(shape.area);
     return s;
 }
 
-// A polygon record of spec: type 4, the counts, the engine section.
-inline void Set_Polygon(Model21_Section *r, const Polygon_Spec &spec)
+// A polygon record of shape: type 4, the counts, the engine section.
+inline void Set_Polygon(Model21_Section *r, const Polygon_Shape &shape)
 {
     r->section_kind = 4;
-    r->height = static_cast<double>(spec.openings.size());
-    r->step_height = static_cast<double>(spec.bars.size());
-    r->top_flange_thickness = static_cast<double>(spec.runs.size());
-    r->width = spec.area.empty() ? 0.0 : 1.0;
+    r->height = static_cast<double>(shape.openings.size());
+    r->step_height = static_cast<double>(shape.bars.size());
+    r->top_flange_thickness = static_cast<double>(shape.runs.size());
+    r->width = shape.area.empty() ? 0.0 : 1.0;
     Ziruri_Free_Section(r->ziruri);
-    r->ziruri = Build_Polygon(spec);
+    r->ziruri = Build_Polygon(shape);
 }
 
 // n points on a circle of radius about (y, z), counter-clockwise (or
@@ -157,17 +157,17 @@ inline std::string Member21_Standard_Part(int version)
     return text;
 }
 
-// The polygon part of spec with its version.
-inline std::string Member21_Polygon_Part(int version, const Polygon_Spec &spec)
+// The polygon part of shape with its version.
+inline std::string Member21_Polygon_Part(int version, const Polygon_Shape &shape)
 {
-    Ziruri_Section *s = Build_Polygon(spec);
-    std::string text = " " + std::to_string(version) + "\n " + std::to_string(spec.openings.size()) + " " +
-                       std::to_string(spec.bars.size()) + " " + std::to_string(spec.runs.size()) + "\n";
-    for (size_t i = 0; i <= spec.openings.size(); ++i)
+    Ziruri_Section *s = Build_Polygon(shape);
+    std::string text = " " + std::to_string(version) + "\n " + std::to_string(shape.openings.size()) + " " +
+                       std::to_string(shape.bars.size()) + " " + std::to_string(shape.runs.size()) + "\n";
+    for (size_t i = 0; i <= shape.openings.size(); ++i)
         text += " 0";
     text += "\n" + Section_Text(s);
     if (version >= 97963)
-        text += spec.area.empty() ? " 0\n" : " 1\n";
+        text += shape.area.empty() ? " 0\n" : " 1\n";
     Ziruri_Free_Section(s);
     return text;
 }

@@ -31,15 +31,15 @@ std::string Rectangle_File(int version, const std::vector<Member21_Fragment> &fr
 
 // The polygon of the round trip: the unit square with an opening, a
 // single-bar group and a line run.
-Polygon_Spec Round_Trip_Polygon()
+Polygon_Shape Round_Trip_Polygon()
 {
     return {Unit_Square(), {Square_Opening()}, {{{0.1, 0.1}, {0.9, 0.1}}}, {{{0.1, 0.9}, {0.5, 0.9}, {0.9, 0.9}}}, {}};
 }
 
-std::string Polygon_File(int version, const Polygon_Spec &spec = Round_Trip_Polygon(),
+std::string Polygon_File(int version, const Polygon_Shape &shape = Round_Trip_Polygon(),
                          const std::vector<Member21_Fragment> &fragments = Member21_Fragments())
 {
-    return Member21_Polygon_Part(version, spec) + Member21_Rest(version, fragments);
+    return Member21_Polygon_Part(version, shape) + Member21_Rest(version, fragments);
 }
 
 std::string Crlf(const std::string &text)
@@ -229,7 +229,7 @@ TEST_F(Member21_File, LinkSteelCodes)
 // crack check that polygons do not offer.
 TEST_F(Member21_File, PolygonVersionsAndCrackCheck)
 {
-    Polygon_Spec with_area = Round_Trip_Polygon();
+    Polygon_Shape with_area = Round_Trip_Polygon();
     with_area.area = {{0.2, 0.5}, {0.8, 0.5}};
     record->width = 1.0; // a switch from before is not kept
     ASSERT_EQ(Import(Polygon_File(97962), 4), 0);

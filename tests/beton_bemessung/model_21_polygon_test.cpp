@@ -56,12 +56,12 @@ TEST_F(Member21_Polygon, AreaCheckOfOutlineOpeningsAndNodeCount)
     Points run_2 = {{0.1, 0.9}, {0.3, 0.9}};
     // 250 outline edges and two runs of 3 and 2 points: 250 + 4 + 2 = 256
     // nodes pass; one single bar more gives 257.
-    Polygon_Spec at_limit{Circle(250, 0.5, 0.5, 0.5), {}, {}, {run_3, run_2}, {}};
-    Polygon_Spec above_limit = at_limit;
+    Polygon_Shape at_limit{Circle(250, 0.5, 0.5, 0.5), {}, {}, {run_3, run_2}, {}};
+    Polygon_Shape above_limit = at_limit;
     above_limit.bars = {{{0.5, 0.5}}};
     struct Case {
         const char *what;
-        Polygon_Spec spec;
+        Polygon_Shape shape;
         int result;
         const char *message;
     } cases[] = {
@@ -86,7 +86,7 @@ TEST_F(Member21_Polygon, AreaCheckOfOutlineOpeningsAndNodeCount)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Platform_Log_Clear();
-        Set_Polygon(record.get(), c.spec);
+        Set_Polygon(record.get(), c.shape);
         FILE *list = std::tmpfile();
         EXPECT_EQ(Model21_Check_Polygon_Areas(record.get(), list), c.result);
         EXPECT_EQ(Last_Message(), c.message);
@@ -95,14 +95,14 @@ TEST_F(Member21_Polygon, AreaCheckOfOutlineOpeningsAndNodeCount)
         }
         std::fclose(list);
     }
-    Set_Polygon(record.get(), cases[0].spec);
+    Set_Polygon(record.get(), cases[0].shape);
     ASSERT_EQ(Model21_Check_Polygon_Areas(record.get(), nullptr), 0);
     EXPECT_NEAR(record->concrete_area, 0.96, 1e-12);
 
     // Refresh mode: the finding without a message box.
     REFRESH_MODE = 1;
     Platform_Log_Clear();
-    Set_Polygon(record.get(), cases[1].spec);
+    Set_Polygon(record.get(), cases[1].shape);
     EXPECT_EQ(Model21_Check_Polygon_Areas(record.get(), nullptr), 1);
     EXPECT_TRUE(Message_Boxes().empty());
 }
@@ -113,7 +113,7 @@ TEST_F(Member21_Polygon, GeometricCheckFindings)
     const Points square = Unit_Square(), opening = Square_Opening();
     struct Case {
         const char *what;
-        Polygon_Spec spec;
+        Polygon_Shape shape;
         int point_switch;
         const char *message; // "" valid
     } cases[] = {
@@ -159,7 +159,7 @@ TEST_F(Member21_Polygon, GeometricCheckFindings)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Platform_Log_Clear();
-        Set_Polygon(record.get(), c.spec);
+        Set_Polygon(record.get(), c.shape);
         Set_Ziruri_Polygon_Extent(record.get());
         const bool valid = !*c.message;
         EXPECT_EQ(Model21_Check_Polygon_Geometry(record.get(), c.point_switch, nullptr), valid ? 0 : 1);

@@ -127,7 +127,7 @@ inline void Expect_Same_Set(const Material_Set &a, const Material_Set &b, const 
     }
 }
 
-// A piece of an older program's file: the item it belongs to, the first
+// A fragment of an older program's file: the item it belongs to, the first
 // version that carries it (0: all) and, for the items that older versions
 // alone carry, the first version without it (0: none).
 struct Old_File_Fragment {
