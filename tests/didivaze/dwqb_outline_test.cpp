@@ -250,6 +250,66 @@ TEST_F(Dwqb_Outline_Test, ClosedTubeTiles)
     EXPECT_NEAR(Model_Outline_Area(), 40.0, 1e-12);
 }
 
+// Single walls whose outline area is known by hand: a tapered wall (0,0)-
+// (10,0), t 1 -> 3: the mean thickness times the length, 20. A half circle
+// of radius 1 about the origin: its faces are arcs of count 20, integrated
+// as 40 chords each, the end pieces are radial and add nothing, so the area
+// is that of the chord polygons seen from the centre,
+// (1/2) sin(pi/40) sum over the chords of (Ro_i Ro_i+1 - Ri_i Ri_i+1) with
+// face radii 1 +- h_i: = sin(pi/40) sum (h_i + h_i+1). For t 0.2 (h = 0.1)
+// that is 80 x 0.1 sin(pi/40) = 8 sin(pi/40) = 0.627673 (the true area is
+// 0.2 pi); tapering 0.1 -> 0.3 (h = 0.1 + 0.05 s) the s terms cancel over
+// the symmetric stations and the sum is the same.
+TEST_F(Dwqb_Outline_Test, WallAreas)
+{
+    struct Case {
+        const char *name;
+        double y_e, f, t_a, t_e;
+        double area, tol;
+    };
+    const Case cases[] = {
+        {"tapered", 10, 0, 1, 3, 20.0, 1e-12},
+        {"half_circle", 1, 1, 0.2, 0.2, 8.0 * std::sin(PI / 40.0), 1e-12},
+        {"half_circle_tapered", 1, 1, 0.1, 0.3, 8.0 * std::sin(PI / 40.0), 1e-12},
+    };
+    for (const Case &c : cases) {
+        Dwqb_Init();
+        Dwqb_Add_Node(1, c.f != 0 ? -1 : 0, 0);
+        Dwqb_Add_Node(2, c.y_e, 0);
+        Dwqb_Line_Input in = Wall_Input(c.t_a, c.t_e, c.f);
+        Dwqb_Line *w = Dwqb_Add_Line(1, 0, 1, 2, &in);
+        EXPECT_EQ(Build_Outlines(), "") << c.name;
+        EXPECT_NEAR(Wall_Outline_Area(w), c.area, c.tol) << c.name;
+        if (c.f != 0) {
+            EXPECT_EQ(w->outline[DWQB_SEG_RIGHT_FACE].flags, DWQB_SEG_PRESENT | DWQB_SEG_ARC | 2u) << c.name;
+            EXPECT_EQ(w->outline[DWQB_SEG_RIGHT_FACE].count, 20) << c.name;
+        }
+    }
+}
+
+// An I of five walls (flanges 10 x 1 in two halves, web 0.6 between the
+// flange centre lines 10 apart): T-joints at both web ends; the outlines tile
+// 2 x 10 x 1 + 0.6 x (10 - 1) = 25.4.
+TEST_F(Dwqb_Outline_Test, ISectionTiles)
+{
+    Dwqb_Add_Node(1, -5, 10);
+    Dwqb_Add_Node(2, 0, 10);
+    Dwqb_Add_Node(3, 5, 10);
+    Dwqb_Add_Node(4, -5, 0);
+    Dwqb_Add_Node(5, 0, 0);
+    Dwqb_Add_Node(6, 5, 0);
+    Dwqb_Add_Simple_Line(1, 1, 2, 1);
+    Dwqb_Add_Simple_Line(2, 2, 3, 1);
+    Dwqb_Add_Simple_Line(3, 4, 5, 1);
+    Dwqb_Add_Simple_Line(4, 5, 6, 1);
+    Dwqb_Line *web = Dwqb_Add_Simple_Line(5, 5, 2, 0.6);
+    EXPECT_EQ(Build_Outlines(), "");
+    EXPECT_NEAR(Model_Outline_Area(), 25.4, 1e-12);
+    // The web's faces run between the inner flange faces.
+    Expect_Piece(web, DWQB_SEG_RIGHT_FACE, 0.3, 0.5, 0.3, 9.5);
+    Expect_Piece(web, DWQB_SEG_LEFT_FACE, -0.3, 9.5, -0.3, 0.5);
+}
+
 // Points of pieces: a straight piece runs from its first to its second point;
 // a free arc follows its own circle and is straight when its rise is at most
 // 0.001 of its chord; a null piece gives (0, 0).
