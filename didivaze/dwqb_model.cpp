@@ -76,53 +76,60 @@ void Dwqb_Init()
     DWQB_MODEL.cell_count = 0;
 }
 
+namespace {
+
+// A record from the free list, or a new one; null (and the model marked
+// with code 6) when none can be had.
+template <typename Record> Record *_Take_Record(Record *&free_list)
+{
+    Record *record = free_list;
+    if (record) {
+        free_list = record->next;
+        return record;
+    }
+    record = static_cast<Record *>(Mem_Malloc("dwqb", __LINE__, "null", sizeof(Record)));
+    if (!record)
+        DWQB_STATE = DWQB_STATE_NO_NODE;
+    return record;
+}
+
+// Appends a record at the tail of its list.
+template <typename Record, typename List> void _Append(List &list, Record *record)
+{
+    record->prev = list.tail;
+    record->next = nullptr;
+    if (list.tail)
+        list.tail->next = record;
+    else
+        list.head = record;
+    list.tail = record;
+}
+
+} // namespace
+
 Dwqb_Node *Dwqb_Add_Node(int id, double y, double z)
 {
-    Dwqb_Node *node = DWQB_FREE_NODES;
-    if (node) {
-        DWQB_FREE_NODES = node->next;
-    } else {
-        node = static_cast<Dwqb_Node *>(Mem_Malloc("dwqb", __LINE__, "null", sizeof(Dwqb_Node)));
-        if (!node) {
-            DWQB_STATE = DWQB_STATE_NO_NODE;
-            return nullptr;
-        }
-    }
+    Dwqb_Node *node = _Take_Record(DWQB_FREE_NODES);
+    if (!node)
+        return nullptr;
     *node = Dwqb_Node{};
     node->id = id;
     node->y = y;
     node->z = z;
-    node->prev = DWQB_NODES.tail;
-    if (DWQB_NODES.tail)
-        DWQB_NODES.tail->next = node;
-    else
-        DWQB_NODES.head = node;
-    DWQB_NODES.tail = node;
+    _Append(DWQB_NODES, node);
     return node;
 }
 
 Dwqb_Line *Dwqb_Add_Line(int id, int flags, int start_id, int end_id, const Dwqb_Line_Input *in)
 {
-    Dwqb_Line *line = DWQB_FREE_LINES;
-    if (line) {
-        DWQB_FREE_LINES = line->next;
-    } else {
-        line = static_cast<Dwqb_Line *>(Mem_Malloc("dwqb", __LINE__, "null", sizeof(Dwqb_Line)));
-        if (!line) {
-            DWQB_STATE = DWQB_STATE_NO_NODE;
-            return nullptr;
-        }
-    }
+    Dwqb_Line *line = _Take_Record(DWQB_FREE_LINES);
+    if (!line)
+        return nullptr;
     *line = Dwqb_Line{};
     line->geo = Dwqb_Preset_Line_Geometry();
     for (Dwqb_Outline_Segment &seg : line->outline)
         seg = Dwqb_Outline_Template();
-    line->prev = DWQB_LINES.tail;
-    if (DWQB_LINES.tail)
-        DWQB_LINES.tail->next = line;
-    else
-        DWQB_LINES.head = line;
-    DWQB_LINES.tail = line;
+    _Append(DWQB_LINES, line);
 
     Dwqb_Line_Input input = in ? *in : Dwqb_Line_Input{};
     line->id = id;

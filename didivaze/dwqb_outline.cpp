@@ -97,6 +97,19 @@ struct Outline_Point {
     double s, v;
 };
 
+// The two points of a piece with their wall coordinates.
+void _Set_Ends(Dwqb_Outline_Segment *seg, const Outline_Point &from, const Outline_Point &to)
+{
+    seg->y1 = from.y;
+    seg->z1 = from.z;
+    seg->s1 = from.s;
+    seg->v1 = from.v;
+    seg->y2 = to.y;
+    seg->z2 = to.z;
+    seg->s2 = to.s;
+    seg->v2 = to.v;
+}
+
 // Writes the pair of one wall end. T is the point on the face, M the fillet
 // middle (T itself without fillet), X the node. w1_role: the fillet piece
 // runs T -> M and the end piece M -> X; else the end piece X -> M and the
@@ -112,14 +125,7 @@ void _Write_Pair(const Wall_End &e, bool w1_role, const Dwqb_Node *x, const Outl
     const Outline_Point &f_to = w1_role ? M : T;
     const Outline_Point &e_from = w1_role ? M : X;
     const Outline_Point &e_to = w1_role ? X : M;
-    fil.y1 = f_from.y;
-    fil.z1 = f_from.z;
-    fil.y2 = f_to.y;
-    fil.z2 = f_to.z;
-    fil.s1 = f_from.s;
-    fil.v1 = f_from.v;
-    fil.s2 = f_to.s;
-    fil.v2 = f_to.v;
+    _Set_Ends(&fil, f_from, f_to);
     fil.f = 0.0;
     fil.flags = DWQB_SEG_EMPTY | DWQB_SEG_PRESENT;
     if (fillet) {
@@ -128,14 +134,7 @@ void _Write_Pair(const Wall_End &e, bool w1_role, const Dwqb_Node *x, const Outl
         fil.f = _Fillet_Rise(r_signed, c);
         fil.count = _Fillet_Count(fil.f, c);
     }
-    end.y1 = e_from.y;
-    end.z1 = e_from.z;
-    end.y2 = e_to.y;
-    end.z2 = e_to.z;
-    end.s1 = e_from.s;
-    end.v1 = e_from.v;
-    end.s2 = e_to.s;
-    end.v2 = e_to.v;
+    _Set_Ends(&end, e_from, e_to);
     end.flags = DWQB_SEG_PRESENT;
     e.w->outline[e.fillet_slot] = fil;
     e.w->outline[e.end_slot] = end;
@@ -342,14 +341,7 @@ void _Set_Face(Dwqb_Line *w, int slot, int from, int to)
     const Dwqb_Outline_Segment &a = w->outline[from];
     const Dwqb_Outline_Segment &b = w->outline[to];
     Dwqb_Outline_Segment face = Dwqb_Outline_Template();
-    face.y1 = a.y2;
-    face.z1 = a.z2;
-    face.s1 = a.s2;
-    face.v1 = a.v2;
-    face.y2 = b.y1;
-    face.z2 = b.z1;
-    face.s2 = b.s1;
-    face.v2 = b.v1;
+    _Set_Ends(&face, {a.y2, a.z2, a.s2, a.v2}, {b.y1, b.z1, b.s1, b.v1});
     face.wall = w;
     face.flags = DWQB_SEG_PRESENT;
     if (w->geo.m > 0) {
@@ -359,68 +351,60 @@ void _Set_Face(Dwqb_Line *w, int slot, int from, int to)
     w->outline[slot] = face;
 }
 
-// Outlines one wall; false after a "Fehler in _Set_Line_Outlines" message.
+// The pieces of a wall at a node by its role in the sector: as the clockwise
+// wall (w1) its face that looks counter-clockwise, as the counter-clockwise
+// wall (w2) its face that looks clockwise.
+struct Pair_Slots {
+    int side;
+    int fillet;
+    int end;
+};
+
+Pair_Slots _Slots(bool as_w1, bool at_end)
+{
+    if (as_w1)
+        return at_end ? Pair_Slots{DWQB_SIDE_RIGHT, 3, 4} : Pair_Slots{DWQB_SIDE_LEFT, 8, 9};
+    return at_end ? Pair_Slots{DWQB_SIDE_LEFT, 6, 5} : Pair_Slots{DWQB_SIDE_RIGHT, 1, 0};
+}
+
+// The pieces of wall w at one of its nodes on one side, unless they are
+// present already: the neighbour is found clockwise (cw: w is then the
+// counter-clockwise wall of the sector, facing it with its right face at its
+// start node and its left face at its end node) or counter-clockwise. False
+// when a wall met does not touch the node.
+bool _Outline_Corner(Dwqb_Line *w, bool at_end, bool cw)
+{
+    const Dwqb_Node *x = at_end ? w->end : w->start;
+    Pair_Slots own = _Slots(!cw, at_end);
+    if (_Present(w, own.fillet) && _Present(w, own.end))
+        return true;
+    Dwqb_Line *first = at_end ? (cw ? w->end_cw : w->end_ccw) : (cw ? w->start_cw : w->start_ccw);
+    bool bad = false;
+    Dwqb_Line *n = _Neighbour(w, x, first, cw, &bad);
+    if (bad)
+        return false;
+    Pair_Slots other = n ? _Slots(cw, n->end == x) : Pair_Slots{0, 0, 0};
+    if (cw)
+        _Line_Outline(x, n, other.side, other.fillet, other.end, w, own.side, own.end, own.fillet);
+    else
+        _Line_Outline(x, w, own.side, own.fillet, own.end, n, other.side, other.end, other.fillet);
+    return true;
+}
+
+// Outlines one wall: start node right side (a), end node right side (b),
+// right face (c), end node left side (d), start node left side (e), left
+// face (f). False after a "Fehler in _Set_Line_Outlines" case.
 bool _Outline_Wall(Dwqb_Line *w)
 {
-    const Dwqb_Node *xs = w->start;
-    const Dwqb_Node *xe = w->end;
-    bool bad = false;
-    if (!xs || !xe)
+    if (!w->start || !w->end)
         return false;
-
-    // a. Start node, right side: w is the counter-clockwise wall of the sector.
-    if (!_Present(w, 0) || !_Present(w, 1)) {
-        Dwqb_Line *n = _Neighbour(w, xs, w->start_cw, true, &bad);
-        if (bad)
-            return false;
-        if (n && n->end == xs)
-            _Line_Outline(xs, n, DWQB_SIDE_RIGHT, 3, 4, w, DWQB_SIDE_RIGHT, 0, 1);
-        else if (n)
-            _Line_Outline(xs, n, DWQB_SIDE_LEFT, 8, 9, w, DWQB_SIDE_RIGHT, 0, 1);
-        else
-            _Line_Outline(xs, nullptr, 0, 0, 0, w, DWQB_SIDE_RIGHT, 0, 1);
-    }
-    // b. End node, right side: w is the clockwise wall.
-    if (!_Present(w, 3) || !_Present(w, 4)) {
-        Dwqb_Line *n = _Neighbour(w, xe, w->end_ccw, false, &bad);
-        if (bad)
-            return false;
-        if (n && n->end == xe)
-            _Line_Outline(xe, w, DWQB_SIDE_RIGHT, 3, 4, n, DWQB_SIDE_LEFT, 5, 6);
-        else if (n)
-            _Line_Outline(xe, w, DWQB_SIDE_RIGHT, 3, 4, n, DWQB_SIDE_RIGHT, 0, 1);
-        else
-            _Line_Outline(xe, w, DWQB_SIDE_RIGHT, 3, 4, nullptr, 0, 0, 0);
-    }
-    // c. Right face.
+    if (!_Outline_Corner(w, false, true) || !_Outline_Corner(w, true, false))
+        return false;
     if (!(_Present(w, 0) && _Present(w, 1) && _Present(w, 3) && _Present(w, 4)))
         return false;
     _Set_Face(w, DWQB_SEG_RIGHT_FACE, 1, 3);
-    // d. End node, left side: w is the counter-clockwise wall.
-    if (!_Present(w, 5) || !_Present(w, 6)) {
-        Dwqb_Line *n = _Neighbour(w, xe, w->end_cw, true, &bad);
-        if (bad)
-            return false;
-        if (n && n->end == xe)
-            _Line_Outline(xe, n, DWQB_SIDE_RIGHT, 3, 4, w, DWQB_SIDE_LEFT, 5, 6);
-        else if (n)
-            _Line_Outline(xe, n, DWQB_SIDE_LEFT, 8, 9, w, DWQB_SIDE_LEFT, 5, 6);
-        else
-            _Line_Outline(xe, nullptr, 0, 0, 0, w, DWQB_SIDE_LEFT, 5, 6);
-    }
-    // e. Start node, left side: w is the clockwise wall.
-    if (!_Present(w, 8) || !_Present(w, 9)) {
-        Dwqb_Line *n = _Neighbour(w, xs, w->start_ccw, false, &bad);
-        if (bad)
-            return false;
-        if (n && n->end == xs)
-            _Line_Outline(xs, w, DWQB_SIDE_LEFT, 8, 9, n, DWQB_SIDE_LEFT, 5, 6);
-        else if (n)
-            _Line_Outline(xs, w, DWQB_SIDE_LEFT, 8, 9, n, DWQB_SIDE_RIGHT, 0, 1);
-        else
-            _Line_Outline(xs, w, DWQB_SIDE_LEFT, 8, 9, nullptr, 0, 0, 0);
-    }
-    // f. Left face.
+    if (!_Outline_Corner(w, true, true) || !_Outline_Corner(w, false, false))
+        return false;
     if (!(_Present(w, 5) && _Present(w, 6) && _Present(w, 8) && _Present(w, 9)))
         return false;
     _Set_Face(w, DWQB_SEG_LEFT_FACE, 6, 8);

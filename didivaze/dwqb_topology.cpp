@@ -161,6 +161,20 @@ int _Find_Parts()
     return parts;
 }
 
+// Step 5: a wall side takes the class of its loop from the loop's start
+// wall, on the start side that its own state word names.
+void _Propagate_Class(Dwqb_Line *w, bool left)
+{
+    const Dwqb_Line *start = left ? w->left_outline : w->right_outline;
+    if (!start) {
+        Dwqb_Print("_Winged_Edge_Structure: Line[%d,%s] nicht verknuepft.\n", w->id, left ? "links" : "rechts");
+        return;
+    }
+    uint32_t &state = left ? w->left_state : w->right_state;
+    uint32_t from = (state & DWQB_WE_FROM_LEFT) ? start->left_state : start->right_state;
+    state |= from & (DWQB_WE_CELL | DWQB_WE_OUTER);
+}
+
 uint32_t &_Side_State(Dwqb_Line *w, uint32_t s)
 {
     return (s & DWQB_WE_LEFT) ? w->left_state : w->right_state;
@@ -218,30 +232,20 @@ void _Winged_Edge_Outline(Dwqb_Line *w0, uint32_t s0)
     // Every step claims a wall side and a claimed side ends the walk, so a
     // walk takes at most two steps per wall.
     for (;;) {
-        Dwqb_Line *other_ref;
-        uint32_t other_state;
-        if (s & DWQB_WE_LEFT) {
-            if (w->left_outline) {
-                Dwqb_Print("Fehler in _Winged_Edge_Outline: line %d\n", w0->id);
-                return;
-            }
-            w->left_state = s;
-            w->left_outline = w0;
-            other_ref = w->right_outline;
-            other_state = w->right_state;
-        } else if (s & DWQB_WE_RIGHT) {
-            if (w->right_outline) {
-                Dwqb_Print("Fehler in _Winged_Edge_Outline: line %d\n", w0->id);
-                return;
-            }
-            w->right_state = s;
-            w->right_outline = w0;
-            other_ref = w->left_outline;
-            other_state = w->left_state;
-        } else {
+        bool left = (s & DWQB_WE_LEFT) != 0;
+        if (!left && !(s & DWQB_WE_RIGHT)) {
             Dwqb_Print("Fehler in _Winged_Edge_Outline: line %d\n", w0->id);
             return;
         }
+        Dwqb_Line *&claimed_by = left ? w->left_outline : w->right_outline;
+        if (claimed_by) {
+            Dwqb_Print("Fehler in _Winged_Edge_Outline: line %d\n", w0->id);
+            return;
+        }
+        claimed_by = w0;
+        (left ? w->left_state : w->right_state) = s;
+        const Dwqb_Line *other_ref = left ? w->right_outline : w->left_outline;
+        uint32_t other_state = left ? w->right_state : w->left_state;
         if (other_ref == w0 && (other_state & (DWQB_WE_FROM_LEFT | DWQB_WE_FROM_RIGHT)) == start_bits)
             --q;
         else
@@ -307,22 +311,9 @@ void _Winged_Edge_Structure()
         }
     }
 
-    const uint32_t loop_class = DWQB_WE_CELL | DWQB_WE_OUTER;
     for (Dwqb_Line *w = DWQB_LINES.head; w; w = w->next) {
-        if (!w->right_outline) {
-            Dwqb_Print("_Winged_Edge_Structure: Line[%d,rechts] nicht verknuepft.\n", w->id);
-        } else {
-            Dwqb_Line *s = w->right_outline;
-            uint32_t from = (w->right_state & DWQB_WE_FROM_LEFT) ? s->left_state : s->right_state;
-            w->right_state |= from & loop_class;
-        }
-        if (!w->left_outline) {
-            Dwqb_Print("_Winged_Edge_Structure: Line[%d,links] nicht verknuepft.\n", w->id);
-        } else {
-            Dwqb_Line *s = w->left_outline;
-            uint32_t from = (w->left_state & DWQB_WE_FROM_LEFT) ? s->left_state : s->right_state;
-            w->left_state |= from & loop_class;
-        }
+        _Propagate_Class(w, false);
+        _Propagate_Class(w, true);
     }
 
     int diff = n_nodes + n_cells - n_lines - n_parts;

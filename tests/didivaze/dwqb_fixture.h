@@ -42,6 +42,24 @@ inline Dwqb_Line_Input Wall_Input(double t_a, double t_e, double f = 0.0, double
     return Dwqb_Line_Input{t_a, t_e, f, angle_a, angle_e, r_sl, r_sr, r_el, r_er};
 }
 
+// An I of five walls: the flanges 10 wide and 1 thick in two halves each at
+// z = 10 and z = 0, the web 0.6 thick from the bottom to the top flange
+// (walls 1, 2 top, 3, 4 bottom, 5 web, added last). Result: the web.
+inline Dwqb_Line *Build_I_Section()
+{
+    Dwqb_Add_Node(1, -5, 10);
+    Dwqb_Add_Node(2, 0, 10);
+    Dwqb_Add_Node(3, 5, 10);
+    Dwqb_Add_Node(4, -5, 0);
+    Dwqb_Add_Node(5, 0, 0);
+    Dwqb_Add_Node(6, 5, 0);
+    Dwqb_Add_Simple_Line(1, 1, 2, 1);
+    Dwqb_Add_Simple_Line(2, 2, 3, 1);
+    Dwqb_Add_Simple_Line(3, 4, 5, 1);
+    Dwqb_Add_Simple_Line(4, 5, 6, 1);
+    return Dwqb_Add_Simple_Line(5, 5, 2, 0.6);
+}
+
 // A piece that the outline walkers use: present and not of zero length.
 inline bool Piece_Used(const Dwqb_Outline_Segment &seg)
 {

@@ -134,31 +134,28 @@ TEST_F(Dwqb_Model_Test, ResetReusesRecords)
 // they were and the model is marked (code 6) so that it is not calculated.
 TEST_F(Dwqb_Model_Test, LostRecordMarksTheModel)
 {
-    while (DWQB_FREE_NODES)
-        Dwqb_Add_Node(1, 0, 0);
+    Dwqb_Add_Node(1, 0, 0);
+    Dwqb_Add_Node(2, 1, 0);
+    Dwqb_Add_Simple_Line(1, 1, 2, 0.1);
+    while (DWQB_FREE_NODES) // records left by earlier models
+        Dwqb_Add_Node(3, 0, 0);
     while (DWQB_FREE_LINES)
-        Dwqb_Add_Simple_Line(1, 1, 1, 0.1);
-    Dwqb_Reset();
-    while (DWQB_FREE_NODES) // empty the free list again
-        Dwqb_Add_Node(1, 0, 0);
+        Dwqb_Add_Simple_Line(2, 1, 2, 0.1);
+    ASSERT_EQ(DWQB_STATE, DWQB_STATE_SOUND);
     Dwqb_Node *node_tail = DWQB_NODES.tail;
+    Dwqb_Line *line_tail = DWQB_LINES.tail;
+
     Mem_Fail_Allocation_After(0);
-    EXPECT_EQ(Dwqb_Add_Node(2, 1, 1), nullptr);
+    EXPECT_EQ(Dwqb_Add_Node(4, 1, 1), nullptr);
     EXPECT_EQ(DWQB_NODES.tail, node_tail);
     EXPECT_EQ(node_tail->next, nullptr);
     EXPECT_EQ(DWQB_STATE, DWQB_STATE_NO_NODE);
 
-    Dwqb_Reset();
-    while (DWQB_FREE_NODES)
-        Dwqb_Add_Node(1, 0, 0);
-    Dwqb_Add_Node(2, 1, 0);
-    while (DWQB_FREE_LINES)
-        Dwqb_Add_Simple_Line(1, 1, 2, 0.1);
-    Dwqb_Line *line_tail = DWQB_LINES.tail;
-    ASSERT_EQ(DWQB_STATE, DWQB_STATE_SOUND);
+    DWQB_STATE = DWQB_STATE_SOUND;
     Mem_Fail_Allocation_After(0);
     EXPECT_EQ(Dwqb_Add_Simple_Line(3, 1, 2, 0.1), nullptr);
     EXPECT_EQ(DWQB_LINES.tail, line_tail);
+    EXPECT_EQ(line_tail->next, nullptr);
     EXPECT_EQ(DWQB_STATE, DWQB_STATE_NO_NODE);
 }
 

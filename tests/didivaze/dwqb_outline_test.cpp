@@ -287,22 +287,12 @@ TEST_F(Dwqb_Outline_Test, WallAreas)
     }
 }
 
-// An I of five walls (flanges 10 x 1 in two halves, web 0.6 between the
+// The I of five walls (flanges 10 x 1 in two halves, web 0.6 between the
 // flange centre lines 10 apart): T-joints at both web ends; the outlines tile
 // 2 x 10 x 1 + 0.6 x (10 - 1) = 25.4.
 TEST_F(Dwqb_Outline_Test, ISectionTiles)
 {
-    Dwqb_Add_Node(1, -5, 10);
-    Dwqb_Add_Node(2, 0, 10);
-    Dwqb_Add_Node(3, 5, 10);
-    Dwqb_Add_Node(4, -5, 0);
-    Dwqb_Add_Node(5, 0, 0);
-    Dwqb_Add_Node(6, 5, 0);
-    Dwqb_Add_Simple_Line(1, 1, 2, 1);
-    Dwqb_Add_Simple_Line(2, 2, 3, 1);
-    Dwqb_Add_Simple_Line(3, 4, 5, 1);
-    Dwqb_Add_Simple_Line(4, 5, 6, 1);
-    Dwqb_Line *web = Dwqb_Add_Simple_Line(5, 5, 2, 0.6);
+    Dwqb_Line *web = Build_I_Section();
     EXPECT_EQ(Build_Outlines(), "");
     EXPECT_NEAR(Model_Outline_Area(), 25.4, 1e-12);
     // The web's faces run between the inner flange faces.

@@ -20,31 +20,35 @@ std::string Run_Topology()
     return ::testing::internal::GetCapturedStdout();
 }
 
-// A closed ring of k walls running counter-clockwise (a regular polygon):
-// the inner loop is one cell on every wall's left side, the outer outline on
-// every right side; Euler k + 1 - k - 1 = 0 holds, nothing is printed.
+// A closed ring of k walls (a regular polygon): the inner loop is one cell,
+// on every wall's left side when the walls run counter-clockwise and on the
+// right side when they run clockwise; the other side is the outer outline;
+// Euler k + 1 - k - 1 = 0 holds, nothing is printed.
 TEST_F(Dwqb_Topology_Test, ClosedRingIsOneCell)
 {
     for (int k : {3, 4, 7}) {
-        Dwqb_Init();
-        for (int i = 0; i < k; ++i) {
-            double a = 2.0 * 3.141592653589793 * i / k;
-            Dwqb_Add_Node(i + 1, 10 * std::cos(a), 10 * std::sin(a));
-        }
-        for (int i = 0; i < k; ++i)
-            Dwqb_Add_Simple_Line(i + 1, i + 1, (i + 1) % k + 1, 0.5);
-        EXPECT_EQ(Run_Topology(), "") << k;
-        for (const Dwqb_Line *w = DWQB_LINES.head; w; w = w->next) {
-            EXPECT_TRUE(w->left_state & DWQB_WE_CELL) << k << " wall " << w->id;
-            EXPECT_FALSE(w->left_state & DWQB_WE_OUTER) << k << " wall " << w->id;
-            EXPECT_TRUE(w->right_state & DWQB_WE_OUTER) << k << " wall " << w->id;
-            EXPECT_FALSE(w->right_state & DWQB_WE_CELL) << k << " wall " << w->id;
-            EXPECT_EQ(w->left_outline, DWQB_LINES.head);
-            EXPECT_EQ(w->right_outline, DWQB_LINES.head);
-            EXPECT_EQ(w->part, DWQB_LINES.head);
-            // At the end node the next wall (counter-clockwise inside) is
-            // both neighbours of a node with two walls.
-            EXPECT_EQ(w->end_cw, w->next ? w->next : DWQB_LINES.head);
+        for (int clockwise = 0; clockwise < 2; ++clockwise) {
+            Dwqb_Init();
+            for (int i = 0; i < k; ++i) {
+                double a = (clockwise ? -2.0 : 2.0) * 3.141592653589793 * i / k;
+                Dwqb_Add_Node(i + 1, 10 * std::cos(a), 10 * std::sin(a));
+            }
+            for (int i = 0; i < k; ++i)
+                Dwqb_Add_Simple_Line(i + 1, i + 1, (i + 1) % k + 1, 0.5);
+            EXPECT_EQ(Run_Topology(), "") << k;
+            for (const Dwqb_Line *w = DWQB_LINES.head; w; w = w->next) {
+                uint32_t inner = clockwise ? w->right_state : w->left_state;
+                uint32_t outer = clockwise ? w->left_state : w->right_state;
+                const uint32_t loop_class = DWQB_WE_CELL | DWQB_WE_OUTER;
+                EXPECT_EQ(inner & loop_class, DWQB_WE_CELL) << k << " " << clockwise << " wall " << w->id;
+                EXPECT_EQ(outer & loop_class, DWQB_WE_OUTER) << k << " " << clockwise << " wall " << w->id;
+                EXPECT_EQ(w->left_outline, DWQB_LINES.head);
+                EXPECT_EQ(w->right_outline, DWQB_LINES.head);
+                EXPECT_EQ(w->part, DWQB_LINES.head);
+                // A node with two walls: the next wall is both neighbours.
+                EXPECT_EQ(w->end_cw, w->next ? w->next : DWQB_LINES.head);
+                EXPECT_EQ(w->end_ccw, w->end_cw);
+            }
         }
     }
 }
@@ -54,17 +58,7 @@ TEST_F(Dwqb_Topology_Test, ClosedRingIsOneCell)
 // flange ends keep null links.
 TEST_F(Dwqb_Topology_Test, OpenISectionIsOneOuterLoop)
 {
-    Dwqb_Add_Node(1, -5, 10);
-    Dwqb_Add_Node(2, 0, 10);
-    Dwqb_Add_Node(3, 5, 10);
-    Dwqb_Add_Node(4, -5, 0);
-    Dwqb_Add_Node(5, 0, 0);
-    Dwqb_Add_Node(6, 5, 0);
-    Dwqb_Add_Simple_Line(1, 1, 2, 1);
-    Dwqb_Add_Simple_Line(2, 2, 3, 1);
-    Dwqb_Add_Simple_Line(3, 4, 5, 1);
-    Dwqb_Add_Simple_Line(4, 5, 6, 1);
-    Dwqb_Add_Simple_Line(5, 5, 2, 0.6);
+    Build_I_Section();
     EXPECT_EQ(Run_Topology(), "");
     const Dwqb_Line *first = DWQB_LINES.head;
     for (const Dwqb_Line *w = first; w; w = w->next) {
