@@ -112,10 +112,7 @@ int Vev_Cell_Printf(FILE *stream, const char *format, ...)
 {
     if (!VEV_COLUMN_ROWS.rows_open || !stream || !format)
         return 0;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(CELL_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, CELL_SIZE, format);
     return _Cell(stream, text);
 }
 
@@ -123,13 +120,7 @@ int Vev_Cells3(FILE *stream, const char *first, const char *second, const char *
 {
     if (!VEV_COLUMN_ROWS.rows_open || !stream)
         return 0;
-    std::string third;
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        third = Vev_Writer_Vformat(CELL_SIZE, format, args);
-        va_end(args);
-    }
+    VEV_WRITER_TEXT(third, CELL_SIZE, format);
     _Cell(stream, _Cut(first));
     _Cell(stream, _Cut(second));
     return _Cell(stream, third);

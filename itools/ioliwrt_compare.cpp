@@ -36,10 +36,7 @@ int _Op_Sign(double a, double b, int n)
 std::string _Format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 std::string _Format(const char *format, ...)
 {
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(512, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, 512, format);
     return text;
 }
 

@@ -244,10 +244,7 @@ void Vev_Notelist_Add(int n, const char *format, ...)
         c->left_out++;
         return;
     }
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(FORMAT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, FORMAT_SIZE, format);
     char *entry = c->entries[std::max(entries, 0)];
     std::snprintf(entry, VEV_NOTELIST_TEXT, "%s", text.c_str());
     if (_Blank(entry)) {

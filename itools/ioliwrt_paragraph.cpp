@@ -158,10 +158,7 @@ int Vev_Text_Table(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(TEXT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, TEXT_SIZE, format);
     return _Paragraph(stream, text);
 }
 
@@ -179,10 +176,7 @@ int Vev_Tabbed_Printf(FILE *stream, double tab_cm, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(TEXT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, TEXT_SIZE, format);
     return _Tabbed(stream, tab_cm, text);
 }
 
@@ -190,10 +184,7 @@ int Vev_Note_Printf(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(TEXT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, TEXT_SIZE, format);
     return _Note(stream, text, VEV_WRITER.switches.style3_lines);
 }
 
@@ -201,10 +192,7 @@ int Vev_Note_Printf_Forced(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(TEXT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, TEXT_SIZE, format);
     return _Note(stream, text, 1);
 }
 
@@ -212,10 +200,7 @@ int Vev_Bold_Printf(FILE *stream, const char *format, ...)
 {
     if (!stream || !format)
         return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Vev_Writer_Vformat(TEXT_SIZE, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(text, TEXT_SIZE, format);
     if (_New_Layout())
         return _Text_Block(stream, 5, text);
     int result = _Table_Row(stream, "#SHOWTABLE\n 1 0 0\n", text, " 0 0 0 0\n");

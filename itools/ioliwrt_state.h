@@ -129,6 +129,17 @@ int Vev_Close_Open_Text(FILE *stream);
 // into buffers of a fixed size: 255 bytes for paragraphs and cells).
 std::string Vev_Writer_Vformat(size_t size, const char *format, va_list args);
 
+// In a printf-like writer (format, ...): declares the string text as the
+// format filled with the writer's arguments, cut to size - 1 bytes.
+#define VEV_WRITER_TEXT(text, size, format)                                                                    \
+    std::string text;                                                                                          \
+    do {                                                                                                       \
+        va_list text##_args;                                                                                   \
+        va_start(text##_args, format);                                                                         \
+        text = Vev_Writer_Vformat(size, format, text##_args);                                                  \
+        va_end(text##_args);                                                                                   \
+    } while (0)
+
 // A text that goes into one record line of the list (a table line, a
 // picture record): every carriage return or line feed becomes a blank, as
 // a line break would split the record.

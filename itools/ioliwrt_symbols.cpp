@@ -71,10 +71,7 @@ int Vev_Symbol_Add_Format(const char *symbol, const char *format, ...)
 {
     if (!symbol || !format)
         return 0;
-    va_list args;
-    va_start(args, format);
-    std::string meaning = Vev_Writer_Vformat(VEV_SYMBOL_MEANING, format, args);
-    va_end(args);
+    VEV_WRITER_TEXT(meaning, VEV_SYMBOL_MEANING, format);
     return _Add(symbol, meaning);
 }
 

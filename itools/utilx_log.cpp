@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "itools/utilx_print.h"
 #include "platform/log.h"
 
 namespace {
@@ -23,19 +24,12 @@ int Log_Printf(const char *format, ...)
         return 0;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length < 0) {
-        va_end(args);
-        return 0;
-    }
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::vsnprintf(text.data(), text.size(), format, args);
+    bool failed = false;
+    std::string text = Format_Va_Text(format, args, &failed);
     va_end(args);
-    text.resize(static_cast<size_t>(length));
-    int printed = std::fputs(text.c_str(), stdout) < 0 ? 0 : length;
+    if (failed)
+        return 0;
+    int printed = std::fputs(text.c_str(), stdout) < 0 ? 0 : static_cast<int>(text.size());
     std::fflush(stdout);
     // The platform log takes one line per entry: without the final line end.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))

@@ -11,6 +11,7 @@
 #include "itools/ioliwrt_state.h"
 #include "itools/utilx_log.h"
 #include "platform/log.h"
+#include "tests/report/report_fixture.h" // Count_Of
 #include "tests/report/vev_capture.h"
 #include "tests/support/global_state.h"
 
@@ -31,15 +32,6 @@ class Ioliwrt : public ::testing::Test {
   private:
     Captured_Stream out_;
 };
-
-// How often part stands in text.
-inline int Occurrences(const std::string &text, const std::string &part)
-{
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 // A text block of the text layer as it stands in the list: the paragraph
 // head with the style, the lines, the end and the closing spacing record.

@@ -76,7 +76,7 @@ TEST_F(State, TheEleventhStoredPositionFindsNoSlot)
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n");
     ASSERT_FALSE(Platform_Log_Lines().empty());
     EXPECT_EQ(Platform_Log_Lines().back(), "log: Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!");
-    EXPECT_EQ(Occurrences(Text(), "#VEV_STOREY"), 10);
+    EXPECT_EQ(Count_Of(Text(), "#VEV_STOREY"), 10);
 
     // A restore frees the slot, the next store takes it again.
     Vev_Restore_Y_Slot(out(), 3);
