@@ -10,7 +10,7 @@
 
 #include "drawings/strain_state.h"
 #include "report/vev_text.h"
-#include "stbnch/standin_outline_point_strains.h"
+#include "stbnch/calc_21_section.h"
 #include "tests/drawings/section_fixture.h"
 
 namespace {
