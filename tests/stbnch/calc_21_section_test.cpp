@@ -103,23 +103,38 @@ TEST_F(Calc21_Section_Test, PlainConcreteTensionLimitAndGapingJoint)
     // area 0.30 x is less than half the section (x < 25 cm).
     struct Case {
         const char *what;
+        bool t_section;
         double n, m_y;
         double load_factor; // -1: fails
         bool gaping;
     };
     const Case cases[] = {
-        {"tension fails", 10.0, 0.0, -1.0, false},
+        {"tension fails", false, 10.0, 0.0, -1.0, false},
         // -3.333 + 4.32 = 0.987 holds; e = 0.108: x = 34.14 cm,
         // lambda = 0.8095 x 0.30 x 0.3414 x 16000 / 500 = 2.653.
-        {"edge stress 0.987", -500.0, -54.0, 2.6530, false},
-        {"edge stress 1.227", -500.0, -57.0, -1.0, false},
+        {"edge stress 0.987", false, -500.0, -54.0, 2.6530, false},
+        {"edge stress 1.227", false, -500.0, -57.0, -1.0, false},
         // -0.667 + 1.6 = 0.933 holds; e = 0.2: x = 12.02 cm, lambda 4.671.
-        {"gaping joint", -100.0, -20.0, 4.6707, true},
+        {"gaping joint", false, -100.0, -20.0, 4.6707, true},
+        // T-section, web 30 x 35 at z = 0 .. 35, flange 80 x 15 at z = 35 ..
+        // 50: A = 2250 cm2, z_s = 30.833 cm, I = 479688 cm4; at z = 50
+        // -200 x 10 / 2250 + 1000 x 40 x 19.167 / 479688 = 0.709 holds (as
+        // a 30 x 50 rectangle it would be 1.867). The force 20 cm from z_s,
+        // 10.833 cm from z = 0: x = 10.833 / 0.416 = 26.04 cm in the web,
+        // lambda = 0.8095 x 0.30 x 0.2604 x 16000 / 200 = 5.060; cracked
+        // 0.225 - 0.30 x 0.2604 = 0.147 m2, more than half.
+        {"T-section, flange at z = H", true, -200.0, 40.0, 5.0601, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Block fresh(1);
         b = fresh.b;
+        if (c.t_section) {
+            b->section_kind = 1;
+            b->width = 80.0;       // z = 35 .. 50
+            b->lower_width = 30.0; // z = 0 .. 35
+            b->step_height = 35.0;
+        }
         fresh.Rows({{c.n, c.m_y, 0.0}});
         ASSERT_EQ(Run(), 0);
         EXPECT_EQ(CALC21_PLAIN_CONCRETE, 1);
