@@ -21,6 +21,7 @@
 #include "nad/nad_ec2.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "tests/support/calc21_rectangle.h"
 
 namespace {
 
@@ -59,23 +60,13 @@ void Fill(Calc21_Block *b, int calc_kind, bool polygon)
     m.concrete[0].density = 2200.0;
     m.steel[0].steel_index = m.steel[1].steel_index = 3; // B500A
     Stbmat_Design_Laws(&m, 0);
-    b->design_list.moment_reference = 1;
-    b->calc_kind = calc_kind;
-    b->max_reinforcement = 8.0;
-    b->max_value_is_ratio = 1;
+    Calc21_Fill_Rectangle(b, calc_kind);
     Calc21_Alloc_Combinations(&b->design_list.rows, 1);
     b->design_list.count = 1;
     Calc21_Alloc_Results(&b->results, 1);
     for (Calc21_Group_Row &g : b->groups)
-        g = Calc21_Group_Row{1, 4.0, 50.0, 1.0, 16.0, 0.0, 0, 0.0, 0.0};
+        g.base_area = 4.0;
     if (!polygon) {
-        b->section_kind = 0;
-        b->bar_layout = 1;
-        b->height = 50.0;
-        b->width = 30.0;
-        b->bottom_cover = b->top_cover = b->right_cover = b->left_cover = 5.0;
-        b->concrete_area = 0.15;
-        b->group_count = 4;
         b->design_list.rows[0] = Calc21_Combination_Row{1.0, -300.0, -100.0, 30.0, 0, 0, 0, 0, 0, 0, 0, 0};
         return;
     }
@@ -85,7 +76,8 @@ void Fill(Calc21_Block *b, int calc_kind, bool polygon)
     b->ziruri = Ziruri_Build_From_Arrays(0, 6, y, z, 6, by, bz, area, "C30/37", "BSt 500 S");
     b->section_kind = 4;
     b->bar_layout = 0;
-    b->step_height = 6.0; // six point groups, no openings, lines or point openings
+    b->height = b->width = 0.0; // no openings, no point openings
+    b->step_height = 6.0;       // six point groups, no lines
     b->concrete_area = 0.2;
     b->group_count = 6;
     for (int k = 0; k < 6; ++k)

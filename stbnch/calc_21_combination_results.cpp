@@ -156,6 +156,26 @@ void Calc21_Mark_Failed(Calc21_Result *r, const Calc21_Combination_Row &row)
         a = -1.0;
 }
 
+void Calc21_Fail_Row(Calc21_Result *r, const Calc21_Combination_Row &row)
+{
+    r->flags |= CALC21_FLAG_NO_SOLUTION;
+    Calc21_Mark_Failed(r, row);
+}
+
+bool Calc21_Take_Strain_State(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                              int row_index, const double *engine, bool found)
+{
+    Calc21_Result *r = &b->results[row_index];
+    if (!found) {
+        Calc21_Fail_Row(r, b->design_list.rows[row_index]);
+        return false;
+    }
+    Calc21_Strain_State_Into_Result(r, engine);
+    if (row_index == 0)
+        Calc21_Copy_Point_Values(b, section, handles, engine);
+    return true;
+}
+
 int Calc21_Lever_Arm(Calc21_Result *r)
 {
     double *in = CALC21_STATE.strain_input;

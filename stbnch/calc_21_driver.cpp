@@ -95,24 +95,21 @@ void Start_Areas(Calc21_Block *b)
             b->groups[k].area = b->groups[k].area_factor * 0.0001;
 }
 
-void Net_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
+// The net section (on) or back to the gross section.
+void Net_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], bool on)
 {
     if (!b->materials.option_1)
         return;
-    if (GROUP_MODE == 2)
-        Msq_Link_Groups(section);
-    else
+    if (GROUP_MODE == 2) {
+        if (on)
+            Msq_Link_Groups(section);
+        else
+            Msq_Unlink_Groups(section);
+    } else if (on) {
         Msq_Prepare_Groups(handles, section, b->group_end);
-}
-
-void Gross_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
-{
-    if (!b->materials.option_1)
-        return;
-    if (GROUP_MODE == 2)
-        Msq_Unlink_Groups(section);
-    else
+    } else {
         Msq_Undo_Prepare_Groups(handles, section, b->group_count, b->group_end);
+    }
 }
 
 void Release(Ziruri_Section *section, bool owned)
@@ -185,15 +182,15 @@ int Calc21_Check_Driver(Calc21_Block *b, FILE *stream, int flag)
         owned = true;
     }
     Start_Areas(b);
-    Net_Section(b, section, handles);
+    Net_Section(b, section, handles, true);
     if (!Ziruri_Set_Current("ZIRURI-Test", " ", TEMPORARY_SECTION_PATH.c_str(), section,
                             b->design_list.moment_reference, 1)) {
-        Gross_Section(b, section, handles);
+        Net_Section(b, section, handles, false);
         Release(section, owned);
         return Build_Failure(b, stream);
     }
     const int code = Calc21_Calculate_Section(b, section, handles, stream, flag);
-    Gross_Section(b, section, handles);
+    Net_Section(b, section, handles, false);
     Ziruri_Clear_Current();
     Release(section, owned);
     Remove_Temporary_Section();

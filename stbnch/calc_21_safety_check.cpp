@@ -138,12 +138,11 @@ int Calc21_Safety_Check_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gro
     in[0] = d.n;
     in[1] = d.m_y;
     in[2] = d.m_z;
-    if (std::fabs(d.n) < CALC21_ZERO && std::fabs(d.m_y) < CALC21_ZERO && std::fabs(d.m_z) < CALC21_ZERO)
+    if (Calc21_All_Below(in, CALC21_ZERO))
         return 0; // nothing to check: the result stays cleared
     if (CALC21_PLAIN_CONCRETE && !Plain_Concrete_Holds(b, handles, d)) {
-        r->flags |= CALC21_FLAG_NO_SOLUTION;
         r->load_factor = -1.0;
-        Calc21_Mark_Failed(r, row);
+        Calc21_Fail_Row(r, row);
         return 0;
     }
     Calc21_Given_Reinforcement(b, handles);
@@ -157,15 +156,10 @@ int Calc21_Safety_Check_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gro
         return 0; // ten unsettled rounds leave the result as it is
     }
     r->load_factor = std::min(engine[ZIRURI_R_LOAD_FACTOR], 1000.0);
-    if (std::fabs(engine[ZIRURI_R_ANGLE]) <= CALC21_ZERO && std::fabs(engine[ZIRURI_R_CONCRETE_MIN]) <= CALC21_ZERO &&
-        std::fabs(engine[ZIRURI_R_STEEL_MAX]) <= CALC21_ZERO) {
-        r->flags |= CALC21_FLAG_NO_SOLUTION;
-        Calc21_Mark_Failed(r, row);
+    // A state at all: an angle, a concrete strain or a steel strain.
+    const double state[3] = {engine[ZIRURI_R_ANGLE], engine[ZIRURI_R_CONCRETE_MIN], engine[ZIRURI_R_STEEL_MAX]};
+    if (!Calc21_Take_Strain_State(b, section, handles, row_index, engine, !Calc21_All_Below(state, CALC21_ZERO)))
         return 0;
-    }
-    Calc21_Strain_State_Into_Result(r, engine);
-    if (row_index == 0)
-        Calc21_Copy_Point_Values(b, section, handles, engine);
     if (Calc21_Lever_Arm(r) != 0)
         return 5;
     if (CALC21_PLAIN_CONCRETE)

@@ -41,7 +41,7 @@ int Calc21_Safety_Iteration(const Calc21_Combination_Row *row, double factor, do
         in[0] = gamma * row->n + factor_2 * row->n_2;
         in[1] = gamma * row->m_y + factor_2 * row->m_y_2;
         in[2] = gamma * row->m_z + factor_2 * row->m_z_2;
-        if (std::fabs(in[0]) < CALC21_ZERO && std::fabs(in[1]) < CALC21_ZERO && std::fabs(in[2]) < CALC21_ZERO) {
+        if (Calc21_All_Below(in, CALC21_ZERO)) {
             engine[ZIRURI_R_LOAD_FACTOR] = 0.0;
             return 0;
         }

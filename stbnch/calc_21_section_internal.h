@@ -107,6 +107,21 @@ void Calc21_Copy_Point_Values(const Calc21_Block *block, Ziruri_Section *section
 // the angle 0, every group area -1.0.
 void Calc21_Mark_Failed(Calc21_Result *result, const Calc21_Combination_Row &row);
 
+// A combination without solution: flags 0x10 and the failure marking.
+void Calc21_Fail_Row(Calc21_Result *result, const Calc21_Combination_Row &row);
+
+// With found: the engine's strain state into the row's result and, for row
+// 0, the point values; without: the row fails (Calc21_Fail_Row). Returns
+// found.
+bool Calc21_Take_Strain_State(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                              int row_index, const double *engine, bool found);
+
+// True when the three values (N, My, Mz) are all within tol of 0.
+inline bool Calc21_All_Below(const double *v, double tol)
+{
+    return v[0] <= tol && v[0] >= -tol && v[1] <= tol && v[1] >= -tol && v[2] <= tol && v[2] >= -tol;
+}
+
 // Lever arm z, compression depth x and effective depth d [cm] of the
 // result's strain state (analysis kind 5), each 0 below 0.001 cm. 0 done,
 // 5 when the engine found no resultants.

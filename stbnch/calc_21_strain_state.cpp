@@ -21,11 +21,10 @@ int Calc21_Strain_State_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gro
     in[1] = row.factor * row.m_y;
     in[2] = row.factor * row.m_z;
 
-    if (std::fabs(in[0]) <= CALC21_ZERO && std::fabs(in[1]) <= CALC21_ZERO && std::fabs(in[2]) <= CALC21_ZERO) {
+    if (Calc21_All_Below(in, CALC21_ZERO)) {
         // No forces: no strain state with resultants (the engine's solve of
         // zero forces would only report its own tolerance).
-        r->flags |= CALC21_FLAG_NO_SOLUTION;
-        Calc21_Mark_Failed(r, row);
+        Calc21_Fail_Row(r, row);
         return 0;
     }
     const Calc21_Section_Frame &f = CALC21_STATE.frame;
@@ -40,15 +39,7 @@ int Calc21_Strain_State_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gro
                             b->first_bar_group, groups, b->point_opening_group, f.point_openings, b->group_end);
     if (Calc21_Forces_Analysis_Failed(in, engine))
         return 4;
-    const double *resultants = engine + ZIRURI_R_FORCES;
-    if (std::fabs(resultants[0]) <= CALC21_ZERO && std::fabs(resultants[1]) <= CALC21_ZERO &&
-        std::fabs(resultants[2]) <= CALC21_ZERO) {
-        r->flags |= CALC21_FLAG_NO_SOLUTION;
-        Calc21_Mark_Failed(r, row);
-        return 0;
-    }
-    Calc21_Strain_State_Into_Result(r, engine);
-    if (row_index == 0)
-        Calc21_Copy_Point_Values(b, section, handles, engine);
+    Calc21_Take_Strain_State(b, section, handles, row_index, engine,
+                             !Calc21_All_Below(engine + ZIRURI_R_FORCES, CALC21_ZERO));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -333,18 +334,33 @@ TEST_F(Calc21_Safety_Iteration_Test, RetryWithLessCompressionLeavesTheRowAlone)
     EXPECT_EQ(r.flags, 0x10);
 }
 
-TEST(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
+namespace {
+
+// The rectangle with 1 cm2 in groups 3 and 4, built and prepared.
+class Calc21_Design_Loop : public ::testing::Test {
+  protected:
+    Block block{1};
+    Calc21_Block *b = block.b;
+    std::unique_ptr<Prepared> p;
+
+    void SetUp() override
+    {
+        block.Rows({{0.0, -140.0, 0.0}});
+        block.Areas(0.0, 0.0, 1.0, 1.0);
+        p = std::make_unique<Prepared>(b);
+    }
+    void TearDown() override { p.reset(); }
+};
+
+} // namespace
+
+TEST_F(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
 {
     // The rectangle under M_y = -140 kNm (z = 0 in tension), which two bars
     // of 4 cm2 carry with 147.95 kNm: group 3 alone on rank 1 needs more
     // than its 3 cm2 and stops there; group 4 on rank 2 is designed with it
     // fixed, so that both together carry the moment (load factor 1 with the
     // areas found).
-    Block block(1);
-    Calc21_Block *b = block.b;
-    block.Rows({{0.0, -140.0, 0.0}});
-    block.Areas(0.0, 0.0, 1.0, 1.0);
-    Prepared p(b);
     b->max_reinforcement_ratio = 8.0;
     const int ranks[4] = {0, 0, 1, 2};
     const double max_area[4] = {50.0, 50.0, 3.0, 50.0};
@@ -357,7 +373,7 @@ TEST(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
     const Calc21_Combination_Row row = Row(1.0, 0.0, -140.0, 0.0);
     Calc21_Result r{};
     int rank = 1;
-    ASSERT_EQ(Calc21_Design_Reinforcement(b, &row, &r, 10.0, 0.0, 4, 2, 0, 1, p.handles, &rank, 0.0, 0.0), 0);
+    ASSERT_EQ(Calc21_Design_Reinforcement(b, &row, &r, 10.0, 0.0, 4, 2, 0, 1, p->handles, &rank, 0.0, 0.0), 0);
     const double *a = CALC21_STATE.required_areas;
     EXPECT_EQ(rank, 2);
     EXPECT_EQ(a[0], 0.0);
@@ -372,7 +388,7 @@ TEST(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
     for (int k = 0; k < 4; ++k) {
         const Ziruri_Group_State s = {a[k] > 0.0 ? 1 : 0, 0, a[k]};
         Ziruri_Group_State old;
-        Ziruri_Set_Group_State(&old, p.handles[1 + k], &s);
+        Ziruri_Set_Group_State(&old, p->handles[1 + k], &s);
     }
     const double in[6] = {0.0, -140.0, 0.0, 0.0, 0.0, 0.0};
     Ziruri_Result out;
@@ -385,20 +401,15 @@ TEST(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
     b->groups[3].max_area = 3.0;
     r = Calc21_Result{};
     rank = 1;
-    EXPECT_EQ(Calc21_Design_Reinforcement(b, &row, &r, 10.0, 0.0, 4, 2, 0, 1, p.handles, &rank, 0.0, 0.0), 7);
+    EXPECT_EQ(Calc21_Design_Reinforcement(b, &row, &r, 10.0, 0.0, 4, 2, 0, 1, p->handles, &rank, 0.0, 0.0), 7);
     EXPECT_EQ(rank, 3);
     EXPECT_EQ(r.flags & 0x50, 0x50); // last rank full, no solution
     EXPECT_EQ(a[2], 3.0);
     EXPECT_EQ(a[3], 3.0);
 }
 
-TEST(Calc21_Design_Loop, NoForcesAndNoRow)
+TEST_F(Calc21_Design_Loop, NoForcesAndNoRow)
 {
-    Block block(1);
-    Calc21_Block *b = block.b;
-    block.Rows({{0.0, -140.0, 0.0}});
-    block.Areas(0.0, 0.0, 1.0, 1.0);
-    Prepared p(b);
     for (int k = 0; k < 4; ++k) {
         b->groups[k].rank = 1;
         b->groups[k].area = 0.0001;
@@ -407,9 +418,9 @@ TEST(Calc21_Design_Loop, NoForcesAndNoRow)
     Calc21_Result r{};
     int rank = 1;
     const Calc21_Combination_Row none = Row(1.0, 0.0, 0.0, 0.0);
-    EXPECT_EQ(Calc21_Design_Reinforcement(b, &none, &r, 10.0, 0.0, 4, 1, 0, 0, p.handles, &rank, 0.0, 0.0), 5);
+    EXPECT_EQ(Calc21_Design_Reinforcement(b, &none, &r, 10.0, 0.0, 4, 1, 0, 0, p->handles, &rank, 0.0, 0.0), 5);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(CALC21_STATE.required_areas[k], 0.5);
     EXPECT_EQ(r.factor, 1.0);
-    EXPECT_EQ(Calc21_Design_Reinforcement(b, nullptr, &r, 10.0, 0.0, 4, 1, 0, 0, p.handles, &rank, 0.0, 0.0), 6);
+    EXPECT_EQ(Calc21_Design_Reinforcement(b, nullptr, &r, 10.0, 0.0, 4, 1, 0, 0, p->handles, &rank, 0.0, 0.0), 6);
 }

@@ -92,7 +92,7 @@ class Calc21_Driver_Test : public ::testing::Test {
     {
         Captured_Stream list;
         EXPECT_EQ(Calc21_Check_Driver(b, list.get(), 0), expected);
-        return Block::Lines(list.Text());
+        return Running_Text_Lines(list.Text());
     }
 };
 

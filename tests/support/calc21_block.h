@@ -1,8 +1,7 @@
 // calc21_block.h - the parameter block of one biaxial calculation for the
 // tests of the general section calculation, filled as the calculation run
-// fills it: a rectangle b/h = 30/50 cm with four corner bars at 5 cm from
-// every edge (groups 1 top right, 2 top left, 3 bottom left, 4 bottom
-// right; "top" is z = H = 50 cm), C30/37 and B500A under EN 1992-1-1 with
+// fills it: the rectangle of calc21_rectangle.h (30/50 cm, four corner
+// bars at 5 cm; "top" is z = H = 50 cm), C30/37 and B500A under EN 1992-1-1 with
 // the recommended values of calc15_materials.h but alpha_cc = 0.85 (EN
 // 1992-1-1, 3.1.6 (1), as the German annex has it): f_cd = 0.85 x 30 / 1.5
 // = 17 N/mm2 (parabola-rectangle, eps_c2 -2, eps_cu2 -3.5 per mille),
@@ -25,8 +24,10 @@
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section.h"
 #include "tests/support/calc15_materials.h"
+#include "tests/support/calc21_rectangle.h"
 #include "tests/support/global_state.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace calc21_test {
 
@@ -55,19 +56,7 @@ class Block {
         calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, calc15_test::B500A);
         b->materials.concrete[0].alpha_cc = 0.85; // kept by the design laws (set at 0.001 or more)
         Stbmat_Design_Laws(&b->materials, 0);
-        b->design_list.moment_reference = 1;
-        b->calc_kind = calc_kind;
-        b->section_kind = 0;
-        b->bar_layout = 1;
-        b->height = 50.0;
-        b->width = 30.0;
-        b->bottom_cover = b->top_cover = b->right_cover = b->left_cover = 5.0;
-        b->concrete_area = 0.15;
-        b->max_reinforcement = 8.0;
-        b->max_value_is_ratio = 1;
-        b->group_count = 4;
-        for (Calc21_Group_Row &g : b->groups)
-            g = Calc21_Group_Row{1, 0.0, 50.0, 1.0, 16.0, 0.0, 0, 0.0, 0.0};
+        Calc21_Fill_Rectangle(b, calc_kind);
     }
 
     ~Block()
@@ -104,23 +93,6 @@ class Block {
         const double a[4] = {a1, a2, a3, a4};
         for (int k = 0; k < 4; ++k)
             b->groups[k].base_area = a[k];
-    }
-
-    // The lines of running text of an output list, without the blank the
-    // text layer puts before each.
-    static std::vector<std::string> Lines(const std::string &text)
-    {
-        std::vector<std::string> lines;
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            if (end > start && text[start] == ' ')
-                lines.push_back(text.substr(start + 1, end - start - 1));
-            start = end + 1;
-        }
-        return lines;
     }
 
     bool Aux_List_Exists(const char *ending) const
