@@ -88,7 +88,7 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
     const double n = row->n, m_y = row->m_y + add_m_y, m_z = row->m_z + add_m_z;
     double *area = s.required_areas; // working area of each group [cm2]
     const Rank_Order order(b, groups);
-    int l = *rank;
+    int l = std::max(*rank, 1); // rank 0 and below is never designed
     for (int k = 0; k < groups; ++k)
         area[k] = b->groups[k].rank < l ? b->groups[k].area * 10000.0 : 0.0;
     double *in = s.force_input;
