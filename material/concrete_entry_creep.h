@@ -16,8 +16,8 @@ enum {
     SHRINKAGE_ON = 1,
     CEMENT_CLASS = 2,
     CREEP_HUMIDITY = 0,    // creep_values: relative humidity [%]
-    CREEP_PERIMETER = 1,   // drying perimeter u [cm]
-    CREEP_AREA = 2,        // area A_c for h0 [cm2]
+    CREEP_AREA = 1,        // area A_c for h0 [cm2]
+    CREEP_PERIMETER = 2,   // drying perimeter u [cm]
     CREEP_H0 = 3,          // notional size [cm]: >= 0.001 given, |h0| < 0.001 from the section,
                            // <= -0.001 from CREEP_AREA and CREEP_PERIMETER
     CREEP_LOAD_AGE = 4,    // age at loading t0 [days]
