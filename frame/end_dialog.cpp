@@ -8,15 +8,21 @@
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/sheet_fields.h"
+#include "toolkit/question_sheet.h"
 #include "toolkit/view_area.h"
 
 int END_DIALOG_CENTRE[2] = {-1, -1};
 
 namespace {
-enum { EVENT_CANCEL = 1, EVENT_OK = 2, EVENT_AREA = 20 };
+struct Choices {
+    int three;  // the three-choice form
+    int choice; // the radio value chosen
+};
 
-void _Fill_Choices(int area, int three, int *choice)
+void _Fill_Choices(int area, void *state)
 {
+    const int three = static_cast<Choices *>(state)->three;
+    int *choice = &static_cast<Choices *>(state)->choice;
     const int normal = SCREEN_PALETTE.normal_text, small = SCREEN_PALETTE.small_text;
     const int black = SCREEN_PALETTE.black;
     View_Area_Clear(area);
@@ -63,30 +69,18 @@ int Ask_End_Of_Editing()
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "BEARBEITUNG BEENDEN", 10, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    Add_Single_Button_to_PS(x0 + 30, y1 - 28, 1, EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    int ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, EVENT_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x0 + 30, y1 - 28, 1, AREA_SHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    int ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, AREA_SHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     const int ax0 = x0 + 10, ay0 = y0 + 40, ax1 = ax0 + inner_w + 17 * slider, ay1 = ay0 + inner_h;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, EVENT_AREA);
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, AREA_SHEET_AREA);
     int area = View_Area_Create(ax0, ay0, ax1, ay1, 0, slider);
-    int choice = 1;
+    Choices choices{three, 1}; // the first choice at every opening
     Activate_Prop_Sheet();
     pxBuff(buffered);
 
-    int answer = -1;
-    for (;;) {
-        _Fill_Choices(area, three, &choice);
-        int event = Edit_Prop_Sheet();
-        if (event == EVENT_OK) {
-            answer = choice;
-            break;
-        }
-        if (event == EVENT_CANCEL)
-            break;
-        if (event == EVENT_AREA)
-            View_Area_Handle_Event(area);
-    }
+    const int answer = Run_Area_Sheet(area, _Fill_Choices, &choices) ? choices.choice : -1;
     END_DIALOG_CENTRE[0] = x0 + sheet_w / 2 + dx;
     END_DIALOG_CENTRE[1] = y0 + top + dy;
     View_Area_Close(area);

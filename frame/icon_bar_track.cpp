@@ -12,6 +12,7 @@
 #include "platform/gui/screen_save.h"
 #include "platform/gui/timer.h"
 #include "toolkit/clock_deadline.h"
+#include "toolkit/rect_outline.h"
 
 namespace {
 // The timer's period: with the timer on, a wait for the next message wakes
@@ -86,10 +87,7 @@ Saved_Screen_Rectangle *_Show_Tooltip(const char *text, int x, int y)
     pxFgc(WHITE_CI);
     pxRect(x0, y0, x1, y1);
     pxFgc(BLACK_CI);
-    pxLine(x0, y0, x1, y0);
-    pxLine(x0, y1, x1, y1);
-    pxLine(x0, y0, x0, y1);
-    pxLine(x1, y0, x1, y1);
+    Outline_Rect(x0, y0, x1, y1);
     for (size_t n = 0; n < lines.size(); ++n)
         pxText(x0 + 5, y0 + int(n + 1) * RFONT_HEIGHT, lines[n].c_str(), -1);
     Push_RFont();

@@ -14,6 +14,7 @@
 #include "platform/gui/mouse_extra.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_save.h"
+#include "toolkit/rect_outline.h"
 
 // Window titles in the Windows code page (0xF6 ö, 0xDF ß), as the tools
 // show them.
@@ -63,10 +64,7 @@ void _Square(int k, int fill, int line)
         pxRect(x, y, x + 15, y + 15);
     }
     pxFgc(line);
-    pxLine(x, y, x + 15, y);
-    pxLine(x, y + 15, x + 15, y + 15);
-    pxLine(x, y, x, y + 15);
-    pxLine(x + 15, y, x + 15, y + 15);
+    Outline_Rect(x, y, x + 15, y + 15);
 }
 
 Saved_Screen_Rectangle *_Draw_Wait_Box(const Desktop_Tool *tool)
@@ -77,10 +75,7 @@ Saved_Screen_Rectangle *_Draw_Wait_Box(const Desktop_Tool *tool)
     pxFgc(WHITE_CI);
     pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
     pxFgc(BLACK_CI);
-    pxLine(cx - 130, cy - 30, cx + 130, cy - 30);
-    pxLine(cx - 130, cy + 30, cx + 130, cy + 30);
-    pxLine(cx - 130, cy - 30, cx - 130, cy + 30);
-    pxLine(cx + 130, cy - 30, cx + 130, cy + 30);
+    Outline_Rect(cx - 130, cy - 30, cx + 130, cy + 30);
     Pop_RFont(0x1000);
     pxText(cx + tool->text_dx, cy - 10, tool->waiting, -1);
     pxText(cx + tool->text_dx + 1, cy - 10, tool->waiting, -1);

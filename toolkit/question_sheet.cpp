@@ -11,8 +11,35 @@
 int QUESTION_SHEET_CENTRE[2] = {-1, -1};
 
 namespace {
-enum { EVENT_CANCEL = 1, EVENT_OK = 2, EVENT_AREA = 20 };
+struct Drawer_Call {
+    Question_Text_Drawer drawer;
+    void *user;
+};
+
+void _Fill_Text(int area, void *call)
+{
+    const Drawer_Call *c = static_cast<const Drawer_Call *>(call);
+    View_Area_Clear(area);
+    int y = 20;
+    if (c->drawer)
+        c->drawer(area, 20, &y, c->user);
+    View_Area_Finish(area);
+}
 } // namespace
+
+int Run_Area_Sheet(int area, void (*fill)(int area, void *user), void *user)
+{
+    for (;;) {
+        fill(area, user);
+        const int event = Edit_Prop_Sheet();
+        if (event == AREA_SHEET_OK)
+            return 1;
+        if (event == AREA_SHEET_CANCEL)
+            return 0;
+        if (event == AREA_SHEET_AREA)
+            View_Area_Handle_Event(area);
+    }
+}
 
 int Show_Question_Sheet(int mode, int width, int height, const char *help_key, void *user,
                         Question_Text_Drawer drawer)
@@ -40,37 +67,22 @@ int Show_Question_Sheet(int mode, int width, int height, const char *help_key, v
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, title, 10, 1);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
-    int cancel = Add_Single_Button_to_PS(x0 + 30, y1 - 28, 1, EVENT_CANCEL, nullptr,
+    int cancel = Add_Single_Button_to_PS(x0 + 30, y1 - 28, 1, AREA_SHEET_CANCEL, nullptr,
                                          SYMBOLIC_BREAK_RASTER, 0);
     int ok = 0;
     if (mode == 0 || mode == 1)
-        ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, EVENT_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+        ok = Add_Single_Button_to_PS(x1 - 50, y1 - 28, 1, AREA_SHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     if (help_key)
         Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 28, 1, nullptr, nullptr, help_key);
     Move_Mouse_Cursor_to_Button_of_PS(mode == 1 ? ok : cancel, 0, 0);
     const int ax0 = x0 + 10, ay0 = y0 + 40, ax1 = ax0 + inner_w + 17 * slider, ay1 = ay0 + inner_h;
-    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, EVENT_AREA);
+    Add_Escape_Area_to_PS(ax0, ay0, ax1, ay1, 1, AREA_SHEET_AREA);
     int area = View_Area_Create(ax0, ay0, ax1, ay1, 0, slider);
     Activate_Prop_Sheet();
     pxBuff(buffered);
 
-    int answer = 0;
-    for (;;) {
-        View_Area_Clear(area);
-        int y = 20;
-        if (drawer)
-            drawer(area, 20, &y, user);
-        View_Area_Finish(area);
-        int event = Edit_Prop_Sheet();
-        if (event == EVENT_OK) {
-            answer = 1;
-            break;
-        }
-        if (event == EVENT_CANCEL)
-            break;
-        if (event == EVENT_AREA)
-            View_Area_Handle_Event(area);
-    }
+    Drawer_Call call{drawer, user};
+    const int answer = Run_Area_Sheet(area, _Fill_Text, &call);
     QUESTION_SHEET_CENTRE[0] = x0 + sheet_w / 2 + dx;
     QUESTION_SHEET_CENTRE[1] = y0 + sheet_h / 2 + dy;
     View_Area_Close(area);

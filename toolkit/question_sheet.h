@@ -23,6 +23,16 @@ typedef void (*Question_Text_Drawer)(int area, int x, int *y, void *user);
 int Show_Question_Sheet(int mode, int width, int height, const char *help_key, void *user,
                         Question_Text_Drawer drawer);
 
+// Events of a sheet whose text lies in a view area: its cancel and OK
+// buttons, and the escape area over the view area.
+enum { AREA_SHEET_CANCEL = 1, AREA_SHEET_OK = 2, AREA_SHEET_AREA = 20 };
+
+// The wait of such a sheet (the question sheet, the end-of-editing dialog):
+// fills the area (fill(area, user), which clears and finishes it) and waits
+// for the sheet; OK answers 1, cancel 0; a click in the area is handled by
+// the area and the area is filled again; other events wait on.
+int Run_Area_Sheet(int area, void (*fill)(int area, void *user), void *user);
+
 // Centre of the sheet on the screen, remembered for the rest of the run;
 // x < 0 until the first opening.
 extern int QUESTION_SHEET_CENTRE[2];

@@ -1,35 +1,15 @@
 // xor_rectangles.cpp - zoom animation and rubber band in exclusive-or mode.
 #include "toolkit/xor_rectangles.h"
 
-#include <utility>
-
 #include "platform/gui/input.h"
 #include "platform/gui/mouse_extra.h"
 #include "platform/gui/screen.h"
+#include "toolkit/rect_outline.h"
 
 int ZOOM_STEPS = 0;
 int ZOOM_DELAY_MS = 0;
 
 namespace {
-// The outline, each pixel once (so that exclusive-or drawing is exact).
-void _Outline(int x0, int y0, int x1, int y1)
-{
-    if (x0 > x1)
-        std::swap(x0, x1);
-    if (y0 > y1)
-        std::swap(y0, y1);
-    pxLine(x0, y0, x1, y0);
-    if (y1 == y0)
-        return;
-    if (x1 == x0) {
-        pxLine(x0, y0 + 1, x0, y1);
-        return;
-    }
-    pxLine(x1, y0 + 1, x1, y1);
-    pxLine(x1 - 1, y1, x0, y1);
-    pxLine(x0, y1 - 1, x0, y0 + 1);
-}
-
 int _Between(int a, int b, int i, int n)
 {
     return a + static_cast<int>((static_cast<long long>(b) - a) * i / n);
@@ -60,10 +40,10 @@ void Animate_Zoom_Rect(int from_x0, int from_y0, int from_x1, int from_y1, int t
     for (int i = 0; i <= ZOOM_STEPS; ++i) {
         int x0 = _Between(from_x0, to_x0, i, n), y0 = _Between(from_y0, to_y0, i, n);
         int x1 = _Between(from_x1, to_x1, i, n), y1 = _Between(from_y1, to_y1, i, n);
-        _Outline(x0, y0, x1, y1);
+        Outline_Rect(x0, y0, x1, y1);
         pxFlsh();
         ORVSleep(ZOOM_DELAY_MS);
-        _Outline(x0, y0, x1, y1);
+        Outline_Rect(x0, y0, x1, y1);
     }
     pxSBop(mode);
     pxFgc(colour);
@@ -77,20 +57,20 @@ void Drag_Rectangle(int x0, int y0, int *x1, int *y1)
     pxQFgc(&colour);
     const int mode = pxSBop(3);
     pxFgc(2);
-    _Outline(x0, y0, cx, cy);
+    Outline_Rect(x0, y0, cx, cy);
     pxFlsh();
     while (M_LEFT) {
         GetORVMessage(0, nullptr);
         const bool gone = M_XPOS == PLATFORM_MOUSE_AWAY && M_YPOS == PLATFORM_MOUSE_AWAY;
         if (!gone && (M_XPOS != cx || M_YPOS != cy)) {
-            _Outline(x0, y0, cx, cy);
+            Outline_Rect(x0, y0, cx, cy);
             cx = M_XPOS;
             cy = M_YPOS;
-            _Outline(x0, y0, cx, cy);
+            Outline_Rect(x0, y0, cx, cy);
             pxFlsh();
         }
     }
-    _Outline(x0, y0, cx, cy);
+    Outline_Rect(x0, y0, cx, cy);
     pxSBop(mode);
     pxFgc(colour);
     msVisi(shown);
