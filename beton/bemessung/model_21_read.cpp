@@ -33,7 +33,7 @@ constexpr int ROW_BYTES = 8;                    // least bytes of a row of four 
 constexpr int TEXT_KEEP = CALC21_TEXT_SIZE - 1; // characters of a text or remark line
 constexpr int LINE_READ = OLD_REMARK_READ;       // characters a text line is read with
 
-const char *const TEXT_CRACK_POLYGON = "RISSNACHWEIS\nfüür einen polygonal berandeten Querschnitt:\n"
+const char *const TEXT_CRACK_POLYGON = "RISSNACHWEIS\nfür einen polygonal berandeten Querschnitt:\n"
                                        "Da das Nachweisergebnis i.A. sehr ungenau ist\n"
                                        "wird der Rissnachweis nicht mehr angeboten.\n"
                                        "Bitte verwenden Sie einen typisierten Querschnitt.";
