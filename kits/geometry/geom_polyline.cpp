@@ -57,20 +57,22 @@ int _Differs(double x, double y, double px, double py, int k)
     return !Geom_Equal(x, px, k) || !Geom_Equal(y, py, k);
 }
 
-// One visit of the line against the segments; stores accepted points into
-// ox, oy and stops once stop_after points are stored.
-int _Line_Polyline(int n, const double x[], const double y[], int closed, const double lx[2],
-                   const double ly[2], double ox[], double oy[], int decimals, int stop_after)
+// One visit of the segments in order: crossing(i, j, &cx, &cy) answers 1 when
+// segment i -> j gives the point (cx, cy). With decimals > 0 a point equal to
+// the one stored before it in x and y to that many decimals is dropped.
+// Stores into ox, oy and stops once stop_after points are stored.
+template <typename Crossing>
+int _Visit_Segments(int n, const double x[], const double y[], int closed, double ox[],
+                    double oy[], int decimals, int stop_after, Crossing crossing)
 {
     int segments = _Segment_Count(n, x, y, closed);
     int count = 0;
     for (int i = 0; i < segments; ++i) {
-        int j = _Next(i, n);
-        const double sx[2] = {x[i], x[j]}, sy[2] = {y[i], y[j]};
         double cx, cy;
-        if (Geom_Intersect_Line_Segment(&cx, &cy, lx, ly, sx, sy) != 1)
+        if (!crossing(i, _Next(i, n), &cx, &cy))
             continue;
-        if (count > 0 && !_Differs(cx, cy, ox[count - 1], oy[count - 1], decimals))
+        if (decimals > 0 && count > 0 &&
+            !_Differs(cx, cy, ox[count - 1], oy[count - 1], decimals))
             continue;
         ox[count] = cx;
         oy[count] = cy;
@@ -80,24 +82,27 @@ int _Line_Polyline(int n, const double x[], const double y[], int closed, const 
     return count;
 }
 
-// One visit of the segment P1P2 against the segments, without duplicate
-// removal; stops once stop_after points are stored.
+// The line against the segments (a crossing within a segment; a segment along
+// the line gives no point).
+int _Line_Polyline(int n, const double x[], const double y[], int closed, const double lx[2],
+                   const double ly[2], double ox[], double oy[], int decimals, int stop_after)
+{
+    return _Visit_Segments(n, x, y, closed, ox, oy, decimals, stop_after,
+                           [&](int i, int j, double *cx, double *cy) {
+                               const double sx[2] = {x[i], x[j]}, sy[2] = {y[i], y[j]};
+                               return Geom_Intersect_Line_Segment(cx, cy, lx, ly, sx, sy) == 1;
+                           });
+}
+
+// The segment P1P2 against the segments, without duplicate removal.
 int _Segment_Polyline(int n, const double x[], const double y[], int closed, double x1,
                       double y1, double x2, double y2, double ox[], double oy[], int stop_after)
 {
-    int segments = _Segment_Count(n, x, y, closed);
-    int count = 0;
-    for (int i = 0; i < segments; ++i) {
-        int j = _Next(i, n);
-        double cx, cy;
-        if (!Geom_Intersect_Lines(x[i], y[i], x[j], y[j], x1, y1, x2, y2, &cx, &cy))
-            continue;
-        ox[count] = cx;
-        oy[count] = cy;
-        if (++count >= stop_after)
-            break;
-    }
-    return count;
+    return _Visit_Segments(n, x, y, closed, ox, oy, 0, stop_after,
+                           [&](int i, int j, double *cx, double *cy) {
+                               return Geom_Intersect_Lines(x[i], y[i], x[j], y[j], x1, y1, x2,
+                                                           y2, cx, cy) != 0;
+                           });
 }
 } // namespace
 
