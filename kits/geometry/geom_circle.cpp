@@ -96,17 +96,14 @@ int Geom_Circle_Overlap(double r1, double r2, double d, double *area, double *de
     double a1 = r1 * r1 / 2.0 * (theta1 - std::sin(theta1));
     double a2 = r2 * r2 / 2.0 * (theta2 - std::sin(theta2));
     // The smaller circle's centre on the same side of the chord as the larger
-    // one's: the smaller circle contributes its larger segment.
+    // one's: the smaller circle contributes its larger segment. The depth
+    // stays r1 + r2 - d: the lens still runs from the far side of one circle
+    // to the far side of the other along the line of the centres.
     double reach = std::sqrt(d * d + c * c / 4.0);
-    if (r2 < r1 && reach < r1) {
-        double q = std::sin(theta1 / 4.0);
-        *depth = 2.0 * r1 * q * q + r2;
+    if (r2 < r1 && reach < r1)
         a2 = PI * r2 * r2 - a2;
-    } else if (r1 < r2 && reach < r2) {
-        double q = std::sin(theta2 / 4.0);
-        *depth = 2.0 * r2 * q * q + r1;
+    else if (r1 < r2 && reach < r2)
         a1 = PI * r1 * r1 - a1;
-    }
     *area = a1 + a2;
     *chord = c;
     return 1;
