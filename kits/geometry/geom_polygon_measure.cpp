@@ -18,9 +18,14 @@ constexpr double NO_EXTENT = -2e100;
 constexpr int GRID_CELLS = 100;
 constexpr int GRID_MOST = 200;
 
+double _Squared_Distance(double x1, double y1, double x2, double y2)
+{
+    return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+}
+
 double _Distance(double x1, double y1, double x2, double y2)
 {
-    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    return std::sqrt(_Squared_Distance(x1, y1, x2, y2));
 }
 
 // Any nonzero containment answer counts as inside (also -1 for an empty B).
@@ -37,6 +42,25 @@ int _Cells_Along(double longer, double shorter)
         return GRID_MOST;
     double cells = longer * GRID_CELLS / shorter;
     return cells < GRID_MOST ? static_cast<int>(cells) : GRID_MOST;
+}
+
+// Sorts the k points by their distance from (px, py), equal distances
+// keeping their order.
+void _Sort_Along(double px, double py, int k, double qx[], double qy[])
+{
+    for (int i = 1; i < k; ++i) {
+        double x = qx[i], y = qy[i];
+        double key = _Squared_Distance(px, py, x, y);
+        int j = i;
+        for (; j > 0; --j) {
+            if (_Squared_Distance(px, py, qx[j - 1], qy[j - 1]) <= key)
+                break;
+            qx[j] = qx[j - 1];
+            qy[j] = qy[j - 1];
+        }
+        qx[j] = x;
+        qy[j] = y;
+    }
 }
 
 // Widens the box [lo, hi] of one coordinate by the n values.
@@ -84,7 +108,11 @@ double Geom_Length_Inside_Polygon(int n, const double x[], const double y[], int
             // A crossing at B's first vertex comes again from B's last edge.
             if (k > 1 && qx[k - 1] == qx[0] && qy[k - 1] == qy[0])
                 --k;
-            // Pieces between the crossings in the order of B's edges: from
+            // Along the segment: B's edges give the crossings in their own
+            // order, which for a B that is not convex need not be the order
+            // along the segment.
+            _Sort_Along(prev_x, prev_y, k, qx, qy);
+            // Pieces between the crossings, in pairs: from
             // the first crossing on when prev is outside, else from prev.
             int first_pair = 0;
             if (in_prev) {

@@ -10,11 +10,12 @@
 
 // Length of A's closed outline (n points, from the edge n - 1 -> 0 on) that
 // lies inside polygon B (m points). Each edge of A is cut at its crossings
-// with B's edges (lines by the slope rule, within both to 5 decimals), taken
-// in the order of B's edges; a last crossing equal to the first is dropped.
-// The pieces between an inside end and a crossing and between pairs of
-// crossings add up: an edge with no crossing counts whole when both its ends
-// are inside. 0 for n < 1.
+// with B's edges (lines by the slope rule, within both to 5 decimals); of
+// the crossings in the order of B's edges a last one equal to the first (B's
+// first vertex, met by its first and last edges) is dropped, the others are
+// taken in their order along the edge. The pieces from an inside end to the
+// nearest crossing and between pairs of crossings add up: an edge with no
+// crossing counts whole when both its ends are inside. 0 for n < 1.
 double Geom_Length_Inside_Polygon(int n, const double x[], const double y[], int m,
                                   const double bx[], const double by[]);
 
