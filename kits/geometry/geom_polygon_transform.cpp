@@ -58,14 +58,19 @@ int _Centroid(int n, const double x[], const double y[], double *cx, double *cy)
     return std::isfinite(*cx) && std::isfinite(*cy);
 }
 
-// ux moved away from 0 by dx: left when below 0 to 4 decimals, then right
-// when (possibly after that move) above 0 to 4 decimals.
-double _Widened(double u, double dx)
+// u (a coordinate about the centroid) moved away from 0 by du when it lies
+// off 0 by more than 0.00005 (4 decimals). A negative du that would carry it
+// past 0 leaves it where it was, on either side.
+double _Widened(double u, double du)
 {
-    if (Geom_Below_Zero(u, 4))
-        u -= dx;
-    if (Geom_Above_Zero(u, 4))
-        u += dx;
+    if (Geom_Below_Zero(u, 4)) {
+        double v = u - du;
+        return Geom_Above_Zero(v, 4) ? u : v;
+    }
+    if (Geom_Above_Zero(u, 4)) {
+        double v = u + du;
+        return Geom_Below_Zero(v, 4) ? u : v;
+    }
     return u;
 }
 } // namespace
