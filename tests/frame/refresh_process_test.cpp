@@ -19,6 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/derived_values.h"
+#include "beton_ec2/querschnitt/lasten_125.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "frame/position_path.h"
+#include "frame/position_state.h"
 #include "tests/frame/k7_process.h"
 #include "tests/support/scratch_dir.h"
 
@@ -186,6 +192,97 @@ TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
                                       "Endergebnis",
                                       "Bemessung erfolgreich"}),
               "");
+}
+
+// The position of examples/rechteck_dauerhaft turned into case A of the
+// service checks: the initial reinforcement 4 bars 16 mm (8.04 cm2) 5 cm
+// above the bottom and no top bars, B500B, the service law linear with
+// alpha_e = 200000 / 32837 = 6.0908 and no concrete tension; stress limits,
+// crack width (7.3.4) and watertight structure each with their own list
+// M = 120 kNm. Hand values (cracked rectangle, EN 1992-1-1, 7.1 (2)):
+// x = 11.868 cm, sigma_s = 292.31 and sigma_c = -13.21 N/mm2 (limits 400
+// and 18: ok); w_k = 0.3117 mm > 0.3 mm raises the bars until w_k <= 0.3 mm
+// (w_k = 0.300 mm at 8.26 cm2; the raising ends within one step above,
+// a step being the larger of 0.1 cm2 and the factor sqrt(w_k / w_lim));
+// x = 118.7 mm >= 30 mm.
+void Make_Service_Case(const std::string &pos)
+{
+    const std::string path = pos + "/R001_01.INP";
+    const std::string text = Read_File(path);
+    Set_Position_Path((pos + "/R001").c_str());
+    FILE_ID = 1;
+    FILE *in = std::fopen(path.c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    static Section_Model model; // large: not on the stack
+    model = Section_Model{};
+    Section_Model *m = &model;
+    ASSERT_EQ(Model_Read(in, m), 0);
+    const long model_end = std::ftell(in);
+    std::fclose(in);
+    m->d_top = m->d_bottom = 5.0;
+    m->steel_index[0] = m->steel_index[1] = 4; // B500B
+    m->base_on = 1;
+    m->base_as_bars = 1;
+    for (int k = 0; k < BAR_LAYERS; ++k)
+        m->bar_count[0][k] = m->bar_count[1][k] = 0;
+    m->bar_count[0][0] = 4;
+    m->bar_diameter[0][0] = 7; // 16 mm
+    m->bar_distance[0][0] = 5.0;
+    m->initial_from_bending = 0;
+    m->sls_law = 2;
+    m->concrete_tension = 0;
+    m->check_stress = m->check_crack = m->check_tightness = 1;
+    m->crack_min_restraint = 0;
+    for (int type : {CHECK_STRESS, CHECK_CRACK, CHECK_TIGHTNESS}) {
+        Loads_Alloc_Table(m, 1, type);
+        m->loads[type][0].m_y = 120.0e6; // N*mm
+    }
+    m->output_control.intermediate_results = 1;
+    Model_Derive_Values(m);
+    m->alpha_e[0] = m->alpha_e[1] = 200000.0 / 32836.568;
+    FILE *out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(Model_Write(out, m), 0);
+    std::fputs(text.substr(static_cast<size_t>(model_end)).c_str(), out); // the annex block as it was
+    std::fclose(out);
+    Set_Position_Path("");
+}
+
+TEST_F(Refresh, ServiceChecksInTheList)
+{
+    Copy_Example("rechteck_dauerhaft");
+    Make_Service_Case(pos);
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string list = List();
+    ASSERT_FALSE(list.empty());
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}";
+    EXPECT_EQ(Missing_In_Order(list, {
+                                         "Spannungsnachweis",
+                                         "Begrenzung der Spannungen (EC 2, 7.2)",
+                                         " Bemessungsgrößen: N╬\\Ed╬r = 0.00 kN, M╬\\Ed╬r = 120.00 kNm\n",
+                                         "╠╬\\su,0╬r = 292.3 N/mm╬/2╬r < 400.0 N/mm╬/2╬r " + ok,
+                                         "╠╬\\c,0╬r = -13.2 N/mm╬/2╬r > -18.0 N/mm╬/2╬r " + ok,
+                                         "Rissnachweis",
+                                         "Berechnung der Rissbreite (EC 2, 7.3.4)",
+                                         "Anfangsbewehrung: A╬\\su,0╬r = 8.04 cm╬/2╬r, zul. Rissbreite w╬\\u,lim╬r = 0.30 mm\n",
+                                         "Bewehrung (Rissbewehrung) A╬\\su,R╬r = ",
+                                         "Dichtigkeitsnachweis",
+                                         "Mindestdruckzonenhöhe x╬\\min,u╬r = 118.7 mm > 30.0 mm " + ok,
+                                         "Endergebnis",
+                                         "Bemessung erfolgreich",
+                                     }),
+              "");
+    EXPECT_EQ(list.find("Fehler"), std::string::npos);
+    EXPECT_EQ(list.find("nicht ok"), list.find("nicht ok", list.find("Endergebnis"))); // none in the checks
+    double area = 0.0, width = 0.0;
+    const size_t at = list.find("A╬\\su,R╬r = ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(std::sscanf(list.c_str() + at, "A╬\\su,R╬r = %lf", &area), 1);
+    ASSERT_EQ(std::sscanf(list.c_str() + list.find("w╬\\u╬r = ", at), "w╬\\u╬r = %lf", &width), 1);
+    EXPECT_GE(area, 8.26);
+    EXPECT_LE(area, 8.26 + 0.2);
+    EXPECT_LE(width, 0.3);
 }
 
 TEST_F(Refresh, BadInputEndsCleanly)
