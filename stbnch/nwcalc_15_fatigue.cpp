@@ -125,6 +125,10 @@ struct Fatigue_Driver {
     int code;
     Fatigue_Record rec;
     std::vector<double> n, m, v;
+    // The bar pass's record of each group: its concrete check ran with the
+    // group's final bars.
+    std::vector<Fatigue_Record> bar_results;
+    std::vector<char> bar_done;
 };
 
 // The combinations of group g into the force arrays; their number.
@@ -179,6 +183,8 @@ bool Bar_Pass(Fatigue_Driver *f, const double *handed, double *reinf)
         Set_Pair(f, d, handed);
         f->rec.check_links = 0;
         Swing_Check_Section(f->code, &f->rec);
+        f->bar_results[static_cast<size_t>(g)] = f->rec;
+        f->bar_done[static_cast<size_t>(g)] = 1;
         const bool first = Nwcalc15_Direction_Start(g, f->sub_rows);
         for (int face = 0; face < 2; ++face) {
             const int q = 2 * d + face;
@@ -324,7 +330,16 @@ bool Concrete_Pass(Fatigue_Driver *f, double *reinf)
         const int d = Nwcalc15_Row_Direction(g, f->sub_rows);
         Set_Pair(f, d, reinf);
         Link_Settings(f);
-        Swing_Check_Section(f->code, &f->rec);
+        const Fatigue_Record &bars = f->bar_results[static_cast<size_t>(g)];
+        if (!links && f->bar_done[static_cast<size_t>(g)] && bars.as_bottom == f->rec.as_bottom &&
+            bars.as_top == f->rec.as_top) {
+            // Without the shear part the check with these bars is the bar
+            // pass's own (its concrete check ran with them): taken, not
+            // repeated.
+            f->rec = bars;
+        } else {
+            Swing_Check_Section(f->code, &f->rec);
+        }
         if (f->rec.as_bottom < -0.1) { // a strain state that cannot be found fails the check
             reinf[0] = f->rec.as_bottom;
             return false;
@@ -393,6 +408,8 @@ void Run(Fatigue_Driver *f, Calc15_Check_List *own, int positions, double *reinf
     f->n.assign(rows, 0.0);
     f->m.assign(rows, 0.0);
     f->v.assign(rows, 0.0);
+    f->bar_results.assign(static_cast<size_t>(f->sub_rows), Fatigue_Record{});
+    f->bar_done.assign(static_cast<size_t>(f->sub_rows), 0);
     Fatigue_Record &rec = f->rec;
     Calc15_Init_Fatigue_Params(&rec);
     rec.n_values = f->n.data();

@@ -5,6 +5,7 @@
 // then the depths under the final reinforcement per face.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stbnch/dicht_check_section.h"
 #include "stbnch/nwcalc_15.h"
@@ -17,6 +18,7 @@ struct Tightness_Driver {
     const Calc15_Check_List *list;
     int sub_rows, positions, code;
     Tightness_Record rec;
+    std::vector<Tightness_Record> rows; // the raising pass's record of each row
 };
 
 void Fill_Record(Tightness_Driver *t)
@@ -74,6 +76,7 @@ bool Raising_Pass(Tightness_Driver *t, const double *handed, double *reinf)
         const int d = Check_Row(t, i, handed, &m);
         const int lo = 2 * d, up = 2 * d + 1;
         const Tightness_Record &rec = t->rec;
+        t->rows[static_cast<size_t>(i)] = rec;
         if (rec.as_bottom < -0.1) {
             Store(t, lo, rec.as_bottom, i, reinf);
             if (reinf[up] >= -0.1)
@@ -102,8 +105,10 @@ bool Raising_Pass(Tightness_Driver *t, const double *handed, double *reinf)
     return !error;
 }
 
-// Verification pass: the least depth per face under the final areas.
-void Verification_Pass(Tightness_Driver *t, double *reinf)
+// Verification pass: the least depth per face under the final areas. When
+// the raising pass left every area as handed in, each row's check has run
+// with these areas already and its record is taken as it stands.
+void Verification_Pass(Tightness_Driver *t, double *reinf, bool rows_valid)
 {
     Calc15_Block *b = t->b;
     Calc15_Result_Area *r = &b->result;
@@ -113,7 +118,15 @@ void Verification_Pass(Tightness_Driver *t, double *reinf)
     }
     for (int i = 0; i < t->list->count; ++i) {
         double m = 0.0;
-        const int d = Check_Row(t, i, reinf, &m);
+        int d = 0;
+        if (rows_valid) {
+            double n = 0.0;
+            Nwcalc15_Row_Forces(t->b, t->list, i, &n, &m);
+            d = Nwcalc15_Row_Direction(i, t->sub_rows);
+            t->rec = t->rows[static_cast<size_t>(i)];
+        } else {
+            d = Check_Row(t, i, reinf, &m);
+        }
         const Tightness_Record &rec = t->rec;
         if (rec.x >= -0.1 && (!rec.skip_no_zone || rec.x >= 0.001)) {
             const int faces[2] = {2 * d, 2 * d + 1};
@@ -178,13 +191,15 @@ int Nwcalc15_Tightness_Checks(Calc15_Block *block, Calc15_Check_List *own, doubl
     double handed[4] = {};
     for (int q = 0; q < positions; ++q)
         handed[q] = reinf[q];
-    bool raised = false, verify = true;
+    bool raised = false, verify = true, unchanged = false;
     if (b->tightness_mode == 1) {
         raised = true;
+        t.rows.resize(static_cast<size_t>(t.list->count));
         verify = Raising_Pass(&t, handed, reinf);
+        unchanged = std::equal(handed, handed + positions, reinf);
     }
     if (verify)
-        Verification_Pass(&t, reinf);
+        Verification_Pass(&t, reinf, unchanged);
 
     // 7. A face without a depth shows -1.0; the least and largest depth.
     double x_min = NWCALC15_NO_VALUE;
