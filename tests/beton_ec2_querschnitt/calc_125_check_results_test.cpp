@@ -6,7 +6,12 @@
 
 #include "beton_ec2/querschnitt/calc_125_check_results.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/fire_result.h"
+#include "drawings/stress_strain_plot.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/calc_15_slots.h"
+#include "stbnch/heat_grid.h"
+#include "stbnch/standin_fire_point.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/global_state.h"
 
@@ -25,7 +30,8 @@ class Check_Results : public ::testing::Test {
         Calc15_Reset_Result_Area(&b->result);
         row.factor_1 = 1.0;
         row.m_1 = 120.0;
-        for (Calc15_Check_List *l : {&b->stress_list, &b->crack_list, &b->tightness_list, &b->bending_list}) {
+        for (Calc15_Check_List *l :
+             {&b->stress_list, &b->crack_list, &b->tightness_list, &b->bending_list, &b->fire_list}) {
             l->count = 1;
             l->rows = &row;
         }
@@ -35,7 +41,10 @@ class Check_Results : public ::testing::Test {
 
     void TearDown() override
     {
-        for (Calc15_Check_List *l : {&b->stress_list, &b->crack_list, &b->tightness_list, &b->bending_list}) {
+        b->result.fire_cells = nullptr; // a test's own arrays, never the block's
+        b->result.fire_bar_points = nullptr;
+        for (Calc15_Check_List *l :
+             {&b->stress_list, &b->crack_list, &b->tightness_list, &b->bending_list, &b->fire_list}) {
             l->count = 0;
             l->rows = nullptr;
         }
@@ -215,6 +224,91 @@ TEST_F(Check_Results, SeveralRowsTransferNothing)
     EXPECT_EQ(Transfer(CHECK_STRESS), 0);
     EXPECT_EQ(Bottom(CHECK_STRESS), 0.0);
     b->stress_list.count = 1;
+}
+
+// Unset partial factors of fatigue: the run's message says which were
+// taken.
+TEST_F(Check_Results, FatigueFactorsAssumedAreReported)
+{
+    if (!b->materials.concrete) { // the run's set, kept for the whole program
+        ASSERT_EQ(Stbmat_Alloc(&b->materials, 1, 2), 0);
+    }
+    b->result.fatigue_factors_assumed = 1;
+    Give_Results(m.get(), CHECK_FATIGUE, 1);
+    const std::string text = Text_Of([&](FILE *s) { Transfer_Uniaxial_Check_Results(m.get(), CHECK_FATIGUE, -1, s, 0); });
+    EXPECT_NE(text.find("Ermüdungsnachweis: └╬\\C,fat╬r = 1.50, └╬\\S,fat╬r = 1.15 angenommen"), std::string::npos)
+        << text;
+}
+
+// The hot design with a temperature profile: the hot values into the
+// model's records (strains from per mille to fractions, the strength of
+// concrete negative), the steel laws of the groups (B500B: eps_st 0.15,
+// eps_su 0.2; eps_sp = f_sp / E_s), the bar temperatures in their groups,
+// the cells and bars copied; a circle fills group 0 only.
+TEST_F(Check_Results, HotDesignIntoTheFireRecord)
+{
+    if (!b->materials.concrete) {
+        ASSERT_EQ(Stbmat_Alloc(&b->materials, 1, 2), 0);
+    }
+    b->materials.steel[0].steel_index = b->materials.steel[1].steel_index = 4; // B500B
+    Calc15_Result_Area &r = b->result;
+    r.fire_add_as[0] = 9.0;
+    r.fire_add_as[1] = 1.0;
+    r.fire_concrete_temp = 400.0;
+    const double concrete[6] = {0.75, 22.5, 18470.0, 6.0, 17.5, 1.5};
+    for (int i = 0; i < 6; ++i)
+        r.fire_concrete_values[i] = concrete[i];
+    r.fire_thermal[0] = -2.5;
+    r.fire_bar_temps[0] = 550.0;
+    r.fire_bar_temps[1] = 150.0;
+    r.fire_steel_values[0][0] = 300.0; // k_s f_yk
+    r.fire_steel_values[1][0] = 180.0; // k_p f_yk
+    r.fire_steel_values[2][0] = 90000.0; // k_E E_s
+    Temperature_Cell cells[2] = {};
+    cells[1].temperature = 812.5;
+    Fire_Point bars[4] = {{101, -10.0, 55.0, 540.0}, {102, 10.0, 55.0, 560.0}, {103, -10.0, 5.0, 140.0},
+                          {104, 10.0, 5.0, 160.0}};
+    r.fire_cells = cells;
+    r.fire_cell_count = 2;
+    r.fire_bar_points = bars;
+    r.fire_bar_point_count = 4;
+    EXPECT_EQ(Transfer(CHECK_FIRE), 0);
+    EXPECT_EQ(Bottom(CHECK_FIRE), 9.0);
+    EXPECT_EQ(Top(CHECK_FIRE), 1.0);
+    Hot_Concrete_Values c;
+    Hot_Steel_Values st[2];
+    ASSERT_EQ(Model_Hot_Material(m.get(), &c, st), 1);
+    EXPECT_EQ(c.theta, 400.0);
+    EXPECT_EQ(c.f_c, -22.5);
+    EXPECT_EQ(c.e_c, 18470.0);
+    EXPECT_DOUBLE_EQ(c.eps_c1, 0.006);
+    EXPECT_DOUBLE_EQ(c.eps_cu1, 0.0175);
+    EXPECT_DOUBLE_EQ(c.eps_cv, -0.0025);
+    EXPECT_EQ(st[0].theta, 550.0);
+    EXPECT_EQ(st[0].f_sy, 300.0);
+    EXPECT_DOUBLE_EQ(st[0].eps_sp, 180.0 / 90000.0);
+    EXPECT_EQ(st[0].eps_sy, 0.02);
+    EXPECT_EQ(st[0].eps_st, 0.15);
+    EXPECT_EQ(st[0].eps_su, 0.2);
+    // Two halves of the bars, in order.
+    EXPECT_EQ(m->run_block.groups[1][RUN_GROUP_BAR_FIRST + 1], 560.0);
+    EXPECT_EQ(m->run_block.groups[2][RUN_GROUP_BAR_FIRST], 140.0);
+    ASSERT_EQ(m->run_block.counts[RUN_COUNT_CELLS], 2);
+    EXPECT_EQ(Model_Fire_Cells(m.get())[1].temperature, 812.5);
+    ASSERT_EQ(m->run_block.counts[RUN_COUNT_BARS], 4);
+    EXPECT_EQ(Model_Fire_Bars(m.get())[3].number, 104);
+
+    // A circle: group 0 only; group 1 keeps what it held.
+    m->section_type = SECTION_CIRCLE;
+    m->run_block.groups[2][HOT_LAW_TEMPERATURE] = 77.0;
+    EXPECT_EQ(Transfer(CHECK_FIRE), 0);
+    EXPECT_EQ(m->run_block.groups[2][HOT_LAW_TEMPERATURE], 77.0);
+    EXPECT_EQ(m->run_block.groups[1][HOT_LAW_TEMPERATURE], 550.0);
+
+    // Without temperature cells the profile could not be found: code 6.
+    r.fire_cells = nullptr;
+    r.fire_cell_count = 0;
+    EXPECT_EQ(Transfer(CHECK_FIRE), 6);
 }
 
 } // namespace
