@@ -15,26 +15,32 @@
 
 namespace {
 
+// Case A's block for a text: the rectangle 30/60 with both layers 5 cm
+// from their faces and 8.0425 cm2 at the bottom handed to the checks, the
+// run's state reset; one load row of M kNm.
+void Case_A_Block(Calc15_Block *b, Calc15_Combination_Row *row, double m)
+{
+    Reset_Report_Globals();
+    Reset_Run_State();
+    Calc15_Init_Block(b);
+    Calc15_Reset_Result_Area(&b->result);
+    b->section_kind = 0;
+    b->dim_h = 60.0;
+    b->dim_b = 30.0;
+    b->axis_dist_1 = b->axis_dist_2 = 5.0;
+    *row = Calc15_Combination_Row{};
+    row->factor_1 = 1.0;
+    row->m_1 = m;
+    b->result.design_as[0] = 8.0425;
+}
+
 class Service_Output : public ::testing::Test {
   protected:
     std::unique_ptr<Calc15_Block> owner{new Calc15_Block()};
     Calc15_Block *b = owner.get();
     Calc15_Combination_Row row{};
 
-    void SetUp() override
-    {
-        Reset_Report_Globals();
-        Reset_Run_State();
-        Calc15_Init_Block(b);
-        Calc15_Reset_Result_Area(&b->result);
-        b->section_kind = 0;
-        b->dim_h = 60.0;
-        b->dim_b = 30.0;
-        b->axis_dist_1 = b->axis_dist_2 = 5.0;
-        row.factor_1 = 1.0;
-        row.m_1 = 120.0;
-        b->result.design_as[0] = 8.0425;
-    }
+    void SetUp() override { Case_A_Block(b, &row, 120.0); }
 
     // Case A's crack results of the bottom face (7.3.4, w_lim 0.3 mm).
     void Crack_Face(double phi_lim)
@@ -176,17 +182,11 @@ class Tightness_Output : public ::testing::Test {
 
     void SetUp() override
     {
-        Reset_Report_Globals();
-        Reset_Run_State();
-        Calc15_Init_Block(b);
-        Calc15_Reset_Result_Area(&b->result);
-        row.factor_1 = 1.0;
-        row.m_1 = 50.0;
+        Case_A_Block(b, &row, 50.0);
         b->tightness_list.count = 1;
         b->tightness_list.rows = &row;
         b->tightness_switch = 1;
         b->tightness_mode = 1;
-        b->result.design_as[0] = 8.0425;
     }
 
     void TearDown() override
