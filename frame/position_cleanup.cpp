@@ -6,11 +6,13 @@
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "stbnch/calc_15_driver.h"
+#include "stbnch/calc_21_plausibility.h"
 
 int Remove_Position_Temp_Files()
 {
     static const char *const TAILS[] = {"_TMP.EXP", "_TPR.vev", "_SED.vev", "_MSQ.vev"};
-    Calc15_Close_Aux_Lists(); // the check driver keeps them open between its runs
+    Calc15_Close_Aux_Lists(); // the check drivers keep them open between their runs
+    Calc21_Close_Aux_Lists();
     int result = 1;
     for (const char *tail : TAILS) {
         char suffix[48];

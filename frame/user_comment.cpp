@@ -2,10 +2,12 @@
 // (user_comment.h).
 #include "frame/user_comment.h"
 
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "frame/mem_alloc.h"
+#include "orvlib/string_copies.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/font.h"
 #include "platform/gui/help.h"
@@ -167,14 +169,15 @@ char *Edit_User_Comment(char *text, const char *title)
     int area = View_Area_Create(x0 + 5, y0 + 34, x1 - 5, y1 - 5, 0, 0);
     Activate_Prop_Sheet();
 
-    // The edit buffer: 5000 characters, or four times a long text.
+    // The edit buffer: 5000 characters, or four times a long text; a new
+    // remark starts as a single line feed.
     size_t old_length = text ? std::strlen(text) : 0;
     size_t size = old_length >= EDIT_BUFFER - 3 ? 4 * old_length : EDIT_BUFFER;
-    char *buffer = static_cast<char *>(MEM_CALLOC(size + 1, 1));
+    if (size > size_t(INT_MAX))
+        size = INT_MAX; // the text box counts in ints; a longer text is cut
+    char *buffer = Duplicate_String_Len(text, static_cast<int>(size));
     if (!buffer)
         Stop_Out_Of_Memory();
-    if (text)
-        std::memcpy(buffer, text, old_length);
     const int w = x1 - x0 - 10, h = y1 - y0 - 39; // visible size of the area
     const int black = Nearest_RGB_Color(0, 0, 0), white = Nearest_RGB_Color(255, 255, 255);
     int button = 0;
@@ -218,7 +221,7 @@ char *Edit_User_Comment(char *text, const char *title)
             break;
         }
     }
-    MEM_FREE(buffer);
+    Free_String(buffer);
     View_Area_Close(area);
     Undefine_Prop_Sheet();
     return text;

@@ -76,3 +76,23 @@ char *Read_Line_No_Newline(char *buffer, int size, FILE *file)
         buffer[--len] = '\0';
     return buffer;
 }
+
+bool Read_Whole_Line(FILE *file, std::string *line)
+{
+    if (!line)
+        return false;
+    line->clear();
+    if (!file)
+        return false;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(file)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        line->push_back(static_cast<char>(c));
+    }
+    if (!line->empty() && line->back() == '\r')
+        line->pop_back();
+    return any;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Longest piece of a line that Find_Key_Line compares (fgets with 511 bytes).
 inline constexpr int KEY_LINE_PIECE = 510;
@@ -37,3 +38,9 @@ int Read_Guillemet_String(FILE *file, char *buffer);
 // one carriage return before it. Returns buffer, or null for a null buffer, a
 // size below 1, a null file or when nothing could be read.
 char *Read_Line_No_Newline(char *buffer, int size, FILE *file);
+
+// Reads one whole line of any length into line, without its line feed and
+// without a carriage return before it. Returns false at the end of the file
+// when no character was read (line is then empty) and for a null file or
+// line; an empty line gives true.
+bool Read_Whole_Line(FILE *file, std::string *line);

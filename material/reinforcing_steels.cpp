@@ -3,6 +3,8 @@
 // bar, lattice girder). See reinforcing_steels.h.
 #include "material/reinforcing_steels.h"
 
+#include <cmath>
+
 #include "itools/text_utils.h"
 
 namespace {
@@ -57,6 +59,21 @@ double Stbmat_Steel_Es(int s) {
 }
 
 double Stbmat_Steel_Ductility_B(int s) { return in_table(s) && STEEL_TABLE[s].ductility_b ? 1.0 : 0.0; }
+
+int Stbmat_Steel_Design_End(int s, int recommended, double fyd, double es, double *eps_ud, double *ratio) {
+    const bool b_steel = s == 3 || s == 4 || (s >= 7 && s <= 10);
+    if (!b_steel || !(fyd > 0.0) || !(es > 0.0))
+        return 0;
+    const double eps_end = 25.0;  // per mille, end of the characteristic line of the design law
+    const double k = 1.05;        // f_t / f_y at eps_end
+    const double limit = recommended ? std::fmin(eps_end, 0.9 * STEEL_TABLE[s].eps_uk) : eps_end;
+    const double eps_yd = 1000.0 * fyd / es;
+    if (eps_ud)
+        *eps_ud = limit;
+    if (ratio)
+        *ratio = eps_end > eps_yd ? 1.0 + (k - 1.0) * (limit - eps_yd) / (eps_end - eps_yd) : k;
+    return 1;
+}
 
 const char *Stbmat_Steel_Name(int s, int design_flag) {
     static char name[32];

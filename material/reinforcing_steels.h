@@ -25,6 +25,20 @@ double Stbmat_Steel_Es(int steel_index);
 // 1.0 for the high-ductility steels 4, 8 and 10 (class B), else 0.
 double Stbmat_Steel_Ductility_B(int steel_index);
 
+// End of the design law of the B-steels (3, 4 and 7 to 10) under a
+// partial-factor code, EN 1992-1-1, 3.2.7 (2) b) and Figure 3.8: the
+// inclined top branch rises from (eps_yd, f_yd) towards (25 per mille,
+// 1.05 f_yd) and ends at the limit strain eps_ud. eps_ud is 25 per mille
+// with recommended 0 (the German annex, NDP 3.2.7 (2), and the older
+// codes); with recommended 1 (EN 1992-1-1 with its recommended values)
+// 0.9 eps_uk of the steel's ductility class (A 25, B 50 per mille), at most
+// 25 per mille: 22.5 for class A, 25 for class B. fyd and es in N/mm2.
+// Result 1 with *eps_ud (per mille) and *ratio = f_td / f_yd, the law's
+// stress at eps_ud over f_yd (1.05 when eps_ud is 25); 0 for any other
+// steel index or a fyd or es not above 0, the outputs untouched.
+int Stbmat_Steel_Design_End(int steel_index, int recommended, double fyd, double es, double *eps_ud,
+                            double *ratio);
+
 // Name: 0..12 the table names; 13 "frei", or "Biegebemessung" when
 // design_flag is set; any other index the empty text.
 const char *Stbmat_Steel_Name(int steel_index, int design_flag);

@@ -214,9 +214,14 @@ int steel_laws(Material_Set *set, Reinforcing_Steel *s, int law) {
             s->ftk = Stbmat_Steel_Ftk(i, s->fyk, &s->eps_uk);
             s->ftd = s->ftk / gs;
         } else {
-            // EN 1992-1-1, 3.2.7 (2): k = 1.05 and eps_uk = 25 per mille for design.
-            s->ftk = 1.05 * s->fyk;
+            // EN 1992-1-1, 3.2.7 (2): the line towards k = 1.05 at 25 per mille,
+            // ending at eps_ud (22.5 per mille for class A under the recommended
+            // values, else 25); eps_uk of the entry is the law's limit strain.
+            const bool recommended = law == 4 && set->annex && set->annex->base_number == 0;
+            double ratio = 1.05;
             s->eps_uk = 25.0;
+            Stbmat_Steel_Design_End(i, recommended, s->fyd, s->es, &s->eps_uk, &ratio);
+            s->ftk = ratio * s->fyk;
             s->ftd = s->ftk / gs;
         }
     } else {
@@ -581,9 +586,14 @@ int Stbmat_Apply_Factors(Material_Set *set, double gamma_c, double gamma_s, int 
     for (int i = 0; i < m; ++i) {
         Reinforcing_Steel *s = &set->steel[i];
         s->fyd = s->fyk / gamma_s;
+        double ratio = 1.0;
         if (s->steel_index == 4) {  // B500B with its own ductility: k 1.08, eps_uk 5 %
             s->ftk = 1.08 * s->fyk;
             s->eps_uk = 50.0;
+        } else if (Stbmat_Steel_Design_End(s->steel_index, 0, s->fyd, s->es, &s->eps_uk, &ratio)) {
+            // The other B-steels: the whole characteristic line up to 25 per
+            // mille and 1.05 f_yk; the limit strain eps_ud ends the design law only.
+            s->ftk = ratio * s->fyk;
         }
         s->ftd = s->ftk / gamma_s;
         s->eps_lim = s->es > 0.0 ? 1000.0 * s->fyd / s->es : 0.0;

@@ -136,7 +136,9 @@ int Stbmat_Set_Values(Material_Set *set, int kind, int index, double a, double b
 int Stbmat_Check_Flags(Material_Set *set);
 
 // Derives all material and design values. take_annex: under EN 1992 copy the
-// active annex values first. Returns 0, or 1 when a steel strain limit had to
+// active annex values first. The B-steels' design law ends at eps_ud
+// (Stbmat_Steel_Design_End; recommended values when the annex copy's base
+// number is 0 under EN 1992): eps_uk and ftk of the entry are that end. Returns 0, or 1 when a steel strain limit had to
 // be cut to eps_uk (values are computed all the same); 0 for a null set.
 int Stbmat_Design_Laws(Material_Set *set, int take_annex);
 
@@ -154,7 +156,9 @@ double Stbmat_Concrete_Factor(int kind, double fck, double given);
 double Stbmat_Limit_Xd(const Material_Set *set, double value);
 
 // Saves the set's values and re-derives the laws with other factors (or the
-// serviceability factors). 1 done, 0 out of memory (set unchanged) or null.
+// serviceability factors). The steel laws take their whole characteristic
+// line: B500B 1.08 f_yk at 50 per mille, the other B-steels 1.05 f_yk at
+// 25 per mille. 1 done, 0 out of memory (set unchanged) or null.
 int Stbmat_Apply_Factors(Material_Set *set, double gamma_c, double gamma_s, int serviceability);
 
 // Puts the values saved by Stbmat_Apply_Factors back and re-derives the

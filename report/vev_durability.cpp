@@ -18,10 +18,15 @@
 
 namespace {
 // Minimum strength classes as indices of the concrete list 0 C12/15, 1
-// C16/20, 2 C20/25, 3 C25/30, 4 C30/37, 5 C35/45 (DIN EN 1992-1-1/NA, Table
-// E.1DE; XM at C12/15).
-const int MIN_CLASS_CORROSION[DURABILITY_CORROSION_CLASSES] = {0, 0, 1, 1, 2, 3, 4, 5, 5, 4, 5, 5};
-const int MIN_CLASS_ATTACK[DURABILITY_ATTACK_CLASSES] = {0, 3, 5, 5, 4, 3, 5, 5, 0, 0, 0};
+// C16/20, 2 C20/25, 3 C25/30, 4 C30/37, 5 C35/45, by the table of the annex
+// in force: [0] EN 1992-1-1, Annex E, Table E.1N (the recommended values;
+// XF4 and XM1 to XM3, which it does not list, as in [1]); [1] DIN EN
+// 1992-1-1/NA, Table E.1DE (XM at C12/15).
+const char *const MIN_CLASS_TABLE[2] = {"E.1N", "E.1DE"};
+const int MIN_CLASS_CORROSION[2][DURABILITY_CORROSION_CLASSES] = {{0, 0, 2, 3, 4, 4, 4, 4, 5, 4, 5, 5},
+                                                                  {0, 0, 1, 1, 2, 3, 4, 5, 5, 4, 5, 5}};
+const int MIN_CLASS_ATTACK[2][DURABILITY_ATTACK_CLASSES] = {{0, 4, 3, 4, 4, 4, 4, 5, 0, 0, 0},
+                                                            {0, 3, 5, 5, 4, 3, 5, 5, 0, 0, 0}};
 const char *const ATTACK_NAMES[DURABILITY_ATTACK_CLASSES] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1",
                                                              "XA2", "XA3", "XM1", "XM2", "XM3"};
 const int CONCRETE_LIST_OFFSET = 5; // concrete list index 0 is the class index 5 (C12/15)
@@ -35,6 +40,13 @@ const char *_Class_Name(int t)
 double _Class_Fck(int t)
 {
     return Stbmat_Class_Fck(4, t + CONCRETE_LIST_OFFSET);
+}
+
+// Table of the minimum strength classes: 1 (E.1DE) under the German annex
+// (an annex set of a base number other than 0), else 0 (E.1N).
+int _Min_Class_Table()
+{
+    return Nad_Ec2()->base_number != 0 ? 1 : 0;
 }
 
 double _Mm(double cm)
@@ -60,11 +72,12 @@ Cover_Values _Compute(int r, int a, int extra, double phi_s, double phi_sb, doub
     Cover_Values v;
     const Nad_Ec2_Params *p = Nad_Ec2();
     const bool national = p->base_number != 0;
+    const int table = _Min_Class_Table();
     v.bars = phi_s > 0.01;
     v.links = phi_sb > 0.01;
     v.bond = v.bars || v.links;
     if (r > 0) {
-        v.t = v.t_corrosion = MIN_CLASS_CORROSION[r];
+        v.t = v.t_corrosion = MIN_CLASS_CORROSION[table][r];
         // EN 1992-1-1, 4.4.1.1 (2), Eq. (4.1): c_nom = c_min + dc_dev, with
         // c_min,dur at least 10 mm (4.4.1.2 (2)); under the German annex
         // (NDP 4.4.1.3 (1)) dc_dev is 10 mm for X0 and XC1 and for bond.
@@ -89,7 +102,7 @@ Cover_Values _Compute(int r, int a, int extra, double phi_s, double phi_sb, doub
         }
     }
     if (a > 0)
-        v.t = std::max(v.t, MIN_CLASS_ATTACK[a]);
+        v.t = std::max(v.t, MIN_CLASS_ATTACK[table][a]);
     double base = c_v > 0.1 ? c_v : v.c_nom;
     v.min_d = base + phi_s / 2.0 + phi_sb + (extra ? phi_s : 0.0);
     if (v.bars && given_axis > 0.01 && given_axis < v.min_d - 0.001)
@@ -194,7 +207,8 @@ double Vev_Durability_Cover(int corrosion_class, int attack_class, int extra_dia
     if (stream) {
         char label_part[300];
         _Format_Underlined_Label(label_part, sizeof label_part, label);
-        Vev_Printf(stream, "%s%sMindestfestigkeitsklasse", LINE_PREFIX, label_part);
+        Vev_Printf(stream, "%s%sMindestfestigkeitsklasse (Tabelle %s)", LINE_PREFIX, label_part,
+                   MIN_CLASS_TABLE[_Min_Class_Table()]);
         if (r > 0)
             Vev_Printf(stream, ", Betondeckung");
         Vev_Printf(stream, "\n");
@@ -202,7 +216,7 @@ double Vev_Durability_Cover(int corrosion_class, int attack_class, int extra_dia
             _Write_Corrosion(stream, r, v, phi_s_mm, phi_sb_mm, c_v_mm, level);
         if (a > 0)
             Vev_Printf(stream, "%s  infolge Betonangriff %s  %s %s\n", LINE_PREFIX, ATTACK_NAMES[a], "ê",
-                       _Class_Name(MIN_CLASS_ATTACK[a]));
+                       _Class_Name(MIN_CLASS_ATTACK[_Min_Class_Table()][a]));
         if (v.t >= 0) {
             Vev_Printf(stream, "%sMindestbetongüte %s", LINE_PREFIX, _Class_Name(v.t));
             if (given_fck > 0.01) {

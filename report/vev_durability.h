@@ -1,9 +1,10 @@
 // vev_durability.h - durability requirements and concrete cover after
-// EN 1992-1-1, 4.4.1: the minimum strength class of the exposure classes,
-// the nominal cover c_nom from durability (Table 4.4N values of the active
-// annex) and from bond (Table 4.2), the comparison with the given cover
-// and the minimum axis distance of one reinforcement layer; for one face or
-// group (Vev_Durability_Cover) and for the position's section
+// EN 1992-1-1, 4.4.1: the minimum strength class of the exposure classes
+// (Annex E, Table E.1N, under the German annex Table E.1DE; the text names
+// the table), the nominal cover c_nom from durability (Table 4.4N values of
+// the active annex) and from bond (Table 4.2), the comparison with the
+// given cover and the minimum axis distance of one reinforcement layer; for
+// one face or group (Vev_Durability_Cover) and for the position's section
 // (Check_Durability_Cover). With an output list the derivation is written,
 // with none the functions only compute.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -273,16 +274,21 @@ void _Write_Laws(FILE *s, Section_Model &m, bool sketches)
         return;
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betonstahls: EC 2-1-1, 3.2.7 (bilinear)\n", LINE_PREFIX);
     if (sketches) {
-        // The steel laws with the design values of the bending design.
+        // The steel laws with the design values of the bending design, each
+        // up to the limit strain eps_ud at which the engines end it.
         Set_Check_Design_Values(&m, CHECK_BENDING);
+        std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
+        for (int f = 0; f < 2; ++f)
+            law->eps_uk[f] = Design_Law_Limit_Strain(&m, f, &law->f_td[f]);
         Vev_End_Text(s);
         VEV_storeYPosition(s, 1);
-        int drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, &m, 0, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
+        int drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 0, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
         const bool second = m.uniaxial && (m.section_type != SECTION_CIRCLE || m.hollow);
         if (second) {
             VEV_restoreYPosition(s, 1);
             VEV_setMarginsCM(s, 1, 8.0, 0);
-            drawn |= Vev_Stress_Strain_Plot(s, 6.5, 2.5, &m, 1, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
+            drawn |= Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 1, STRESS_STRAIN_STEEL, nullptr, nullptr,
+                                            nullptr);
         }
         if (drawn)
             _After_Plots(s);

@@ -3,6 +3,7 @@
 // mille.
 #include "report/vev_material_properties.h"
 
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "material/concrete_classes.h"
@@ -102,11 +103,13 @@ void _Design_Laws(FILE *stream, const Section_Model *m, int type)
                          (m->min_reinforcement == 1 || m->min_reinforcement == 3);
     for (int face = 0; face < _Faces(m); ++face) {
         const Name steel = _Steel_Name(m->steel_index[face], "???");
+        // The law the engines use: it ends at eps_ud.
+        double f_td = 0.0;
+        const double eps_ud = Design_Law_Limit_Strain(m, face, &f_td);
         Vev_Printf(stream,
                    "%s%s n. EC 2, 3.2.7(2a): ╬t%s, ¥╬\\ud╬r = %.1lfë, f╬\\yd╬r = %.2lf N/mm², "
                    "f╬\\td╬r = %.2lf N/mm², E╬\\s╬r = %.1lf N/mm²\n",
-                   LINE_PREFIX, _Face_Label(m, face), steel.text, m->eps_uk[face], m->f_yd[face],
-                   m->f_td[face], m->E_s[face]);
+                   LINE_PREFIX, _Face_Label(m, face), steel.text, eps_ud, m->f_yd[face], f_td, m->E_s[face]);
         if (minimum) {
             Vev_Printf(stream, "%sMindestbewehrung:\n", LINE_PREFIX);
             Vev_Printf(stream,

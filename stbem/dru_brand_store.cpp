@@ -1,133 +1,274 @@
 // dru_brand_store.cpp - the store of computed temperature profiles and its
-// file "_%02d.HOT". First form of the fire design's store: reading, writing,
-// adding and clearing.
+// file "_%02d.HOT": finding, adding, clearing, reading and writing.
 #include "stbem/dru_brand_store.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "frame/mem_alloc.h"
 #include "platform/gui/message.h"
 
-Temp_Profile TEMP_PROFILE_STORE[TEMP_PROFILE_CAPACITY];
+Fire_Record TEMP_PROFILE_STORE[TEMP_PROFILE_CAPACITY];
 int TEMP_PROFILE_COUNT = 0;
 
 namespace {
 
-// Longest profile mark read as one word ("#TEMP_99" and more).
-constexpr int MARK_WIDTH = 31;
+// --- the key of a profile ------------------------------------------------------
 
-void Release_Profile(Temp_Profile *profile)
+int _Same_Key(const Fire_Record &a, const Fire_Record &b)
 {
-    MEM_FREE(profile->cells);
-    *profile = Temp_Profile{};
-}
-
-// Writes one profile's lines. 1 done, 0 a write failed.
-int Write_Profile(FILE *stream, const Temp_Profile *p)
-{
-    if (std::fprintf(stream, " %d %lf %lf %d %d %lf %d %lf %lf %lf %d %d %d %d %d\n", p->kind, p->dim[0], p->dim[1],
-                     p->zone_count, p->exposed_faces, p->moisture, p->duration, p->density, p->convection,
-                     p->emissivity, p->aggregate, p->upper_conductivity, p->table_set, p->accuracy,
-                     p->hsc_class) < 0)
+    if (a.kind != b.kind || a.exposed_faces != b.exposed_faces || a.duration != b.duration ||
+        a.zone_count != b.zone_count || a.aggregate != b.aggregate ||
+        a.upper_conductivity != b.upper_conductivity || a.table_set != b.table_set ||
+        a.accuracy != b.accuracy || a.fire_curve != b.fire_curve || a.steel_class != b.steel_class ||
+        a.conductivity_mode != b.conductivity_mode || a.hsc_class != b.hsc_class)
         return 0;
-    // The annex values and the flange pair share one line.
-    if (std::fprintf(stream, " %d %lf %d", p->conductivity_mode, p->conductivity_factor, p->steel_class) < 0)
-        return 0;
-    if (std::fprintf(stream, " %lf %lf\n", p->dim[2], p->dim[3]) < 0)
-        return 0;
-    if (std::fprintf(stream, " %d %d %d %lf %lf %lf\n", p->grid_state, p->cell_count, p->rotation, p->spacing_y,
-                     p->spacing_z, p->time_step) < 0)
-        return 0;
-    for (int i = 0; i < p->cell_count && p->cells; ++i) {
-        const Temp_Profile_Cell *c = &p->cells[i];
-        if (std::fprintf(stream, " %d %d %d %lf %lf %lf %d %d %d %d\n", c->number, c->flags, c->state, c->y, c->z,
-                         c->temperature, c->left, c->right, c->upper, c->lower) < 0)
+    for (int i = 0; i < 6; ++i)
+        if (!(std::fabs(a.dim[i] - b.dim[i]) < 0.1))
             return 0;
+    return std::fabs(a.density - b.density) < 0.001 && std::fabs(a.convection - b.convection) < 0.001 &&
+           std::fabs(a.emissivity - b.emissivity) < 0.001 && std::fabs(a.moisture - b.moisture) < 0.001 &&
+           std::fabs(a.conductivity_factor - b.conductivity_factor) < 0.001;
+}
+
+void _Copy_Key(Fire_Record *to, const Fire_Record &from)
+{
+    to->kind = from.kind;
+    to->exposed_faces = from.exposed_faces;
+    to->duration = from.duration;
+    to->zone_count = from.zone_count;
+    to->aggregate = from.aggregate;
+    to->upper_conductivity = from.upper_conductivity;
+    to->table_set = from.table_set;
+    to->accuracy = from.accuracy;
+    to->fire_curve = from.fire_curve;
+    to->steel_class = from.steel_class;
+    to->conductivity_mode = from.conductivity_mode;
+    to->hsc_class = from.hsc_class;
+    for (int i = 0; i < 6; ++i)
+        to->dim[i] = from.dim[i];
+    to->density = from.density;
+    to->convection = from.convection;
+    to->emissivity = from.emissivity;
+    to->moisture = from.moisture;
+    to->conductivity_factor = from.conductivity_factor;
+}
+
+void _Copy_Grid_Values(Temperature_Grid *to, const Temperature_Grid &from)
+{
+    to->state = from.state;
+    to->count = from.count;
+    to->rotation = from.rotation;
+    to->spacing_y = from.spacing_y;
+    to->spacing_z = from.spacing_z;
+    to->time_step = from.time_step;
+}
+
+// Index of the first stored profile equal to the record, or -1.
+int _Find_Slot(const Fire_Record &record)
+{
+    for (int i = 0; i < TEMP_PROFILE_COUNT; ++i) {
+        const Fire_Record &entry = TEMP_PROFILE_STORE[i];
+        if (entry.grid.count < 1 || !entry.grid.cells || !_Same_Key(entry, record))
+            continue;
+        if (record.grid.state >= 0 && record.grid.state != entry.grid.state)
+            continue;
+        return i;
     }
-    if (p->grid_state > 1 && std::fprintf(stream, " %lf %lf\n", p->dim[4], p->dim[5]) < 0)
+    return -1;
+}
+
+size_t _Bytes(int count)
+{
+    return (size_t)count * sizeof(Temperature_Cell);
+}
+
+// --- reading -----------------------------------------------------------------
+
+const size_t NUMBER_WIDTH = 400; // "%lf" of any finite double fits
+const size_t MARK_WIDTH = 31;    // "#TEMP_99" needs 8; longer words are skipped
+
+// Reads the next word (characters up to white space) into buf, at most
+// size - 1 of them. 1 read; 2 the word was longer (read over, buf empty);
+// 0 nothing left. With stop_at_mark a word that begins with '#' is left in
+// the stream and 0 answered.
+int _Read_Word(FILE *stream, char *buf, size_t size, int stop_at_mark)
+{
+    int c;
+    do
+        c = std::fgetc(stream);
+    while (c != EOF && std::isspace(c));
+    if (c == EOF)
         return 0;
-    if (p->grid_state > 2 && std::fprintf(stream, " %d\n", p->fire_curve) < 0)
+    if (stop_at_mark && c == '#') {
+        std::ungetc(c, stream);
         return 0;
+    }
+    size_t n = 0;
+    int too_long = 0;
+    for (; c != EOF && !std::isspace(c); c = std::fgetc(stream)) {
+        if (n + 1 < size)
+            buf[n++] = (char)c;
+        else
+            too_long = 1;
+    }
+    buf[too_long ? 0 : n] = '\0';
+    return too_long ? 2 : 1;
+}
+
+// The next word as an int (decimal, within the range of int).
+int _Read_Int(FILE *stream, int *out)
+{
+    char word[NUMBER_WIDTH + 1];
+    if (_Read_Word(stream, word, sizeof word, 1) != 1)
+        return 0;
+    char *end = nullptr;
+    errno = 0;
+    long v = std::strtol(word, &end, 10);
+    if (end == word || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        return 0;
+    *out = (int)v;
     return 1;
 }
 
-// Reads the cell header and the cells. 1 done, 0 failed (no cells kept).
-int Read_Cells(FILE *stream, Temp_Profile *p)
+// The next word as a finite double.
+int _Read_Double(FILE *stream, double *out)
 {
-    if (std::fscanf(stream, "%d %d %d %lf %lf %lf", &p->grid_state, &p->cell_count, &p->rotation, &p->spacing_y,
-                    &p->spacing_z, &p->time_step) != 6)
+    char word[NUMBER_WIDTH + 1];
+    if (_Read_Word(stream, word, sizeof word, 1) != 1)
         return 0;
-    MEM_FREE(p->cells);
-    p->cells = nullptr;
-    if (p->cell_count < 1) {
-        p->cell_count = 0;
-        return 1;
-    }
-    if (p->cell_count > TEMP_PROFILE_CELL_MAX) { // a damaged count, not a grid
-        p->cell_count = 0;
+    char *end = nullptr;
+    double v = std::strtod(word, &end);
+    if (end == word || *end != '\0' || !std::isfinite(v))
         return 0;
-    }
-    p->cells = static_cast<Temp_Profile_Cell *>(MEM_CALLOC(static_cast<size_t>(p->cell_count), sizeof(Temp_Profile_Cell)));
-    if (!p->cells)
-        Stop_Out_Of_Memory();
-    for (int i = 0; i < p->cell_count; ++i) {
-        Temp_Profile_Cell *c = &p->cells[i];
-        if (std::fscanf(stream, "%d %d %d %lf %lf %lf %d %d %d %d", &c->number, &c->flags, &c->state, &c->y, &c->z,
-                        &c->temperature, &c->left, &c->right, &c->upper, &c->lower) != 10) {
-            MEM_FREE(p->cells);
-            p->cells = nullptr;
-            p->cell_count = 0;
+    *out = v;
+    return 1;
+}
+
+int _Read_Ints(FILE *stream, std::initializer_list<int *> targets)
+{
+    for (int *t : targets)
+        if (!_Read_Int(stream, t))
             return 0;
-        }
+    return 1;
+}
+
+int _Read_Doubles(FILE *stream, std::initializer_list<double *> targets)
+{
+    for (double *t : targets)
+        if (!_Read_Double(stream, t))
+            return 0;
+    return 1;
+}
+
+int _Read_Cell(FILE *stream, Temperature_Cell *c)
+{
+    return _Read_Ints(stream, {&c->number, &c->flags, &c->state}) &&
+           _Read_Doubles(stream, {&c->y, &c->z, &c->temperature}) &&
+           _Read_Ints(stream, {&c->left, &c->right, &c->upper, &c->lower});
+}
+
+int _Neighbours_Inside(const Temperature_Grid &grid)
+{
+    for (int k = 0; k < grid.count; ++k) {
+        const Temperature_Cell &c = grid.cells[k];
+        for (int n : {c.left, c.right, c.upper, c.lower})
+            if (n < -1 || n >= grid.count)
+                return 0;
     }
     return 1;
 }
 
-// Reads one profile after its mark. 1 done, 0 failed.
-int Read_Profile(FILE *stream, Temp_Profile *p)
+void _Drop_Cells(Temperature_Grid *grid)
 {
-    if (std::fscanf(stream, "%d %lf %lf %d %d %lf %d %lf %lf %lf %d %d %d %d %d", &p->kind, &p->dim[0], &p->dim[1],
-                    &p->zone_count, &p->exposed_faces, &p->moisture, &p->duration, &p->density, &p->convection,
-                    &p->emissivity, &p->aggregate, &p->upper_conductivity, &p->table_set, &p->accuracy,
-                    &p->hsc_class) != 15)
-        return 0;
-    if (std::fscanf(stream, "%d %lf %d", &p->conductivity_mode, &p->conductivity_factor, &p->steel_class) != 3)
-        return 0;
-    if (std::fscanf(stream, "%lf %lf", &p->dim[2], &p->dim[3]) != 2)
-        return 0;
-    if (!Read_Cells(stream, p))
-        return 0;
-    if (p->grid_state > 1 && std::fscanf(stream, "%lf %lf", &p->dim[4], &p->dim[5]) != 2)
-        return 0;
-    if (p->grid_state > 2 && std::fscanf(stream, "%d", &p->fire_curve) != 1)
-        return 0;
-    return 1;
+    MEM_FREE(grid->cells);
+    grid->cells = nullptr;
+    grid->count = 0;
 }
 
 } // namespace
 
-int Dru_Brand_Store_Profile(const Temp_Profile *profile)
+// --- the store ---------------------------------------------------------------
+
+int Dru_Brand_Copy_Profile_Cells(Temperature_Grid *target, const Temperature_Grid *source,
+                                 int capacity)
 {
-    if (!profile || profile->cell_count < 1 || !profile->cells)
+    if (!target || !source || !target->cells || !source->cells || source->count > capacity)
         return 0;
+    if (source->count > 0)
+        std::memcpy(target->cells, source->cells, _Bytes(source->count));
+    _Copy_Grid_Values(target, *source);
+    return 1;
+}
+
+int Dru_Brand_Find_Cached_Profile(Fire_Record *record)
+{
+    if (!record)
+        return 0;
+    int slot = _Find_Slot(*record);
+    if (slot < 0)
+        return 0;
+    const Temperature_Grid &entry = TEMP_PROFILE_STORE[slot].grid;
+    void *cells = MEM_REALLOC(record->grid.cells, _Bytes(entry.count));
+    if (!cells) {
+        _Drop_Cells(&record->grid);
+        return 0;
+    }
+    record->grid.cells = (Temperature_Cell *)cells;
+    return Dru_Brand_Copy_Profile_Cells(&record->grid, &entry, entry.count);
+}
+
+int Dru_Brand_Store_Profile(const Fire_Record *record)
+{
+    if (!record || record->grid.count < 1 || !record->grid.cells)
+        return 0;
+    Temperature_Cell *copy = (Temperature_Cell *)MEM_MALLOC(_Bytes(record->grid.count));
+    if (!copy)
+        return 0;
+    std::memcpy(copy, record->grid.cells, _Bytes(record->grid.count));
     if (TEMP_PROFILE_COUNT >= TEMP_PROFILE_CAPACITY)
-        Dru_Brand_Clear_Profile_Store();
-    Temp_Profile *slot = &TEMP_PROFILE_STORE[TEMP_PROFILE_COUNT];
-    *slot = *profile;
-    size_t bytes = static_cast<size_t>(profile->cell_count) * sizeof(Temp_Profile_Cell);
-    slot->cells = static_cast<Temp_Profile_Cell *>(MEM_MALLOC(bytes));
-    if (!slot->cells)
-        Stop_Out_Of_Memory();
-    std::memcpy(slot->cells, profile->cells, bytes);
+        Dru_Brand_Clear_Profile_Store(); // all 100 grids go at once
+    Fire_Record *slot = &TEMP_PROFILE_STORE[TEMP_PROFILE_COUNT];
+    Brand_Init_Fire_Record(slot);
+    _Copy_Key(slot, *record);
+    _Copy_Grid_Values(&slot->grid, record->grid);
+    slot->grid.cells = copy;
     ++TEMP_PROFILE_COUNT;
+    return 1;
+}
+
+int Dru_Brand_Store_Profile_If_New(const Fire_Record *record)
+{
+    if (record && _Find_Slot(*record) >= 0)
+        return 0;
+    Dru_Brand_Store_Profile(record);
     return 1;
 }
 
 void Dru_Brand_Clear_Profile_Store()
 {
-    for (int i = 0; i < TEMP_PROFILE_CAPACITY; ++i)
-        Release_Profile(&TEMP_PROFILE_STORE[i]);
+    for (Fire_Record &entry : TEMP_PROFILE_STORE)
+        Brand_Init_Fire_Record(&entry);
     TEMP_PROFILE_COUNT = 0;
+}
+
+int Dru_Brand_Common_Profile_Key()
+{
+    int i = 0;
+    while (i < TEMP_PROFILE_COUNT && TEMP_PROFILE_STORE[i].grid.state == -1)
+        ++i;
+    if (i >= TEMP_PROFILE_COUNT)
+        return -1;
+    int key = TEMP_PROFILE_STORE[i].grid.state;
+    for (++i; i < TEMP_PROFILE_COUNT; ++i)
+        if (TEMP_PROFILE_STORE[i].grid.state != key)
+            return -1;
+    return key;
 }
 
 void Dru_Brand_Ask_Clear_Profile_Store()
@@ -143,6 +284,51 @@ void Dru_Brand_Ask_Clear_Profile_Store()
         Dru_Brand_Clear_Profile_Store();
 }
 
+// --- writing -----------------------------------------------------------------
+
+int Dru_Brand_Write_Profile_Cells(FILE *stream, const Temperature_Grid *grid)
+{
+    if (!stream)
+        return 1;
+    if (!grid)
+        return 0;
+    int count = grid->cells && grid->count > 0 ? grid->count : 0;
+    if (std::fprintf(stream, " %d %d %d %lf %lf %lf\n", grid->state, count, grid->rotation,
+                     grid->spacing_y, grid->spacing_z, grid->time_step) < 0)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        const Temperature_Cell *c = &grid->cells[i];
+        if (std::fprintf(stream, " %d %d %d %lf %lf %lf %d %d %d %d\n", c->number, c->flags, c->state, c->y, c->z,
+                         c->temperature, c->left, c->right, c->upper, c->lower) < 0)
+            return 0;
+    }
+    return count == grid->count; // a count without cells was written as 0
+}
+
+int Dru_Brand_Write_Profile(FILE *stream, const Fire_Record *p)
+{
+    if (!stream)
+        return 1;
+    if (!p)
+        return 0;
+    if (std::fprintf(stream, " %d %lf %lf %d %d %lf %d %lf %lf %lf %d %d %d %d %d\n", p->kind, p->dim[0], p->dim[1],
+                     p->zone_count, p->exposed_faces, p->moisture, p->duration, p->density, p->convection,
+                     p->emissivity, p->aggregate, p->upper_conductivity, p->table_set, p->accuracy,
+                     p->hsc_class) < 0)
+        return 0;
+    // The annex values and the flange pair share one line.
+    if (std::fprintf(stream, " %d %lf %d", p->conductivity_mode, p->conductivity_factor, p->steel_class) < 0)
+        return 0;
+    if (std::fprintf(stream, " %lf %lf\n", p->dim[2], p->dim[3]) < 0)
+        return 0;
+    int result = Dru_Brand_Write_Profile_Cells(stream, &p->grid);
+    if (p->grid.state > 1 && std::fprintf(stream, " %lf %lf\n", p->dim[4], p->dim[5]) < 0)
+        return 0;
+    if (p->grid.state > 2 && std::fprintf(stream, " %d\n", p->fire_curve) < 0)
+        return 0;
+    return result;
+}
+
 int Dru_Brand_Write_Profile_Store(FILE *stream)
 {
     if (!stream)
@@ -151,17 +337,81 @@ int Dru_Brand_Write_Profile_Store(FILE *stream)
         Dru_Brand_Ask_Clear_Profile_Store();
     if (std::fprintf(stream, " %d\n", TEMP_PROFILE_COUNT) < 0)
         return 0;
-    int result = 0; // nothing written
+    int result = 1;
     for (int i = 0; i < TEMP_PROFILE_COUNT; ++i) {
-        char mark[32];
-        std::snprintf(mark, sizeof mark, "#TEMP_%d", i);
-        if (std::fprintf(stream, "%s\n", mark) < 0)
+        if (std::fprintf(stream, "#TEMP_%d\n", i) < 0)
             return 0;
-        result = Write_Profile(stream, &TEMP_PROFILE_STORE[i]);
-        if (!result)
-            return 0; // a failed write is not hidden by later profiles
+        if (!Dru_Brand_Write_Profile(stream, &TEMP_PROFILE_STORE[i]))
+            result = 0; // not hidden by the profiles after it
     }
     return result;
+}
+
+// --- reading -----------------------------------------------------------------
+
+int Dru_Brand_Read_Profile_Cells(FILE *stream, Temperature_Grid *grid)
+{
+    if (!stream)
+        return 1;
+    if (!grid)
+        return 0;
+    _Drop_Cells(grid);
+    int count = 0;
+    if (!_Read_Ints(stream, {&grid->state, &count, &grid->rotation}) ||
+        !_Read_Doubles(stream, {&grid->spacing_y, &grid->spacing_z, &grid->time_step}))
+        return 0;
+    int r = grid->rotation;
+    if (r != 0 && r != 90 && r != 180 && r != 270)
+        return 0;
+    if (count < 1)
+        return 1;
+    if (count > TEMP_PROFILE_CELL_MAX) // a damaged count, not a grid
+        return 0;
+    grid->cells = (Temperature_Cell *)MEM_CALLOC((size_t)count, sizeof(Temperature_Cell));
+    if (!grid->cells) { // read over the cells, so that the next profile is found
+        Temperature_Cell scratch;
+        for (int i = 0; i < count; ++i)
+            if (!_Read_Cell(stream, &scratch))
+                return 0;
+        return 1;
+    }
+    grid->count = count;
+    for (int i = 0; i < count; ++i)
+        if (!_Read_Cell(stream, &grid->cells[i])) {
+            _Drop_Cells(grid);
+            return 0;
+        }
+    if (!_Neighbours_Inside(*grid)) {
+        _Drop_Cells(grid);
+        return 0;
+    }
+    return 1;
+}
+
+int Dru_Brand_Read_Profile(FILE *stream, Fire_Record *p)
+{
+    if (!stream)
+        return 1;
+    if (!p)
+        return 0;
+    if (!_Read_Ints(stream, {&p->kind}) || !_Read_Doubles(stream, {&p->dim[0], &p->dim[1]}) ||
+        !_Read_Ints(stream, {&p->zone_count, &p->exposed_faces}) || !_Read_Doubles(stream, {&p->moisture}) ||
+        !_Read_Ints(stream, {&p->duration}) ||
+        !_Read_Doubles(stream, {&p->density, &p->convection, &p->emissivity}) ||
+        !_Read_Ints(stream, {&p->aggregate, &p->upper_conductivity, &p->table_set, &p->accuracy, &p->hsc_class}))
+        return 0;
+    if (p->kind < 0 || p->kind > 3 || p->exposed_faces < 0 || p->exposed_faces > 15)
+        return 0;
+    if (!_Read_Ints(stream, {&p->conductivity_mode}) || !_Read_Doubles(stream, {&p->conductivity_factor}) ||
+        !_Read_Ints(stream, {&p->steel_class}) || !_Read_Doubles(stream, {&p->dim[2], &p->dim[3]}))
+        return 0;
+    if (!Dru_Brand_Read_Profile_Cells(stream, &p->grid))
+        return 0;
+    if (p->grid.state > 1 && !_Read_Doubles(stream, {&p->dim[4], &p->dim[5]}))
+        return 0;
+    if (p->grid.state > 2 && !_Read_Ints(stream, {&p->fire_curve}))
+        return 0;
+    return 1;
 }
 
 int Dru_Brand_Read_Profile_Store(FILE *stream)
@@ -169,22 +419,28 @@ int Dru_Brand_Read_Profile_Store(FILE *stream)
     if (!stream)
         return 1;
     int count = 0;
-    if (std::fscanf(stream, "%d", &count) != 1 || count < 0)
+    if (!_Read_Int(stream, &count) || count < 0)
         return 0;
     if (count == 0)
         return 1;
-    int result = 0;
+    // The count bounds the profiles read; the words that a damaged profile
+    // leaves behind are read over up to the next mark.
+    int intact = 0, profiles = 0;
     char word[MARK_WIDTH + 1];
-    for (int w = 0; w < count; ++w) {
-        if (std::fscanf(stream, "%31s", word) != 1)
+    while (profiles < count) {
+        int got = _Read_Word(stream, word, sizeof word, 0);
+        if (got == 0)
             break;
-        if (word[0] != '#')
+        if (got != 1 || word[0] != '#')
             continue;
-        Temp_Profile scratch{};
-        result = Read_Profile(stream, &scratch);
-        if (result)
-            Dru_Brand_Store_Profile(&scratch);
-        MEM_FREE(scratch.cells);
+        ++profiles;
+        Fire_Record scratch{};
+        if (Dru_Brand_Read_Profile(stream, &scratch)) {
+            intact = 1;
+            if (_Find_Slot(scratch) < 0)
+                Dru_Brand_Store_Profile(&scratch);
+        }
+        Brand_Init_Fire_Record(&scratch);
     }
-    return result;
+    return intact;
 }

@@ -1,6 +1,7 @@
 // brand_concrete.cpp - concrete values at elevated temperature.
 #include "stbnch/brand_concrete.h"
 
+#include "stbnch/brand_points.h"
 #include "stbnch/brand_tables.h"
 
 namespace {
@@ -14,25 +15,6 @@ double _Simplified_Concrete_Curve(double theta)
     if (theta <= 900.0)
         return (900.0 - theta) / 625.0;
     return 0.0;
-}
-
-// Thermal strain of concrete in per mille; EN 1992-1-2, 3.3.1 (1) and (2).
-double _Concrete_Thermal_Strain(int aggregate, double theta)
-{
-    if (theta < 20.0)
-        return 0.0;
-    switch (aggregate) {
-    case 0:
-        if (theta < 700.0)
-            return 1000.0 * (-1.8e-4 + 9e-6 * theta + 2.3e-11 * theta * theta * theta);
-        return 14.0;
-    case 1:
-        if (theta < 805.0)
-            return 1000.0 * (-1.2e-4 + 6e-6 * theta + 1.4e-11 * theta * theta * theta);
-        return 12.0;
-    case 2: return 0.008 * (theta - 20.0);
-    default: return 0.0;
-    }
 }
 } // namespace
 
@@ -72,5 +54,5 @@ void Brand_Concrete_Reduction(double theta, int aggregate, int hsc_class, int ta
     if (eps_cu1)
         *eps_cu1 = 1000.0 * Brand_Reduction_Factor(BRAND_EPS_CU1, theta);
     if (eps_th)
-        *eps_th = _Concrete_Thermal_Strain(aggregate, theta);
+        *eps_th = 1000.0 * Brand_Thermal_Strain_Concrete(theta, aggregate);
 }

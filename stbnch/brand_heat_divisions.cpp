@@ -3,21 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 int Brand_Heat_Divisions(int *zone_count, int *accuracy, double d_max, double w, int f, int *n_y,
                          int *n_z)
 {
-    *zone_count = std::clamp(*zone_count, 3, 20);
-    *accuracy = std::clamp(*accuracy, 0, 2);
+    if (*zone_count < 3)
+        *zone_count = 3;
+    if (*accuracy < 0 || *accuracy > 2)
+        *accuracy = 2;
     *n_y = 0;
     *n_z = 0;
     if (!(w > 0.0 && std::isfinite(w) && d_max > 0.0 && std::isfinite(d_max)))
         return 0;
+    // Above 2^52 the double no longer counts whole numbers; far beyond the cap.
     double inner = std::trunc(d_max / w * 2.0 * *zone_count * (*accuracy + 1) + 0.9);
-    double divisions = 4.0 * std::trunc((inner + 1.0) / 2.0);
-    if (!(divisions <= 1000000.0))
-        return 0;
+    int64_t divisions = HEAT_DIVISIONS_MAX;
+    if (inner < 4.0e15)
+        divisions = std::min<int64_t>(4 * (((int64_t)inner + 1) / 2), HEAT_DIVISIONS_MAX);
     *n_y = (int)divisions;
-    *n_z = f * *n_y / 2;
+    *n_z = (int)std::min<int64_t>((int64_t)f * divisions / 2, HEAT_DIVISIONS_MAX);
     return 1;
 }

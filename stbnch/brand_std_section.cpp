@@ -32,8 +32,9 @@ void Set_Steel_Law(Strip_Steel_Law *law, const Reinforcing_Steel &steel, int ded
 
 // Concrete law of the design law (EN 1992-1-1, 3.1.7 parabola-rectangle, or
 // the nonlinear law of 3.1.5 while the set is switched to it). The tension
-// branch uses the 5 % fractile f_ctk,0.05 with the two tension strains that
-// the calculation run sets (both 0: no tension).
+// branch of the service checks uses the mean tensile strength f_ctm
+// (EN 1992-1-1, 7.1 (2)), the value from which the calculation run sets the
+// two tension strains (both 0: no tension).
 void Set_Concrete_Law(Strip_Concrete_Law *law, const Concrete_Material &c)
 {
     law->fcd = c.fcd * 1000.0;
@@ -42,8 +43,8 @@ void Set_Concrete_Law(Strip_Concrete_Law *law, const Concrete_Material &c)
     law->exponent = c.n;
     law->pre_strain = c.imposed_strain * 0.001;
     law->law_type = c.nonlinear_law == 1 ? 1 : 0;
-    if (c.fctk > 0.001) {
-        law->fctd = c.fctk * 1000.0;
+    if (c.fctm > 0.001) {
+        law->fctd = c.fctm * 1000.0;
         law->eps_ct_limit = c.strain_limit_1 * 0.001;
         law->eps_ct = c.strain_limit_2 * 0.001;
     }

@@ -15,10 +15,10 @@
 #include "engine/strip_resultants.h"
 #include "engine/strip_strain_state.h"
 #include "platform/layout/vev_layout.h"
+#include "stbem/dru_brand_plots.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_section_internal.h"
 #include "stbnch/section_values_std.h"
-#include "stbnch/standin_brand_stress_strain_plot.h"
 
 namespace {
 

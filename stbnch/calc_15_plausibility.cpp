@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "beton/bemessung/model_15.h"
-#include "material/creep_shrinkage.h"
+#include "material/concrete_entry_creep.h"
 #include "material/stbmat.h"
 #include "stbnch/calc_15_driver.h"
 #include "stbnch/calc_15_driver_internal.h"
@@ -18,22 +18,6 @@
 #include "stbnch/calc_15_transfer.h"
 
 #define CALC15_SOURCE "stbnch/calc_15"
-
-// Creep and shrinkage inputs that the concrete entry carries for the
-// calculation (Concrete_Material::creep_switches and creep_values, in the
-// order of the creep calculator).
-enum {
-    CREEP_ON = 0,          // creep_switches
-    SHRINKAGE_ON = 1,
-    CEMENT_CLASS = 2,
-    CREEP_HUMIDITY = 0,    // creep_values: relative humidity [%]
-    CREEP_PERIMETER = 1,   // drying perimeter u [cm]
-    CREEP_AREA = 2,        // area A_c for h0 [cm2]
-    CREEP_H0 = 3,          // notional size [cm]: >= 0.001 given, |h0| < 0.001 from the section,
-                           // <= -0.001 from CREEP_AREA and CREEP_PERIMETER
-    CREEP_LOAD_AGE = 4,    // age at loading t0 [days]
-    CREEP_FACTOR = 5,      // factor on the creep coefficient
-};
 
 double Calc15_Drying_Perimeter(const Calc15_Block *b)
 {
@@ -75,46 +59,6 @@ void Calc15_Old_Code_Rules(Calc15_Driver *d)
         Calc15_Fail(d, " Kein Nachweis im Gebrauchszustand definiert !\n", nullptr);
 }
 
-namespace {
-
-// Creep coefficient and shrinkage strain of the concrete (EN 1992-1-1,
-// Annex B and 3.1.4) at the end of the service life (25550 days).
-void Creep_And_Shrinkage(Calc15_Driver *d, int code)
-{
-    Calc15_Block *b = d->block;
-    Concrete_Material &c = b->materials.concrete[0];
-    int *on = c.creep_switches;
-    double *v = c.creep_values;
-    if (!on[CREEP_ON] && !on[SHRINKAGE_ON])
-        return;
-    double area = v[CREEP_AREA];
-    double perimeter = v[CREEP_PERIMETER];
-    double h0 = v[CREEP_H0];
-    if (h0 < 0.001) {
-        if (h0 > -0.001 || area < 0.001)
-            area = b->concrete_area * 10000.0;
-        if (h0 > -0.001 || perimeter < 0.001)
-            perimeter = Calc15_Drying_Perimeter(b);
-        if (h0 > -0.001) {
-            v[CREEP_AREA] = area;
-            v[CREEP_PERIMETER] = perimeter;
-        }
-        h0 = perimeter > 0.001 ? 2.0 * area / perimeter : 0.0;
-    }
-    v[CREEP_HUMIDITY] = std::clamp(v[CREEP_HUMIDITY], 40.0, 100.0);
-    Creep_Set_Code_Mode(code);
-    if (on[CREEP_ON])
-        c.phi = Creep_Coefficient_Text(v[CREEP_HUMIDITY], on[CEMENT_CLASS], h0 * 10.0,
-                                       std::min(v[CREEP_LOAD_AGE], CREEP_FINAL_AGE), CREEP_FINAL_AGE, c.fcm,
-                                       nullptr) *
-                v[CREEP_FACTOR];
-    if (on[SHRINKAGE_ON])
-        c.eps_cs = Creep_Shrinkage(v[CREEP_HUMIDITY], on[CEMENT_CLASS], h0 * 10.0, 0.0, CREEP_FINAL_AGE, c.fcm,
-                                   c.fck, nullptr);
-}
-
-} // namespace
-
 void Calc15_Material_Values(Calc15_Driver *d)
 {
     Calc15_Block *b = d->block;
@@ -128,7 +72,7 @@ void Calc15_Material_Values(Calc15_Driver *d)
         xd = Model15_Plate_Xd_Limit(b, xd);
     m->xi_limit = xd;
     Stbmat_Design_Laws(m, 0);
-    Creep_And_Shrinkage(d, code);
+    Concrete_Entry_Creep(&m->concrete[0], b->concrete_area * 10000.0, Calc15_Drying_Perimeter(b), code);
     if (b->calc_kind == 2 || b->calc_kind == 3)
         d->factors_applied = Stbmat_Apply_Factors(m, m->gamma_c, m->gamma_s, 0) == 1;
 }

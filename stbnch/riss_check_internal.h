@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/strip_section.h"
+#include "stbnch/riss_crack_record.h"
 #include "stbnch/riss_params.h"
 #include "stbnch/service_strip.h"
 
@@ -50,6 +51,11 @@ struct Riss_Face_Fields {
     double d1;
 };
 Riss_Face_Fields Riss_Fields(Crack_Params *p, int face);
+
+// Section values of the crack-control record (Crack_Record) of the check:
+// width, depth, area, second moment, centroid, total depth and the level of
+// k_c (half the depth); circles as the square of equal area.
+void Riss_Record_Geometry(const Riss_Check *c, Crack_Record *r);
 
 // Effective tension areas of both faces from the last strain state.
 void Riss_Effective_Areas(Riss_Check *c);

@@ -241,6 +241,28 @@ void Load_Check(Riss_Check *c)
     p->as_bottom = RISS_CHECK_NO_RESULT;
 }
 
+} // namespace
+
+void Riss_Record_Geometry(const Riss_Check *c, Crack_Record *r)
+{
+    r->width = c->b;
+    r->depth = c->h;
+    if (c->circle) {
+        r->area = c->b * c->h;
+        r->inertia = c->h * c->h * c->b * c->h / 12.0;
+        r->top_to_centroid = c->h / 2.0;
+        r->total_depth = c->h;
+    } else {
+        r->area = c->area;
+        r->inertia = c->inertia;
+        r->top_to_centroid = c->z_o;
+        r->total_depth = c->p->dim_h;
+    }
+    r->stress_level = c->h / 2.0;
+}
+
+namespace {
+
 // 9: minimum reinforcement against restraint by the crack-control engine.
 void Minimum_Reinforcement(Riss_Check *c)
 {
@@ -269,20 +291,7 @@ void Minimum_Reinforcement(Riss_Check *c)
     r.fct_factor = p->fct_factor_restraint;
     r.d1_layer0 = r.d1_layer2 = p->d1_bottom;
     r.d1_layer1 = r.d1_layer3 = c->circle ? p->d1_bottom : p->d1_top;
-    r.width = c->b;
-    r.depth = c->h;
-    if (c->circle) {
-        r.area = c->b * c->h;
-        r.inertia = c->h * c->h * c->b * c->h / 12.0;
-        r.top_to_centroid = c->h / 2.0;
-        r.total_depth = c->h;
-    } else {
-        r.area = c->area;
-        r.inertia = c->inertia;
-        r.top_to_centroid = c->z_o;
-        r.total_depth = p->dim_h;
-    }
-    r.stress_level = c->h / 2.0;
+    Riss_Record_Geometry(c, &r);
     r.materials = p->materials;
     for (int i = 0; i < 2; ++i)
         p->as_min[i] = p->act_min[i] = p->kc_min[i] = p->ac_eff_min[i] = p->m_cr_min[i] = p->sigma_s_min[i] = 0.0;

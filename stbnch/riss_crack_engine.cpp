@@ -98,8 +98,19 @@ double Riss_Kc(int bending, double sigma_x, double f, double depth)
         return 1.0;
     // EN 1992-1-1, (7.2): k1 = 1.5 h/h* for compression (h* = min(h, 1 m)),
     // 2 h*/(3 h) for tension, which with the factor h/h* gives 2/3.
+    // Under a compression beyond 1.5 f (h/h*) the formula falls below 0: no
+    // tension zone to reinforce, k_c = 0.
     const double k1 = sigma_x < 0.0 ? 1.5 * depth / std::min(depth, 100.0) : 2.0 / 3.0;
-    return std::min(0.4 * (1.0 + sigma_x / (k1 * f)), 1.0);
+    return std::clamp(0.4 * (1.0 + sigma_x / (k1 * f)), 0.0, 1.0);
+}
+
+double Riss_Diameter_Factor(int bending, double kc, double h_cr, double d1)
+{
+    if (d1 <= 0.001)
+        return 1.0;
+    if (h_cr <= 0.0 || (bending && kc <= 0.0))
+        return 0.0;
+    return bending ? kc * h_cr / (2.0 * d1) : h_cr / (8.0 * d1);
 }
 
 double Riss_Cef_Annex(int bending, double depth, double d1)

@@ -2,9 +2,10 @@
 // strength, coefficient k and minimum reinforcement against restraint with
 // limit bar diameters, for up to four reinforcement layers of one section,
 // by the code family of the material set:
-//   EN 1992-1-1, 7.3.2 with 7.3.3 (recommended values, or the annex rules
-//   when the annex code of the set's annex copy is not 0), DIN 1045-1,
-//   OENORM B 4700 and DIN 1045 (7.88).
+//   EN 1992-1-1, 7.3.2 with 7.3.3 (recommended values: Table 7.2N read at
+//   the diameter of (7.6N) in bending, (7.7N) under central restraint; or
+//   the annex rules when the annex code of the set's annex copy is not 0),
+//   DIN 1045-1, OENORM B 4700 and DIN 1045 (7.88).
 // The engine keeps no state between calls; everything is in the record.
 #pragma once
 

@@ -109,7 +109,12 @@ void Riss_Engine_En(Riss_Engine_Work *w)
             continue;
         if (bending && (l.odd ? face.moment > -1.0 : face.moment < 1.0))
             continue;
+        // Modified diameter phi*_s of the table: (7.6N), (7.7N) read for phi*_s
+        // under the recommended values; the annex rules f_ct,eff / 2.9 alone.
         double phi_star = l.phi * 2.9 / f;
+        double factor = 1.0;
+        if (recommended)
+            factor = Riss_Diameter_Factor(bending, kc, face.h_t, l.d1);
 
         // Effective tension area (EN 1992-1-1, 7.3.2 (3), Figure 7.1).
         double ac_eff = 0.0;
@@ -127,21 +132,21 @@ void Riss_Engine_En(Riss_Engine_Work *w)
                 ac_eff = std::min(ac_eff, act / 2.0);
             formed = true;
         }
-        if (recommended && formed && ac_eff > 0.0) {
-            const double q = k * kc * act / ac_eff;
-            if (q >= 2.5)
-                phi_star *= 2.5 / q;
-        }
-
         // Permissible steel stress: Table 7.2N, or under the annex rules
         // sigma^2 = E_s 0.174 w100 / phi* (DIN EN 1992-1-1/NA, Table 7.2DE).
+        // k_c = 0 (no tension zone): no reinforcement, no stress.
         double sigma = 0.0;
         double rho = RISS_ERROR_BEYOND;
         bool found;
-        if (recommended)
+        if (factor <= 0.0) {
+            found = false;
+            rho = 0.0;
+        } else if (recommended) {
+            phi_star /= factor;
             found = Riss_En_Stress_At_Diameter(100.0 * l.w, phi_star, &sigma) != 0;
-        else
+        } else {
             found = (sigma = Riss_Stress_From_Formula(l.es * 0.174 * 100.0 * l.w, phi_star, l.fyk)) >= 0.001;
+        }
         if (found) {
             rho = kc * k * f / sigma; // EN 1992-1-1, (7.1)
             if (!recommended && !bending)

@@ -52,8 +52,16 @@ bool Riss_Layer_Tension(const Crack_Record *r, const Riss_Layer &layer, int bend
                         Riss_Face *face, double *kc, double *act);
 
 // k_c of EN 1992-1-1 (7.2), (7.3) (bending: with the stress sigma_x at the
-// face's middle; central restraint 1.0), at most 1.0.
+// face's middle; central restraint 1.0), within 0..1.
 double Riss_Kc(int bending, double sigma_x, double f, double depth);
+
+// EN 1992-1-1 with the recommended values, 7.3.3 (2): the factor on
+// phi*_s f_ct,eff / 2.9 that gives the limit diameter phi_s of a face,
+// (7.6N) k_c h_cr / (2 (h - d)) in bending (at least part of the section in
+// compression), (7.7N) h_cr / (8 (h - d)) in tension; h - d is the face's
+// edge distance d1 (cm), h_cr the depth of its tension zone just before
+// cracking (cm). 0 for k_c or h_cr not above 0; 1 without d1.
+double Riss_Diameter_Factor(int bending, double kc, double h_cr, double d1);
 
 // Factor c_ef = h_c,ef / d1 of the annex rules and DIN 1045-1 from the
 // ratio h/d1 (bending) or 2h/d1 (central restraint); 2.5 without d1.

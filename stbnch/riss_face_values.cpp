@@ -8,6 +8,7 @@
 #include "engine/strip_resultants.h"
 #include "stbnch/riss_check_internal.h"
 #include "stbnch/riss_check_section.h"
+#include "stbnch/riss_engine_internal.h"
 #include "stbnch/riss_tables.h"
 
 namespace {
@@ -107,6 +108,26 @@ double K_T(const Crack_Params *p)
     return p->duration == 1 ? 0.6 : p->kt_given;
 }
 
+// EN 1992-1-1, 7.3.3 (2), recommended values: the factor of (7.6N) or
+// (7.7N) on phi*_s f_ct,eff / 2.9 for the face. The whole section in
+// tension: (7.7N) with h_cr = h. Otherwise (7.6N) with k_c (7.2) and the
+// depth h_cr of the face's tension zone of the uncracked section when the
+// face's edge reaches f_ct,eff under the combination's axial force, as the
+// minimum reinforcement takes them.
+double Load_Diameter_Factor(const Riss_Check *c, int face, const Riss_Face_Fields &f, double fct)
+{
+    Crack_Record r;
+    Calc15_Init_Crack_Work(&r);
+    Riss_Record_Geometry(c, &r);
+    if (c->eps_top > 0.0 && c->eps_bottom > 0.0)
+        return Riss_Diameter_Factor(0, 1.0, r.depth, f.d1);
+    const double sigma_c = r.area > 0.0 ? 10.0 * c->p->force_n / r.area : 0.0; // tension positive
+    const Riss_Face g = Riss_Face_Geometry(&r, face == RISS_TOP, fct, sigma_c);
+    if (!g.valid)
+        return 1.0;
+    return Riss_Diameter_Factor(1, Riss_Kc(1, g.sigma_x, fct, r.depth), g.h_t, f.d1);
+}
+
 // Limit diameter of a face by the code's table or formula (method 1).
 // Result 0 with *phi_lim; 1 after a raise from a table bound; -1 after an
 // error code.
@@ -120,12 +141,12 @@ int Limit_Diameter(Riss_Check *c, int face, const Riss_Face_Fields &f, double fc
     case 4:
         p->fct_eff_load = fct;
         if (c->annex_code == 0) {
-            // EN 1992-1-1, Table 7.2N and (7.7N) in the form of the load case.
+            // EN 1992-1-1, Table 7.2N with (7.6N) in bending, (7.7N) in tension.
             double phi_star = 0.0;
             double bound = 0.0;
             if (Riss_En_Diameter_At_Stress(w100, sigma, &phi_star, &bound))
                 return Raise_From_Bound(f.as, sigma, bound);
-            *phi_lim = phi_star * std::max((1.0 - kt) * rho * sigma, fct) / 2.9;
+            *phi_lim = phi_star * fct / 2.9 * Load_Diameter_Factor(c, face, f, fct);
         } else {
             // Annex rules (DIN EN 1992-1-1/NA, Table 7.2DE): phi* = w 3.48e6 / sigma^2
             // (for E_s 200000), times f_ct,eff / 2.9.

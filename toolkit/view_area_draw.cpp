@@ -9,8 +9,8 @@
 #include "platform/gui/screen_glyphs.h"
 #include "platform/gui/scroll_area.h"
 #include "platform/layout/tree_view_images.h"
+#include "toolkit/text_box.h"
 #include "toolkit/view_area.h"
-#include "toolkit/standin_text_box.h"
 
 namespace {
 const uint16_t GLYPHS[7][13] = {
@@ -379,7 +379,7 @@ void View_Area_Draw_Items(int sx, int sy, int X0, int Y0, int X1, int Y1, View_A
                 pxFgc(View_Area_Item_Active(it) ? c.black : c.grey);
                 View_Area_Dotted_Rect(xs, ys, x2s, y2s);
             }
-            View_Area_Text_Box_Draw(it, xs, ys, x2s, y2s);
+            Text_Editor_Draw_Lines(it, xs, ys, x2s, y2s);
             break;
         default: break; // hot spots and marks draw nothing
         }

@@ -4,7 +4,7 @@
 #include "platform/gui/input.h"
 #include "platform/gui/mouse_extra.h"
 #include "platform/gui/scroll_area.h"
-#include "toolkit/standin_text_box.h"
+#include "toolkit/text_box.h"
 #include "toolkit/view_area.h"
 
 namespace {
@@ -235,7 +235,7 @@ int View_Area_Handle_Event(int slot)
         case VIEW_ITEM_TEXT_BOX:
             if (!In(mx, xs, x2s) || !In(my, ys, y2s))
                 break;
-            return View_Area_Text_Box_Edit(a, it);
+            return Text_Editor_Edit(a, it);
         default: break;
         }
     }

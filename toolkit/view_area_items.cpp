@@ -507,9 +507,9 @@ void View_Area_Set_Hot_Spot_Tip(int slot, const char *text, int font, int colour
         return;
     Mem_Free(__FILE__, __LINE__, "view item", it->text);
     it->text = Copy_Text(text);
-    int style;
-    it->font = View_Area_Split_Font(font, 0, &style);
-    it->x2 = style;
+    // Font (with its bold bit), colour and flag are only kept; x2 stays the
+    // hot spot's right edge.
+    it->font = font;
     it->colour = colour;
     it->aux2 = flag;
 }

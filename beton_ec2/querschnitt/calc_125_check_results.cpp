@@ -19,12 +19,12 @@
 #include "material/reinforcing_steels.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
+#include "stbem/dru_brand_fire_point.h"
+#include "stbnch/brand_points.h"
 #include "stbnch/calc_15_driver.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/heat_grid.h"
-#include "stbnch/standin_brand_points.h"
-#include "stbnch/standin_fire_point.h"
 
 #define SOURCE "beton_ec2/querschnitt/calc_125"
 

@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
+#include "material/reinforcing_steels.h"
 #include "material/stbmat.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
@@ -116,6 +117,27 @@ void Fill_Steel(const Section_Model *m, int i, Reinforcing_Steel *s)
 
 } // namespace
 
+double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td)
+{
+    if (!model || face < 0 || face > 1)
+        return 0.0;
+    const Section_Model *m = model;
+    // The run's material set: EN 1992 for codes 4 and 21 with the active
+    // annex's values (Setup_Engine_Material).
+    const int recommended = (m->code == 4 || m->code == 21) && Nad_Ec2()->base_number == 0;
+    double eps_ud = m->eps_uk[face];
+    double ratio = 0.0;
+    if (Stbmat_Steel_Design_End(Map_Steel_Index(m->steel_index[face]), recommended, m->f_yd[face],
+                                m->E_s[face], &eps_ud, &ratio)) {
+        if (f_td)
+            *f_td = ratio * m->f_yd[face];
+        return eps_ud;
+    }
+    if (f_td)
+        *f_td = m->f_td[face];
+    return eps_ud;
+}
+
 void Set_Check_Design_Values(Section_Model *model, int type)
 {
     if (!model)
@@ -132,6 +154,8 @@ void Set_Check_Design_Values(Section_Model *model, int type)
     for (int i = 0; i < 2; ++i) {
         m->f_yd[i] = gamma_s > 0.001 ? m->f_yk[i] / gamma_s : 0.0;
         m->f_td[i] = gamma_s > 0.001 ? m->f_tk[i] / gamma_s : 0.0;
+        if (ultimate)
+            Design_Law_Limit_Strain(m, i, &m->f_td[i]);
     }
     m->xi_lim = 1.0;
     if (ultimate && m->arrangement == 1) {

@@ -21,7 +21,9 @@ struct Material_Set;
 //   Types 0 and 6: f_cd = alpha f_ck / gamma_c (alpha: alpha_cc of EN 1992-2
 //   for code 21, alpha_cc,pl for a plain section (arrangement 3), alpha_lcc
 //   for lightweight and alpha_cc for normal concrete, from the active annex);
-//   steel values f_yk/gamma_s and f_tk/gamma_s (0 with gamma_s <= 0.001);
+//   steel values f_yk/gamma_s and f_tk/gamma_s (0 with gamma_s <= 0.001),
+//   f_td of a B-steel the stress at the end of its design law
+//   (Design_Law_Limit_Strain);
 //   xi_lim = the given limit for a limited compression zone (arrangement 1,
 //   given value >= 0.001), else the larger balanced-strain ratio
 //   eps_cu2 / (eps_cu2 - 1000 f_yd / E_s) of the two steels (clipped to 0..1,
@@ -30,6 +32,15 @@ struct Material_Set;
 //   and xi_lim = 1. A factor of 0.001 or less gives the design value 0.
 // Nothing for a null model.
 void Set_Check_Design_Values(Section_Model *model, int type);
+
+// Limit strain eps_ud (per mille) of the design law of the steel of `face`
+// (0 bottom or outer, 1 top or inner) as the material set of the run
+// derives it from the active annex (Stbmat_Steel_Design_End with the
+// model's f_yd and E_s: 22.5 per mille for class A steels under EN 1992
+// with the recommended values, else 25), and into *f_td (may be null) the
+// law's stress there, N/mm2. Steels other than the B-steels: the model's
+// eps_uk and f_td. 0 for a null model or a face outside 0..1.
+double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td);
 
 // Number of combinations check type `type` has to calculate: 0 when its
 // switch is off or the type lies outside 0..7; fatigue: its combination

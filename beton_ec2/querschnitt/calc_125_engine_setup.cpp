@@ -14,9 +14,9 @@
 #include "itools/bar_diameter.h"
 #include "material/concrete_classes.h"
 #include "material/stbmat.h"
+#include "stbnch/brand_points.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
-#include "stbnch/standin_brand_points.h"
 
 double FIRE_LOAD_LEVEL = 0.7;
 int CALC15_SETUP_DONE = 0;

@@ -307,12 +307,9 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
         m->kc_mode = 1; // "zentr. Zwang"
     result |= Check_Tightness(m, out, show);
 
-    // Flexural tensile strength, EN 1992-1-1, 3.1.8 (1), h in cm.
-    if (!m->concrete_tension)
-        m->f_ct_service = 0.0;
-    else if (m->h <= 60.00000000000001)
-        m->f_ct_service = m->f_ctm * (1.6 - m->h / 100.0);
-    else
-        m->f_ct_service = m->f_ctm;
+    // Tensile strength of the service laws' tension branch: f_ctm, the value
+    // the minimum reinforcement against cracking takes as well (EN 1992-1-1,
+    // 7.1 (2)); the section builder takes it as the branch's strength.
+    m->f_ct_service = m->concrete_tension ? m->f_ctm : 0.0;
     return result;
 }

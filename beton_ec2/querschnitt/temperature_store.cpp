@@ -15,9 +15,9 @@ namespace {
 
 // What the commit of a staged write does with the store.
 enum Staged_Action {
-    STAGED_NOTHING, // the store could not be opened: it stays as it is
+    STAGED_NOTHING, // the new store could not be opened or written: the old one stays
     STAGED_REPLACE, // the new store in STAGED_STORE.temp replaces it
-    STAGED_REMOVE,  // nothing was written: the store is removed
+    STAGED_REMOVE,  // the profile store is empty: the store is removed
 };
 
 struct Staged_Store {
@@ -51,13 +51,14 @@ void Write_Staged()
     int result = Dru_Brand_Write_Profile_Store(stream);
     if (Replacing_Write_Close(stream) != 0)
         result = 0;
-    if (result == 0) {
-        std::remove(STAGED_STORE.temp);
-        STAGED_STORE.temp[0] = '\0';
-        STAGED_STORE.action = STAGED_REMOVE;
-    } else {
+    if (result != 0 && TEMP_PROFILE_COUNT > 0) {
         STAGED_STORE.action = STAGED_REPLACE;
+        return;
     }
+    std::remove(STAGED_STORE.temp);
+    STAGED_STORE.temp[0] = '\0';
+    // An empty store leaves no file; a failed write keeps the old one.
+    STAGED_STORE.action = result != 0 ? STAGED_REMOVE : STAGED_NOTHING;
 }
 
 } // namespace
@@ -68,10 +69,10 @@ int Read_Temperature_Store()
     if (!stream)
         return 0;
     std::rewind(stream);
-    int result = Dru_Brand_Read_Profile_Store(stream);
+    // A damaged file stays as it is: the profiles read from it are kept, and
+    // the next save writes the store afresh.
+    Dru_Brand_Read_Profile_Store(stream);
     std::fclose(stream);
-    if (result == 0)
-        Remove_Temperature_Store();
     return 0;
 }
 
@@ -87,7 +88,7 @@ int Write_Temperature_Store()
     int result = Dru_Brand_Write_Profile_Store(stream);
     if (std::fclose(stream) != 0)
         result = 0;
-    if (result == 0)
+    if (result == 0 || TEMP_PROFILE_COUNT == 0)
         Remove_Temperature_Store();
     return 0;
 }

@@ -4,13 +4,14 @@
 #pragma once
 
 // Opens the store for reading; when it cannot be opened nothing happens.
-// Otherwise reads it into the profile store and closes it; when the read
-// reports failure the file is removed. Result: always 0.
+// Otherwise reads it into the profile store and closes it. The file is
+// never removed here: a damaged profile is left out of the store and the
+// good ones are kept. Result: always 0.
 int Read_Temperature_Store();
 
 // Opens the store for writing; when it cannot be opened nothing happens.
 // Otherwise writes the profile store into it and closes it; the file is
-// removed when nothing was written or a write failed. Result: always 0.
+// removed when the store is empty or a write failed. Result: always 0.
 int Write_Temperature_Store();
 
 // Removes the store file. Result: 0 removed, non-zero when the removal
@@ -21,10 +22,10 @@ int Remove_Temperature_Store();
 // Temperature_Store_Begin_Staging and Temperature_Store_Commit or
 // Temperature_Store_Discard, Write_Temperature_Store leaves the store as it
 // is and writes the new one into a file beside it. The commit then replaces
-// the store by the new one (or removes it when nothing was written, and
-// leaves it when the new one could not be opened); the discard removes the
-// new one and leaves the store untouched. So a store is replaced only
-// together with the input file it belongs to.
+// the store by the new one (or removes it when the profile store is empty,
+// and leaves it when the new one could not be opened or written); the
+// discard removes the new one and leaves the store untouched. So a store is
+// replaced only together with the input file it belongs to.
 void Temperature_Store_Begin_Staging();
 
 // Ends the staging as described above. Result 0, or 1 when the new store

@@ -18,20 +18,19 @@ namespace {
 std::mutex INPUT_LOCK; // guards everything below and the M_... values
 std::deque<Platform_Event> QUEUE;
 std::deque<int> KEYBOARD;  // keys announced by GetORVMessage, not yet taken
-bool HELD = false;         // a button or wheel turn waits for release
 int WHEEL_ON = 0;
 int LIMIT_X0 = 0, LIMIT_Y0 = 0, LIMIT_X1 = 1279, LIMIT_Y1 = 1023;
 std::once_flag SCRIPT_ONCE;
 
-// Caller holds INPUT_LOCK.
+// Caller holds INPUT_LOCK. The buttons read as up afterwards, also one that
+// the program marked as pressed itself (M_LEFT = 1, as the list tables do to
+// open the field of the next row): headless no button stays down beyond one
+// query.
 void Release_Locked()
 {
-    if (!HELD)
-        return;
     M_LEFT = 0;
     M_RIGHT = 0;
     M_SCROLL = 0;
-    HELD = false;
 }
 
 // Caller holds INPUT_LOCK.
@@ -56,7 +55,6 @@ void Apply_Locked(const Platform_Event &e)
     case PLATFORM_EVENT_WHEEL: M_SCROLL = WHEEL_ON ? e.value : 0; break;
     default: break;
     }
-    HELD = M_LEFT || M_RIGHT || M_SCROLL;
 }
 
 // Caller holds INPUT_LOCK. The next key (keyboard buffer first, then a key at

@@ -10,6 +10,7 @@
 //     click) when its event is returned, by GetORVMessage or by the sheet
 //     that takes it; the next mouse query (Get_Mouse_Event or GetORVMessage)
 //     releases the button again, so "wait until the button is up" loops end.
+//     The same holds for a button the program sets down itself (M_LEFT = 1).
 //   - A scripted wheel turn sets M_SCROLL (its sign is the direction) until
 //     the next mouse query; with the wheel switched off it stays 0.
 //   - On an empty queue GetORVMessage moves the mouse to

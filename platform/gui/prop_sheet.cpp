@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/desktop/frame_window.h"
+#include "platform/gui/drawing_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/help.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_save.h"
 #include "platform/gui/scroll_area.h"
+#include "platform/gui/sheet_fields.h"
 #include "platform/log.h"
 
 const int SYMBOLIC_OK_RASTER[2] = {26, 22};
@@ -91,20 +93,7 @@ void Publish_Displacement(const Sheet &s)
 }
 
 // Saves and restores the drawing state around the sheet's own drawing.
-struct Drawing_State {
-    int fg = 0, vx0 = 0, vy0 = 0, vx1 = 0, vy1 = 0;
-    Drawing_State()
-    {
-        pxQFgc(&fg);
-        pxQVwp(&vx0, &vy0, &vx1, &vy1);
-        pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    }
-    ~Drawing_State()
-    {
-        pxView(vx0, vy0, vx1, vy1);
-        pxFgc(fg);
-    }
-};
+using Drawing_State = Platform_Drawing_State;
 
 // Raised two-tone edge around a rectangle.
 void Raised_Edge(int x0, int y0, int x1, int y1)
@@ -188,6 +177,7 @@ void Draw_Sheet(const Sheet &s)
             Draw_Button(s, b);
     for (const Label &l : s.labels)
         Draw_Label(s, l);
+    Platform_Draw_Sheet_Fields(s.first_handle);
 }
 
 void Show(Sheet &s)
@@ -324,6 +314,7 @@ void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char *tit
     s.framed = !NO_FRAME_NEXT;
     NO_FRAME_NEXT = 0;
     s.first_handle = Platform_Next_Element_Handle();
+    Platform_Remove_Sheet_Fields_From(s.first_handle); // left by a sheet never removed
     SHEETS.push_back(s);
     Publish_Displacement(SHEETS.back());
 }
@@ -441,6 +432,11 @@ int Edit_Prop_Sheet()
                 }
                 break;
             }
+            // A number field or radio button (sheet_fields.h).
+            if (Platform_Click_Sheet_Field(s.first_handle, e.x, e.y, &answer)) {
+                answered = answer != 0;
+                break;
+            }
             // A slider scrolls its area; the wait goes on.
             if (Platform_Click_Slider(s.first_handle, e.x, e.y))
                 break;
@@ -483,6 +479,7 @@ void Undefine_Prop_Sheet()
     if (s->shown)
         Hide(*s);
     Platform_Remove_Elements_From(s->first_handle);
+    Platform_Remove_Sheet_Fields_From(s->first_handle);
     SHEETS.pop_back();
     if (Sheet *outer = Current())
         Platform_Set_Prop_Sheet_Displacement(outer->dx, outer->dy);

@@ -18,7 +18,9 @@
 //       click                           on a button: its value; on a help
 //                                       button: the help topic is shown
 //                                       (logged "help: topic <topic>") and
-//                                       the wait goes on; on the strip of an
+//                                       the wait goes on; on a number field
+//                                       or radio button: as sheet_fields.h
+//                                       says; on the strip of an
 //                                       active slider: its scrollable area
 //                                       scrolls (scroll_area.h) and the wait
 //                                       goes on; in an escape area: the

@@ -36,11 +36,11 @@ int Run_Edit(std::string &text, int capacity)
         }
         getkey();
         switch (key) {
-        case 13: LAST_SHEET_EDIT_KEY = key; return EDIT_ACCEPT;
+        case 13:
+        case 328:
+        case 336: LAST_SHEET_EDIT_KEY = key; return EDIT_ACCEPT;
         case 27: LAST_SHEET_EDIT_KEY = key; return EDIT_CANCEL;
         case 9:
-        case 328:
-        case 336:
         case 329:
         case 337: LAST_SHEET_EDIT_KEY = key; return EDIT_MOVE_ON;
         case 8:

@@ -10,8 +10,11 @@
 //     Left 331, Right 333, Home 327 and End 335 move the cursor (and end the
 //     selection);
 //   - Enter 13: accept, result 0;
-//   - Tab 9, cursor up 328, cursor down 336, page up 329, page down 337: accept
-//     and move on to the next field, result 1;
+//   - cursor up 328, cursor down 336: accept, result 0; the caller reads the
+//     key from LAST_SHEET_EDIT_KEY (a list table opens the same field of the
+//     row above or below);
+//   - Tab 9, page up 329, page down 337: accept and move on to the next
+//     field, result 1;
 //   - Escape 27: leave the value unchanged, result 0;
 //   - other keys are ignored.
 // A mouse event at the front of the queue (a click elsewhere) accepts the edit

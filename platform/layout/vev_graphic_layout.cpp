@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/layout/vev_block_layout.h"
 #include "platform/layout/vev_render.h"
@@ -63,8 +65,11 @@ class Graphic_Layout {
         Captions(0, top + caption_line * 0.8, w);
         Captions(3, oy_ + h + caption_line * 0.8, w);
         state_.text_size = Vev_Style_Size(4);
-        for (const Vev_Graphic_Record &record : graphic_.records)
-            Record(record);
+        if (Has_Field())
+            Layered();
+        else
+            for (const Vev_Graphic_Record &record : graphic_.records)
+                Record(record);
         Vev_Flow_Mark_Used(flow_, oy_ + h + below);
         flow_->y = oy_ + h + below;
         Vev_Flow_Move_Cm(flow_, VEV_BLOCK_SPACE_CM);
@@ -184,6 +189,36 @@ class Graphic_Layout {
         state_ = keep;
     }
 
+    bool Has_Field() const
+    {
+        for (const Vev_Graphic_Record &r : graphic_.records)
+            if (r.code == 45)
+                return true;
+        return false;
+    }
+
+    // A block with a temperature field: the filled rectangles (the
+    // section's area) first, then the field's triangles, then every other
+    // record that draws, each in the drawing state of its place, so that
+    // the field lies over the area and under the outline, marks and texts.
+    void Layered()
+    {
+        std::vector<std::pair<const Vev_Graphic_Record *, Draw_State>> field, rest;
+        for (const Vev_Graphic_Record &r : graphic_.records) {
+            switch (r.code) {
+            case 24: Record(r); break;
+            case 45: field.emplace_back(&r, state_); break;
+            case 1: case 2: case 3: case 9: case 10: case 18: case 27: rest.emplace_back(&r, state_); break;
+            default: Record(r); break; // state only
+            }
+        }
+        for (auto *layer : {&field, &rest})
+            for (const auto &[record, state] : *layer) {
+                state_ = state;
+                Record(*record);
+            }
+    }
+
     void Record(const Vev_Graphic_Record &r)
     {
         const std::vector<double> &n = r.numbers;
@@ -229,6 +264,9 @@ class Graphic_Layout {
             break;
         case 27:
             Picture(r);
+            break;
+        case 45: // a triangle of a temperature field: three points with their temperatures
+            Fill({n[0], n[1], n[3], n[4], n[6], n[7]});
             break;
         case 30:
             if (groups_.size() < MAX_GROUP_DEPTH)

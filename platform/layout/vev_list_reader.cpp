@@ -577,6 +577,8 @@ class List_Reader {
             return 4;
         case 9: case 10: case 19:
             return 5;
+        case 45:
+            return 10;
         case 14:
             return 2;
         case 18: case 38:
@@ -611,6 +613,11 @@ class List_Reader {
             if (!_Trim(s.substr(close + 1)).empty())
                 return false;
             numbers = s.substr(0, open);
+        } else if (code == 24 && !_Trim(s).empty() && _Trim(s).back() == '\xAF') {
+            // The point openings of the fire section picture close their
+            // filled rectangle with a "»".
+            numbers = _Trim(s);
+            numbers.remove_suffix(1);
         } else if (code == 27) {
             // "27 x y name": the name is the rest of the line.
             size_t pos = code_end;
@@ -642,6 +649,33 @@ class List_Reader {
             return false;
         record->numbers = std::move(n);
         return true;
+    }
+
+    // An area record " 18 n" whose points go on over the following lines
+    // (one point a line, as the fire section picture writes them): the
+    // record joined into *joined and the number of lines taken after it;
+    // 0 when the record stands on its line alone.
+    size_t Area_Continuation(std::string *joined)
+    {
+        std::vector<double> n;
+        std::string_view s = Cur();
+        int count = 0;
+        if (!_Numbers(s, &n) || n.size() < 2 || n[0] != 18 || !_Int(n[1], 0, MAX_COUNT, &count))
+            return 0;
+        size_t have = n.size() - 2, want = 2 * static_cast<size_t>(count), more = 0;
+        if (have >= want)
+            return 0;
+        *joined = std::string(s);
+        while (have < want && i_ + 1 + more < lines_.size()) {
+            std::string_view next = lines_[i_ + 1 + more];
+            if (!_Numbers(next, &n) || n.empty())
+                break;
+            *joined += ' ';
+            *joined += next;
+            have += n.size();
+            ++more;
+        }
+        return have == want ? more : 0;
     }
 
     void Graphic_Block()
@@ -713,9 +747,11 @@ class List_Reader {
                 return;
             }
             Vev_Graphic_Record record;
-            if (_Record(s, &record)) {
+            std::string joined;
+            size_t more = Area_Continuation(&joined);
+            if (_Record(more ? std::string_view(joined) : s, &record)) {
                 graphic->records.push_back(std::move(record));
-                ++i_;
+                i_ += 1 + more;
             } else {
                 Skip();
             }

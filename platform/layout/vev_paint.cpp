@@ -102,7 +102,9 @@ void _Fill(cairo_t *cr, const Vev_Op &op)
     }
     cairo_close_path(cr);
     int p = op.pattern;
-    if (p <= 0 || p >= 48) {
+    double spacing = (0.08 + 0.04 * ((p - 1) / 4 % 4)) * VEV_PT_PER_CM;
+    // A mark smaller than the hatch spacing is filled, or it would not show.
+    if (p <= 0 || p >= 48 || (x1 - x0 < spacing && y1 - y0 < spacing)) {
         cairo_fill(cr);
         cairo_restore(cr);
         return;
@@ -115,7 +117,6 @@ void _Fill(cairo_t *cr, const Vev_Op &op)
     y1 = std::min(y1, _Page_Height());
     if (x1 > x0 && y1 > y0) {
         cairo_set_line_width(cr, HATCH_WIDTH);
-        double spacing = (0.08 + 0.04 * ((p - 1) / 4 % 4)) * VEV_PT_PER_CM;
         switch ((p - 1) % 4) {
         case 0:
             _Hatch(cr, x0, y0, x1, y1, 45, spacing);

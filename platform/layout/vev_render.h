@@ -91,16 +91,24 @@
 //   style (size of the style above, default 4); 4 line width: code 0 0.18,
 //   1 0.25, 2 0.35, 3 0.5, 4 0.7, 5 and above 1.0 mm; 38 dash pattern (dash
 //   and gap lengths in cm, count 0 solid); 50 drawing colour of lines, fills
-//   and texts (black at the start); 18 filled polygon and 24 filled
-//   rectangle in the fill pattern of 20: patterns 0 and 48 .. 64 solid,
+//   and texts (black at the start); 18 filled polygon (its points may go
+//   on over the following lines of numbers), 24 filled rectangle (a "»"
+//   after its numbers is read over) and 45 filled triangle (three points,
+//   each followed by its temperature, then the band width) in the fill
+//   pattern of 20: patterns 0 and 48 .. 64 solid,
 //   1 .. 47 hatching in the drawing colour with the angle (p - 1) mod 4 ->
 //   45 deg, 135 deg, 0 deg, crossed 45/135 deg, at a spacing of
-//   0.08 + 0.04 ((p - 1) / 4 mod 4) cm; 27 a picture of the output font:
+//   0.08 + 0.04 ((p - 1) / 4 mod 4) cm (an area smaller than that spacing
+//   both ways is filled, so that a small mark shows); 27 a picture of the
+//   output font:
 //   these pictures are not available here, so its name is written small and
 //   grey at the point (the diameter picture DURCHM as the sign ⌀); 30 and 31
 //   keep and restore colour, width, dash, pattern, text size and angle
 //   (groups nest up to 64 deep); 5, 6, 8, 16, 19, 21, 23, 51, 52, 53 and 59
-//   to 62 change nothing.
+//   to 62 change nothing. A block with temperature-field triangles (45)
+//   draws its filled rectangles first, then the triangles, then the other
+//   drawing records, each in the state of its place: the field lies over
+//   the section's area and under its outline, marks and texts.
 //
 // XY plots: the frame line "0 m w h" gives a block w cm wide (the writers
 // put 6.5 cm plots side by side 8 or 8.5 cm apart and a 16 cm plot across

@@ -15,6 +15,8 @@
 #include "platform/gui/event_queue.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"
+#include "report/vev_text.h"
+#include "tests/report/vev_capture.h"
 #include "toolkit/view_area.h"
 #include "tests/support/scripted_gui.h"
 
@@ -177,6 +179,44 @@ TEST_F(OutputControlSheet, RemarksButtonRunsTheEditorAndCancelKeepsShortRemarks)
     Output_Control_Sheet(&c);
     EXPECT_EQ(Output_Control_Remarks_Lines(), 2);
     EXPECT_EQ(std::string(c.remarks).find('\n'), 109u);
+}
+
+TEST_F(OutputControlSheet, RemarksAreTypedInPlaceKeptOnConfirmAndOldOnesOnCancel)
+{
+    // The remark sheet stands in the middle of the screen, 600 x 400 at
+    // (340, 312)..(939, 711); its text box covers (350, 406)..(929, 701);
+    // "abbrechen" and "bestätigen" are buttons of 36 pixels at (814, 361)
+    // and (894, 361).
+    struct Case {
+        int button_x;
+        const char *remarks;
+        const char *printed;
+    } cases[] = {
+        {894 + 18, "Neue Bemerkung\n", " Neue Bemerkung\n"},
+        {814 + 18, "Alte Bemerkung\n", " Alte Bemerkung\n"},
+    };
+    for (const Case &k : cases) {
+        Control c;
+        c.Remarks("Alte Bemerkung\n");
+        Click_Item(60, 45);            // the button "Vorbemerkungen"
+        Platform_Push_Click(400, 420); // into the text box
+        Platform_Push_Key(1);          // Ctrl+A selects the old words
+        for (const char *p = "Neue Bemerkung"; *p; ++p)
+            Platform_Push_Key(static_cast<unsigned char>(*p));
+        Platform_Push_Click(k.button_x, 379);
+        Press_Ok();
+        Output_Control_Sheet(&c);
+        EXPECT_EQ(Platform_Pending_Events(), 0);
+        ASSERT_NE(c.remarks, nullptr);
+        EXPECT_STREQ(c.remarks, k.remarks);
+        // The output list prints the remarks kept in the record.
+        Vev_End_Text(nullptr);
+        Captured_Stream out;
+        Vev_Remarks_Heading(out.get(), c.remarks);
+        Vev_End_Text(out.get());
+        EXPECT_NE(out.Text().find(k.printed), std::string::npos) << out.Text();
+        EXPECT_EQ(out.Text().find(k.button_x > 850 ? "Alte" : "Neue"), std::string::npos);
+    }
 }
 
 TEST_F(OutputControlSheet, SheetStandsWhereTheUserLeftIt)

@@ -5,12 +5,20 @@
 // in the order in which the calculation run calls them, and compared byte
 // for byte (code page 850) with golden files.
 //
-// The required areas (A_su 8.55 cm2, A_so 4.87 cm2, A_su 7.16 cm2) and the
+// The required areas (A_su 8.55 cm2, A_so 4.89 cm2, A_su 7.16 cm2) and the
 // design values of combination 1 (Rectangle_Bending_Row) are entered by hand;
 // the strains at the top bars (4 cm) and the bottom fibre follow linearly
-// from -3.5 and 20.66 per mille: -1.743 and 22.856 per mille. The engine's flag "shear design not
-// carried out" is set by hand to show the run messages. These tests pin the
-// writing, not the design.
+// from -3.5 and 20.66 per mille: -1.743 and 22.856 per mille. The engine's
+// flag "shear design not carried out" is set by hand to show the run
+// messages. These tests pin the writing, not the design.
+//
+// The two golden files are captures of this program's own output; every
+// number in them is one of the hand values above or of the chapter's
+// writers' tests: the areas of the calculation run's tests (A_so 4.89 cm2
+// with the steel at eps_ud = 22.5 per mille), the design laws of
+// vev_material_properties_test.cpp (B500A: eps_ud 22.5 per mille, f_td
+// 454.14 N/mm2 under the recommended values) and the design text of
+// Rectangle_Bending_Row.
 #include <gtest/gtest.h>
 
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
@@ -39,7 +47,7 @@ class BendingChapterGolden : public Report_Test {
         m->output_control.intermediate_results = 1;
         m->output_control.detailed_combination = 1;
 
-        const double rows[3][4] = {{0.0, 200.0, 0.0, 8.55}, {0.0, -120.0, 4.87, 0.0}, {-400.0, 250.0, 0.0, 7.16}};
+        const double rows[3][4] = {{0.0, 200.0, 0.0, 8.55}, {0.0, -120.0, 4.89, 0.0}, {-400.0, 250.0, 0.0, 7.16}};
         Give_Results(m.get(), 0, 3);
         for (int i = 0; i < 3; ++i) {
             Combination_Result &q = m->results[0][i];

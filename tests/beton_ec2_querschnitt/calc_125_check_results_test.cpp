@@ -8,10 +8,10 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "drawings/stress_strain_plot.h"
+#include "stbem/dru_brand_fire_point.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/heat_grid.h"
-#include "stbnch/standin_fire_point.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/global_state.h"
 

@@ -14,6 +14,13 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "material/stbmat.h"
 #include "model_fixture.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "engine/strip_laws.h"
+#include "engine/strip_resultants.h"
+#include "engine/strip_strain_state.h"
+#include "stbnch/service_strip.h"
+#include "tests/support/global_state.h"
+#include "tests/support/rectangle_position.h"
 #include "nad/nad_set.h"
 #include "tests/support/nad_test_env.h"
 
@@ -72,6 +79,43 @@ TEST_F(DesignValues, FactorsAndStrengthsPerCheckType)
         EXPECT_NEAR(m->f_td[1], 540.0 / c.gamma_s, 1e-9);
         EXPECT_EQ(m->xi_lim, 1.0);
     }
+}
+
+// The design law of the B-steels as the material set derives it (EN 1992-1-1,
+// 3.2.7 (2)): B500A under the recommended values ends at eps_ud = 22.5 per
+// mille with f_td = 434.78 + 21.739 (22.5 - 2.1739) / (25 - 2.1739) =
+// 454.14 N/mm2, B500B at 25 per mille with 1.05 f_yd = 456.52 (not its
+// product value 540 / 1.15); the German annex ends both at 25 per mille.
+// The service checks keep f_tk / gamma_s.
+TEST_F(DesignValues, DesignLawEndsAtTheLimitStrainOfTheAnnex)
+{
+    m->code = 4;
+    m->steel_index[0] = 3; // B500A
+    m->steel_index[1] = 4; // B500B
+    struct Case {
+        const char *annex;
+        double eps_ud_a, f_td_a;
+    } cases[] = {{"EC-Standardparameter", 22.5, 454.1408}, {"Deutschland", 25.0, 456.5217}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.annex);
+        ASSERT_EQ(Nad_Set_By_Name(c.annex), 0);
+        Set_Check_Design_Values(m.get(), CHECK_BENDING);
+        EXPECT_NEAR(m->f_td[0], c.f_td_a, 1e-4);
+        EXPECT_NEAR(m->f_td[1], 456.5217, 1e-4);
+        double f_td = 0.0;
+        EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 0, &f_td), c.eps_ud_a);
+        EXPECT_NEAR(f_td, c.f_td_a, 1e-4);
+        EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 1, nullptr), 25.0);
+        Set_Check_Design_Values(m.get(), CHECK_CRACK);
+        EXPECT_NEAR(m->f_td[0], 525.0, 1e-9);
+        EXPECT_NEAR(m->f_td[1], 540.0, 1e-9);
+    }
+    // A free steel keeps its own values.
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->eps_uk[0] = 30.0;
+    Set_Check_Design_Values(m.get(), CHECK_BENDING);
+    EXPECT_EQ(Design_Law_Limit_Strain(m.get(), 0, nullptr), 30.0);
+    EXPECT_NEAR(m->f_td[0], 525.0 / 1.15, 1e-9);
 }
 
 TEST_F(DesignValues, LimitOfTheCompressionZone)
@@ -234,3 +278,63 @@ TEST_F(EngineMaterial, FreeMaterialsAndNetSections)
 }
 
 } // namespace
+
+// The concrete's tension branch ("Betonzugspannungen berücksichtigen") in a
+// service check: one strength for the law, its strains and the input log,
+// f_ctm (EN 1992-1-1, 7.1 (2)). Rectangle b = 30, h = 60 cm, C30/37 (f_ctm
+// = 2.8965, E_cm = 32837 N/mm2), 4 bars 16 mm (8.0425 cm2) at d = 55 cm,
+// M = 60 kNm; compression linear with E_s / alpha_E = 20000 N/mm2 (alpha_E
+// 10), tension linear with E_cm up to f_ctm at eps_ct = f_ctm / E_cm =
+// 0.0882 per mille and 0 beyond. By hand, with the curvature k and the
+// depth x of the zero line: C = E_c k x^2 b / 2, the tension triangle of
+// depth t = eps_ct / k carries f_ctm t b / 2, the steel E_s k (d - x) A_s;
+// N = 0 and the moment about the zero line C 2x/3 + T_c 2t/3 + T_s (d - x)
+// = M give k = 1.8196e-6 /mm, x = 157.76 mm, t = 48.48 mm and sigma_s =
+// 142.75 N/mm2 (without the branch 148.91; with the former branch of
+// f_ctk,0.05 at the same strain 144.72).
+class TensionBranch : public Nad_Env {};
+
+TEST_F(TensionBranch, SteelStressInStateTwoWithFctm)
+{
+    Reset_Model_Globals();
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    Model_Ptr m = New_Model();
+    Make_Rectangle_Position(m.get());
+    m->check_crack = 1;
+    m->concrete_tension = 1;
+    m->creep_on = 0;
+    m->sls_law = 2;
+    m->alpha_e[0] = m->alpha_e[1] = 10.0;
+    Model_Check_Data(m.get(), nullptr, 0);
+    ASSERT_EQ(m->concrete_tension, 1);
+    EXPECT_NEAR(m->f_ctm, 2.8965, 1e-4);
+    EXPECT_EQ(m->f_ct_service, m->f_ctm); // the value the input log prints
+
+    Material_Set set{};
+    Stbmat_Clear(&set);
+    ASSERT_EQ(Stbmat_Alloc(&set, 1, 2), 0);
+    Set_Check_Design_Values(m.get(), CHECK_CRACK);
+    ASSERT_EQ(Setup_Engine_Material(m.get(), CHECK_CRACK, &set), 0);
+    ASSERT_EQ(set.concrete_law, STBMAT_LAW_LINEAR_RATIO);
+    ASSERT_EQ(Stbmat_Apply_Factors(&set, 1.0, 1.0, 1), 1);
+    Strip_Section *strip = Service_Build_Strip(&set, 0, 60.0, 30.0, 0, 0, 0, 0, 4.0, 5.0);
+    ASSERT_NE(strip, nullptr);
+    strip->axis_depth = 0.30;
+    // The law: strength, strains and the printed value are one.
+    EXPECT_NEAR(strip->concrete.fctd, 1000.0 * m->f_ct_service, 1e-9);
+    EXPECT_NEAR(strip->concrete.eps_ct, m->f_ct_service / m->E_cm, 1e-12);
+    EXPECT_EQ(strip->concrete.eps_ct_limit, strip->concrete.eps_ct);
+
+    const double area[1] = {4.0 * 3.14159265358979323846 * 1.6 * 1.6 / 4.0 * 1e-4}; // m2
+    const double depth[1] = {0.55};
+    double top = 0.0, bottom = 0.0;
+    ASSERT_EQ(Strip_Solve_Strain_State(strip, area, depth, 1, 0.0, 60.0, 0, &top, &bottom), 0);
+    const double strain = Strip_Strain_At(strip->height, top, bottom, 0.55);
+    const double sigma_s = 0.001 * Strip_Steel_Stress(&strip->steel_bottom, &strip->concrete, strain);
+    EXPECT_NEAR(sigma_s, 142.75, 0.05);
+    EXPECT_NEAR(-1000.0 * top, 0.2871, 0.0005);
+    Service_Release_Strip(strip);
+    Stbmat_Restore(&set);
+    Stbmat_Free(&set);
+}
+

@@ -7,10 +7,11 @@
 // Hand values of the design (rectangle b = 30, h = 60 cm, bottom bars 5 cm
 // and top bars 4 cm from the faces, C30/37, B500A, EN 1992-1-1 recommended
 // values: f_cd = 20, f_yd = 434.78 N/mm2, parabola-rectangle with eps_cu2
-// 3.5 per mille, steel hardening to 1.05 f_yd at 25 per mille), worked with
-// the stress block alpha_R = 0.8095, k_a = 0.4160 at eps_c = 3.5:
+// 3.5 per mille, steel hardening towards 1.05 f_yd at 25 per mille, ending
+// at eps_ud = 22.5 per mille with 454.14 N/mm2), worked with the stress
+// block alpha_R = 0.8095, k_a = 0.4160 at eps_c = 3.5:
 //   (0, +200 kNm):  eps_s 20.663, A_su = 8.5535 cm2;
-//   (0, -120 kNm):  d = 56 cm, eps_s 25.0, eps_c 2.4835, A_so = 4.8655 cm2;
+//   (0, -120 kNm):  d = 56 cm, eps_s 22.5, eps_c 2.3075, A_so = 4.8937 cm2;
 //   (-400 kN, +250 kNm): M_s = 350 kNm, eps_s 9.5542, A_su = 7.1579 cm2.
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(EngineSetup, ThreeDesignsThroughTheCheckDriver)
     Calc15_Close_Aux_Lists();
     Set_Position_Path("");
 
-    const double want[3][2] = {{8.5535, 0.0}, {0.0, 4.8655}, {7.1579, 0.0}}; // A_su, A_so
+    const double want[3][2] = {{8.5535, 0.0}, {0.0, 4.8937}, {7.1579, 0.0}}; // A_su, A_so
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(b->results[i].flags & 0xB48, 0); // no failure bit
@@ -140,7 +141,7 @@ TEST_F(EngineSetup, ThreeDesignsThroughTheCheckDriver)
         EXPECT_NEAR(b->results[i].as_top, want[i][1], 0.08);
     }
     EXPECT_NEAR(b->result.design_as[0], 8.5535, 0.08);
-    EXPECT_NEAR(b->result.design_as[1], 4.8655, 0.08);
+    EXPECT_NEAR(b->result.design_as[1], 4.8937, 0.08);
 }
 
 TEST_F(EngineSetup, SectionTypes)

@@ -11,7 +11,8 @@
 // (cot + tan) with nu_1 = 0.528 exceeds 250 kN in every combination;
 // a_sw = V_Ed / (z f_ywd cot theta), EN 1992-1-1 (6.8)):
 //   (0, +200 kNm):       z = 0.93975 x 55 = 51.686 cm, a_sw = 4.450 cm2/m;
-//   (0, -120 kNm):       z = 0.96472 x 56 = 54.024 cm, a_sw = 4.257 cm2/m;
+//   (0, -120 kNm):       z = 0.96420 x 56 = 53.995 cm, a_sw = 4.260 cm2/m
+//                        (steel at eps_ud = 22.5 per mille);
 //   (-400 kN, +250 kNm): z = 0.88847 x 55 = 48.866 cm, a_sw = 4.707 cm2/m.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
 TEST_F(Calc_Run_Shear, LinksOfEachCombinationInTheStoreAndTheReport)
 {
     const std::string list = Report();
-    const double links[3] = {4.450, 4.257, 4.707};
+    const double links[3] = {4.450, 4.260, 4.707};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(Amounts(CHECK_BENDING, k)[AMOUNT_LINKS_SHEAR], links[k], 0.002);

@@ -4,10 +4,13 @@
 //
 // Hand values (rectangle b = 30, h = 60 cm, d = 55 / 56 cm, C30/37, B500A,
 // EN 1992-1-1 recommended values: f_cd = 20, f_yd = 434.78 N/mm2,
-// parabola-rectangle with eps_cu2 3.5 per mille, steel hardening to 1.05
-// f_yd at 25 per mille; stress block alpha_R = 0.8095, k_a = 0.4160):
+// parabola-rectangle with eps_cu2 3.5 per mille, steel hardening towards
+// 1.05 f_yd at 25 per mille and ending at eps_ud = 22.5 per mille with
+// 454.14 N/mm2 (B500A, recommended NDP 0.9 eps_uk); stress block alpha_R =
+// 0.8095, k_a = 0.4160 at 3.5 per mille):
 //   (0, +200 kNm):        A_su = 8.5535 cm2, A_so = 0;
-//   (0, -120 kNm):        A_so = 4.8655 cm2 (steel at 25 per mille), A_su = 0;
+//   (0, -120 kNm):        A_so = 4.8937 cm2 (steel at 22.5, concrete at
+//                         2.3075 per mille), A_su = 0;
 //   (-400 kN, +250 kNm):  M_s = 350 kNm, A_su = 7.1579 cm2, A_so = 0.
 // Totals are ratios to A_c = 1800 cm2.
 #include <gtest/gtest.h>
@@ -25,7 +28,7 @@
 namespace {
 
 const double HAND_SU[3] = {8.5535, 0.0, 7.1579};
-const double HAND_SO[3] = {0.0, 4.8655, 0.0};
+const double HAND_SO[3] = {0.0, 4.8937, 0.0};
 
 TEST_F(Calc_Run, ThreeCombinationsWithoutOutput)
 {
@@ -42,12 +45,12 @@ TEST_F(Calc_Run, ThreeCombinationsWithoutOutput)
     }
     const double *type = m->envelopes[CHECK_BENDING].value;
     EXPECT_NEAR(type[AMOUNT_BOTTOM], 8.5535, 0.08);
-    EXPECT_NEAR(type[AMOUNT_TOP], 4.8655, 0.08);
+    EXPECT_NEAR(type[AMOUNT_TOP], 4.8937, 0.08);
     EXPECT_EQ(m->governing[CHECK_BENDING], 1); // Lk 1: the largest total
     const double *all = m->envelopes[RUN_POSITION_ENTRY].value;
     EXPECT_NEAR(all[AMOUNT_BOTTOM], 8.5535, 0.08);
-    EXPECT_NEAR(all[AMOUNT_TOP], 4.8655, 0.08);
-    EXPECT_NEAR(all[AMOUNT_TOTAL], (8.5535 + 4.8655) / 1800.0, 0.16 / 1800.0);
+    EXPECT_NEAR(all[AMOUNT_TOP], 4.8937, 0.08);
+    EXPECT_NEAR(all[AMOUNT_TOTAL], (8.5535 + 4.8937) / 1800.0, 0.16 / 1800.0);
     for (int f = 0; f < RESULT_ERROR_FLAGS; ++f)
         EXPECT_EQ(m->error_flags[f], 0) << f;
     EXPECT_EQ(m->results_present[CHECK_BENDING], 1);
@@ -179,6 +182,30 @@ TEST_F(Calc_Run, SectionSafetyThroughTheRun)
     EXPECT_EQ(CHECK_COUNTERS[CHECK_SAFETY], 0);
 }
 
+// The minimum strength class of the run's durability check follows the
+// annex: XC3 asks for C30/37 under the recommended values (EN 1992-1-1,
+// Table E.1N), for C20/25 under the German annex (Table E.1DE). C25/30 is
+// refused, with the verdict pointing at the durability text, under the
+// first and accepted under the second.
+TEST_F(Calc_Run, MinimumStrengthClassFollowsTheAnnex)
+{
+    m->exposure_on = 1;
+    m->exposure_corrosion[0] = 4; // XC3 at the bottom
+    m->exposure_corrosion[1] = 0;
+    m->exposure_attack[0] = m->exposure_attack[1] = 0;
+    m->concrete_class = 8; // C25/30
+    Model_Derive_Values(m.get());
+    ASSERT_EQ(m->f_ck, 25.0);
+    Run_Position_Calculation(m.get(), nullptr, 1);
+    EXPECT_EQ(m->error_flags[RUN_LAYOUT_VIOLATIONS], 1);
+    const std::string text = Report();
+    EXPECT_NE(text.find("s. Dauerhaftigkeit und Betondeckung"), std::string::npos);
+
+    ASSERT_EQ(Nad_Set_By_Name("Deutschland"), 0);
+    Run_Position_Calculation(m.get(), nullptr, 1);
+    EXPECT_EQ(m->error_flags[RUN_LAYOUT_VIOLATIONS], 0);
+}
+
 TEST_F(Calc_Run, SlabMarkedBiaxialIsDesignedOnTheStripModel)
 {
     m->section_type = SECTION_SLAB;
@@ -200,9 +227,9 @@ TEST_F(Calc_Run, MinimalOutputSummarisesEachCombination)
     const std::string text = Report();
     size_t at = 0;
     for (const char *line : {"╬@1.╬tBiege-/Schubbemessung", "╬@1.1.╬tLk 1╬r", "M╬\\y,Ed╬r = 200.00 kNm",
-                              "A╬\\su,b╬r = 8.55 cm²", "╬@1.2.╬tLk 2╬r", "A╬\\so,b╬r = 4.87 cm²",
+                              "A╬\\su,b╬r = 8.55 cm²", "╬@1.2.╬tLk 2╬r", "A╬\\so,b╬r = 4.89 cm²",
                               "╬@1.3.╬tLk 3╬r", "N╬\\Ed╬r = -400.00 kN", "╬@1.4.╬tErgebnis╬r",
-                              "erforderliche Bewehrung: ╬tA╬\\so╬r = 4.87 cm², A╬\\su╬r = 8.55 cm²"}) {
+                              "erforderliche Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.55 cm²"}) {
         const size_t next = text.find(line, at);
         ASSERT_NE(next, std::string::npos) << line;
         at = next;

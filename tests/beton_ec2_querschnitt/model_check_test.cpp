@@ -373,18 +373,23 @@ TEST_F(DataCheck, AdjustmentsAndServiceTensileStrength)
     EXPECT_EQ(DIAMETER_CHOICE_COUNT, 12);
     EXPECT_EQ(DIAMETER_FREE_ENTRY, -1);
 
-    // EN 1992-1-1, 3.1.8 (1): f_ctm,fl = (1.6 - h/1000 mm) f_ctm =
-    // (1.6 - 0.3) * 2.9 = 3.77 N/mm2 for h = 30 cm; f_ctm for h = 80 cm.
+    // The tension branch of the service laws takes f_ctm whatever the depth
+    // (EN 1992-1-1, 7.1 (2): the value of the minimum reinforcement; not the
+    // flexural strength (1.6 - 0.3) 2.9 = 3.77 N/mm2 of 3.1.8 for h = 30 cm);
+    // 0 with the switch off.
     Model_Set_Defaults(m.get());
     m->concrete_tension = 1;
     m->f_ctm = 2.9;
     m->h = 30.0;
     Model_Check_Data(m.get(), nullptr, 0);
-    EXPECT_NEAR(m->f_ct_service, 3.77, 1e-12);
+    EXPECT_DOUBLE_EQ(m->f_ct_service, 2.9);
     EXPECT_EQ(DIAMETER_CHOICE_COUNT, 13);
     m->h = 80.0;
     Model_Check_Data(m.get(), nullptr, 0);
     EXPECT_DOUBLE_EQ(m->f_ct_service, 2.9);
+    m->concrete_tension = 0;
+    Model_Check_Data(m.get(), nullptr, 0);
+    EXPECT_EQ(m->f_ct_service, 0.0);
 }
 
 TEST_F(DataCheck, EnumeratedFieldsFromAFileAreBroughtIntoRange)

@@ -155,9 +155,14 @@ TEST_F(Service_Run, CrackMinimumAloneClosesTheType)
 }
 
 // A given k_c (the model's third option) takes the geometry of the bending
-// restraint with the given value: A_s,min = k_c k f_ct,eff A_ct / sigma_s
-// (EN 1992-1-1, (7.1)) grows from k_c = 0.4 of pure bending to 0.6 by the
-// factor 1.5, sigma_s of Table 7.2N being the same.
+// restraint with the given value. EN 1992-1-1, (7.1) with the run's
+// f_ct,eff = 0.65 f_ctm = 1.8827 N/mm2, k = 0.79, A_ct = 900 cm2 and
+// sigma_s of Table 7.2N (w = 0.3 mm) at phi*_s = 16 (2.9 / 1.8827) 2 x 5 /
+// (k_c 30) of (7.6N):
+//   k_c = 0.4 (7.2): phi*_s = 20.538 mm, sigma_s = 240 - 40 (20.538 - 16)/9
+//     = 219.83 N/mm2, A_s,min = 0.4 x 0.79 x 1.8827 x 900 / 219.83 = 2.4357 cm2;
+//   k_c = 0.6 given: phi*_s = 13.692 mm, sigma_s = 280 - 10 (13.692 - 12) =
+//     263.08 N/mm2, A_s,min = 0.6 x 0.79 x 1.8827 x 900 / 263.08 = 3.0529 cm2.
 TEST_F(Service_Run, GivenKcIsTheOneUsed)
 {
     m->check_crack = 1;
@@ -166,13 +171,12 @@ TEST_F(Service_Run, GivenKcIsTheOneUsed)
     Loads(CHECK_CRACK, {{0.0, 0.0}});
     m->kc_mode = 0;
     Report();
-    const double bending = m->min_amounts.value[AMOUNT_BOTTOM];
+    EXPECT_NEAR(m->min_amounts.value[AMOUNT_BOTTOM], 2.4357, 0.0001);
     m->kc_mode = 2;
     m->kc_free = 0.6;
     Report();
-    EXPECT_GT(bending, 0.1);
-    EXPECT_NEAR(m->min_amounts.value[AMOUNT_BOTTOM], 1.5 * bending, 1e-9);
     EXPECT_NEAR(CALC15_BLOCK.result.crack_kc[0], 0.6, 1e-12);
+    EXPECT_NEAR(m->min_amounts.value[AMOUNT_BOTTOM], 3.0529, 0.0001);
 }
 
 // Fatigue of case A through the run, M = 120 and 40 kNm, Delta sigma_Rsk =

@@ -38,13 +38,13 @@ class Temperature_Store : public ::testing::Test {
         std::fputs(text.c_str(), f);
         std::fclose(f);
     }
-    static void Store_One()
+    static void Store_One(double temperature = 20)
     {
-        Temp_Profile_Cell cell{1, 0, 1, 0, 0, 20, -1, -1, -1, -1};
-        Temp_Profile p{};
-        p.grid_state = 3;
-        p.cell_count = 1;
-        p.cells = &cell;
+        Temperature_Cell cell{1, 0, 1, 0, 0, temperature, -1, -1, -1, -1};
+        Fire_Record p{};
+        p.grid.state = 3;
+        p.grid.count = 1;
+        p.grid.cells = &cell;
         ASSERT_EQ(Dru_Brand_Store_Profile(&p), 1);
     }
 };
@@ -76,12 +76,24 @@ TEST_F(Temperature_Store, MissingFileLeavesStoreUnchanged)
     EXPECT_EQ(TEMP_PROFILE_COUNT, 1);
 }
 
-TEST_F(Temperature_Store, DamagedFileIsRemoved)
+// The reader never removes the user's file: a damaged one stays, and the
+// good profiles of a file whose last profile is damaged are kept.
+TEST_F(Temperature_Store, DamagedFileIsKept)
 {
     Put("kaputt\n");
     EXPECT_EQ(Read_Temperature_Store(), 0);
-    EXPECT_FALSE(Exists());
-    EXPECT_NE(Remove_Temperature_Store(), 0); // nothing left to remove
+    EXPECT_EQ(Read_File(hot), "kaputt\n");
+
+    Store_One(20);
+    Store_One(600);
+    Write_Temperature_Store();
+    std::string text = Read_File(hot);
+    Put(text.substr(0, text.size() - 20)); // the last profile cut short
+    Dru_Brand_Clear_Profile_Store();
+    EXPECT_EQ(Read_Temperature_Store(), 0);
+    ASSERT_EQ(TEMP_PROFILE_COUNT, 1);
+    EXPECT_EQ(TEMP_PROFILE_STORE[0].grid.cells[0].temperature, 20);
+    EXPECT_TRUE(Exists());
 }
 
 // Staged writing: the store is replaced or removed only by the commit; a

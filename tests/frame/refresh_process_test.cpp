@@ -8,10 +8,18 @@
 // recommended values of EN 1992-1-1, bars 5 cm from the bottom and 4 cm
 // from the top face) come from the hand calculation with the parabola-
 // rectangle stress block (alpha_R = 0.8095, k_a = 0.4160 at 3.5 per mille)
-// and the hardening steel law (1.05 f_yd at 25 per mille):
-//   (0, +200 kNm)        A_su = 8.55 cm2,
-//   (0, -120 kNm)        A_so = 4.87 cm2 (steel at 25 per mille, d = 56 cm),
-//   (-400 kN, +250 kNm)  A_su = 7.16 cm2.
+// and the hardening steel law (towards 1.05 f_yd at 25 per mille, ending at
+// eps_ud = 0.9 eps_uk = 22.5 per mille with f_yd + 0.05 f_yd (22.5 -
+// 2.174) / (25 - 2.174) = 454.14 N/mm2, EN 1992-1-1, 3.2.7 (2)):
+//   (0, +200 kNm)        A_su = 8.55 cm2 (steel at 20.66 per mille),
+//   (0, -120 kNm)        A_so = 4.89 cm2: steel at 22.5 per mille, d = 56 cm,
+//                        mu = 120 / (0.30 x 0.56^2 x 20000) = 0.063776 =
+//                        alpha_R xi (1 - k_a xi) with xi = eps_c / (eps_c +
+//                        22.5) gives eps_c = 2.3075 per mille, xi = 0.093017,
+//                        alpha_R = 1 - 2 / (3 eps_c) = 0.71109, F_c =
+//                        alpha_R xi b d f_cd = 222.24 kN, A_so = 222.24 /
+//                        45.414 = 4.894 cm2 (4.87 with a limit of 25 per mille),
+//   (-400 kN, +250 kNm)  A_su = 7.16 cm2 (steel at 9.55 per mille).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,6 +110,8 @@ TEST_F(Refresh, ExampleListHoldsItsChaptersInOrder)
                                          "Eingabeprotokoll",
                                          "Material╬r",
                                          " Betonstahl unten B500A, oben B500A,  Beton C30/37\n",
+                                         // The steel law of the input log ends at eps_ud.
+                                         " max ¥ = 22.50\n max ╠ = 454.14\n",
                                          "Materialsicherheitsbeiwerte╬r",
                                          "Querschnitt╬r",
                                          " Rechteck: h = 60.0 cm, b = 30.0 cm\n",
@@ -110,15 +120,15 @@ TEST_F(Refresh, ExampleListHoldsItsChaptersInOrder)
                                          "2. Biege-/Schubbemessung",
                                          "Ergebnistabelle",
                                          "   8.55",
-                                         " 2         0.00   -120.00 ╬u   4.87╬r    --- \n",
+                                         " 2         0.00   -120.00 ╬u   4.89╬r    --- \n",
                                          " 3      -400.00    250.00    ---     7.16\n",
                                          "Lk 1 (maßgebend)",
                                          "Biegebemessung (EC 2, 6.1)",
                                          " A╬\\so╬r = 0.00 cm², A╬\\su╬r = 8.55 cm²\n",
                                          "Ergebnis╬r",
-                                         " erforderliche Bewehrung: ╬tA╬\\so╬r = 4.87 cm², A╬\\su╬r = 8.55 cm²\n",
+                                         " erforderliche Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.55 cm²\n",
                                          "Endergebnis",
-                                         " maximale Bewehrung: ╬tA╬\\so╬r = 4.87 cm², A╬\\su╬r = 8.55 cm²\n",
+                                         " maximale Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.55 cm²\n",
                                          "Bemessung erfolgreich",
                                          "Vorschriften",
                                          "EN 1992-1-1, Eurocode 2",
@@ -142,7 +152,7 @@ TEST_F(Refresh, ExampleListHoldsItsChaptersInOrder)
 //         V_Rd,c = 0.12 k (100 rho_l 30)^(1/3) b d = 79.23 kN,
 //         V_Rd,max = 300 x 516.86 x 0.528 x 20 / 2.9 = 564.63 kN,
 //         Delta F_td = 0.5 x 250 x 2.5 = 312.50 kN;
-//   Lk 2: z = 54.02 cm, a_sw = 4.26 cm2/m;  Lk 3: z = 48.87 cm, a_sw = 4.71 cm2/m.
+//   Lk 2: z = 54.00 cm, a_sw = 4.26 cm2/m;  Lk 3: z = 48.87 cm, a_sw = 4.71 cm2/m.
 TEST_F(Refresh, ShearDesignInTheList)
 {
     Copy_Example("rechteck_schub");
@@ -155,7 +165,7 @@ TEST_F(Refresh, ShearDesignInTheList)
                                          "Ergebnistabelle",
                                          "a╬\\sbV╬r",
                                          " 1         0.00    200.00    250.00    ---  ╬u   8.55╬r    4.45\n",
-                                         " 2         0.00   -120.00    250.00 ╬u   4.87╬r    ---     4.26\n",
+                                         " 2         0.00   -120.00    250.00 ╬u   4.89╬r    ---     4.26\n",
                                          " 3      -400.00    250.00    250.00    ---     7.16 ╬u   4.71╬r\n",
                                          "a╬\\sbV╬r: Querkraftbewehrung",
                                          "Schubbemessung (EC 2, 6.2)",
@@ -164,7 +174,7 @@ TEST_F(Refresh, ShearDesignInTheList)
                                          "úF╬\\s,Ed╬r = 312.50 kN\n",
                                          " a╬\\sbv╬r = 4.45 cm²/m\n",
                                          "Ergebnis╬r",
-                                         " erforderliche Bewehrung: ╬tA╬\\so╬r = 4.87 cm², A╬\\su╬r = 8.55 cm²\n",
+                                         " erforderliche Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.55 cm²\n",
                                          " ╬ta╬\\sbV╬r = 4.71 cm²/m",
                                          "Endergebnis",
                                          " ╬ta╬\\sbV╬r = 4.71 cm²/m",
@@ -180,14 +190,16 @@ TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
     Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
     const std::string list = List();
-    // Exposure classes of the default position: X0 at the top (C12/15,
-    // c_nom = 10 + 10 mm) and XC3 at the bottom (C20/25, c_nom = 25 + 10 mm).
+    // Exposure classes of the default position under the recommended values
+    // (EN 1992-1-1, Table 4.4N and Table E.1N): X0 at the top (C12/15,
+    // c_nom = 10 + 10 mm) and XC3 at the bottom (C30/37, met by the C30/37,
+    // c_nom = 25 + 10 mm).
     EXPECT_EQ(Missing_In_Order(list, {"Dauerhaftigkeit und Betondeckung",
-                                      "╬_oben╬r: Mindestfestigkeitsklasse, Betondeckung",
+                                      "╬_oben╬r: Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung",
                                       "c╬\\nom╬r = c╬\\min╬r+úc = 20 mm",
-                                      "╬_unten╬r: Mindestfestigkeitsklasse, Betondeckung",
+                                      "╬_unten╬r: Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung",
                                       "c╬\\nom╬r = c╬\\min╬r+úc = 35 mm",
-                                      "Mindestbetongüte  C20/25 mit f╬\\ck╬r = 20.0 N/mm² < vorh f╬\\ck╬r = 30.0 N/mm²",
+                                      "Mindestbetongüte  C30/37 mit f╬\\ck╬r = 30.0 N/mm² ¾ vorh f╬\\ck╬r = 30.0 N/mm²",
                                       "Mindestbewehrung je nach Schnittgrößenkombination",
                                       "Endergebnis",
                                       "Bemessung erfolgreich"}),

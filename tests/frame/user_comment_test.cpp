@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "frame/mem_alloc.h"
 #include "frame/output_list_header.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/user_comment.h"
+#include "platform/gui/event_queue.h"
 #include "platform/gui/font.h"
 #include "platform/gui/screen.h"
 #include "platform/log.h"
@@ -118,6 +120,23 @@ TEST_F(Comment, ClosedSheetKeepsTheOldText)
     EXPECT_EQ(Edit_User_Comment(nullptr, "Vorbemerkungen"), nullptr);
     char text[] = "alt";
     EXPECT_EQ(Edit_User_Comment(text, "Vorbemerkungen"), text);
+}
+
+TEST_F(Comment, NewRemarkIsTypedIntoTheBoxAndConfirmed)
+{
+    // The sheet in the middle of the screen: text box (350, 406)..(929,
+    // 701), "bestätigen" at (894, 361)..(930, 397). A new remark starts as a
+    // single line feed, so the typed words stand before it.
+    Platform_Clear_Events();
+    Platform_Push_Click(600, 420);
+    for (const char *p = "Hinweis: Fuge"; *p; ++p)
+        Platform_Push_Key(static_cast<unsigned char>(*p));
+    Platform_Push_Click(912, 379);
+    char *text = Edit_User_Comment(nullptr, "Vorbemerkungen");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "Hinweis: Fuge\n");
+    Mem_Free(__FILE__, __LINE__, "test", text);
+    EXPECT_EQ(Platform_Pending_Events(), 0);
 }
 
 TEST(QuotedName, HundredCharactersFitTheBuffer)

@@ -127,4 +127,20 @@ TEST(ReadLineNoNewline, StripsLineFeedAndCarriageReturn)
     EXPECT_STREQ(small, "abc");
     EXPECT_EQ(small[4], 'X');
 }
+
+TEST(ReadWholeLine, AnyLengthWithoutLineEnds)
+{
+    const std::string long_line(600, 'x');
+    Text_Stream f(long_line + "\r\n\nvor\rmitte\r\nlast");
+    std::string line;
+    const char *expected[] = {nullptr, "", "vor\rmitte", "last"}; // the first is the long line
+    for (const char *e : expected) {
+        ASSERT_TRUE(Read_Whole_Line(f.get(), &line));
+        EXPECT_EQ(line, e ? std::string(e) : long_line);
+    }
+    EXPECT_FALSE(Read_Whole_Line(f.get(), &line)); // the end of the file
+    EXPECT_TRUE(line.empty());
+    EXPECT_FALSE(Read_Whole_Line(nullptr, &line));
+    EXPECT_FALSE(Read_Whole_Line(f.get(), nullptr));
+}
 } // namespace

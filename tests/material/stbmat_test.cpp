@@ -97,6 +97,45 @@ TEST_F(MaterialSet, EurocodeClassValuesAndSteelLaw) {
     EXPECT_NEAR(set.xi_limit, 3.5 / (3.5 + 2.5 / 1.15), 1e-12);
 }
 
+// EN 1992-1-1, 3.2.7 (2) b), NDP eps_ud: recommended 0.9 eps_uk of the
+// ductility class (at most the 25 per mille of the design law), the German
+// annex 25 per mille. The law keeps its slope from (eps_yd, f_yd) towards
+// (25, 1.05 f_yd): at 22.5 per mille f_td = 434.78 + 21.739 (22.5 - 2.1739)
+// / (25 - 2.1739) = 454.14 N/mm2 (B500A); B550A likewise with f_yd = 478.26,
+// eps_yd = 2.3913: 478.26 + 23.913 x 20.1087 / 22.6087 = 499.53 N/mm2.
+// In the service laws the whole characteristic line comes back.
+TEST_F(MaterialSet, SteelLimitStrainByAnnexAndDuctility) {
+    struct Case { const char *annex; int steel; double eps_ud, ftd; };
+    const Case cases[] = {
+        {"EC-Standardparameter", 3, 22.5, 454.1408}, {"Deutschland", 3, 25.0, 456.5217},
+        {"EC-Standardparameter", 4, 25.0, 456.5217}, {"Deutschland", 4, 25.0, 456.5217},
+        {"EC-Standardparameter", 7, 22.5, 499.5297}, {"EC-Standardparameter", 8, 25.0, 502.1739},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.annex << " " << c.steel);
+        ASSERT_EQ(Nad_Set_By_Name(c.annex), 0);
+        Stbmat_Reset(&set);
+        Eurocode(9, c.steel);
+        EXPECT_EQ(Stbmat_Design_Laws(&set, 1), 0);
+        const Reinforcing_Steel &s = set.steel[0];
+        EXPECT_DOUBLE_EQ(s.eps_uk, c.eps_ud);
+        EXPECT_NEAR(s.ftd, c.ftd, 1e-4);
+        EXPECT_NEAR(s.ftk, s.ftd * 1.15, 1e-9);
+        ASSERT_EQ(Stbmat_Apply_Factors(&set, 1.0, 1.0, 1), 1);
+        EXPECT_DOUBLE_EQ(set.steel[0].eps_uk, c.steel == 4 ? 50.0 : 25.0);
+        EXPECT_NEAR(set.steel[0].ftk, (c.steel == 4 ? 1.08 : 1.05) * set.steel[0].fyk, 1e-9);
+        EXPECT_EQ(Stbmat_Restore(&set), 1);
+        EXPECT_DOUBLE_EQ(set.steel[0].eps_uk, c.eps_ud);
+    }
+    // DIN 1045-1 knows no recommended values: 25 per mille.
+    Stbmat_Reset(&set);
+    Eurocode(9, 3);
+    set.ec2 = 0;
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    Stbmat_Design_Laws(&set, 1);
+    EXPECT_DOUBLE_EQ(set.steel[0].eps_uk, 25.0);
+}
+
 TEST_F(MaterialSet, StrainLimitFromXiAndCut) {
     Eurocode(9, 4);
     set.xi_limit = 0.45;  // eps_lim = 3.5*(1/0.45 - 1) = 4.278 per mille

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/layout/vev_list_reader.h"
 
@@ -129,6 +130,30 @@ TEST(VevListReader, GraphicBlockRecords)
     EXPECT_DOUBLE_EQ(g.records[1].numbers[4], 210);
     EXPECT_EQ(g.records[2].numbers.size(), 7u);
     EXPECT_EQ(g.records[5].text, "%FONT%\\kos_lasten.ocm");
+}
+
+// The forms of the fire pictures: an area whose points follow one a line
+// (the circle form carries its first point on the record's line), a filled
+// rectangle closed by "»", the triangles of a temperature field.
+TEST(VevListReader, FireSectionAndTemperatureRecords)
+{
+    Vev_Document doc = Read("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n 36618\n 0.0 42.0 0.0 72.0\n"
+                            " 18 3\n 36.0 66.0\n 6.0 66.0\n 6.0 6.0\n"
+                            " 18 2 1.0 2.0\n 3.0 4.0\n"
+                            " 24 5.0 6.0 7.0 8.0\xAF\n"
+                            " 45 1.00 2.00 120 3.00 2.00 140 2.00 3.00 150 100\n"
+                            " 18 3\n 1.0 1.0\n-1\n");
+    ASSERT_EQ(doc.graphics.size(), 1u);
+    const Vev_Graphic &g = doc.graphics[0];
+    ASSERT_EQ(g.records.size(), 4u);
+    EXPECT_EQ(g.records[0].code, 18);
+    EXPECT_EQ(g.records[0].numbers, (std::vector<double>{3, 36, 66, 6, 66, 6, 6}));
+    EXPECT_EQ(g.records[1].numbers, (std::vector<double>{2, 1, 2, 3, 4}));
+    EXPECT_EQ(g.records[2].numbers, (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(g.records[3].code, 45);
+    EXPECT_EQ(g.records[3].numbers.size(), 10u);
+    // An area that the following lines do not complete is skipped with them.
+    EXPECT_EQ(doc.lines_skipped, 2);
 }
 
 // An XY plot has no end line: the next block follows its last value line.

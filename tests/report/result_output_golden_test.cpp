@@ -5,7 +5,7 @@
 //
 // The section is the rectangle b = 30 cm, h = 60 cm with the three
 // combinations (N, M) = (0, 200 kNm), (0, -120 kNm), (-400 kN, 250 kNm). The
-// required areas (A_su 8.55 cm2, A_so 4.87 cm2, A_su 7.16 cm2) and, in the
+// required areas (A_su 8.55 cm2, A_so 4.89 cm2, A_su 7.16 cm2) and, in the
 // second file, the shear and torsion values are entered by hand: these tests
 // pin the writing, not the design.
 #include <gtest/gtest.h>
@@ -109,7 +109,7 @@ TEST_F(ResultOutputGolden, BendingOnlyRectangle)
 {
     Model_Ptr m = Bending_Rectangle();
     const Row rows[3] = {{0.0, 200.0, 0, 0, 0.0, 8.55, 0, 0, 0, 0},
-                         {0.0, -120.0, 0, 0, 4.87, 0.0, 0, 0, 0, 0},
+                         {0.0, -120.0, 0, 0, 4.89, 0.0, 0, 0, 0, 0},
                          {-400.0, 250.0, 0, 0, 0.0, 7.16, 0, 0, 0, 0}};
     Fill_Bending_Results(m.get(), rows);
     Results_Table_Columns columns;
@@ -132,7 +132,7 @@ TEST_F(ResultOutputGolden, RectangleWithShearAndTorsion)
     m->face_area[1] = 2.26; // 2 bars 12 mm at the top
     m->base_shear_reinforcement = 6.70;
     const Row rows[3] = {{0.0, 200.0, 150.0, 20.0, 0.0, 8.55, 5.24, 2.10, 3.60, 0.85},
-                         {0.0, -120.0, -90.0, 12.0, 4.87, 0.0, 3.10, 1.25, 2.15, 0.52},
+                         {0.0, -120.0, -90.0, 12.0, 4.89, 0.0, 3.10, 1.25, 2.15, 0.52},
                          {-400.0, 250.0, 180.0, 25.0, 0.0, 7.16, 6.28, 2.60, 4.45, 0.97}};
     Fill_Bending_Results(m.get(), rows);
     Results_Table_Columns columns;

@@ -91,8 +91,8 @@ TEST_F(ChosenReinforcement, DefaultRectangle)
     // 4.4.1, Table 4.4N): XC3 bottom c_min,dur 25 + Delta c_dev 10 = 35 mm;
     // bond of the 8 mm links 8 + 10 = 18, of the 20 mm bars 20 + 10 - 8 =
     // 22 at the link; X0 top 10 + 10 = 20 mm, bars 10 + 10 - 8 = 12;
-    // minimum classes C20/25 and C12/15 (the class table of the durability
-    // writer).
+    // minimum classes C30/37 (met exactly by the C30/37) and C12/15 of
+    // EN 1992-1-1, Table E.1N.
     // Anchorage, EN 1992-1-1, 8.4 with alpha = 0.7 (hooks): f_bd = 2.25 *
     // 0.7 * 2.8965 / 1.5 = 3.0413; f_yd = 500 / 1.15 = 434.78.
     // Bottom, good bond: l_b,rqd = 2.0 / 4 * 434.78 / 3.0413 = 71.480; with
@@ -107,11 +107,11 @@ TEST_F(ChosenReinforcement, DefaultRectangle)
               " ╬_unten:\n"
               " Betondeckung (Verlegemaß) zur Bügelbewehrung c╬\\vu╬r = 3.5 cm\n"
               " Längsbewehrung aus Biegung und Normalkraft 4 x î20 \n"
-              " Mindestfestigkeitsklasse, Betondeckung\n"
-              "   infolge Bewehrungskorrosion XC3  ê  C20/25, c╬\\nom╬r = 35 mm, c╬\\nom,b╬r = 18 mm, "
+              " Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
+              "   infolge Bewehrungskorrosion XC3  ê  C30/37, c╬\\nom╬r = 35 mm, c╬\\nom,b╬r = 18 mm, "
               "c╬\\nom,l╬r = 22 mm\n"
               "  ê c╬\\nom╬r = 35 mm " + LE + " c╬\\v╬r = 35 mm  " + OK + "\n"
-              " Mindestbetongüte  C20/25 mit f╬\\ck╬r = 20.0 N/mm² < vorh f╬\\ck╬r = 30.0 N/mm²  " + OK + "\n"
+              " Mindestbetongüte  C30/37 mit f╬\\ck╬r = 30.0 N/mm² " + LE + " vorh f╬\\ck╬r = 30.0 N/mm²  " + OK + "\n"
               " Bewehrung vorh A╬\\su╬r = 12.57 cm²  >  erf A╬\\su╬r = 10.50 cm²  " + OK + "\n"
               " Stababstand min d╬\\vu╬r = 4.00 cm\n"
               " horizontaler Stababstand d╬\\hu╬r = 7.47 cm  >  min d╬\\vu╬r = 4.0 cm  " + OK + "\n"
@@ -122,7 +122,7 @@ TEST_F(ChosenReinforcement, DefaultRectangle)
               " ╬_oben:\n"
               " Betondeckung (Verlegemaß) zur Bügelbewehrung c╬\\vo╬r = 2.0 cm\n"
               " Längsbewehrung aus Biegung und Normalkraft 2 x î10 \n"
-              " Mindestfestigkeitsklasse, Betondeckung\n"
+              " Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
               "   infolge Bewehrungskorrosion X0   ê  C12/15, c╬\\nom╬r = 20 mm, c╬\\nom,b╬r = 18 mm, "
               "c╬\\nom,l╬r = 12 mm\n"
               "  ê c╬\\nom╬r = 20 mm " + LE + " c╬\\v╬r = 20 mm  " + OK + "\n"

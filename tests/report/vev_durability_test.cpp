@@ -3,7 +3,8 @@
 // Delta c_dev with c_min = max(c_min,b; c_min,dur + Delta c_dur,gamma -
 // Delta c_dur,st - Delta c_dur,add; 10 mm), c_min,dur from Table 4.4N
 // (structural class S4), c_min,b = bar diameter (Table 4.2); minimum
-// strength classes from Table E.1N.
+// strength classes from Table E.1N (recommended values) or, under the German
+// annex, Table E.1DE.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,8 +90,8 @@ TEST_F(Durability, FailsOnlyForStrengthOrAxisDistance)
     // XD1 asks for C30/37 (f_ck 30): 25 fails, 30 holds.
     EXPECT_EQ(Vev_Durability_Cover(6, 0, 0, 0, 0, 0, 25.0, 0, nullptr, nullptr, 0), -1.0);
     EXPECT_NEAR(Vev_Durability_Cover(6, 0, 0, 0, 0, 0, 30.0, 0, nullptr, nullptr, 0), 4.5, 1e-12); // 35 + 10 mm
-    // XF2 asks for C35/45 even without a corrosion class; XM3 only C12/15.
-    EXPECT_EQ(Vev_Durability_Cover(0, 2, 0, 0, 0, 0, 30.0, 0, nullptr, nullptr, 0), -1.0);
+    // XF3 asks for C30/37 even without a corrosion class; XM3 only C12/15.
+    EXPECT_EQ(Vev_Durability_Cover(0, 3, 0, 0, 0, 0, 25.0, 0, nullptr, nullptr, 0), -1.0);
     EXPECT_EQ(Vev_Durability_Cover(0, 10, 0, 0, 0, 0, 12.0, 0, nullptr, nullptr, 0), 0.0);
     // XC1 with c_v 30 mm, bar 16: min d = 30 + 8 = 38 mm; 3.7 cm fails, 3.8 holds.
     EXPECT_EQ(Vev_Durability_Cover(2, 0, 0, 1.6, 0, 3.7, 0, 3.0, nullptr, nullptr, 0), -1.0);
@@ -107,8 +108,8 @@ TEST_F(Durability, TextByDetailLevel)
     // Level 2, bar 20 and link 10 under XC1 (c_nom 25 mm), c_v 25 mm:
     // equal covers show the less-or-equal sign and "ok".
     EXPECT_EQ(Text_Of_Cover(2, 0, 2.0, 1.0, 0, 0, 2.5, "unten", 2, &r),
-              " ╬_unten╬r: Mindestfestigkeitsklasse, Betondeckung\n"
-              "   infolge Bewehrungskorrosion XC1  ê  C16/20, c╬\\min╬r = 15 mm, úc = 10 mm, "
+              " ╬_unten╬r: Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
+              "   infolge Bewehrungskorrosion XC1  ê  C20/25, c╬\\min╬r = 15 mm, úc = 10 mm, "
               "c╬\\nom╬r = c╬\\min╬r+úc = 25 mm\n"
               " zur Sicherstellung des Verbunds\n"
               " für die Bügelbewehrung: c╬\\min,b╬r = î╬\\sb╬r = 10 mm, úc = 10 mm, "
@@ -117,28 +118,28 @@ TEST_F(Durability, TextByDetailLevel)
               "c╬\\nom,l╬r = c╬\\min,l╬r+úc = 30 mm\n"
               "   ê c╬\\nom,b╬r = c╬\\nom,l╬r-î╬\\sb╬r = 20 mm\n"
               " Betondeckung zur Bügelbewehrung: c╬\\nom╬r = 25 mm " + LE + " c╬\\v╬r = 25 mm  " + OK + "\n"
-              " Mindestbetongüte  C16/20\n");
+              " Mindestbetongüte  C20/25\n");
     EXPECT_NEAR(r, 2.5, 1e-12);
     // Level 1, same case with c_v 24 mm: "nicht ok", result still c_nom.
     EXPECT_EQ(Text_Of_Cover(2, 0, 2.0, 1.0, 0, 0, 2.4, "oben", 1, &r),
-              " ╬_oben╬r: Mindestfestigkeitsklasse, Betondeckung\n"
-              "   infolge Bewehrungskorrosion XC1  ê  C16/20, c╬\\nom╬r = 25 mm, c╬\\nom,b╬r = 20 mm, "
+              " ╬_oben╬r: Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
+              "   infolge Bewehrungskorrosion XC1  ê  C20/25, c╬\\nom╬r = 25 mm, c╬\\nom,b╬r = 20 mm, "
               "c╬\\nom,l╬r = 20 mm\n"
               "  ê c╬\\nom╬r = 25 mm > c╬\\v╬r = 24 mm  " + NOT_OK + "\n"
-              " Mindestbetongüte  C16/20\n");
+              " Mindestbetongüte  C20/25\n");
     EXPECT_NEAR(r, 2.5, 1e-12);
     // Level 0 with bars; a one-character label is left out.
     EXPECT_EQ(Text_Of_Cover(2, 0, 1.6, 0, 0, 0, 0, "x", 0, &r),
-              " Mindestfestigkeitsklasse, Betondeckung\n"
-              "   infolge Bewehrungskorrosion XC1  ê  C16/20, c╬\\nom╬r = 26 mm\n"
-              " Mindestbetongüte  C16/20\n");
+              " Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
+              "   infolge Bewehrungskorrosion XC1  ê  C20/25, c╬\\nom╬r = 26 mm\n"
+              " Mindestbetongüte  C20/25\n");
     // Level 2 without bars ends the corrosion line with an empty line.
     EXPECT_EQ(Text_Of_Cover(4, 0, 0, 0, 0, 0, 0, "", 2, &r),
-              " Mindestfestigkeitsklasse, Betondeckung\n"
-              "   infolge Bewehrungskorrosion XC3  ê  C20/25, c╬\\min╬r = 25 mm, úc = 10 mm, "
+              " Mindestfestigkeitsklasse (Tabelle E.1N), Betondeckung\n"
+              "   infolge Bewehrungskorrosion XC3  ê  C30/37, c╬\\min╬r = 25 mm, úc = 10 mm, "
               "c╬\\nom╬r = c╬\\min╬r+úc = 35 mm\n"
               " \n"
-              " Mindestbetongüte  C20/25\n");
+              " Mindestbetongüte  C30/37\n");
 }
 
 TEST_F(Durability, TextOfAttackStrengthAndAxisDistance)
@@ -146,9 +147,9 @@ TEST_F(Durability, TextOfAttackStrengthAndAxisDistance)
     double r = 0;
     // Only an attack class: no cover part; strength line with the given f_ck.
     EXPECT_EQ(Text_Of_Cover(0, 1, 0, 0, 0, 20.0, 0, nullptr, 1, &r),
-              " Mindestfestigkeitsklasse\n"
-              "   infolge Betonangriff XF1  ê  C25/30\n"
-              " Mindestbetongüte  C25/30 mit f╬\\ck╬r = 25.0 N/mm² > vorh f╬\\ck╬r = 20.0 N/mm²  " + NOT_OK + "\n");
+              " Mindestfestigkeitsklasse (Tabelle E.1N)\n"
+              "   infolge Betonangriff XF1  ê  C30/37\n"
+              " Mindestbetongüte  C30/37 mit f╬\\ck╬r = 30.0 N/mm² > vorh f╬\\ck╬r = 20.0 N/mm²  " + NOT_OK + "\n");
     EXPECT_EQ(r, -1.0);
     // Bar 16 at a given axis distance: min d = c_v 30 + 8 = 38.0 mm, with its
     // formula at level 2.
@@ -159,6 +160,36 @@ TEST_F(Durability, TextOfAttackStrengthAndAxisDistance)
     text = Text_Of_Cover(2, 0, 1.6, 0, 4.0, 0, 3.0, "", 1, &r);
     EXPECT_NE(text.find(" Mindestachsabstand (für nur eine Bewehrungslage) min d = 38.0 mm\n"), std::string::npos)
         << text;
+}
+
+// The minimum strength class follows the annex in force: Table E.1N of
+// EN 1992-1-1 under the recommended values, Table E.1DE under the German
+// annex; the text names the table. XC3: C30/37 (E.1N) against C20/25
+// (E.1DE), so C25/30 is refused only under the recommended values; XD2:
+// C30/37 against C35/45; XF1: C30/37 against C25/30. The covers stay
+// those of the annex block (XC3: 25 + 10 mm).
+TEST_F(Durability, MinimumStrengthClassByTheAnnexTable)
+{
+    struct Case {
+        int base, r, a;
+        double fck;
+        const char *table, *min_class;
+        double result;
+    } cases[] = {
+        {0, 4, 0, 25.0, "E.1N", " C30/37", -1.0}, {1, 4, 0, 25.0, "E.1DE", " C20/25", 3.5},
+        {0, 7, 0, 30.0, "E.1N", " C30/37", 5.0},  {1, 7, 0, 30.0, "E.1DE", " C35/45", -1.0},
+        {0, 0, 1, 25.0, "E.1N", " C30/37", -1.0}, {1, 0, 1, 25.0, "E.1DE", " C25/30", 0.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " " << c.r << " " << c.a);
+        Nad_Ec2()->base_number = c.base;
+        double r = 0.0;
+        const std::string text = Text_Of_Cover(c.r, c.a, 0, 0, 0, c.fck, 0, "", 1, &r);
+        EXPECT_EQ(r, c.result);
+        EXPECT_NE(text.find(std::string("Mindestfestigkeitsklasse (Tabelle ") + c.table + ")"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find(std::string(" Mindestbetongüte ") + c.min_class + " mit"), std::string::npos) << text;
+    }
 }
 
 Model_Ptr Durability_Model()

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "nad/nad_ec2.h"
+#include "nad/nad_set.h"
 #include "report/vev_material_properties.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/global_state.h"
@@ -35,6 +37,11 @@ class VevMaterialProperties : public Report_Test {
 };
 } // namespace
 
+// The design law as the engines use it: B500A under the recommended values
+// ends at eps_ud = 0.9 x 25 = 22.5 per mille with f_td = 434.78 + 21.739 x
+// (22.5 - 2.1739) / (25 - 2.1739) = 454.14 N/mm2 (EN 1992-1-1, 3.2.7 (2));
+// the German annex keeps 25 per mille and 1.05 f_yd = 456.52 N/mm2, and so
+// does B500B under both (0.9 x 50 = 45 above the law's 25 per mille).
 TEST_F(VevMaterialProperties, BendingDesignLaws)
 {
     EXPECT_EQ(Block(0),
@@ -42,10 +49,25 @@ TEST_F(VevMaterialProperties, BendingDesignLaws)
               " Biegebemessung:\n"
               " Beton n. EC 2, 3.1.7(1): ╬tC30/37, ¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, "
               "f╬\\cd╬r = 20.00 N/mm²\n"
-              " Bew. unten n. EC 2, 3.2.7(2a): ╬tB500A, ¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², "
-              "f╬\\td╬r = 456.52 N/mm², E╬\\s╬r = 200000.0 N/mm²\n"
-              " Bew. oben n. EC 2, 3.2.7(2a): ╬tB500A, ¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², "
-              "f╬\\td╬r = 456.52 N/mm², E╬\\s╬r = 200000.0 N/mm²\n");
+              " Bew. unten n. EC 2, 3.2.7(2a): ╬tB500A, ¥╬\\ud╬r = 22.5ë, f╬\\yd╬r = 434.78 N/mm², "
+              "f╬\\td╬r = 454.14 N/mm², E╬\\s╬r = 200000.0 N/mm²\n"
+              " Bew. oben n. EC 2, 3.2.7(2a): ╬tB500A, ¥╬\\ud╬r = 22.5ë, f╬\\yd╬r = 434.78 N/mm², "
+              "f╬\\td╬r = 454.14 N/mm², E╬\\s╬r = 200000.0 N/mm²\n");
+    struct Case {
+        int base, steel;
+        const char *law;
+    } cases[] = {
+        {1, 3, "¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm²"},
+        {0, 4, "¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm²"},
+        {1, 4, "¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm²"},
+    };
+    const int kept = Nad_Ec2()->base_number;
+    for (const Case &c : cases) {
+        Nad_Ec2()->base_number = c.base;
+        m->steel_index[0] = m->steel_index[1] = c.steel;
+        EXPECT_NE(Block(0).find(c.law), std::string::npos) << c.base << " " << c.steel << "\n" << Block(0);
+    }
+    Nad_Ec2()->base_number = kept;
 }
 
 // Detail level 0, and level 1 without intermediate results, write nothing;

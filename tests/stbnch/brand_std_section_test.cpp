@@ -60,11 +60,15 @@ TEST_F(BrandStdSection, RectangleStripLayersAndLaws)
     EXPECT_DOUBLE_EQ(s.concrete.exponent, 2.0);
     EXPECT_EQ(s.concrete.law_type, 0);
     EXPECT_EQ(s.concrete.eps_ct_limit, 0.0); // no tension strains set
-    // 3.2.7 (2): B500A, fyd = 500 / 1.15, k = 1.05, eps_ud 25 per mille.
+    // 3.2.7 (2): B500A, fyd = 500 / 1.15 = 434.78, the line towards 1.05 fyd
+    // at 25 per mille ending at eps_ud = 0.9 eps_uk = 22.5 per mille (the
+    // recommended value of the NDP): k = 1 + 0.05 (22.5 - 2.1739) / (25 -
+    // 2.1739) = 1.044524, so 454.14 N/mm2 at eps_ud.
     for (const Strip_Steel_Law *law : {&s.steel_top, &s.steel_bottom, &s.steel_bars, &s.steel_layers}) {
         EXPECT_NEAR(law->fy, 500000.0 / 1.15, 1e-6);
-        EXPECT_NEAR(law->k, 1.05, 1e-12);
-        EXPECT_DOUBLE_EQ(law->eps_u, 0.025);
+        EXPECT_NEAR(law->k, 1.0445238, 1e-7);
+        EXPECT_NEAR(law->k * law->fy, 454140.8, 0.1);
+        EXPECT_DOUBLE_EQ(law->eps_u, 0.0225);
         EXPECT_DOUBLE_EQ(law->es, 2.0e8);
         EXPECT_EQ(law->fy_c, law->fy);
         EXPECT_EQ(law->k_c, law->k);
@@ -133,13 +137,16 @@ TEST_F(BrandStdSection, FlangedSectionsCircleAndRefusals)
     EXPECT_EQ(s.ring_radius_outer, before.ring_radius_outer);
 }
 
+// The tension branch takes f_ctm (C30/37: 0.30 30^(2/3) = 2.8965 N/mm2,
+// EN 1992-1-1 Table 3.1), the strength from which the run sets its strains,
+// not f_ctk,0.05 = 2.03 N/mm2.
 TEST_F(BrandStdSection, ConcreteTensionBranchOnlyWithTensileStrength)
 {
     set.concrete[0].strain_limit_1 = 0.145; // 1000 f_ct / E_cm [per mille]
     set.concrete[0].strain_limit_2 = 0.1;
     set.concrete[0].imposed_strain = 0.3;
     ASSERT_EQ(Brand_Build_Std_Section(&s, 0, 60, 30, 0, 0, 0, 0, 4, 5, -1.0, &set), 1);
-    EXPECT_NEAR(s.concrete.fctd, set.concrete[0].fctk * 1000.0, 1e-9);
+    EXPECT_NEAR(s.concrete.fctd, 2896.5, 0.1);
     EXPECT_DOUBLE_EQ(s.concrete.eps_ct_limit, 0.000145);
     EXPECT_DOUBLE_EQ(s.concrete.eps_ct, 0.0001);
     EXPECT_DOUBLE_EQ(s.concrete.pre_strain, 0.0003);
@@ -147,7 +154,7 @@ TEST_F(BrandStdSection, ConcreteTensionBranchOnlyWithTensileStrength)
     // Without tensile strength the defaults of the tension branch stay.
     Strip_Init_Section(&s);
     s.concrete.fctd = 1234.0;
-    set.concrete[0].fctk = 0.0;
+    set.concrete[0].fctm = 0.0;
     ASSERT_EQ(Brand_Build_Std_Section(&s, 0, 60, 30, 0, 0, 0, 0, 4, 5, -1.0, &set), 1);
     EXPECT_EQ(s.concrete.fctd, 1234.0);
     EXPECT_EQ(s.concrete.eps_ct_limit, 0.0);
@@ -181,17 +188,21 @@ TEST_F(BrandStdSection, TBeamAndCircleDesignWithoutFailure)
 {
     // T-beam 60 deep, flange 15 x 100, web 30, d = 55 cm, M = 300 kNm. Hand
     // calculation as for the rectangle with b = 100 cm (the compression zone
-    // stays in the flange): mu = 0.0496 is below the value at eps_c = 3.5,
-    // so the steel is at its limit 25 per mille (sigma_s = 1.05 fyd =
-    // 456.52 N/mm2); alpha_R xi (1 - k_a xi) = mu gives eps_c = 2.0472 per
-    // mille, xi = 0.075690, x = 4.2 cm < 15 cm, F_c = 561.45 kN and
-    // A_s = 12.2985 cm2.
+    // stays in the flange): mu = 0.049587 is below the value at eps_c = 3.5,
+    // so the steel is at its limit eps_ud = 22.5 per mille (sigma_s =
+    // 454.14 N/mm2); with the parabola alpha_R = eps_c (6 - eps_c)/12 and
+    // k_a = (8 - eps_c)/(4 (6 - eps_c)) for eps_c <= 2, alpha_R xi (1 - k_a
+    // xi) = mu gives eps_c = 1.9136 per mille, xi = 0.078383, x = 4.31 cm
+    // < 15 cm, alpha_R = 0.651645, F_c = 561.85 kN and A_s = 12.3718 cm2.
+    // The engine ends its search with a moment residual of about 1e-4 M
+    // (0.018 kNm here, 0.0008 cm2 of area).
     ASSERT_EQ(Brand_Build_Std_Section(&s, 1, 60, 30, 15, 100, 0, 0, 4, 5, -1.0, &set), 1);
     s.axis_depth = Strip_Centroid_Depth(&s);
     Strip_Design_Result r{};
     ASSERT_LE(Strip_Design_Reinforcement(&s, 0.0, 300.0, 1.0, 0, &r), 0);
-    EXPECT_NEAR(r.area_bottom * 1e4, 12.2985, 0.0005);
-    EXPECT_NEAR(r.eps_bottom_bar, 0.025, 1e-6);
+    EXPECT_NEAR(r.area_bottom * 1e4, 12.3718, 0.0012);
+    EXPECT_NEAR(r.eps_top, -0.0019136, 1e-6);
+    EXPECT_NEAR(r.eps_bottom_bar, 0.0225, 1e-6);
 
     // Circle of radius 25 cm, bars at 5 cm from the face, ring layout.
     Strip_Init_Section(&s);

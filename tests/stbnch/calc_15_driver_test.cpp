@@ -163,7 +163,7 @@ TEST_F(Calc15_Driver_Test, SoundDesignRunsWithoutAnyMessage)
     // The section calculation ran on the block as the driver left it
     // (hand values of the section calculation's tests, +-0.08 cm2).
     EXPECT_NEAR(b->results[0].as_bottom, 8.5535, 0.08);
-    EXPECT_NEAR(b->results[1].as_top, 4.8655, 0.08);
+    EXPECT_NEAR(b->results[1].as_top, 4.8937, 0.08);
     EXPECT_NEAR(b->results[2].as_bottom, 7.1579, 0.08);
     EXPECT_EQ(b->service_flag, 1);
     EXPECT_EQ(b->max_ratio, 8.0);
@@ -674,8 +674,8 @@ TEST_F(Calc15_Driver_Test, NotionalSizeOfCreepFromTheSection)
     c.creep_values[5] = 1.0;
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(c.creep_values[0], 40.0);
-    EXPECT_DOUBLE_EQ(c.creep_values[1], 180.0);
-    EXPECT_DOUBLE_EQ(c.creep_values[2], 1800.0);
+    EXPECT_DOUBLE_EQ(c.creep_values[1], 1800.0); // A_c [cm2]
+    EXPECT_DOUBLE_EQ(c.creep_values[2], 180.0);  // u [cm]
     Creep_Set_Code_Mode(4);
     EXPECT_DOUBLE_EQ(c.phi, Creep_Coefficient_Text(40.0, 1, 200.0, 28.0, 25550.0, c.fcm, nullptr));
     EXPECT_DOUBLE_EQ(c.eps_cs, Creep_Shrinkage(40.0, 1, 200.0, 0.0, 25550.0, c.fcm, c.fck, nullptr));

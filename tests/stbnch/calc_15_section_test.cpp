@@ -7,14 +7,16 @@
 // Hand values (worked independently of the code): EN 1992-1-1 parabola-
 // rectangle (3.1.7, eps_c2 2.0, eps_cu2 3.5 per mille), f_cd = alpha_cc 30 /
 // 1.5 (alpha_cc 1.0 recommended: 20 N/mm2; 0.85 German annex: 17 N/mm2),
-// steel 3.2.7 (2) a) f_yd = 434.78, k = 1.05, eps_ud 25 per mille. For a
+// steel 3.2.7 (2) b) f_yd = 434.78 on the line towards 1.05 f_yd at 25 per
+// mille, ending at eps_ud = 0.9 eps_uk = 22.5 per mille (B500A, recommended
+// value; 454.14 N/mm2 there). For a
 // compression-zone edge strain eps_c the stress block has alpha_R and k_a
 // (3.5: 0.8095, 0.4160); the moment about the tension steel fixes eps_c or
 // eps_s, and A_s = (F_c + N) / sigma_s.
 //   (0, +200):   M_s = 200,        eps_c 3.5, eps_s 20.663, A_s 8.5535,
 //                x/d 0.14485, z/d 0.93975;
-//   (0, -120):   d = 56, M_s = 120, eps_s 25.0, eps_c 2.4835, A_s 4.8655,
-//                x/d 0.09036, z/d 0.96472;
+//   (0, -120):   d = 56, M_s = 120, eps_s 22.5, eps_c 2.3075, A_s 4.8937,
+//                x/d 0.09302, z/d 0.96420 (alpha_R 0.71109, k_a 0.38489);
 //   (-400, +250): M_s = 250 + 400 x 0.25 = 350, eps_c 3.5, eps_s 9.5542,
 //                A_s 7.1579, x/d 0.26811, z/d 0.88847.
 #include <gtest/gtest.h>
@@ -48,7 +50,7 @@ TEST_F(Calc15_Section_Test, DesignsEachCombinationAndEnvelopesTheAreas)
         double angle;
     } const want[3] = {
         {8.5535, 0.0, 55.0, 0.14485, 0.93975, 0, 90.0},
-        {0.0, 4.8655, 56.0, 0.09036, 0.96472, 1, 270.0},
+        {0.0, 4.8937, 56.0, 0.09302, 0.96420, 1, 270.0},
         {7.1579, 0.0, 55.0, 0.26811, 0.88847, 0, 90.0},
     };
     for (int i = 0; i < 3; ++i) {
@@ -71,14 +73,14 @@ TEST_F(Calc15_Section_Test, DesignsEachCombinationAndEnvelopesTheAreas)
 
     const Calc15_Result_Area &r = Result();
     EXPECT_NEAR(r.design_as[0], 8.5535, AREA_TOL);
-    EXPECT_NEAR(r.design_as[1], 4.8655, AREA_TOL);
+    EXPECT_NEAR(r.design_as[1], 4.8937, AREA_TOL);
     EXPECT_EQ(r.design_as[0], Row(0).as_bottom); // the largest row, not a sum
     EXPECT_EQ(r.design_as[1], Row(1).as_top);
     EXPECT_EQ(r.design_as_before[0], r.design_as[0]);
     EXPECT_EQ(r.total_as[0], r.design_as[0]);
     EXPECT_EQ(r.total_as[1], r.design_as[1]);
     EXPECT_DOUBLE_EQ(r.total_as_sum, r.total_as[0] + r.total_as[1]);
-    EXPECT_NEAR(r.total_as_sum, 13.4190, 2 * AREA_TOL);
+    EXPECT_NEAR(r.total_as_sum, 13.4472, 2 * AREA_TOL);
     EXPECT_NEAR(Calc15_Section_Centroid(b), 30.0, 1e-12);
     EXPECT_NEAR(section.axis_depth, 0.30, 1e-12);
 }
@@ -127,9 +129,9 @@ TEST_F(Calc15_Section_Test, CombinationBeyondCapacityFailsTheWholeSection)
     EXPECT_EQ(r.fire_table_level_adm, -1.0);
 }
 
-// Centric tension N = 500 kN: both bars at eps_ud = 25 per mille with
-// sigma = k f_yd = 456.52 N/mm2, A_s = 10.952 cm2, split by moments about
-// the axis at 30 cm (bars 26 and 25 cm away): 5.5836 bottom, 5.3688 top.
+// Centric tension N = 500 kN: both bars at eps_ud = 22.5 per mille with
+// sigma = 454.14 N/mm2, A_s = 11.0098 cm2, split by moments about the axis
+// at 30 cm (bars 26 and 25 cm away): 5.6128 bottom, 5.3970 top.
 // No compression zone: x/d 0, z/d from the elastic section (2h/3) / d with
 // d = h - a_t - a_b = 51 cm.
 TEST_F(Calc15_Section_Test, TensionMemberHasNoCompressionZone)
@@ -138,10 +140,10 @@ TEST_F(Calc15_Section_Test, TensionMemberHasNoCompressionZone)
     ASSERT_EQ(Calculate(), 0);
     const Calc15_Result_Row &r = Row(0);
     EXPECT_EQ(r.flags & CALC15_FAILURE_MASK, 0);
-    EXPECT_NEAR(r.as_bottom, 5.5836, AREA_TOL);
-    EXPECT_NEAR(r.as_top, 5.3688, AREA_TOL);
-    EXPECT_NEAR(r.eps_edge_min, 25.0, 0.01);
-    EXPECT_NEAR(r.eps_edge_max, 25.0, 0.01);
+    EXPECT_NEAR(r.as_bottom, 5.6128, AREA_TOL);
+    EXPECT_NEAR(r.as_top, 5.3970, AREA_TOL);
+    EXPECT_NEAR(r.eps_edge_min, 22.5, 0.01);
+    EXPECT_NEAR(r.eps_edge_max, 22.5, 0.01);
     EXPECT_EQ(r.d_eff, 51.0);
     EXPECT_EQ(r.xd_ratio, 0.0);
     EXPECT_NEAR(r.lever_ratio, 40.0 / 51.0, 1e-12);
@@ -180,8 +182,8 @@ TEST_F(Calc15_Section_Test, MinimumEccentricityOfCompression)
 // Recommended values, robustness mode 1, beam variant: the beam minimum
 // rho = max(0.26 f_ctm / f_yd, 0.0013) = 0.0017320 on b_t d (EN 1992-1-1,
 // 9.2.1.1 (1) as the program applies it, with f_yd): 2.8579 cm2 at d = 55
-// and 2.9099 at d = 56. M = 50 kNm needs 2.0296 cm2 (eps_s 25, eps_c
-// 1.3885 per mille) and is raised. No robustness rows under the
+// and 2.9099 at d = 56. M = 50 kNm needs 2.0418 cm2 (eps_s 22.5, eps_c
+// 1.3080 per mille) and is raised. No robustness rows under the
 // recommended values: all three rows are regular.
 TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
 {
@@ -202,13 +204,13 @@ TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
         EXPECT_NEAR(Row(0).as_min_top, applies ? a_55 : 0.0, 1e-9);
         EXPECT_NEAR(Row(0).as_bottom, 8.5535, AREA_TOL);
         EXPECT_EQ(Row(0).as_top, 0.0); // no area, nothing to raise
-        EXPECT_NEAR(Row(1).as_bottom_design, 2.0296, AREA_TOL);
-        EXPECT_NEAR(Row(1).as_bottom, applies ? a_55 : 2.0296, applies ? 1e-9 : AREA_TOL);
+        EXPECT_NEAR(Row(1).as_bottom_design, 2.0418, AREA_TOL);
+        EXPECT_NEAR(Row(1).as_bottom, applies ? a_55 : 2.0418, applies ? 1e-9 : AREA_TOL);
         EXPECT_EQ(Row(1).flags & CALC15_MINIMUM_RAISED, applies ? CALC15_MINIMUM_RAISED : 0);
         EXPECT_NEAR(Row(2).as_min_top, applies ? a_56 : 0.0, 1e-9);
-        EXPECT_NEAR(Row(2).as_top, 4.8655, AREA_TOL);
+        EXPECT_NEAR(Row(2).as_top, 4.8937, AREA_TOL);
         EXPECT_NEAR(Result().design_as[0], 8.5535, AREA_TOL);
-        EXPECT_NEAR(Result().design_as[1], 4.8655, AREA_TOL);
+        EXPECT_NEAR(Result().design_as[1], 4.8937, AREA_TOL);
     }
 }
 

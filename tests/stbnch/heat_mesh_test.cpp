@@ -147,26 +147,30 @@ TEST(HeatMesh, SpacingHalvings)
 }
 
 // n_y = 4 trunc((trunc((d_max / w) 2 n (m + 1) + 0.9) + 1) / 2), n_z = f n_y / 2.
-TEST(BrandHeatDivisions, ClampedInputsWrittenBack)
+TEST(BrandHeatDivisions, RaisedInputsWrittenBackAndOversizeCapped)
 {
     int zones = 10, accuracy = 1, n_y = 0, n_z = 0;
     ASSERT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 15, 15, 2, &n_y, &n_z), 1);
     EXPECT_EQ(n_y, 80);
     EXPECT_EQ(n_z, 80);
     zones = 0;
-    accuracy = -4;
+    accuracy = -4; // counts as 2: trunc(0.5 * 2 * 3 * 3 + 0.9) = 9, 4 * trunc(10 / 2) = 20
     ASSERT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 25, 50, 1, &n_y, &n_z), 1);
     EXPECT_EQ(zones, 3);
-    EXPECT_EQ(accuracy, 0);
-    EXPECT_EQ(n_y, 4 * ((3 + 1) / 2)); // trunc(0.5 * 6 + 0.9) = 3
-    EXPECT_EQ(n_z, n_y / 2);
-    zones = 500;
+    EXPECT_EQ(accuracy, 2);
+    EXPECT_EQ(n_y, 20);
+    EXPECT_EQ(n_z, 10);
+    zones = 500; // no upper limit: 2 * 500 * 3 = 3000, 4 * trunc(3001 / 2) = 6000
     accuracy = 9;
     ASSERT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 1, 1, 2, &n_y, &n_z), 1);
-    EXPECT_EQ(zones, 20);
+    EXPECT_EQ(zones, 500);
     EXPECT_EQ(accuracy, 2);
-    EXPECT_EQ(n_y, 240);
+    EXPECT_EQ(n_y, 6000);
+    EXPECT_EQ(n_z, 6000);
     EXPECT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 1, 0, 2, &n_y, &n_z), 0);
     EXPECT_EQ(n_y, 0);
-    EXPECT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 1e9, 1e-3, 2, &n_y, &n_z), 0);
+    // 1e12 * 3000 intervals: handed on capped, for the solver to refuse.
+    ASSERT_EQ(Brand_Heat_Divisions(&zones, &accuracy, 1e9, 1e-3, 2, &n_y, &n_z), 1);
+    EXPECT_EQ(n_y, HEAT_DIVISIONS_MAX);
+    EXPECT_EQ(n_z, HEAT_DIVISIONS_MAX);
 }

@@ -128,31 +128,36 @@ TEST_F(Crack_Driver_Test, RecommendedSpacingTakesTheRealCover)
 
 // Minimum reinforcement for bending restraint (EN 1992-1-1, (7.1)):
 // A_s,min = k_c k f_ct,eff A_ct / sigma_s with k = 0.79 (h = 60 cm),
-// A_ct = 30 x 30 = 900 cm2 and sigma_s at phi* = 16 x 2.9 / f_ctm from
-// Table 7.2N (w = 0.3 mm: 16 mm at 240, 25 mm at 200 N/mm2); k_c = 0.4 from
-// (7.2) for pure bending, or the value given by the user.
+// A_ct = 30 x 30 = 900 cm2 and sigma_s from Table 7.2N (w = 0.3 mm) at the
+// diameter phi*_s = phi (2.9 / f_ct,eff) 2 (h - d) / (k_c h_cr) of (7.6N)
+// with h_cr = 30 cm, h - d = 5 cm:
+//   k_c = 0.4 of (7.2) in pure bending: phi*_s = 16 x 1.00121 x 10/12 =
+//     13.35 mm, sigma_s = 280 - 10 (13.35 - 12) = 266.50 N/mm2,
+//     A_s,min = 0.4 x 0.79 x 2.8965 x 900 / 266.50 = 3.0910 cm2;
+//   k_c = 0.6 given: phi*_s = 16 x 1.00121 x 10/18 = 8.900 mm, sigma_s =
+//     320 + 20 (10 - 8.900) = 342.00 N/mm2, A_s,min = 0.6 x 0.79 x 2.8965
+//     x 900 / 342.00 = 3.6129 cm2.
 TEST_F(Crack_Driver_Test, MinimumReinforcementWithComputedAndGivenKc)
 {
     b->crack_settings[1] = 0;
     b->crack_settings[5] = 0;
-    const double fctm = b->materials.concrete[0].fctm;
-    const double sigma_s = 240.0 - 40.0 * (16.0 * 2.9 / fctm - 16.0) / 9.0;
-    const double as_min = 0.4 * 0.79 * fctm * 900.0 / sigma_s;
     reinf[0] = 1.0;
     Run(nullptr);
-    EXPECT_NEAR(minimum[0], as_min, 1e-9);
-    EXPECT_NEAR(R().crack_min_as[0], as_min, 1e-9);
+    EXPECT_NEAR(minimum[0], 3.0910, 0.0001);
+    EXPECT_NEAR(R().crack_min_as[0], minimum[0], 1e-12);
     EXPECT_NEAR(R().crack_kc[0], 0.4, 1e-12);
     EXPECT_NEAR(R().crack_k, 0.79, 1e-12);
-    EXPECT_NEAR(reinf[0], as_min, 1e-9); // raised to the minimum
-    EXPECT_EQ(R().crack_comb[0], -1);    // no load row governs
+    EXPECT_NEAR(R().crack_sigma_s_min[0], 266.50, 0.01);
+    EXPECT_NEAR(reinf[0], minimum[0], 1e-12); // raised to the minimum
+    EXPECT_EQ(R().crack_comb[0], -1);         // no load row governs
 
     Calc15_Reset_Result_Area(&b->result);
     b->crack_kc_given = 0.6;
     reinf[0] = 1.0;
     Run(nullptr);
     EXPECT_NEAR(R().crack_kc[0], 0.6, 1e-12);
-    EXPECT_NEAR(minimum[0], as_min * 0.6 / 0.4, 1e-9);
+    EXPECT_NEAR(R().crack_sigma_s_min[0], 342.00, 0.01);
+    EXPECT_NEAR(minimum[0], 3.6129, 0.0001);
 }
 
 // Combining the minimum with the load result, position by position.

@@ -72,9 +72,11 @@ TEST_F(Crack_Check_Test, ServiceMaterialOfTheReference)
 }
 
 // Steel stress of the cracked section and the limit diameter of EN 1992-1-1
-// 7.3.3: phi* from Table 7.2N at sigma_s (w = 0.3: 10 mm at 320, 12 mm at
-// 280), then phi_lim = phi* max((1 - k_t) rho_eff sigma_s, f_ct,eff) / 2.9
-// with rho_eff = A_s / (b 2.5 d1) (h_c,ef = 2.5 (h - d) = 12.5 cm).
+// 7.3.3 with the recommended values: phi*_s from Table 7.2N at sigma_s
+// (w = 0.3: 10 mm at 320, 12 mm at 280), then (7.6N) phi_s = phi*_s
+// (f_ct,eff / 2.9) k_c h_cr / (2 (h - d)) with k_c = 0.4 and h_cr = h/2 =
+// 30 cm of the pure bending (7.2), h - d = 5 cm: sigma_s = 292.31 N/mm2,
+// phi*_s = 11.384 mm, phi_s = 11.384 x 0.99878 x 1.2 = 13.64 mm.
 TEST_F(Crack_Check_Test, RecommendedLimitDiameter)
 {
     const Cracked_Rectangle hand = Hand(AS_4_16);
@@ -84,9 +86,9 @@ TEST_F(Crack_Check_Test, RecommendedLimitDiameter)
     EXPECT_EQ(p.sigma_top, 0.0);
     const double sigma = p.sigma_bottom;
     const double phi_star = 10.0 + 2.0 * (320.0 - sigma) / 40.0;
-    const double rho = AS_4_16 / 375.0;
-    const double phi_lim = phi_star * std::max(0.6 * rho * sigma, Fctm()) / 2.9;
+    const double phi_lim = phi_star * Fctm() / 2.9 * 0.4 * 30.0 / (2.0 * 5.0);
     EXPECT_NEAR(p.value_bottom, phi_lim, 1e-9);
+    EXPECT_NEAR(p.value_bottom, 13.64, 0.01);
     EXPECT_NEAR(p.ac_eff_load[0], 375.0, 1e-9);
     EXPECT_NEAR(p.fct_eff_load, Fctm(), 1e-12);
     EXPECT_EQ(p.as_bottom, AS_4_16); // check only
@@ -94,16 +96,19 @@ TEST_F(Crack_Check_Test, RecommendedLimitDiameter)
     EXPECT_NEAR(p.strain_top_edge, -1000.0 * hand.sigma_c / set.concrete[0].ecm, 0.002);
     EXPECT_GT(p.strain_bottom_edge, 0.0);
     // Minimum reinforcement for bending restraint, EN 1992-1-1 (7.1):
-    // k_c 0.4, k 0.79, A_ct = 900 cm2, sigma_s at phi* = 16 2.9/f_ctm on
-    // the 0.3-mm row (16 mm at 240, 25 mm at 200).
-    const double sigma_min = 240.0 - 40.0 * (16.0 * 2.9 / Fctm() - 16.0) / 9.0;
+    // k_c 0.4, k 0.79, A_ct = 900 cm2, sigma_s at phi* = 16 (2.9/f_ctm)
+    // 2 x 5 / (0.4 x 30) = 13.35 mm ((7.6N)) on the 0.3-mm row (12 mm at
+    // 280, 16 mm at 240): 266.50 N/mm2, A_s,min = 3.0910 cm2.
+    const double sigma_min = 280.0 - 40.0 * (16.0 * 2.9 / Fctm() * 10.0 / 12.0 - 12.0) / 4.0;
+    EXPECT_NEAR(p.as_min[0], 3.0910, 0.0001);
     EXPECT_NEAR(p.as_min[0], 0.4 * 0.79 * Fctm() * 900.0 / sigma_min, 1e-9);
     EXPECT_NEAR(p.k_min, 0.79, 1e-12);
     EXPECT_NEAR(p.fct_eff_min, Fctm(), 1e-12);
     EXPECT_NEAR(p.sigma_s_min[0], sigma_min, 1e-9);
 }
 
-// German annex (7.7.DE): phi_lim = w 3.48e6 / sigma_s^2 * f_ct,eff / 2.9.
+// German annex (7.7.DE): phi_lim = w 3.48e6 / sigma_s^2 * f_ct,eff / 2.9
+// = 1044000 / 292.31^2 x 0.99878 = 12.20 mm.
 TEST_F(Crack_Check_Test, GermanAnnexLimitDiameter)
 {
     Code(GERMAN);
@@ -111,6 +116,32 @@ TEST_F(Crack_Check_Test, GermanAnnexLimitDiameter)
     const double sigma = p.sigma_bottom;
     EXPECT_NEAR(sigma, Hand(AS_4_16).sigma_s, 0.02);
     EXPECT_NEAR(p.value_bottom, 200000.0 * 0.174 * 30.0 / (sigma * sigma) * Fctm() / 2.9, 1e-9);
+    EXPECT_NEAR(p.value_bottom, 12.20, 0.01);
+}
+
+// A member in tension, N = 400 kN on 4 bars 16 mm at each face: sigma_s =
+// 200 / 8.0425 = 248.68 N/mm2 in both faces. Recommended values: phi*_s =
+// 12 + 4 (280 - 248.68) / 40 = 15.132 mm (Table 7.2N, w = 0.3), (7.7N) with
+// h_cr = h = 60 cm: phi_s = 15.132 x 0.99878 x 60 / (8 x 5) = 22.67 mm.
+// German annex: 1044000 / 248.68^2 x 0.99878 = 16.86 mm.
+TEST_F(Crack_Check_Test, LimitDiameterOfATensionMember)
+{
+    struct Case {
+        Service_Test::Code code;
+        double phi_lim;
+    } cases[] = {{RECOMMENDED, 22.67}, {GERMAN, 16.86}};
+    for (const Case &c : cases) {
+        Code(c.code);
+        Reference();
+        p.force_n = 400.0;
+        p.moment_m = 0.0;
+        p.as_top = AS_4_16;
+        EXPECT_EQ(Riss_Check_Section(0, &p), 0);
+        EXPECT_NEAR(p.sigma_bottom, 248.68, 0.01) << c.code;
+        EXPECT_NEAR(p.sigma_top, 248.68, 0.01) << c.code;
+        EXPECT_NEAR(p.value_bottom, c.phi_lim, 0.01) << c.code;
+        EXPECT_NEAR(p.value_top, c.phi_lim, 0.01) << c.code;
+    }
 }
 
 // EN 1992-1-1 7.3.4: w_k = s_r,max (eps_sm - eps_cm),
@@ -378,9 +409,11 @@ TEST_F(Crack_Check_Test, CircleMinimumReinforcementOnTheEqualSquare)
     EXPECT_GT(p.sigma_bottom, 0.0);
     EXPECT_EQ(p.sigma_top, 0.0);
     EXPECT_EQ(p.value_top, 0.0);
+    // (7.6N) on the square: h_cr = a/2, h - d = 5 cm, k_c = 0.4: phi* = 16
+    // (2.9/f) 10 / (0.2 a) = 15.06 mm, between 12 mm (280) and 16 mm (240).
     const double a = std::sqrt(PI) * 30.0;
     const double k = 1.0 + 0.007 * (30.0 - a);
-    const double sigma = 240.0 - 40.0 * (16.0 * 2.9 / Fctm() - 16.0) / 9.0;
+    const double sigma = 280.0 - 40.0 * (16.0 * 2.9 / Fctm() * 10.0 / (0.2 * a) - 12.0) / 4.0;
     EXPECT_NEAR(p.as_min[0], 2.0 * 0.4 * k * Fctm() * (a * a / 2.0) / sigma, 1e-9);
     EXPECT_EQ(p.as_min[1], 0.0);
 }

@@ -68,24 +68,34 @@ class Crack_Engine_Test : public Service_Test {
     }
 };
 
-// Table 7.2N, w = 0.3 mm, between 16 mm (240 N/mm2) and 25 mm (200 N/mm2).
-double Table_Stress_03(double phi_star) { return 240.0 - 40.0 * (phi_star - 16.0) / 9.0; }
+// Table 7.2N, w = 0.3 mm: between 10 mm (320 N/mm2), 12 mm (280 N/mm2) and
+// 16 mm (240 N/mm2).
+double Table_Stress_03(double phi_star)
+{
+    return phi_star < 12.0 ? 320.0 - 40.0 * (phi_star - 10.0) / 2.0 : 280.0 - 40.0 * (phi_star - 12.0) / 4.0;
+}
 
 TEST_F(Crack_Engine_Test, MeanTensileStrengthOfTheReferenceConcrete)
 {
     EXPECT_NEAR(Fctm(), 0.30 * std::pow(30.0, 2.0 / 3.0), 1e-9);
 }
 
-// EN 1992-1-1 (7.1), recommended values: A_s,min = k_c k f_ct,eff A_ct / sigma_s.
+// EN 1992-1-1 (7.1), recommended values: A_s,min = k_c k f_ct,eff A_ct /
+// sigma_s, sigma_s from Table 7.2N at phi*_s of (7.6N) read the other way:
+// phi*_s = phi_s (2.9 / f) 2 (h - d) / (k_c h_cr) = 16 x 1.001219 x 2 x 5 /
+// (0.4 x 30) = 13.3496 mm, sigma_s = 280 - 40 x 1.3496 / 4 = 266.50 N/mm2,
+// A_s,min = 0.4 x 0.79 x 2.8965 x 900 / 266.50 = 3.0910 cm2 per face.
 TEST_F(Crack_Engine_Test, RecommendedBendingRestraintPerEquation71)
 {
     ASSERT_EQ(Riss_Crack_Engine(&r), 1);
     const double f = Fctm();
     const double k = 1.0 + 0.007 * (30.0 - 60.0); // 0.79, interpolated between 30 and 80 cm
-    const double phi_star = 16.0 * 2.9 / f;       // (7.6N) without the k_c h_cr factor
+    const double phi_star = 16.0 * 2.9 / f * 2.0 * 5.0 / (0.4 * 30.0);
     const double sigma = Table_Stress_03(phi_star);
+    EXPECT_NEAR(sigma, 266.50, 0.01);
     // Bending: sigma at mid-depth 0, k_c = 0.4; A_ct = b h/2 = 900 cm2.
     const double expected = 0.4 * k * f * 900.0 / sigma;
+    EXPECT_NEAR(expected, 3.0910, 0.0001);
     EXPECT_NEAR(r.k_out, 0.79, 1e-12);
     EXPECT_NEAR(r.fct_eff, f, 1e-12);
     for (int i = 0; i < 2; ++i) {
@@ -101,6 +111,10 @@ TEST_F(Crack_Engine_Test, RecommendedBendingRestraintPerEquation71)
     EXPECT_NEAR(m_cr[1], -f * 18000.0 * 0.001, 1e-9);
 }
 
+// Central restraint, recommended values: (7.7N) read for phi*_s, phi*_s =
+// phi_s (2.9 / f) 8 (h - d) / h_cr = 16 x 1.001219 x 40 / 60 = 10.680 mm
+// (h_cr = h, the whole section in tension), sigma_s = 320 - 40 x 0.680 / 2
+// = 306.41 N/mm2.
 TEST_F(Crack_Engine_Test, RecommendedCentralRestraintAndKRules)
 {
     struct Case {
@@ -115,7 +129,8 @@ TEST_F(Crack_Engine_Test, RecommendedCentralRestraintAndKRules)
         r.k_given = c.k_given;
         ASSERT_EQ(Riss_Crack_Engine(&r), 1);
         const double f = Fctm();
-        const double sigma = Table_Stress_03(16.0 * 2.9 / f);
+        const double sigma = Table_Stress_03(16.0 * 2.9 / f * 8.0 * 5.0 / 60.0);
+        EXPECT_NEAR(sigma, 306.41, 0.01);
         // k_c = 1.0; the whole section b h in tension, each face takes half.
         const double expected = 1.0 * c.k * f * 900.0 / sigma;
         EXPECT_NEAR(r.k_out, c.k, 1e-12) << c.k_rule;
@@ -163,6 +178,8 @@ TEST_F(Crack_Engine_Test, GermanAnnexBendingRestraint)
     EXPECT_NEAR(r.k_out, 0.8, 1e-12); // h' = min(60, 30) = 30 cm
     EXPECT_NEAR(sigma_s[0], sigma, 1e-9);
     EXPECT_NEAR(as_min[0], 0.4 * 0.8 * f * 900.0 / sigma, 1e-9);
+    // sqrt(200000 x 0.174 x 30 / 16.0195) = 255.29 N/mm2: 3.2677 cm2.
+    EXPECT_NEAR(as_min[0], 3.2677, 0.0001);
 
     r.k_depth_only = 1; // h' = 60 cm: k = 0.8 (1 + 0.007 (30 - 60))
     ASSERT_EQ(Riss_Crack_Engine(&r), 1);
@@ -213,8 +230,10 @@ TEST_F(Crack_Engine_Test, AnnexStressNotAboveYield)
 
 TEST_F(Crack_Engine_Test, CrackWidthRowsOfTable72N)
 {
-    // phi* = 16 mm exactly: columns of 16 mm in every row but 0.1 mm.
+    // phi* = 16 mm exactly: columns of 16 mm in every row but 0.1 mm
+    // (f = 2.9 N/mm2, and d1 = 6 cm makes 2 d1 / (k_c h_cr) = 12 / 12 = 1).
     r.fct_factor = 2.9 / Fctm();
+    r.d1_layer0 = r.d1_layer1 = 6.0;
     struct Case {
         double w;
         double sigma;
@@ -230,6 +249,34 @@ TEST_F(Crack_Engine_Test, CrackWidthRowsOfTable72N)
         r.w_lim_even = r.w_lim_odd = c.w;
         ASSERT_EQ(Riss_Crack_Engine(&r), 1);
         EXPECT_NEAR(sigma_s[0], c.sigma, 1e-9) << c.w;
+    }
+}
+
+// EN 1992-1-1 (7.2) under a strong compression: b = 5 cm, h = 20 cm,
+// f_ct,eff = 5 N/mm2, N = -80 kN gives sigma_c = -8 N/mm2 and k_c = 0.4 (1 -
+// 8 / (1.5 x 5)) = -0.027, taken as 0: no tension zone to reinforce, no
+// area, and under the recommended values no table look-up beyond its end
+// (the factor k_c h_cr of (7.6N) is 0).
+TEST_F(Crack_Engine_Test, NegativeKcIsTakenAsZero)
+{
+    for (Service_Test::Code code : {RECOMMENDED, GERMAN}) {
+        Materials(code);
+        Rectangle();
+        r.width = 5.0;
+        r.depth = r.total_depth = 20.0;
+        r.area = 100.0;
+        r.inertia = 5.0 * 20.0 * 20.0 * 20.0 / 12.0;
+        r.top_to_centroid = r.stress_level = 10.0;
+        r.d1_layer0 = r.d1_layer1 = 3.0;
+        r.fct_factor = 5.0 / Fctm();
+        r.restraint_force = -80.0;
+        as_min[0] = as_min[1] = 9.0;
+        ASSERT_EQ(Riss_Crack_Engine(&r), 1);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(kc[i], 0.0) << code << " " << i;
+            EXPECT_EQ(as_min[i], 0.0) << code << " " << i;
+            EXPECT_NEAR(act[i], 5.0 * 10.0 * 5.0 / 13.0, 1e-9); // h_t = z f / (f - sigma_c)
+        }
     }
 }
 
@@ -304,8 +351,8 @@ TEST_F(Crack_Engine_Test, LayersWithoutBarsAndBeyondTheTable)
     EXPECT_EQ(as_min[1], 0.0);
     EXPECT_EQ(act[1], 9.0); // the layer gets nothing else
 
-    // phi* = 40 * 2.9 / 2.8965 >= 40 mm: beyond Table 7.2N.
-    phi[0] = 40.0;
+    // phi* = 50 x 1.001219 x 10 / 12 = 41.7 mm >= 40 mm: beyond Table 7.2N.
+    phi[0] = 50.0;
     phi[1] = 16.0;
     as_min[1] = 9.0;
     ASSERT_EQ(Riss_Crack_Engine(&r), 1);

@@ -108,7 +108,10 @@ TEST_F(Shear_Test, BoxSectionUsesTheLinearInteraction)
     // + 0.561907) = 167.709 kNm; V_Rd,max = 300 * 495 * 0.66 * 17/2.341560 =
     // 711.564 kN; no torsion-free rule for hollow sections; a_sw,T = 30e6/(2 *
     // 1.779653 * 434.78 * 250000) = 0.775432; A_sl,T = 0.775432 * 1.779653^2
-    // * 2 = 4.911841; linear 30/167.709 + 250/711.564 = 0.530220.
+    // * 2 = 4.911841; linear 30/167.709 + 250/711.564 = 0.530220. Links for
+    // the shear force, EN 1992-1-1 (6.8) with z = 0.9 d = 49.5 cm: a_sw =
+    // V_Ed / (z f_ywd cot theta) = 250000 / (495 x 434.783 x 1.779653) =
+    // 0.652721 mm2/mm = 6.52721 cm2/m (to the six digits of cot theta).
     Materials(GERMAN);
     Beam();
     r.section_kind = 4;
@@ -134,7 +137,7 @@ TEST_F(Shear_Test, BoxSectionUsesTheLinearInteraction)
     EXPECT_NEAR(r.a_sw_t[0], 0.775432, 1e-5);
     EXPECT_NEAR(r.a_sl_t[0], 4.911841, 1e-5);
     EXPECT_NEAR(r.interaction[0], 0.530220, 1e-5);
-    EXPECT_NEAR(r.a_sw[0], 6.527208, 1e-5);
+    EXPECT_NEAR(r.a_sw[0], 6.52721, 1e-5);
 }
 
 TEST_F(Shear_Test, TorsionRaisesTheStrutAngle)
@@ -153,12 +156,14 @@ TEST_F(Shear_Test, TorsionRaisesTheStrutAngle)
     EXPECT_NEAR(r.interaction[0], 1.0, 1e-9);
     // With V = 250 kN the shear part runs again at the raised angle: V_Rd,max
     // = 1568.16/(1.787101 + 0.559566) = 668.25 kN, a_sw = 250000/(495 *
-    // 434.78 * 1.787101) = 6.5; interaction 1 + 250/668.25 = 1.374 fails.
+    // 434.783 * 1.787101) = 6.500002 cm2/m, 6.5 to the digits of the hand
+    // values (cot theta to 7 digits: +-2e-6); interaction 1 + 250/668.25 =
+    // 1.374 fails.
     Beam();
     r.t_ed = 90.0;
     EXPECT_EQ(Design(), SHEAR_THETA_RAISED | SHEAR_INTERACTION_EXCEEDED | SHEAR_NO_RESULT);
     EXPECT_NEAR(r.v_rd_max, 668.25, 1e-5);
-    EXPECT_NEAR(r.a_sw[0], 6.500002, 1e-5);
+    EXPECT_NEAR(r.a_sw[0], 6.5, 1e-5);
     EXPECT_NEAR(r.interaction[0], 1.374111, 1e-5);
     // Beyond 2 T/T_Rd,max,0 = 1 (T = 110 kNm) torsion fails.
     Beam();

@@ -197,7 +197,7 @@ TEST_F(ViewAreaEventsTest, MoveOnKeysChainToTheNextActiveField)
     Finish();
     struct Case {
         int key;
-    } cases[] = {{337}, {329}, {336}, {9}};
+    } cases[] = {{337}, {329}, {9}};
     for (const Case &k : cases) {
         Platform_Push_Sheet_Event_At(100, AX + 62, AY + 36, PLATFORM_BUTTON_LEFT);
         Type("5");
@@ -211,6 +211,15 @@ TEST_F(ViewAreaEventsTest, MoveOnKeysChainToTheNextActiveField)
         a = 1;
         c = 3;
     }
+    // Cursor down ends the edit without moving on: a list table reads the
+    // key and opens the same field of the next row.
+    Platform_Push_Sheet_Event_At(100, AX + 62, AY + 36, PLATFORM_BUTTON_LEFT);
+    Type("5");
+    Platform_Push_Key(336);
+    EXPECT_EQ(Deliver_And_Handle(slot), 1);
+    EXPECT_DOUBLE_EQ(a, 5);
+    EXPECT_DOUBLE_EQ(c, 3);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 336);
 }
 
 TEST_F(ViewAreaEventsTest, ChainedFieldIsScrolledIntoView)

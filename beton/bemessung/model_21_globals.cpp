@@ -1,0 +1,6 @@
+// model_21_globals.cpp - the module globals of the member-21 record.
+#include "beton/bemessung/model_21.h"
+
+Model21_Section MODEL21_IMPORT;
+int MODEL21_FILE_VERSION = 0;
+double MODEL21_CRACK_FACTOR = 0.7;

@@ -1,0 +1,36 @@
+// brand_fire_check.h - the fire check of one cross-section: the temperature
+// field after the fire duration (from the temperature-profile store or the
+// temperature-field solver) and the quantities of the simplified methods of
+// EN 1992-1-2, Annex B derived from it.
+//
+// The check places the section in the solver's heat frame
+// (stbnch/brand_heat_frame.h), takes an equal stored profile or computes
+// one (and stores it), puts the reference point M on a grid row and runs
+// the method of the record:
+//   method 0, 2, 3  zone method (B.2): n zones of width w / n from the face
+//                   to M along the zone row, their mean temperatures and
+//                   factors k_c(theta_i), k_c,m = (1 - 0.2 / n) / n sum
+//                   k_c(theta_i) (B.11) with theta_m the temperature of the
+//                   table curve at k_c,m, and the edge zone a_z = w (1 -
+//                   k_c,m / k_c(theta_M)) for beams and slabs (B.12), w (1 -
+//                   (k_c,m / k_c(theta_M))^(4/3)) for columns and walls (a
+//                   little safer than the exponent 1.3 of B.13);
+//   method 1        isotherm method (B.1): a_z the depth of the isotherm of
+//                   the critical temperature on M's row and column, times
+//                   hsc_section_factor for the high-strength classes
+//                   (EN 1992-1-2, 6.4.2.1 (3)).
+// Then the cells of the ineffective edge zone get state 2 and the
+// reference temperature of the concrete law at temperature is chosen.
+#pragma once
+
+#include "stbnch/brand_fire_record.h"
+
+// Input: the record filled by the caller, its grid state -1 (any stored
+// profile key matches) or the key a stored profile must carry, no cells.
+// Output: the grid (cells owned by the record), point M, the results of the
+// method and the edge-zone marks. A zone count below 3 becomes 3 in the
+// record; a T-section as wide as its web becomes a rectangle (kind 0).
+// Result 1 done; 0 no result (no usable exposed face, no temperature field,
+// no zone warmer than 19.999 degrees C, no storage for the zones, a method
+// outside 0..3); -1 the user cancelled the temperature computation.
+int Brand_Fire_Check(Fire_Record *record);

@@ -1,0 +1,228 @@
+// brand_fire_methods.cpp - the zone method (EN 1992-1-2, B.2), the isotherm
+// method (B.1) and the marks of the ineffective edge zone on a temperature
+// profile.
+#include <algorithm>
+#include <cmath>
+
+#include "frame/mem_alloc.h"
+#include "itools/interpolation.h"
+#include "stbnch/brand_concrete.h"
+#include "stbnch/brand_fire_check_internal.h"
+#include "stbnch/brand_points.h"
+#include "stbnch/brand_tables.h"
+
+namespace {
+
+double _Reduction(const Fire_Record *r, double theta)
+{
+    return Brand_Material_Reduction(r->aggregate, r->hsc_class, r->table_set, theta);
+}
+
+int _On_Line(double a, double b)
+{
+    return std::fabs(a - b) < BRAND_GRID_LINE_TOLERANCE;
+}
+
+// Temperature at which the concrete curve of the record reaches k (the
+// high-strength class plays no part here).
+double _Temperature_Of_Factor(const Fire_Record *r, double k)
+{
+    if (r->table_set == 0)
+        return Brand_Table_Value_At(r->aggregate == 1 ? BRAND_KC_CALCAREOUS : BRAND_KC_SILICEOUS, k);
+    if (r->table_set == 2) { // the simplified curve, EN 1992-1-2, Figure 4.1
+        if (k >= 1.0)
+            return 20.0;
+        if (k >= 0.8)
+            return 1600.0 - 1500.0 * k;
+        if (k >= 0.0)
+            return 900.0 - 625.0 * k;
+        return 20.0;
+    }
+    return Brand_Table_Value_At(r->aggregate == 1 ? BRAND_KC_CALCAREOUS_ALT : BRAND_KC_SILICEOUS_ALT, k);
+}
+
+// Temperature and factor at point M.
+void _Point_M(Fire_Record *r)
+{
+    r->point_m_temperature = Brand_Temperature_At(r->point_m_y, r->point_m_z, r->grid.count, r->grid.cells);
+    r->point_m_factor = _Reduction(r, r->point_m_temperature);
+}
+
+} // namespace
+
+int Brand_Zone_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    const int n = r->zone_count;
+    double *theta = (double *)MEM_CALLOC((size_t)n, sizeof(double));
+    double *factor = (double *)MEM_CALLOC((size_t)n, sizeof(double));
+    int *cells_in = (int *)MEM_CALLOC((size_t)n, sizeof(int));
+    auto release = [&] {
+        MEM_FREE(theta);
+        MEM_FREE(factor);
+        MEM_FREE(cells_in);
+    };
+    if (!theta || !factor || !cells_in) {
+        release();
+        return 0;
+    }
+    // Zone i covers y_0 + i w / n - 0.01 .. y_0 + (i + 1) w / n + 0.01 on the
+    // zone row; a cell on a zone border counts in both zones.
+    const double w = frame->w, width = w / n, y_0 = r->point_m_y - w;
+    const double z_r = Brand_Snap_To_Row(frame->z_row, &r->grid);
+    for (int k = 0; r->grid.cells && k < r->grid.count; ++k) {
+        const Temperature_Cell &c = r->grid.cells[k];
+        if (c.state == 0 || c.z < z_r - 0.01 || c.z > z_r + 0.01 || !(width > 0.0))
+            continue;
+        double at = std::floor((c.y - y_0) / width);
+        if (!(at > -2.0 && at < n + 1.0))
+            continue;
+        for (int i = std::max(0, (int)at - 1); i <= std::min(n - 1, (int)at + 1); ++i)
+            if (c.y >= y_0 + i * width - 0.01 && c.y <= y_0 + (i + 1) * width + 0.01) {
+                theta[i] += c.temperature;
+                ++cells_in[i];
+            }
+    }
+    int q = 0;
+    double sum = 0.0, hottest = 20.0;
+    for (int i = 0; i < n; ++i) {
+        theta[i] = cells_in[i] > 0 ? theta[i] / cells_in[i] : 0.0;
+        hottest = std::max(hottest, theta[i]);
+        if (theta[i] > 19.999) {
+            factor[i] = _Reduction(r, theta[i]);
+            sum += factor[i];
+            ++q;
+        }
+    }
+    MEM_FREE(cells_in);
+    cells_in = nullptr;
+    if (q == 0) {
+        release();
+        return 0;
+    }
+    double k_cm, theta_m;
+    if (hottest < 100.0) {
+        theta_m = 20.0;
+        k_cm = _Reduction(r, 20.0);
+    } else {
+        // EN 1992-1-2, (B.11): the factor (1 - 0.2 / n) allows for the
+        // temperature varying inside each zone.
+        double k_bar = (1.0 - 0.2 / q) * sum / q;
+        theta_m = _Temperature_Of_Factor(r, k_bar);
+        k_cm = _Reduction(r, theta_m);
+    }
+    r->k_mean = k_cm;
+    r->theta_mean = theta_m;
+    _Point_M(r);
+    if (r->point_m_factor > 0.0) {
+        double ratio = k_cm / r->point_m_factor;
+        // (B.12) for beams and slabs; columns and walls with the exponent 4/3.
+        r->edge_zone = r->member_kind == 0 ? (1.0 - ratio) * w : (1.0 - ratio * std::cbrt(ratio)) * w;
+    } else {
+        r->edge_zone = w; // point M itself has lost its strength
+    }
+    MEM_FREE(r->zone_temperatures);
+    MEM_FREE(r->zone_factors);
+    r->zone_temperatures = theta;
+    r->zone_factors = factor;
+    return 1;
+}
+
+void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    const Temperature_Grid &g = r->grid;
+    const double theta_c = r->critical_temperature;
+    const double m_y = r->point_m_y, m_z = r->point_m_z;
+    const double a_y = frame->part[0] / 2.0; // half width of the first part
+    double d_a = 0.0, d_b = 0.0, theta_a = 0.0, theta_b = 0.0;
+    // A cell hotter than the critical temperature and deeper than the
+    // deepest so far becomes the deepest, its inner neighbour the next one.
+    auto visit = [&](const Temperature_Cell &c, double depth, int inner, auto inner_depth) {
+        if (!(c.temperature > theta_c + 0.001 && depth > d_a + 0.001))
+            return;
+        d_a = d_b = depth;
+        theta_a = theta_b = c.temperature;
+        if (inner >= 0 && inner < g.count && g.cells[inner].state != 0) {
+            d_b = inner_depth(g.cells[inner]);
+            theta_b = g.cells[inner].temperature;
+        }
+    };
+    for (int k = 0; g.cells && k < g.count; ++k) {
+        const Temperature_Cell &c = g.cells[k];
+        if (c.state == 0)
+            continue;
+        if (_On_Line(c.z, m_z)) { // the row through M, depth from the nearer side
+            if (c.y < m_y)
+                visit(c, c.y, c.right, [](const Temperature_Cell &n) { return n.y; });
+            else
+                visit(c, 2.0 * a_y - c.y, c.left, [&](const Temperature_Cell &n) { return 2.0 * a_y - n.y; });
+        }
+        if (_On_Line(c.y, m_y)) { // the column through M
+            if (c.z < m_z)
+                visit(c, c.z, c.upper, [](const Temperature_Cell &n) { return n.z; });
+            else
+                visit(c, 2.0 * frame->z_row - c.z, c.lower,
+                      [&](const Temperature_Cell &n) { return 2.0 * frame->z_row - n.z; });
+        }
+    }
+    if (theta_b <= theta_c && theta_c <= theta_a) {
+        double depth = 0.0;
+        Interpolate_Linear(theta_a, d_a, theta_b, d_b, theta_c, &depth);
+        r->edge_zone = depth;
+    }
+    if (r->hsc_class >= 1 && r->hsc_class <= 3)
+        r->edge_zone *= r->hsc_section_factor;
+    _Point_M(r);
+}
+
+void Brand_Mark_Edge_Zone(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    const double a = r->edge_zone, m_y = r->point_m_y;
+    const double *p = frame->part;
+    const int faces = frame->faces;
+    const bool left = faces & FIRE_FACE_LEFT, right = faces & FIRE_FACE_RIGHT;
+    const bool top = faces & FIRE_FACE_TOP, bottom = faces & FIRE_FACE_BOTTOM;
+    const bool all_four = (faces & FIRE_FACES_ALL) == FIRE_FACES_ALL;
+    for (int k = 0; r->grid.cells && k < r->grid.count; ++k) {
+        Temperature_Cell &c = r->grid.cells[k];
+        if (c.state == 0)
+            continue;
+        const double y = c.y, z = c.z;
+        bool in = false;
+        switch (frame->shape) {
+        case 0: {
+            double B = p[0], H = 2.0 * frame->z_row;
+            in = (left && y <= a) || (right && y >= B - a) || (bottom && z <= a) || (top && z >= H - a);
+            break;
+        }
+        case 1: {
+            double r_o = p[0] / 2.0;
+            in = std::hypot(y - r_o, z - r_o) >= r_o - a;
+            break;
+        }
+        case 2: { // lower part (web) p[0] x p[1], upper part (flange) p[2] x p[3]
+            double a_w = p[0] / 2.0, h_w = p[1], a_f = p[2] / 2.0, h = p[1] + p[3];
+            bool web_side = y <= m_y - a_w + a || y >= m_y + a_w - a;
+            if (z >= h_w)
+                in = (top && z >= h - a) || (bottom && z <= h_w + a && web_side) ||
+                     (all_four && (y <= a || y >= 2.0 * a_f - a));
+            else
+                in = (left && y <= m_y - a_w + a) || (right && y >= m_y + a_w - a) || (bottom && z <= a);
+            break;
+        }
+        case 3: { // web p[0] x p[1], top flange p[2] x p[3], bottom flange p[4] x p[5]
+            double a_w = p[0] / 2.0, a_o = p[2] / 2.0, a_u = p[4] / 2.0;
+            double h_fo = p[3], h_fu = p[5], h = p[1] + h_fo + h_fu;
+            if (z >= h - h_fo)
+                in = (top && z >= h - a) || (all_four && (y <= m_y - a_o + a || y >= m_y + a_o - a));
+            else if (z <= h_fu)
+                in = (bottom && z <= a) || (all_four && (y <= m_y - a_u + a || y >= m_y + a_u - a));
+            else
+                in = (left && y <= m_y - a_w + a) || (right && y >= m_y + a_w - a);
+            break;
+        }
+        default: break;
+        }
+        if (in)
+            c.state = 2;
+    }
+}

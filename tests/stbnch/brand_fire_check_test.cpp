@@ -1,0 +1,492 @@
+// brand_fire_check_test.cpp - the fire check: the heat frame of every
+// exposure of a rectangle and of the other shapes, the grid divisions, the
+// zone method (EN 1992-1-2, B.2) and the isotherm method (B.1) on profiles
+// laid out by hand, the edge-zone marks and the reference temperature, and
+// the check through the temperature-field solver against an independent
+// one-dimensional solution, with the stored profile taken the second time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/mem_alloc.h"
+#include "frame/position_state.h"
+#include "platform/gui/event_queue.h"
+#include "platform/gui/message.h"
+#include "platform/log.h"
+#include "stbem/dru_brand_store.h"
+#include "stbnch/brand_fire_check.h"
+#include "stbnch/brand_heat_frame.h"
+#include "stbnch/brand_points.h"
+#include "tests/stbnch/heat_grid_fixture.h"
+#include "tests/stbnch/heat_reference_slab.h"
+
+namespace {
+
+enum { L = FIRE_FACE_LEFT, R = FIRE_FACE_RIGHT, T = FIRE_FACE_TOP, B = FIRE_FACE_BOTTOM };
+
+// The input of a fire check of a rectangle b x h exposed on faces.
+Fire_Record Rectangle(double b, double h, int faces)
+{
+    Fire_Record r{};
+    r.kind = FIRE_RECTANGLE;
+    r.dim[0] = b;
+    r.dim[1] = h;
+    r.exposed_faces = faces;
+    r.duration = 90;
+    r.zone_count = 3;
+    r.accuracy = 2;
+    r.density = 2300;
+    r.emissivity = 0.7;
+    r.moisture = 1.5;
+    r.conductivity_mode = 1; // the lower limit of the conductivity
+    r.reference_choice = -1;
+    r.grid.state = -1;
+    return r;
+}
+
+// Lines of the log that start with text.
+int Logged(const std::string &text)
+{
+    int n = 0;
+    for (const std::string &line : Platform_Log_Lines())
+        n += line.rfind(text, 0) == 0;
+    return n;
+}
+
+// Runs of the temperature-field solver, each of which shows the busy box.
+int Solver_Runs()
+{
+    int n = 0;
+    for (const std::string &line : Platform_Log_Lines())
+        n += line.rfind("notice:", 0) == 0 && line.find("Geduld") != std::string::npos;
+    return n;
+}
+
+class Fire_Check : public ::testing::Test {
+  protected:
+    Fire_Record record{};
+    void SetUp() override
+    {
+        REFRESH_MODE = 0;
+        Dru_Brand_Clear_Profile_Store();
+        Brand_Clear_Cell_Filter();
+        Platform_Clear_Events();
+        Platform_Clear_Answers();
+        Platform_Log_Clear();
+    }
+    void TearDown() override
+    {
+        Brand_Init_Fire_Record(&record);
+        Dru_Brand_Clear_Profile_Store();
+        Platform_Clear_Events();
+        Platform_Clear_Answers();
+    }
+    // An empty store and the record of the 30 x 10 cm rectangle of the hand
+    // profiles below, exposed on the left.
+    void Start_Hand_Case()
+    {
+        Dru_Brand_Clear_Profile_Store();
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(30, 10, L);
+    }
+};
+
+} // namespace
+
+// Every exposure of a rectangle b x h (EN 1992-1-2, Annex B placed in the
+// solver's frame): rotation, heat rectangle B x H, faces there, zone width
+// w, point M and row factor f; the pairs take their first row on the tie.
+TEST_F(Fire_Check, HeatFrameOfEveryRectangleExposure)
+{
+    struct Case {
+        int faces;
+        double b, h;
+        int rotation;
+        double B_, H_;
+        int heat_faces;
+        double w, m_y, m_z;
+        int f;
+    } cases[] = {
+        {0, 30, 60, 0, 30, 60, 0, 30, 30, 30, 1},
+        {L, 30, 60, 0, 30, 60, L, 30, 30, 30, 1},
+        {R, 30, 60, 180, 30, 60, L, 30, 30, 30, 1},
+        {T, 30, 60, 270, 60, 30, L, 60, 60, 15, 1},
+        {B, 30, 60, 90, 60, 30, L, 60, 60, 15, 1},
+        {L | R, 30, 60, 0, 30, 60, L | R, 15, 15, 30, 1},
+        {T | B, 30, 60, 90, 60, 30, L | R, 30, 30, 15, 1},
+        {L | T, 30, 60, 270, 60, 30, L | B, 60, 60, 30, 2},
+        {L | T, 60, 30, 0, 60, 30, L | T, 60, 60, 0, 2},
+        {L | B, 30, 60, 90, 60, 30, L | T, 60, 60, 0, 2},
+        {L | B, 60, 30, 0, 60, 30, L | B, 60, 60, 30, 2},
+        {R | T, 30, 30, 270, 30, 30, L | T, 30, 30, 0, 2}, // b = h takes b <= h
+        {R | T, 60, 30, 180, 60, 30, L | B, 60, 60, 30, 2},
+        {R | B, 30, 60, 90, 60, 30, L | B, 60, 60, 30, 2},
+        {R | B, 60, 30, 180, 60, 30, L | T, 60, 60, 0, 2},
+        {L | R | T, 40, 20, 180, 40, 20, L | R | B, 20, 20, 20, 2}, // b/2 = h
+        {L | R | T, 60, 20, 270, 20, 60, L | T | B, 20, 20, 30, 2},
+        {L | R | B, 30, 60, 0, 30, 60, L | R | B, 15, 15, 60, 2},
+        {L | R | B, 60, 20, 90, 20, 60, L | T | B, 20, 20, 30, 2},
+        {L | T | B, 30, 60, 270, 60, 30, L | R | B, 30, 30, 30, 2}, // h/2 = b
+        {L | T | B, 20, 60, 0, 20, 60, L | T | B, 20, 20, 30, 2},
+        {R | T | B, 30, 40, 90, 40, 30, L | R | B, 20, 20, 30, 2},
+        {R | T | B, 20, 60, 180, 20, 60, L | T | B, 20, 20, 30, 2},
+        {L | R | T | B, 30, 30, 0, 30, 30, L | R | T | B, 15, 15, 15, 2},
+        {L | R | T | B, 60, 30, 90, 30, 60, L | R | T | B, 15, 15, 30, 2},
+    };
+    for (const Case &c : cases) {
+        Fire_Record r = Rectangle(c.b, c.h, c.faces);
+        Brand_Heat_Frame f;
+        ASSERT_EQ(Brand_Heat_Frame_Of(&r, &f), 1);
+        SCOPED_TRACE(::testing::Message() << "faces " << c.faces << ", " << c.b << " x " << c.h);
+        EXPECT_EQ(f.shape, 0);
+        EXPECT_EQ(f.rotation, c.rotation);
+        EXPECT_EQ(f.part[0], c.B_);
+        EXPECT_EQ(f.part[1], c.H_);
+        EXPECT_EQ(f.faces, c.heat_faces);
+        EXPECT_EQ(f.w, c.w);
+        EXPECT_EQ(f.m_y, c.m_y);
+        EXPECT_EQ(f.m_z, c.m_z);
+        EXPECT_EQ(f.z_row, c.H_ / 2);
+        EXPECT_EQ(f.row_factor, c.f);
+        EXPECT_EQ(f.d_max, c.B_ / 2);
+    }
+}
+
+TEST_F(Fire_Check, HeatFrameOfTAndISectionsAndCircles)
+{
+    // A T-section whose flange is as wide as its web is a rectangle b_w x h
+    // with its sides exposed, and its kind reads 0 afterwards.
+    for (double b_f : {30.0005, 29.9995}) {
+        Fire_Record r{};
+        r.kind = FIRE_T_SECTION;
+        r.exposed_faces = B;
+        r.dim[0] = 30, r.dim[1] = 60, r.dim[2] = b_f, r.dim[3] = 15;
+        Brand_Heat_Frame f;
+        ASSERT_EQ(Brand_Heat_Frame_Of(&r, &f), 1);
+        EXPECT_EQ(r.kind, FIRE_RECTANGLE);
+        EXPECT_EQ(f.shape, 0);
+        EXPECT_EQ(f.part[0], 30);
+        EXPECT_EQ(f.part[1], 60);
+        EXPECT_EQ(f.faces, L | R | B);
+        EXPECT_EQ(f.m_y, 15);
+        EXPECT_EQ(f.m_z, 60);
+    }
+    struct Case {
+        int kind, faces;
+        double dim[6];
+        int result, shape, rotation, heat_faces;
+        double w, m_y, m_z, d_max;
+    } cases[] = {
+        // T: web 30 x 45 below a flange 100 x 15, M 0.8 h_f below the top.
+        {FIRE_T_SECTION, T | B, {30, 60, 100, 15}, 1, 2, 0, L | R | T | B, 15, 50, 48, 50},
+        {FIRE_T_SECTION, L | B, {30, 60, 100, 15}, 1, 2, 0, L | R | B, 15, 50, 48, 50},
+        {FIRE_T_SECTION, T, {30, 60, 100, 15}, 1, 2, 0, T, 15, 50, 48, 50},
+        {FIRE_T_SECTION, L | R, {30, 60, 100, 15}, 0, 0, 0, 0, 0, 0, 0, 0},
+        // Flange narrower than the web: turned upside down.
+        {FIRE_T_SECTION, B, {40, 60, 20, 10}, 1, 2, 180, T, 10, 20, 20, 20},
+        {FIRE_T_SECTION, T, {40, 60, 20, 10}, 1, 2, 180, L | R | B, 10, 20, 20, 20},
+        // I: web 20, top flange 60 x 10, bottom flange 40 x 15, h 80.
+        {FIRE_I_SECTION, L | T | B, {20, 80, 60, 10, 40, 15}, 1, 3, 0, L | R | T | B, 10, 30, 42.5, 30},
+        {FIRE_I_SECTION, R | T, {20, 80, 60, 10, 40, 15}, 1, 3, 0, L | R | T, 10, 30, 0, 30},
+        {FIRE_I_SECTION, L | B, {20, 80, 60, 10, 40, 15}, 1, 3, 0, L | R | B, 10, 30, 80, 30},
+        {FIRE_I_SECTION, L, {20, 80, 60, 10, 40, 15}, 1, 3, 0, L | R, 10, 30, 42.5, 30},
+        {FIRE_I_SECTION, T | B, {20, 80, 60, 10, 40, 15}, 1, 3, 0, B, 10, 30, 15, 30},
+        {FIRE_I_SECTION, T, {20, 80, 60, 10, 40, 15}, 1, 3, 0, T, 10, 30, 70, 30},
+        {FIRE_I_SECTION, 0, {20, 80, 60, 10, 40, 15}, 0, 0, 0, 0, 0, 0, 0, 0},
+        // A ring r_i 10, r_o 25: M on the inner surface, mid-height.
+        {FIRE_CIRCLE, B, {10, 25}, 1, 1, 0, L | R | T | B, 15, 15, 25, 25},
+        {FIRE_CIRCLE, 0, {0, 25}, 1, 1, 0, 0, 25, 25, 25, 25},
+    };
+    for (const Case &c : cases) {
+        Fire_Record r{};
+        r.kind = c.kind;
+        r.exposed_faces = c.faces;
+        for (int i = 0; i < 6; ++i)
+            r.dim[i] = c.dim[i];
+        Brand_Heat_Frame f;
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", faces " << c.faces);
+        ASSERT_EQ(Brand_Heat_Frame_Of(&r, &f), c.result);
+        if (!c.result)
+            continue;
+        EXPECT_EQ(f.shape, c.shape);
+        EXPECT_EQ(f.rotation, c.rotation);
+        EXPECT_EQ(f.faces, c.heat_faces);
+        EXPECT_EQ(f.w, c.w);
+        EXPECT_EQ(f.m_y, c.m_y);
+        EXPECT_DOUBLE_EQ(f.m_z, c.m_z);
+        EXPECT_DOUBLE_EQ(f.z_row, c.m_z); // the zones run through M
+        EXPECT_EQ(f.d_max, c.d_max);
+    }
+    // A T-section exposed only on its sides gives no result.
+    record = Fire_Record{};
+    record.kind = FIRE_T_SECTION;
+    record.exposed_faces = L | R;
+    record.dim[0] = 30, record.dim[1] = 60, record.dim[2] = 100, record.dim[3] = 15;
+    record.zone_count = 1;
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    EXPECT_EQ(record.zone_count, 3);
+    EXPECT_EQ(Solver_Runs(), 0);
+}
+
+namespace {
+
+// A profile laid out by hand on the rectangle 30 x 10 cm exposed on the
+// left (heat frame = section frame, M = (30, 5), w = 30): columns 5 cm apart
+// with the temperatures row[0 .. 6] at y = 0, 5, .., 30 on every row,
+// stored under the record's key, so that the check finds it and does not
+// start the solver.
+void Store_Hand_Profile(Fire_Record *r, const double (&row)[7])
+{
+    static const double *columns;
+    columns = row;
+    Rectangle_Grid grid(30, 10, 6, 2, [](double y, double) { return columns[std::lround(y / 5)]; });
+    Fire_Record key = *r;
+    key.grid = Temperature_Grid{3, grid.Count(), grid.Cells(), 5.0, 5.0, 1.0, 0};
+    ASSERT_EQ(Dru_Brand_Store_Profile(&key), 1);
+}
+
+} // namespace
+
+// Zones of 10 cm at 700, 400 and 200 degrees C (siliceous, Table 3.1):
+// k = 0.30, 0.75, 0.95; k_c,m = (1 - 0.2 / 3) 2.0 / 3 = 0.62222 (B.11),
+// theta_m = 400 + 100 (0.75 - 0.62222) / 0.15 = 485.185; theta_M = 150,
+// k_M = 0.975; r = 0.63818: a_z = 0.36182 w = 10.8547 for a beam (B.12),
+// (1 - r^(4/3)) w = 0.45056 w = 13.5168 for a column.
+TEST_F(Fire_Check, ZoneMethodOnAHandProfile)
+{
+    const double zones[7] = {800, 700, 600, 400, 200, 250, 150};
+    struct Case {
+        const char *what;
+        int member_kind, aggregate, table_set;
+        double k_mean, theta_mean, k_M, edge_zone;
+        double k1, k2, k3;
+    } cases[] = {
+        {"beam", 0, 0, 0, 0.622222, 485.185, 0.975, 10.8547, 0.30, 0.75, 0.95},
+        {"column", 1, 0, 0, 0.622222, 485.185, 0.975, 13.5168, 0.30, 0.75, 0.95},
+        // Calcareous: 0.43, 0.85, 0.97; 0.93333 x 0.75 = 0.7 at 500 + 100 x
+        // 0.04 / 0.14 = 528.571; k_M 0.985; a_z = (1 - 0.7 / 0.985) 30.
+        {"calcareous", 0, 1, 0, 0.7, 528.571, 0.985, 8.6802, 0.43, 0.85, 0.97},
+        // The simplified curve (Figure 4.1): 0.32, 0.8, 0.93333; 0.93333 x
+        // 0.68444 = 0.638815 at 900 - 625 k = 500.74; k_M = 1450 / 1500.
+        {"simplified curve", 0, 0, 2, 0.638815, 500.741, 0.966667, 10.1747, 0.32, 0.8, 0.933333},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Start_Hand_Case();
+        record.member_kind = c.member_kind;
+        record.aggregate = c.aggregate;
+        record.table_set = c.table_set;
+        Store_Hand_Profile(&record, zones);
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        EXPECT_EQ(record.grid.count, 21);
+        EXPECT_EQ(record.point_m_y, 30);
+        EXPECT_EQ(record.point_m_z, 5);
+        ASSERT_NE(record.zone_temperatures, nullptr);
+        EXPECT_NEAR(record.zone_temperatures[0], 700, 1e-9);
+        EXPECT_NEAR(record.zone_temperatures[1], 400, 1e-9);
+        EXPECT_NEAR(record.zone_temperatures[2], 200, 1e-9);
+        EXPECT_NEAR(record.zone_factors[0], c.k1, 1e-6);
+        EXPECT_NEAR(record.zone_factors[1], c.k2, 1e-6);
+        EXPECT_NEAR(record.zone_factors[2], c.k3, 1e-6);
+        EXPECT_NEAR(record.k_mean, c.k_mean, 1e-6);
+        EXPECT_NEAR(record.theta_mean, c.theta_mean, 1e-3);
+        EXPECT_NEAR(record.point_m_temperature, 150, 1e-9);
+        EXPECT_NEAR(record.point_m_factor, c.k_M, 1e-6);
+        EXPECT_NEAR(record.edge_zone, c.edge_zone, 1e-4);
+        // Reference choice -1 of the zone method: theta_m with k_c,m.
+        EXPECT_EQ(record.reference_temperature, record.theta_mean);
+        EXPECT_EQ(record.reference_factor, record.k_mean);
+        // The columns up to a_z from the fire lie in the edge zone.
+        for (int k = 0; k < record.grid.count; ++k)
+            EXPECT_EQ(record.grid.cells[k].state, record.grid.cells[k].y <= c.edge_zone ? 2 : 1) << k;
+    }
+    EXPECT_EQ(Solver_Runs(), 0);
+}
+
+// All zones below 100 degrees C: k_c,m = k_c(20) = 1, theta_m = 20. The
+// reference temperature by method and choice with theta_M = 60.
+TEST_F(Fire_Check, ReferenceTemperatures)
+{
+    const double cool[7] = {60, 60, 60, 60, 60, 60, 60};
+    struct Case {
+        int method, reference_choice, table_set;
+        double theta, k;
+    } cases[] = {
+        {0, -1, 0, 20, 1.0},
+        {2, -1, 0, 75, 1.0},   // at least 75 with Table 3.1
+        {2, -1, 1, 100, 0.95}, // at least 100 with another set (set 1 at 100)
+        {3, -1, 0, 100, 1.0},
+        {0, 1, 0, 60, 1.0},    // theta_M
+        {1, -1, 0, 60, 1.0},   // isotherm method: theta_M
+        // The equivalent temperature of the mean strain of all cells.
+        {0, 0, 0, 60.005, 1.0},
+        {1, 0, 0, 60.005, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "method " << c.method << ", choice " << c.reference_choice);
+        Start_Hand_Case();
+        record.method = c.method;
+        record.reference_choice = c.reference_choice;
+        record.table_set = c.table_set;
+        record.critical_temperature = 500;
+        Store_Hand_Profile(&record, cool);
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        if (c.method != 1) {
+            EXPECT_EQ(record.theta_mean, 20);
+            EXPECT_EQ(record.k_mean, 1.0);
+        }
+        EXPECT_NEAR(record.point_m_temperature, 60, 1e-9);
+        EXPECT_NEAR(record.reference_temperature, c.theta, 1e-9);
+        EXPECT_NEAR(record.reference_factor, c.k, 1e-9);
+    }
+    // No zone warmer than 19.999 degrees C: no result.
+    const double cold[7] = {15, 15, 15, 15, 15, 15, 15};
+    Start_Hand_Case();
+    Store_Hand_Profile(&record, cold);
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    EXPECT_EQ(record.zone_temperatures, nullptr);
+    // No storage for the zones: no result, and no zone arrays kept.
+    Start_Hand_Case();
+    Store_Hand_Profile(&record, cool);
+    Mem_Fail_Allocation_After(1); // the copy of the profile, then the zones
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    Mem_Fail_Allocation_After(-1);
+    EXPECT_EQ(record.grid.count, 21);
+    EXPECT_EQ(record.zone_temperatures, nullptr);
+    EXPECT_EQ(record.zone_factors, nullptr);
+    // A method outside 0..3 gives no result, after the profile was taken.
+    Brand_Init_Fire_Record(&record);
+    record = Rectangle(30, 10, L);
+    record.method = 4;
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    EXPECT_EQ(record.grid.count, 21);
+}
+
+// The 500 degrees C isotherm on M's row: 600 at 10 cm, 400 at 15 cm, so
+// a_z = 10 + 5 (600 - 500) / (600 - 400) = 12.5 cm; a high-strength class
+// multiplies it by k (EN 1992-1-2, 6.4.2.1 (3)).
+TEST_F(Fire_Check, IsothermMethodOnAHandProfile)
+{
+    const double zones[7] = {800, 700, 600, 400, 200, 250, 150};
+    for (int hsc : {0, 1}) {
+        Start_Hand_Case();
+        record.method = 1;
+        record.critical_temperature = 500;
+        record.hsc_class = hsc;
+        record.hsc_section_factor = 1.1;
+        Store_Hand_Profile(&record, zones);
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        EXPECT_NEAR(record.edge_zone, hsc ? 13.75 : 12.5, 1e-9);
+        EXPECT_NEAR(record.point_m_temperature, 150, 1e-9);
+        EXPECT_EQ(record.zone_temperatures, nullptr);
+        EXPECT_EQ(record.k_mean, 0.0);
+    }
+}
+
+// The grid of a 30 x 60 rectangle exposed on four faces, three zones:
+// accuracy 2: n_y = 4 trunc((trunc(1 x 2 x 3 x 3 + 0.9) + 1) / 2) = 36,
+// n_z = 2 x 36 / 2 = 36: 37 x 37 nodes, dy = 30 / 36, dz = 60 / 36, and M_z
+// = 30 on the row trunc(30 / dz + 5/9) = 18; accuracy 0: n_y = 12 (13 x 13).
+TEST_F(Fire_Check, GridDivisionsAndPointM)
+{
+    struct Case {
+        int accuracy, count;
+        double dy, dz;
+    } cases[] = {{2, 37 * 37, 30.0 / 36, 60.0 / 36}, {0, 13 * 13, 2.5, 5.0}};
+    for (const Case &c : cases) {
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(30, 60, L | R | T | B);
+        record.duration = 30;
+        record.accuracy = c.accuracy;
+        record.zone_count = 0;
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        EXPECT_EQ(record.zone_count, 3);
+        EXPECT_EQ(record.grid.count, c.count);
+        EXPECT_DOUBLE_EQ(record.grid.spacing_y, c.dy);
+        EXPECT_DOUBLE_EQ(record.grid.spacing_z, c.dz);
+        EXPECT_EQ(record.grid.rotation, 0);
+        EXPECT_EQ(record.point_m_y, 15);
+        EXPECT_EQ(record.point_m_z, 30.0);
+    }
+    EXPECT_EQ(TEMP_PROFILE_COUNT, 2);
+    // A zone count whose grid no solver takes: refused with its message.
+    Brand_Init_Fire_Record(&record);
+    record = Rectangle(30, 60, L | R | T | B);
+    record.zone_count = 100000;
+    EXPECT_EQ(Brand_Fire_Check(&record), 0);
+    EXPECT_EQ(Logged("message: Temperaturermittlung nicht möglich"), 1);
+    EXPECT_EQ(record.grid.cells, nullptr);
+    EXPECT_EQ(TEMP_PROFILE_COUNT, 2);
+}
+
+// A 20 cm rectangle exposed on its left face for 90 min (ISO 834,
+// siliceous, u = 1.5 %, lower conductivity) is the slab of the
+// one-dimensional reference: accuracy 2 gives n_y = 20 (1 cm), and the node
+// 3 cm deep on M's row agrees with the reference within 2 %. The isotherm
+// method finds the depth of the 500 degrees C isotherm between the two
+// nodes that bracket it. The second check takes the stored profile; a
+// dimension 0.05 cm off still matches, 0.1 cm off not.
+TEST_F(Fire_Check, SolverThroughTheCheck)
+{
+    record = Rectangle(20, 10, L);
+    record.method = 1;
+    record.critical_temperature = 500;
+    ASSERT_EQ(Brand_Fire_Check(&record), 1);
+    EXPECT_EQ(Solver_Runs(), 1);
+    ASSERT_EQ(record.grid.spacing_y, 1.0);
+    EXPECT_EQ(record.point_m_z, 5.0);
+    double at_30mm = Brand_Temperature_At(3.0, 5.0, record.grid.count, record.grid.cells);
+    double reference = Reference_Slab(0.2, 160, 90 * 60, 0.03);
+    EXPECT_NEAR(at_30mm, reference, 0.02 * reference) << "reference " << reference;
+    RecordProperty("temperature_30mm", std::to_string(at_30mm));
+    // The reference depth of 500 degrees C by bisection on the slab.
+    double lo = 0.0, hi = 0.1;
+    for (int i = 0; i < 20; ++i) {
+        double mid = (lo + hi) / 2;
+        (Reference_Slab(0.2, 160, 90 * 60, mid) > 500 ? lo : hi) = mid;
+    }
+    double depth = 100 * (lo + hi) / 2; // cm
+    double a_z = record.edge_zone;
+    RecordProperty("edge_zone_cm", std::to_string(a_z));
+    RecordProperty("reference_depth_cm", std::to_string(depth));
+    double node = std::floor(a_z);
+    EXPECT_GT(Brand_Temperature_At(node, 5.0, record.grid.count, record.grid.cells), 500);
+    EXPECT_LE(Brand_Temperature_At(node + 1, 5.0, record.grid.count, record.grid.cells), 500);
+    // 2 % of 500 degrees C over the gradient there (about 10 K/mm): 1 mm.
+    EXPECT_NEAR(a_z, depth, 0.1) << "reference depth " << depth;
+    // Cells up to a_z from the fire are in the edge zone.
+    EXPECT_EQ(record.grid.cells[(int)node].state, 2);
+    EXPECT_EQ(record.grid.cells[(int)node + 1].state, 1);
+
+    struct Case {
+        double b;
+        int runs;
+    } again[] = {{20.0, 1}, {20.05, 1}, {20.1, 2}};
+    for (const Case &c : again) {
+        double first = at_30mm;
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(c.b, 10, L);
+        record.method = 1;
+        record.critical_temperature = 500;
+        ASSERT_EQ(Brand_Fire_Check(&record), 1) << c.b;
+        EXPECT_EQ(Solver_Runs(), c.runs) << c.b;
+        if (c.runs == 1) {
+            EXPECT_EQ(Brand_Temperature_At(3.0, 5.0, record.grid.count, record.grid.cells), first);
+        }
+    }
+}
+
+// Escape and "yes" during the computation: the check answers -1 and keeps
+// neither cells nor a stored profile.
+TEST_F(Fire_Check, CancelledComputation)
+{
+    record = Rectangle(20, 20, L | R | T | B);
+    record.duration = 5;
+    record.accuracy = 0;
+    Platform_Push_Key(27);
+    Platform_Push_Answer(1);
+    EXPECT_EQ(Brand_Fire_Check(&record), -1);
+    EXPECT_EQ(record.grid.cells, nullptr);
+    EXPECT_EQ(TEMP_PROFILE_COUNT, 0);
+}
