@@ -256,10 +256,10 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
         Q(q, RESULT_CRACK_WIDTH + (t.circle ? 2 : 1)) = r.crack_wk[0];
         Q(q, RESULT_CRACK_WIDTH + (t.circle ? 3 : 0)) = r.crack_wk[1];
     }
+    // Every code fails the check, 4 as well: a limit not reached within the
+    // limits of the reinforcement is no result.
     const int code = Error_Code(d1);
-    // Code 4, a limit not reached within the limits of the reinforcement,
-    // does not fail the check.
-    const int failed = code == 1 || code == 2 || code == 3 || code == 5 || code == 6 ? 1 : 0;
+    const int failed = code > 0 ? 1 : 0;
     if (failed)
         Type_Failed(m, CHECK_CRACK);
     Sum_Result_Reinforcement(m, &q.amounts);

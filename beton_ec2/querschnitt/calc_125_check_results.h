@@ -21,8 +21,8 @@ struct Section_Model;
 // the fatigue reinforcement, which gives the stresses of the final state.
 //
 // Result: 0 when the check succeeded; 1 when it failed (a driver result
-// other than 0, an error code of the check; the crack check's code 4, a
-// limit not reached within the reinforcement limits, is no failure); for
+// other than 0, an error code of the check, the crack check's code 4 (a
+// limit not reached within the reinforcement limits) as well); for
 // the fire check the fire error code (10 the user broke the temperature
 // calculation off, 6 no temperature profile). A check that holds its
 // reinforcement but not its limits (a stress above its limit, a fatigue

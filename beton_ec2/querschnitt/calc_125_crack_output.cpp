@@ -9,6 +9,7 @@
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/calc_21_records.h"
 
 namespace {
 
@@ -45,15 +46,22 @@ void Forces_Line(const Calc15_Block *b, FILE *s)
     Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX, n, m);
 }
 
-void Error_Lines(int e, FILE *s)
+// The red line of error code e. Code 4 of a general section (a group at
+// its upper limit that still exceeds its crack limit) is a failure; of a
+// standard section it has no message.
+void Error_Lines(int e, FILE *s, bool general)
 {
     switch (e) {
     case 1: Vev_Error_Line(s, "Bewehrung nicht ermittelbar"); break;
     case 2: Vev_Error_Line(s, "maximale Anzahl an Iterationen"); break;
     case 3: Vev_Error_Line(s, "Mindestbewehrung"); break;
+    case 4:
+        if (general)
+            Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+        break;
     case 5: Vev_Error_Line(s, "Nachweis nicht geführt"); break;
     case 6: Vev_Error_Line(s, "Gültigkeitsbereich des Verfahrens verlassen"); break;
-    default: break; // 0, 4 and other codes: no message
+    default: break; // 0 and other codes: no message
     }
 }
 
@@ -219,31 +227,188 @@ void Width_Part(const Calc15_Block *b, FILE *s)
     Width_Face(b, Bottom(b, "u"), false, s);
 }
 
-} // namespace
+// --- General sections (reinforcement groups) ------------------------------
 
-void Vev_Crack_Check_Results(const Calc15_Block *block, int minimum_part, int crack_width_part, FILE *stream,
-                             int detail_level, int engine)
+// Values of a group's crack result row (Group_Check_Result::values).
+enum {
+    GROUP_SIGMA_S = 0,     // steel stress [N/mm2]
+    GROUP_PHI_LIM = 1,     // limit bar diameter [mm]
+    GROUP_SIGMA_C = 2,     // crack stress of 7.3.4 [N/mm2]
+    GROUP_KC = 4,          // k_c of the minimum reinforcement
+    GROUP_ACT = 5,         // tension zone
+    GROUP_AC_EFF_MIN = 6,  // effective tension area of the minimum reinforcement
+    GROUP_AC_EFF = 7,      // effective tension area of the crack width
+    GROUP_WK = 8,          // crack width [mm]
+    GROUP_K = 9,           // k
+    GROUP_STRAIN_DIFF = 10, // eps_sm - eps_cm [per mille]
+    GROUP_SR_MAX = 11,     // s_r,max [mm]
+    GROUP_M_CR = 12,       // cracking moment [kNm]
+    GROUP_SIGMA_SR = 13    // steel stress of the minimum reinforcement [N/mm2]
+};
+
+// Columns of a group's summary row (Calc21_Block::group_areas).
+enum { AREA_INITIAL = 0, AREA_MINIMUM = 1, AREA_CRACK = 2, AREA_CRACK_ADDITION = 3 };
+
+// Groups written: at most four.
+int Group_Count(const Calc21_Block *b)
 {
-    if (!block || !stream || engine != SERVICE_ENGINE_STANDARD)
-        return;
-    const Calc15_Block *b = block;
-    const int e = Error_Code(b->result.crack_add_as[0]);
-    if (minimum_part && Restraint_With_Minimum(b) && e == 0) {
-        Minimum_Part(b, detail_level, stream);
-        if (!crack_width_part)
-            return;
-        Forces_Line(b, stream);
-        Width_Part(b, stream);
+    return std::clamp(b->group_count, 0, 4);
+}
+
+// Error code of the crack check of a general section: the first group's
+// crack areas (its addition holds a check's code, its area the area codes).
+int General_Error(const Calc21_Block *b)
+{
+    if (b->group_count < 1)
+        return 0;
+    return Error_Code(std::min(b->group_areas[0][AREA_CRACK_ADDITION], b->group_areas[0][AREA_CRACK]));
+}
+
+bool General_With_Minimum(const Calc21_Block *b)
+{
+    // 0 bending, 1 central restraint and 3 a given k_c have a minimum
+    // reinforcement; 2 none.
+    return b->kc_choice == 0 || b->kc_choice == 1 || b->kc_choice == 3;
+}
+
+void General_Forces_Line(const Calc21_Block *b, FILE *s)
+{
+    const Calc21_Combination_List &l = b->crack_list;
+    const bool row = l.rows && l.count > 0;
+    Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm, M╬\\z,Ed╬r = %.2lf kNm\n",
+               LINE_PREFIX, row ? l.rows[0].n : 0.0, row ? l.rows[0].m_y : 0.0, row ? l.rows[0].m_z : 0.0);
+}
+
+void General_Minimum(const Calc21_Block *b, int detail, FILE *s)
+{
+    const double area = b->height * b->width; // [cm2]
+    Vev_Printf(s, "%s", LINE_PREFIX);
+    if (std::fabs(b->crack_restraint_mean) > 0.01) {
+        Vev_Printf(s, "Rissspannung ╠╬\\cr╬r");
+        if (detail != 1)
+            Vev_Printf(s, " = N╬\\ct╬r/A╬\\c╬r");
+        Vev_Printf(s, " = %.2f N/mm², ", area > 0.0 ? 10.0 * b->crack_restraint_mean / area : 0.0);
+    } else {
+        Vev_Printf(s, "Betonzugfestigkeit f╬\\ct,eff╬r = %.2f N/mm², ", b->crack_fct_eff_mean);
+    }
+    Vev_Printf(s, "zul. Rissbreite w╬\\lim╬r = %.2f mm\n", b->wk);
+    for (int g = 0; g < Group_Count(b); ++g) {
+        const double *v = b->group_results[g].values;
+        const int i = g + 1;
+        Vev_Printf(s, "%s╬_Bewehrung %d:\n", LINE_PREFIX, i);
+        if (std::fabs(v[GROUP_M_CR]) > 0.01)
+            Vev_Printf(s, "%sRissmoment M╬\\cr,%d╬r = %.2f kNm\n", LINE_PREFIX, i, v[GROUP_M_CR]);
+        Vev_Printf(s, "%sBeiwert für nichtlineare Eigenspannungen k╬\\%d╬r = %.2f", LINE_PREFIX, i, v[GROUP_K]);
+        Vev_Printf(s, ", Beiwert für die Spannungsverteilung k╬\\c,%d╬r = %.2f\n", i, v[GROUP_KC]);
+        Vev_Printf(s, "%sZugzone A╬\\ct,%d╬r = %.2f dm²", LINE_PREFIX, i, 0.01 * v[GROUP_ACT]);
+        Vev_Printf(s, ", Risszone A╬\\c,eff,%d╬r = %.2f dm²\n", i, 0.01 * v[GROUP_AC_EFF_MIN]);
+        if (v[GROUP_SIGMA_SR] > 0.1)
+            Vev_Printf(s, "%sSpannung in der Bewehrung ╠╬\\sr,%d╬r = %.1f N/mm²\n", LINE_PREFIX, i, v[GROUP_SIGMA_SR]);
+        Vev_Printf(s, "%sBewehrung (Mindestbewehrung) ", LINE_PREFIX);
+        const double as_min = b->group_areas[g][AREA_MINIMUM];
+        if (as_min < -0.1) {
+            Vev_Printf(s, "%sA╬\\s%d,Min╬r Fehler%s\n", Vev_Red_On(), i, Vev_Colour_Off());
+            break;
+        }
+        Vev_Printf(s, "A╬\\s%d,Min╬r = %.2lf cm²", i, as_min);
+        Vev_Printf(s, "\n");
+    }
+}
+
+void General_Width(const Calc21_Block *b, FILE *s)
+{
+    if (b->crack_fct_eff < 0.001) {
+        Vev_Printf(s, "%skeine Zugspannung - Nachweis nicht erforderlich\n", LINE_PREFIX);
         return;
     }
-    if (crack_width_part) {
-        Forces_Line(b, stream);
+    Vev_Printf(s, "%sBetonzugfestigkeit f╬\\ct,eff╬r = %.2f N/mm²", LINE_PREFIX, b->crack_fct_eff);
+    Vev_Printf(s, ", zul. Rissbreite w╬\\lim╬r = %.2f mm\n", b->wk);
+    for (int g = 0; g < Group_Count(b); ++g) {
+        const double *v = b->group_results[g].values;
+        const int i = g + 1;
+        const double sigma = v[GROUP_SIGMA_S], phi_lim = v[GROUP_PHI_LIM], phi = b->groups[g].bar_diameter;
+        Vev_Printf(s, "%sBewehrung %d:\n", LINE_PREFIX, i);
+        Vev_Printf(s, "%sAnfangsbewehrung: A╬\\s%d,0╬r = %.2lf cm²\n", LINE_PREFIX, i, b->group_areas[g][AREA_INITIAL]);
+        Vev_Printf(s, "%smittlere Stahlspannung %s╬\\s%d╬r = %.1f N/mm²", LINE_PREFIX, "╠", i, sigma);
+        if (v[GROUP_AC_EFF] > 0.1)
+            Vev_Printf(s, ", Risszone A╬\\c,eff,%d╬r = %.2f dm²", i, 0.01 * v[GROUP_AC_EFF]);
+        Vev_Printf(s, "\n");
+        const double as_r = b->group_areas[g][AREA_CRACK];
+        if (sigma > 0.001) {
+            if (b->crack_method == 4) {
+                Vev_Printf(s, "%sRissspannung ", LINE_PREFIX);
+                Vev_Printf(s, "╠╬\\c%d╬r = %.2f N/mm², ", i, v[GROUP_SIGMA_C]);
+                Vev_Printf(s, "¥╬\\s%d╬r-¥╬\\c%d╬r = %.3fë, ", i, i, v[GROUP_STRAIN_DIFF]);
+                Vev_Printf(s, "s╬\\r%d,max╬r = %.1f mm", i, v[GROUP_SR_MAX]);
+                Vev_Printf(s, "\n");
+            }
+            Vev_Printf(s, "%sBewehrung (Rissbewehrung) ", LINE_PREFIX);
+            Vev_Printf(s, "A╬\\s%d,R╬r = %.2f cm²", i, as_r);
+            if (sigma > 0.01) {
+                Vev_Printf(s, "  %s  î╬\\r%d╬r = %.1f mm %s %.0f mm", "ê", i, phi_lim,
+                           Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
+                if (v[GROUP_WK] > 0.001)
+                    Vev_Printf(s, ", w╬\\%d╬r = %.3lf mm", i, v[GROUP_WK]);
+                if (phi - 0.001 > phi_lim) {
+                    Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
+                    CHECK_COUNTERS[CHECK_CRACK] = 1;
+                }
+            } else {
+                Vev_Printf(s, " (î╬\\r%d╬r = %.0f mm)", i, phi);
+            }
+        } else {
+            Vev_Printf(s, "%sBewehrung (Rissbewehrung) ", LINE_PREFIX);
+            Vev_Printf(s, "A╬\\s%d,R╬r = %.2f cm²", i, as_r);
+            Vev_Printf(s, " (î╬\\r%d╬r = %.0f mm)", i, phi);
+        }
+        Vev_Printf(s, "\n");
+    }
+}
+
+// The order of the parts for both blocks: the minimum part (restraint with
+// a minimum, no error), the crack-width part after the design forces, or
+// the error lines alone.
+template <typename Minimum, typename Forces, typename Width>
+void Crack_Parts(bool minimum, bool width, int e, bool general, FILE *s, Minimum minimum_part, Forces forces,
+                 Width width_part)
+{
+    if (minimum && e == 0) {
+        minimum_part();
+        if (!width)
+            return;
+        forces();
+        width_part();
+        return;
+    }
+    if (width) {
+        forces();
         if (e != 0) {
-            Error_Lines(e, stream);
+            Error_Lines(e, s, general);
             return;
         }
-        Width_Part(b, stream);
+        width_part();
         return;
     }
-    Error_Lines(e, stream);
+    Error_Lines(e, s, general);
+}
+
+} // namespace
+
+void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_width_part, FILE *stream,
+                             int detail_level, int engine)
+{
+    if (!block || !stream)
+        return;
+    if (engine == SERVICE_ENGINE_STANDARD) {
+        const Calc15_Block *b = static_cast<const Calc15_Block *>(block);
+        Crack_Parts(minimum_part && Restraint_With_Minimum(b), crack_width_part != 0,
+                    Error_Code(b->result.crack_add_as[0]), false, stream,
+                    [&] { Minimum_Part(b, detail_level, stream); }, [&] { Forces_Line(b, stream); },
+                    [&] { Width_Part(b, stream); });
+        return;
+    }
+    const Calc21_Block *b = static_cast<const Calc21_Block *>(block);
+    Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, General_Error(b), true, stream,
+                [&] { General_Minimum(b, detail_level, stream); }, [&] { General_Forces_Line(b, stream); },
+                [&] { General_Width(b, stream); });
 }

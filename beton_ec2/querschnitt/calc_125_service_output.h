@@ -16,11 +16,9 @@
 
 #include <cstdio>
 
-struct Calc15_Block;
-
 // The parameter block a writer reads: 1 the standard sections'
-// (Calc15_Block). The general sections' block is not read yet: any other
-// engine writes nothing.
+// (Calc15_Block), any other value (callers pass 2) the general sections'
+// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
 enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL = 2 };
 
 // Crack check text: the minimum-reinforcement part (minimum_part non-zero,
@@ -30,12 +28,16 @@ enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL
 // face the initial reinforcement, steel stress, crack terms of 7.3.4,
 // crack reinforcement and the bar diameter against its limit (a bar above
 // its limit by more than 0.001 mm is marked not ok). An error code in the
-// crack result (crack_add_as[0] at -1 or below) writes its red line: 1
-// "Bewehrung nicht ermittelbar", 2 "maximale Anzahl an Iterationen", 3
-// "Mindestbewehrung", 5 "Nachweis nicht geführt", 6 "Gültigkeitsbereich des
-// Verfahrens verlassen"; 4 nothing. At detail level 1 the crack stress of
-// the minimum part leaves out its formula.
-void Vev_Crack_Check_Results(const Calc15_Block *block, int minimum_part, int crack_width_part, FILE *stream,
+// crack result (crack_add_as[0] at -1 or below; of the general block the
+// first group's crack area) writes its red line: 1 "Bewehrung nicht
+// ermittelbar", 2 "maximale Anzahl an Iterationen", 3 "Mindestbewehrung", 5
+// "Nachweis nicht geführt", 6 "Gültigkeitsbereich des Verfahrens
+// verlassen"; 4 nothing for a standard section and "Bewehrung nicht
+// ermittelbar" for a general one (a group at its upper limit that still
+// exceeds its crack limit). The general block writes at most four groups.
+// At detail level 1 the crack stress of the minimum part leaves out its
+// formula.
+void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_width_part, FILE *stream,
                              int detail_level, int engine);
 
 // Stress check text: the design forces, the reinforcement before (and,
@@ -44,8 +46,10 @@ void Vev_Crack_Check_Results(const Calc15_Block *block, int minimum_part, int cr
 // (ok below limit + 0.001 N/mm2). An error code in the stress result writes
 // one red line after the design forces: 2 "maximale Anzahl an
 // Iterationen", 5 "Nachweis nicht geführt", 6 "Spannungen überschritten",
-// others "Bewehrung nicht ermittelbar".
-void Vev_Stress_Check_Results(const Calc15_Block *block, FILE *stream, int engine);
+// others "Bewehrung nicht ermittelbar". The general block lists its groups
+// under one tab stop at 2.0 cm (cleared on every way out), a line holding
+// a fixed number of entries.
+void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
 
 // Water-tightness text of CALC15_BLOCK: the reinforcement before and after
 // the check, the minimum compression-zone depth per face (simplified for

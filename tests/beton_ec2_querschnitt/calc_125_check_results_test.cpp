@@ -115,9 +115,9 @@ TEST_F(Check_Results, StressVerdictTolerances)
     }
 }
 
-// Crack check: code 4 (a limit not reached within the reinforcement
-// limits) does not fail it, codes 1, 2, 3, 5, 6 do; a valid face is raised
-// to its minimum reinforcement.
+// Crack check: every code fails it, code 4 (a limit not reached within the
+// reinforcement limits) as well; a value above -0.1 is no code; a valid
+// face is raised to its minimum reinforcement.
 TEST_F(Check_Results, CrackCodesAndMinimum)
 {
     m->crack_min_restraint = 1;
@@ -125,7 +125,7 @@ TEST_F(Check_Results, CrackCodesAndMinimum)
     struct Case {
         double value;
         int result;
-    } const cases[] = {{-4.0, 0}, {-1.0, 1}, {-2.0, 1}, {-3.0, 1}, {-5.0, 1}, {-6.0, 1}, {-0.05, 0}};
+    } const cases[] = {{-4.0, 1}, {-1.0, 1}, {-2.0, 1}, {-3.0, 1}, {-5.0, 1}, {-6.0, 1}, {-0.05, 0}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         b->result.crack_add_as[0] = c.value;

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/calc_21_records.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/global_state.h"
 
@@ -254,6 +255,110 @@ TEST_F(Tightness_Output, DetailedStateFollowsTheCheck)
         EXPECT_NE(text.find(c.state), std::string::npos) << text;
         EXPECT_NE(text.find(" 30.0 mm = └╬\\e╬r"), std::string::npos); // x_req = 1.5 x 20
     }
+}
+
+// Texts of a general section (its reinforcement groups) from a
+// hand-filled general block.
+class General_Output : public ::testing::Test {
+  protected:
+    std::unique_ptr<Calc21_Block> owner{new Calc21_Block()};
+    Calc21_Block *b = owner.get();
+    Calc21_Combination_Row row{};
+
+    void SetUp() override
+    {
+        Reset_Report_Globals();
+        Reset_Run_State();
+        Calc21_Init_Block(b);
+        row.factor = 1.0;
+        row.m_y = 120.0;
+        b->height = 60.0;
+        b->width = 30.0;
+        b->crack_list.count = b->stress_list.count = 1;
+        b->crack_list.rows = b->stress_list.rows = &row;
+    }
+
+    void TearDown() override
+    {
+        b->crack_list.rows = b->stress_list.rows = nullptr;
+        b->crack_list.count = b->stress_list.count = 0;
+    }
+
+    // n groups of 8.04 cm2 with 16-mm bars, crack width 7.3.4 held.
+    void Groups(int n)
+    {
+        b->group_count = n;
+        b->crack_method = 4;
+        b->kc_choice = 2;
+        b->wk = 0.3;
+        b->crack_fct_eff = 2.8965;
+        for (int g = 0; g < n; ++g) {
+            b->groups[g].bar_diameter = 16.0;
+            b->group_areas[g][0] = 8.04;
+            b->group_areas[g][2] = 8.04;
+            b->group_results[g].values[0] = 292.31; // sigma_s
+            b->group_results[g].values[1] = 16.8;   // limit diameter
+            b->group_results[g].values[8] = 0.29;   // w
+        }
+    }
+
+    std::string Crack()
+    {
+        return Text_Of(
+            [&](FILE *s) { Vev_Crack_Check_Results(b, 1, 1, s, 1, SERVICE_ENGINE_GENERAL); });
+    }
+};
+
+// A failed crack check of a general section is reported by its code, never
+// written as an area: -4 (a group at its upper limit still above its
+// crack limit) as "Bewehrung nicht ermittelbar".
+TEST_F(General_Output, CrackCodeOfTheFirstGroup)
+{
+    Groups(2);
+    b->group_areas[0][2] = -4.0;
+    const std::string text = Crack();
+    EXPECT_NE(text.find("M╬\\y,Ed╬r = 120.00 kNm"), std::string::npos);
+    EXPECT_NE(text.find("Bewehrung nicht ermittelbar"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-4.00"), std::string::npos);
+    EXPECT_EQ(text.find("Bewehrung 1:"), std::string::npos);
+}
+
+// Groups against their limit diameters: a group above its limit by more
+// than 0.001 mm is not ok and counts for the crack check; six groups are
+// written as four.
+TEST_F(General_Output, CrackGroups)
+{
+    Groups(6);
+    b->group_results[1].values[1] = 15.99;
+    const std::string text = Crack();
+    EXPECT_NE(text.find("Bewehrung 4:"), std::string::npos);
+    EXPECT_EQ(text.find("Bewehrung 5:"), std::string::npos);
+    EXPECT_EQ(Count_Of(text, NOT_OK), 1) << text;
+    EXPECT_NE(text.find("î╬\\r2╬r = 16.0 mm < 16 mm"), std::string::npos) << text;
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_CRACK], 1);
+}
+
+// Seven groups: the initial areas as five entries, a line break with a
+// tab and two entries (the list writes a blank at the head of each line);
+// unchanged areas keep the initial state.
+TEST_F(General_Output, StressGroupsOnTheirLines)
+{
+    Groups(7);
+    b->steel_limit_on = 1;
+    b->steel_limit = 250.0;
+    for (int g = 0; g < 7; ++g)
+        b->group_results[g].values[18] = 1000.0 * (g == 0 ? 250.002 : 100.0);
+    const std::string text =
+        Text_Of([&](FILE *s) { Vev_Stress_Check_Results(b, s, SERVICE_ENGINE_GENERAL); });
+    const std::string area = "cm╬/2╬r";
+    EXPECT_NE(text.find("A╬\\s5,0╬r = 8.04 " + area + ",\n ╬tA╬\\s6,0╬r = 8.04 " + area + ", A╬\\s7,0╬r"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" = Endzustand\n"), std::string::npos);
+    EXPECT_EQ(Count_Of(text, NOT_OK), 1); // 250.002 against 250
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 1);
+    EXPECT_NE(text.find("╠╬\\s2,0╬r = 100.0 N/mm╬/2╬r < 250.0 N/mm╬/2╬r " + OK + "╬r,\n ╬t╠╬\\s3,0╬r"),
+              std::string::npos);
 }
 
 } // namespace
