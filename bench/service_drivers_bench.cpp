@@ -12,6 +12,7 @@
 #include "nad/nad_ec2.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/nwcalc_15.h"
+#include "tests/support/service_case_a.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ void Case_A(Calc15_Block *b)
     m->concrete_law = STBMAT_LAW_LINEAR_SECANT;
     Stbmat_Apply_Factors(m, 1.0, 1.0, 1);
 
-    b->section_kind = 0;
-    b->dim_h = 60.0;
-    b->dim_b = 30.0;
-    b->axis_dist_1 = b->axis_dist_2 = 5.0;
-    b->concrete_area = 0.18;
-    b->calc_kind = 4;
+    Set_Case_A_Section(b);
 
     b->crack_switch = 2;
     b->crack_method = 4;

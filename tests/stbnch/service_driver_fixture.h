@@ -18,6 +18,7 @@
 
 #include "stbnch/calc_15_records.h"
 #include "tests/stbnch/service_fixture.h"
+#include "tests/support/service_case_a.h"
 
 // One load row: N [kN], M [kNm], V [kN].
 struct Driver_Load {
@@ -40,12 +41,7 @@ class Service_Driver_Test : public Service_Test {
         Calc15_Init_Block(b);
         Calc15_Reset_Result_Area(&b->result);
         Block_Code(RECOMMENDED);
-        b->section_kind = 0;
-        b->dim_h = 60.0;
-        b->dim_b = 30.0;
-        b->axis_dist_1 = b->axis_dist_2 = 5.0;
-        b->concrete_area = 0.18;
-        b->calc_kind = 4;
+        Set_Case_A_Section(b);
         reinf[0] = AS_4_16;
     }
 
