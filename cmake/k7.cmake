@@ -53,9 +53,16 @@ function(k7_link_all_libraries)
   endforeach()
 endfunction()
 
-# k7_test(NAME) in tests/<folder>/: one GoogleTest program of every *.cpp in
-# the folder, linked against the whole program, with the shared test main.
+# k7_test(NAME [TIMEOUT seconds]) in tests/<folder>/: one GoogleTest program
+# of every *.cpp in the folder, linked against the whole program, with the
+# shared test main. TIMEOUT gives each of its tests that time limit in ctest
+# (for tests whose fault would be a run without end).
 function(k7_test name)
+  cmake_parse_arguments(K7 "" "TIMEOUT" "" ${ARGN})
+  set(properties)
+  if(K7_TIMEOUT)
+    set(properties PROPERTIES TIMEOUT ${K7_TIMEOUT})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   k7_common_options(${name})
@@ -65,5 +72,5 @@ function(k7_test name)
     K7_BINARY_DIR="${CMAKE_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60)
+                       DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()

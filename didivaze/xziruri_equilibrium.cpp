@@ -107,7 +107,12 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
     if (section == nullptr || target == nullptr || eq == nullptr)
         return 0;
     Ziruri_Solver_Scope scope;
-    Ziruri_Validate_Section(section, 0);
+    if (!Ziruri_Validate_Section(section, 0)) {
+        // A refused law or a node far off: nothing to solve.
+        *eq = Ziruri_Equilibrium{};
+        eq->status = 1; // MINPACK's code 0 (improper input) + 1
+        return 0;
+    }
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Centroid_Reference(Ziruri_Start_Solver_Context(section, target, factor, tolerance));
 

@@ -28,7 +28,8 @@ struct Ziruri_Equilibrium {
 // Strain state for the target forces (four values) at the design factor.
 // Flag 1: start from eq->state, else from the elastic estimate. Writes the
 // whole record. 1 when the residual test was met, else 0 (also for null
-// arguments, which leave eq untouched).
+// arguments, which leave eq untouched, and for a section that does not
+// validate: eq zeroed with status 1, no solve).
 int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Ziruri_Tolerance *tolerance,
                         double factor, Ziruri_Equilibrium *eq, int flags);
 

@@ -1,6 +1,8 @@
 // xziruri_integrate.cpp - stress integration of sections and groups.
 #include "didivaze/xziruri_integrate.h"
 
+#include <cmath>
+
 #include "didivaze/xziruri_globals.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_group_field.h"
@@ -147,6 +149,9 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
                     sum[4 + 4 * j + i] = 1e-6;
             }
     }
+    for (double value : sum)
+        if (!std::isfinite(value))
+            ok = 0; // a sum beyond the doubles is no resultant
     Ziruri_Add_Integrals(out, sum, out);
     return ok;
 }

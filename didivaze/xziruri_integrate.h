@@ -57,7 +57,8 @@ struct Ziruri_Section_Values;
 // counts with its state factor; a law's reference law is integrated again
 // with factor * ref_factor. The global factors apply when on (a diagonal
 // tangent entry whose factor is 0 becomes 1e-6). The section is validated.
-// 1 when every group could be integrated.
+// 1 when the section validated, every group could be integrated and every
+// sum is finite.
 int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State *state, double factor, double *out,
                              int flags);
 // One group's contribution with its law, added to out (a null state is the

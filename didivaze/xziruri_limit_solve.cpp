@@ -467,6 +467,11 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
     if (section == nullptr || forces == nullptr || result == nullptr)
         return 0;
     Ziruri_Solver_Scope scope;
+    if (!Ziruri_Validate_Section(section, 0)) {
+        result->iterations = 0;
+        result->status = 1; // MINPACK's code 0 (improper input) + 1: nothing to solve
+        return 0;
+    }
     double start[2] = {result->theta, result->t};
     if ((flags & 1) == 0)
         Ziruri_Limit_Start(section, forces, factor, y_r, z_r, start);
@@ -509,7 +514,8 @@ int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, cons
     result->status = 1;
     Ziruri_Solver_Scope scope;
     ZIRURI_TARGET_UTILISATION = target_utilisation;
-    Ziruri_Validate_Section(section, 0);
+    if (!Ziruri_Validate_Section(section, 0))
+        return 0; // a refused law or a node far off: status 1, nothing to solve
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Strain_State start = result->state;
     if ((flags & 1) == 0) {

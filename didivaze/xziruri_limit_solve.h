@@ -65,7 +65,7 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
 
 // The limit state (theta, t) whose resultant about (y_r, z_r) is parallel to
 // the forces. Flag 1: start from result's theta and t. 1 when the residual
-// test was met.
+// test was met; a section that does not validate is not solved (status 1).
 int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, const Ziruri_Tolerance *tolerance,
                                  double factor, const double *reference, double y_r, double z_r,
                                  Ziruri_Limit_Solve_Result *result, int flags);
@@ -74,7 +74,9 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
 // (y_r, z_r) is parallel to the forces. Flag 1: start from result's state,
 // else from the limit state of Ziruri_Limit_Start. Fills state, forces,
 // residual, iterations, load factor (1e10 when |F.R| >= 1e10 F.F; -1 for
-// zero forces), utilisation and status. 1 when the residual test was met.
+// zero forces), utilisation and status. 1 when the residual test was met;
+// a section that does not validate is not solved (status 1, the rest as
+// it was).
 int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, const Ziruri_Tolerance *tolerance,
                              double factor, const double *reference, double y_r, double z_r,
                              Ziruri_Solve_Result *result, int flags, double target_utilisation);

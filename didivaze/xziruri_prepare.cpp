@@ -309,10 +309,35 @@ int Ziruri_Law_Is_Concrete(const Ziruri_Law *law)
     return law != nullptr && law->params[ZIRURI_EPS_U] < 0.0 ? 1 : 0;
 }
 
+int Ziruri_Law_Values_Usable(const Ziruri_Law *law)
+{
+    if (law == nullptr)
+        return 0;
+    for (double value : law->params)
+        if (!std::isfinite(value))
+            return 0;
+    for (int i : {ZIRURI_BETA_D, ZIRURI_BETA_Z})
+        if (std::fabs(law->params[i]) > ZIRURI_MAX_LAW_STRENGTH)
+            return 0;
+    for (int i : {ZIRURI_EPS_D, ZIRURI_EPS_Z, ZIRURI_EPS_U})
+        if (std::fabs(law->params[i]) > ZIRURI_MAX_LAW_STRAIN)
+            return 0;
+    return 1;
+}
+
 int Ziruri_Prepare_Law(Ziruri_Law *law, const Ziruri_Law_Options *options)
 {
     if (law == nullptr)
         return 0;
+    if (!Ziruri_Law_Values_Usable(law)) {
+        // No line at all rather than one that overflows: the law carries no
+        // stress, and the section's validation fails while it is there.
+        law->law_prestrain = Ziruri_Strain_State{0.0, 0.0, 0.0, 0.0};
+        law->branch_count = 0;
+        for (Ziruri_Law_Branch &r : law->branches)
+            r = ZIRURI_EMPTY_BRANCH;
+        return 0;
+    }
     Ziruri_Law_Options opt = options != nullptr ? *options : Ziruri_Law_Options{0, 0, 0.0};
     const double *p = law->params;
     const Law_Values v(p);

@@ -27,9 +27,22 @@ constexpr Ziruri_Law_Branch ZIRURI_EMPTY_BRANCH = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
 // with a negative epsu; otherwise it is steel.
 int Ziruri_Law_Is_Concrete(const Ziruri_Law *law);
 
+// Largest limit strain of any material [per mille] and largest strength
+// [kN/m2] (10^6 N/mm2) that a law may carry: values beyond them come from a
+// damaged or absurd input, and the solvers cannot work with them.
+constexpr double ZIRURI_MAX_LAW_STRAIN = 1000.0;
+constexpr double ZIRURI_MAX_LAW_STRENGTH = 1e9;
+
+// 1 when the law's values can describe a material: every parameter finite,
+// the strengths betaD and betaZ within ZIRURI_MAX_LAW_STRENGTH and the limit
+// strains epsD, epsZ and epsu within ZIRURI_MAX_LAW_STRAIN in magnitude; 0
+// otherwise and for null.
+int Ziruri_Law_Values_Usable(const Ziruri_Law *law);
+
 // Builds law_prestrain and the branches from the parameters and the curve
 // number fkt; options null stands for all zero. Branches never merge across
 // a strain of 0, so the tensile and compressive sides stay apart. Returns 1;
-// 0 for a null law or when the line would need more than 10 branches (the
-// law then has none).
+// 0 for a null law, for a law whose values are refused
+// (Ziruri_Law_Values_Usable) or when the line would need more than 10
+// branches (the law then has no branches and no pre-strain).
 int Ziruri_Prepare_Law(Ziruri_Law *law, const Ziruri_Law_Options *options);

@@ -24,6 +24,26 @@ int Ziruri_Group_Selected(const Ziruri_Group *group, uint32_t selector)
     return (selector & bit) != 0 ? 1 : 0;
 }
 
+namespace {
+
+// Every value finite; otherwise the record is cleared (values beyond the
+// doubles, from nodes far off, are no section values).
+int Finite_Values(Ziruri_Section_Values *out, int ok)
+{
+    const double values[] = {out->area,           out->centroid_y,      out->centroid_z,
+                             out->second_moment_y, out->second_moment_z, out->product_moment,
+                             out->principal_1,     out->principal_2,     out->principal_angle,
+                             out->fourth_stiffness};
+    for (double v : values)
+        if (!std::isfinite(v)) {
+            *out = Ziruri_Section_Values{};
+            return 0;
+        }
+    return ok;
+}
+
+} // namespace
+
 int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, int mode, Ziruri_Section_Values *out)
 {
     if (out == nullptr)
@@ -49,7 +69,7 @@ int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, in
         out->area = a;
         out->centroid_y = y;
         out->centroid_z = z;
-        return ok;
+        return Finite_Values(out, ok);
     }
     double ys = out->centroid_y;
     double zs = out->centroid_z;
@@ -60,7 +80,7 @@ int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, in
     if (std::fabs(Iyz) <= 1e-10 * (std::fabs(Iz) + std::fabs(Iy))) {
         out->principal_1 = Iy;
         out->principal_2 = Iz;
-        return ok;
+        return Finite_Values(out, ok);
     }
     const double pi = std::numbers::pi;
     double two_phi = std::atan2(-2.0 * Iyz, Iy - Iz);
@@ -84,7 +104,7 @@ int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, in
         phi += pi / 2.0;
     }
     out->principal_angle = phi;
-    return ok;
+    return Finite_Values(out, ok);
 }
 
 int Ziruri_Node_Extent(const Ziruri_Section *section, double *out, int frame_coordinates)

@@ -19,6 +19,26 @@ Ziruri_Law *Law_At(const Ziruri_Section *section, int i)
     return static_cast<Ziruri_Law *>(Ziruri_List_Get(section->laws, i));
 }
 
+// True when the section's numbers can be computed with: every node finite
+// in both frames and every law's values usable. Checked on every
+// validation, so that a refused law or a node far off keeps failing the
+// analyses until it is mended, also after the cache bits were set.
+bool Section_Usable(const Ziruri_Section *section)
+{
+    for (int i = 0; i < Ziruri_List_Count(section->nodes); i++) {
+        const Ziruri_Node *node = static_cast<const Ziruri_Node *>(Ziruri_List_Get(section->nodes, i));
+        if (node != nullptr && !(std::isfinite(node->y) && std::isfinite(node->z) && std::isfinite(node->y_local) &&
+                                 std::isfinite(node->z_local)))
+            return false;
+    }
+    for (int i = 0; i < Ziruri_List_Count(section->laws); i++) {
+        const Ziruri_Law *law = Law_At(section, i);
+        if (law != nullptr && law->header.element_class == &ZIRURI_CLASS_LAW && !Ziruri_Law_Values_Usable(law))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int Ziruri_Law_Limit_Strains(const Ziruri_Law *law, double *min, double *max)
@@ -181,5 +201,7 @@ int Ziruri_Validate_Section(Ziruri_Section *section, uint32_t bits)
     }
     if ((section->section_flags & ZIRURI_SF_PRESTRAIN_KNOWN) == 0)
         ok &= Ziruri_Update_Prestrain_Flag(section);
+    if (!Section_Usable(section))
+        ok = 0;
     return ok;
 }

@@ -47,5 +47,7 @@ int Ziruri_Update_Prestrain_Flag(Ziruri_Section *section);
 // Clears bits & 0x10007, then recomputes what is stale: local coordinates
 // (also when the frame moved), limit strains, prepared laws (the hull
 // becomes stale), the pre-strain flag. 1 when every step that ran
-// succeeded, else 0.
+// succeeded and the section can be computed with (every node coordinate
+// finite in both frames, every law's values usable: Ziruri_Law_Values_Usable,
+// checked on every call), else 0.
 int Ziruri_Validate_Section(Ziruri_Section *section, uint32_t bits);

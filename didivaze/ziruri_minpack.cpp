@@ -21,6 +21,14 @@
 
 namespace {
 
+// Evaluations that one iteration may cost at most on average: residuals,
+// Jacobians (a difference Jacobian counts n) and the failed trial steps
+// between two successful ones. Ordinary solves stay far below it (about 2,
+// at most 14 in the engines' tests); a problem whose trust region never
+// yields a successful step (values near the overflow, where the predicted
+// reduction vanishes) would otherwise evaluate without end.
+const long EVALUATIONS_PER_ITERATION = 20;
+
 // One problem: the residual function, with a difference Jacobian when the
 // hybrd form is given.
 struct Hybrid_Problem {
@@ -60,6 +68,8 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
     int info = 0;
     int iter = 0;
     int pivot_dummy[1] = {0};
+    const long max_evaluations = EVALUATIONS_PER_ITERATION * static_cast<long>(std::max(maxiter, 1));
+    long evaluations = 1;
 
     // The counter is 1 once the residuals at the start have been evaluated,
     // also when the function stops the solver there.
@@ -81,6 +91,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
         bool jeval = true;
 
         // Jacobian at x.
+        evaluations += problem->fcn_d != nullptr ? n : 1;
         if (problem->fcn_d != nullptr) {
             iflag = fdjac1(_Difference_Adapter, problem, n, x, fvec, fjac, ldfjac, n - 1, n - 1, epsfcn, wa1, wa2);
         } else {
@@ -153,6 +164,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                 delta = std::min(delta, pnorm);
 
             iflag = _Evaluate(problem, n, wa2, wa4);
+            ++evaluations;
             if (iflag < 0)
                 goto done;
             double fnorm1 = enorm(n, wa4);
@@ -227,6 +239,9 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                 info = 4;
             if (nslow1 == 10)
                 info = 5;
+            // The evaluation bound ends the run as a lack of progress.
+            if (info == 0 && evaluations >= max_evaluations)
+                info = 4;
             if (info != 0)
                 goto done;
 

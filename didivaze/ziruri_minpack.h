@@ -10,6 +10,9 @@
 //    least 1e-4 of the predicted one); function evaluations, those of the
 //    difference Jacobian included, do not count. A run that has not
 //    converged stops with info 2 once the counter reaches maxfev;
+//  - evaluations are bounded too: a run that has spent 20 maxfev of them
+//    (residuals, Jacobians, a difference Jacobian counting n) stops with
+//    info 4, so that no problem keeps the solver going without end;
 //  - the number of iterations done is handed back in iter;
 //  - Ziruri_Hybrj1 calls the residual function with iflag 3 after each
 //    dogleg step: fvec then holds the step v (the solver goes to x - v), which

@@ -9,6 +9,7 @@
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
+#include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
@@ -53,16 +54,31 @@ bool _Position_Name(char *buffer, size_t size, const char *tail)
 
 // Refresh mode cannot ask anybody: a read error ends the run with the
 // desktop's exit code, its reason written where a person looks later.
-[[noreturn]] void _End_Refresh_After_Read_Error(FILE *file, int code)
+[[noreturn]] void _End_Refresh_After_Read_Error(FILE *file, const char *reason)
 {
     char name[POSITION_NAME_MAX + 1];
     const char *shown = Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name) ? name : INPUT_FILE_NAME;
     std::fclose(file);
-    Platform_Logf("refresh", "input file %s cannot be read (result %d): no output list written", shown, code);
-    std::fprintf(stderr, "k7-velta: input file %s cannot be read: no output list written\n", shown);
+    Platform_Logf("refresh", "input file %s cannot be read (%s): no output list written", shown, reason);
+    std::fprintf(stderr, "k7-velta: input file %s cannot be read (%s): no output list written\n", shown, reason);
     Remove_Position_Temp_Files();
     std::fflush(nullptr);
     std::exit(1);
+}
+
+// A list that could not be written says so where a person looks: the log,
+// standard error and, outside refresh mode, a message box. The reason is
+// the system's text for error.
+void _Report_List_Not_Written(int error)
+{
+    char text[300];
+    std::snprintf(text, sizeof text, "Die Druckliste konnte nicht geschrieben werden: %s",
+                  error ? std::strerror(error) : "unbekannter Fehler");
+    Platform_Logf("output", "%s", text);
+    std::fprintf(stderr, "k7-velta: %s\n", text);
+    std::fflush(stderr);
+    if (!REFRESH_MODE)
+        PrintMessage(text);
 }
 
 // Reads the annex block behind the model and chooses the active annex.
@@ -88,15 +104,16 @@ int Read_Position_Input()
     if (!file) {
         Model_Clear(model);
     } else {
+        // A negative format version (result 2) is no input file this program
+        // writes: it is read as an error like a damaged file, never as a
+        // silent default position whose list refresh mode would write.
         int result = Model_Read(file, model);
-        if (result != 2) {
-            char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
-            if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
-                Copy_File_If_Exists(from, to);
-        }
-        if (result != 0 && result != 2) {
+        char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
+        if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
+            Copy_File_If_Exists(from, to);
+        if (result != 0) {
             if (REFRESH_MODE)
-                _End_Refresh_After_Read_Error(file, result);
+                _End_Refresh_After_Read_Error(file, result == 2 ? "unknown format version" : "damaged or incomplete");
             Init_Message();
             Set_Message_Title("Lesefehler");
             Fill_Message("Die Eingabedaten können nicht gelesen werden!");
@@ -104,6 +121,7 @@ int Read_Position_Input()
             Fill_Message("voreingestellte Werte gesetzt!");
             Draw_Message();
             Model_Set_Defaults(model);
+            Model_Derive_Values(model); // the class's values with its name
         }
         _Read_Annex_Block(file);
         std::fclose(file);
@@ -123,15 +141,13 @@ int Write_Position_Output()
     FILE *document = Vev_Open_Document(POSITION_NUMBER, POSITION_TITLE, 1,
                                        control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM,
                                        control.no_section_numbers);
-    if (document) {
-        Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
-        Vev_Close_Document(document);
+    if (!document) {
+        _Report_List_Not_Written(errno);
     } else {
-        int error = errno;
-        char name[POSITION_NAME_MAX + 1];
-        const char *shown = Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name) ? name : VEV_FILE_NAME;
-        Platform_Logf("output", "output list %s cannot be opened: %s", shown,
-                      error ? std::strerror(error) : "name too long");
+        Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
+        errno = 0;
+        if (Vev_Close_Document(document) != 0)
+            _Report_List_Not_Written(errno);
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;

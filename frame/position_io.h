@@ -22,12 +22,14 @@ struct Section_Model;
 // Reads the input file into POSITION_MODEL:
 //   no file        the empty model (Model_Clear), no backup, annex unchanged;
 //   read (0)       the export file is copied to its backup;
-//   default (2)    the file asked for the default position: no backup;
-//   read error     refresh mode: the reason goes to the log and to standard
-//                  error, the position's temporary files are removed and the
-//                  process ends at once with exit code 1 (the input file is
-//                  left as it was); otherwise the box "Lesefehler" and the
-//                  default position (Model_Set_Defaults).
+//   read error     a damaged or incomplete file, or one with a negative
+//                  format version (the reader's result 2): the export file is
+//                  copied to its backup; refresh mode: the reason goes to the
+//                  log and to standard error, the position's temporary files
+//                  are removed and the process ends at once with exit code 1
+//                  (the input file is left as it was); otherwise the box
+//                  "Lesefehler" and the default position (Model_Set_Defaults)
+//                  with its derived values (Model_Derive_Values).
 // Then the annex block of the same file chooses the active annex (an
 // embedded set of an older file, else the "ACTIV_NADNAME" line).
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.
@@ -36,8 +38,12 @@ int Read_Position_Input();
 // Writes the output list: opens it (reserve 16 cm with the drawing switch
 // of the output control, else 6 cm; section numbering as the output control
 // says), runs the calculation with the document (messages shown outside
-// refresh mode) and closes it. A list that cannot be opened writes nothing
-// and shows nothing; the log tells of it. Result as Read_Position_Input.
+// refresh mode) and closes it. The list is written beside its name and
+// replaces the earlier list only when it was written whole (Vev_Open_Document):
+// a list that cannot be made or written completely (a full disk, a file size
+// limit) leaves the earlier list, or none, and "Die Druckliste konnte nicht
+// geschrieben werden: <reason>" goes to the log and to standard error, and
+// outside refresh mode into a message box. Result as Read_Position_Input.
 int Write_Position_Output();
 
 // Writes the model and the annex block into TEMP/K7-VELTA#export.dat and

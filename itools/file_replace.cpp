@@ -4,9 +4,21 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// The six characters that mkstemp puts in place of "XXXXXX".
+bool Is_Suffix_Character(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+} // namespace
 
 FILE *File_Replace_Begin(const char *name, std::string *temp)
 {
@@ -21,8 +33,10 @@ FILE *File_Replace_Begin(const char *name, std::string *temp)
     struct stat old_file;
     mode_t mode;
     if (lstat(name, &old_file) == 0) {
-        if (!S_ISREG(old_file.st_mode))
+        if (!S_ISREG(old_file.st_mode)) {
+            errno = S_ISDIR(old_file.st_mode) ? EISDIR : S_ISLNK(old_file.st_mode) ? ELOOP : EEXIST;
             return nullptr;
+        }
         mode = old_file.st_mode & 0777;
     } else if (errno == ENOENT) {
         mode = File_Replace_New_File_Mode();
@@ -39,9 +53,46 @@ mode_t File_Replace_New_File_Mode()
     return 0666 & ~mask;
 }
 
+int File_Replace_Remove_Leftovers(const char *name)
+{
+    if (!name || !*name)
+        return 0;
+    std::string path = name;
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty())
+        return 0;
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const struct dirent *entry = readdir(dir)) {
+        const char *entry_name = entry->d_name;
+        size_t length = std::strlen(entry_name);
+        if (length != base.size() + 7 || std::strncmp(entry_name, base.c_str(), base.size()) != 0 ||
+            entry_name[base.size()] != '.')
+            continue;
+        bool pattern = true;
+        for (size_t k = base.size() + 1; k < length; ++k)
+            pattern = pattern && Is_Suffix_Character(entry_name[k]);
+        if (!pattern)
+            continue;
+        // Only regular files: a link or a folder of that name is not ours.
+        std::string leftover = (slash == std::string::npos ? std::string() : folder) + entry_name;
+        struct stat st;
+        if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(leftover.c_str()) == 0)
+            ++removed;
+    }
+    closedir(dir);
+    return removed;
+}
+
 FILE *File_Replace_Open_Beside(const char *name, mode_t mode, std::string *temp)
 {
     temp->clear();
+    // New files of earlier writes that were killed before their rename.
+    File_Replace_Remove_Leftovers(name);
     // mkstemp creates the file exclusively (O_CREAT | O_EXCL), so it never
     // opens an existing file or a link, and makes it private: the wanted
     // permissions are set afterwards.
@@ -68,6 +119,36 @@ int File_Replace_Finish(const char *name, const std::string &temp, int ok)
         return 0;
     unlink(temp.c_str());
     return 1;
+}
+
+int File_Replace_Close(FILE *stream)
+{
+    if (!stream)
+        return 1;
+    int failed = 0;
+    int error = 0;
+    if (std::ferror(stream)) {
+        // A write failed earlier and errno may have changed since: writing
+        // out what is still buffered shows the reason again (a full disk, a
+        // file size limit); with nothing left to write it stays unknown.
+        std::clearerr(stream);
+        errno = 0;
+        failed = 1;
+        error = std::fflush(stream) != 0 && errno != 0 ? errno : EIO;
+    } else if (std::fflush(stream) != 0) {
+        failed = 1;
+        error = errno;
+    }
+    if (!failed && fsync(fileno(stream)) != 0) {
+        failed = 1;
+        error = errno;
+    }
+    if (std::fclose(stream) != 0 && !failed) {
+        failed = 1;
+        error = errno;
+    }
+    errno = error;
+    return failed;
 }
 
 int File_Replace_Check(FILE *stream)

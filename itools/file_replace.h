@@ -3,9 +3,14 @@
 // old one by a rename only when everything was written.
 //
 // Use: File_Replace_Begin gives a stream on the fresh file; the caller
-// writes, closes the stream itself (fclose, once) and then calls
-// File_Replace_Finish, which renames the fresh file onto the name or, after
-// a failure, removes it. Until then the old file, if any, is untouched.
+// writes, closes the stream itself (File_Replace_Close, or fclose, once) and
+// then calls File_Replace_Finish, which renames the fresh file onto the name
+// or, after a failure, removes it. Until then the old file, if any, is
+// untouched.
+//
+// A write killed before its rename leaves its fresh file behind: every new
+// write of a name first removes such leftovers of that name (the name plus
+// "." and six letters or digits, regular files only).
 #pragma once
 
 #include <cstdio>
@@ -17,8 +22,9 @@
 // a new file name + ".XXXXXX" (unique, created exclusively) in the same
 // folder, with the permissions of the file it will replace or, for a new
 // file, those of a newly made file. Returns the stream on it and writes its
-// name into *temp; null (and *temp empty) when the name is refused, empty,
-// or the folder cannot take the new file.
+// name into *temp; null (and *temp empty) when the name is refused (errno
+// EISDIR for a folder, ELOOP for a link, EEXIST for anything else), empty,
+// or the folder cannot take the new file (errno of the failed call).
 FILE *File_Replace_Begin(const char *name, std::string *temp);
 
 // After the caller closed the stream: with ok not 0 renames temp onto name
@@ -30,12 +36,24 @@ int File_Replace_Finish(const char *name, const std::string &temp, int ok);
 // without an error, 1 otherwise (also for null). The stream stays open.
 int File_Replace_Check(FILE *stream);
 
+// Flushes the stream, brings the file to the disk and closes it (also when
+// something failed). 0 when everything was written; 1 otherwise (also for
+// null), errno then holding the reason (EIO when an earlier write failed and
+// no buffered data are left to show why).
+int File_Replace_Close(FILE *stream);
+
+// Removes the regular files beside name that are named name + "." and six
+// letters or digits (the fresh files of File_Replace_Open_Beside); links,
+// folders and every other name are left alone. Returns how many went.
+int File_Replace_Remove_Leftovers(const char *name);
+
 // The permissions of a newly made file (0666 less the process's umask).
 mode_t File_Replace_New_File_Mode();
 
-// Makes a fresh file name + ".XXXXXX" (unique, created exclusively, in the
-// same folder so that a rename stays within one file system) with the
-// permissions mode, and opens it for writing. Returns the stream and writes
+// Removes the leftovers of earlier writes of name (File_Replace_Remove_
+// Leftovers), then makes a fresh file name + ".XXXXXX" (unique, created
+// exclusively, in the same folder so that a rename stays within one file
+// system) with the permissions mode, and opens it for writing. Returns the stream and writes
 // the file's name into *temp; null (and *temp empty, nothing left behind)
 // when the file cannot be made. Used by File_Replace_Begin and by the input
 // file's own replacing write.

@@ -62,13 +62,25 @@ int _Layers(const Section_Model *m, int t)
     return std::clamp(m->choice_rows[t], 0, BAR_LAYERS);
 }
 
+// True when layer k of the face holds bars: a count on beam-like faces and
+// with a welded mesh, a spacing on slab-like faces. A layer without bars is
+// no reinforcement: it is neither listed nor anchored.
+bool _Layer_Has_Bars(const Section_Model *m, const Face &f, int k)
+{
+    int t = f.t;
+    if (f.slab_like && !m->choice_mesh_on[t])
+        return m->choice_distance[t][k] > 0.01;
+    return m->choice_bars[t][k] > 0;
+}
+
 // Step 10: anchorage lengths of the largest bar of face 0 or 1.
 void _Anchorage(const Section_Model *m, const Face &f, FILE *stream, int level)
 {
     int t = f.t;
     double phi = 0.0; // cm
     for (int k = 0; k < _Layers(m, t); ++k)
-        phi = std::max(phi, Get_Bar_Diameter_Cm(m->choice_diameter[t][k], m->choice_free_diameter[t][k]));
+        if (_Layer_Has_Bars(m, f, k))
+            phi = std::max(phi, Get_Bar_Diameter_Cm(m->choice_diameter[t][k], m->choice_free_diameter[t][k]));
     if (phi < 0.001)
         return; // no bars to anchor
     if (level == 2)
@@ -142,13 +154,17 @@ void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
     if (mesh)
         Vev_Printf(stream, "%sLagermatte %s\n", LINE_PREFIX, Rebar_Mesh_Name(m->choice_mesh_type[t]));
 
-    int layers = _Layers(m, t);
-    if (layers > 0) {
+    std::vector<int> layers; // the layers with bars, numbered as the user numbers them
+    for (int k = 0; k < _Layers(m, t); ++k)
+        if (_Layer_Has_Bars(m, f, k))
+            layers.push_back(k);
+    if (!layers.empty()) {
         Vev_Printf(stream, "%s%s", LINE_PREFIX,
                    mesh ? "Zulagebewehrung " : "Längsbewehrung aus Biegung und Normalkraft ");
-        for (int k = 0; k < layers; ++k) {
-            if (layers > 1)
-                Vev_Printf(stream, "%s╬t%d. Lage: ", k > 0 && !mesh ? "╬t" : "", k + 1);
+        for (size_t i = 0; i < layers.size(); ++i) {
+            int k = layers[i];
+            if (layers.size() > 1)
+                Vev_Printf(stream, "%s╬t%d. Lage: ", i > 0 && !mesh ? "╬t" : "", k + 1);
             if (!f.slab_like || mesh)
                 Vev_Printf(stream, "%d x ", m->choice_bars[t][k]);
             // Format_Bar_Diameter answers a static buffer: one call per print.
@@ -165,18 +181,24 @@ void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
         Check_Durability_Cover(m, 1, t, stream, level);
     }
     double provided = m->choice_area[t];
-    if (level == 0 || provided <= 0.01)
+    // A face that the design needs but that has no bars chosen gets its
+    // verdict as well (provided 0.00, not ok); it has no bar spacing or
+    // anchorage to show.
+    bool missing = provided <= 0.01 && f.required > 0.01;
+    if (level == 0 || (provided <= 0.01 && !missing))
         return;
 
     if (level == 2)
         Vev_Add_Space_Before(SPACE);
     Vev_Printf(stream, "%sBewehrung ", LINE_PREFIX);
-    Vev_Printf(stream, "vorh A╬\\s%s╬r = %.2lf %s", f.sub, provided, unit);
+    Vev_Printf(stream, "vorh A╬\\s%s╬r = %.2lf %s", f.sub, std::max(provided, 0.0), unit);
     if (f.required > 0.01) {
         std::string symbol = std::string("A╬\\s") + f.sub + "╬r";
-        Chosen_Required_Text(stream, provided, f.required, symbol.c_str(), unit);
+        Chosen_Required_Text(stream, std::max(provided, 0.0), f.required, symbol.c_str(), unit);
     }
     Vev_Printf(stream, "\n");
+    if (missing)
+        return;
 
     double min_dv = m->choice_axis_step[t];
     if (min_dv > 0.01) {

@@ -11,8 +11,11 @@
 // torsion bars and the transverse bars of the flanges.
 //
 // Verdicts: a provided value p holds against a required value r unless
-// p <= r - 0.01; a required value of 0.01 or less is not compared. Units of
-// link and flange amounts are cm2/m, for a slab cm2/m2.
+// p <= r - 0.01; a required value of 0.01 or less is not compared. A face
+// that the design needs (required area above 0.01) but that has no bars
+// gets its verdict too, with the provided area 0.00 (not ok). A layer
+// without bars (no count, or no spacing on a slab-like face) is not listed.
+// Units of link and flange amounts are cm2/m, for a slab cm2/m2.
 //
 // The detail level of the output control counts as 0, 1 or 2: level 3
 // ("tabellarisch") as 1, levels 4 and 5 (governing or one combination in

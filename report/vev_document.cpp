@@ -2,13 +2,16 @@
 // line) and end, and the program folder and codes (see vev_document.h).
 #include "report/vev_document.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
+
+#include "itools/file_replace.h"
+#include "frame/position_path.h"
 
 #include "frame/position_state.h"
 #include "platform/gui/stdio_table.h"
 #include "platform/layout/vev_layout.h"
-#include "frame/position_files.h"
 #include "frame/program_code.h"
 #include "nad/norm_catalogue.h"
 #include "platform/desktop/current_object.h"
@@ -19,10 +22,52 @@
 #define FAMILY_LAST 181
 #define VERSION_MARGIN_CM 12.0 // left margin of the version line
 
+namespace {
+
+// The list being written: its stream on the new file beside the list, the
+// list's name and the new file's name.
+struct Open_List {
+    FILE *stream = nullptr;
+    std::string name;
+    std::string temp;
+};
+Open_List OPEN_LIST;
+
+// The list's new file beside stem + VEV_FILE_NAME (a new file of an earlier
+// list still open is removed first); null with errno set when it cannot be
+// made.
+FILE *Begin_List()
+{
+    if (OPEN_LIST.stream) {
+        std::fclose(OPEN_LIST.stream);
+        File_Replace_Finish(OPEN_LIST.name.c_str(), OPEN_LIST.temp, 0);
+        OPEN_LIST = Open_List{};
+    }
+    char name[POSITION_NAME_MAX + 1];
+    if (!Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    std::string temp;
+    errno = 0;
+    FILE *stream = File_Replace_Begin(name, &temp);
+    if (!stream) {
+        if (errno == 0)
+            errno = EIO;
+        return nullptr;
+    }
+    OPEN_LIST.stream = stream;
+    OPEN_LIST.name = name;
+    OPEN_LIST.temp = temp;
+    return stream;
+}
+
+} // namespace
+
 FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
                         int numbering_off)
 {
-    FILE *stream = Open_Position_File(VEV_FILE_NAME, "w");
+    FILE *stream = Begin_List();
     if (!stream)
         return nullptr;
     Vev_Init_Headings(0, 0, numbering_off ? 3 : 1);
@@ -77,12 +122,24 @@ FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, 
     return stream;
 }
 
-void Vev_Close_Document(FILE *stream)
+int Vev_Close_Document(FILE *stream)
 {
     if (!stream)
-        return;
+        return 0;
     Vev_End_Text(stream);
-    std::fclose(stream);
+    if (stream != OPEN_LIST.stream)
+        return std::fclose(stream) == 0 ? 0 : 1;
+    Open_List list = OPEN_LIST;
+    OPEN_LIST = Open_List{};
+    int failed = File_Replace_Close(stream);
+    int error = errno;
+    if (File_Replace_Finish(list.name.c_str(), list.temp, !failed) != 0) {
+        errno = failed ? error : errno;
+        if (errno == 0)
+            errno = EIO;
+        return 1;
+    }
+    return 0;
 }
 
 const char *Path_Drive_And_Folder(const char *path)

@@ -4,17 +4,26 @@
 
 #include <cstdio>
 
-// Opens the output list (position stem + VEV_FILE_NAME, mode "w") and writes
-// its start: heading numbering (keep-margins always on; no numbers when
+// Opens the output list (position stem + VEV_FILE_NAME) and writes its
+// start: heading numbering (keep-margins always on; no numbers when
 // numbering_off), "#NEWPAGE" unless no_new_page, the default text format,
 // reserve_cm of space, the contents entry "#CONTENTS" and, when the
-// program folder holds a VERSION file, the version line at 12 cm. Returns
-// the stream, or null when the file cannot be opened.
+// program folder holds a VERSION file, the version line at 12 cm. The list
+// is written into a new file beside its name (itools/file_replace.h), which
+// replaces the list only when Vev_Close_Document finds everything written:
+// until then an earlier list stays as it was. Returns the stream, or null
+// with errno set when the new file cannot be made (a name too long, a
+// folder that takes no file, a name that is a folder or a link).
 FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
                         int numbering_off);
 
-// Ends the open text and closes the stream; null is ignored.
-void Vev_Close_Document(FILE *stream);
+// Ends the open text and closes the stream. For the list of
+// Vev_Open_Document: when every write, the flush to the disk and the close
+// succeeded, the new file replaces the list and the result is 0; otherwise
+// the new file is removed, the earlier list (or none) stays and the result
+// is 1 with errno holding the reason. Another stream is just closed (0, or
+// 1 when fclose failed); null is ignored (0).
+int Vev_Close_Document(FILE *stream);
 
 // Drive and folder of a full path (up to and including the last '/' or
 // '\\'; a bare drive "X:" when there is no separator) in a static buffer;

@@ -34,7 +34,9 @@ if [ -f k7.log ]; then
 fi
 if [ -f R001_01.VEV ]; then
   echo "output list: $demo/R001_01.VEV"
-  if "$root/build-release/frame/k7-vevrender" R001_01.VEV R001_01.pdf; then
+  # The pictures of the list (the forces' coordinate system "kos_lasten")
+  # come from the program folder ZIRU, as when the program shows the list.
+  if env ZIRU="$demo/ZIRU" DATA="$data" "$root/build-release/frame/k7-vevrender" R001_01.VEV R001_01.pdf; then
     echo "output list as PDF: $demo/R001_01.pdf"
   else
     echo "the output list could not be rendered as PDF"

@@ -65,6 +65,7 @@ int Model_Read(FILE *stream, Section_Model *model)
         return Finish_Read(model, 1);
     if (version < 0) {
         Model_Set_Defaults(model);
+        Model_Derive_Values(model); // the class's values with its name
         return Finish_Read(model, 2);
     }
     if (!Check_Import_Version(version, MODEL_FILE_VERSION, IMPORT_IN_PROGRESS))

@@ -34,7 +34,7 @@ int Model_Write(FILE *stream, Section_Model *model);
 // data checked silently and the derived values computed); 1 the file is
 // short, garbled, holds a count beyond the model's arrays, or is newer than
 // the program (7 to 9998: message outside refresh mode); 2 a negative
-// version: the default position is set. Values read before a failure stay;
+// version: the default position is set with its derived values. Values read before a failure stay;
 // the caller decides (the position reader shows "Lesefehler" and sets the
 // defaults). Every path clears IMPORT_IN_PROGRESS and oblique_bending_shear.
 int Model_Read(FILE *stream, Section_Model *model);

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "itools/file_replace.h"
 
@@ -33,14 +32,5 @@ FILE *Replacing_Write_Open(const char *path, char *temp, size_t size)
 
 int Replacing_Write_Close(FILE *stream)
 {
-    if (!stream)
-        return 1;
-    int failed = 0;
-    if (std::fflush(stream) != 0 || std::ferror(stream))
-        failed = 1;
-    if (!failed && fsync(fileno(stream)) != 0)
-        failed = 1;
-    if (std::fclose(stream) != 0)
-        failed = 1;
-    return failed;
+    return File_Replace_Close(stream);
 }

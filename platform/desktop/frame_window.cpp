@@ -1,6 +1,8 @@
-// frame_window.cpp - frame title (logged) and the stored close handler.
+// frame_window.cpp - frame title (logged, and shown on a real window) and the
+// stored close handler.
 #include "platform/desktop/frame_window.h"
 
+#include "platform/gui/window.h"
 #include "platform/log.h"
 
 namespace {
@@ -10,6 +12,7 @@ ORV_CLOSE_FCT CLOSE_HANDLER = nullptr;
 void ORVSetFrameTitle(const char *title)
 {
     Platform_Log("title", title ? title : "");
+    Platform_Window_Set_Title(title);
 }
 
 void ORVSetCloseFct(ORV_CLOSE_FCT handler)

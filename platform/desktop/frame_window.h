@@ -6,7 +6,8 @@
 // program may be closed).
 typedef int (*ORV_CLOSE_FCT)();
 
-// Sets the frame title; headless, the title is logged as "title: <text>".
+// Sets the frame title (code page 850): logged as "title: <text>", and the
+// title of the real window when one runs (platform/gui/window.h).
 void ORVSetFrameTitle(const char *title);
 
 // Installs the close handler (null removes it).

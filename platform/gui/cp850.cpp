@@ -1,5 +1,8 @@
-// cp850.cpp - code page 850 to Unicode table (IBM code page 850, upper half).
+// cp850.cpp - code page 850 and Unicode: the table of IBM code page 850 (upper
+// half) and the conversions to and from UTF-8.
 #include "platform/gui/cp850.h"
+
+#include "platform/layout/vev_glyphs.h"
 
 namespace {
 // Unicode of the bytes 0x80..0xFF.
@@ -30,4 +33,61 @@ uint32_t Cp850_To_Unicode(unsigned char byte)
     if (byte < 0x80)
         return byte;
     return CP850_UPPER[byte - 0x80];
+}
+
+int Unicode_To_Cp850(uint32_t code_point)
+{
+    if (code_point == '\t' || code_point == '\n' || code_point == '\r')
+        return int(code_point);
+    if (code_point >= 0x20 && code_point < 0x7F)
+        return int(code_point);
+    if (code_point < 0xA0)
+        return -1;
+    for (int i = 0; i < 128; ++i)
+        if (CP850_UPPER[i] == code_point)
+            return 0x80 + i;
+    return -1;
+}
+
+std::string Cp850_To_Utf8(const char *text)
+{
+    std::string out;
+    for (const char *p = text ? text : ""; *p; ++p) {
+        unsigned char byte = (unsigned char)*p;
+        uint32_t code = (byte == '\t' || byte == '\n' || byte == '\r') ? byte : Cp850_To_Unicode(byte);
+        Vev_Append_Utf8(out, code);
+    }
+    return out;
+}
+
+std::string Utf8_To_Cp850(const char *text)
+{
+    std::string out;
+    const unsigned char *p = (const unsigned char *)(text ? text : "");
+    while (*p) {
+        // Length and first bits of the sequence; a stray continuation byte or
+        // an invalid lead byte is one malformed byte.
+        unsigned char lead = *p;
+        int length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0) {
+            ++p;
+            continue;
+        }
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        int taken = 1;
+        while (taken < length && (p[taken] & 0xC0) == 0x80) {
+            code = (code << 6) | (p[taken] & 0x3F);
+            ++taken;
+        }
+        p += taken;
+        // Cut short, or an overlong form (which could hide an ASCII byte).
+        static const uint32_t SMALLEST[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (taken < length || code < SMALLEST[length])
+            continue;
+        int byte = Unicode_To_Cp850(code);
+        if (byte >= 0)
+            out += char(byte);
+    }
+    return out;
 }

@@ -7,6 +7,10 @@
 // Platform_Load_Script). Answers to yes/no questions go to the answer queue of
 // message.h (Platform_Push_Answer).
 //
+// The window backend (window.h) appends the user's real mouse and key events
+// to the same queue (`real` set): a real press holds its button until the
+// real release arrives, instead of until the next mouse query.
+//
 // The consumers take from the front only, so the script's order is kept:
 // GetORVMessage takes mouse events and moves keys to the keyboard buffer,
 // hitkey/getkey take keys, and the sheet wait (Platform_Take_Event) takes
@@ -25,6 +29,7 @@ enum Platform_Event_Kind {
     PLATFORM_EVENT_KEY,       // key code value
     PLATFORM_EVENT_DRAG,      // the user drags the current sheet by (x, y);
                               // only a sheet's wait takes it
+    PLATFORM_EVENT_RELEASE,   // a real button went up at (x, y)
 };
 
 // Mouse button carried by a sheet event.
@@ -36,7 +41,11 @@ struct Platform_Event {
     int has_position = 0; // 1 when x, y are given (always for mouse events)
     int x = 0;
     int y = 0;
-    int button = PLATFORM_BUTTON_NONE; // sheet events: button held when taken
+    int button = PLATFORM_BUTTON_NONE; // sheet events: button held when taken;
+                                       // real events: buttons down after it
+                                       // (bit 0 left, bit 1 right)
+    int real = 0;        // 1: from the window, the buttons stay as `button`
+                         // says until the next real mouse event
 };
 
 // Appends one event.
@@ -61,9 +70,28 @@ bool Platform_Peek_Event(Platform_Event *event);
 // queue.
 bool Platform_Take_Event(Platform_Event *event);
 
-// Number of events waiting, and forgetting them (with the keyboard buffer).
+// Number of events waiting, and forgetting them (with the keyboard buffer,
+// a pending close request and the buttons held).
 int Platform_Pending_Events();
 void Platform_Clear_Events();
+
+// Waiting for the user (window backend only). Asks the window to show the
+// picture - a program that waits has finished drawing it - and blocks until
+// the queue holds an event, a close request is pending (when close_too is not
+// 0), the window has gone, or timeout_ms have passed (< 0: no limit).
+// Answers 1 when it waited; 0 at once when no window runs, so headless
+// nothing ever waits.
+int Platform_Wait_For_Input(int timeout_ms, int close_too);
+
+// Wakes every waiter to look again (the window has gone).
+void Platform_Wake_Input();
+
+// The desktop's close request (the window's close button). Requests are kept
+// until a sheet's wait takes one (prop_sheet.h); several before that count
+// as one. Platform_Take_Close_Request answers 1 and forgets it when one was
+// pending, else 0.
+void Platform_Push_Close_Request();
+int Platform_Take_Close_Request();
 
 // Reads a script file and appends its events (answers go to the answer
 // queue). One command per line; blank lines and lines starting with '#' are

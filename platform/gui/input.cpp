@@ -3,10 +3,13 @@
 #include "platform/gui/input.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include "platform/gui/event_queue.h"
+#include "platform/gui/window.h"
 
 int M_XPOS = 640;
 int M_YPOS = 512;
@@ -16,8 +19,11 @@ int M_SCROLL = 0;
 
 namespace {
 std::mutex INPUT_LOCK; // guards everything below and the M_... values
+std::condition_variable INPUT_CHANGED; // an event, a close request, the window gone
 std::deque<Platform_Event> QUEUE;
 std::deque<int> KEYBOARD;  // keys announced by GetORVMessage, not yet taken
+bool REAL_DOWN = false;    // a real button is down until its real release
+int CLOSE_REQUESTS = 0;    // desktop close requests not yet taken (0 or 1)
 int WHEEL_ON = 0;
 int LIMIT_X0 = 0, LIMIT_Y0 = 0, LIMIT_X1 = 1279, LIMIT_Y1 = 1023;
 std::once_flag SCRIPT_ONCE;
@@ -25,12 +31,14 @@ std::once_flag SCRIPT_ONCE;
 // Caller holds INPUT_LOCK. The buttons read as up afterwards, also one that
 // the program marked as pressed itself (M_LEFT = 1, as the list tables do to
 // open the field of the next row): headless no button stays down beyond one
-// query.
+// query. A real button that is down stays down until its real release.
 void Release_Locked()
 {
+    M_SCROLL = 0;
+    if (REAL_DOWN)
+        return;
     M_LEFT = 0;
     M_RIGHT = 0;
-    M_SCROLL = 0;
 }
 
 // Caller holds INPUT_LOCK.
@@ -42,9 +50,18 @@ void Apply_Locked(const Platform_Event &e)
         M_XPOS = e.x;
         M_YPOS = e.y;
     }
+    M_SCROLL = 0;
+    if (e.real) {
+        M_LEFT = (e.button & 1) != 0;
+        M_RIGHT = (e.button & 2) != 0;
+        if (e.kind == PLATFORM_EVENT_WHEEL && WHEEL_ON)
+            M_SCROLL = e.value;
+        REAL_DOWN = e.button != 0;
+        return;
+    }
+    REAL_DOWN = false;
     M_LEFT = 0;
     M_RIGHT = 0;
-    M_SCROLL = 0;
     switch (e.kind) {
     case PLATFORM_EVENT_SHEET:
         M_LEFT = e.button == PLATFORM_BUTTON_LEFT;
@@ -55,6 +72,31 @@ void Apply_Locked(const Platform_Event &e)
     case PLATFORM_EVENT_WHEEL: M_SCROLL = WHEEL_ON ? e.value : 0; break;
     default: break;
     }
+}
+
+bool Real_Mouse_Event(const Platform_Event &e)
+{
+    return e.real && e.kind != PLATFORM_EVENT_KEY && e.kind != PLATFORM_EVENT_SHEET &&
+           e.kind != PLATFORM_EVENT_DRAG;
+}
+
+// Caller holds INPUT_LOCK (in `guard`). Interactive only: asks for the
+// picture to be shown and waits until an event is queued (or a close request
+// is pending, with close_too), the window has gone or timeout_ms passed
+// (< 0: no limit). Answers 1 when it waited, 0 without a window.
+int Wait_Locked(std::unique_lock<std::mutex> &guard, int timeout_ms, bool close_too)
+{
+    if (!Platform_Window_Running())
+        return 0;
+    Platform_Window_Present(PLATFORM_PRESENT_WAIT);
+    auto ready = [close_too] {
+        return !QUEUE.empty() || (close_too && CLOSE_REQUESTS > 0) || !Platform_Window_Running();
+    };
+    if (timeout_ms < 0)
+        INPUT_CHANGED.wait(guard, ready);
+    else
+        INPUT_CHANGED.wait_for(guard, std::chrono::milliseconds(timeout_ms), ready);
+    return 1;
 }
 
 // Caller holds INPUT_LOCK. The next key (keyboard buffer first, then a key at
@@ -117,8 +159,33 @@ void Init_Mouse_Position(int x, int y)
 
 void Get_Mouse_Event()
 {
-    std::lock_guard<std::mutex> guard(INPUT_LOCK);
+    std::unique_lock<std::mutex> guard(INPUT_LOCK);
     Release_Locked();
+    if (!REAL_DOWN)
+        return;
+    // A real button is down: the caller waits for its release, so the mouse
+    // is read as it is now. Real mouse events at the front are applied, and
+    // keys before them go to the keyboard buffer in their order.
+    for (int pass = 0; pass < 2; ++pass) {
+        bool taken = false;
+        // Up to the event that lets go of the last button: what follows is
+        // the next action's.
+        while (!QUEUE.empty() && REAL_DOWN) {
+            const Platform_Event &front = QUEUE.front();
+            if (front.kind == PLATFORM_EVENT_KEY)
+                KEYBOARD.push_back(front.value);
+            else if (Real_Mouse_Event(front))
+                Apply_Locked(front);
+            else
+                break;
+            QUEUE.pop_front();
+            taken = true;
+        }
+        // Nothing new yet: a short wait, so that a loop waiting for the
+        // release does not spin.
+        if (taken || pass == 1 || !Wait_Locked(guard, 20, false))
+            break;
+    }
 }
 
 int hitkey()
@@ -142,8 +209,9 @@ int Platform_Input_Ended()
 {
     Platform_Load_Env_Script_Once();
     std::lock_guard<std::mutex> guard(INPUT_LOCK);
-    return QUEUE.empty() || QUEUE.front().kind == PLATFORM_EVENT_SHEET ||
-           QUEUE.front().kind == PLATFORM_EVENT_DRAG;
+    if (QUEUE.empty())
+        return Platform_Window_Running() ? 0 : 1; // the user may still act
+    return QUEUE.front().kind == PLATFORM_EVENT_SHEET || QUEUE.front().kind == PLATFORM_EVENT_DRAG;
 }
 
 void Platform_Drop_Announced_Keys()
@@ -163,8 +231,16 @@ void InitORVMessage(ORV_MESSAGE *message)
 int GetORVMessage(int mask, ORV_MESSAGE *message)
 {
     Platform_Load_Env_Script_Once();
-    std::lock_guard<std::mutex> guard(INPUT_LOCK);
+    std::unique_lock<std::mutex> guard(INPUT_LOCK);
     Release_Locked();
+    // Interactive: wait for the user, or for the time-out the caller asked.
+    bool waited = false;
+    if (QUEUE.empty()) {
+        int timeout = -1;
+        if (mask & PLATFORM_MSG_TIMEOUT_BIT)
+            timeout = message ? std::max(0, int(message->timeout)) : 0;
+        waited = Wait_Locked(guard, timeout, false) != 0;
+    }
     int kind;
     int key = -1;
     int wheel = 0;
@@ -185,6 +261,9 @@ int GetORVMessage(int mask, ORV_MESSAGE *message)
                : e.kind == PLATFORM_EVENT_WHEEL  ? ORV_MSG_WHEEL
                                                  : ORV_MSG_MOUSE_MOVE;
         wheel = M_SCROLL;
+    } else if (waited && !front) {
+        // The time-out passed (or the window has gone): the mouse is where it was.
+        kind = (mask & PLATFORM_MSG_TIMEOUT_BIT) ? ORV_MSG_TIMEOUT : ORV_MSG_MOUSE_MOVE;
     } else {
         // Nothing for this wait: the user has gone away.
         M_XPOS = PLATFORM_MOUSE_AWAY;
@@ -205,8 +284,47 @@ int GetORVMessage(int mask, ORV_MESSAGE *message)
 
 void Platform_Push_Event(const Platform_Event &event)
 {
+    {
+        std::lock_guard<std::mutex> guard(INPUT_LOCK);
+        // Real moves with the same buttons merge: only where the mouse is
+        // now counts, and a busy program does not collect thousands.
+        if (event.real && event.kind == PLATFORM_EVENT_MOVE && !QUEUE.empty() &&
+            QUEUE.back().real && QUEUE.back().kind == PLATFORM_EVENT_MOVE &&
+            QUEUE.back().button == event.button)
+            QUEUE.back() = event;
+        else
+            QUEUE.push_back(event);
+    }
+    INPUT_CHANGED.notify_all();
+}
+
+int Platform_Wait_For_Input(int timeout_ms, int close_too)
+{
+    std::unique_lock<std::mutex> guard(INPUT_LOCK);
+    return Wait_Locked(guard, timeout_ms, close_too != 0);
+}
+
+void Platform_Wake_Input()
+{
+    { std::lock_guard<std::mutex> guard(INPUT_LOCK); }
+    INPUT_CHANGED.notify_all();
+}
+
+void Platform_Push_Close_Request()
+{
+    {
+        std::lock_guard<std::mutex> guard(INPUT_LOCK);
+        CLOSE_REQUESTS = 1; // repeated clicks on the close button ask once
+    }
+    INPUT_CHANGED.notify_all();
+}
+
+int Platform_Take_Close_Request()
+{
     std::lock_guard<std::mutex> guard(INPUT_LOCK);
-    QUEUE.push_back(event);
+    int pending = CLOSE_REQUESTS;
+    CLOSE_REQUESTS = 0;
+    return pending;
 }
 
 bool Platform_Peek_Event(Platform_Event *event)
@@ -246,5 +364,7 @@ void Platform_Clear_Events()
     std::lock_guard<std::mutex> guard(INPUT_LOCK);
     QUEUE.clear();
     KEYBOARD.clear();
+    CLOSE_REQUESTS = 0;
+    REAL_DOWN = false;
     Release_Locked();
 }

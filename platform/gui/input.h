@@ -3,7 +3,9 @@
 // Headless, every input comes from the scripted event queue (event_queue.h),
 // filled by a test or by the script file named by K7_SCRIPT. Nothing here
 // waits: on an empty queue the mouse is reported outside every area with no
-// button down, and no key is pending.
+// button down, and no key is pending. With the window backend (window.h) the
+// user's real events join the same queue after the scripted ones, and where
+// headless answers "empty" GetORVMessage waits for the user.
 //
 // Mouse state rules:
 //   - A scripted click sets M_XPOS, M_YPOS and M_LEFT (M_RIGHT for a right
@@ -11,8 +13,10 @@
 //     that takes it; the next mouse query (Get_Mouse_Event or GetORVMessage)
 //     releases the button again, so "wait until the button is up" loops end.
 //     The same holds for a button the program sets down itself (M_LEFT = 1).
-//   - A scripted wheel turn sets M_SCROLL (its sign is the direction) until
-//     the next mouse query; with the wheel switched off it stays 0.
+//   - A real press (from the window) holds its button until the real
+//     release is taken from the queue.
+//   - A wheel turn sets M_SCROLL (its sign is the direction) until the next
+//     mouse query; with the wheel switched off it stays 0.
 //   - On an empty queue GetORVMessage moves the mouse to
 //     (PLATFORM_MOUSE_AWAY, PLATFORM_MOUSE_AWAY), outside every area.
 #pragma once
@@ -45,7 +49,12 @@ void Platform_Mouse_Restriction(int *x0, int *y0, int *x1, int *y1);
 int Platform_MouseWheel_Activity();
 
 // Refreshes the mouse state: releases a button held by a scripted click and
-// clears M_SCROLL. Does not take events from the queue.
+// clears M_SCROLL. While a real button is down it reads the mouse as it is
+// now: the real mouse events at the front of the queue are taken and applied
+// up to the one that lets go of the last button
+// (keys before them go to the keyboard buffer, in order), waiting up to 20 ms
+// for one when none is there, so that "wait until the button is up" loops
+// end at the real release without spinning. Otherwise it takes nothing.
 void Get_Mouse_Event();
 
 // Key codes: plain characters by code (Escape 27, Enter 13, Backspace 8,
@@ -67,9 +76,10 @@ int getkey();
 void Platform_Drop_Announced_Keys();
 
 // 1 when the input has nothing more for a modal loop that waits for the
-// user: headless, the queue is empty or its front is a sheet event or drag (which
-// only a sheet's wait takes). A loop that would otherwise wait for ever ends
-// as if the user had cancelled. An interactive backend answers 0.
+// user: the queue's front is a sheet event or drag (which only a sheet's wait
+// takes), or - headless - the queue is empty. A loop that would otherwise
+// wait for ever ends as if the user had cancelled. With the window an empty
+// queue answers 0: the user may still act.
 int Platform_Input_Ended();
 
 // Message record of GetORVMessage. `timeout` (time units of 1 ms) is set by
@@ -111,5 +121,10 @@ void InitORVMessage(ORV_MESSAGE *message);
 //   - a sheet event or drag, or nothing: not taken; the mouse moves away with no
 //     button down and the answer is ORV_MSG_TIMEOUT when mask holds
 //     PLATFORM_MSG_TIMEOUT_BIT, else ORV_MSG_MOUSE_MOVE.
+//   - a real release: taken, the button up, ORV_MSG_MOUSE_MOVE.
+// With the window, an empty queue is waited on first: without the time-out
+// bit until the user acts, with it at most message->timeout ms (0 without a
+// record); a time-out then answers ORV_MSG_TIMEOUT and leaves the mouse where
+// it is.
 // The other mask bits do not filter here.
 int GetORVMessage(int mask, ORV_MESSAGE *message);

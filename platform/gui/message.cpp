@@ -1,4 +1,5 @@
-// message.cpp - headless message boxes: logged, never waited for.
+// message.cpp - message boxes, questions and notices: logged, and with a
+// real window drawn and waited for (modal_box.h).
 #include "platform/gui/message.h"
 
 #include <cstdarg>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "platform/gui/event_queue.h"
+#include "platform/gui/modal_box.h"
+#include "platform/gui/screen_save.h"
+#include "platform/gui/window.h"
 #include "platform/log.h"
 
 namespace {
@@ -18,6 +22,31 @@ std::vector<std::string> MESSAGE_LINES;
 std::deque<int> ANSWERS;
 int NOTICE_X = 0, NOTICE_Y = 0, NOTICE_FONT = 0, NOTICE_SYMBOL = 0;
 int NOTICE_SHOWN = 0;
+Saved_Screen_Rectangle *NOTICE_UNDER = nullptr; // the screen under a drawn notice
+
+// The box being built as a window's box with the given buttons. Caller holds
+// MESSAGE_LOCK.
+Modal_Box Box_Locked(std::vector<std::string> buttons)
+{
+    Modal_Box box;
+    box.title = MESSAGE_TITLE;
+    box.lines = MESSAGE_LINES;
+    box.buttons = std::move(buttons);
+    return box;
+}
+
+// Splits a text at its line feeds.
+std::vector<std::string> Split_Lines(const char *text)
+{
+    std::vector<std::string> lines(1);
+    for (const char *p = text; *p; ++p) {
+        if (*p == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += *p;
+    }
+    return lines;
+}
 
 // The box being built as one log text: "[title] line1 | line2 | ...".
 std::string Message_Text()
@@ -56,11 +85,15 @@ void Fill_Message(const char *line)
 int Draw_Message()
 {
     std::string text;
+    Modal_Box box;
     {
         std::lock_guard<std::mutex> guard(MESSAGE_LOCK);
         text = Message_Text();
+        box = Box_Locked({"OK"});
     }
     Platform_Log("message", text.c_str());
+    if (Platform_Window_Running())
+        Modal_Box_Run(box);
     return 1;
 }
 
@@ -69,13 +102,22 @@ int Answer_is_Yes(int default_answer)
     Platform_Load_Env_Script_Once(); // scripted answers may come from K7_SCRIPT
     std::string text;
     int answer = default_answer;
+    bool scripted = false;
+    Modal_Box box;
     {
         std::lock_guard<std::mutex> guard(MESSAGE_LOCK);
         text = Message_Text();
         if (!ANSWERS.empty()) {
             answer = ANSWERS.front();
             ANSWERS.pop_front();
+            scripted = true;
         }
+        box = Box_Locked({"Ja", "Nein"});
+    }
+    if (!scripted && Platform_Window_Running()) {
+        box.selected = default_answer ? 0 : 1;
+        box.escape = 1;
+        answer = Modal_Box_Run(box) == 0 ? 1 : 0;
     }
     Platform_Logf("question", "%s -> %s", text.c_str(), answer ? "ja" : "nein");
     return answer;
@@ -120,8 +162,15 @@ void Show_Message()
         std::lock_guard<std::mutex> guard(MESSAGE_LOCK);
         text = Message_Text();
         NOTICE_SHOWN = 1;
+        if (Platform_Window_Running()) {
+            // A second notice replaces the first.
+            Restore_Screen_Rectangle(NOTICE_UNDER);
+            NOTICE_UNDER = Modal_Box_Notice(NOTICE_X, NOTICE_Y, NOTICE_FONT, NOTICE_SYMBOL != 0,
+                                            MESSAGE_LINES);
+        }
     }
     Platform_Log("notice", text.c_str());
+    Platform_Window_Present(PLATFORM_PRESENT_FLUSH);
 }
 
 void Quit_Message()
@@ -131,9 +180,12 @@ void Quit_Message()
         std::lock_guard<std::mutex> guard(MESSAGE_LOCK);
         was_shown = NOTICE_SHOWN;
         NOTICE_SHOWN = 0;
+        Restore_Screen_Rectangle(NOTICE_UNDER);
+        NOTICE_UNDER = nullptr;
     }
     if (was_shown)
         Platform_Log("notice-end", "");
+    Platform_Window_Present(PLATFORM_PRESENT_FLUSH);
 }
 
 int Platform_Notice_Shown()
@@ -150,6 +202,12 @@ void PrintMessage(const char *format, ...)
     std::vsnprintf(text, sizeof text, format ? format : "", args);
     va_end(args);
     Platform_Log("message", text);
+    if (Platform_Window_Running()) {
+        Modal_Box box;
+        box.lines = Split_Lines(text);
+        box.buttons = {"OK"};
+        Modal_Box_Run(box);
+    }
 }
 
 void Platform_Push_Answer(int yes)

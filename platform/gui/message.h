@@ -6,6 +6,13 @@
 // from the scripted answer queue (Platform_Push_Answer, or the "answer" lines
 // of the K7_SCRIPT file, see event_queue.h), or returns the default when the
 // queue is empty.
+//
+// With a real window (window.h) the boxes are also shown: a message box with
+// its title, lines and an OK button waits until it is closed (click, Enter or
+// Escape); a question without a scripted answer shows "Ja" and "Nein" with
+// the default preselected and answers the user's choice (Enter the
+// preselected button, Escape "Nein"); a notice is drawn until Quit_Message
+// or the next notice puts the screen back.
 #pragma once
 
 // Start a new message box without title and without lines.

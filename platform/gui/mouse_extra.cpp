@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gui/input.h"
+#include "platform/gui/window.h"
 
 namespace {
 int CURSOR = 0;
@@ -19,7 +20,11 @@ struct Limits {
 std::vector<Limits> LIMIT_STACK;
 } // namespace
 
-void setMouseCursor(int shape) { CURSOR = shape; }
+void setMouseCursor(int shape)
+{
+    CURSOR = shape;
+    Platform_Window_Set_Cursor(shape);
+}
 int Platform_Mouse_Cursor() { return CURSOR; }
 
 void msStCu(int x, int y)

@@ -1,7 +1,8 @@
 // mouse_extra.h - mouse cursor shape and placement, saved mouse positions,
 // temporary confinement of the mouse, the key mask and the library's sleep.
 //
-// Headless: the cursor shape is only recorded; placing the cursor sets
+// The cursor shape is recorded, and shown over a real window (window.h: the
+// system's arrow, busy and hand cursors). Headless: placing the cursor sets
 // M_XPOS/M_YPOS (the next scripted event moves it again); confinement is a
 // stack of rectangles that only records the limits.
 #pragma once

@@ -15,6 +15,7 @@
 #include "platform/gui/screen_save.h"
 #include "platform/gui/scroll_area.h"
 #include "platform/gui/sheet_fields.h"
+#include "platform/gui/window.h"
 #include "platform/log.h"
 
 const int SYMBOLIC_OK_RASTER[2] = {26, 22};
@@ -147,7 +148,7 @@ void Draw_Button(const Sheet &s, const Button &b)
     }
 }
 
-void Draw_Sheet(const Sheet &s)
+void Draw_Sheet(const Sheet &s, bool title_bar = true)
 {
     Drawing_State keep;
     int x0 = s.x0 + s.dx, y0 = s.y0 + s.dy, x1 = s.x1 + s.dx, y1 = s.y1 + s.dy;
@@ -160,6 +161,8 @@ void Draw_Sheet(const Sheet &s)
         pxLine(x0, y0, x0, y1);
         pxLine(x1, y0, x1, y1);
         Raised_Edge(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
+    }
+    if (s.framed && title_bar) {
         pxFgc(Nearest_Color_Index(0, 51, 153));
         pxRect(x0 + 2, y0 + 2, x1 - 2, std::min(y1 - 2, y0 + TITLE_BAR));
         if (!s.title.empty()) {
@@ -412,6 +415,15 @@ int Edit_Prop_Sheet()
         Sheet &s = *current;
         Platform_Event e;
         if (!Platform_Take_Event(&e)) {
+            if (Platform_Window_Running()) {
+                // The user acts later: the window's close button asks the
+                // close handler, whose "go on" keeps this sheet waiting.
+                if (Platform_Take_Close_Request())
+                    Close_Request();
+                else
+                    Platform_Wait_For_Input(-1, 1);
+                continue;
+            }
             Publish_Displacement(s);
             return Break_Value(s);
         }
@@ -541,6 +553,30 @@ bool Platform_Prop_Sheet_Button_Rect(int button, int *x0, int *y0, int *x1, int 
             return true;
         }
     return false;
+}
+
+void Platform_Draw_Panel(int x0, int y0, int x1, int y1, const char *title, int title_bar)
+{
+    Sheet panel;
+    panel.x0 = std::min(x0, x1);
+    panel.y0 = std::min(y0, y1);
+    panel.x1 = std::max(x0, x1);
+    panel.y1 = std::max(y0, y1);
+    panel.title = title ? title : "";
+    Draw_Sheet(panel, title_bar != 0);
+}
+
+void Platform_Draw_Text_Button(int x0, int y0, int x1, int y1, const char *text)
+{
+    Sheet panel; // not displaced
+    Button b;
+    b.x0 = std::min(x0, x1);
+    b.y0 = std::min(y0, y1);
+    b.x1 = std::max(x0, x1);
+    b.y1 = std::max(y0, y1);
+    b.text = text ? text : "";
+    Drawing_State keep;
+    Draw_Button(panel, b);
 }
 
 void Platform_Reset_Prop_Sheets()

@@ -49,6 +49,11 @@
 //     ends with exit code 0 (without a handler, too); when it answers 0 the
 //     wait answers 0, an event code no sheet uses.
 // So no wait blocks.
+//
+// With a real window (window.h) an empty queue waits for the user instead,
+// and the window's close button (the desktop's close request, kept until a
+// sheet waits) calls the close handler: 0x8000 ends the program with exit
+// code 0 (without a handler, too), 0 goes on waiting on the same sheet.
 #pragma once
 
 // Symbolic button pictures (the OK tick and the cancel cross). Each is the
@@ -152,3 +157,13 @@ bool Platform_Prop_Sheet_Button_Rect(int button, int *x0, int *y0, int *x1, int 
 
 // Removes every sheet, innermost first (between tests).
 void Platform_Reset_Prop_Sheets();
+
+// ---- The sheets' look, for the platform's own boxes (message boxes,
+// notices, the list viewer), which are drawn without joining the sheets ----
+
+// A framed panel on (x0, y0)..(x1, y1) with the title bar and title (null:
+// none) of a sheet; title_bar 0 leaves the bar out. The drawing state stays.
+void Platform_Draw_Panel(int x0, int y0, int x1, int y1, const char *title, int title_bar);
+
+// A sheet's text button on (x0, y0)..(x1, y1), the text centred.
+void Platform_Draw_Text_Button(int x0, int y0, int x1, int y1, const char *text);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/gui/screen_state.h"
+#include "platform/gui/window.h"
 
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
@@ -138,15 +139,19 @@ Screen_State &Screen_Locked()
 
 void Init_Grafik_Mode()
 {
-    std::lock_guard<std::mutex> guard(Screen_Lock());
-    Screen_State &s = Screen_Locked();
-    std::fill(s.pixels.begin(), s.pixels.end(), Platform_Color_RGB(GetORVColor(-1)));
-    Reset_State_Locked(s);
-    s.grafik_mode = 1;
+    {
+        std::lock_guard<std::mutex> guard(Screen_Lock());
+        Screen_State &s = Screen_Locked();
+        std::fill(s.pixels.begin(), s.pixels.end(), Platform_Color_RGB(GetORVColor(-1)));
+        Reset_State_Locked(s);
+        s.grafik_mode = 1;
+    }
+    Platform_Window_Open();
 }
 
 void Exit_Grafik_Mode()
 {
+    Platform_Window_Close();
     std::lock_guard<std::mutex> guard(Screen_Lock());
     Screen_Locked().grafik_mode = 0;
 }
@@ -313,6 +318,25 @@ int pxBuff(int state)
 
 void pxFlsh()
 {
+    Platform_Window_Present(PLATFORM_PRESENT_FLUSH);
+}
+
+void Platform_Put_Pixels(int x, int y, int width, int height, const uint32_t *rgb, int stride)
+{
+    if (!rgb || width <= 0 || height <= 0 || stride < width)
+        return;
+    std::lock_guard<std::mutex> guard(Screen_Lock());
+    Screen_State &s = Screen_Locked();
+    // Cut in long long: corners far off the screen must not overflow.
+    long long left = std::max<long long>(x, s.view_x0);
+    long long right = std::min<long long>((long long)x + width - 1, s.view_x1);
+    long long top = std::max<long long>(y, s.view_y0);
+    long long bottom = std::min<long long>((long long)y + height - 1, s.view_y1);
+    for (long long row = top; row <= bottom && left <= right; ++row) {
+        const uint32_t *from = rgb + size_t(row - y) * size_t(stride) + size_t(left - x);
+        std::copy(from, from + (right - left + 1),
+                  s.pixels.begin() + size_t(row) * SCREEN_W + size_t(left));
+    }
 }
 
 int32_t Platform_Screen_Pixel(int x, int y)

@@ -29,10 +29,12 @@ extern int NPIXEL_Y;
 
 // Opens graphics mode: the screen is cleared to the desktop background
 // (GetORVColor(-1)) and the drawing state reset (colour black, solid lines,
-// whole-screen view, background WHITE_CI).
+// whole-screen view, background WHITE_CI). When the environment asks for a
+// real window (window.h: DISPLAY set, K7_HEADLESS not set), the picture is
+// shown in it from now on.
 void Init_Grafik_Mode();
 
-// Leaves graphics mode; the picture stays as it is.
+// Leaves graphics mode and closes a real window; the picture stays as it is.
 void Exit_Grafik_Mode();
 
 // 1 between Init_Grafik_Mode and Exit_Grafik_Mode, else 0.
@@ -78,11 +80,12 @@ void pxQVwp(int *x0, int *y0, int *x1, int *y1);
 
 // Buffered drawing: pxBuff(-1) answers the state without changing it, any
 // other value sets it and answers the previous one. The picture is always
-// current here, so the state is only recorded.
+// current here; a real window shows it only at pxFlsh while the state is
+// not 0.
 int pxBuff(int state);
 
-// Brings buffered drawing onto the screen (nothing to do: the picture is
-// always current).
+// Brings the drawing onto the screen: a real window shows the picture (the
+// in-memory picture is always current).
 void pxFlsh();
 
 // Text in the selected raster font and the foreground colour; (x, y) is the
@@ -98,6 +101,10 @@ int pxQTxX(const char *text, int len, int *left, int *top, int *right, int *bott
 // Writes the picture as an 8-bit RGB PNG. Answers 0, or -1 when the file
 // cannot be written.
 int Platform_Save_Screen(const char *path);
+
+// Copies a picture of width x height pixels (0xRRGGBB, rows `stride` pixels
+// apart) with its top-left corner at (x, y), cut to the view.
+void Platform_Put_Pixels(int x, int y, int width, int height, const uint32_t *rgb, int stride);
 
 // RGB (0xRRGGBB) of one pixel, or -1 outside the screen.
 int32_t Platform_Screen_Pixel(int x, int y);

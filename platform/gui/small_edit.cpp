@@ -9,8 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gui/colour.h"
 #include "platform/gui/event_queue.h"
+#include "platform/gui/font.h"
 #include "platform/gui/input.h"
+#include "platform/gui/screen.h"
+#include "platform/gui/screen_save.h"
+#include "platform/gui/window.h"
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -19,22 +24,91 @@ int SCROLL_CAPACITY = 0; // for the next Short_Edit_Text only; 0 none
 
 enum { EDIT_CANCEL = 0, EDIT_ACCEPT = 1, EDIT_MOVE_ON = 2 };
 
-// Runs the key loop on `text` (at most `capacity` characters). Answers one of
-// EDIT_....
-int Run_Edit(std::string &text, int capacity)
+// Font of the field while it is edited in a real window.
+const int EDIT_FONT = 0;
+
+// The field as a real window shows it while keys arrive: a white box at
+// (x, y) with the text, the caret and the selection.
+struct Edit_View {
+    int x = 0, y = 0;
+    int width = 0;       // inner width in pixels for the text; 0: as wide as the text
+    Saved_Screen_Rectangle *under = nullptr;
+};
+
+void Draw_Edit(Edit_View &v, const std::string &text, size_t cursor, bool selected)
+{
+    int text_w = Platform_Text_Width(EDIT_FONT, text.c_str(), int(text.size()));
+    int inner = v.width > 0 ? v.width : std::max(text_w + 2, 40);
+    int x1 = std::min(v.x + 8 + inner + 6, NPIXEL_X - 1), y1 = v.y + 19;
+    Restore_Screen_Rectangle(v.under);
+    // The whole row to the right: a number field grows with its text.
+    v.under = Save_Screen_Rectangle(v.x + 1, v.y + 1, NPIXEL_X - 1, y1);
+    int fg, vx0, vy0, vx1, vy1;
+    pxQFgc(&fg);
+    pxQVwp(&vx0, &vy0, &vx1, &vy1);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(v.x + 1, v.y + 1, x1, y1);
+    pxFgc(BLACK_CI);
+    pxLine(v.x + 1, v.y + 1, x1, v.y + 1);
+    pxLine(v.x + 1, y1, x1, y1);
+    pxLine(v.x + 1, v.y + 1, v.x + 1, y1);
+    pxLine(x1, v.y + 1, x1, y1);
+    // The text scrolls left so that the caret stays inside the box.
+    int caret = Platform_Text_Width(EDIT_FONT, text.c_str(), int(cursor));
+    int shift = std::max(0, caret - inner);
+    int tx = v.x + 8 - shift, baseline = v.y + 14;
+    pxView(v.x + 2, v.y + 2, x1 - 1, y1 - 1);
+    Pop_RFont(EDIT_FONT);
+    if (selected && !text.empty()) {
+        pxFgc(Nearest_Color_Index(0, 51, 153));
+        pxRect(tx, v.y + 3, tx + text_w - 1, y1 - 2);
+        pxFgc(WHITE_CI);
+    } else {
+        pxFgc(BLACK_CI);
+    }
+    pxText(tx, baseline, text.c_str(), int(text.size()));
+    Push_RFont();
+    if (!selected) {
+        pxFgc(BLACK_CI);
+        pxLine(tx + caret, v.y + 3, tx + caret, y1 - 2);
+    }
+    pxView(vx0, vy0, vx1, vy1);
+    pxFgc(fg);
+}
+
+// Runs the key loop on `text` (at most `capacity` characters); with a view,
+// the field is drawn while keys arrive and the user is waited for. Answers
+// one of EDIT_....
+int Run_Edit(std::string &text, int capacity, Edit_View *view)
 {
     LAST_SHEET_EDIT_KEY = 0;
     size_t cursor = text.size();
     bool selected = true;
+    bool changed = true;
     for (;;) {
+        if (view && changed)
+            Draw_Edit(*view, text, cursor, selected);
+        changed = false;
         int key = hitkey();
         if (key < 0) {
             Platform_Event front;
-            if (Platform_Peek_Event(&front))
+            if (Platform_Peek_Event(&front)) {
+                // The real mouse moving or a button coming up is no click
+                // elsewhere.
+                if (front.real && (front.kind == PLATFORM_EVENT_MOVE ||
+                                   front.kind == PLATFORM_EVENT_RELEASE)) {
+                    Platform_Take_Event(&front);
+                    continue;
+                }
                 return EDIT_ACCEPT; // a click elsewhere ends the edit
+            }
+            if (view && Platform_Wait_For_Input(-1, 0))
+                continue;           // the user types on
             return EDIT_CANCEL;     // nobody is typing any more
         }
         getkey();
+        changed = true;
         switch (key) {
         case 13:
         case 328:
@@ -82,6 +156,20 @@ int Run_Edit(std::string &text, int capacity)
     }
 }
 
+// Runs the edit, with the field drawn when a real window runs.
+int Run_Edit_Shown(std::string &text, int capacity, int x, int y, int width)
+{
+    if (!Platform_Window_Running())
+        return Run_Edit(text, capacity, nullptr);
+    Edit_View view;
+    view.x = x;
+    view.y = y;
+    view.width = width;
+    int r = Run_Edit(text, capacity, &view);
+    Restore_Screen_Rectangle(view.under);
+    return r;
+}
+
 // Reads a number from the edited text; false when it is not one.
 bool Read_Number(std::string text, double *value)
 {
@@ -104,7 +192,7 @@ bool Read_Number(std::string text, double *value)
 }
 } // namespace
 
-int Short_Edit_Float(int, int, const char *format, double *value)
+int Short_Edit_Float(int x, int y, const char *format, double *value)
 {
     if (!value)
         return 0;
@@ -113,13 +201,13 @@ int Short_Edit_Float(int, int, const char *format, double *value)
     std::string text = shown;
     text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size()
                                                                     : text.find_first_not_of(' '));
-    int r = Run_Edit(text, SHORT_EDIT_MAX_TEXT);
+    int r = Run_Edit_Shown(text, SHORT_EDIT_MAX_TEXT, x, y, 0);
     if (r != EDIT_CANCEL)
         Read_Number(text, value);
     return r == EDIT_MOVE_ON;
 }
 
-int Short_Edit_Text(int, int, char *buffer, int visible, int)
+int Short_Edit_Text(int x, int y, char *buffer, int visible, int)
 {
     int capacity = SCROLL_CAPACITY > 0 ? SCROLL_CAPACITY : visible;
     SCROLL_CAPACITY = 0;
@@ -127,7 +215,8 @@ int Short_Edit_Text(int, int, char *buffer, int visible, int)
         return 0;
     capacity = std::clamp(capacity, 0, SHORT_EDIT_MAX_TEXT);
     std::string text(buffer, strnlen(buffer, size_t(capacity)));
-    int r = Run_Edit(text, capacity);
+    int width = (Platform_Text_Width(EDIT_FONT, "X", 1) + 1) * std::max(visible, 1);
+    int r = Run_Edit_Shown(text, capacity, x, y, width);
     if (r != EDIT_CANCEL) {
         std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = '\0';

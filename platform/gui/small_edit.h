@@ -21,6 +21,12 @@
 // without being taken, result 0. An empty queue leaves the value unchanged,
 // result 0, so no edit waits for ever. The ending key is left in
 // LAST_SHEET_EDIT_KEY (0 when no key ended the edit).
+//
+// With a real window (window.h) the field is drawn at (x, y) - a white box
+// with the text, the selection and the caret, the text at (x + 8, y + 14) -
+// while keys arrive, and the screen under it is put back at the end. Where
+// headless the queue is empty, the editor waits for the user; real mouse
+// moves and button releases are taken and do not end the edit.
 #pragma once
 
 // Key that ended the last small edit.

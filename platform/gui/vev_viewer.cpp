@@ -1,6 +1,6 @@
-// vev_viewer.cpp - headless output-list viewer and printer: log the call and
-// start the configured program, or render the list as a PDF beside it (see
-// vev_viewer.h).
+// vev_viewer.cpp - output-list viewer and printer: log the call and start
+// the configured program, or render the list as a PDF beside it and, with a
+// real window, show it there or name the PDF (see vev_viewer.h).
 #include "platform/gui/vev_viewer.h"
 
 #include <spawn.h>
@@ -8,8 +8,12 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "platform/gui/message.h"
+#include "platform/gui/vev_window_viewer.h"
+#include "platform/gui/window.h"
 #include "platform/layout/vev_render.h"
 #include "platform/log.h"
 
@@ -31,10 +35,10 @@ void _Reap_Finished_Tools()
 }
 
 // Renders the list as a PDF beside it and logs where: 1 written, 0 not.
-int _Vev_Render_Beside(const char *kind, const char *file)
+// pdf (4096 bytes) receives its name.
+int _Vev_Render_Beside(const char *kind, const char *file, char *pdf)
 {
-    char pdf[4096];
-    if (Vev_Pdf_Path_Beside(file, pdf, sizeof pdf) != 0) {
+    if (Vev_Pdf_Path_Beside(file, pdf, 4096) != 0) {
         Platform_Logf(kind, "no PDF: the name of %s is too long", file);
         return 0;
     }
@@ -66,8 +70,19 @@ int _Vev_Hand_Over(const char *kind, const char *env_name, const char *component
         return 0;
     Platform_Logf(kind, "%s %s", component ? component : "", file);
     const char *program = std::getenv(env_name);
-    if (!program || !*program)
-        return _Vev_Render_Beside(kind, file);
+    if (!program || !*program) {
+        char pdf[4096];
+        if (!_Vev_Render_Beside(kind, file, pdf))
+            return 0;
+        // A user at the window sees the list, or is told where it is.
+        if (Platform_Window_Running()) {
+            if (std::strcmp(kind, "viewer") == 0)
+                Vev_Window_View(file);
+            else
+                PrintMessage("Die Ausgabeliste steht zum Drucken in\n%s", pdf);
+        }
+        return 1;
+    }
     char *argv[] = {const_cast<char *>(program), const_cast<char *>(file), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {

@@ -11,6 +11,10 @@
 // writes the list as a PDF beside it (same name, extension ".pdf") and the
 // log says where ("PDF <path> (<n> page(s))", with the skipped lines when
 // there were any) or why not ("no PDF: ...").
+//
+// With a real window (window.h) and no program named, the viewer then shows
+// the pages in a modal viewer sheet (vev_window_viewer.h) until the user
+// closes it, and the printer shows a message naming the PDF.
 #pragma once
 
 // Shows the output-list file in the viewer. component is the position's

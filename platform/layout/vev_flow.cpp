@@ -35,8 +35,10 @@ void _Bookmark(Vev_Flow *flow, int code, const std::string &text)
 
 void Vev_Flow_Start(Vev_Flow *flow, Vev_Pages *out)
 {
+    Vev_Picture_Finder *pictures = flow->pictures;
     *flow = Vev_Flow();
     flow->out = out;
+    flow->pictures = pictures;
     out->pages.assign(1, Vev_Page());
     flow->y = Vev_Flow_Top();
     flow->low_y = flow->y;

@@ -12,8 +12,11 @@
 
 #define VEV_Y_SLOTS 100
 
+struct Vev_Picture_Finder;
+
 struct Vev_Flow {
     Vev_Pages *out = nullptr;
+    Vev_Picture_Finder *pictures = nullptr; // where record-27 pictures are found, or none
     double y = 0;            // points from the top of the last page
     double left_cm = 0;      // margins of "#VEV_MARGINS", inwards from the text area
     double right_cm = 0;
@@ -30,7 +33,7 @@ struct Vev_Flow {
     std::vector<std::pair<double, double>> kept_margins; // "#VEV_PUSHMARGINS" stack (left, right cm)
 };
 
-// Starts the layout on a first empty page.
+// Starts the layout on a first empty page (the picture finder is kept).
 void Vev_Flow_Start(Vev_Flow *flow, Vev_Pages *out);
 
 // Edges of the text area after margins, points from the page's left edge

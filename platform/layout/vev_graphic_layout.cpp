@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/layout/vev_block_layout.h"
+#include "platform/layout/vev_pictures.h"
 #include "platform/layout/vev_render.h"
 #include "platform/layout/vev_text_layout.h"
 
@@ -22,6 +23,7 @@ const size_t MAX_GROUP_DEPTH = 64;
 const size_t MAX_DASHES = 16;
 const double PI = 3.14159265358979323846;
 const Vev_Rgb PICTURE_GREY = {128, 128, 128};
+const double FRAME_WIDTH = 0.3;      // points: the frame of a missing picture
 
 // Drawing state that records change and groups keep.
 struct Draw_State {
@@ -181,11 +183,42 @@ class Graphic_Layout {
         Draw_State keep = state_;
         if (upper == "DURCHM") {
             Text(r.numbers[0], r.numbers[1], "\x8C", 1, 0, 0);
-        } else {
-            state_.colour = PICTURE_GREY;
-            state_.text_size = Vev_Style_Size(3);
-            Text(r.numbers[0], r.numbers[1], name, 1, 0, 0);
+            state_ = keep;
+            return;
         }
+        // The record's box: from the point (its top left corner) to the
+        // window's right and bottom edges, else the whole window.
+        double right = ox_ + std::fabs(graphic_.x2 - graphic_.x1) * unit_;
+        double bottom = oy_ + std::fabs(graphic_.y2 - graphic_.y1) * unit_;
+        double left = X(r.numbers[0]), top = Y(r.numbers[1]);
+        if (!Near(left, top) || !(right - left > 1.0 && bottom - top > 1.0)) {
+            left = ox_;
+            top = oy_;
+        }
+        if (!(right - left > 1.0 && bottom - top > 1.0))
+            return;
+        std::shared_ptr<const Vev_Image> image = Vev_Find_Picture(flow_->pictures, name);
+        if (image) {
+            // Scaled to fit the box with its proportions kept, centred.
+            double scale = std::min((right - left) / image->width, (bottom - top) / image->height);
+            double w = image->width * scale, h = image->height * scale;
+            double x0 = left + (right - left - w) / 2, y0 = top + (bottom - top - h) / 2;
+            Vev_Op op;
+            op.kind = Vev_Op_Kind::Image;
+            op.points = {x0, y0, x0 + w, y0 + h};
+            op.image = image;
+            Page().ops.push_back(op);
+            return;
+        }
+        // Missing: a thin grey frame with the picture's name.
+        const double xs[5] = {left, right, right, left, left};
+        const double ys[5] = {top, top, bottom, bottom, top};
+        for (int k = 0; k < 4; ++k)
+            Page().ops.push_back(Vev_Line_Op(xs[k], ys[k], xs[k + 1], ys[k + 1], FRAME_WIDTH, PICTURE_GREY));
+        double size = Vev_Style_Size(3);
+        std::vector<Vev_Run> runs = Vev_Split_Markup(name);
+        Vev_Emit_Markup(&Page(), runs, left + 0.1 * VEV_PT_PER_CM, top + CAP_HEIGHT * size + 0.1 * VEV_PT_PER_CM, 0,
+                        size, false, PICTURE_GREY);
         state_ = keep;
     }
 

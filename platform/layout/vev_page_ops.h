@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,18 @@ struct Vev_Rgb {
 enum class Vev_Face { Sans, Sans_Bold, Mono, Mono_Bold };
 
 enum class Vev_Op_Kind {
-    Text, // utf8 at (x, y) on its baseline, turned by angle
-    Line, // points x1 y1 x2 y2, width, dash
-    Fill  // polygon points x y x y ..., pattern
+    Text,  // utf8 at (x, y) on its baseline, turned by angle
+    Line,  // points x1 y1 x2 y2, width, dash
+    Fill,  // polygon points x y x y ..., pattern
+    Image  // image scaled into the box points x1 y1 x2 y2 (top left, bottom right)
+};
+
+// A picture in memory: width x height pixels, row by row from the top, each
+// 0xAARRGGBB with the colour premultiplied by alpha (cairo's ARGB32).
+struct Vev_Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
 };
 
 struct Vev_Op {
@@ -34,6 +44,7 @@ struct Vev_Op {
     double width = 0.5;         // Line: points
     std::vector<double> dash;   // Line: dash and gap lengths in points, empty solid
     int pattern = 0;            // Fill: pattern number (vev_render.h)
+    std::shared_ptr<const Vev_Image> image; // Image
 };
 
 // A line from (x1, y1) to (x2, y2), solid, width in points.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,42 @@ void _Fill(cairo_t *cr, const Vev_Op &op)
     cairo_restore(cr);
 }
 
+// A picture scaled into its box (the box's two corners in points).
+void _Image(cairo_t *cr, const Vev_Op &op)
+{
+    const Vev_Image *image = op.image.get();
+    if (!image || image->width < 1 || image->height < 1 || op.points.size() < 4)
+        return;
+    double x0 = op.points[0], y0 = op.points[1], w = op.points[2] - x0, h = op.points[3] - y0;
+    if (!(w > 0.01 && h > 0.01))
+        return;
+    // A surface that owns its pixels: the PDF surface may read them after
+    // this call, as long as it holds its reference.
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width, image->height);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        unsigned char *data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < image->height; ++y)
+            std::memcpy(data + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                        &image->pixels[static_cast<size_t>(y) * static_cast<size_t>(image->width)],
+                        4u * static_cast<size_t>(image->width));
+        cairo_surface_mark_dirty(surface);
+        cairo_save(cr);
+        cairo_rectangle(cr, x0, y0, w, h);
+        cairo_clip(cr);
+        cairo_translate(cr, x0, y0);
+        cairo_scale(cr, w / image->width, h / image->height);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        // Edge pixels continue to the box's edges instead of fading out.
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(surface);
+}
+
 } // namespace
 
 void Vev_Paint_Page(cairo_t *cr, const Vev_Page &page)
@@ -150,6 +187,9 @@ void Vev_Paint_Page(cairo_t *cr, const Vev_Page &page)
             break;
         case Vev_Op_Kind::Fill:
             _Fill(cr, op);
+            break;
+        case Vev_Op_Kind::Image:
+            _Image(cr, op);
             break;
         }
     }
@@ -190,22 +230,33 @@ int Vev_Write_Pdf(const Vev_Pages &pages, const char *path)
     return result;
 }
 
+namespace {
+// Page k painted at dpi on white into a new image surface (destroyed by the
+// caller).
+cairo_surface_t *_Paint_Page_Picture(const Vev_Pages &pages, size_t k, double dpi)
+{
+    int width = static_cast<int>(std::lround(_Page_Width() * dpi / 72.0));
+    int height = static_cast<int>(std::lround(_Page_Height() * dpi / 72.0));
+    cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t *cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, dpi / 72.0, dpi / 72.0);
+    Vev_Paint_Page(cr, pages.pages[k]);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+} // namespace
+
 int Vev_Write_Png_Pages(const Vev_Pages &pages, const char *dir, double dpi)
 {
     if (!dir || !*dir || !(dpi > 1 && dpi <= 1200))
         return -1;
     if (mkdir(dir, 0777) != 0 && errno != EEXIST)
         return -1;
-    int width = static_cast<int>(std::lround(_Page_Width() * dpi / 72.0));
-    int height = static_cast<int>(std::lround(_Page_Height() * dpi / 72.0));
     for (size_t k = 0; k < pages.pages.size(); ++k) {
-        cairo_surface_t *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-        cairo_t *cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_scale(cr, dpi / 72.0, dpi / 72.0);
-        Vev_Paint_Page(cr, pages.pages[k]);
-        cairo_destroy(cr);
+        cairo_surface_t *surface = _Paint_Page_Picture(pages, k, dpi);
         char name[32];
         std::snprintf(name, sizeof name, "/page-%03zu.png", k + 1);
         std::string path = std::string(dir) + name;
@@ -214,5 +265,25 @@ int Vev_Write_Png_Pages(const Vev_Pages &pages, const char *dir, double dpi)
         if (status != CAIRO_STATUS_SUCCESS)
             return -1;
     }
+    return 0;
+}
+
+int Vev_Page_Pixels(const Vev_Pages &pages, size_t k, double dpi, std::vector<uint32_t> *pixels,
+                    int *width, int *height)
+{
+    if (k >= pages.pages.size() || !pixels || !width || !height || !(dpi > 1 && dpi <= 1200))
+        return -1;
+    cairo_surface_t *surface = _Paint_Page_Picture(pages, k, dpi);
+    *width = cairo_image_surface_get_width(surface);
+    *height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char *data = cairo_image_surface_get_data(surface);
+    pixels->resize(static_cast<size_t>(*width) * static_cast<size_t>(*height));
+    // RGB24 keeps each pixel as a native 32-bit 0x00RRGGBB.
+    for (int y = 0; y < *height; ++y)
+        std::memcpy(pixels->data() + static_cast<size_t>(y) * static_cast<size_t>(*width),
+                    data + static_cast<size_t>(y) * static_cast<size_t>(stride),
+                    static_cast<size_t>(*width) * 4);
+    cairo_surface_destroy(surface);
     return 0;
 }

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/desktop/environment.h"
 #include "platform/layout/vev_block_layout.h"
 #include "platform/layout/vev_flow.h"
 #include "platform/layout/vev_list_reader.h"
 #include "platform/layout/vev_paint.h"
+#include "platform/layout/vev_pictures.h"
 #include "platform/layout/vev_text_layout.h"
 
 namespace {
@@ -18,10 +20,11 @@ const double STYLE_SIZES[11] = {9, 9, 6.5, 8, 10, 12, 9, 9, 7.5, 7.5, 6.5}; // p
 
 } // namespace
 
-int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages)
+int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages, Vev_Picture_Finder *pictures)
 {
     *pages = Vev_Pages();
     Vev_Flow flow;
+    flow.pictures = pictures;
     Vev_Flow_Start(&flow, pages);
     Vev_Para_Format format;
     for (const Vev_Item &item : doc.items) {
@@ -63,6 +66,18 @@ int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages)
     return flow.page_limit ? 1 : 0;
 }
 
+void Vev_Picture_Folders(const char *list_path, Vev_Picture_Finder *pictures)
+{
+    pictures->folders.clear();
+    pictures->cache.clear();
+    std::string list = list_path ? list_path : "";
+    size_t slash = list.find_last_of('/');
+    pictures->folders.push_back(slash == std::string::npos ? std::string(".") : list.substr(0, slash + 1));
+    for (const char *name : {"ZIRU", "DATA"})
+        if (const char *folder = ORVGetEnv(name))
+            pictures->folders.push_back(folder);
+}
+
 double Vev_Style_Size(int style)
 {
     if (style >= 0 && style < 11)
@@ -85,8 +100,10 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
             *result = counts;
         return -1;
     }
+    Vev_Picture_Finder pictures;
+    Vev_Picture_Folders(list_path, &pictures);
     Vev_Pages pages;
-    if (Vev_Lay_Out_Document(doc, &pages))
+    if (Vev_Lay_Out_Document(doc, &pages, &pictures))
         ++doc.blocks_truncated;
     counts.pages = static_cast<int>(pages.pages.size());
     counts.lines_read = doc.lines_read;
@@ -99,6 +116,15 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
         return -2;
     if (png_dir && Vev_Write_Png_Pages(pages, png_dir, dpi) != 0)
         return -3;
+    return 0;
+}
+
+int Vev_Load_Pages(const char *list_path, Vev_Pages *pages)
+{
+    Vev_Document doc;
+    if (!pages || Vev_Read_List_File(list_path, &doc) != 0)
+        return -1;
+    Vev_Lay_Out_Document(doc, pages);
     return 0;
 }
 

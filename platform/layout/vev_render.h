@@ -34,7 +34,9 @@
 // after each paragraph; the int pair, the line writers' lines and the bits
 // 0x8, 0x80, 0x100 and 0x2000 change nothing. Tab stops are measured from the
 // left edge of the text area (after margins); without stops a tab goes to the
-// next multiple of 1.25 cm; past the last stop it is a blank. Unit codes 1, 2
+// next multiple of 1.25 cm; past the last stop, or when the next stops lie
+// beyond the right edge, it is a blank: a tab never drops text and never
+// starts a line of its own. Unit codes 1, 2
 // and every other code are centimetres (the program writes cm). A spacing
 // record's distance moves down where it stands.
 //
@@ -100,9 +102,15 @@
 //   45 deg, 135 deg, 0 deg, crossed 45/135 deg, at a spacing of
 //   0.08 + 0.04 ((p - 1) / 4 mod 4) cm (an area smaller than that spacing
 //   both ways is filled, so that a small mark shows); 27 a picture of the
-//   output font:
-//   these pictures are not available here, so its name is written small and
-//   grey at the point (the diameter picture DURCHM as the sign ⌀); 30 and 31
+//   output font ("%FONT%\name.ocm"): the picture name.png or name.bmp
+//   (letter case ignored, vev_pictures.h) from the list's own folder, the
+//   program folder (ZIRU) or the data folder (DATA), in this order, drawn
+//   into the record's box, from the point (its top left corner) to the
+//   window's right and bottom edges (the whole window when that box is
+//   empty), scaled to fit it with its proportions kept and centred in it;
+//   without such a file a thin grey frame around the box with the name
+//   written small and grey inside; the diameter picture DURCHM is the sign
+//   ⌀; 30 and 31
 //   keep and restore colour, width, dash, pattern, text size and angle
 //   (groups nest up to 64 deep); 5, 6, 8, 16, 19, 21, 23, 51, 52, 53 and 59
 //   to 62 change nothing. A block with temperature-field triangles (45)
@@ -133,6 +141,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/layout/vev_list_model.h"
 #include "platform/layout/vev_page_ops.h"
@@ -161,9 +171,16 @@ struct Vev_Render_Result {
 double Vev_Style_Size(int style);
 bool Vev_Style_Bold(int style);
 
-// Lays out a document of the list reader into pages (cleared first).
+struct Vev_Picture_Finder;
+
+// Lays out a document of the list reader into pages (cleared first);
+// record-27 pictures are looked up through pictures (null: none found).
 // Returns 1 when VEV_MAX_PAGES cut it short, else 0.
-int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages);
+int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages, Vev_Picture_Finder *pictures = nullptr);
+
+// The folders where the pictures of the list at list_path are looked for:
+// the list's folder, then ZIRU and DATA of the environment when set.
+void Vev_Picture_Folders(const char *list_path, Vev_Picture_Finder *pictures);
 
 // Renders the list at list_path into the PDF file pdf_path and, when
 // png_dir is given, into PNG pages at dpi dots per inch in that folder (made
@@ -174,6 +191,18 @@ int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages);
 //  -3  a PNG page or its folder cannot be written.
 int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png_dir, double dpi,
                     Vev_Render_Result *result);
+
+// Reads the list at list_path and lays it out into pages (for a viewer that
+// paints them one at a time with Vev_Page_Pixels). Returns 0, or -1 when
+// the list cannot be read.
+int Vev_Load_Pages(const char *list_path, Vev_Pages *pages);
+
+// Paints page k (from 0) at dpi dots per inch on white, as the PNG pages
+// are painted (vev_paint.cpp), into *pixels (0xRRGGBB, row by row, *width x
+// *height). Returns 0, or -1 for a page that does not exist or a dpi outside
+// 1 .. 1200.
+int Vev_Page_Pixels(const Vev_Pages &pages, size_t k, double dpi, std::vector<uint32_t> *pixels,
+                    int *width, int *height);
 
 // The PDF name beside a list: its path with the extension (after the last
 // dot of the file name) replaced by ".pdf", or ".pdf" appended. Returns 0,

@@ -285,25 +285,36 @@ class Line_Layout {
         word_width_ = 0;
     }
 
+    // Moves to the next tab stop after the writing position that lies inside
+    // the text area: the nearest of the paragraph's stops, or the next
+    // multiple of the regular distance. Without such a stop (past the last
+    // one, or every further stop beyond the right edge, as a writer's stop at
+    // 20 cm on the 17 cm area) the tab is one blank. A tab never starts a
+    // line of its own: the text after it goes on where it lands.
     void Tab()
     {
         double x = x_ - area_left_; // points from the area's left edge
+        double width = area_right_ - area_left_;
         const double eps = 0.01;
+        double next = -1; // the stop to go to, points from the left edge
         if (format_.tab_count > 0) {
             for (double stop_cm : format_.tabs_cm) {
                 double stop = _Length(stop_cm);
-                if (stop > x + eps) {
-                    x_ = area_left_ + stop;
-                    return;
-                }
+                if (stop > x + eps && stop < width - eps && (next < 0 || stop < next))
+                    next = stop;
             }
-            x_ += Vev_Text_Width(Vev_Face::Sans, size_, " ");
-            return;
+        } else {
+            double step = DEFAULT_TAB_CM * VEV_PT_PER_CM;
+            if (format_.tab_count < 0 && !format_.tabs_cm.empty() && _Length(format_.tabs_cm[0]) > 1.0)
+                step = _Length(format_.tabs_cm[0]);
+            double stop = (std::floor((x + eps) / step) + 1) * step;
+            if (stop < width - eps)
+                next = stop;
         }
-        double step = DEFAULT_TAB_CM * VEV_PT_PER_CM;
-        if (format_.tab_count < 0 && !format_.tabs_cm.empty() && _Length(format_.tabs_cm[0]) > 1.0)
-            step = _Length(format_.tabs_cm[0]);
-        x_ = area_left_ + (std::floor((x + eps) / step) + 1) * step;
+        if (next >= 0)
+            x_ = area_left_ + next;
+        else
+            x_ += Vev_Text_Width(Vev_Face::Sans, size_, " ");
     }
 };
 

@@ -19,7 +19,12 @@
 #include "frame/command_line.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_path.h"
+#include "report/vev_heading.h"
+#include "report/vev_input_log.h"
+#include "report/vev_text.h"
 #include "stbem/dru_brand_store.h"
+#include "tests/report/vev_capture.h"
+#include "tests/support/global_state.h"
 #include "tests/support/nad_test_env.h"
 #include "tests/support/scratch_dir.h"
 #include "model_fixture.h"
@@ -417,6 +422,33 @@ TEST_F(Input_File, VersionHandling)
     EXPECT_EQ(Read_Text(" 9999\n" + body, *m), 0);
     Model_Derive_Values(source.get()); // the reader derives the dependent values
     EXPECT_EQ(Differences(*source, *m), std::vector<std::string>{});
+}
+
+// The default position of a file that asks for it (negative version)
+// carries the values of its concrete class C30/37 (EN 1992-1-1, Table 3.1:
+// f_ck = 30, f_cm = f_ck + 8 = 38 N/mm2, E_cm = 22000 (f_cm / 10)^0.3 =
+// 32836.6 N/mm2), and the input log prints them with the class's name, not
+// the 25 / 33 / 31000 of C25/30.
+TEST_F(Input_File, DefaultPositionCarriesTheValuesOfItsClass)
+{
+    Model_Ptr m = New_Model();
+    EXPECT_EQ(Read_Text("-1", *m), 2);
+    EXPECT_EQ(m->concrete_class, 9);
+    EXPECT_DOUBLE_EQ(m->f_ck, 30.0);
+    EXPECT_DOUBLE_EQ(m->f_cm, 38.0);
+    EXPECT_NEAR(m->E_cm, 32836.57, 0.01);
+
+    Reset_Report_Globals();
+    Vev_Init_Headings(0, 0, 1);
+    m->output_control.extra_information = 1; // the material's values in the log
+    Captured_Stream out;
+    Vev_Input_Log(m.get(), -1, out.get());
+    Vev_End_Text(out.get());
+    const std::string log = out.Text();
+    EXPECT_NE(log.find(" Beton  C30/37: "), std::string::npos) << log;
+    EXPECT_NE(log.find("f╬\\ck╬r = 30.0 N/mm²"), std::string::npos) << log;
+    EXPECT_NE(log.find("f╬\\cm╬r = 38.00 N/mm², E╬\\cm╬r = 32836.6 N/mm²"), std::string::npos) << log;
+    Reset_Report_Globals();
 }
 
 // Older versions lack fields; those keep the values of Model_Clear or take

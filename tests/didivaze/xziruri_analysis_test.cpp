@@ -418,4 +418,82 @@ TEST_F(Analysis, PointValues)
     Ziruri_Free_Section(s);
 }
 
+// Numbers a text may carry but no section can: a node at -1e308 m (its
+// sums overflow), limit strains of 1e308 per mille for the steel or the
+// concrete, a steel strength of 1e308 kN/m2, a limit strain of 1001 per
+// mille. Each is an error: no section values where they overflow (the
+// node itself is a finite number: the solves then fail on the overflowing
+// sums), the law refused when it is prepared, the section not validated and
+// the solvers not started (status 1), every analysis zero; none runs on
+// without end (this program's tests have a time limit in ctest). A limit
+// strain of 999 per mille still describes a material.
+TEST_F(Analysis, AbsurdNumbersInTheTextAreErrors)
+{
+    const std::string steel = " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 25 ";
+    struct Case {
+        const char *what;
+        std::string from, to;
+        bool law_refused, values_fail, usable;
+    } cases[] = {
+        {"node at -1e308", "-0.15 -0.25\n", "-1e308 -0.25\n", false, true, false},
+        {"steel limit strain 1e308", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 1e308 ",
+         true, false, false},
+        {"concrete limit strain -1e308", " 14 17000 0 -2 0 -3.5 ", " 14 17000 0 -2 0 -1e308 ", true, false, false},
+        {"steel strength 1e308", steel, " 14 1e308 434782.608695652 -2.17391304347826 2.17391304347826 25 ", true,
+         false, false},
+        {"limit strain 1001", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 1001 ",
+         true, false, false},
+        {"limit strain 999", steel, " 14 434782.608695652 434782.608695652 -2.17391304347826 2.17391304347826 999 ",
+         false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = RECTANGLE_TEXT;
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        Text_Stream in(text.c_str());
+        Ziruri_Section *s = Ziruri_Read_Section(in.get());
+        ASSERT_NE(s, nullptr);
+        bool refused = false;
+        for (int i = 0; i < Ziruri_Count_Laws(s); i++)
+            refused = refused || !Ziruri_Prepare_Law(Ziruri_Get_Law(s, i), nullptr);
+        EXPECT_EQ(refused, c.law_refused);
+        Ziruri_Section_Values v;
+        EXPECT_EQ(Ziruri_Compute_Section_Values(s, ZIRURI_SELECT_ALL, 0, &v), c.values_fail ? 0 : 1);
+        EXPECT_TRUE(std::isfinite(v.area) && std::isfinite(v.centroid_y) && std::isfinite(v.principal_1));
+        bool validates = !c.law_refused;
+        EXPECT_EQ(Ziruri_Validate_Section(s, 0x10007), validates ? 1 : 0);
+
+        Design_All_Steel(s);
+        const double forces[4] = {LOAD.n, LOAD.my, LOAD.mz, 0.0};
+        Ziruri_Solve_Result limit = {};
+        EXPECT_EQ(Ziruri_Solve_Limit_State(s, forces, nullptr, 1.0, nullptr, 0.0, 0.0, &limit, 0, 1.0),
+                  c.usable ? 1 : 0);
+        EXPECT_EQ(limit.status == 1, !validates);
+        Ziruri_Equilibrium eq = {};
+        EXPECT_EQ(Ziruri_Solve_Forces(s, forces, nullptr, 1.0, &eq, 0), c.usable ? 1 : 0);
+        EXPECT_EQ(eq.status == 1, !validates);
+
+        Ziruri_Set_Current(" ", " ", nullptr, s, 1, 1);
+        for (unsigned kind : {2u, 3u, 4u}) {
+            SCOPED_TRACE(kind);
+            double input[ZIRURI_INPUT_SIZE] = {LOAD.n, LOAD.my, LOAD.mz, 1.0, 0.0, 100.0};
+            std::vector<double> out(ZIRURI_RESULT_SIZE, -7.0);
+            EXPECT_EQ(Ziruri_Analyse(kind, input, out.data()), 1);
+            bool all_zero = true, finite = true;
+            for (double x : out) {
+                all_zero = all_zero && x == 0.0;
+                finite = finite && std::isfinite(x);
+            }
+            EXPECT_TRUE(finite);
+            EXPECT_EQ(all_zero, !c.usable);
+            if (c.usable && kind == 3) {
+                EXPECT_GE(out[6], Ref().lambda * (1 - 1e-5)); // a longer steel branch carries no less
+            }
+        }
+        Ziruri_Clear_Current();
+        Ziruri_Free_Section(s);
+    }
+}
+
 } // namespace

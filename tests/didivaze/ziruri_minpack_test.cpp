@@ -13,8 +13,12 @@
 namespace {
 
 // Test problems of More, Garbow and Hillstrom, "Testing unconstrained
-// optimization software", ACM TOMS 7 (1981), and a two-bar truss equilibrium.
-enum Problem { ROSENBROCK, POWELL_SINGULAR, POWELL_BADLY_SCALED, TRUSS, NO_ROOT };
+// optimization software", ACM TOMS 7 (1981), a two-bar truss equilibrium,
+// and a residual near the overflow at a start near the overflow (1e306 at
+// x = (1e307, 1e307), 1 everywhere else, flat: its Jacobian is 0), where
+// the trust region is infinite and no trial step is ever predicted to
+// reduce the residual, so that no step succeeds.
+enum Problem { ROSENBROCK, POWELL_SINGULAR, POWELL_BADLY_SCALED, TRUSS, NO_ROOT, NO_SUCCESSFUL_STEP };
 
 struct Residuals {
     Problem problem = ROSENBROCK;
@@ -65,6 +69,10 @@ void Residual_Values(int n, const double *x, double *f)
     case NO_ROOT:
         for (int i = 0; i < n; ++i)
             f[i] = x[i] * x[i] + 1.0;
+        break;
+    case NO_SUCCESSFUL_STEP:
+        for (int i = 0; i < n; ++i)
+            f[i] = x[0] == 1e307 && x[1] == 1e307 ? 1e306 : 1.0;
         break;
     }
 }
@@ -268,6 +276,23 @@ TEST(ZiruriMinpack, NoProgressIsReportedAsFourNeverFive)
     int info = Run_Hybrj1(x, 1e-10, 100000, &iter);
     EXPECT_TRUE(packaged == 4 || packaged == 5) << packaged;
     EXPECT_EQ(info, 4);
+}
+
+TEST(ZiruriMinpack, EvaluationsAreBoundedToo)
+{
+    // No step ever succeeds, so the iteration counter stays at 1 and the
+    // budget alone would never end the run: the evaluation bound of 20 per
+    // budgeted iteration does, as a lack of progress.
+    for (int maxfev : {10, 100}) {
+        SCOPED_TRACE(maxfev);
+        Reset(NO_SUCCESSFUL_STEP);
+        std::vector<double> x = {1e307, 1e307};
+        int iter = 0;
+        EXPECT_EQ(Run_Hybrj1(x, 1e-10, maxfev, &iter), 4);
+        EXPECT_EQ(iter, 1);
+        EXPECT_LE(RES.evaluated.size(), 20u * static_cast<unsigned>(maxfev));
+        EXPECT_GE(RES.evaluated.size(), 10u * static_cast<unsigned>(maxfev)); // about half are Jacobians
+    }
 }
 
 TEST(ZiruriMinpack, ImproperInputReturnsAtOnce)

@@ -3,6 +3,7 @@
 // environment, its standard output and the lines of its K7_LOG collected.
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/scratch_dir.h"
@@ -24,26 +26,65 @@ struct Run_Result {
     std::vector<std::string> log;  // lines of K7_LOG
 };
 
+// The argument and environment vectors of a run: the given ones, the log
+// K7_LOG in cwd (removed first) and the sanitizer options passed on.
+struct K7_Command {
+    std::vector<std::string> env;
+    std::vector<char *> argv, envp;
+    K7_Command(const std::string &cwd, const std::vector<std::string> &args, std::vector<std::string> environment)
+        : env(std::move(environment))
+    {
+        std::string log_path = cwd + "/k7.log";
+        std::remove(log_path.c_str());
+        env.push_back("K7_LOG=" + log_path);
+        for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char *value = std::getenv(name))
+                env.push_back(std::string(name) + "=" + value);
+        argv.push_back(const_cast<char *>(PROGRAM.c_str()));
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        for (std::string &e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+    }
+    // In the child: in_child (may be null), then the program in folder cwd.
+    [[noreturn]] void Exec(const std::string &cwd, void (*in_child)())
+    {
+        if (in_child)
+            in_child();
+        if (::chdir(cwd.c_str()) == 0)
+            ::execve(PROGRAM.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+};
+
+// Starts the program in folder cwd without waiting for it, its standard
+// output and error going nowhere; in_child (may be null) runs in the child
+// before the program starts. Returns the process id (-1 when fork failed).
+inline pid_t Start_K7(const std::string &cwd, const std::vector<std::string> &args,
+                      std::vector<std::string> env, void (*in_child)() = nullptr)
+{
+    K7_Command command(cwd, args, std::move(env));
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int null_fd = ::open("/dev/null", O_WRONLY);
+        ::dup2(null_fd, 1);
+        ::dup2(null_fd, 2);
+        command.Exec(cwd, in_child);
+    }
+    return pid;
+}
+
 // Runs the program in folder cwd with exactly the given arguments (after the
-// program name) and environment (sanitizer options are passed on).
+// program name) and environment (sanitizer options are passed on); in_child
+// (may be null) runs in the child before the program starts (a resource
+// limit, a signal to ignore: both stay for the program).
 inline Run_Result Run_K7(const std::string &cwd, const std::vector<std::string> &args,
-               std::vector<std::string> env)
+               std::vector<std::string> env, void (*in_child)() = nullptr)
 {
     std::string log_path = cwd + "/k7.log";
-    std::remove(log_path.c_str());
-    env.push_back("K7_LOG=" + log_path);
-    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char *value = std::getenv(name))
-            env.push_back(std::string(name) + "=" + value);
-
-    std::vector<char *> argv{const_cast<char *>(PROGRAM.c_str())};
-    for (const std::string &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char *> envp;
-    for (std::string &e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    K7_Command command(cwd, args, std::move(env));
 
     FILE *err_file = std::tmpfile();
     int pipe_fd[2];
@@ -55,10 +96,7 @@ inline Run_Result Run_K7(const std::string &cwd, const std::vector<std::string> 
             ::dup2(::fileno(err_file), 2);
         ::close(pipe_fd[0]);
         ::close(pipe_fd[1]);
-        if (::chdir(cwd.c_str()) != 0)
-            ::_exit(127);
-        ::execve(PROGRAM.c_str(), argv.data(), envp.data());
-        ::_exit(127);
+        command.Exec(cwd, in_child);
     }
     ::close(pipe_fd[1]);
     Run_Result r;

@@ -2,6 +2,7 @@
 // many-load-cases question, the file copy and the program's edition code.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -69,6 +70,35 @@ TEST_F(Position_Io, LeavingWithoutSavingRestoresTheBackupOrNone)
     Write_File(File(".EXP"), "nach dem Import\n");
     Restore_Position_Backup();
     EXPECT_FALSE(Exists(File(".EXP")));
+}
+
+// An input file that cannot be read, or one with a negative format version,
+// shows "Lesefehler" and gives the default position, whose concrete C30/37
+// carries its own values at once (EN 1992-1-1, Table 3.1: f_ck = 30,
+// f_cm = f_ck + 8 = 38 N/mm2, E_cm = 22000 (f_cm / 10)^0.3 = 32836.57 N/mm2),
+// not the 25 / 33 / 31000 of C25/30; the export file's backup is taken.
+TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
+{
+    std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
+    for (const char *text : {" -1\n", " 6\n x y z\n"}) {
+        SCOPED_TRACE(text);
+        Write_File(File(".INP"), text);
+        Write_File(File(".EXP"), "Export\n");
+        std::remove(File("_TMP.EXP").c_str());
+        Platform_Log_Clear();
+        Model_Clear(&POSITION_MODEL);
+        Read_Position_Input();
+        bool shown = false;
+        for (const std::string &line : Platform_Log_Lines())
+            shown = shown || line.find("Lesefehler") != std::string::npos;
+        EXPECT_TRUE(shown);
+        const Section_Model &m = POSITION_MODEL;
+        EXPECT_EQ(m.concrete_class, 9);
+        EXPECT_DOUBLE_EQ(m.f_ck, 30.0);
+        EXPECT_DOUBLE_EQ(m.f_cm, 38.0);
+        EXPECT_NEAR(m.E_cm, 32836.57, 0.01);
+        EXPECT_EQ(Read_File(File("_TMP.EXP")), "Export\n");
+    }
 }
 
 TEST_F(Position_Io, CloseRequestAsksFirst)

@@ -21,8 +21,13 @@
 //                        45.414 = 4.894 cm2 (4.87 with a limit of 25 per mille),
 //   (-400 kN, +250 kNm)  A_su = 7.16 cm2 (steel at 9.55 per mille).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,9 +36,13 @@
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
+#include "frame/command_line.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/frame/k7_process.h"
+#include "platform/layout/vev_pictures.h"
+#include "tests/platform_layout/render_support.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -41,6 +50,36 @@ namespace fs = std::filesystem;
 
 const std::string EXAMPLES = K7_TEST_SOURCE_DIR "/../../examples/";
 const std::string SHIPPED_DATA = K7_TEST_SOURCE_DIR "/../../data";
+
+// An environment variable of this process set (or removed, for null) for
+// the scope, and put back as it was at its end.
+class Scoped_Env {
+  public:
+    Scoped_Env(const char *name, const char *value) : name_(name)
+    {
+        const char *old = std::getenv(name);
+        had_ = old != nullptr;
+        old_ = old ? old : "";
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Scoped_Env()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Scoped_Env(const Scoped_Env &) = delete;
+    Scoped_Env &operator=(const Scoped_Env &) = delete;
+
+  private:
+    const char *name_;
+    bool had_;
+    std::string old_;
+};
 
 class Refresh : public ::testing::Test {
   protected:
@@ -70,6 +109,36 @@ class Refresh : public ::testing::Test {
         return names;
     }
     std::string List() const { return Read_File(pos + "/R001_01.VEV"); }
+
+    // Reads the position's input file, lets `edit` change the model, derives
+    // its values and writes the file again with the annex block behind the
+    // model as it was.
+    void Edit_Input(const std::function<void(Section_Model *)> &edit)
+    {
+        const std::string input = pos + "/R001_01.INP";
+        // The desktop's folders of the position, for the reading of the model here.
+        Scoped_Env data("DATA", SHIPPED_DATA.c_str()), dram("DRAM", (pos + "/DRAM").c_str());
+        Reset_Model_Globals();
+        Set_Position_Path((pos + "/R001").c_str());
+        FILE_ID = 1;
+        Format_Position_File_Names(1);
+        Model_Ptr m = New_Model();
+        FILE *in = std::fopen(input.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(Model_Read(in, m.get()), 0);
+        std::string annex; // the annex block behind the model, kept as it is
+        for (int c; (c = std::fgetc(in)) != EOF;)
+            annex += static_cast<char>(c);
+        std::fclose(in);
+        edit(m.get());
+        Model_Derive_Values(m.get());
+        FILE *out = std::fopen(input.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(Model_Write(out, m.get()), 0);
+        std::fputs(annex.c_str(), out);
+        std::fclose(out);
+        Set_Position_Path(nullptr);
+    }
 };
 
 bool Log_Has(const Run_Result &r, const std::string &part)
@@ -184,6 +253,95 @@ TEST_F(Refresh, ShearDesignInTheList)
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
 
+// The lists of the three examples lose nothing on their way to paper: every
+// character of every text record stands in the text layer of the PDF that
+// the renderer makes of them, in order. The "Ergebnis" line of the shear
+// example, whose tab mark begins the line before a stop at 20 cm beyond the
+// 17 cm text area, reads "asbV = 4.71" (the design value of ShearDesignInTheList).
+TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
+{
+    std::string pdftotext = Find_Program("pdftotext");
+    if (pdftotext.empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char *example : {"rechteck", "rechteck_dauerhaft", "rechteck_schub"}) {
+        SCOPED_TRACE(example);
+        fs::remove_all(dir.Path() + "/" + example);
+        Copy_Example(example);
+        EXPECT_EQ(Run().exit_code, 1);
+        const std::string list = pos + "/R001_01.VEV", pdf = pos + "/R001_01.pdf";
+        ASSERT_EQ(Vev_Render_File(list.c_str(), pdf.c_str(), nullptr, VEV_PNG_DPI, nullptr), 0);
+        EXPECT_EQ(First_Text_Record_Missing(pdftotext, list, pdf, pos + "/raw.txt"), "");
+        if (std::string(example) == "rechteck_schub") {
+            std::string shown = Pdf_Text(pdftotext, pdf, pos + "/layout.txt");
+            EXPECT_NE(shown.find(U8(u8"erforderliche Bewehrung: Aso = 4.89 cm², Asu = 8.55 cm²")), std::string::npos);
+            EXPECT_NE(shown.find("asbV = 4.71"), std::string::npos);
+        }
+    }
+}
+
+// The picture "kos_lasten" that the list puts beside the design forces
+// (a graphic block at 14 cm) comes from the example's program folder: on the
+// page it is a picture in the record's 3 x 2.5 cm box, whose pixels are not
+// white, and no longer its name. Without the program folder the box keeps a
+// frame and the name.
+TEST_F(Refresh, ExampleListShowsThePictureOfTheForces)
+{
+    Copy_Example("rechteck");
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = pos + "/R001_01.VEV";
+    Vev_Document doc;
+    ASSERT_EQ(Vev_Read_List_File(list.c_str(), &doc), 0);
+    struct Laid_Out {
+        size_t page = 0;
+        const Vev_Op *image = nullptr;
+        int names = 0;
+    };
+    auto lay_out = [&](Vev_Pages *pages) {
+        Vev_Picture_Finder finder;
+        Vev_Picture_Folders(list.c_str(), &finder);
+        Vev_Lay_Out_Document(doc, pages, &finder);
+        Laid_Out found;
+        for (size_t p = 0; p < pages->pages.size(); ++p)
+            for (const Vev_Op &op : pages->pages[p].ops) {
+                if (op.kind == Vev_Op_Kind::Image && !found.image) {
+                    found.image = &op;
+                    found.page = p;
+                }
+                found.names += op.kind == Vev_Op_Kind::Text && op.utf8.find("kos_lasten") != std::string::npos;
+            }
+        return found;
+    };
+    Scoped_Env no_data("DATA", nullptr);
+    {
+        Scoped_Env no_program_folder("ZIRU", nullptr);
+        Vev_Pages without;
+        Laid_Out missing = lay_out(&without);
+        EXPECT_EQ(missing.image, nullptr);
+        EXPECT_EQ(missing.names, 1);
+    }
+    Scoped_Env program_folder("ZIRU", (pos + "/ZIRU").c_str());
+    Vev_Pages with;
+    Laid_Out shown = lay_out(&with);
+    ASSERT_NE(shown.image, nullptr);
+    EXPECT_EQ(shown.names, 0);
+    const std::vector<double> &box = shown.image->points; // points of the page
+    EXPECT_NEAR(box[2] - box[0], 3.0 * 72 / 2.54, 0.5);     // the picture is 3 x 2.5 cm like its box
+    EXPECT_NEAR(box[3] - box[1], 2.5 * 72 / 2.54, 0.5);
+    EXPECT_NEAR(box[0], (2.5 + 14.0) * 72 / 2.54, 0.5);     // at the left margin of 14 cm
+    ASSERT_EQ(Vev_Render_File(list.c_str(), (pos + "/R001_01.pdf").c_str(), (pos + "/png").c_str(), 100, nullptr),
+              0);
+    char page_name[32];
+    std::snprintf(page_name, sizeof page_name, "/png/page-%03zu.png", shown.page + 1);
+    Page_Picture page(pos + page_name);
+    int inked = 0, all = 0;
+    for (int y = static_cast<int>(box[1] * 100 / 72) + 1; y < static_cast<int>(box[3] * 100 / 72); ++y)
+        for (int x = static_cast<int>(box[0] * 100 / 72) + 1; x < static_cast<int>(box[2] * 100 / 72); ++x) {
+            ++all;
+            inked += page.At(x, y).Grey() < 200;
+        }
+    EXPECT_GT(inked, all / 20) << inked << " of " << all << " pixels";
+}
+
 TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
 {
     Copy_Example("rechteck_dauerhaft");
@@ -217,20 +375,8 @@ TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
 // (w_k = 0.300 mm at 8.26 cm2; the raising ends within one step above,
 // a step being the larger of 0.1 cm2 and the factor sqrt(w_k / w_lim));
 // x = 118.7 mm >= 30 mm.
-void Make_Service_Case(const std::string &pos)
+void Make_Service_Case(Section_Model *m)
 {
-    const std::string path = pos + "/R001_01.INP";
-    const std::string text = Read_File(path);
-    Set_Position_Path((pos + "/R001").c_str());
-    FILE_ID = 1;
-    FILE *in = std::fopen(path.c_str(), "r");
-    ASSERT_NE(in, nullptr);
-    static Section_Model model; // large: not on the stack
-    model = Section_Model{};
-    Section_Model *m = &model;
-    ASSERT_EQ(Model_Read(in, m), 0);
-    const long model_end = std::ftell(in);
-    std::fclose(in);
     m->d_top = m->d_bottom = 5.0;
     m->steel_index[0] = m->steel_index[1] = 4; // B500B
     m->base_on = 1;
@@ -242,6 +388,7 @@ void Make_Service_Case(const std::string &pos)
     m->bar_distance[0][0] = 5.0;
     m->initial_from_bending = 0;
     m->sls_law = 2;
+    m->alpha_e[0] = m->alpha_e[1] = 200000.0 / 32836.568;
     m->concrete_tension = 0;
     m->check_stress = m->check_crack = m->check_tightness = 1;
     m->crack_min_restraint = 0;
@@ -250,20 +397,12 @@ void Make_Service_Case(const std::string &pos)
         m->loads[type][0].m_y = 120.0e6; // N*mm
     }
     m->output_control.intermediate_results = 1;
-    Model_Derive_Values(m);
-    m->alpha_e[0] = m->alpha_e[1] = 200000.0 / 32836.568;
-    FILE *out = std::fopen(path.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    ASSERT_EQ(Model_Write(out, m), 0);
-    std::fputs(text.substr(static_cast<size_t>(model_end)).c_str(), out); // the annex block as it was
-    std::fclose(out);
-    Set_Position_Path("");
 }
 
 TEST_F(Refresh, ServiceChecksInTheList)
 {
     Copy_Example("rechteck_dauerhaft");
-    Make_Service_Case(pos);
+    Edit_Input(Make_Service_Case);
     Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
     const std::string list = List();
@@ -318,6 +457,12 @@ TEST_F(Refresh, BadInputEndsCleanly)
              Write_File(p + "/R001_01.INP", text);
          },
          false, "cannot be read"},
+        {"negative format version: the file asks for a default position",
+         [](const std::string &p) {
+             std::string text = Read_File(p + "/R001_01.INP");
+             Write_File(p + "/R001_01.INP", " -1" + text.substr(text.find('\n')));
+         },
+         false, "cannot be read (unknown format version)"},
         {"unknown annex name",
          [](const std::string &p) {
              std::string text = Read_File(p + "/R001_01.INP");
@@ -328,7 +473,8 @@ TEST_F(Refresh, BadInputEndsCleanly)
         {"missing description file", [](const std::string &p) { fs::remove(p + "/R001_01.TXT"); }, true,
          "position description"},
         {"output list that cannot be made",
-         [](const std::string &p) { fs::create_directory(p + "/R001_01.VEV"); }, false, "cannot be opened"},
+         [](const std::string &p) { fs::create_directory(p + "/R001_01.VEV"); }, false,
+         "Die Druckliste konnte nicht geschrieben werden: Is a directory"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,8 +496,8 @@ TEST_F(Refresh, BadInputEndsCleanly)
         }
         EXPECT_EQ(Files(), expected); // no backup, no auxiliary list, no half-written file
         EXPECT_EQ(Read_File(pos + "/R001_01.EXP"), "ORV-Export-Bauteil: R002\n");
-        if (!c.list_written && std::string(c.log_part) == "cannot be read") {
-            EXPECT_NE(r.err.find("cannot be read"), std::string::npos);
+        if (!c.list_written) {
+            EXPECT_NE(r.err.find(c.log_part), std::string::npos);
         }
     }
     // The fallback of the unknown annex is the German annex, named in the list.
@@ -362,6 +508,159 @@ TEST_F(Refresh, BadInputEndsCleanly)
     Write_File(pos + "/R001_01.INP", text);
     Run();
     EXPECT_NE(List().find(", NA: Deutschland\n"), std::string::npos);
+}
+
+// The example made into a Plattenbalken h = 70, b = 30 cm with the flange
+// 120 x 18 cm on top, bars 5 cm from either face, Lk 3 changed to M_y =
+// -150 kNm, the chosen reinforcement on with the default choice: 4 x 20 mm at
+// the bottom, and on the flange face one layer of 10 mm bars without a
+// spacing, that is without bars. Lk 3 puts the flange in tension:
+// d = 70 - 5 = 65 cm, compression in the web b = 30 cm, f_cd = 20 N/mm2
+// (recommended alpha_cc = 1.0), the steel at its limit eps_ud = 22.5 per
+// mille with 454.14 N/mm2 (see the head of this file): the parabola-rectangle
+// block (alpha_R = 1 - 2 / (3 eps_c), k_a = (3 eps_c^2 - 4 eps_c + 2) /
+// (2 eps_c (3 eps_c - 2))) carries M = F_c z = 150 kNm at eps_c = 2.178 per
+// mille: alpha_R = 0.6939, k_a = 0.3807, x = 2.178 / 24.678 x 650 = 57.4 mm,
+// F_c = 0.6939 x 300 x 57.4 x 20 = 238.79 kN, z = 650 - 0.3807 x 57.4 =
+// 628.2 mm, A_so = 238790 / 454.14 = 5.26 cm2 (5.23 with a steel limit of
+// 25 per mille). The chapter "Gewählte Bewehrung" shows the missing 5.26 cm2
+// of the flange as not ok.
+TEST_F(Refresh, ChosenReinforcementShowsAMissingFlangeLayerAsNotOk)
+{
+    Copy_Example("rechteck");
+    Edit_Input([](Section_Model *m) {
+        m->section_type = SECTION_T_BEAM;
+        m->h = 70.0;
+        m->b = 30.0;
+        m->b_top = 120.0;
+        m->h_top = 18.0;
+        m->d_top = 5.0;
+        m->d_bottom = 5.0;
+        m->loads[CHECK_BENDING][2].n = 0.0;
+        m->loads[CHECK_BENDING][2].m_y = -150e6; // N*mm
+        m->choose_reinforcement = 1;
+        m->choice_distance[1][0] = 0.0;
+    });
+
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    size_t chapter = list.find("Gewählte Bewehrung");
+    ASSERT_NE(chapter, std::string::npos);
+    size_t flange = list.find(" ╬_Gurtplatte oben:\n", chapter);
+    ASSERT_NE(flange, std::string::npos);
+    size_t end = list.find("╬_", flange + 4);
+    const std::string face = list.substr(flange, end == std::string::npos ? std::string::npos : end - flange);
+    EXPECT_EQ(Missing_In_Order(face, {" Bewehrung vorh A╬\\so╬r = 0.00 cm²/m", "erf A╬\\so╬r = 5.26 cm²/m",
+                                      "nicht ok !!"}),
+              "")
+        << face;
+    EXPECT_EQ(face.find("/ 0.0 cm"), std::string::npos) << face;
+    // The bottom face's 4 x 20 mm = 12.57 cm2 hold.
+    EXPECT_NE(list.find("vorh A╬\\su╬r = 12.57 cm²", chapter), std::string::npos);
+}
+
+// The file size limit of the next child (bytes), set by Limit_File_Size.
+rlim_t FILE_SIZE_LIMIT = 0;
+
+// Runs in the child: a disk that takes FILE_SIZE_LIMIT bytes per file, and a
+// write beyond it that fails instead of ending the process.
+void Limit_File_Size()
+{
+    struct rlimit limit = {FILE_SIZE_LIMIT, FILE_SIZE_LIMIT};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The names of the new files that a replacing write of list or plot file
+// makes beside them (the name, "." and six characters).
+std::vector<std::string> New_Files_Left(const std::set<std::string> &names)
+{
+    std::vector<std::string> left;
+    for (const std::string &name : names)
+        for (const std::string target : {"R001_01.VEV.", "R0010001.RUR."})
+            if (name.size() == target.size() + 6 && name.rfind(target, 0) == 0)
+                left.push_back(name);
+    return left;
+}
+
+const char EARLIER_LIST[] = "#CONTENTS\n POS. 1: die Liste des letzten Laufs\n";
+
+// A disk that fills while the list is written (a file size limit of 4 to
+// 40 kB against the 53 kB list of the example, the signal of the limit
+// ignored, so that the writes fail): the earlier list stays byte for byte,
+// or there stays none; the log and standard error say why; no new file is
+// left; refresh mode ends with its exit code 1.
+TEST_F(Refresh, FullDiskKeepsTheEarlierList)
+{
+    const std::string message = "Die Druckliste konnte nicht geschrieben werden: File too large";
+    for (rlim_t limit : {4096, 16384, 40000}) {
+        for (bool earlier : {true, false}) {
+            SCOPED_TRACE(std::to_string(limit) + (earlier ? " bytes, earlier list" : " bytes, no list"));
+            fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+            Copy_Example("rechteck");
+            if (earlier)
+                Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+            FILE_SIZE_LIMIT = limit;
+            Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
+            EXPECT_EQ(r.exit_code, 1);
+            if (earlier) {
+                EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
+            } else {
+                EXPECT_FALSE(Exists(pos + "/R001_01.VEV"));
+            }
+            EXPECT_TRUE(Log_Has(r, message));
+            EXPECT_NE(r.err.find(message), std::string::npos);
+            EXPECT_EQ(New_Files_Left(Files()), std::vector<std::string>());
+        }
+    }
+    // With room on the disk the same run writes the whole list.
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(Log_Has(r, "Die Druckliste"));
+    EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+}
+
+// Refresh mode killed at 60 moments spread over an undisturbed run (and a
+// little beyond) leaves either the earlier list or the whole new one, never a
+// cut one. Killed runs may leave their new files; the next whole run removes
+// them, and files of other names stay.
+TEST_F(Refresh, KilledRunsLeaveTheEarlierOrTheWholeList)
+{
+    Copy_Example("rechteck");
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run().exit_code, 1);
+    auto run_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const std::string whole = List();
+    ASSERT_NE(whole.find("Bemessung erfolgreich"), std::string::npos);
+
+    std::mt19937 random(41);
+    std::uniform_int_distribution<long> delay_us(0, run_us.count() * 6 / 5);
+    int earlier = 0, complete = 0;
+    for (int k = 0; k < 60; ++k) {
+        Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+        pid_t pid = Start_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env());
+        ASSERT_GT(pid, 0);
+        ::usleep(static_cast<useconds_t>(delay_us(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const std::string now = List();
+        EXPECT_TRUE(now == EARLIER_LIST || now == whole) << "kill " << k << ": a list of " << now.size() << " bytes";
+        earlier += now == EARLIER_LIST;
+        complete += now == whole;
+    }
+    RecordProperty("earlier_list_kept", earlier);
+    RecordProperty("whole_list_written", complete);
+
+    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+        Write_File(pos + "/" + other, "not ours");
+    Write_File(pos + "/R001_01.VEV.k1lled", "cut");
+    ASSERT_EQ(Run().exit_code, 1);
+    EXPECT_TRUE(List() == whole);
+    std::set<std::string> names = Files();
+    EXPECT_EQ(New_Files_Left(names), std::vector<std::string>());
+    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+        EXPECT_EQ(names.count(other), 1u) << other;
 }
 
 TEST_F(Refresh, FolderWithoutWritePermission)

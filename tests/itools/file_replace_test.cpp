@@ -1,12 +1,15 @@
 // Replacing a file through a fresh file beside it: the old file stays whole
 // until the rename, a failed write leaves no trace, permissions carry over,
-// and names that are links or not regular files are refused.
+// names that are links or not regular files are refused, and leftovers of
+// killed writes go with the next write of their name.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "itools/file_replace.h"
@@ -72,4 +75,44 @@ TEST(File_Replace, RefusedNames)
     EXPECT_EQ(File_Replace_Begin(dir.File("new").c_str(), nullptr), nullptr);
     EXPECT_EQ(Read_File(dir.File("target")), "keep\n");
     EXPECT_EQ(Entries(dir.Path()), 3u);
+}
+
+// New files of earlier writes that were killed before their rename (the
+// name, "." and six letters or digits) go when the name is written again;
+// other names, other suffixes, links and folders stay.
+TEST(File_Replace, NextWriteRemovesLeftoversOfItsName)
+{
+    Scratch_Dir dir;
+    std::string name = dir.File("R001_01.INP");
+    Write_File(name, "old\n");
+    for (const char *leftover : {"R001_01.INP.a1B2c3", "R001_01.INP.XXXXXX", "R001_01.INP.000000"})
+        Write_File(dir.File(leftover), "cut");
+    const char *kept[] = {"R001_01.INP.a1B2c3d", "R001_01.INP.a1B2c", "R001_01.INP.a1-2c3", "R001_01.INPxa1B2c3",
+                          "R001_02.INP.a1B2c3",  "R001_01.HOT.a1B2c3", "R001_01.INP"};
+    for (const char *other : kept)
+        if (std::string(other) != "R001_01.INP")
+            Write_File(dir.File(other), "other");
+    ASSERT_EQ(symlink(name.c_str(), dir.File("R001_01.INP.LINK12").c_str()), 0);
+    ASSERT_EQ(mkdir(dir.File("R001_01.INP.DIR123").c_str(), 0700), 0);
+
+    std::string temp;
+    FILE *f = File_Replace_Begin(name.c_str(), &temp);
+    ASSERT_NE(f, nullptr);
+    std::fputs("new\n", f);
+    EXPECT_EQ(File_Replace_Close(f), 0);
+    EXPECT_EQ(File_Replace_Finish(name.c_str(), temp, 1), 0);
+    EXPECT_EQ(Read_File(name), "new\n");
+    std::set<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
+        names.insert(entry.path().filename().string());
+    std::set<std::string> expected(std::begin(kept), std::end(kept));
+    expected.insert({"R001_01.INP.LINK12", "R001_01.INP.DIR123"});
+    EXPECT_EQ(names, expected);
+    // A name in the current folder, without a folder part.
+    Write_File(dir.File("R001_01.INP.QQQQQQ"), "cut");
+    dir.Enter();
+    EXPECT_EQ(File_Replace_Remove_Leftovers("R001_01.INP"), 1);
+    EXPECT_FALSE(Exists(dir.File("R001_01.INP.QQQQQQ")));
+    EXPECT_EQ(File_Replace_Remove_Leftovers(""), 0);
+    EXPECT_EQ(File_Replace_Close(nullptr), 1);
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/layout/vev_glyphs.h"
+#include "platform/layout/vev_list_reader.h"
 #include "platform/layout/vev_render.h"
 #include "tests/support/scratch_dir.h"
 
@@ -92,11 +94,11 @@ inline std::string Find_Program(const char *name)
 }
 
 // Text of the PDF's pages first..last (0: all) by pdftotext (UTF-8, layout
-// kept); "" when it did not run.
+// kept, or with raw in the order the page draws it); "" when it did not run.
 inline std::string Pdf_Text(const std::string &program, const std::string &pdf,
-                            const std::string &out, int first = 0, int last = 0)
+                            const std::string &out, int first = 0, int last = 0, bool raw = false)
 {
-    std::vector<std::string> args = {program, "-layout", "-enc", "UTF-8"};
+    std::vector<std::string> args = {program, raw ? "-raw" : "-layout", "-enc", "UTF-8"};
     if (first > 0) {
         args.insert(args.end(), {"-f", std::to_string(first), "-l", std::to_string(last)});
     }
@@ -120,4 +122,44 @@ inline std::string Pdf_Text(const std::string &program, const std::string &pdf,
 inline std::string U8(const char8_t *text)
 {
     return std::string(reinterpret_cast<const char *>(text));
+}
+
+// UTF-8 text without its white space.
+inline std::string Without_White_Space(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\f')
+            out += c;
+    return out;
+}
+
+// Checks that every character of every text record of the list (paragraph
+// lines and the contents entry, markup removed, as the output font shows
+// them) stands in the text layer of its PDF, record after record in the
+// order of the list (white space aside: wrapping and tab stops change it).
+// pdftotext -raw gives the text in the order the pages draw it. Returns the
+// first record not found after the one before, "" when all are found.
+inline std::string First_Text_Record_Missing(const std::string &pdftotext, const std::string &list,
+                                             const std::string &pdf, const std::string &scratch_txt)
+{
+    Vev_Document doc;
+    if (Vev_Read_List_File(list.c_str(), &doc) != 0)
+        return "(list not read)";
+    std::string shown = Without_White_Space(Pdf_Text(pdftotext, pdf, scratch_txt, 0, 0, true));
+    if (shown.empty())
+        return "(no text from pdftotext)";
+    size_t at = 0;
+    for (const Vev_Item &item : doc.items) {
+        if (item.kind != Vev_Item_Kind::Text_Line && item.kind != Vev_Item_Kind::Contents)
+            continue;
+        std::string record = Without_White_Space(Vev_Plain_Utf8(item.text));
+        if (record.empty())
+            continue;
+        size_t found = shown.find(record, at);
+        if (found == std::string::npos)
+            return "line " + std::to_string(item.line) + ": " + Vev_Plain_Utf8(item.text);
+        at = found + record.size();
+    }
+    return "";
 }

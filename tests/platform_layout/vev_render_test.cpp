@@ -26,16 +26,10 @@ double Px(double cm)
     return cm / 2.54 * 100.0;
 }
 
-} // namespace
-
-// Every golden output list of the tests renders without a skipped line or
-// a block cut short; those whose page count is known have it.
-TEST(VevRender, GoldenListsRenderWithoutSkippedLines)
+// The golden output lists of the tests and the renderer's own fixture.
+std::vector<std::filesystem::path> Golden_Lists()
 {
     namespace fs = std::filesystem;
-    const std::map<std::string, int> pages = {
-        {"document.vev", 1}, {"heading_example.vev", 1}, {"text_layer_example.vev", 1}};
-    int seen = 0;
     fs::path tests = fs::path(K7_TEST_SOURCE_DIR).parent_path();
     std::vector<fs::path> lists;
     for (const fs::directory_entry &folder : fs::directory_iterator(tests)) {
@@ -50,8 +44,21 @@ TEST(VevRender, GoldenListsRenderWithoutSkippedLines)
                 lists.push_back(file.path());
         }
     }
+    std::sort(lists.begin(), lists.end());
     lists.push_back(fs::path(K7_TEST_SOURCE_DIR) / "lists" / "full_list.vev");
-    for (const fs::path &list : lists) {
+    return lists;
+}
+
+} // namespace
+
+// Every golden output list of the tests renders without a skipped line or
+// a block cut short; those whose page count is known have it.
+TEST(VevRender, GoldenListsRenderWithoutSkippedLines)
+{
+    const std::map<std::string, int> pages = {
+        {"document.vev", 1}, {"heading_example.vev", 1}, {"text_layer_example.vev", 1}};
+    int seen = 0;
+    for (const std::filesystem::path &list : Golden_Lists()) {
         SCOPED_TRACE(list.string());
         Scratch_Dir dir;
         Vev_Render_Result result;
@@ -69,6 +76,91 @@ TEST(VevRender, GoldenListsRenderWithoutSkippedLines)
     // The fixture's " #NEWPAGE" puts its last line on a second page.
     Scratch_Dir dir;
     EXPECT_EQ(Render_List(dir, Fixture("full_list.vev")).pages, 2);
+}
+
+// Nothing of a text is lost on the page: every character of every text
+// record of every golden list stands in the PDF's text layer, in order.
+TEST(VevRender, GoldenListsShowEveryCharacterOfTheirTexts)
+{
+    std::string pdftotext = Find_Program("pdftotext");
+    if (pdftotext.empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const std::filesystem::path &list : Golden_Lists()) {
+        SCOPED_TRACE(list.string());
+        Scratch_Dir dir;
+        ASSERT_EQ(Vev_Render_File(list.c_str(), dir.File("l.pdf").c_str(), nullptr, 100, nullptr), 0);
+        EXPECT_EQ(First_Text_Record_Missing(pdftotext, list.string(), dir.File("l.pdf"), dir.File("l.txt")), "");
+    }
+}
+
+namespace {
+
+// The text operations of one paragraph line laid out in a text block with
+// the given tab-stop list (flag 0x40), blanks left out.
+std::vector<Vev_Op> Laid_Out_Words(const std::string &stops, const std::string &line)
+{
+    Vev_Document doc;
+    Vev_Read_List_Text("#SHOWPARA\n0x40\n4\n" + stops + "-1\n " + line + "\n#END_OF_TEXT\n0x0\n-1\n", &doc);
+    EXPECT_EQ(doc.lines_skipped, 0);
+    Vev_Pages pages;
+    Vev_Lay_Out_Document(doc, &pages);
+    std::vector<Vev_Op> words;
+    for (const Vev_Page &page : pages.pages)
+        for (const Vev_Op &op : page.ops)
+            if (op.kind == Vev_Op_Kind::Text && op.utf8.find_first_not_of(' ') != std::string::npos)
+                words.push_back(op);
+    return words;
+}
+
+} // namespace
+
+// Tabs go to the next stop inside the 17 cm text area (measured from its
+// left edge at 2.5 cm), or to the next multiple of 1.25 cm without stops;
+// a text past the last stop, or before a stop beyond the right edge (the
+// writers' stop at 20 cm), gets one blank: it lands where the same line with
+// a blank in place of the tab puts it. The text after a tab stays on the
+// tab's line, and every word is drawn.
+TEST(VevRender, TabsGoToTheirStopsAndNeverDropText)
+{
+    const double left = 2.5 * 72 / 2.54; // 70.866 pt
+    struct Case {
+        const char *what;
+        const char *stops; // tab-stop list of the paragraph format
+        const char *line;
+        const char *word;  // the text after the tab
+        double x_cm;       // where it starts from the page's left edge; < 0: as after a blank
+    } cases[] = {
+        {"stop at 3.5 cm", "0x0 1\n2 3.5\n", "Beton:\xCEtC30/37", "C30/37", 2.5 + 3.5},
+        {"line starting with a tab, stop at 20 cm", "0x0 1\n2 20\n", "\xCEta\xCE\\sbV\xCEr = 4.71", "a", -1},
+        {"label before a stop at 20 cm", "0x0 1\n2 20\n", "erforderliche Bewehrung: \xCEtA\xCE\\so\xCEr = 4.87",
+         "A", -1},
+        {"no stops: every 1.25 cm", "0x0 0\n", "x\xCEty", "y", 2.5 + 1.25},
+        {"regular distance 2 cm", "0x2\n2 2\n", "Wert 1\xCEtz", "z", 2.5 + 2.0},
+        {"past the last stop", "0x0 1\n2 0.5\n", "Bewehrung\xCEtz", "z", -1},
+        {"nearest of two stops", "0x0 2\n2 9\n2 1\n", "Abschnitt 1\xCEtw", "w", 2.5 + 9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Vev_Op> words = Laid_Out_Words(c.stops, c.line);
+        auto word = std::find_if(words.begin(), words.end(), [&](const Vev_Op &op) { return op.utf8 == c.word; });
+        ASSERT_NE(word, words.end());
+        for (const Vev_Op &op : words)
+            EXPECT_NEAR(op.y, words[0].y, 3.0) << op.utf8; // one line (subscripts 2 pt lower)
+        if (c.x_cm >= 0) {
+            EXPECT_NEAR(word->x, c.x_cm * 72 / 2.54, 0.01);
+        } else {
+            std::string blank_line = c.line;
+            blank_line.replace(blank_line.find("\xCEt"), 2, " ");
+            std::vector<Vev_Op> plain = Laid_Out_Words(c.stops, blank_line);
+            auto same = std::find_if(plain.begin(), plain.end(), [&](const Vev_Op &op) { return op.utf8 == c.word; });
+            ASSERT_NE(same, plain.end());
+            EXPECT_NEAR(word->x, same->x, 0.01);
+            EXPECT_NEAR(word->y, same->y, 0.01);
+            EXPECT_EQ(words.size(), plain.size());
+        }
+        EXPECT_GE(word->x, left);
+        EXPECT_LT(word->x, left + 17 * 72 / 2.54); // on the page
+    }
 }
 
 // Page breaks: the text area is 29.7 - 1.5 - 1.5 = 26.7 cm = 756.85 pt

@@ -294,6 +294,47 @@ TEST_F(ChosenReinforcement, HollowCircleTwoLayersTorsionAndFlanges)
               std::string::npos);
 }
 
+// A face that the design needs but that has no bars: the T-beam's flange
+// face "Gurtplatte oben" keeps the default choice of the top face, one layer
+// of 10 mm bars without a spacing, while the design requires A_so = 5.23 cm2.
+// The layer is not listed (no "10 / 0.0 cm"), the verdict says "vorh 0.00"
+// and not ok, and no anchorage is written for the missing bars. A layer of
+// a beam face without a bar count is not listed either.
+TEST_F(ChosenReinforcement, FaceWithoutBarsThatTheDesignNeedsIsNotOk)
+{
+    m->section_type = SECTION_T_BEAM;
+    m->h = 70.0;
+    m->b_top = 120.0;
+    m->h_top = 18.0;
+    m->choice_distance[1][0] = 0.0; // the flange's 10 mm bars without a spacing
+    m->choice_rows[0] = 2;          // 4 x 20 mm and a second layer without bars
+    m->choice_bars[0][1] = 0;
+    m->choice_diameter[0][1] = 7;
+    Model_Derive_Values(m.get());
+    Required(AMOUNT_TOP, 5.23);
+    std::string body = Chapter();
+    size_t flange = body.find(" ╬_Gurtplatte oben:\n");
+    ASSERT_NE(flange, std::string::npos) << body;
+    std::string face = body.substr(flange, body.find("╬_", flange + 4) - flange);
+    EXPECT_EQ(face.find("Längsbewehrung"), std::string::npos) << face;
+    EXPECT_EQ(face.find("/ 0.0 cm"), std::string::npos) << face;
+    EXPECT_NE(face.find(" Bewehrung vorh A╬\\so╬r = 0.00 cm²/m  <  erf A╬\\so╬r = 5.23 cm²/m  " + NOT_OK + "\n"),
+              std::string::npos)
+        << face;
+    EXPECT_EQ(face.find("Verankerungslänge"), std::string::npos) << face;
+    // The bottom face lists its one layer with bars, without layer numbers.
+    EXPECT_NE(body.find(" Längsbewehrung aus Biegung und Normalkraft 4 x î20 \n"), std::string::npos) << body;
+    EXPECT_EQ(body.find("Lage"), std::string::npos) << body;
+
+    // Nothing required: the face without bars ends after its label.
+    Required(AMOUNT_TOP, 0.0);
+    body = Chapter();
+    flange = body.find(" ╬_Gurtplatte oben:\n");
+    ASSERT_NE(flange, std::string::npos);
+    face = body.substr(flange, body.find("╬_", flange + 4) - flange);
+    EXPECT_EQ(face.find(" Bewehrung vorh"), std::string::npos) << face;
+}
+
 TEST_F(ChosenReinforcement, GroupTableOfTheBiaxialDesign)
 {
     // Rectangle with line reinforcement, two groups: group 1 meets its

@@ -2,6 +2,8 @@
 // block and the end, against a golden file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -96,11 +98,32 @@ TEST_F(VevDocument, StartWithoutVersionFileAndWithNewPage)
     Vev_Close_Document(nullptr);
 }
 
+// The list is written beside its name: an earlier list stays as it was
+// until the close finds the new one whole, and no new file stays behind.
+TEST_F(VevDocument, EarlierListStaysUntilTheNewOneIsWhole)
+{
+    unsetenv("ZIRU"); // no version line
+    Write_File(Vev_File(), "alte Liste\n");
+    FILE *stream = Vev_Open_Document("1", "Balken", 1, 6, 0);
+    ASSERT_NE(stream, nullptr);
+    Vev_Printf(stream, "Beton C30/37\n");
+    EXPECT_EQ(Read_File(Vev_File()), "alte Liste\n");
+    EXPECT_EQ(Vev_Close_Document(stream), 0);
+    EXPECT_EQ(Read_File(Vev_File()), "#VEV_RESERVE 6\n#CONTENTS\n POS. 1: Balken\n\n#SHOWPARA\n0x0\n4\n-1\n"
+                                     " Beton C30/37\n#END_OF_TEXT\n0x0\n-1\n");
+    size_t lists = 0; // the list and new files beside it
+    for (const auto &entry : std::filesystem::directory_iterator(dir_))
+        lists += entry.path().filename().string().rfind("POS1_01.VEV", 0) == 0;
+    EXPECT_EQ(lists, 1u);
+}
+
 TEST_F(VevDocument, UnopenableFileGivesNoStream)
 {
     std::snprintf(COMPONENT_ID, sizeof COMPONENT_ID, "%s/missing/POS1", dir_.c_str());
     Set_Position_Path(COMPONENT_ID);
+    errno = 0;
     EXPECT_EQ(Vev_Open_Document("1", "x", 1, 6, 0), nullptr);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(VevProgramFolder, CodesAndFolders)

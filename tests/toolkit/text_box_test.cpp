@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -288,8 +289,11 @@ TEST_F(TextBoxTest, PageDownMovesFiveLinesAndScrollsOnlyWhenNeeded)
     // 20 lines, visible_lines (100 - 22) / 14 = 5: lines first .. first + 5
     // are drawn.
     std::string text;
-    for (int i = 0; i < 20; ++i)
-        text += "L" + std::to_string(i / 10) + std::to_string(i % 10) + "\n";
+    for (int i = 0; i < 20; ++i) {
+        char line[8];
+        std::snprintf(line, sizeof line, "L%02d\n", i);
+        text += line;
+    }
     Text_Box_State *s = Box(text, 200);
     ASSERT_EQ(s->visible_lines, 5);
     s->caret = s->text;
