@@ -83,9 +83,7 @@ TEST_F(Nad_Env, LegacyListMigratedOnce)
     EXPECT_STREQ(NAD_LIST[3].name, "Alt zwei");
     EXPECT_EQ(NAD_LIST[3].flag_index, 7);
 
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
+    Fresh_Nad_Set set;
     ASSERT_EQ(Nad_File_Load(2, nullptr, &set), 1);
     EXPECT_EQ(set.base_number, 0);
     EXPECT_EQ(set.flag_index, 7);
@@ -126,9 +124,7 @@ TEST_F(Nad_Env, ShortLegacyEntryWrittenAllTheSame)
     Nad_Build_List();
     ASSERT_EQ(NAD_LIST_COUNT, 4);
     EXPECT_EQ(std::string(NAD_LIST[2].name), std::string(27, 'L'));
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
+    Fresh_Nad_Set set;
     ASSERT_EQ(Nad_File_Load(1, nullptr, &set), 1);
     EXPECT_EQ(set.ec2.k2_mode, 1);          // read
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0); // recommended
