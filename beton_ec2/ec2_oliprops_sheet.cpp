@@ -13,14 +13,14 @@
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "frame/mem_alloc.h"
-#include "frame/standin_action_button.h"
 #include "frame/standin_screen_palette.h"
 #include "frame/user_comment.h"
-#include "frame/standin_validators.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"
+#include "toolkit/field_validators.h"
+#include "toolkit/picture_buttons.h"
 #include "toolkit/view_area.h"
 
 namespace {

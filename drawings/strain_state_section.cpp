@@ -13,7 +13,7 @@
 #include "itools/ioliplot_axis.h"
 #include "itools/ioliplot_colour.h"
 #include "itools/ioliplot_text.h"
-#include "stbnch/standin_outline_point_strains.h"
+#include "stbnch/calc_21_section.h"
 
 namespace {
 const int FACE_BOTTOM = 0, FACE_TOP = 1;

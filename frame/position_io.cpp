@@ -19,7 +19,6 @@
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "frame/standin_question_sheet.h"
 #include "frame/standin_screen_palette.h"
 #include "nad/nad_input_block.h"
 #include "nad/nad_set.h"
@@ -32,6 +31,7 @@
 #include "platform/gui/vev_viewer.h"
 #include "platform/log.h"
 #include "report/vev_document.h"
+#include "toolkit/question_sheet.h"
 #include "toolkit/view_area.h"
 
 #define EXCHANGE_FILE_NAME "K7-VELTA#export.dat"

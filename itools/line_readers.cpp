@@ -63,6 +63,18 @@ int Read_Guillemet_String(FILE *file, char *buffer)
     return count;
 }
 
+int Read_Guillemet_Field(FILE *file, char *buffer)
+{
+    int count = Read_Guillemet_String(file, buffer);
+    if (count == GUILLEMET_STRING_MAX) {
+        int c;
+        do
+            c = std::fgetc(file);
+        while (c != EOF && c != 0xAF);
+    }
+    return count;
+}
+
 char *Read_Line_No_Newline(char *buffer, int size, FILE *file)
 {
     if (!buffer || size < 1 || !file)

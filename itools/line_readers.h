@@ -34,6 +34,12 @@ int Find_Key_Line(const char *key, FILE *file, int *value);
 // stream.
 int Read_Guillemet_String(FILE *file, char *buffer);
 
+// As Read_Guillemet_String, for a text that is one field among others: a
+// text longer than 255 characters is cut to 255 and the rest of it, up to
+// and including its closing 0xAF (or the end of the file), is passed over,
+// so that the next field is read behind it, not from inside the text.
+int Read_Guillemet_Field(FILE *file, char *buffer);
+
 // fgets into buffer of size bytes, then removes one trailing line feed and
 // one carriage return before it. Returns buffer, or null for a null buffer, a
 // size below 1, a null file or when nothing could be read.

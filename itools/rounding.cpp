@@ -24,6 +24,18 @@ double Round_To_Integer(double x)
     return _Sign(x) * std::trunc(std::fabs(x) + ROUNDING_OFFSET);
 }
 
+int Round_Pixel(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    double r = Round_To_Integer(x);
+    if (r >= 2147483647.0)
+        return 2147483647;
+    if (r <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int>(r);
+}
+
 double Round_To_Tenth(double x)
 {
     return _Sign(x) * std::trunc(std::fabs(x) * 10.0 + ROUNDING_OFFSET) * 0.1;

@@ -16,6 +16,11 @@ inline constexpr double ROUNDING_OFFSET = 0.5555555555555556;
 // sign(x) * cut(|x| + 5/9); cut is truncation toward zero.
 double Round_To_Integer(double x);
 
+// A screen coordinate from a real value: sign(x) * cut(|x| + 5/9) as an
+// int (x >= 0 counts as positive), so 2.44 gives 2 and 2.45 gives 3.
+// Values beyond the int range give its ends; NaN gives 0.
+int Round_Pixel(double x);
+
 // sign(x) * cut(|x| * 10 + 5/9) * 0.1.
 double Round_To_Tenth(double x);
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libcminpack-dev libgtest-dev libgmock-dev
           libbenchmark-dev libpng-dev libfreetype-dev fonts-dejavu-core
           libcairo2-dev poppler-utils libsdl2-dev libx11-dev
-          xvfb xdotool x11-apps imagemagick)
+          xvfb xdotool x11-apps imagemagick p7zip-full)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

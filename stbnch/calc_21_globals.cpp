@@ -4,6 +4,7 @@
 
 #include "didivaze/xziruri_section.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_section.h"
 
 int CALC21_PLAIN_CONCRETE = 0;
 double CALC21_START_AREAS[CALC21_MAX_GROUPS];
@@ -13,6 +14,7 @@ FILE *CALC21_MSQ_FILE = nullptr;
 void Calc21_Reset_State()
 {
     Calc21_Close_Aux_Lists();
+    Calc21_Reset_Section_State();
     CALC21_PLAIN_CONCRETE = 0;
     for (double &s : CALC21_START_AREAS)
         s = 0.0;

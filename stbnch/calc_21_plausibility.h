@@ -39,7 +39,8 @@ int Calc21_Check_Plausibility(Calc21_Block *block, FILE *stream);
 void Calc21_Close_Aux_Lists();
 
 // Puts the module state back to its state at program start: the lists
-// closed, the start areas and the plain-concrete flag 0, and CALC21_BLOCK
+// closed, the start areas and the plain-concrete flag 0, the state of the
+// section calculation reset (calc_21_section.h), and CALC21_BLOCK
 // emptied (its rows, results, fire buffers, engine section and material
 // entries released, then initialised). For tests and a new position.
 void Calc21_Reset_State();

@@ -12,6 +12,14 @@
 // results and the input-file part. A Calc21_Block converts to a
 // Calc21_Check_Part pointer where a routine takes the check part alone.
 //
+// Frame of the block: y across, z along the height, the engine section in
+// the same frame (metres). z = 0 is the section's top edge as it is drawn
+// and z grows downwards; +y is drawn to the left. A positive M_y puts the
+// drawn bottom (z = H) in tension, as in the uniaxial design, and a
+// positive M_z the side at -y. The calculation's own words keep the
+// block's terms: "top" is z = H, "bottom" z = 0, "right" +y, "left" -y
+// (so bottom_cover is measured from z = 0 and right_cover from +y).
+//
 // Units unless a field says otherwise: lengths and covers cm, reinforcement
 // areas cm2, forces kN, moments kNm, strains per mille, angles degrees.
 // Capacities: 64 reinforcement groups, 64 free bars, 64 summary rows; every

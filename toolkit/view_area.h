@@ -160,12 +160,14 @@ int View_Area_Reserve();
 void View_Area_Open_Reserved(int slot, int x0, int y0, int x1, int y1, int hslider, int vslider);
 // Lays the area out after its items were added: content size, the stored
 // scroll offsets (read back as the library clamped them), slider activity,
-// area active.
+// area active. A picture-button click that this drawing did not consume is
+// forgotten (picture_buttons.h).
 void View_Area_Finish(int slot);
 // Remembers the scroll position (when the area is not inactive), frees the
 // display list and sets the extents to 0; the area stays open.
 void View_Area_Clear(int slot);
-// As View_Area_Clear, then the slot is free. Close_All does it for every slot.
+// As View_Area_Clear, then the slot is free and its picture-button clicks
+// are forgotten. Close_All does it for every slot.
 void View_Area_Close(int slot);
 void View_Area_Close_All();
 // Moves the area to the screen rectangle given; stores it less the sheet

@@ -8,6 +8,7 @@
 #include "platform/gui/mouse_extra.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/scroll_area.h"
+#include "toolkit/picture_buttons.h"
 #include "toolkit/view_area.h"
 
 View_Area VIEW_AREAS[VIEW_AREA_SLOTS];
@@ -176,6 +177,7 @@ void View_Area_Finish(int slot)
         return;
     Resize_Origin_of_Scrollable_Area_PS(a->handle, a->extent_x, a->extent_y);
     View_Area_Apply_Scroll(a);
+    Picture_Buttons_Forget_Clicks(slot); // a click this drawing did not consume
 }
 
 void View_Area_Clear(int slot)
@@ -194,6 +196,7 @@ void View_Area_Close(int slot)
     if (!a)
         return;
     View_Area_Clear(slot);
+    Picture_Buttons_Forget_Clicks(slot);
     a->handle = VIEW_AREA_FREE;
 }
 

@@ -2,6 +2,7 @@
 // material block (contracts and the block's layout in material_old_block.h).
 #include "beton/bemessung/material_old_block.h"
 
+#include <climits>
 #include <initializer_list>
 
 #include "beton/bemessung/material_old_internal.h"
@@ -101,7 +102,7 @@ int Read_Block(FILE *f, Material_Set *m, int *version_out)
         m->new_codes = 0;
         m->gamma_c = m->gamma_s = 1.0;
     } else {
-        v = -first;
+        v = first == INT_MIN ? INT_MAX : -first; // no version can be that far out
         if (v > NEWEST_VERSION) {
             PrintMessage("%s", "!! ACHTUNG !!\nEingabedatei aktueller als Programmversion");
             return 1;
@@ -133,14 +134,14 @@ int Read_Block(FILE *f, Material_Set *m, int *version_out)
 
     int second = -1;
     if (steel_code < 0) {
-        s1.steel_index = -steel_code - 1;
+        s1.steel_index = ~steel_code; // -code - 1, also for the least int
         if (!Old_Read_Int(f, &second))
             return 1;
     } else {
         s1.steel_index = steel_code;
     }
     if (concrete_code < 0) {
-        c.class_index = -concrete_code - 1;
+        c.class_index = ~concrete_code;
         if (!Old_Read_Int(f, &c.lightweight) || !Old_Read_Real(f, &c.density))
             return 1;
     } else {

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "beton/bemessung/model_15_file.h"
+#include "beton/bemessung/old_key_block.h"
 #include "frame/output_list_header.h"
 #include "platform/desktop/key_file.h"
 
 namespace {
-
-const char *const BACKUP_NAME = "\n\r\t";
 
 // Visits every field of the section block in its stored order.
 template <typename Record, typename Visit> void Each_Field(Record &r, Visit visit)
@@ -49,29 +48,13 @@ template <typename Record, typename Visit> void Each_Field(Record &r, Visit visi
 
 std::vector<char> Section_Bytes(const Model15_Section &r)
 {
-    std::vector<char> bytes;
-    Each_Field(r, [&](const auto &field) {
-        const char *p = reinterpret_cast<const char *>(&field);
-        bytes.insert(bytes.end(), p, p + sizeof field);
-    });
-    return bytes;
+    return Old_Block_Bytes(r, [](auto &record, auto visit) { Each_Field(record, visit); });
 }
 
 size_t Section_Size()
 {
     static const size_t SIZE = Section_Bytes(Model15_Section{}).size();
     return SIZE;
-}
-
-// Writes the block into a new key; a failed write removes the new key.
-bool Write_New_Key(int key_1, int key_2, const char *name, const std::vector<char> &bytes)
-{
-    if (ORVKeyFileNew(key_1, key_2, name) != 0)
-        return false;
-    if (ORVKeyFileWrite(key_1, key_2, name, bytes.data(), static_cast<int>(bytes.size())) == 0)
-        return true;
-    ORVKeyFileDelete(key_1, key_2, name);
-    return false;
 }
 
 } // namespace
@@ -87,11 +70,7 @@ int Model15_Read_Key_Section(Model15_Section *record, int key_1, int key_2, cons
         Show_Read_Error();
         return -1;
     }
-    size_t at = 0;
-    Each_Field(*record, [&](auto &field) {
-        std::memcpy(&field, bytes.data() + at, sizeof field);
-        at += sizeof field;
-    });
+    Old_Block_Fields(*record, [](auto &r, auto visit) { Each_Field(r, visit); }, bytes.data());
     return 0;
 }
 
@@ -99,25 +78,5 @@ int Model15_Write_Key_Section(const Model15_Section *record, int key_1, int key_
 {
     if (!record || !name)
         return -1;
-    const std::vector<char> bytes = Section_Bytes(*record);
-    const int found = ORVKeyFileSearch(key_1, key_2, name);
-    if (found < 0) {
-        Show_Write_Error();
-        return -1;
-    }
-    if (found == 0) {
-        if (Write_New_Key(key_1, key_2, name, bytes))
-            return 0;
-        Show_Write_Error();
-        return -1;
-    }
-    if (ORVKeyFileRename(key_1, key_2, name, BACKUP_NAME) != 0)
-        return -1;
-    if (Write_New_Key(key_1, key_2, name, bytes)) {
-        ORVKeyFileDelete(key_1, key_2, BACKUP_NAME);
-        return 0;
-    }
-    ORVKeyFileRename(key_1, key_2, BACKUP_NAME, name);
-    Show_Write_Error();
-    return -1;
+    return Old_Key_Write(key_1, key_2, name, Section_Bytes(*record));
 }

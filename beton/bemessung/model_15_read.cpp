@@ -15,6 +15,7 @@
 #include "beton/bemessung/model_15.h"
 #include "beton/bemessung/model_15_file.h"
 #include "beton/bemessung/model_15_file_internal.h"
+#include "beton/bemessung/old_file_lines.h"
 #include "beton/bemessung/old_file_numbers.h"
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
@@ -28,7 +29,6 @@
 namespace {
 
 const int TEXT_KEEP = CALC15_TEXT_SIZE - 1; // characters of a text line
-const int REMARK_READ = 101;                // characters a remark line is read with
 
 // ---- copies of the record's lists -----------------------------------------
 
@@ -73,20 +73,8 @@ struct Reader {
     int v = 0;    // format version
     int item = 0; // item being read
 
-    bool Ints(std::initializer_list<int *> targets)
-    {
-        for (int *t : targets)
-            if (!Old_Read_Int(f, t))
-                return false;
-        return true;
-    }
-    bool Reals(std::initializer_list<double *> targets)
-    {
-        for (double *t : targets)
-            if (!Old_Read_Real(f, t))
-                return false;
-        return true;
-    }
+    bool Ints(std::initializer_list<int *> targets) { return Old_Read_Ints(f, targets); }
+    bool Reals(std::initializer_list<double *> targets) { return Old_Read_Reals(f, targets); }
     // A real the file carries as an integer up to `last_int_version`.
     bool Int_Or_Real(double *target, int last_int_version)
     {
@@ -886,31 +874,11 @@ int Read_Entries(Reader &rd)
     rd.item = 97;
     r.remark_line_count = 0;
     std::memset(r.remark_lines, 0, sizeof r.remark_lines);
-    if (v >= 97665) {
-        int count;
-        if (!rd.Ints({&count}))
-            return 1;
-        if (count < 0) {
-            Platform_Logf("read", "Eingabedatei: Eintrag %d: Anzahl %d unzulässig", rd.item, count);
-            return 1;
-        }
-        if (count > MODEL15_TEXT_LINES) {
-            Platform_Logf("read", "Bemerkungen: %d Zeilen, %d übernommen", count, MODEL15_TEXT_LINES);
-            count = MODEL15_TEXT_LINES;
-        }
-        int read = 0;
-        for (bool first = true; read < count; first = false) {
-            int cut = 0;
-            const char *text = Skip_Input_Line(rd.f, REMARK_READ, &cut);
-            if (!text)
-                break;
-            if (first && !*text)
-                continue; // the rest of the count's line
-            Store_Text(r.remark_lines[read], text, rd.item, read + 1, cut != 0);
-            ++read;
-        }
-        r.remark_line_count = read;
-    }
+    if (v >= 97665 && !Old_Read_Remarks(rd.f, rd.item, MODEL15_TEXT_LINES, &r.remark_line_count,
+                                        [&](int i, const char *text, bool cut) {
+                                            Store_Text(r.remark_lines[i], text, rd.item, i + 1, cut);
+                                        }))
+        return 1;
     return 0;
 }
 

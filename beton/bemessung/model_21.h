@@ -151,6 +151,13 @@ int Model21_Check_Lists(Model21_Section *record);
 // fatigue check failed or with "Fehler: Betondehnung > Stahldehnung".
 int Model21_Check_Parameters(Model21_Section *record, FILE *stream);
 
+// Whole-record check: the polygon's area and node-count check
+// (Model21_Check_Polygon_Areas) or, for the standard types,
+// Model21_Normalise_Dimensions; then the design laws of the materials
+// (Stbmat_Design_Laws, mode 0), Model21_Check_Lists and
+// Model21_Check_Parameters. Every step runs; 1 when any failed.
+int Model21_Check_All(Model21_Section *record, FILE *stream);
+
 // Setters for programs that set up a record themselves.
 
 // Type, section mode, dimensions 1 to 6 and the four axis distances (made

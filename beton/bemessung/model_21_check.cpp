@@ -1,11 +1,12 @@
 // model_21_check.cpp - the parameter check of the member-21 record, which
 // the calculation run also applies to the biaxial check block before every
-// biaxial design.
+// biaxial design, and the whole-record check.
 #include <algorithm>
 #include <cmath>
 
 #include "beton/bemessung/model_21.h"
 #include "beton/bemessung/model_21_internal.h"
+#include "beton/bemessung/model_21_polygon.h"
 
 namespace {
 
@@ -87,4 +88,16 @@ int Model21_Check_Parameters(Model21_Section *record, FILE *stream)
         r->joint_on = 0;
     }
     return (crack || fatigue || strains) ? 1 : 0;
+}
+
+int Model21_Check_All(Model21_Section *record, FILE *stream)
+{
+    if (!record)
+        return 1;
+    const int section = record->section_kind == 4 ? Model21_Check_Polygon_Areas(record, stream)
+                                                  : Model21_Normalise_Dimensions(record, stream);
+    const int laws = Stbmat_Design_Laws(&record->materials, 0);
+    const int lists = Model21_Check_Lists(record);
+    const int parameters = Model21_Check_Parameters(record, stream);
+    return (section || laws || lists || parameters) ? 1 : 0;
 }

@@ -6,7 +6,7 @@
 #include "beton_ec2/querschnitt/safety_factors.h"
 #include "beton_ec2/querschnitt/standin_input_pages.h"
 #include "frame/standin_screen_palette.h"
-#include "frame/standin_validators.h"
+#include "toolkit/field_validators.h"
 #include "toolkit/view_area.h"
 
 namespace {

@@ -180,3 +180,12 @@ int pxDrawTransparentDIB(const char *file, int x0, int y0, int x1, int y1, int m
 {
     return pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x0, y0, x1, y1, mode, m2, r, g, b);
 }
+
+int pxDrawDIB(const char *file, int x, int y)
+{
+    int w = 0, h = 0;
+    if (!Platform_DIB_Size(file, &w, &h))
+        return -1;
+    return pxDrawPartialTransparentDIB(file, 0, 0, w - 1, h - 1, x, y, x + w - 1, y + h - 1, 210, -1,
+                                       0, 0, 0);
+}

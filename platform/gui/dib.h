@@ -30,3 +30,8 @@ int pxDrawPartialTransparentDIB(const char *file, int sx0, int sy0, int sx1, int
 
 // Size of a picture file; false when it cannot be read.
 bool Platform_DIB_Size(const char *file, int *width, int *height);
+
+// Draws the whole picture unscaled with its top-left corner at (x, y), every
+// pixel (no transparent colour). Answers 0, or -1 when the file cannot be
+// read (nothing is drawn then: its size is unknown).
+int pxDrawDIB(const char *file, int x, int y);

@@ -30,6 +30,8 @@ enum Platform_Event_Kind {
     PLATFORM_EVENT_DRAG,      // the user drags the current sheet by (x, y);
                               // only a sheet's wait takes it
     PLATFORM_EVENT_RELEASE,   // a real button went up at (x, y)
+    PLATFORM_EVENT_PAUSE,     // the user keeps still for value ms: the
+                              // message wait takes it (input.h)
 };
 
 // Mouse button carried by a sheet event.
@@ -60,6 +62,7 @@ void Platform_Push_Move(int x, int y);
 void Platform_Push_Wheel(int x, int y, int turn);
 void Platform_Push_Key(int key);
 void Platform_Push_Drag(int dx, int dy);
+void Platform_Push_Pause(int ms);
 
 // The front event without taking it; false on an empty queue.
 bool Platform_Peek_Event(Platform_Event *event);
@@ -103,6 +106,7 @@ int Platform_Take_Close_Request();
 //   wheel X Y TURN                       wheel turn (sign = direction)
 //   key CODE                             one key
 //   drag DX DY                           drag the current sheet by DX, DY
+//   pause MS                             the user keeps still MS ms
 //   text REST-OF-LINE                    each byte after "text " as a key
 //   answer yes|no|1|0                    answer of the next question
 // A line may hold at most 4096 bytes and no zero byte. Answers the number of

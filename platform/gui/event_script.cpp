@@ -155,6 +155,12 @@ std::string Run_Command(const std::string &line)
         Platform_Push_Drag(n[0], n[1]);
         return "";
     }
+    if (cmd == "pause") {
+        if (w.size() != 2 || !numbers(1, 1) || n[0] < 0)
+            return "expected: pause MS (0 or more)";
+        Platform_Push_Pause(n[0]);
+        return "";
+    }
     if (cmd == "wheel") {
         if (w.size() != 4 || !numbers(1, 3))
             return "expected: wheel X Y TURN";
@@ -226,6 +232,14 @@ void Platform_Push_Drag(int dx, int dy)
     e.has_position = 1;
     e.x = dx;
     e.y = dy;
+    Platform_Push_Event(e);
+}
+
+void Platform_Push_Pause(int ms)
+{
+    Platform_Event e;
+    e.kind = PLATFORM_EVENT_PAUSE;
+    e.value = ms;
     Platform_Push_Event(e);
 }
 

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include "platform/gui/event_queue.h"
 #include "platform/gui/window.h"
@@ -44,7 +45,8 @@ void Release_Locked()
 // Caller holds INPUT_LOCK.
 void Apply_Locked(const Platform_Event &e)
 {
-    if (e.kind == PLATFORM_EVENT_KEY || e.kind == PLATFORM_EVENT_DRAG)
+    if (e.kind == PLATFORM_EVENT_KEY || e.kind == PLATFORM_EVENT_DRAG ||
+        e.kind == PLATFORM_EVENT_PAUSE)
         return;
     if (e.has_position || e.kind != PLATFORM_EVENT_SHEET) {
         M_XPOS = e.x;
@@ -245,7 +247,15 @@ int GetORVMessage(int mask, ORV_MESSAGE *message)
     int key = -1;
     int wheel = 0;
     const Platform_Event *front = QUEUE.empty() ? nullptr : &QUEUE.front();
-    if (front && front->kind == PLATFORM_EVENT_KEY) {
+    if (front && front->kind == PLATFORM_EVENT_PAUSE) {
+        // The user keeps still: the time passes, the mouse stays.
+        int ms = std::clamp(front->value, 0, PLATFORM_PAUSE_MAX_MS);
+        QUEUE.pop_front();
+        guard.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        guard.lock();
+        kind = (mask & PLATFORM_MSG_TIMEOUT_BIT) ? ORV_MSG_TIMEOUT : ORV_MSG_MOUSE_MOVE;
+    } else if (front && front->kind == PLATFORM_EVENT_KEY) {
         // Announce this key (it joins the keyboard buffer behind any key not
         // yet taken), so that every wait moves the queue on.
         key = front->value;

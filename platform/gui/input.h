@@ -109,6 +109,9 @@ enum {
 // Mask bit: the caller wants a time-out instead of waiting.
 const int PLATFORM_MSG_TIMEOUT_BIT = 0x40000000;
 
+// Longest scripted pause one message wait sleeps, in ms.
+const int PLATFORM_PAUSE_MAX_MS = 10000;
+
 // Clears a message record (kind none, key -1).
 void InitORVMessage(ORV_MESSAGE *message);
 
@@ -118,6 +121,10 @@ void InitORVMessage(ORV_MESSAGE *message);
 //   - a click, right click, move or wheel turn: taken, the mouse state set;
 //   - a key: moved to the keyboard buffer (hitkey/getkey take it), answers
 //     ORV_MSG_KEY;
+//   - a pause (the user keeps still for its milliseconds, at most
+//     PLATFORM_PAUSE_MAX_MS): taken; the call sleeps that long and leaves
+//     the mouse where it is; the answer is ORV_MSG_TIMEOUT when mask holds
+//     PLATFORM_MSG_TIMEOUT_BIT, else ORV_MSG_MOUSE_MOVE;
 //   - a sheet event or drag, or nothing: not taken; the mouse moves away with no
 //     button down and the answer is ORV_MSG_TIMEOUT when mask holds
 //     PLATFORM_MSG_TIMEOUT_BIT, else ORV_MSG_MOUSE_MOVE.

@@ -11,6 +11,7 @@
 
 namespace {
 int CURSOR = 0;
+int VISIBLE = 1;
 int KEYMASK = 0;
 bool SAVED = false;
 int SAVED_X = 0, SAVED_Y = 0;
@@ -26,6 +27,16 @@ void setMouseCursor(int shape)
     Platform_Window_Set_Cursor(shape);
 }
 int Platform_Mouse_Cursor() { return CURSOR; }
+
+int msVisi(int value)
+{
+    int previous = VISIBLE;
+    if (value > 0)
+        VISIBLE = 1;
+    else if (value < 0)
+        VISIBLE = -1;
+    return previous;
+}
 
 void msStCu(int x, int y)
 {

@@ -11,6 +11,11 @@
 void setMouseCursor(int shape);
 int Platform_Mouse_Cursor();
 
+// Shows (value > 0) or hides (value < 0) the mouse cursor; 0 only asks.
+// Answers the previous state (1 shown, -1 hidden). Headless it is only
+// recorded.
+int msVisi(int value);
+
 // Puts the mouse at (x, y).
 void msStCu(int x, int y);
 

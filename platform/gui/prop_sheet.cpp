@@ -73,6 +73,7 @@ struct Sheet {
 
 std::vector<Sheet> SHEETS;
 int NO_FRAME_NEXT = 0;
+void (*SHEET_WAIT_HOOK)() = nullptr;
 
 Sheet *Current()
 {
@@ -406,6 +407,8 @@ int Edit_Prop_Sheet()
     Platform_Load_Env_Script_Once();
     if (!Current())
         return 0;
+    if (SHEET_WAIT_HOOK)
+        SHEET_WAIT_HOOK();
     for (;;) {
         // Fetched again on every pass: a draw callback run by a drag may have
         // opened or removed sheets (the vector may have moved, or be empty).
@@ -536,6 +539,11 @@ void Platform_Drag_Prop_Sheet(int dx, int dy)
     Publish_Displacement(*s);
     if (shown)
         Show(*s);
+}
+
+void Platform_Set_Sheet_Wait_Hook(void (*hook)())
+{
+    SHEET_WAIT_HOOK = hook;
 }
 
 bool Platform_Prop_Sheet_Button_Rect(int button, int *x0, int *y0, int *x1, int *y1)

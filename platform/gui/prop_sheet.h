@@ -151,6 +151,10 @@ const char *Platform_Prop_Sheet_Title();
 // when shown, and its displacement (and the bound ints) grow by (dx, dy).
 void Platform_Drag_Prop_Sheet(int dx, int dy);
 
+// Calls hook (null: none) whenever a sheet's wait begins, with the sheet
+// shown: a test looks at the screen of a modal sheet there.
+void Platform_Set_Sheet_Wait_Hook(void (*hook)());
+
 // Screen rectangle of a button of the current sheet (for scripted clicks);
 // false for an unknown handle.
 bool Platform_Prop_Sheet_Button_Rect(int button, int *x0, int *y0, int *x1, int *y1);

@@ -26,6 +26,7 @@ void Reset_State_Locked(Screen_State &s)
     s.view_y0 = 0;
     s.view_x1 = SCREEN_W - 1;
     s.view_y1 = SCREEN_H - 1;
+    s.xor_mode = 0;
 }
 
 void Fill_Rect_Locked(Screen_State &s, int x0, int y0, int x1, int y1)
@@ -40,9 +41,14 @@ void Fill_Rect_Locked(Screen_State &s, int x0, int y0, int x1, int y1)
     y1 = std::min(y1, s.view_y1);
     if (x0 > x1 || y0 > y1)
         return;
-    for (int y = y0; y <= y1; ++y)
-        std::fill(s.pixels.begin() + size_t(y) * SCREEN_W + x0,
-                  s.pixels.begin() + size_t(y) * SCREEN_W + x1 + 1, s.fg_rgb);
+    for (int y = y0; y <= y1; ++y) {
+        auto row = s.pixels.begin() + size_t(y) * SCREEN_W;
+        if (s.xor_mode)
+            for (int x = x0; x <= x1; ++x)
+                row[x] ^= s.fg_rgb;
+        else
+            std::fill(row + x0, row + x1 + 1, s.fg_rgb);
+    }
 }
 
 // Cuts the segment (x0,y0)-(x1,y1) to the square [-bound, bound]^2 without
@@ -345,4 +351,13 @@ int32_t Platform_Screen_Pixel(int x, int y)
         return -1;
     std::lock_guard<std::mutex> guard(Screen_Lock());
     return int32_t(Screen_Locked().pixels[size_t(y) * SCREEN_W + x]);
+}
+
+int pxSBop(int op)
+{
+    std::lock_guard<std::mutex> guard(Screen_Lock());
+    Screen_State &s = Screen_Locked();
+    int previous = s.xor_mode ? 3 : 0;
+    s.xor_mode = op == 3;
+    return previous;
 }

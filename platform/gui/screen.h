@@ -48,6 +48,13 @@ void pxQFgc(int *ci);
 void pxBgc(int ci);
 void pxCls();
 
+// Drawing operation of lines, dots and filled rectangles: 3 exclusive-or
+// (each pixel's RGB is inverted by the foreground colour's bits, so drawing
+// the same shape twice leaves the picture as it was), any other value
+// replaces (the normal mode). Answers the previous operation (0 or 3).
+// Graphics mode starts in the normal mode.
+int pxSBop(int op);
+
 // Filled rectangle in the foreground colour.
 void pxRect(int x0, int y0, int x1, int y1);
 

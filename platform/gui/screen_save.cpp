@@ -41,3 +41,8 @@ void Restore_Screen_Rectangle(Saved_Screen_Rectangle *saved)
     }
     delete saved;
 }
+
+void Free_Screen_Rectangle(Saved_Screen_Rectangle *saved)
+{
+    delete saved;
+}

@@ -10,3 +10,6 @@ Saved_Screen_Rectangle *Save_Screen_Rectangle(int x0, int y0, int x1, int y1);
 
 // Puts the saved pixels back and frees the copy; null does nothing.
 void Restore_Screen_Rectangle(Saved_Screen_Rectangle *saved);
+
+// Frees the saved copy without putting it back; null does nothing.
+void Free_Screen_Rectangle(Saved_Screen_Rectangle *saved);

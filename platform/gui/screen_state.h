@@ -21,6 +21,7 @@ struct Screen_State {
     int view_x0 = 0, view_y0 = 0, view_x1 = 0, view_y1 = 0; // clip, inclusive
     int buffered = 0;             // pxBuff state
     int grafik_mode = 0;          // Init_Grafik_Mode ... Exit_Grafik_Mode
+    int xor_mode = 0;             // pxSBop(3): lines and rectangles invert
 };
 
 // The lock of the screen; held by every drawing call.
@@ -35,5 +36,6 @@ inline void Screen_Plot_Locked(Screen_State &s, int x, int y)
 {
     if (x < s.view_x0 || x > s.view_x1 || y < s.view_y0 || y > s.view_y1)
         return;
-    s.pixels[size_t(y) * size_t(SCREEN_WIDTH) + size_t(x)] = s.fg_rgb;
+    uint32_t &pixel = s.pixels[size_t(y) * size_t(SCREEN_WIDTH) + size_t(x)];
+    pixel = s.xor_mode ? pixel ^ s.fg_rgb : s.fg_rgb;
 }

@@ -2,6 +2,7 @@
 // (vev_table_sheet.h).
 #include "platform/layout/vev_table_sheet.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gui/colour.h"
@@ -28,15 +29,20 @@ Vev_Sheet_Table *readVEVTableFromFILE(FILE *stream)
     for (int i = 0; i < skip + 1; ++i) // the group lines and the rule line
         if (!std::fgets(line, sizeof line, stream))
             return nullptr;
+    // Body lines are read whole: a long line is one row of the sheet.
     Vev_Sheet_Table *table = new Vev_Sheet_Table;
-    while (table->rows.size() < TABLE_ROWS_MAX && std::fgets(line, sizeof line, stream)) {
-        if (std::strncmp(line, "#END_OF_TEXT", 12) == 0)
+    char *body = nullptr;
+    size_t capacity = 0;
+    ssize_t read = 0;
+    while (table->rows.size() < TABLE_ROWS_MAX && (read = getline(&body, &capacity, stream)) >= 0) {
+        std::string row(body, static_cast<size_t>(read));
+        if (row.compare(0, 12, "#END_OF_TEXT") == 0)
             break;
-        size_t n = std::strlen(line);
-        while (n && (line[n - 1] == '\n' || line[n - 1] == '\r'))
-            line[--n] = '\0';
-        table->rows.emplace_back(line[0] == ' ' ? line + 1 : line);
+        while (!row.empty() && (row.back() == '\n' || row.back() == '\r'))
+            row.pop_back();
+        table->rows.push_back(!row.empty() && row[0] == ' ' ? row.substr(1) : row);
     }
+    std::free(body);
     return table;
 }
 

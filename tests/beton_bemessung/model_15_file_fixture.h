@@ -15,12 +15,7 @@
 #include "beton/bemessung/model_15_file.h"
 #include "tests/beton_bemessung/old_files_fixture.h"
 
-struct Member15_Fragment {
-    int item;
-    int from;      // first version that carries it (0: all)
-    int until;     // first version without it (0: none)
-    std::string text;
-};
+using Member15_Fragment = Old_File_Fragment;
 
 // The fragments of a rectangle 50 x 30 cm with one design row, a version-20
 // EN 1992-1-1 material block (C30/37, B500B, gamma_s 1.15), and every other
@@ -148,23 +143,7 @@ inline std::vector<Member15_Fragment> Member15_Fragments()
 // not read): the version and every fragment that the version carries.
 inline std::string Member15_Text(int version, const std::vector<Member15_Fragment> &fragments)
 {
-    std::string text = " " + std::to_string(version) + "\n";
-    for (const Member15_Fragment &p : fragments)
-        if (version >= p.from && (p.until == 0 || version < p.until))
-            text += p.text;
-    return text;
-}
-
-// Replaces the text of every fragment of an item (the first fragment gets the
-// text, the others become empty).
-inline void Set_Item(std::vector<Member15_Fragment> *fragments, int item, const std::string &text)
-{
-    bool first = true;
-    for (Member15_Fragment &p : *fragments)
-        if (p.item == item) {
-            p.text = first ? text : "";
-            first = false;
-        }
+    return " " + std::to_string(version) + "\n" + Old_File_Fragments_Text(version, fragments);
 }
 
 // Frees the lists and the material set of a record.

@@ -1,8 +1,9 @@
 // old_files_fixture.h - what the tests of the older programs' files share:
 // the annex environment (shipped DATA, an empty DRAM), the module settings
 // and the design-code edition put back after each test, streams over texts,
-// a version-20 material block written by hand, and the field-by-field
-// comparison of two material sets.
+// a version-20 material block written by hand, the field-by-field
+// comparison of two material sets, and files put together from the item
+// table of a format.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "beton/bemessung/material_old_block.h"
 #include "frame/position_state.h"
@@ -123,4 +125,36 @@ inline void Expect_Same_Set(const Material_Set &a, const Material_Set &b, const 
         for (size_t k = 0; k < sizeof xs / sizeof xs[0]; ++k)
             EXPECT_EQ(xs[k], ys[k]) << "steel " << i << " value " << k;
     }
+}
+
+// A fragment of an older program's file: the item it belongs to, the first
+// version that carries it (0: all) and, for the items that older versions
+// alone carry, the first version without it (0: none).
+struct Old_File_Fragment {
+    int item;
+    int from;
+    int until;
+    std::string text;
+};
+
+// The fragments that the version carries, in order.
+inline std::string Old_File_Fragments_Text(int version, const std::vector<Old_File_Fragment> &fragments)
+{
+    std::string text;
+    for (const Old_File_Fragment &p : fragments)
+        if (version >= p.from && (p.until == 0 || version < p.until))
+            text += p.text;
+    return text;
+}
+
+// Replaces the text of every fragment of an item (the first fragment gets the
+// text, the others become empty).
+inline void Set_Item(std::vector<Old_File_Fragment> *fragments, int item, const std::string &text)
+{
+    bool first = true;
+    for (Old_File_Fragment &p : *fragments)
+        if (p.item == item) {
+            p.text = first ? text : "";
+            first = false;
+        }
 }

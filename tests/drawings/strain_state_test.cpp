@@ -2,15 +2,18 @@
 // reserved room, the eleven lines of equal strain with their colours, the
 // zero line, the reinforcement lines and the labels), the mirrored
 // direction, a biaxial strain plane with lines cut at the window, the
-// polygon's reversed corner order, and the cases that draw nothing or no
-// strain lines. Positions worked out by hand from the strain plane.
+// polygon's reversed corner order, the cases that draw nothing or no
+// strain lines, and the strain lines after a biaxial safety check.
+// Positions worked out by hand from the strain plane.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "drawings/strain_state.h"
 #include "report/vev_text.h"
-#include "stbnch/standin_outline_point_strains.h"
+#include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_21_section.h"
+#include "tests/support/calc21_block.h"
 #include "tests/drawings/section_fixture.h"
 
 namespace {
@@ -301,4 +304,29 @@ TEST_F(StrainState, NothingToDraw)
     EXPECT_GT(d.n, 0.0);
     EXPECT_NE(output.find(" ╬_Grenzdehnungen\n"), std::string::npos);
     EXPECT_EQ(d.Count_Text("¥c1"), 0u);
+}
+
+TEST_F(StrainState, StrainLinesOfABiaxialSafetyCheck)
+{
+    // The safety check of the rectangle 30/50 with 2 x 4 cm2 at z = 5 cm
+    // under M_y = -140 kNm (calc21_block.h): at the ultimate state the
+    // plane -3.5 + 18.196 (50 - z) / 45 per mille, zero at z = 50 - 8.656
+    // = 41.344 cm. The drawing shows z downward: its lines of equal strain
+    // run across, the zero line at y = 41.344.
+    calc21_test::Block block(1);
+    block.Areas(0.0, 0.0, 4.0, 4.0);
+    block.Rows({{0.0, -140.0, 0.0}});
+    ASSERT_EQ(Calc21_Check_Driver(block.b, nullptr, 0), 0);
+    const Calc21_Result &c = block.b->results[0];
+
+    m->section_type = SECTION_RECTANGLE;
+    m->b = 30.0;
+    m->h = 50.0;
+    m->z_centroid = 25.0;
+    Strains(c.strain_c1, c.strain_c2, c.strain_s_min, c.strain_s_max, c.zero_line_angle);
+    Drawing d = Strain(CHECK_SAFETY);
+    ASSERT_GT(d.n, 0.0);
+    EXPECT_EQ(d.Count_Text("¥c1"), 1u);
+    const double w = 0.4 * d.n;
+    EXPECT_TRUE(d.Has_Line(-w, 41.344, 30.0 + w, 41.344, 0.01));
 }

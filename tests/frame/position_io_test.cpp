@@ -14,6 +14,7 @@
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/program_code.h"
+#include "platform/gui/event_queue.h"
 #include "platform/gui/message.h"
 #include "platform/log.h"
 #include "tests/support/scratch_dir.h"
@@ -40,7 +41,7 @@ int Questions()
 {
     int n = 0;
     for (const std::string &line : Platform_Log_Lines())
-        n += line.find("question sheet") != std::string::npos;
+        n += line.find("question: sheet Nachfrage") != std::string::npos;
     return n;
 }
 
@@ -127,7 +128,7 @@ TEST_F(Position_Io, ManyLoadCasesAskOnceAtAnUntabledDetailLevel)
     EXPECT_EQ(Confirm_Many_Load_Cases(), 1);
     EXPECT_EQ(Questions(), 0);
     m->output_control.detail_level = 1;
-    Platform_Push_Answer(0);
+    Platform_Push_Sheet_Event(1); // the sheet's cancel button
     EXPECT_EQ(Confirm_Many_Load_Cases(), 0); // cancelled
     EXPECT_EQ(Confirm_Many_Load_Cases(), 1); // not asked again
     EXPECT_EQ(Questions(), 1);

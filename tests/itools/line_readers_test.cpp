@@ -1,6 +1,7 @@
 // Keyword search, guillemet texts and whole lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "itools/line_readers.h"
@@ -104,6 +105,26 @@ TEST(ReadGuillemetString, Texts)
         EXPECT_EQ(f.rest(), letters.substr(256));
     }
     EXPECT_EQ(Read_Guillemet_String(nullptr, buffer), -1);
+}
+
+// A field of an answer file: a text of 300 letters is cut to 255, and the
+// next field is read behind its closing 0xAF; texts of 255 and fewer
+// characters read as Read_Guillemet_String reads them.
+TEST(ReadGuillemetField, LongTextPassedOverToItsEnd)
+{
+    char buffer[256];
+    for (size_t length : {size_t(300), size_t(255), size_t(254)}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'x');
+        Text_Stream f("\xAE" + text + "\xAF \xAEnext\xAF");
+        EXPECT_EQ(Read_Guillemet_Field(f.get(), buffer), int(std::min<size_t>(length, 255)));
+        EXPECT_EQ(std::string(buffer), text.substr(0, 255));
+        EXPECT_EQ(Read_Guillemet_Field(f.get(), buffer), 4);
+        EXPECT_STREQ(buffer, "next");
+    }
+    Text_Stream f("\xAE" + std::string(300, 'x')); // no end: the file's end
+    EXPECT_EQ(Read_Guillemet_Field(f.get(), buffer), 255);
+    EXPECT_EQ(f.rest(), "");
 }
 
 TEST(ReadLineNoNewline, StripsLineFeedAndCarriageReturn)

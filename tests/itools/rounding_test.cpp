@@ -23,6 +23,19 @@ TEST(Rounding, IntegerRoundsUpFromFourNinths)
         EXPECT_DOUBLE_EQ(Round_To_Integer(c.x), c.expected) << c.x;
 }
 
+// Screen pixels with the same offset: from 4/9 above an integer up, and
+// the int range's ends for values beyond it.
+TEST(Rounding, PixelFromFourNinthsUp)
+{
+    const struct {
+        double x;
+        int expected;
+    } cases[] = {{2.44, 2}, {2.45, 3}, {-2.45, -3}, {-2.44, -2}, {0.0, 0}, {0.45, 1}, {0.44, 0},
+                 {1e12, 2147483647}, {-1e12, -2147483647 - 1}, {std::nan(""), 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(Round_Pixel(c.x), c.expected) << c.x;
+}
+
 TEST(Rounding, TenthStepAndHalf)
 {
     const Case tenth[] = {{0.245, 0.3}, {-0.245, -0.3}, {1.04, 1.0}, {1.045, 1.1}, {1.05, 1.1}};

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/clock.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/input.h"
 #include "platform/gui/message.h"
@@ -181,6 +182,33 @@ TEST_F(InputTest, ScriptFileFillsTheQueue)
     EXPECT_EQ(Answer_is_Yes(1), 0);
     EXPECT_EQ(Answer_is_Yes(0), 1);
     EXPECT_EQ(Answer_is_Yes(1), 1); // no more answers: the default
+}
+
+// A pause: the user keeps still. The message wait sleeps it through and
+// reports a time-out with the mouse where it was (the button let go); a
+// sheet's wait passes over it without moving the mouse.
+TEST_F(InputTest, PauseKeepsTheMouseWhereItIs)
+{
+    std::string path = Write_Script("pause", "click 40 50\npause 60\npause 0\n");
+    std::string fault;
+    ASSERT_EQ(Platform_Load_Script(path.c_str(), &fault), 3) << fault;
+    std::remove(path.c_str());
+    ORV_MESSAGE msg;
+    InitORVMessage(&msg);
+    EXPECT_EQ(GetORVMessage(PLATFORM_MSG_TIMEOUT_BIT, &msg), ORV_MSG_LEFT_DOWN);
+    const double start = Platform_Seconds();
+    EXPECT_EQ(GetORVMessage(PLATFORM_MSG_TIMEOUT_BIT, &msg), ORV_MSG_TIMEOUT);
+    EXPECT_GE(Platform_Seconds() - start, 0.055);
+    EXPECT_EQ(M_XPOS, 40);
+    EXPECT_EQ(M_YPOS, 50);
+    EXPECT_EQ(M_LEFT, 0);
+    Platform_Event e;
+    ASSERT_TRUE(Platform_Take_Event(&e));
+    EXPECT_EQ(e.kind, PLATFORM_EVENT_PAUSE);
+    EXPECT_EQ(M_XPOS, 40);
+    std::string bad = Write_Script("pause_bad", "pause -5\n");
+    EXPECT_EQ(Platform_Load_Script(bad.c_str(), &fault), -1);
+    std::remove(bad.c_str());
 }
 
 TEST_F(InputTest, FaultyScriptStopsAtTheBadLine)

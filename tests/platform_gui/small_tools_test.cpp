@@ -18,6 +18,7 @@
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_save.h"
 #include "platform/gui/small_edit.h"
+#include "tests/support/test_pictures.h"
 
 namespace {
 class SmallToolsTest : public testing::Test {
@@ -38,27 +39,7 @@ void Count_Handler() { ++Handler_Calls; }
 std::string Write_Bmp()
 {
     std::string path = testing::TempDir() + "pic" + std::to_string(getpid()) + ".bmp";
-    std::vector<uint8_t> d(54 + 16, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            d[at + i] = uint8_t(v >> (8 * i));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    put32(2, uint32_t(d.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 2);
-    put32(22, 2);
-    d[26] = 1;
-    d[28] = 24;
-    // Bottom row first, BGR, rows padded to 8 bytes.
-    const uint8_t rows[2][6] = {{255, 0, 0, 255, 255, 255}, {0, 0, 255, 0, 255, 0}};
-    std::memcpy(&d[54], rows[0], 6);
-    std::memcpy(&d[62], rows[1], 6);
-    FILE *f = std::fopen(path.c_str(), "wb");
-    std::fwrite(d.data(), 1, d.size(), f);
-    std::fclose(f);
+    Write_Test_Bmp(path, 2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
     return path;
 }
 } // namespace

@@ -32,6 +32,7 @@
 #include "tests/support/calc15_materials.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 
@@ -130,21 +131,7 @@ protected:
 
     // The lines of running text in the output list, without the blank the
     // text layer puts before each.
-    std::vector<std::string> Lines()
-    {
-        std::vector<std::string> lines;
-        const std::string text = list->Text();
-        size_t start = 0;
-        while (start < text.size()) {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            if (end > start && text[start] == ' ')
-                lines.push_back(text.substr(start + 1, end - start - 1));
-            start = end + 1;
-        }
-        return lines;
-    }
+    std::vector<std::string> Lines() { return Running_Text_Lines(list->Text()); }
 
     static std::vector<std::string> Boxes() { return Message_Boxes(); }
 

@@ -1,0 +1,149 @@
+// calc_21_section_internal.h - the steps of one combination of the general
+// section calculation that the calculation kinds share: the design forces
+// of a row, the given reinforcement in the engine, the strain state and
+// the lever arm in the result, the point values of row 0 and the marking
+// of a failed combination. Only the files of the calculation include it.
+#pragma once
+
+#include <cstdint>
+
+#include "stbnch/calc_21_section.h"
+
+// Tolerance of "zero" results of the engine: 2^-23.
+constexpr double CALC21_ZERO = 1.1920928955078125e-07;
+
+// Result bits of this calculation (flags of Calc21_Result).
+enum : int {
+    CALC21_FLAG_ITERATIONS = 0x8,         // the safety factor did not settle in ten rounds
+    CALC21_FLAG_NO_SOLUTION = 0x10,       // "Bewehrung nicht ermittelbar" / "Lösung nicht ermittelbar"
+    CALC21_FLAG_GAPING_JOINT = 0x20,      // plain concrete cracked over more than half of the section
+    CALC21_FLAG_LAST_RANK_FULL = 0x40,    // a group of the last rank at its largest area
+    CALC21_FLAG_CAPACITY = 0x80,          // load factor below 0.995
+    CALC21_FLAG_CENTRIC_LAW = 0x8000,     // concrete law for centric compression
+    CALC21_FLAG_COMPRESSED = 0x40000,     // predominantly compressed
+    CALC21_FLAG_MODE_UNUSED = 0x100000,   // a mode set in the block but not used
+    CALC21_FLAG_COMPRESSED_SYM = 0x200000, // compression with symmetric reinforcement
+    CALC21_FLAG_TENSION = 0x400000,       // predominantly in tension
+    CALC21_FLAG_TENSION_SYM = 0x1000000,  // tension with symmetric reinforcement
+};
+// Bits of flags2.
+enum : int { CALC21_FLAG2_COLUMN = 2, CALC21_FLAG2_MIN_ECCENTRICITY = 4 };
+
+// The analysis of the current section that the calculation runs
+// (Ziruri_Analyse; a test may put another in its place and must put it
+// back).
+using Calc21_Analysis = int (*)(uint32_t kind, const double *in, double *out);
+extern Calc21_Analysis CALC21_ANALYSE;
+
+// The engine answers a failed analysis with a cleared result. Kinds 2 to
+// 4: true when the given forces in were not all 0 and the result does not
+// echo them. Kinds 1 and 5: true when the two given strains were not both
+// 0 and every value of the result is 0.
+bool Calc21_Forces_Analysis_Failed(const double *in, const double *out);
+bool Calc21_Plane_Analysis_Failed(const double *in, const double *out);
+
+// Entry index of the handle table; null outside the table.
+inline Ziruri_Group *Calc21_Handle(Ziruri_Group *handles[MSQ_HANDLE_COUNT], int index)
+{
+    return index >= 0 && index < MSQ_HANDLE_COUNT ? handles[index] : nullptr;
+}
+
+// What one row of the design list becomes.
+struct Calc21_Design_Forces {
+    double gamma;           // load factor: the row's factor above 0.001, else 1.75
+    int own_factor;         // 1 when the row's factor is above 0.001
+    int centric_law;        // 1 when the concrete law for centric compression is in use
+    double delta_m_y;       // added moments of the minimum eccentricity [kNm]
+    double delta_m_z;
+    double n, m_y, m_z;     // design forces N_d [kN], M_y,d, M_z,d [kNm]
+    double e_rel;           // relative eccentricity (1000 without axial force)
+    double e_rel_root;      // e_rel / 100 (10 without axial force)
+};
+
+// The load factor of the row and the concrete law of the outline for it:
+// under the older codes and the annexes that ask for it a centrically
+// compressed row (both relative eccentricities below 0.1) takes the peak
+// strain -2.2 per mille in place of -2.0 (flags 0x8000); every other row
+// the outline's law as the calculation found it. Clears flags and flags2
+// of the result. Fills gamma, own_factor and centric_law.
+void Calc21_Row_Factor_And_Law(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                               const Calc21_Combination_Row &row, Calc21_Result *result, Calc21_Design_Forces *f);
+
+// The design forces of the row from gamma: for calc_kind 0 with the added
+// moments of the minimum eccentricity (EN 1992-1-1, 6.1 (4); EN codes
+// only), the classification flags (flags2 4 and 2, flags 0x40000 and
+// 0x400000) and the relative eccentricity; for the other kinds gamma times
+// the row's forces.
+void Calc21_Form_Design_Forces(const Calc21_Block *block, const Calc21_Combination_Row &row, Calc21_Result *result,
+                               Calc21_Design_Forces *f);
+
+// Both steps in order.
+void Calc21_Combination_Forces(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                               const Calc21_Combination_Row &row, Calc21_Result *result, Calc21_Design_Forces *f);
+
+// Writes the 14 law values into the laws of the concrete groups: the
+// outline, the openings, the point-opening group (when used) and every
+// companion group of a reinforcement group that exists.
+void Calc21_Set_Concrete_Laws(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                              const double *params);
+
+// The given reinforcement into the engine: a group row with an area above
+// 0 gives its group and companion the area area x 10000 / n cm2 per bar (n
+// its bars or lines, flag 1), every other group is switched off; the
+// outline and the openings are integrated as defined.
+void Calc21_Given_Reinforcement(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
+
+// The engine's least and greatest steel strain and two concrete strains
+// into the result; the zero-line angle in 0 .. 360 degrees when the
+// concrete strains differ by more than 0.001, else 0.
+void Calc21_Strain_State_Into_Result(Calc21_Result *result, const double *engine);
+
+// The engine's point stresses and strains in the order of
+// CALC21_STATE.point_stresses (at most 256 values).
+void Calc21_Copy_Point_Values(const Calc21_Block *block, Ziruri_Section *section,
+                              Ziruri_Group *handles[MSQ_HANDLE_COUNT], const double *engine);
+
+// A failed combination: factor the row's own factor, the four strains and
+// the angle 0, every group area -1.0.
+void Calc21_Mark_Failed(Calc21_Result *result, const Calc21_Combination_Row &row);
+
+// A combination without solution: flags 0x10 and the failure marking.
+void Calc21_Fail_Row(Calc21_Result *result, const Calc21_Combination_Row &row);
+
+// With found: the engine's strain state into the row's result and, for row
+// 0, the point values; without: the row fails (Calc21_Fail_Row). Returns
+// found.
+bool Calc21_Take_Strain_State(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                              int row_index, const double *engine, bool found);
+
+// True when the three values (N, My, Mz) are all within tol of 0.
+inline bool Calc21_All_Below(const double *v, double tol)
+{
+    return v[0] <= tol && v[0] >= -tol && v[1] <= tol && v[1] >= -tol && v[2] <= tol && v[2] >= -tol;
+}
+
+// Lever arm z, compression depth x and effective depth d [cm] of the
+// result's strain state (analysis kind 5), each 0 below 0.001 cm. 0 done,
+// 5 when the engine found no resultants.
+int Calc21_Lever_Arm(Calc21_Result *result);
+
+// One row of the safety check (calc_kind 1) and of the strain state
+// (calc_kind 2) after its design forces: 0 done (a failed row is marked),
+// or the code that ends the calculation.
+int Calc21_Safety_Check_Row(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                            int row_index, const Calc21_Design_Forces &f);
+int Calc21_Strain_State_Row(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                            int row_index);
+
+// The preparation of a calculation: code flags and CALC21_ECC_LIMIT, the
+// minimum-reinforcement option, the saved ranks, the frame, the engine
+// records cleared, the laws of the outline and of the first reinforcement
+// group as built, the concrete's section values into the block and the
+// point arrays cleared. 0, or 1 when the frame cannot be made.
+int Calc21_Prepare_Calculation(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
+
+// The section's frame (extents, height, reference width, polygon covers
+// written into the block). 0, or 1 for a section kind outside 0, 1, 2
+// and 4, a degenerate polygon or a polygon cover below 0.001 cm.
+int Calc21_Prepare_Frame(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
+
