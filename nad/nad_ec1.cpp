@@ -125,8 +125,6 @@ bool Names_Set(const char *line, const char *name)
 
 } // namespace
 
-Nad_Ec1_Tables::~Nad_Ec1_Tables() { Nad_Ec1_Free(this); }
-
 void Nad_Ec1_Free(Nad_Ec1_Tables *block)
 {
     if (!block)

@@ -29,6 +29,9 @@ struct Nad_Ec1_Table {
     double *values;    // rows x columns, row by row: column k of row j at j * columns + k (owned)
 };
 
+struct Nad_Ec1_Tables;
+void Nad_Ec1_Free(Nad_Ec1_Tables *block);
+
 struct Nad_Ec1_Tables {
     int mode = 0;                                  // 1 for base number 0, 2 otherwise
     int data_value_1 = 0;                          // values of the "~DATA" line
@@ -39,7 +42,7 @@ struct Nad_Ec1_Tables {
     Nad_Ec1_Tables() = default;
     Nad_Ec1_Tables(const Nad_Ec1_Tables &) = delete;
     Nad_Ec1_Tables &operator=(const Nad_Ec1_Tables &) = delete;
-    ~Nad_Ec1_Tables();
+    ~Nad_Ec1_Tables() { Nad_Ec1_Free(this); }
 };
 
 // Reads the definition file into block: the earlier tables and options go,
