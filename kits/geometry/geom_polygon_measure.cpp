@@ -8,6 +8,7 @@
 #include "itools/util_alloc.h"
 #include "kits/geometry/geom_intersect.h"
 #include "kits/geometry/geom_point_in_polygon.h"
+#include "kits/geometry/geom_result.h"
 
 namespace {
 // Start values of a bounding box and the extent of an empty one.
@@ -80,14 +81,10 @@ double Geom_Length_Inside_Polygon(int n, const double x[], const double y[], int
 {
     if (n < 1 || !x || !y)
         return 0.0;
-    int edges = m > 0 && bx && by ? m : 0;
     // One crossing per edge of B at most.
+    int edges = bx && by ? Geom_Result_Capacity(m) : 0;
     double *qx = nullptr, *qy = nullptr;
-    if (edges > 0) {
-        int bytes = edges * static_cast<int>(sizeof(double));
-        qx = static_cast<double *>(Util_Realloc(nullptr, bytes, 0));
-        qy = static_cast<double *>(Util_Realloc(nullptr, bytes, 0));
-    }
+    Geom_Resize_Result(&qx, &qy, edges);
     double prev_x = x[n - 1], prev_y = y[n - 1];
     int in_prev = _Inside(m, bx, by, prev_x, prev_y);
     double total = 0.0;
