@@ -119,3 +119,177 @@ TEST_F(Calc21_Design_Test, RectangleByHand)
         EXPECT_EQ(r.factor, 1.0);
     }
 }
+
+namespace {
+
+// The rectangle 30/50 drawn as a polygon with four single-bar groups at
+// the corner bars of the standard shape, in its group order.
+Ziruri_Section *Rectangle_Polygon()
+{
+    const double y[4] = {-0.15, 0.15, 0.15, -0.15};
+    const double z[4] = {0.0, 0.0, 0.5, 0.5};
+    const double by[4] = {0.10, -0.10, -0.10, 0.10};
+    const double bz[4] = {0.45, 0.45, 0.05, 0.05};
+    const double area[4] = {0.0001, 0.0001, 0.0001, 0.0001};
+    return Ziruri_Build_From_Arrays(0, 4, y, z, 4, by, bz, area, "C30/37", "BSt 500 S");
+}
+
+} // namespace
+
+TEST(Calc21_Design_Polygon, SameAreasAsTheRectangle)
+{
+    // A polygon's groups keep their ranks (ranks as given): the one-axis
+    // case gets the ranks that mode 1 gives the rectangle (groups 1 and 2
+    // second).
+    struct Case {
+        const char *what;
+        int ranks[4];
+        Forces forces;
+        double area[4];
+    };
+    const Case cases[] = {
+        {"one axis", {2, 2, 1, 1}, {0.0, -120.0, 0.0}, {0.0, 0.0, ONE_AXIS_AREA, ONE_AXIS_AREA}},
+        {"biaxial", {1, 1, 1, 1}, {-200.0, -100.0, 50.0}, {BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        double rect[4] = {}, poly[4] = {};
+        for (bool polygon : {false, true}) {
+            Block fresh(0);
+            Calc21_Block *b = fresh.b;
+            if (polygon) {
+                b->section_kind = 4;
+                b->bar_layout = 0;
+                b->height = 0.0;      // openings
+                b->step_height = 4.0; // point groups
+                b->top_flange_thickness = 0.0;
+                b->width = 0.0;
+                b->ziruri = Rectangle_Polygon();
+                ASSERT_NE(b->ziruri, nullptr);
+                for (int k = 0; k < 4; ++k)
+                    b->groups[k].active = c.ranks[k];
+            } else {
+                b->distribution_mode = 1;
+            }
+            fresh.Rows({c.forces});
+            ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+            for (int k = 0; k < 4; ++k)
+                (polygon ? poly : rect)[k] = b->results[0].group_area[k];
+        }
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(poly[k], rect[k], 0.001 * rect[k] + 1e-9) << k;
+            EXPECT_NEAR(poly[k], c.area[k], 0.005 * c.area[k] + 1e-9) << k;
+        }
+    }
+}
+
+TEST_F(Calc21_Design_Test, UniformCompressionAndNoForces)
+{
+    // Centric compression of the symmetric section: eps_c2 = -2.0 per mille
+    // everywhere (EN 1992-1-1, 6.1 (5)), no angle, z = 2/3 of the larger
+    // dimension 50 cm, x = d = 50 cm. No forces: no strains, z = d = 50 cm.
+    block.Rows({{-1500.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    const Calc21_Result &c = Result(0);
+    EXPECT_EQ(c.flags & 0x40000, 0x40000);
+    for (double e : {c.strain_c1, c.strain_c2, c.strain_s_min, c.strain_s_max})
+        EXPECT_DOUBLE_EQ(e, -2.0);
+    EXPECT_EQ(c.zero_line_angle, 0.0);
+    EXPECT_NEAR(c.lever_arm, 100.0 / 3.0, 1e-9);
+    EXPECT_NEAR(c.compression_depth, 50.0, 1e-9);
+    EXPECT_NEAR(c.effective_depth, 50.0, 1e-9);
+    const Calc21_Result &none = Result(1);
+    EXPECT_EQ(none.strain_c1, 0.0);
+    EXPECT_EQ(none.strain_s_max, 0.0);
+    EXPECT_EQ(none.zero_line_angle, 0.0);
+    EXPECT_EQ(none.lever_arm, 50.0);
+    EXPECT_EQ(none.effective_depth, 50.0);
+    EXPECT_EQ(none.compression_depth, 0.0);
+    EXPECT_EQ(none.group_area[0], 0.0);
+    EXPECT_EQ(none.flags & 0x10, 0);
+}
+
+TEST_F(Calc21_Design_Test, EqualRatiosOfAPresetModeAreDesignedBiaxially)
+{
+    // a_y = 50 / 100 / 50 = 0.01 = a_z = 30 / 100 / 30: all groups on one
+    // rank, and the design notes that the block's mode was not used.
+    b->distribution_mode = 1;
+    block.Rows({{-100.0, 50.0, 30.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result().flags & 0x100000, 0x100000);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(b->groups[k].rank, 1) << k; // the ranks as saved
+    EXPECT_GT(Result().group_area[0], 0.0);
+}
+
+TEST_F(Calc21_Design_Test, MaximumRatioAndFailedCombinationsMarkTheSummaries)
+{
+    // One axis, 6.314 cm2 = 0.42093 % of 1500 cm2. The flag uses the
+    // largest ratio minus 0.001: 0.4215 % flags it, 0.4225 % does not. A
+    // result with only flag 2 marks the total failed but keeps column 0,
+    // and the service checks are skipped (the stress check switched on
+    // would fail the calculation).
+    struct Case {
+        double max_ratio; // [%]
+        bool flagged;
+    };
+    for (const Case &c : {Case{0.4215, true}, Case{0.4225, false}}) {
+        SCOPED_TRACE(c.max_ratio);
+        Block fresh(0);
+        Calc21_Block *bb = fresh.b;
+        bb->max_reinforcement = c.max_ratio;
+        bb->distribution_mode = 1;
+        fresh.Rows({{0.0, -120.0, 0.0}});
+        ASSERT_EQ(Calc21_Check_Driver(bb, nullptr, 0), 0);
+        const Calc21_Result &r = bb->results[0];
+        EXPECT_NEAR(r.group_area[2] + r.group_area[3], 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
+        EXPECT_EQ(r.flags & 2, c.flagged ? 2 : 0);
+        EXPECT_NEAR(bb->group_areas[2][0], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
+        if (c.flagged) {
+            EXPECT_EQ(bb->total_reinforcement, -1.0);
+            EXPECT_EQ(bb->group_areas[2][7], -1.0);
+        } else {
+            EXPECT_NEAR(bb->total_reinforcement, 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
+        }
+    }
+    // A failed combination (the engine's design finds no load factor for
+    // the tension row) marks column 0 of every group and the total; the
+    // other rows keep their areas; the stress check does not run.
+    struct No_Capacity {
+        static int Analyse(uint32_t kind, const double *in, double *out)
+        {
+            const int code = Ziruri_Analyse(kind, in, out);
+            if (kind == 4 && in[0] > 5000.0)
+                out[ZIRURI_R_LOAD_FACTOR] = 0.0;
+            return code;
+        }
+        No_Capacity() { CALC21_ANALYSE = Analyse; }
+        ~No_Capacity() { CALC21_ANALYSE = Ziruri_Analyse; }
+    } swap;
+    b->stress_switch = 1;
+    b->distribution_mode = 1;
+    block.Rows({{0.0, -120.0, 0.0}, {6000.0, 0.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result(1).flags & 0x10, 0x10);
+    EXPECT_EQ(Result(1).group_area[0], -1.0);
+    EXPECT_NEAR(Result(0).group_area[2], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(b->group_areas[k][0], -1.0) << k;
+        EXPECT_EQ(b->group_areas[k][5], -1.0) << k;
+        EXPECT_EQ(b->group_areas[k][7], -1.0) << k;
+    }
+    EXPECT_EQ(b->total_reinforcement, -1.0);
+}
+
+TEST_F(Calc21_Design_Test, BaseAreasRaiseTheResultsAtTheEnd)
+{
+    // Groups 1 and 2 (compression side) with a base area of 1.5 cm2: the
+    // design leaves them at 0, the closing step raises them.
+    b->distribution_mode = 1;
+    block.Areas(1.5, 1.5, 0.0, 0.0);
+    block.Rows({{0.0, -120.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result().group_area[0], 1.5);
+    EXPECT_EQ(Result().group_area[1], 1.5);
+    EXPECT_GT(Result().group_area[2], 2.5);
+}
