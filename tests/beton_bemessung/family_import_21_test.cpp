@@ -45,7 +45,10 @@ std::string Polygon_Export(const Polygon_Shape &shape, int outline_flag = 0, dou
     }
     const std::string part = Written_Text([&](FILE *f) { EXPECT_EQ(Model21_Write_Polygon_Part(f, r.get()), 0); });
     Ziruri_Free_Section(r->ziruri);
-    return "4 " + part + Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups());
+    std::string text = "4 ";
+    text += part;
+    text += Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups());
+    return text;
 }
 
 void Expect_Points(const Point_List &list, const std::vector<std::vector<double>> &points)
@@ -74,8 +77,9 @@ TEST_F(Family_Import, Member21RectangleGroupsAndLoadTables)
     Loads_Alloc_Table(model, 3, CHECK_TIGHTNESS);
     model->loads[CHECK_TIGHTNESS][2].m_y = 777.0;
     const Model_Snapshot before(*model);
-    const std::string text = "0 " + std::to_string(MODEL21_NEWEST_VERSION) + "\n 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
-                             Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups());
+    const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
+                                         " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
+                                             Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups()));
     ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
     EXPECT_EQ(model->uniaxial, 0);
     EXPECT_EQ(model->section_type, SECTION_RECTANGLE);

@@ -35,11 +35,24 @@ struct Model_Snapshot {
     bool operator==(const Model_Snapshot &other) const = default;
 };
 
-// A member-15 export file: the section type, then the member's file.
+// An export file: the section type, the format version and the rest of the
+// member's file. (Appended piece by piece: g++ 12 at -O3 warns about a
+// string sum that starts with a literal.)
+inline std::string Export_Text(int type, int version, const std::string &rest)
+{
+    std::string text = std::to_string(type);
+    text += ' ';
+    text += std::to_string(version);
+    text += '\n';
+    text += rest;
+    return text;
+}
+
+// A member-15 export file.
 inline std::string Member15_Export(int type, const std::vector<Member15_Fragment> &fragments = Member15_Fragments(),
                                    int version = MODEL15_NEWEST_VERSION)
 {
-    return std::to_string(type) + Member15_Text(version, fragments);
+    return Export_Text(type, version, Old_File_Fragments_Text(version, fragments));
 }
 
 class Family_Import : public Old_Files_Test {

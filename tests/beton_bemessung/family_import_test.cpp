@@ -14,8 +14,7 @@ namespace {
 std::string Member21_Rectangle_Export(const std::vector<Member21_Fragment> &fragments = Member21_Fragments(),
                                       int version = MODEL21_NEWEST_VERSION)
 {
-    return "0 " + std::to_string(version) + "\n 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
-           Member21_Rest(version, fragments);
+    return Export_Text(0, version, " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" + Member21_Rest(version, fragments));
 }
 
 } // namespace
@@ -131,7 +130,8 @@ TEST_F(Family_Import, Member15BaseReinforcementAndLinks)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         std::vector<Member15_Fragment> fragments = Member15_Fragments();
-        Set_Item(&fragments, 9, " 0 0 " + std::to_string(c.mode) + "\n");
+        static const char *const MODES[3] = {" 0 0 0\n", " 0 0 1\n", " 0 0 2\n"};
+        Set_Item(&fragments, 9, MODES[c.mode]);
         Set_Item(&fragments, 10, c.amounts);
         Set_Item(&fragments, 13, " 8 15 0 0");
         Set_Item(&fragments, 15, " 1");
