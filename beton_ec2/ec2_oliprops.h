@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Output_Control {
     int drawings;             // "Grafik": drawings in the input log, 16 cm first reserve
@@ -86,7 +87,25 @@ int Write_Output_Control(FILE *stream, Output_Control *control);
 // read before a failure stay; the remarks change only on success.
 int Read_Output_Control(FILE *stream, Output_Control *control);
 
+// The pieces of the block that the steel programs' output control shares
+// (stahl_ec3/steel_output_control.h):
+// The remarks as the block stores them: carriage returns before a line feed
+// or at the end dropped, blanks written as '~'. 0; 1 when longer than
+// REMARKS_MAX_LENGTH (or field is null).
+int Encode_Remarks_Field(const char *remarks, std::string *field);
+// Writes " %d" with the field's length, " " and the field when it is not
+// empty, and "\n". 0 written, 1 failed write.
+int Write_Remarks_Field(FILE *stream, const std::string &field);
+// Reads the length and the text as Read_Output_Control does after the
+// settings: a length of 0 or less keeps *remarks; otherwise the text
+// replaces them only once it is read whole. 0 read, 1 failure.
+int Read_Remarks_Field(FILE *stream, char **remarks);
+
 // --- remarks -----------------------------------------------------------------
+
+// Replaces *remarks by an owned copy of text (null or empty: none); running
+// out of memory stops the program.
+void Output_Control_Replace_Remarks(char **remarks, const char *text);
 
 // Breaks long remarks lines in place: every line that ends at a line feed
 // and is longer than REMARKS_LINE_WIDTH characters gets a line feed in place
@@ -136,6 +155,11 @@ void Output_Control_Sheet_Centre(int *x, int *y);
 // Fills the view area with the form's items (cleared first) for the record
 // and the sheet's working state.
 void Output_Control_Form(Output_Control *control, int area);
+
+// Runs the user-comment sheet ("Vorbemerkungen") on a copy of *remarks and
+// keeps a confirmed answer as Output_Control_Take_Remarks does (longer than
+// 4 bytes, else none); a cancelled sheet keeps the old remarks.
+void Run_Remarks_Editor(char **remarks);
 
 // When the button "Vorbemerkungen" was pressed: runs the user-comment sheet
 // ("Vorbemerkungen") on a copy of the remarks and keeps its answer by

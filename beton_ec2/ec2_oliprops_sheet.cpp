@@ -177,6 +177,26 @@ void Output_Control_Form(Output_Control *control, int area)
     View_Area_Finish(area);
 }
 
+void Run_Remarks_Editor(char **remarks)
+{
+    if (!remarks)
+        return;
+    const char *old = *remarks && **remarks ? *remarks : nullptr;
+    char *copy = nullptr;
+    if (old) {
+        copy = MEM_STRDUP(old);
+        if (!copy)
+            Stop_Out_Of_Memory();
+    }
+    char *edited = Edit_User_Comment(copy, "Vorbemerkungen");
+    // A cancelled or closed sheet answers the text it was given: the old
+    // remarks stay, also short ones that a confirmed edit would drop.
+    bool unchanged = (!edited && !old) || (edited && old && std::strcmp(edited, old) == 0);
+    if (!unchanged)
+        Output_Control_Replace_Remarks(remarks, edited && std::strlen(edited) > 4 ? edited : nullptr);
+    MEM_FREE(edited);
+}
+
 int Edit_Preliminary_Remarks(Output_Control *control)
 {
     if (!control)
@@ -184,20 +204,7 @@ int Edit_Preliminary_Remarks(Output_Control *control)
     int ran = 0;
     if (SHEET.remarks_request) {
         control->detailed_combination = Detailed_Combination_From_Sheet(SHEET.choice, SHEET.number);
-        const char *old = control->remarks && *control->remarks ? control->remarks : nullptr;
-        char *copy = nullptr;
-        if (old) {
-            copy = MEM_STRDUP(old);
-            if (!copy)
-                Stop_Out_Of_Memory();
-        }
-        char *edited = Edit_User_Comment(copy, "Vorbemerkungen");
-        // A cancelled or closed sheet answers the text it was given: the old
-        // remarks stay, also short ones that a confirmed edit would drop.
-        bool unchanged = (!edited && !old) || (edited && old && std::strcmp(edited, old) == 0);
-        if (!unchanged)
-            Output_Control_Take_Remarks(control, edited);
-        MEM_FREE(edited);
+        Run_Remarks_Editor(&control->remarks);
         Detailed_Combination_To_Sheet(control->detailed_combination, &SHEET.choice, &SHEET.number);
         SHEET.remarks_request = 0;
         ran = 1;
