@@ -617,8 +617,9 @@ void Vev_Variant_Table(FILE *stream, int rows, int variants, const Vev_Variant_P
         name_width = std::max(name_width, MT_String_Length(p.name));
         type_width = std::max(type_width, MT_String_Length(p.type));
         for (int v = 0; v < variants; ++v) {
+            // A cell is its blank and its field: the field width is one less.
             Vev_Format_Column_Cell(p.type, p.data, v, 0, p.a, p.b, p.factor, 0, 0, &cell, nullptr);
-            cell_width = std::max(cell_width, MT_String_Length(cell.c_str()));
+            cell_width = std::max(cell_width, MT_String_Length(cell.c_str()) - 1);
         }
     }
     VEV_setYPositionCM(stream, 1, 0.1);
@@ -641,8 +642,7 @@ void Vev_Variant_Table(FILE *stream, int rows, int variants, const Vev_Variant_P
         unit += _Blanks(type_width - MT_String_Length(unit.c_str()));
         std::string line = name + "  " + unit;
         for (int v = 0; v < variants; ++v) {
-            // Cells of one display width: the widest cell is width + 1.
-            Vev_Format_Column_Cell(p.type, p.data, v, cell_width - 1, p.a, p.b, p.factor, 0, 0, &cell, nullptr);
+            Vev_Format_Column_Cell(p.type, p.data, v, cell_width, p.a, p.b, p.factor, 0, 0, &cell, nullptr);
             line += cell;
         }
         if (r + 1 < rows)

@@ -383,9 +383,10 @@ TEST_F(Table_Writer, VariantTable)
     };
     Vev_Variant_Table(out(), 2, 2, parameters);
     // Name width 9, type width 3, cells at width 0: " 20.0" and
-    // " ╬b╬u4 \x8C 16╬r", display 7 -> cell width 7; tabs 10, 15, 23.
+    // " ╬b╬u4 \x8C 16╬r", display 7: a blank and a field of 6; tabs 10,
+    // 10 + 3 + 2 = 15 and 15 + 6 + 1 = 22.
     const std::string expected = "#VEV_YPOS 1 0.1\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 3\n"
-                                 " 10.000000 15.000000 23.000000\n"
+                                 " 10.000000 15.000000 22.000000\n"
                                  " ╬bDicke╬r      cm╬r    20.0   25.0 ╬{╬L 0 -1 -1 1.000000 1.000000 }\n"
                                  " ╬u╬bBewehrung╬r╬u      ╬b╬u4 \x8C 16╬r ╬b╬u5 \x8C 20╬r\n"
                                  "#END_OF_TEXT\n#VEV_YPOS 1 -0.4\n";
