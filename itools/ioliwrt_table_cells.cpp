@@ -126,7 +126,7 @@ std::string _Bar_Group_Cell(const Vev_Bar_Group *data, int row, int width)
     if (!data)
         return std::string();
     const Vev_Bar_Group &g = data[row];
-    char text[30];
+    char text[64];
     if (g.count == 0)
         return std::string();
     if (g.count < 0) {
@@ -141,7 +141,11 @@ std::string _Bar_Group_Cell(const Vev_Bar_Group *data, int row, int width)
             std::snprintf(text, sizeof text, " ╬b%s%d %c %s %der Bnd.╬r", "╬u", g.count, DIAMETER_SIGN,
                           diameter, g.bundle);
     }
-    return _Blanks(width - MT_String_Length(text) + 1) + text;
+    // At most 29 characters, never half a markup.
+    std::string cell(text, std::min<size_t>(std::strlen(text), 29));
+    if (!cell.empty() && cell.back() == '\xCE')
+        cell.pop_back();
+    return _Blanks(width - MT_String_Length(cell.c_str()) + 1) + cell;
 }
 } // namespace
 
