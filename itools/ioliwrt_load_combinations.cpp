@@ -70,11 +70,19 @@ std::string _Formula(const Load_Combination_Set *set, int c)
         if (psi[k] != 1.0)
             text += _Factor(psi[k]) + "╬/.╬r";
         std::string names;
-        for (size_t g = 0; g < group.size(); ++g)
-            names += (g ? "+" : "") + _Case_Name(set, group[g]);
+        for (size_t g = 0; g < group.size(); ++g) {
+            if (g)
+                names += '+';
+            names += _Case_Name(set, group[g]);
+        }
         const bool enclosed = group.size() > 1 && (partial[k] != 1.0 || psi[k] != 1.0);
-        text += enclosed ? "(" + names + ")" : names;
-        formula += (formula.empty() ? "" : "+") + text;
+        if (enclosed)
+            text.append(1, '(').append(names).append(1, ')');
+        else
+            text += names;
+        if (!formula.empty())
+            formula += '+';
+        formula += text;
     }
     return formula;
 }

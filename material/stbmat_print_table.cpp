@@ -47,7 +47,8 @@ std::string _Right(const char *text, int width)
 // The header and the unit line over fields after the name column.
 void _Head(FILE *stream, const char *name_label, const std::vector<Field> &fields)
 {
-    std::string head = " " + std::string(name_label), units = " ";
+    std::string head(" "), units(" ");
+    head += name_label;
     // The names carry their own leading blank: the name field is 13 wide.
     head.resize(static_cast<size_t>(std::max(NAME_WIDTH, static_cast<int>(head.size()))), ' ');
     units.resize(static_cast<size_t>(NAME_WIDTH), ' ');
