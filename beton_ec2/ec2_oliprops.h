@@ -134,6 +134,41 @@ void Vev_Remarks_Section(FILE *stream, const char *text);
 
 // --- sheet -------------------------------------------------------------------
 
+// The working state of an output-control sheet for the whole run (the
+// concrete record's here, the steel programs' in stahl_ec3/): the
+// remembered centre, the remarks request, the line count shown, and field
+// 11 in the sheet's form.
+struct Output_Sheet_State {
+    int centre_x = -1, centre_y = -1; // below 0 until the first opening
+    int remarks_request = 0;          // set by the button "Vorbemerkungen"
+    int line_count = 0;               // shown on the form
+    int choice = 0;                   // detailed combination: 0 none, 1 governing, 2 number
+    double number = 1.0;              // combination number of choice 2
+};
+
+// One kind of output-control sheet for Run_Output_Sheet.
+struct Output_Sheet_Kind {
+    Output_Sheet_State *state;
+    int half_width;                    // pixels: x0 = cx - half_width, x1 = cx + half_width - 1
+    const char *help_topic;
+    void *record;
+    int *detailed_combination;         // field 11 of the record
+    void (*form)(void *record, int area); // fills the view area
+    int (*remarks)(void *record);      // the remarks editor: 1 when it ran
+};
+
+// The sheet "Ausdrucksteuerung" (584 pixels high) around the state's
+// centre: form, remarks editor, OK (8) and cancel (9) both keep the changes;
+// the centre follows the user's move. Always 0; nothing for incomplete hooks.
+int Run_Output_Sheet(const Output_Sheet_Kind *kind);
+
+// The state's centre (the screen centre before the first opening).
+void Output_Sheet_Centre(Output_Sheet_State *state, int *x, int *y);
+
+// Edit_Preliminary_Remarks on the parts of any record: field 11 and the
+// remarks, with the state's request, choice and number.
+int Output_Sheet_Remarks(Output_Sheet_State *state, int *detailed_combination, char **remarks);
+
 // Field 11 (detailed combination) in the sheet's working form: below 0
 // choice 2 with number -field; 0 choice 0; above 0 choice 1. For choices 0
 // and 1 a number below 0.1 becomes 1. Null pointers are skipped.

@@ -5,38 +5,24 @@
 // display list of one view area bound to the record's fields, built anew
 // after every event; field 11 is edited as a choice and a number. The
 // form's items follow the application number of the current object.
-#include <cstring>
+#include <initializer_list>
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "frame/standin_screen_palette.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
-#include "platform/gui/prop_sheet.h"
-#include "platform/gui/screen.h"
 #include "stahl_ec3/steel_output_control.h"
 #include "toolkit/field_validators.h"
 #include "toolkit/picture_buttons.h"
 #include "toolkit/view_area.h"
 
 namespace {
-const int EVENT_AREA = 1;
-const int EVENT_OK = 8;
-const int EVENT_CANCEL = 9;
-
-// Half sizes of the sheet around its centre (pixels): 369 x 584.
+// Half width of the sheet around its centre (pixels): 369 x 584.
 const int HALF_WIDTH = 185;
-const int HALF_HEIGHT = 292;
 const int BOX_RIGHT = 350 - 10; // heading boxes 340 pixels wide
 
 // State of the steel sheet for the whole run (not the concrete sheet's).
-struct Steel_Sheet_State {
-    int centre_x = -1, centre_y = -1;
-    int remarks_request = 0;
-    int line_count = 0;
-    int choice = 0;      // detailed combination: 0 none, 1 governing, 2 number
-    double number = 1.0; // combination number of choice 2
-};
-Steel_Sheet_State SHEET;
+Output_Sheet_State SHEET;
 
 bool _One_Of(int value, std::initializer_list<int> list)
 {
@@ -158,18 +144,7 @@ void Steel_Output_Control_Form(Steel_Output_Control *control, int area)
 
 int Steel_Edit_Preliminary_Remarks(Steel_Output_Control *control)
 {
-    if (!control)
-        return 0;
-    int ran = 0;
-    if (SHEET.remarks_request) {
-        control->detailed_combination = Detailed_Combination_From_Sheet(SHEET.choice, SHEET.number);
-        Run_Remarks_Editor(&control->remarks);
-        Detailed_Combination_To_Sheet(control->detailed_combination, &SHEET.choice, &SHEET.number);
-        SHEET.remarks_request = 0;
-        ran = 1;
-    }
-    SHEET.line_count = Wrap_Remarks_Text(control->remarks);
-    return ran;
+    return control ? Output_Sheet_Remarks(&SHEET, &control->detailed_combination, &control->remarks) : 0;
 }
 
 int Steel_Output_Control_Remarks_Lines()
@@ -179,56 +154,16 @@ int Steel_Output_Control_Remarks_Lines()
 
 void Steel_Output_Control_Sheet_Centre(int *x, int *y)
 {
-    if (SHEET.centre_x < 0) {
-        SHEET.centre_x = NPIXEL_X / 2;
-        SHEET.centre_y = NPIXEL_Y / 2;
-    }
-    if (x)
-        *x = SHEET.centre_x;
-    if (y)
-        *y = SHEET.centre_y;
+    Output_Sheet_Centre(&SHEET, x, y);
 }
 
 int Steel_Output_Control_Sheet(Steel_Output_Control *control)
 {
     if (!control)
         return 0;
-    Steel_Output_Control_Sheet_Centre(nullptr, nullptr);
-    int x0 = SHEET.centre_x - HALF_WIDTH, y0 = SHEET.centre_y - HALF_HEIGHT;
-    int x1 = SHEET.centre_x + HALF_WIDTH - 1, y1 = SHEET.centre_y + HALF_HEIGHT;
-    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    SHEET.centre_x = x0 + HALF_WIDTH;
-    SHEET.centre_y = y0 + HALF_HEIGHT;
-
-    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Ausdrucksteuerung", 10, 1);
-    int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, EVENT_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, nullptr, nullptr, "stahl_ausdruck");
-    Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, EVENT_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
-    int area = View_Area_Create(x0 + 10, y0 + 42, x1 - 10, y1 - 45, 0, 0);
-    int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 42, x1 - 30, y1 - 45, 1, EVENT_AREA);
-    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
-    Move_Mouse_Cursor_to_Button_of_PS(cancel, 0, 0);
-    Activate_Prop_Sheet();
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-
-    Detailed_Combination_To_Sheet(control->detailed_combination, &SHEET.choice, &SHEET.number);
-    Steel_Edit_Preliminary_Remarks(control);
-    for (;;) {
-        Steel_Output_Control_Form(control, area);
-        if (Steel_Edit_Preliminary_Remarks(control))
-            Steel_Output_Control_Form(control, area);
-        int event = Edit_Prop_Sheet();
-        if (event == EVENT_AREA)
-            View_Area_Handle_Event(area);
-        else if (event == EVENT_OK || event == EVENT_CANCEL)
-            break;
-    }
-
-    SHEET.centre_x += dx;
-    SHEET.centre_y += dy;
-    View_Area_Close(area);
-    Undefine_Prop_Sheet();
-    control->detailed_combination = Detailed_Combination_From_Sheet(SHEET.choice, SHEET.number);
-    return 0;
+    const Output_Sheet_Kind kind = {
+        &SHEET, HALF_WIDTH, "stahl_ausdruck", control, &control->detailed_combination,
+        [](void *record, int area) { Steel_Output_Control_Form(static_cast<Steel_Output_Control *>(record), area); },
+        [](void *record) { return Steel_Edit_Preliminary_Remarks(static_cast<Steel_Output_Control *>(record)); }};
+    return Run_Output_Sheet(&kind);
 }
