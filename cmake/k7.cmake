@@ -8,6 +8,13 @@ function(k7_common_options target)
   if(K7_WERROR)
     set(werror -Werror)
   endif()
+  # g++ 12 at -O3 reports std::string copies as overlapping memcpy calls
+  # (GCC bug 105329, a false alarm): shown in Release builds, but no error.
+  if(K7_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND werror $<$<CONFIG:Release>:-Wno-error=restrict>)
+  endif()
   target_compile_options(${target} PRIVATE
     -Wall -Wextra ${werror}
     -fexec-charset=CP850

@@ -14,6 +14,8 @@ double Compute_Power(double x, double y)
         return 0.0;
     if (y == 2.0)
         return x * x;
+    if (y == 1.0) // the linear laws of the service checks; pow(x, 1) is x
+        return x;
     return std::pow(x, y);
 }
 

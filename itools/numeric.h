@@ -6,7 +6,7 @@
 double Square(double x);
 double Cube(double x);
 
-// x^y for x > 0 (x * x for y == 2); 0 for x <= 0.
+// x^y for x > 0 (x * x for y == 2, x for y == 1); 0 for x <= 0.
 double Compute_Power(double x, double y);
 
 // -1 for x < -1e-6, +1 for x > 1e-6, else 0.

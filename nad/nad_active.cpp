@@ -7,6 +7,7 @@
 #include "frame/position_state.h"
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
+#include "nad/standin_parts.h"
 #include "nad/standin_sheet.h"
 #include "platform/log.h"
 
@@ -185,7 +186,19 @@ void Nad_Store_Clear()
 {
     Nad_Replace_Active_Name(nullptr);
     Nad_List_Clear();
-    ACTIVE_NAD = Nad_Set{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+    // Never filled again; the EN 1991 tables are given back.
+    ACTIVE_NAD.flag_index = ACTIVE_NAD.user_defined = ACTIVE_NAD.base_number = -1;
+    ACTIVE_NAD.name[0] = '\0';
+    ACTIVE_NAD.ec0 = Nad_Ec0_Params{};
+    Nad_Ec1_Free(&ACTIVE_NAD.ec1);
+    ACTIVE_NAD.ec1.mode = ACTIVE_NAD.ec1.data_value_1 = ACTIVE_NAD.ec1.data_value_2 = 0;
+    for (int &option : ACTIVE_NAD.ec1.table_option)
+        option = 0;
+    ACTIVE_NAD.ec2 = Nad_Ec2_Params{};
+    ACTIVE_NAD.ec3 = Nad_Ec3_Params{};
+    ACTIVE_NAD.ec5 = Nad_Ec5_Params{};
+    ACTIVE_NAD.ec6 = Nad_Ec6_Params{};
+    ACTIVE_NAD.ec9 = Nad_Ec9_Params{};
     ACTIVE_NAD_FLAG = 0;
     NAD_EC1_FIRST_USE = 1;
     Nad_Ec2_Germany_Forget();

@@ -11,7 +11,8 @@ void Nad_Ec2_Germany(Nad_Ec2_Params *block)
 {
     if (!GERMAN_SET) {
         GERMAN_SET = &GERMAN_STORAGE;
-        GERMAN_STORAGE = Nad_Set{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, {}};
+        // Only the EN 1992 part is handed out: it starts recommended.
+        GERMAN_SET->flag_index = GERMAN_SET->user_defined = GERMAN_SET->base_number = -1;
         Nad_Ec2_Recommended(&GERMAN_SET->ec2);
         // A file without "#EC2" leaves the recommended values; a damaged
         // section leaves the values read so far and recommended values for

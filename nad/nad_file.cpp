@@ -2,11 +2,13 @@
 // the user files in DRAM/NADS, and the section search of the part readers.
 #include "nad/nad_file.h"
 
-#include "platform/desktop/environment.h"
+#include "itools/file_replace.h"
 #include "itools/line_readers.h"
+#include "platform/desktop/environment.h"
 #include "orvlib/orvparam_scan.h"
 
 #include <cstring>
+#include <string>
 
 bool Nad_Next_Line(FILE *stream, char *line, int size)
 {
@@ -139,18 +141,44 @@ int Nad_File_Load(int number, const char *name, Nad_Set *set)
     return 1;
 }
 
+int Nad_Replace_File(const char *path, int (*write)(FILE *stream, const void *data), const void *data)
+{
+    std::string temp;
+    FILE *stream = path && write ? File_Replace_Begin(path, &temp) : nullptr;
+    if (!stream)
+        return EOF;
+    bool ok = write(stream, data) == 0 && !std::ferror(stream);
+    // Flushed, brought to the disk and closed, each step checked.
+    if (File_Replace_Close(stream) != 0)
+        ok = false;
+    return File_Replace_Finish(path, temp, ok ? 1 : 0) == 0 ? 0 : EOF;
+}
+
+namespace {
+
+int Write_Set(FILE *stream, const void *set)
+{
+    Nad_File_Write(stream, static_cast<const Nad_Set *>(set));
+    return 0; // the stream's error flag tells of a failed print
+}
+
+} // namespace
+
+int Nad_Write_Set_File(const char *path, const Nad_Set *set)
+{
+    if (!set)
+        return EOF;
+    return Nad_Replace_File(path, Write_Set, set);
+}
+
 int Nad_File_Write_User(int number, const Nad_Set *set)
 {
     char path[4096];
     if (number < 1 || !Set_File_Path(path, sizeof path, number, nullptr))
-        return 0;
+        return EOF;
     if (!set)
         return std::remove(path);
-    FILE *stream = std::fopen(path, "w");
-    if (!stream)
-        return 0;
-    Nad_File_Write(stream, set);
-    return std::fclose(stream);
+    return Nad_Write_Set_File(path, set);
 }
 
 int Nad_Write_Ec2_File(const char *stem)
@@ -158,15 +186,11 @@ int Nad_Write_Ec2_File(const char *stem)
     Nad_Current_Name();
     char path[4096];
     if (!stem)
-        return 0;
+        return EOF;
     int n = std::snprintf(path, sizeof path, "%s_EC2.NAD", stem);
     if (n < 0 || (size_t)n >= sizeof path)
-        return 0;
-    FILE *stream = std::fopen(path, "w");
-    if (!stream)
-        return 0;
-    Nad_File_Write(stream, &ACTIVE_NAD);
-    return std::fclose(stream);
+        return EOF;
+    return Nad_Write_Set_File(path, &ACTIVE_NAD);
 }
 
 int Nad_Find_Section(FILE *stream, const char *key, const char *stop, int *out)

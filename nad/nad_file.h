@@ -26,14 +26,29 @@ int Nad_File_Read(FILE *stream, Nad_Set *set);
 // or a name that is not a plain file name).
 int Nad_File_Load(int number, const char *name, Nad_Set *set);
 
-// Writes set to the user file of number; a null set removes that file.
-// Result: the runtime's result (close or remove), 0 when the user folder is
-// not set, the number is below 1 or the file cannot be made.
+// Writes set to the user file of number (through Nad_Write_Set_File); a
+// null set removes that file. Result 0 when written or removed; non-zero
+// when the user folder is not set, the number is below 1, or the write or
+// removal failed (a failed write leaves the old file as it was).
 int Nad_File_Write_User(int number, const Nad_Set *set);
 
-// Writes ACTIVE_NAD to stem followed by "_EC2.NAD". Result 0 when the file
-// cannot be made, else the result of closing it.
+// Writes ACTIVE_NAD (an annex is chosen first when none is) to stem
+// followed by "_EC2.NAD", through Nad_Write_Set_File. Result 0 when
+// written; non-zero for a null stem, a name that does not fit or a failed
+// write (the old file then stays as it was).
 int Nad_Write_Ec2_File(const char *stem);
+
+// Writes set with Nad_File_Write to path through Nad_Replace_File. Result
+// as Nad_Replace_File.
+int Nad_Write_Set_File(const char *path, const Nad_Set *set);
+
+// Writes a file anew through a fresh file beside it (File_Replace_Begin):
+// write(stream, data) fills it and answers 0 when everything it did went
+// through; the fresh file replaces path only when that and the flush and
+// close went through, otherwise it is removed and the old file stays as it
+// was. Result 0 when replaced; EOF when the fresh file cannot be made or
+// anything failed.
+int Nad_Replace_File(const char *path, int (*write)(FILE *stream, const void *data), const void *data);
 
 // Section search of the part readers: reads lines from the current position
 // until one begins with key (result 1, stream after that line; with out, an

@@ -238,22 +238,13 @@ void Nad_Legacy_Factor_Defaults(Legacy_Load_Factors *factors)
 {
     if (!factors)
         return;
-    *factors = Legacy_Load_Factors{};
-    // EN 1990, Table A1.2(A) to (C) as recommended: per kind of action the
-    // persistent/transient pair, then accidental, earthquake, service.
-    static const double gamma[7][4][2] = {
-        {{1.35, 1}, {1, 1}, {1, 1}, {1, 1}}, {{1.5, 0}, {1, 0}, {1, 0}, {1, 0}}, {{1.35, 0}, {1, 0}, {1, 0}, {1, 0}},
-        {{1, 0}, {1, 0}, {1, 0}, {1, 0}},    {{1, 1}, {1, 1}, {1, 1}, {1, 1}},    {{0, 0}, {1, 1}, {0, 0}, {0, 0}},
-        {{0, 0}, {0, 0}, {1, 1}, {0, 0}}};
-    for (int k = 0; k < 7; ++k)
-        for (int s = 0; s < 4; ++s)
-            for (int j = 0; j < 2; ++j)
-                factors->building_gamma[s][k][j] = gamma[k][s][j];
-    // EN 1990, Table A1.1 (psi0, psi1, psi2) per category.
-    static const double psi[12][3] = {{0.7, 0.5, 0.3}, {0.7, 0.7, 0.6}, {1, 0.9, 0.8}, {0.7, 0.7, 0.6},
-                                      {0.7, 0.5, 0.3}, {0, 0, 0},       {0.5, 0.2, 0}, {0.7, 0.5, 0.2},
-                                      {0.6, 0.2, 0},   {0.6, 0.5, 0},   {1, 1, 1},     {0.8, 0.7, 0.5}};
-    std::memcpy(factors->psi, psi, sizeof psi);
+    // The building part of the EN 1990 block's recommended values.
+    Nad_Ec0_Params ec0;
+    Nad_Ec0_Defaults(&ec0);
+    std::memcpy(factors->building_gamma, ec0.building_gamma, sizeof factors->building_gamma);
+    for (int c = 0; c < 12; ++c)
+        for (int k = 0; k < 3; ++k)
+            factors->psi[c][k] = ec0.building_psi[c][k];
 }
 
 int Nad_Input_Hook_Zero()

@@ -13,7 +13,8 @@
 #include <cstdio>
 
 #include "nad/nad_ec2.h"
-#include "nad/standin_parts.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
 
 #define LEGACY_NAD_NAME_SIZE 32 // name field of a legacy entry
 #define LEGACY_NAD_NAME_MAX 25  // characters kept of a name from the list file

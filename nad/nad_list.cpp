@@ -58,6 +58,7 @@ int Safeguard_Proper_Version()
     // as tokens, so the line loop resumes behind what the readers took.
     static Nad_Set set; // large record: not on the stack
     int number = 1;
+    int failed = 0;
     char line[300];
     while (Nad_Next_Line(stream, line, sizeof line)) {
         if (std::strncmp(line, "#NAD", 4) != 0)
@@ -77,17 +78,16 @@ int Safeguard_Proper_Version()
         set.base_number = 0;
         set.user_defined = 0;
         Nad_Set_Name(&set, name);
+        // Written through a fresh file: a failed write leaves no
+        // half-written set behind and makes the result non-zero.
         char path[4096], leaf[32];
         std::snprintf(leaf, sizeof leaf, "%d.NAD", number);
-        if (Nad_Join_Path(path, sizeof path, dram, "NADS", leaf)) {
-            if (FILE *out = std::fopen(path, "w")) {
-                Nad_File_Write(out, &set);
-                std::fclose(out);
-            }
-        }
+        if (!Nad_Join_Path(path, sizeof path, dram, "NADS", leaf) || Nad_Write_Set_File(path, &set) != 0)
+            failed = EOF;
         number++;
     }
-    return std::fclose(stream);
+    int closed = std::fclose(stream);
+    return failed ? failed : closed;
 }
 
 // Frees the names of the entries from first on.

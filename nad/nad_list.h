@@ -19,8 +19,10 @@ extern int NAD_LIST_COUNT; // 0 = never built
 const char *Nad_Build_List();
 
 // Creates DRAM/NADS and moves the legacy list into numbered files, once:
-// an existing NADS folder marks the migration as done. Result 0, or the
-// result of the message print or of closing the legacy file.
+// an existing NADS folder marks the migration as done. Each set is written
+// through a fresh file, so a failed write leaves no half-written set.
+// Result 0, the result of the message print, EOF when a set could not be
+// written, or the result of closing the legacy file.
 int Safeguard_Proper_Version();
 
 // Prints "Safeguard_Proper_Version: ERROR %d\n" with code.

@@ -6,8 +6,13 @@
 // "Deutschland" (shipped file "Deutschland"); user sets are numbered files.
 #pragma once
 
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec1.h"
 #include "nad/nad_ec2.h"
-#include "nad/standin_parts.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec6.h"
+#include "nad/nad_ec9.h"
 
 #define NAD_NAME_SIZE 28 // name field of a set: at most 27 characters
 
@@ -17,7 +22,8 @@ struct Nad_Set {
     int base_number;     // 0 = recommended values, other = derived from the German annex
     char name[NAD_NAME_SIZE]; // name as stored in the set's file
     Nad_Ec0_Params ec0;  // EN 1990 load factors
-    Nad_Ec1_Tables ec1;  // EN 1991 wind and snow tables
+    Nad_Ec1_Tables ec1;  // EN 1991 wind and snow tables (owned heap blocks: a set
+                         // cannot be copied as a whole)
     Nad_Ec2_Params ec2;  // EN 1992 concrete
     Nad_Ec3_Params ec3;  // EN 1993 steel
     Nad_Ec5_Params ec5;  // EN 1995 timber

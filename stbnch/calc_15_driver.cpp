@@ -33,7 +33,7 @@ namespace {
 // Step 1: the result area and the result rows at their initial values.
 void Reset_Results(Calc15_Block *b)
 {
-    b->result = Calc15_Result_Area{};
+    Calc15_Reset_Result_Area(&b->result);
     if (b->results)
         for (int i = 0; i < b->bending_list.count; ++i)
             Calc15_Init_Result_Row(&b->results[i]);

@@ -86,6 +86,7 @@ void Clear_Settings(Calc15_Check_Part *c)
     Zero(c->crack_values);
     Zero(c->crack_width);
     c->crack_extra = 0.0;
+    c->crack_kc_given = 0.0;
 
     c->fatigue_switch = c->fatigue_range_kind = c->fatigue_range_required = 0;
     Zero(c->fatigue_settings);
@@ -210,6 +211,19 @@ int Calc15_Alloc_Plate_Rows(Calc15_Plate_Row **rows, int n)
 void Calc15_Free_Plate_Rows(Calc15_Plate_Row **rows)
 {
     Calc15_Free_Pointer(rows);
+}
+
+void Calc15_Reset_Result_Area(Calc15_Result_Area *area)
+{
+    if (!area)
+        return;
+    Calc15_Free_Pointer(&area->fire_cells);
+    Calc15_Free_Pointer(&area->fire_bar_points);
+    Calc15_Free_Pointer(&area->fire_isotherms[0]);
+    Calc15_Free_Pointer(&area->fire_isotherms[1]);
+    *area = Calc15_Result_Area{};
+    for (int p = 0; p < 4; ++p)
+        area->crack_comb[p] = area->stress_comb[p] = area->tightness_comb[p] = -1;
 }
 
 void Calc15_Init_Result_Row(Calc15_Result_Row *row)

@@ -24,6 +24,9 @@
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 
+struct Temperature_Cell; // a cell of the temperature field (stbnch/heat_grid.h)
+struct Fire_Point;       // a reinforcement point of a fire check
+
 // One load combination of a check list: three triples of a factor and two
 // values. A row is empty when n_1, m_1, n_2, m_2, v and t are all exactly 0.
 struct Calc15_Combination_Row {
@@ -127,9 +130,13 @@ struct Calc15_Result_Row {
 };
 
 // Result area of the block: one value per reinforcement position (four
-// positions; a value at or below -0.1 is an error mark). Further results of
-// the fire design by temperature profile and of the service checks join
-// this record with those checks.
+// positions; a value at or below -0.1 is an error mark), the results of the
+// fire design by temperature profile and those of the service checks.
+// Arrays of 4 are per position (0 bottom/outer, 1 top/inner, 2 and 3 the
+// second direction of the plate kinds), arrays of 2 per reinforcement
+// direction. Stresses marked kN/m2 are the checks' N/mm2 times 1000. The
+// four fire arrays are owned (allocation wrappers) and released by
+// Calc15_Reset_Result_Area.
 struct Calc15_Result_Area {
     double design_as[4];
     double design_as_before[4];
@@ -145,8 +152,77 @@ struct Calc15_Result_Area {
     double flange_as[3];
     double shear_long_as, torsion_share_as, shear_ratio_max;
     double confinement_capacity, confinement_limit, confinement_steel_value;
-    double tightness_x_min, tightness_x_max;
+    double tightness_x_min, tightness_x_max; // [mm]; -1.0 none
+
+    // Fire design by temperature profile (temperatures deg C, lengths cm).
+    int fire_cell_count;            // cells in fire_cells
+    int fire_rotation;              // rotation of the temperature profile [deg]
+    int fire_bar_point_count;       // records in fire_bar_points
+    int fire_isotherm_count;        // entries of each fire_isotherms array (zones)
+    Temperature_Cell *fire_cells;   // owned copy of the fire record's cells
+    Fire_Point *fire_bar_points;    // owned point records of the reinforcement
+    double fire_zone_widths[3];     // damaged zones: top face, bottom face, sides
+    double fire_zone_reduction[2];  // reduction factor of the zone method, its temperature
+    double *fire_isotherms[2];      // owned: one double per zone each
+    double fire_centre_point[2];    // y, z of the centre point of the zone method
+    double fire_centre_values[2];   // temperature there, its reduction factor
+    double fire_concrete_temp;      // temperature of the concrete reduction
+    double fire_concrete_values[6]; // k_c, f_c,theta, E_c,theta, eps_1, eps_2 [per mille], f_ct,theta [N/mm2]
+    double fire_thermal[3];         // thermal strain (negated) [per mille], curvature, its direction
+    double fire_reduced_width, fire_reduced_depth;
+    double fire_cell_size[3];       // dx, dy [cm], smallest time step [min]
+    double fire_bar_temps[2];       // outer (bottom) and inner (top) bars
+    double fire_steel_values[4][4]; // per steel entry: k_s f_yk, k_p f_yk, k_E E_s, thermal strain (negated)
+
     double fire_table_level_max, fire_table_level_adm;
+
+    // Crack check.
+    double crack_value[4];          // limit bar diameter [mm] or permissible steel strain, at most 99
+    double crack_spacing[4];        // maximum bar spacing [cm]
+    double crack_wk[4];             // calculated crack width [mm]
+    double crack_min_as[4];         // minimum reinforcement for restraint [cm2]; error marks
+    double crack_load_as[4];        // reinforcement after the loads, before the minimum [cm2]
+    int crack_comb[4];              // governing combination; -1 none
+    double crack_k;                 // k of the minimum reinforcement
+    double crack_fct_eff_min;       // f_ct,eff of the minimum reinforcement [N/mm2]
+    double crack_fct_eff_load;      // f_ct,eff of the load check [N/mm2]
+    double crack_restraint_force;   // [kN]
+    double crack_act[4];            // tension area of the minimum reinforcement [cm2]
+    double crack_kc[4];
+    double crack_ac_eff_min[4];     // [cm2]
+    double crack_m_cr[4];           // cracking moment [kNm]
+    double crack_sigma_s_min[4];    // permissible steel stress of the minimum reinforcement [N/mm2]
+    double crack_sigma_s[4];        // steel stress of the governing combination [N/mm2]
+    double crack_stiffening[4];     // tension-stiffening term [N/mm2]
+    double crack_strain_diff[4];    // eps_sm - eps_cm [per mille]
+    double crack_sr_max[4];         // maximum crack spacing [mm]
+    double crack_ac_eff[4];         // effective tension area of the load check [cm2]
+
+    // Fatigue check.
+    double fatigue_sigma_max[4], fatigue_sigma_min[4];             // final reinforcement [kN/m2]
+    double fatigue_sigma_max_given[4], fatigue_sigma_min_given[4]; // reinforcement handed in [kN/m2]
+    double fatigue_fcd_fat;                                        // f_cd,fat [N/mm2]
+    double fatigue_sigma_c_low[2], fatigue_sigma_c_high[2];        // governing concrete point [kN/m2]
+    double fatigue_sigma_c_low_given[2], fatigue_sigma_c_high_given[2];
+    double fatigue_util_concrete[2], fatigue_e_cd_max[2], fatigue_e_limit[2];
+    double fatigue_a_sw[2];                                        // links [cm2/m]
+    double fatigue_sigma_sw_max[2], fatigue_sigma_sw_min[2];       // [N/mm2]
+    double fatigue_strut_min[2], fatigue_strut_max[2];             // strut stresses or shear forces
+    double fatigue_v_rd_c_low[2], fatigue_v_rd_c_high[2];          // [kN]
+    double fatigue_util_strut[2], fatigue_strut_e_max[2], fatigue_strut_limit[2];
+    int fatigue_factors_assumed;    // 1: gamma_C,fat and gamma_S,fat were not set, Table 2.1N taken
+
+    // Stress limits.
+    double stress_sigma_s_max[4], stress_sigma_s_min[4]; // [kN/m2]
+    double stress_sigma_c[2], stress_sigma_ct[2];        // [kN/m2]
+    int stress_comb[4];                                  // governing combination; -1 none
+    double stress_work[10];         // working envelope: steel max 4, steel min 4, concrete 2
+
+    // Water-tightness.
+    double tightness_x[4];          // smallest compression-zone depth [mm]; -1.0 none
+    double tightness_util[4];       // its uncracked utilisation
+    double tightness_x_given[4];    // with the reinforcement handed in [mm]
+    int tightness_comb[4];          // governing combination; -1 none
 };
 
 // Sizes of the check work area's texts.
@@ -198,6 +274,7 @@ struct Calc15_Check_Part {
     double crack_values[2];     // share of f_ctm: restraint, loads
     double crack_width[2];      // admissible widths top face, bottom face [mm]
     double crack_extra;         // given restraint force [kN]
+    double crack_kc_given;      // given k_c of the minimum reinforcement (bending restraint); 0 none
     // Fatigue.
     int fatigue_switch;         // 0 off, 1 design list, 2 own list
     int fatigue_range_kind;     // 1: simplified check
@@ -342,6 +419,11 @@ void Calc15_Free_Combinations(Calc15_Combination_Row **rows);
 // The same pair for plate rows (max(n, 1) zeroed rows; -1 done, 1 failed).
 int Calc15_Alloc_Plate_Rows(Calc15_Plate_Row **rows, int n);
 void Calc15_Free_Plate_Rows(Calc15_Plate_Row **rows);
+
+// Sets the result area to its initial values: every value 0, the governing
+// combinations of the service checks (crack_comb, stress_comb,
+// tightness_comb) -1, and the four fire arrays released (null, counts 0).
+void Calc15_Reset_Result_Area(Calc15_Result_Area *area);
 
 // Sets a result row to its initial values (all 0, interaction ratios -1).
 void Calc15_Init_Result_Row(Calc15_Result_Row *row);

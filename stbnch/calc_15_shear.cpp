@@ -16,7 +16,7 @@
 #include "stbnch/calc_15_shear.h"
 #include "stbnch/shear_design.h"
 #include "stbnch/shear_services.h"
-#include "stbnch/standin_service_drivers.h"
+#include "stbnch/nwcalc_15.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/strip_strain_state.h"
 #include "frame/mem_alloc.h"
 #include "stbnch/calc_15_section_internal.h"
-#include "stbnch/standin_service_drivers.h"
+#include "stbnch/nwcalc_15.h"
 
 namespace {
 

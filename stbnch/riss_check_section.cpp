@@ -282,6 +282,7 @@ void Minimum_Reinforcement(Riss_Check *c)
     r.keep_min_fct = p->keep_min_fct;
     r.slow_hardening = p->slow_hardening;
     r.k_given = p->k_given;
+    r.kc_given = p->kc_given;
     r.restraint_force = p->restraint_force;
     r.bar_diameters = c->saved_value;
     r.layer_covers = c->saved_cover;

@@ -85,7 +85,7 @@ bool Riss_Layer_Tension(const Crack_Record *r, const Riss_Layer &layer, int bend
     *face = Riss_Face_Geometry(r, layer.odd, f, sigma_c);
     if (!face->valid)
         return false;
-    *kc = Riss_Kc(bending, face->sigma_x, f, r->depth);
+    *kc = r->kc_given > 0.001 ? r->kc_given : Riss_Kc(bending, face->sigma_x, f, r->depth);
     *act = r->width * face->h_t;
     if (sigma_c > f - 0.001)
         *act *= 0.5; // the whole section in tension: each face takes half

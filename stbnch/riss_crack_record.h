@@ -43,6 +43,8 @@ struct Crack_Record {
     double total_depth;     // H; the bottom edge lies H - z_o below the centroid [cm]
     double stress_level;    // depth below the top edge of the stress for k_c [cm]
     Material_Set *materials; // the check's material set; not owned
+    double kc_given;        // k_c given by the user (above 0.001): taken in place of the computed
+                            // value for every layer (EN 1992-1-1, DIN 1045-1); 0 computed
     double fct_eff;         // out: effective tensile strength (DIN 1045 (7.88): beta_bZ)
     double k_out;           // out: coefficient k (0.83 for DIN 1045 (7.88))
     double *act;            // out: tension area A_ct per layer [cm2]

@@ -42,6 +42,7 @@ struct Crack_Params {
     int slow_hardening;          // in: handed to the engine
     double k_given;              // in: k with k_rule 2
     double kt_given;             // in: k_t with duration 2 or more
+    double kc_given;             // in: k_c of the minimum reinforcement when given (above 0.001)
     double fct_factor_restraint; // in: f_ct,eff / f_ctm at first cracking
     double fct_factor_load;      // in: f_ct,eff / f_ctm of the completed crack pattern
     double w_lim_bottom;         // in: permissible crack width of the bottom face

@@ -29,6 +29,13 @@ struct Spann {
     int bar_count;                    // bars handed to the solver (0: linear mode without bars)
     double bar_factor[2];             // linear mode: factor of the lower (outer) and upper (inner) bars
     int iteration;
+    int bar_setting;                  // counts the settings of the bar areas
+    struct {                          // the last strain state solved
+        bool valid;
+        int bar_setting;
+        double n, m, e_top, e_bottom;
+        int result;
+    } last;
 };
 
 bool Exceeds(double sigma, double limit)
@@ -38,6 +45,7 @@ bool Exceeds(double sigma, double limit)
 
 void Set_Areas(Spann *c)
 {
+    ++c->bar_setting;
     Service_Set_Bar_Areas(&c->bars, c->r->as_bottom, c->r->as_top);
     for (int k = 0; k < c->bars.count; ++k) {
         const bool upper = c->circle ? k < c->bars.inner_count : k == 1;
@@ -45,9 +53,20 @@ void Set_Areas(Spann *c)
     }
 }
 
+// The strain state under n, m with the bars as set. The concrete stress
+// under the forces of the steel stresses (n_conc = n, m_conc = m, the usual
+// case) takes the state just solved instead of solving it again.
 int Solve(Spann *c, double n, double m, double *e_top, double *e_bottom)
 {
-    return Strip_Solve_Strain_State(c->s, c->bars.area, c->bars.depth, c->bar_count, n, m, 0, e_top, e_bottom);
+    if (c->last.valid && c->last.bar_setting == c->bar_setting && c->last.n == n && c->last.m == m) {
+        *e_top = c->last.e_top;
+        *e_bottom = c->last.e_bottom;
+        return c->last.result;
+    }
+    const int result =
+        Strip_Solve_Strain_State(c->s, c->bars.area, c->bars.depth, c->bar_count, n, m, 0, e_top, e_bottom);
+    c->last = {true, c->bar_setting, n, m, *e_top, *e_bottom, result};
+    return result;
 }
 
 double Strain_At(const Spann *c, double e_top, double e_bottom, double depth)

@@ -91,6 +91,7 @@ void Fill_Concrete(Section_Model *m, int type, Concrete_Material *c)
     if (m->creep_on && Is_Service_Type(m, type)) {
         c->phi = m->phi;
         c->eps_cs = m->eps_cs;
+        c->creep_switches[2] = m->cement_class; // strength development of the fatigue check
     }
     if (c->class_index >= 30) { // free class: the model's values
         c->fck = m->f_ck;

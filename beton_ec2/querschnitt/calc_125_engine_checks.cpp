@@ -204,7 +204,11 @@ void Crack_Settings(const Section_Model *m, Calc15_Block *b)
     b->crack_method = m->crack_method == 0 ? 1 : m->crack_method == 1 ? 4 : 0;
     s[0] = m->k_mode;
     b->crack_given[0] = m->k_free;
-    s[1] = m->crack_min_restraint ? (m->kc_mode == 2 ? 3 : m->kc_mode) : 2;
+    // k_c of the minimum reinforcement: from bending restraint (0), from
+    // central restraint (1) or given (2). A given k_c takes the geometry of
+    // the bending restraint with the user's value in place of (7.2).
+    s[1] = m->crack_min_restraint ? (m->kc_mode == 2 ? 0 : m->kc_mode) : 2;
+    b->crack_kc_given = m->crack_min_restraint && m->kc_mode == 2 ? m->kc_free : 0.0;
     s[2] = m->kt_mode;
     b->crack_given[1] = m->kt_free;
     s[3] = -1; // exposure class: confirmed on the page, not by the old rule
@@ -256,9 +260,10 @@ void Tightness_Settings(const Section_Model *m, Calc15_Block *b)
     // Water-endangering substances.
     if (!m->tight_proof) {
         b->tightness_mode = 1;
+        // Required depth gamma_E e_tk; the uncracked stresses times gamma_c.
         b->tightness_min_depth = m->e_tk_allowed;
-        b->tightness_depth_factor = m->gamma_c_tight;
-        b->tightness_stress_factor = m->gamma_e_tight;
+        b->tightness_depth_factor = m->gamma_e_tight;
+        b->tightness_stress_factor = m->gamma_c_tight;
     } else {
         Tightness_Crack_Part(m, b, m->gamma_r_tight > 0.001 ? m->gamma_r_tight : 1.0);
     }

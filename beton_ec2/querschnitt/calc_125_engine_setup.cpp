@@ -9,7 +9,7 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/standin_hot_values.h"
+#include "beton_ec2/querschnitt/fire_result.h"
 #include "frame/mem_alloc.h"
 #include "itools/bar_diameter.h"
 #include "material/concrete_classes.h"

@@ -8,7 +8,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/standin_hot_values.h"
+#include "beton_ec2/querschnitt/fire_result.h"
 #include "drawings/stress_strain_plot.h"
 #include "material/concrete_classes.h"
 #include "platform/layout/vev_layout.h"

@@ -336,8 +336,10 @@ void Mark_First_Row(Section_Model *m, int t)
 }
 
 // Crack check (type 3) after the preparation: the restraint minimum (index
-// 0) and then the crack-width designs with the minimum switched off.
-void Crack_Designs(const Run &run)
+// 0) and then the crack-width designs with the minimum switched off. True
+// when the type is closed already: the restraint minimum alone (crack-width
+// limitation off) builds its envelope and has no closing blocks.
+bool Crack_Designs(const Run &run)
 {
     Section_Model *m = run.m;
     FILE *s = run.stream;
@@ -360,20 +362,23 @@ void Crack_Designs(const Run &run)
                 Space(s);
             Type_Failed(m, CHECK_CRACK);
             Vev_Error_Line(s, "Fehler beim Rissnachweis");
-            return;
+            return false;
         }
         if (s && (run.detail == 2 || run.detail > 3)) {
             Vev_Printf(s, "%s╬HZusammenfassung\n", LINE_PREFIX);
             Vev_Combination_Summary(m, CHECK_CRACK, 0, s, SUMMARY_MINIMUM);
         }
-        if (!m->crack_width_limit)
-            return;
+        if (!m->crack_width_limit) {
+            Build_Result_Envelope(m, CHECK_CRACK);
+            return true;
+        }
     }
     FILE *out = Loop_Stream(run);
     if (m->crack_width_limit)
         Crack_Width_Loop(run, 0, -1, out, out != nullptr);
     else if (!minimum_ran)
         Combination_Loop(run, CHECK_CRACK, 0, -1, out, out != nullptr);
+    return false;
 }
 
 // Preparation, designs and closing of check type t inside its chapter.
@@ -427,7 +432,8 @@ void Type_Body(const Run &run, int t)
     }
     case CHECK_CRACK:
         Design_Values(run, t, true);
-        Crack_Designs(run);
+        if (Crack_Designs(run))
+            return;
         break;
     case CHECK_FATIGUE: {
         Design_Values(run, t, true);

@@ -10,7 +10,7 @@
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/standin_check_chapters.h"
+#include "beton_ec2/querschnitt/calc_125_check_results.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
@@ -202,8 +202,9 @@ void Store_Strains(Combination_Result &q, const Calc15_Result_Row &r)
     Q(q, RESULT_STRAIN_ANGLE) = r.moment_angle;
 }
 
-// The ultimate-limit-state strain lines (with their sketch) of result q.
-void Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
+} // namespace
+
+void Uniaxial_Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
 {
     const Output_Control &oc = m->output_control;
     if (!s || oc.detail_level <= 0 || !oc.intermediate_results)
@@ -215,6 +216,8 @@ void Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind,
     Vev_Limit_Strain_Lines(s, oc.detail_level, Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_S1), Q(q, RESULT_EPS_S2),
                            Q(q, RESULT_EPS_C2), Q(q, RESULT_STRAIN_ANGLE));
 }
+
+namespace {
 
 void Set_Base_Reinforcement(Section_Model *m, const Calc15_Block *b, bool links)
 {
@@ -365,7 +368,7 @@ void Transfer_Bending(Section_Model *m, Calc15_Block *b, int index, int filled, 
             const double b_i = b->shear_flange_values[JOINT_VAL_WIDTH];
             Vev_Uniaxial_Design_Results(&row, &r, b->section_kind, m->hollow, b_i, s, oc.detail_level,
                                         oc.intermediate_results, 0);
-            Limit_Strain_Lines(m, q, CHECK_BENDING, 0.001, s);
+            Uniaxial_Limit_Strain_Lines(m, q, CHECK_BENDING, 0.001, s);
             Vev_Uniaxial_Design_Results(&row, &r, b->section_kind, m->hollow, b_i, s, oc.detail_level,
                                         oc.intermediate_results, 3);
         }
@@ -437,7 +440,7 @@ void Transfer_Safety(Section_Model *m, Calc15_Block *b, int index, int filled, F
         } else if (code > 0) {
             Vev_Error_Line(s, "Sicherheit nicht ermittelbar");
         }
-        Limit_Strain_Lines(m, q, CHECK_SAFETY, STRAIN_THRESHOLD_SAFETY, s);
+        Uniaxial_Limit_Strain_Lines(m, q, CHECK_SAFETY, STRAIN_THRESHOLD_SAFETY, s);
     }
 }
 

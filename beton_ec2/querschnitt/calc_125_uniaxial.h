@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+struct Combination_Result;
 struct Section_Model;
 
 // Designs combination `index` (0-based; a negative index: all combinations
@@ -29,3 +30,10 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
 // 1 when a section safety t holds: t >= 0.999 (a safety of 0.999 counts as
 // holding in every verdict of the run), else 0.
 int Section_Safety_Holds(double t);
+
+// The ultimate-limit-state strain lines of result q (its entries 449 to 453,
+// per mille and degrees), with the strain sketch of kind `kind` first when
+// sketches are on: written with a stream, a detail level above 0 and
+// intermediate results on, when |eps_c1| or |eps_c2| exceeds `threshold`.
+void Uniaxial_Limit_Strain_Lines(const Section_Model *model, Combination_Result &q, int kind, double threshold,
+                                 FILE *stream);

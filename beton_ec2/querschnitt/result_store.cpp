@@ -56,7 +56,7 @@ void Model_Reset_Results(Section_Model *model)
         c = 0;
     for (double &v : run.values)
         v = 0.0;
-    for (double *&a : run.arrays) {
+    for (void *&a : run.arrays) {
         if (a) {
             MEM_FREE(a);
             a = nullptr;

@@ -111,12 +111,13 @@ struct Final_Result {
 
 #define RUN_GROUP_VALUES 74     // doubles per group record of the run block
 #define RUN_GROUP_RESET 10      // of which the first ones are reset
-#define RUN_BLOCK_DOUBLES 8     // loose doubles of the run block
+#define RUN_BLOCK_DOUBLES 48    // loose doubles of the run block
 
-// Working results of the calculation run.
+// Working results of the calculation run: the fire result of the hot design
+// (its layout and accessors: beton_ec2/querschnitt/fire_result.h).
 struct Run_Block {
     int counts[3];                          // reset to 0
-    double *arrays[4];                      // owned, released by the reset
+    void *arrays[4];                        // owned (allocation wrappers), released by the reset
     double values[RUN_BLOCK_DOUBLES];       // reset to 0
     double groups[RESULT_GROUP_COUNT][RUN_GROUP_VALUES]; // first 10 of each reset
 };

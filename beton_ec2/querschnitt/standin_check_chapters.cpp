@@ -10,11 +10,6 @@ void Vev_Fatigue_Check(Section_Model *, FILE *)
 {
 }
 
-int Transfer_Uniaxial_Check_Results(Section_Model *, int, int, FILE *, int)
-{
-    return 1;
-}
-
 int Design_Combination_Biaxial(Section_Model *, int, int, FILE *)
 {
     return 1;

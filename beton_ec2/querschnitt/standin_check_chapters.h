@@ -2,8 +2,6 @@
 // transfers of the calculation run that later work builds:
 //   - the fire chapter with the hot design (Vev_Fire_Design),
 //   - the fatigue chapter of all combinations (Vev_Fatigue_Check),
-//   - the result transfer of the uniaxial fire, stress, crack, tightness and
-//     fatigue checks (Transfer_Uniaxial_Check_Results),
 //   - the design of one combination on the general section of a biaxial
 //     model (Design_Combination_Biaxial).
 // Each stand-in reports failure where a success would claim a result that
@@ -20,11 +18,6 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream);
 
 // Fatigue chapter of all combinations. The stand-in writes nothing.
 void Vev_Fatigue_Check(Section_Model *model, FILE *stream);
-
-// Result transfer of check types 1 to 5 after the uniaxial check driver ran
-// with result `driver_result`: 0 when the check succeeded, else failed. The
-// stand-in transfers nothing and answers 1.
-int Transfer_Uniaxial_Check_Results(Section_Model *model, int type, int index, FILE *stream, int driver_result);
 
 // Design of combination `index` (all for a negative index) of check type
 // `type` on the general section: 0 done, else failed. The stand-in designs

@@ -320,6 +320,17 @@ TEST_F(EngineSetup, ServiceCheckSettings)
     EXPECT_EQ(b->tightness_switch, 1);
     EXPECT_EQ(b->tightness_mode, 1);
     EXPECT_EQ(b->tightness_min_depth, 30.0);
+    // Water-endangering substances: the required depth gamma_E e_tk, the
+    // uncracked stresses times gamma_c.
+    m->tight_kind = 1;
+    m->e_tk_allowed = 40.0;
+    m->gamma_e_tight = 1.5;
+    m->gamma_c_tight = 1.25;
+    ASSERT_EQ(Setup(CHECK_TIGHTNESS), 0);
+    EXPECT_EQ(b->tightness_min_depth, 40.0);
+    EXPECT_EQ(b->tightness_depth_factor, 1.5);
+    EXPECT_EQ(b->tightness_stress_factor, 1.25);
+    m->tight_kind = 0;
 
     m->fire_method = 1; // table 5.2a, method A
     m->fire_l0 = 3.5;

@@ -19,7 +19,7 @@ struct Model_Deleter {
             MEM_FREE(m->loads[t]);
             MEM_FREE(m->results[t]);
         }
-        for (double *a : m->run_block.arrays)
+        for (void *a : m->run_block.arrays)
             MEM_FREE(a);
         delete m;
     }

@@ -23,7 +23,7 @@ TEST(ResultStore, ResetAllocatesPerCountAndClearsTheRest)
     m->further_amounts.value[77] = 1.0;
     m->run_block.counts[2] = 5;
     m->run_block.values[0] = 1.0;
-    m->run_block.arrays[1] = static_cast<double *>(MEM_CALLOC(10, sizeof(double)));
+    m->run_block.arrays[1] = MEM_CALLOC(10, sizeof(double));
     m->run_block.groups[63][9] = 1.0;
     m->run_block.groups[63][10] = 7.0; // beyond the reset part
     m->final_result.amounts.value[AMOUNT_TOTAL] = 9.0;

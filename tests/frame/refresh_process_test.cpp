@@ -26,12 +26,16 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/command_line.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
@@ -46,44 +50,6 @@ namespace fs = std::filesystem;
 
 const std::string EXAMPLES = K7_TEST_SOURCE_DIR "/../../examples/";
 const std::string SHIPPED_DATA = K7_TEST_SOURCE_DIR "/../../data";
-
-class Refresh : public ::testing::Test {
-  protected:
-    Scratch_Dir dir;
-    std::string pos;
-
-    // Copies the example into the scratch folder.
-    void Copy_Example(const std::string &name)
-    {
-        pos = dir.Path() + "/" + name;
-        fs::copy(EXAMPLES + name, pos, fs::copy_options::recursive);
-    }
-    std::vector<std::string> Env() const
-    {
-        return {"ZIRU=" + pos + "/ZIRU", "DATA=" + SHIPPED_DATA, "DRAM=" + pos + "/DRAM", "TEMP=" + pos + "/TEMP",
-                "CUROB_PRIVAT_DATAPATH=" + pos + "/PRIVAT"};
-    }
-    Run_Result Run() { return Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env()); }
-
-    // Names of the files of the position folder (not of its sub-folders).
-    std::set<std::string> Files() const
-    {
-        std::set<std::string> names;
-        for (const fs::directory_entry &e : fs::directory_iterator(pos))
-            if (!e.is_directory())
-                names.insert(e.path().filename().string());
-        return names;
-    }
-    std::string List() const { return Read_File(pos + "/R001_01.VEV"); }
-};
-
-bool Log_Has(const Run_Result &r, const std::string &part)
-{
-    for (const std::string &line : r.log)
-        if (line.find(part) != std::string::npos)
-            return true;
-    return false;
-}
 
 // An environment variable of this process set (or removed, for null) for
 // the scope, and put back as it was at its end.
@@ -114,6 +80,74 @@ class Scoped_Env {
     bool had_;
     std::string old_;
 };
+
+class Refresh : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+    std::string pos;
+
+    // Copies the example into the scratch folder.
+    void Copy_Example(const std::string &name)
+    {
+        pos = dir.Path() + "/" + name;
+        fs::copy(EXAMPLES + name, pos, fs::copy_options::recursive);
+    }
+    std::vector<std::string> Env() const
+    {
+        return {"ZIRU=" + pos + "/ZIRU", "DATA=" + SHIPPED_DATA, "DRAM=" + pos + "/DRAM", "TEMP=" + pos + "/TEMP",
+                "CUROB_PRIVAT_DATAPATH=" + pos + "/PRIVAT"};
+    }
+    Run_Result Run() { return Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env()); }
+
+    // Names of the files of the position folder (not of its sub-folders).
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> names;
+        for (const fs::directory_entry &e : fs::directory_iterator(pos))
+            if (!e.is_directory())
+                names.insert(e.path().filename().string());
+        return names;
+    }
+    std::string List() const { return Read_File(pos + "/R001_01.VEV"); }
+
+    // Reads the position's input file, lets `edit` change the model, derives
+    // its values and writes the file again with the annex block behind the
+    // model as it was.
+    void Edit_Input(const std::function<void(Section_Model *)> &edit)
+    {
+        const std::string input = pos + "/R001_01.INP";
+        // The desktop's folders of the position, for the reading of the model here.
+        Scoped_Env data("DATA", SHIPPED_DATA.c_str()), dram("DRAM", (pos + "/DRAM").c_str());
+        Reset_Model_Globals();
+        Set_Position_Path((pos + "/R001").c_str());
+        FILE_ID = 1;
+        Format_Position_File_Names(1);
+        Model_Ptr m = New_Model();
+        FILE *in = std::fopen(input.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(Model_Read(in, m.get()), 0);
+        std::string annex; // the annex block behind the model, kept as it is
+        for (int c; (c = std::fgetc(in)) != EOF;)
+            annex += static_cast<char>(c);
+        std::fclose(in);
+        edit(m.get());
+        Model_Derive_Values(m.get());
+        FILE *out = std::fopen(input.c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(Model_Write(out, m.get()), 0);
+        std::fputs(annex.c_str(), out);
+        std::fclose(out);
+        Set_Position_Path(nullptr);
+    }
+};
+
+bool Log_Has(const Run_Result &r, const std::string &part)
+{
+    for (const std::string &line : r.log)
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
 
 // Finds the parts in the text one after the other; the first part not
 // found (after the previous one) is returned, "" when all are found.
@@ -330,6 +364,78 @@ TEST_F(Refresh, DefaultSwitchesWriteTheDurabilityText)
               "");
 }
 
+// The position of examples/rechteck_dauerhaft turned into case A of the
+// service checks: the initial reinforcement 4 bars 16 mm (8.04 cm2) 5 cm
+// above the bottom and no top bars, B500B, the service law linear with
+// alpha_e = 200000 / 32837 = 6.0908 and no concrete tension; stress limits,
+// crack width (7.3.4) and watertight structure each with their own list
+// M = 120 kNm. Hand values (cracked rectangle, EN 1992-1-1, 7.1 (2)):
+// x = 11.868 cm, sigma_s = 292.31 and sigma_c = -13.21 N/mm2 (limits 400
+// and 18: ok); w_k = 0.3117 mm > 0.3 mm raises the bars until w_k <= 0.3 mm
+// (w_k = 0.300 mm at 8.26 cm2; the raising ends within one step above,
+// a step being the larger of 0.1 cm2 and the factor sqrt(w_k / w_lim));
+// x = 118.7 mm >= 30 mm.
+void Make_Service_Case(Section_Model *m)
+{
+    m->d_top = m->d_bottom = 5.0;
+    m->steel_index[0] = m->steel_index[1] = 4; // B500B
+    m->base_on = 1;
+    m->base_as_bars = 1;
+    for (int k = 0; k < BAR_LAYERS; ++k)
+        m->bar_count[0][k] = m->bar_count[1][k] = 0;
+    m->bar_count[0][0] = 4;
+    m->bar_diameter[0][0] = 7; // 16 mm
+    m->bar_distance[0][0] = 5.0;
+    m->initial_from_bending = 0;
+    m->sls_law = 2;
+    m->alpha_e[0] = m->alpha_e[1] = 200000.0 / 32836.568;
+    m->concrete_tension = 0;
+    m->check_stress = m->check_crack = m->check_tightness = 1;
+    m->crack_min_restraint = 0;
+    for (int type : {CHECK_STRESS, CHECK_CRACK, CHECK_TIGHTNESS}) {
+        Loads_Alloc_Table(m, 1, type);
+        m->loads[type][0].m_y = 120.0e6; // N*mm
+    }
+    m->output_control.intermediate_results = 1;
+}
+
+TEST_F(Refresh, ServiceChecksInTheList)
+{
+    Copy_Example("rechteck_dauerhaft");
+    Edit_Input(Make_Service_Case);
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string list = List();
+    ASSERT_FALSE(list.empty());
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}";
+    EXPECT_EQ(Missing_In_Order(list, {
+                                         "Spannungsnachweis",
+                                         "Begrenzung der Spannungen (EC 2, 7.2)",
+                                         " Bemessungsgrößen: N╬\\Ed╬r = 0.00 kN, M╬\\Ed╬r = 120.00 kNm\n",
+                                         "╠╬\\su,0╬r = 292.3 N/mm╬/2╬r < 400.0 N/mm╬/2╬r " + ok,
+                                         "╠╬\\c,0╬r = -13.2 N/mm╬/2╬r > -18.0 N/mm╬/2╬r " + ok,
+                                         "Rissnachweis",
+                                         "Berechnung der Rissbreite (EC 2, 7.3.4)",
+                                         "Anfangsbewehrung: A╬\\su,0╬r = 8.04 cm╬/2╬r, zul. Rissbreite w╬\\u,lim╬r = 0.30 mm\n",
+                                         "Bewehrung (Rissbewehrung) A╬\\su,R╬r = ",
+                                         "Dichtigkeitsnachweis",
+                                         "Mindestdruckzonenhöhe x╬\\min,u╬r = 118.7 mm > 30.0 mm " + ok,
+                                         "Endergebnis",
+                                         "Bemessung erfolgreich",
+                                     }),
+              "");
+    EXPECT_EQ(list.find("Fehler"), std::string::npos);
+    EXPECT_EQ(list.find("nicht ok"), list.find("nicht ok", list.find("Endergebnis"))); // none in the checks
+    double area = 0.0, width = 0.0;
+    const size_t at = list.find("A╬\\su,R╬r = ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(std::sscanf(list.c_str() + at, "A╬\\su,R╬r = %lf", &area), 1);
+    ASSERT_EQ(std::sscanf(list.c_str() + list.find("w╬\\u╬r = ", at), "w╬\\u╬r = %lf", &width), 1);
+    EXPECT_GE(area, 8.26);
+    EXPECT_LE(area, 8.26 + 0.2);
+    EXPECT_LE(width, 0.3);
+}
+
 TEST_F(Refresh, BadInputEndsCleanly)
 {
     struct Case {
@@ -422,39 +528,19 @@ TEST_F(Refresh, BadInputEndsCleanly)
 TEST_F(Refresh, ChosenReinforcementShowsAMissingFlangeLayerAsNotOk)
 {
     Copy_Example("rechteck");
-    const std::string input = pos + "/R001_01.INP";
-    // The desktop's folders of the position, for the reading of the model here.
-    Scoped_Env data("DATA", SHIPPED_DATA.c_str()), dram("DRAM", (pos + "/DRAM").c_str());
-    Reset_Model_Globals();
-    Set_Position_Path((pos + "/R001").c_str());
-    FILE_ID = 1;
-    Format_Position_File_Names(1);
-    Model_Ptr m = New_Model();
-    FILE *in = std::fopen(input.c_str(), "r");
-    ASSERT_NE(in, nullptr);
-    ASSERT_EQ(Model_Read(in, m.get()), 0);
-    std::string annex; // the annex block behind the model, kept as it is
-    for (int c; (c = std::fgetc(in)) != EOF;)
-        annex += static_cast<char>(c);
-    std::fclose(in);
-    m->section_type = SECTION_T_BEAM;
-    m->h = 70.0;
-    m->b = 30.0;
-    m->b_top = 120.0;
-    m->h_top = 18.0;
-    m->d_top = 5.0;
-    m->d_bottom = 5.0;
-    m->loads[CHECK_BENDING][2].n = 0.0;
-    m->loads[CHECK_BENDING][2].m_y = -150e6; // N*mm
-    m->choose_reinforcement = 1;
-    m->choice_distance[1][0] = 0.0;
-    Model_Derive_Values(m.get());
-    FILE *out = std::fopen(input.c_str(), "w");
-    ASSERT_NE(out, nullptr);
-    EXPECT_EQ(Model_Write(out, m.get()), 0);
-    std::fputs(annex.c_str(), out);
-    std::fclose(out);
-    Set_Position_Path(nullptr);
+    Edit_Input([](Section_Model *m) {
+        m->section_type = SECTION_T_BEAM;
+        m->h = 70.0;
+        m->b = 30.0;
+        m->b_top = 120.0;
+        m->h_top = 18.0;
+        m->d_top = 5.0;
+        m->d_bottom = 5.0;
+        m->loads[CHECK_BENDING][2].n = 0.0;
+        m->loads[CHECK_BENDING][2].m_y = -150e6; // N*mm
+        m->choose_reinforcement = 1;
+        m->choice_distance[1][0] = 0.0;
+    });
 
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();

@@ -15,9 +15,7 @@ namespace {
 // Writes user set number with name through the program's own writer.
 void Write_User_Set(int number, const char *name, int flag, double alpha_cc)
 {
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
+    Fresh_Nad_Set set;
     set.flag_index = flag;
     set.base_number = 0;
     Nad_Set_Name(&set, name);

@@ -20,18 +20,10 @@ std::string Read_All(FILE *f)
     return text;
 }
 
-Nad_Set Fresh_Set()
-{
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
-    return set;
-}
-
 // The EN 1992 section of the shipped "Standard" file as text.
 std::string Ec2_Section()
 {
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     FILE *f = std::tmpfile();
     Nad_Ec2_Write(f, &set.ec2);
     std::string text = Read_All(f);
@@ -43,7 +35,7 @@ std::string Ec2_Section()
 
 TEST_F(Nad_Env, WrittenAndReadBackIdentical)
 {
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     set.flag_index = 7;
     set.base_number = 2;
     Nad_Set_Name(&set, "Bayern Süd");
@@ -59,7 +51,7 @@ TEST_F(Nad_Env, WrittenAndReadBackIdentical)
     std::string text = Read_All(f);
     EXPECT_EQ(text.rfind("NAD/Version 1\n\n 7 \xAE" "Bayern S\x81" "d\xAF 2\n\n\n#EC0\n", 0), 0u);
 
-    Nad_Set read = Fresh_Set();
+    Fresh_Nad_Set read;
     ASSERT_EQ(Nad_File_Read(f, &read), 1);
     std::fclose(f);
     EXPECT_EQ(read.flag_index, 7);
@@ -72,7 +64,7 @@ TEST_F(Nad_Env, WrittenAndReadBackIdentical)
     // makes the folder NADS).
     Nad_Build_List();
     ASSERT_EQ(Nad_File_Write_User(3, &set), 0);
-    Nad_Set loaded = Fresh_Set();
+    Fresh_Nad_Set loaded;
     ASSERT_EQ(Nad_File_Load(3, nullptr, &loaded), 1);
     EXPECT_EQ(loaded.user_defined, 1);
     EXPECT_STREQ(loaded.name, "Bayern Süd");
@@ -86,8 +78,11 @@ TEST_F(Nad_Env, WrittenAndReadBackIdentical)
 
 TEST_F(Nad_Env, SectionsOptionalAnyOrderUnknownIgnored)
 {
-    Nad_Set before = Fresh_Set();
-    before.ec2.alpha_cc = 0.5; // must be replaced by the file's value
+    // The set before each read: the file's value must replace alpha_cc.
+    struct Before : Fresh_Nad_Set {
+        Before() { ec2.alpha_cc = 0.5; }
+    };
+    Before before;
 
     // Header and "#EC2" only, behind an unknown section and foreign lines;
     // a newer file version is read all the same.
@@ -95,7 +90,7 @@ TEST_F(Nad_Env, SectionsOptionalAnyOrderUnknownIgnored)
     std::string text = std::string("NAD/Version 4\n\n 5 \xAE" "Nord\xAF 0\n\n#EC9\n\n#EC7\n 1 2 3\n"
                                    "irgendwas\n") + std::string(3000, 'x') + "\n\n#EC2\n" + Ec2_Section() + "\n#EC0\n";
     FILE *f = Text_Stream(text);
-    Nad_Set set = before;
+    Before set;
     ASSERT_EQ(Nad_File_Read(f, &set), 1);
     std::fclose(f);
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0);
@@ -104,18 +99,18 @@ TEST_F(Nad_Env, SectionsOptionalAnyOrderUnknownIgnored)
 
     // No "#EC2": the EN 1992 part stays as it was.
     f = Text_Stream("NAD/Version 1\n\n 5 \xAE" "Nord\xAF 0\n\n#EC0\n");
-    set = before;
-    ASSERT_EQ(Nad_File_Read(f, &set), 1);
+    Before no_ec2;
+    ASSERT_EQ(Nad_File_Read(f, &no_ec2), 1);
     std::fclose(f);
-    EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 0.5);
+    EXPECT_DOUBLE_EQ(no_ec2.ec2.alpha_cc, 0.5);
 
     // No file tag: nothing changes.
     f = Text_Stream("NAD/Versoin 1\n 9 \xAE" "X\xAF 1\n");
-    set = before;
-    EXPECT_EQ(Nad_File_Read(f, &set), 0);
+    Before untagged;
+    EXPECT_EQ(Nad_File_Read(f, &untagged), 0);
     std::fclose(f);
-    EXPECT_EQ(set.flag_index, before.flag_index);
-    EXPECT_STREQ(set.name, before.name);
+    EXPECT_EQ(untagged.flag_index, before.flag_index);
+    EXPECT_STREQ(untagged.name, before.name);
 }
 
 // A section that stops early keeps what it read and the recommended values
@@ -124,7 +119,7 @@ TEST_F(Nad_Env, DamagedSectionKeepsRecommendedValues)
 {
     std::string text = "NAD/Version 1\n\n 5 \xAE" "Kaputt\xAF 0\n\n#EC2\n 1 1 2 2 2 2 2 2 2 2.5\n";
     FILE *f = Text_Stream(text);
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     set.ec2.alpha_ct = 0.5;
     EXPECT_EQ(Nad_File_Read(f, &set), 1);
     std::fclose(f);
@@ -142,7 +137,7 @@ TEST_F(Nad_Env, NameWithoutClosingByteIsAReadError)
 {
     std::string text = std::string("NAD/Version 1\n \xAEN\n#EC2\n") + Ec2_Section();
     FILE *f = Text_Stream(text);
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     set.flag_index = 4;
     set.ec2.alpha_cc = 0.5;
     EXPECT_EQ(Nad_File_Read(f, &set), 0);
@@ -164,7 +159,7 @@ TEST_F(Nad_Env, LongNameIsCut)
 {
     std::string name(99, 'N');
     FILE *f = Text_Stream("NAD/Version 1\n\n 5 \xAE" + name + "\xAF 0\n");
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     ASSERT_EQ(Nad_File_Read(f, &set), 1);
     std::fclose(f);
     EXPECT_EQ(std::string(set.name), std::string(27, 'N'));
@@ -189,14 +184,14 @@ TEST_F(Nad_Env, FindSection)
 TEST_F(Nad_Env, FileNamesStayInTheirFolders)
 {
     Write("evil.NAD", "NAD/Version 1\n\n 5 \xAE" "Evil\xAF 0\n");
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     setenv("DATA", (dram + "/DATA").c_str(), 1);
     const char *names[] = {"..", ".", "../evil", "..\\evil", "NAD/../../evil", "C:evil", "", nullptr};
     for (const char *name : names)
         EXPECT_EQ(Nad_File_Load(0, name, &set), 0) << (name ? name : "(null)");
     EXPECT_EQ(Nad_File_Load(-1, nullptr, &set), 0);
-    EXPECT_EQ(Nad_File_Write_User(0, &set), 0);
-    EXPECT_EQ(Nad_File_Write_User(-2, &set), 0);
+    EXPECT_NE(Nad_File_Write_User(0, &set), 0); // refused: a failure, never success
+    EXPECT_NE(Nad_File_Write_User(-2, &set), 0);
     EXPECT_STREQ(set.name, "EC-Standard");
 
     char path[32];
@@ -206,7 +201,7 @@ TEST_F(Nad_Env, FileNamesStayInTheirFolders)
     EXPECT_STREQ(path, "");
 
     unsetenv("DRAM");
-    EXPECT_EQ(Nad_File_Write_User(1, &set), 0);
+    EXPECT_NE(Nad_File_Write_User(1, &set), 0);
     EXPECT_EQ(Nad_File_Load(1, nullptr, &set), 0);
 }
 
@@ -216,7 +211,7 @@ TEST_F(Nad_Env, WriteEc2File)
     ASSERT_EQ(Nad_Write_Ec2_File(stem.c_str()), 0); // fclose's result
     FILE *f = std::fopen((stem + "_EC2.NAD").c_str(), "r");
     ASSERT_NE(f, nullptr);
-    Nad_Set set = Fresh_Set();
+    Fresh_Nad_Set set;
     EXPECT_EQ(Nad_File_Read(f, &set), 1);
     std::fclose(f);
     EXPECT_STREQ(set.name, "Deutschland");

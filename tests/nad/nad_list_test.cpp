@@ -1,6 +1,8 @@
 // nad_list_test.cpp - the list of annex sets and the one-time migration of
-// the legacy list "NADs-EC2.DEF".
+// the legacy list "NADs-EC2.DEF", also when the disk fills.
+#include "tests/support/file_size_limit.h"
 #include "tests/support/nad_test_env.h"
+#include "tests/support/scratch_dir.h"
 
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
@@ -28,12 +30,6 @@ std::string Legacy_Entry(int id, const char *name, double alpha_cc)
     std::fclose(f);
     return "#NAD\n " + std::to_string(id) + " \xAE" + name + "\xAF\n" + block +
            " EC3-1 Parameter\n EC5 Parameter\n Lastfaktoren\n";
-}
-
-bool Exists(const std::string &path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
 }
 
 } // namespace
@@ -83,9 +79,7 @@ TEST_F(Nad_Env, LegacyListMigratedOnce)
     EXPECT_STREQ(NAD_LIST[3].name, "Alt zwei");
     EXPECT_EQ(NAD_LIST[3].flag_index, 7);
 
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
+    Fresh_Nad_Set set;
     ASSERT_EQ(Nad_File_Load(2, nullptr, &set), 1);
     EXPECT_EQ(set.base_number, 0);
     EXPECT_EQ(set.flag_index, 7);
@@ -126,11 +120,22 @@ TEST_F(Nad_Env, ShortLegacyEntryWrittenAllTheSame)
     Nad_Build_List();
     ASSERT_EQ(NAD_LIST_COUNT, 4);
     EXPECT_EQ(std::string(NAD_LIST[2].name), std::string(27, 'L'));
-    Nad_Set set;
-    std::memset(&set, 0, sizeof set);
-    Nad_Reset_Set(&set);
+    Fresh_Nad_Set set;
     ASSERT_EQ(Nad_File_Load(1, nullptr, &set), 1);
     EXPECT_EQ(set.ec2.k2_mode, 1);          // read
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0); // recommended
     EXPECT_STREQ(NAD_LIST[3].name, "Z");
+}
+
+// A disk that fills during the migration: the result tells of the failure,
+// the legacy list stays byte for byte and no half-written set or fresh file
+// is left in NADS.
+TEST_F(Nad_Env, FailedMigrationLeavesNoHalfWrittenSet)
+{
+    const std::string legacy =
+        Write("NADs-EC2.DEF", "Kopfzeile\n" + Legacy_Entry(3, "Alt eins", 0.9) + Legacy_Entry(7, "Alt zwei", 0.95));
+    const std::string old = Read_File(legacy);
+    EXPECT_EQ(Result_Under_File_Size_Limit(1000, [] { return Safeguard_Proper_Version(); }), 1);
+    EXPECT_EQ(Read_File(legacy), old);
+    EXPECT_TRUE(Folder_Names(dram + "/NADS").empty());
 }

@@ -149,8 +149,11 @@ TEST(VevRender, TabsGoToTheirStopsAndNeverDropText)
         if (c.x_cm >= 0) {
             EXPECT_NEAR(word->x, c.x_cm * 72 / 2.54, 0.01);
         } else {
-            std::string blank_line = c.line;
-            blank_line.replace(blank_line.find("\xCEt"), 2, " ");
+            const std::string line = c.line;
+            const size_t tab = line.find("\xCEt");
+            ASSERT_NE(tab, std::string::npos);
+            std::string blank_line;
+            blank_line.append(line, 0, tab).append(1, ' ').append(line, tab + 2, std::string::npos);
             std::vector<Vev_Op> plain = Laid_Out_Words(c.stops, blank_line);
             auto same = std::find_if(plain.begin(), plain.end(), [&](const Vev_Op &op) { return op.utf8 == c.word; });
             ASSERT_NE(same, plain.end());

@@ -421,4 +421,18 @@ TEST_F(Calc15_Shear_Test, FlangeStrutFailureStays)
     EXPECT_EQ(Result().shear_links_as, -1.0);
 }
 
+// OENORM B 4700: the strut range follows the steel stress of the tension
+// face under the row's forces. The row (0, +200 kNm) is designed with the
+// bars at their yield strength (sigma_s >= f_ywd = 500/1.15 = 434.78 N/mm2),
+// so cot theta is at most 1.6667 (theta = 30.96 deg); the reset stress of
+// 300 N/mm2 would give cot theta = 2.5 - 0.9 x 300 / 434.78 = 1.879
+// (theta = 28.02 deg).
+TEST_F(Calc15_Shear_Test, OenormTakesTheRealSteelStress)
+{
+    calc15_test::Make_Code_Materials(&b->materials, calc15_test::OENORM, calc15_test::C30_37, calc15_test::B500A);
+    Loads({{0.0, 200.0, 250.0, 0.0}});
+    ASSERT_EQ(Calculate(), 0);
+    EXPECT_NEAR(Row(0).shear.theta, std::atan(1.0 / 1.6667) * 180.0 / PI, 0.01);
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 // calc_15_totals_test.cpp - the service checks and totals of the section
-// calculation: the totals without checks, the error marks of a check that
-// could not run (the service-check drivers are not built yet: a switched-on
-// check must fail visibly), the marks of the later checks, and the
+// calculation: the totals without checks, the error mark of a check that
+// failed and the marks of the later checks, and the
 // compression-zone depths of the water-tightness check without load
 // combinations. Rectangle 30/60, C30/37, B500A.
 #include <gtest/gtest.h>
@@ -40,22 +39,23 @@ TEST_F(Calc15_Section_Test, ServiceChecksOffTotalsAreTheGivenAreas)
     EXPECT_EQ(Row(0).as_bottom, 0.0);
 }
 
-// A check that did not run gives its error mark in the first position; the
-// later checks that are on show -5 there; the totals of that position and
-// the sum become -1, the other position keeps its total.
-TEST_F(Calc15_Section_Test, ServiceCheckThatCannotRunFailsVisibly)
+// A check whose driver returns an error mark has it in the first position;
+// the later checks that are on show -5 there; the totals of that position
+// and the sum become -1, the other position keeps its total. The marks are
+// the drivers' own: -3 for a fatigue check with one combination or a
+// tightness check without rows, -2 for a crack check whose raising reaches
+// the gross section (5000 kNm on the 30/60 rectangle).
+TEST_F(Calc15_Section_Test, ServiceCheckThatFailsMarksTheLaterChecks)
 {
     struct Case {
         const char *name;
         int crack, fatigue, stress, tightness;
+        double moment;
         double want[4]; // first entries of the four additions
     } const cases[] = {
-        {"crack", 1, 0, 0, 0, {-1.0, 0.0, 0.0, 0.0}},
-        {"fatigue", 0, 1, 0, 0, {0.0, -1.0, 0.0, 0.0}},
-        {"stress", 0, 0, 1, 0, {0.0, 0.0, -1.0, 0.0}},
-        {"tightness", 0, 0, 0, 1, {0.0, 0.0, 0.0, -1.0}},
-        {"all", 1, 1, 1, 1, {-1.0, -5.0, -5.0, -5.0}},
-        {"stress and tightness", 0, 0, 1, 1, {0.0, 0.0, -1.0, -5.0}},
+        {"crack beyond the section", 1, 1, 1, 1, 5000.0, {-2.0, -5.0, -5.0, -5.0}},
+        {"fatigue with one combination", 0, 1, 1, 1, 50.0, {0.0, -3.0, -5.0, -5.0}},
+        {"tightness without rows", 0, 0, 1, 2, 50.0, {0.0, 0.0, 0.0, -3.0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,11 +63,23 @@ TEST_F(Calc15_Section_Test, ServiceCheckThatCannotRunFailsVisibly)
         SetUp();
         Service_Setup(b);
         b->crack_switch = c.crack;
+        b->crack_method = 4;
+        b->crack_settings[1] = 2; // no restraint
+        b->crack_settings[5] = 1; // crack width under the loads
+        b->crack_settings[6] = 1; // raised
+        b->crack_bar_diameter[0] = b->crack_bar_diameter[1] = 16.0;
+        b->crack_values[0] = b->crack_values[1] = 1.0;
+        b->crack_width[0] = b->crack_width[1] = 0.3;
         b->fatigue_switch = c.fatigue;
+        b->fatigue_range_required = 1;
+        b->fatigue_range = 162.5;
+        b->fatigue_gamma_s = 1.15;
+        b->fatigue_gamma_c = 1.5;
         b->stress_switch = c.stress;
         b->tightness_switch = c.tightness;
         b->tightness_mode = 1;
-        Rows({{0.0, 100.0}});
+        b->tightness_min_depth = 30.0;
+        Rows({{0.0, c.moment}});
         ASSERT_EQ(Calculate(), 0);
         const Calc15_Result_Area &r = Result();
         EXPECT_EQ(r.crack_add_as[0], c.want[0]);
@@ -79,6 +91,7 @@ TEST_F(Calc15_Section_Test, ServiceCheckThatCannotRunFailsVisibly)
         EXPECT_EQ(r.total_as_sum, -1.0);
         // The partial factors are back at their design values.
         EXPECT_NEAR(b->materials.concrete[0].fcd, 20.0, 1e-12);
+        Calc15_Free_List(&b->tightness_list);
     }
 }
 

@@ -88,6 +88,11 @@ protected:
     }
 };
 
+// A set with the recommended values; its EN 1991 tables go with it.
+struct Fresh_Nad_Set : Nad_Set {
+    Fresh_Nad_Set() : Nad_Set{} { Nad_Reset_Set(this); }
+};
+
 // A stream over the given text.
 inline FILE *Text_Stream(const std::string &text)
 {

@@ -82,7 +82,9 @@ std::string Hex(const char *text)
     char byte[4];
     for (const char *p = text; *p; ++p) {
         std::snprintf(byte, sizeof byte, "%02X", (unsigned char)*p);
-        out += (out.empty() ? "" : " ") + std::string(byte);
+        if (!out.empty())
+            out += ' ';
+        out += byte;
     }
     return out;
 }

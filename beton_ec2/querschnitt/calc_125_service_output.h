@@ -1,0 +1,59 @@
+// calc_125_service_output.h - the output-list text of the service checks
+// of one load combination: the crack check (minimum reinforcement against
+// restraint, EC 2 7.3.2, and the limitation of crack widths, 7.3.3 or
+// 7.3.4), the stress limits (EC 2, 7.2) and the water-tightness check. Each
+// writer reads the results that the check driver left in the parameter
+// block of the standard sections and writes text only; a check that is not
+// satisfied sets its CHECK_COUNTERS entry (2 stresses, 3 crack, 4
+// tightness).
+//
+// Texts are code page 850 with the output list's markup; every line begins
+// with LINE_PREFIX and goes through Vev_Printf. Stresses in the block are
+// kN/m2 and are shown in N/mm2; a shown stress of at most 0.001 N/mm2 counts
+// as zero. Faces: "o" top, "u" bottom, a circle's one face "a" (its values
+// in the bottom face's place).
+#pragma once
+
+#include <cstdio>
+
+// The parameter block a writer reads: 1 the standard sections'
+// (Calc15_Block), any other value (callers pass 2) the general sections'
+// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
+enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL = 2 };
+
+// Crack check text: the minimum-reinforcement part (minimum_part non-zero,
+// restraint kind 0 or 1, no error) and the crack-width part
+// (crack_width_part non-zero) with the design forces, the concrete tensile
+// strength, the effective flange widths of T and double-T sections and per
+// face the initial reinforcement, steel stress, crack terms of 7.3.4,
+// crack reinforcement and the bar diameter against its limit (a bar above
+// its limit by more than 0.001 mm is marked not ok). An error code in the
+// crack result (crack_add_as[0] at -1 or below; of the general block the
+// first group's crack area) writes its red line: 1 "Bewehrung nicht
+// ermittelbar", 2 "maximale Anzahl an Iterationen", 3 "Mindestbewehrung", 5
+// "Nachweis nicht geführt", 6 "Gültigkeitsbereich des Verfahrens
+// verlassen"; 4 nothing for a standard section and "Bewehrung nicht
+// ermittelbar" for a general one (a group at its upper limit that still
+// exceeds its crack limit). The general block writes at most four groups.
+// At detail level 1 the crack stress of the minimum part leaves out its
+// formula.
+void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_width_part, FILE *stream,
+                             int detail_level, int engine);
+
+// Stress check text: the design forces, the reinforcement before (and,
+// when the check raised it by 0.001 cm2 or more, after) the check, and the
+// steel and concrete stresses against their limits, each with its mark
+// (ok below limit + 0.001 N/mm2). An error code in the stress result writes
+// one red line after the design forces: 2 "maximale Anzahl an
+// Iterationen", 5 "Nachweis nicht geführt", 6 "Spannungen überschritten",
+// others "Bewehrung nicht ermittelbar". The general block lists its groups
+// under one tab stop at 2.0 cm (cleared on every way out), a line holding
+// a fixed number of entries.
+void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
+
+// Water-tightness text of CALC15_BLOCK: the reinforcement before and after
+// the check, the minimum compression-zone depth per face (simplified for
+// use class A and stress class 1, or detailed with the uncracked-state
+// criterion) and, with the crack part, the crack-check texts and the total
+// reinforcement. Nothing without a stream or below detail level 1.
+void Vev_Tightness_Check_Results(FILE *stream, int detail_level);

@@ -1,0 +1,272 @@
+// calc_125_tightness_output.cpp - the water-tightness text of one load
+// combination of a standard section (contract in
+// calc_125_service_output.h).
+#include <algorithm>
+#include <cmath>
+
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_heading.h"
+#include "report/vev_markup.h"
+#include "report/vev_text.h"
+#include "stbnch/calc_15_records.h"
+
+namespace {
+
+// A face: its letter, depth x [mm; below -0.1 none] and uncracked
+// utilisation U.
+struct Face {
+    const char *letter;
+    double x;
+    double u;
+};
+
+struct Tightness_Text {
+    const Calc15_Block *b;
+    FILE *s;
+    int detail;
+    bool tightness_part; // the tightness check proper ran
+    bool crack_part;     // the crack check ran inside the tightness check
+    bool minimum_kind;   // the crack part's restraint kind has a minimum (0 or 1)
+    double as_top_0, as_bottom_0;
+    bool failed;         // a face failed its depth
+};
+
+void Forces_Line(FILE *s, const Calc15_Check_List &l)
+{
+    Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX, l.rows[0].n_1,
+               l.rows[0].m_1);
+}
+
+bool Has_Row(const Calc15_Check_List &l)
+{
+    return l.rows && l.count > 0;
+}
+
+// Step 1. False when the writer ends after the head.
+bool Head(Tightness_Text *t)
+{
+    const Calc15_Block *b = t->b;
+    const Calc15_Result_Area &r = b->result;
+    if (t->tightness_part) {
+        if (!Has_Row(b->tightness_list))
+            return false;
+        Forces_Line(t->s, b->tightness_list);
+        Vev_Printf(t->s, "%sAnfangszustand: A╬\\so,0╬r = %.2lf cm╬/2╬r, A╬\\su,0╬r = %.2lf cm╬/2╬r", LINE_PREFIX,
+                   t->as_top_0, t->as_bottom_0);
+        const double add_top = r.tightness_add_as[1], add_bottom = r.tightness_add_as[0];
+        if (add_top < 0.001 && add_bottom < 0.001) {
+            Vev_Printf(t->s, " = Endzustand\n");
+        } else {
+            Vev_Printf(t->s, "\n");
+            Vev_Printf(t->s, "%sEndzustand: A╬\\so╬r = %.2lf cm╬/2╬r, A╬\\su╬r = %.2lf cm╬/2╬r\n", LINE_PREFIX,
+                       t->as_top_0 + add_top, t->as_bottom_0 + add_bottom);
+        }
+    } else if (t->crack_part) {
+        if (!Has_Row(b->crack_list))
+            return false;
+        if (static_cast<int>(-std::min(r.crack_add_as[0], 0.0)) != 0) {
+            Forces_Line(t->s, b->crack_list);
+            Vev_Error_Line(t->s, "Bewehrung nicht ermittelbar");
+            return false;
+        }
+    }
+    return b->tightness_switch != 0;
+}
+
+// The strain state of the tightness check could not be found.
+bool Strain_State_Failed(const Calc15_Block *b)
+{
+    return b->result.tightness_add_as[0] < -0.1;
+}
+
+void Heading(FILE *s, const char *text)
+{
+    Vev_End_Text(s);
+    Vev_Heading(s, VEV_CHAPTER_NUMBER, "%s", text);
+}
+
+// Step 2: the depth of use class A and stress class 1.
+void Simplified(Tightness_Text *t)
+{
+    const Calc15_Block *b = t->b;
+    FILE *s = t->s;
+    if (!t->tightness_part) {
+        if (t->crack_part && b->crack_settings[5]) {
+            Vev_Printf(s, "%sNachweis über die Begrenzung der Rissbreite (EC 2, 7.3.3)\n", LINE_PREFIX);
+            Vev_Crack_Check_Results(b, 0, 1, s, t->detail, SERVICE_ENGINE_STANDARD);
+        }
+        return;
+    }
+    Vev_Printf(s, "%s", LINE_PREFIX);
+    Vev_Printf(s, "Nachweis der Mindestdruckzonenhöhe ");
+    Vev_Printf(s, "für Nutzungsklasse A und Beanspruchungsklasse 1\n");
+    if (Strain_State_Failed(b)) {
+        Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+        return;
+    }
+    const Calc15_Result_Area &r = b->result;
+    const Face faces[2] = {{"o", r.tightness_x[1], r.tightness_util[1]}, {"u", r.tightness_x[0], r.tightness_util[0]}};
+    if (faces[0].x < -0.1 && faces[1].x < -0.1)
+        return;
+    const double x_d = b->tightness_min_depth;
+    for (const Face &f : faces) {
+        if (f.x < -0.1)
+            continue;
+        Vev_Printf(s, "%s", LINE_PREFIX);
+        Vev_Printf(s, "Mindestdruckzonenhöhe x╬\\min,%s╬r = %.1lf mm %s %.1lf mm", f.letter, f.x,
+                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_d)), x_d);
+        Vev_Printf(s, " %s", x_d > f.x ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+        Vev_Printf(s, "\n");
+        if (f.x < x_d - 0.001) {
+            t->failed = true;
+            CHECK_COUNTERS[CHECK_TIGHTNESS] = 1;
+        }
+    }
+    if (t->failed)
+        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+}
+
+// Step 5: the minimum reinforcement of the crack part and the total, with
+// the floors of the faces [cm2].
+void Minimum_And_Total(Tightness_Text *t, double floor_top, double floor_bottom)
+{
+    const Calc15_Block *b = t->b;
+    const Calc15_Result_Area &r = b->result;
+    FILE *s = t->s;
+    Heading(s, "Berechnung der Mindestbewehrung (EC 2, 7.3.2)");
+    Vev_Crack_Check_Results(b, 1, 0, s, t->detail, SERVICE_ENGINE_STANDARD);
+    Heading(s, "Gesamt");
+    Vev_Printf(s, "%sBewehrung: A╬\\so╬r = %.2lf cm╬/2╬r, A╬\\su╬r = %.2lf cm╬/2╬r\n", LINE_PREFIX,
+               std::max(t->as_top_0 + r.crack_add_as[1], floor_top),
+               std::max(t->as_bottom_0 + r.crack_add_as[0], floor_bottom));
+    if (t->failed)
+        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+}
+
+// Step 3.2 for one face. False when the text ends (or goes on with the
+// minimum reinforcement when *to_minimum is set).
+bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_minimum)
+{
+    const Calc15_Block *b = t->b;
+    FILE *s = t->s;
+    if (b->tightness_state1_ok) {
+        Vev_Printf(s, "%sNachweis der Dichtigkeit in ungerissenen Bereichen (Zustand 1):\n", LINE_PREFIX);
+        std::fputs(LINE_PREFIX, s);
+        Vev_Printf(s, "╠╬\\cN╬r/(f╬\\ctk;0.05╬r/└╬\\c╬r)+╠╬\\cM╬r/(f╬\\cbk;0.05╬r/└╬\\c╬r)");
+        Vev_Printf(s, " = %.2lf %s 1  %s  ", f.u, Vev_Relation_Sign_Ge(static_cast<float>(f.u), 1.0f), "ê");
+    } else {
+        Vev_Printf(s, "%sAnnahme: ", LINE_PREFIX);
+    }
+    const char *mark = x_req > f.x ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
+    // The check counts a section as uncracked below U = 1.001 (a U within
+    // 0.001 of 1 is 1).
+    if (f.u < 1.001) {
+        Vev_Printf(s, "ungerissener Querschnitt mit ");
+        Vev_Printf(s, "h = %.1lf mm %s %.1lf mm = └╬\\e╬r%se╬\\tk╬r", f.x,
+                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_req)), x_req, MARKUP_MUL_DOT);
+        Vev_Printf(s, "  %s  %s", "ê", mark);
+    } else {
+        Vev_Printf(s, "%sgerissener Querschnitt\n", LINE_PREFIX);
+        Vev_Printf(s, "%sMindestdruckzonenhöhe (Zustand 2): ", LINE_PREFIX);
+        if (Strain_State_Failed(b)) {
+            Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+            if (t->crack_part && t->minimum_kind) {
+                t->failed = true;
+                *to_minimum = true;
+                return false;
+            }
+            Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+            return false;
+        }
+        Vev_Printf(s, "x╬\\min,%s╬r = %.1lf mm %s %.1lf mm = └╬\\e╬r%se╬\\tk╬r", f.letter, f.x,
+                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_req)), x_req, MARKUP_MUL_DOT);
+        Vev_Printf(s, " %s", mark);
+    }
+    if (f.x < x_req - 0.001) {
+        t->failed = true;
+        CHECK_COUNTERS[CHECK_TIGHTNESS] = 1;
+    }
+    Vev_Printf(s, "\n");
+    return true;
+}
+
+// Step 3: the depth with the uncracked-state criterion.
+void Detailed(Tightness_Text *t)
+{
+    const Calc15_Block *b = t->b;
+    const Calc15_Result_Area &r = b->result;
+    FILE *s = t->s;
+    const double x_req = b->tightness_depth_factor * b->tightness_min_depth;
+    Heading(s, "Nachweis der Mindestdruckzonenhöhe");
+    const Face faces[2] = {{"u", r.tightness_x[0], r.tightness_util[0]}, {"o", r.tightness_x[1], r.tightness_util[1]}};
+    bool to_minimum = false;
+    for (const Face &f : faces) {
+        if (f.x < -0.1)
+            continue;
+        if (!Detailed_Face(t, f, x_req, &to_minimum)) {
+            if (!to_minimum)
+                return;
+            break;
+        }
+    }
+    const double floor_top = std::max(t->as_top_0 + r.tightness_add_as[1], 0.0);
+    const double floor_bottom = std::max(t->as_bottom_0 + r.tightness_add_as[0], 0.0);
+    if (t->crack_part && t->minimum_kind) {
+        Minimum_And_Total(t, floor_top, floor_bottom);
+        return;
+    }
+    if (t->failed)
+        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+}
+
+// Step 4: the crack part without the tightness part.
+void Crack_Only(Tightness_Text *t)
+{
+    const Calc15_Block *b = t->b;
+    const Calc15_Result_Area &r = b->result;
+    FILE *s = t->s;
+    if (!b->crack_settings[5]) {
+        if (t->minimum_kind) {
+            Heading(s, "Berechnung der Mindestbewehrung (EC 2, 7.3.2)");
+            Vev_Crack_Check_Results(b, 1, 0, s, t->detail, SERVICE_ENGINE_STANDARD);
+        }
+        return;
+    }
+    Heading(s, "Nachweis über die Begrenzung der Rissbreite (EC 2, 7.3.3)");
+    Vev_Crack_Check_Results(b, 0, 1, s, t->detail, SERVICE_ENGINE_STANDARD);
+    if (!t->minimum_kind)
+        return;
+    const bool valid = r.crack_add_as[0] > -0.1;
+    const double floor_top = valid ? std::max(t->as_top_0 + r.crack_add_as[1], 0.0) : 0.0;
+    const double floor_bottom = valid ? std::max(t->as_bottom_0 + r.crack_add_as[0], 0.0) : 0.0;
+    Minimum_And_Total(t, floor_top, floor_bottom);
+}
+
+} // namespace
+
+void Vev_Tightness_Check_Results(FILE *stream, int detail_level)
+{
+    if (!stream || detail_level < 1)
+        return;
+    const Calc15_Block *b = &CALC15_BLOCK;
+    Tightness_Text t{};
+    t.b = b;
+    t.s = stream;
+    t.detail = detail_level;
+    t.tightness_part = b->tightness_switch != 0 && b->tightness_mode == 1;
+    t.crack_part = b->crack_switch != 0;
+    t.minimum_kind = b->crack_settings[1] == 0 || b->crack_settings[1] == 1;
+    t.as_top_0 = b->result.design_as[1];
+    t.as_bottom_0 = b->result.design_as[0];
+    if (!Head(&t))
+        return;
+    if (b->tightness_guideline == 0)
+        Simplified(&t);
+    else if (t.tightness_part)
+        Detailed(&t);
+    else if (t.crack_part)
+        Crack_Only(&t);
+}

@@ -1,0 +1,64 @@
+// nad_tokens.h - reading the white-space separated numbers of an annex
+// block: after the first token that does not convert (or the end of the
+// input) every further read fails without touching the stream or its
+// target, so that a reader can list its fields one after the other and
+// stop at the first failure.
+#pragma once
+
+#include <cstdio>
+
+struct Nad_Tokens {
+    FILE *stream;
+    int failure = 0; // 0 all read; 1 a token did not convert; EOF the input ended
+
+    explicit Nad_Tokens(FILE *s) : stream(s) {}
+
+    bool Ok() const { return failure == 0; }
+
+    // Reads one int / double into *out; false (and *out unchanged) after a
+    // failure.
+    bool Int(int *out)
+    {
+        int value;
+        if (failure || !Scan(std::fscanf(stream, " %d", &value)))
+            return false;
+        *out = value;
+        return true;
+    }
+    bool Dbl(double *out)
+    {
+        double value;
+        if (failure || !Scan(std::fscanf(stream, " %lf", &value)))
+            return false;
+        *out = value;
+        return true;
+    }
+    // Reads count doubles into values.
+    bool Dbls(double *values, int count)
+    {
+        for (int i = 0; i < count; i++)
+            if (!Dbl(&values[i]))
+                return false;
+        return true;
+    }
+    // Reads a token that is passed over.
+    bool Skip_Int()
+    {
+        int value;
+        return Int(&value);
+    }
+    bool Skip_Dbl()
+    {
+        double value;
+        return Dbl(&value);
+    }
+
+private:
+    bool Scan(int result)
+    {
+        if (result == 1)
+            return true;
+        failure = result == EOF ? EOF : 1;
+        return false;
+    }
+};

@@ -1,0 +1,126 @@
+// nad_shipped_sets_test.cpp - the shipped annex sets with every part, and a
+// whole annex file with its EN 1991 tables written from the German set and
+// read back.
+#include "tests/support/nad_test_env.h"
+#include "tests/support/stream_text.h"
+
+#include "nad/nad_file.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The EN 1990 blocks agree value by value (two decimals in the file).
+void Expect_Same_Ec0(const Nad_Ec0_Params &a, const Nad_Ec0_Params &b)
+{
+    for (int n = 1; n <= NAD_EC0_VALUE_COUNT; n++)
+        EXPECT_NEAR(*Nad_Ec0_Value(&a, n), *Nad_Ec0_Value(&b, n), 0.005) << "value " << n;
+}
+
+void Expect_Same_Ec6(const Nad_Ec6_Params &a, const Nad_Ec6_Params &b)
+{
+    EXPECT_EQ(a.base_number, b.base_number);
+    for (int i = 0; i < 4; i++)
+        EXPECT_NEAR(a.gamma_m[i], b.gamma_m[i], 1e-6) << i;
+}
+
+void Expect_Same_Ec9(const Nad_Ec9_Params &a, const Nad_Ec9_Params &b)
+{
+    EXPECT_EQ(a.base_number, b.base_number);
+    const double Nad_Ec9_Params::*fields[] = {
+        &Nad_Ec9_Params::gamma_m1_section, &Nad_Ec9_Params::gamma_m1_stability, &Nad_Ec9_Params::gamma_m2,
+        &Nad_Ec9_Params::gamma_mp,         &Nad_Ec9_Params::gamma_mw,           &Nad_Ec9_Params::gamma_ms_ser,
+        &Nad_Ec9_Params::gamma_ms_ult,     &Nad_Ec9_Params::gamma_ma,           &Nad_Ec9_Params::gamma_mp_ser,
+        &Nad_Ec9_Params::c_6_2_1};
+    for (auto field : fields)
+        EXPECT_NEAR(a.*field, b.*field, 1e-6);
+}
+
+} // namespace
+
+// "EC-Standardparameter" holds the recommended values of every part.
+TEST_F(Nad_Env, ShippedStandardSetHoldsEveryRecommendedPart)
+{
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    Fresh_Nad_Set recommended;
+    Expect_Same_Ec0(*Nad_Ec0(), recommended.ec0);
+    EXPECT_EQ(Nad_Ec0()->layout_version, 5);
+    EXPECT_EQ(Nad_Ec3_Compare(Nad_Ec3(), &recommended.ec3), 0);
+    EXPECT_EQ(Nad_Ec5_Compare(Nad_Ec5(), &recommended.ec5), 0);
+    Expect_Same_Ec6(*Nad_Ec6(), recommended.ec6);
+    Expect_Same_Ec9(*Nad_Ec9(), recommended.ec9);
+}
+
+// "Deutschland": base number 1 in every part; EN 1993 with the German values
+// (DIN EN 1993-1-1/NA: gamma_M1 1.1, accidental gamma_M2 1.15, the factor f
+// applied, bow imperfections L/600, L/550, L/350, L/250, L/150 for elastic
+// and plastic analysis); EN 1996 gamma_M 1.5, 1.3, 1.2, 1.0 (DIN EN
+// 1996-1-1/NA); EN 1999 the recommended factors; EN 1990 recommended.
+TEST_F(Nad_Env, ShippedGermanSetHoldsTheNationalValues)
+{
+    ASSERT_EQ(Nad_Set_By_Name("Deutschland"), 0);
+    const Nad_Ec3_Params *ec3 = Nad_Ec3();
+    EXPECT_EQ(ec3->base_number, 1);
+    const double gamma[] = {1.0, 1.1, 1.25}, accidental[] = {1.0, 1.0, 1.15};
+    const double e0[] = {600, 550, 350, 250, 150};
+    for (int i = 0; i < 3; i++) {
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m[i], gamma[i]) << i;
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.gamma_m_accidental[i], accidental[i]) << i;
+    }
+    for (int i = 0; i < 5; i++) {
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.e0_elastic[i], e0[i]) << i;
+        EXPECT_DOUBLE_EQ(ec3->ec3_1.e0_plastic[i], e0[i]) << i;
+    }
+    EXPECT_EQ(ec3->ec3_1.f_modification_applied, 1);
+    Nad_Ec3_8_Block recommended_8;
+    Nad_Ec3_8_Defaults(&recommended_8);
+    EXPECT_EQ(Nad_Ec3_8_Compare(&ec3->ec3_8, &recommended_8), 0);
+
+    EXPECT_EQ(Nad_Ec5()->base_number, 1);
+    Nad_Ec6_Params ec6;
+    Expect_Same_Ec6(*Nad_Ec6(), *Nad_Ec6_Defaults_National(&ec6));
+    Nad_Ec9_Params ec9;
+    Expect_Same_Ec9(*Nad_Ec9(), *Nad_Ec9_Defaults_National(&ec9));
+    Nad_Ec0_Params ec0;
+    Nad_Ec0_Defaults(&ec0);
+    Expect_Same_Ec0(*Nad_Ec0(), ec0);
+}
+
+// The German set written as a whole annex file with its EN 1991 entry, read
+// back into fresh blocks: every part equal, and written again the same
+// bytes.
+TEST_F(Nad_Env, WholeGermanSetWrittenAndReadBack)
+{
+    ASSERT_EQ(Nad_Set_By_Name("Deutschland"), 0);
+    ASSERT_EQ(Nad_File_Write_User(1, &ACTIVE_NAD), 0); // as user set 1
+    ASSERT_EQ(Nad_Ec1_Write_User(0, "Deutschland", &ACTIVE_NAD.ec1), 0);
+
+    struct Zeroed : Fresh_Nad_Set {
+        Zeroed()
+        {
+            // Nothing of the recommended values may pass for a value read.
+            ec0 = Nad_Ec0_Params{};
+            ec3 = Nad_Ec3_Params{};
+            ec5 = Nad_Ec5_Params{};
+            ec6 = Nad_Ec6_Params{};
+            ec9 = Nad_Ec9_Params{};
+        }
+    } read;
+    ASSERT_EQ(Nad_Ec1_Read_Definitions(&read.ec1), 3);
+    ASSERT_EQ(Nad_File_Load(1, nullptr, &read), 1);
+
+    EXPECT_STREQ(read.name, "Deutschland");
+    Expect_Same_Ec0(read.ec0, ACTIVE_NAD.ec0);
+    EXPECT_EQ(Nad_Ec1_Compare(&read.ec1, &ACTIVE_NAD.ec1), 0);
+    EXPECT_EQ(Nad_Ec2_Compare(&read.ec2, &ACTIVE_NAD.ec2), 0);
+    EXPECT_EQ(Nad_Ec3_Compare(&read.ec3, &ACTIVE_NAD.ec3), 0);
+    EXPECT_EQ(Nad_Ec5_Compare(&read.ec5, &ACTIVE_NAD.ec5), 0);
+    Expect_Same_Ec6(read.ec6, ACTIVE_NAD.ec6);
+    Expect_Same_Ec9(read.ec9, ACTIVE_NAD.ec9);
+
+    const std::string first = Written_Text([&](FILE *out) { Nad_File_Write(out, &ACTIVE_NAD); });
+    EXPECT_EQ(Written_Text([&](FILE *out) { Nad_File_Write(out, &read); }), first);
+    for (const char *section : {"#EC0\n", "#EC2\n", "#EC3\n", "#EC5\n", "#EC6\n", "#EC9\n"})
+        EXPECT_NE(first.find(section), std::string::npos) << section;
+}
