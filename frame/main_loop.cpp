@@ -50,7 +50,7 @@ const int TAB_STRIP[4] = {6, 7, 641, 54}; // rectangle of the tab strip's pictur
 
 // Tab titles drawn when the strip's picture is missing (lines split at '\n').
 const char *const TAB_TITLES[9] = {"Allgemein", "Biegung/\nSchub", "Riss-\nbreite",
-                                   "Spannungen", "Ermüdung", "Dichtig-\nkeit",
+                                   "Span-\nnungen", "Ermüdung", "Dichtig-\nkeit",
                                    "Brand", "Bewehrung\nwählen", "Sicherheit/\nDehnung"};
 // Short labels of the icon bar's items when its picture is missing.
 const char *const TOOL_LABELS[7] = {"Auto", "NA", "Druck", "Vor.", "Druck.", "?", "Ende"};
