@@ -100,8 +100,12 @@ TEST_F(RealWindow, SmallEditorsTakeKeysAndTypedText)
     Probe probe(server.Name(), dir.Path(), {"edit"});
     ASSERT_EQ(probe.Wait_For("window"), "window 1");
     ASSERT_NE(probe.Wait_For("edit float"), "");
-    // Keys go to the window under the pointer.
+    // Keys go to the window under the pointer; typing starts once the
+    // window shows the field (a white box at (101, 101)), so that no key
+    // reaches a window that is not yet mapped.
     EXPECT_EQ(Tool({"mousemove", "640", "512"}), 0);
+    Picture field = Shown(probe, [](const Picture &p) { return p.At(104, 110) == 0xFFFFFF; });
+    ASSERT_EQ(field.width, 1280);
     // "1.500" selected: 12,5 replaces it; Home Delete -> "2,5"; End
     // BackSpace -> "2,"; 75 -> "2,75"; Left Left Right, 0 -> "2,705".
     EXPECT_EQ(Tool({"key", "--delay", "40", "1", "2", "comma", "5", "Home", "Delete", "End",
@@ -288,12 +292,20 @@ TEST_F(RealWindow, SandClockMovesWhileTheProgramComputes)
         first = probe.Screenshot();
     }
     ASSERT_TRUE(clock_shown(first)) << "no sand clock in the window";
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    Picture second = probe.Screenshot();
-    ASSERT_EQ(second.width, 1280);
+    // Later shots show another of the twelve frames, and nothing else moved.
+    // The shots are taken at an odd interval (a screenshot takes its own
+    // time on a loaded machine, so no fixed number of frames lies between
+    // two of them): the first one that differs is compared.
+    Picture second;
     Box changed;
-    // Twenty frames later: another frame of twelve, and nothing else moved.
-    ASSERT_TRUE(Differences(first, second, &changed));
+    bool moved = false;
+    for (int tries = 0; tries < 60 && !moved; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(170));
+        second = probe.Screenshot();
+        ASSERT_EQ(second.width, 1280);
+        moved = Differences(first, second, &changed);
+    }
+    ASSERT_TRUE(moved) << "the sand clock stood still";
     EXPECT_GE(changed.x0, 490);
     EXPECT_LE(changed.x1, 521);
     EXPECT_GE(changed.y0, 467);
