@@ -123,7 +123,7 @@ void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int,
         for (int g = 0; g < groups; ++g) {
             _Wrap(s);
             double value = e[AMOUNT_GROUP_FIRST + g];
-            char subscript[8];
+            char subscript[16];
             std::snprintf(subscript, sizeof subscript, "s%d", g + 1);
             if (!_Item(s, true, "A", value < FAILED ? "s" : subscript, value, "%6.2f", "cm²", STEP_A, 0.0))
                 break;

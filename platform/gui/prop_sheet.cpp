@@ -342,22 +342,26 @@ bool Tab_At(Sheet &s, int x, int y, Register **reg, int *member)
     return false;
 }
 
-Register *Register_Of(int handle)
+// The register of a handle and (when asked) its sheet; null when unknown.
+Register *Register_Of(int handle, Sheet **sheet = nullptr)
 {
     for (Sheet &s : SHEETS)
         for (Register &r : s.registers)
-            if (r.handle == handle)
+            if (r.handle == handle) {
+                if (sheet)
+                    *sheet = &s;
                 return &r;
+            }
     return nullptr;
 }
 
-Sheet *Sheet_Of_Register(int handle)
+// Draws a register again when its sheet is shown.
+void Redraw_Register(int handle)
 {
-    for (Sheet &s : SHEETS)
-        for (Register &r : s.registers)
-            if (r.handle == handle)
-                return &s;
-    return nullptr;
+    Sheet *s = nullptr;
+    Register *r = Register_Of(handle, &s);
+    if (r && s->shown)
+        Draw_Register(*s, *r);
 }
 
 const Escape_Area *Escape_At(const Sheet &s, int x, int y, bool move)
@@ -473,9 +477,7 @@ int Add_Member_to_Register(int reg, int x0, int x1, int active, int id)
     r->members.push_back(m);
     if (r->selected < 0)
         r->selected = 0;
-    Sheet *s = Sheet_Of_Register(reg);
-    if (s && s->shown)
-        Draw_Register(*s, *r);
+    Redraw_Register(reg);
     return int(r->members.size()) - 1;
 }
 
@@ -487,9 +489,7 @@ void Set_Selected_Register_Member(int reg, int id)
     for (size_t i = 0; i < r->members.size(); ++i)
         if (r->members[i].id == id) {
             r->selected = int(i);
-            Sheet *s = Sheet_Of_Register(reg);
-            if (s && s->shown)
-                Draw_Register(*s, *r);
+            Redraw_Register(reg);
             return;
         }
 }
