@@ -13,7 +13,7 @@
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "frame/mem_alloc.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "frame/user_comment.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
