@@ -7,7 +7,7 @@
 #include "beton/bemessung/family_import.h"
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_check.h"
-#include "beton_ec2/querschnitt/standin_input_pages.h"
+#include "pages/form_transfer.h"
 #include "frame/position_state.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"

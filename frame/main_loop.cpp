@@ -13,6 +13,7 @@
 #include "beton_ec2/querschnitt/safety_factors.h"
 #include "frame/component_selection.h"
 #include "frame/end_dialog.h"
+#include "frame/family_export_import.h"
 #include "frame/icon_bar.h"
 #include "frame/position_import.h"
 #include "frame/position_io.h"
@@ -230,7 +231,11 @@ void _Page_Event(Section_Model *m)
         IMPORT_REQUEST = 0;
     }
     if (IMPORT_MURA_REQUEST == 1) {
-        Import_Family_Exchange(m);
+        // An imported model fills the once-only form values anew.
+        Form_Reset_Once_Only_Values();
+        if (Import_Family_Export_File(m) == 0)
+            RESULTS_VALID = 0;
+        Model_To_Form(m);
         IMPORT_MURA_REQUEST = 0;
     }
     if (EXPORT_REQUEST == 1) {

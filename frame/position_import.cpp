@@ -13,7 +13,6 @@
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
-#include "frame/standin_family_import.h"
 #include "pages/form_transfer.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
@@ -21,7 +20,6 @@
 
 namespace {
 const char OWN_EXCHANGE[] = "K7-VELTA#export.dat";
-const char FAMILY_EXCHANGE[] = "K7-MRAxx#export.dat";
 
 // Opens TEMP/name for reading, with the messages of a missing folder or file.
 FILE *_Open_Exchange(const char *name)
@@ -118,29 +116,6 @@ int Import_Position_Exchange(Section_Model *m)
     } else {
         _Read_Error();
     }
-    std::fclose(file);
-    return _Finish(m, result);
-}
-
-int Import_Family_Exchange(Section_Model *m)
-{
-    if (!m)
-        return 1;
-    Form_To_Model(m);
-    FILE *file = _Open_Exchange(FAMILY_EXCHANGE);
-    if (!file)
-        return _Finish(m, 1);
-    FILE *kept = _Keep_Model(m);
-    int result = 1;
-    if (kept && Model_Import_Family_Export(file, m) == 0) {
-        _Accept(m);
-        result = 0;
-    } else if (kept) {
-        _Restore(m, kept);
-        _Read_Error();
-    }
-    if (kept)
-        std::fclose(kept);
     std::fclose(file);
     return _Finish(m, result);
 }

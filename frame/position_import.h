@@ -1,6 +1,6 @@
-// position_import.h - the two imports that page 1 asks for: this program's
-// exchange file TEMP/K7-VELTA#export.dat and the exchange file of the older
-// programs of the family, TEMP/K7-MRAxx#export.dat.
+// position_import.h - the import of this program's exchange file
+// TEMP/K7-VELTA#export.dat that page 1 asks for (the older programs' file:
+// frame/family_export_import.h).
 //
 // A file that cannot be read whole leaves the current position and its
 // annex as they were ("Lesefehler", "Die Daten können nicht gelesen
@@ -17,7 +17,3 @@ struct Section_Model;
 // the model, chooses the annex of its annex block, is normalised and shows
 // "Die Daten wurden erfolgreich importiert.". Result: 0 imported, 1 not.
 int Import_Position_Exchange(Section_Model *model);
-
-// The same for the older programs' exchange file through their converter;
-// no annex block is read. Result: 0 imported, 1 not.
-int Import_Family_Exchange(Section_Model *model);

@@ -8,7 +8,7 @@
 #include <initializer_list>
 
 #include "beton_ec2/ec2_oliprops.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
 #include "stahl_ec3/steel_output_control.h"

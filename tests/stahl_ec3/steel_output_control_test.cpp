@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame/mem_alloc.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/prop_sheet.h"
 #include "stahl_ec3/steel_output_control.h"
