@@ -75,7 +75,7 @@ protected:
             MEM_FREE(model->loads[t]);
             MEM_FREE(model->results[t]);
         }
-        for (double *a : model->run_block.arrays)
+        for (auto *a : model->run_block.arrays)
             MEM_FREE(a);
         delete model;
         Old_Files_Test::TearDown();
