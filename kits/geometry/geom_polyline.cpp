@@ -2,17 +2,14 @@
 // self-crossings (see geom_polyline.h).
 #include "kits/geometry/geom_polyline.h"
 
-#include <climits>
-
 #include "itools/util_alloc.h"
 #include "kits/geometry/geom_conventions.h"
 #include "kits/geometry/geom_intersect.h"
+#include "kits/geometry/geom_result.h"
 
 namespace {
 // Capacity of the caller's arrays of the _Fixed forms.
 constexpr int FIXED_CAPACITY = 10;
-// Most points an allocated result can hold (its size in bytes is an int).
-constexpr int MAX_RESULT_POINTS = INT_MAX / static_cast<int>(sizeof(double));
 
 // Number of segments of a polyline of n points.
 int _Segment_Count(int n, const double x[], const double y[], int closed)
@@ -26,29 +23,6 @@ int _Segment_Count(int n, const double x[], const double y[], int closed)
 int _Next(int i, int n)
 {
     return i + 1 < n ? i + 1 : 0;
-}
-
-// Reallocates both result arrays to size doubles (1 .. MAX_RESULT_POINTS); a
-// size of 0 releases them.
-void _Resize_Result(double **ox, double **oy, int size)
-{
-    if (size < 1) {
-        Util_Free(ox);
-        Util_Free(oy);
-        return;
-    }
-    int bytes = size * static_cast<int>(sizeof(double));
-    *ox = static_cast<double *>(Util_Realloc(*ox, bytes, 0));
-    *oy = static_cast<double *>(Util_Realloc(*oy, bytes, 0));
-}
-
-// Points an allocated result is given for a wanted size (at most
-// MAX_RESULT_POINTS; beyond it the scan stops).
-int _Result_Capacity(long long wanted)
-{
-    if (wanted < 1)
-        return 0;
-    return wanted < MAX_RESULT_POINTS ? static_cast<int>(wanted) : MAX_RESULT_POINTS;
 }
 
 // 1 when (x, y) differs from (px, py) in x or in y to k decimals.
@@ -112,10 +86,10 @@ int Geom_Intersect_Line_Polyline(int n, const double x[], const double y[], int 
 {
     if (!ox || !oy)
         return 0;
-    int capacity = _Result_Capacity(_Segment_Count(n, x, y, closed));
-    _Resize_Result(ox, oy, capacity);
+    int capacity = Geom_Result_Capacity(_Segment_Count(n, x, y, closed));
+    Geom_Resize_Result(ox, oy, capacity);
     int count = capacity > 0 ? _Line_Polyline(n, x, y, closed, lx, ly, *ox, *oy, 6, capacity) : 0;
-    _Resize_Result(ox, oy, count);
+    Geom_Resize_Result(ox, oy, count);
     return count;
 }
 
@@ -134,15 +108,15 @@ int Geom_Intersect_Segment_Polyline(int n, const double x[], const double y[], i
 {
     if (!ox || !oy)
         return 0;
-    int capacity = _Result_Capacity(_Segment_Count(n, x, y, closed));
-    _Resize_Result(ox, oy, capacity);
+    int capacity = Geom_Result_Capacity(_Segment_Count(n, x, y, closed));
+    Geom_Resize_Result(ox, oy, capacity);
     int count = capacity > 0
                     ? _Segment_Polyline(n, x, y, closed, x1, y1, x2, y2, *ox, *oy, capacity)
                     : 0;
     // The outline's first point found again on its closing edge.
     if (closed && count > 1 && (*ox)[count - 1] == (*ox)[0] && (*oy)[count - 1] == (*oy)[0])
         --count;
-    _Resize_Result(ox, oy, count);
+    Geom_Resize_Result(ox, oy, count);
     return count;
 }
 
@@ -163,11 +137,11 @@ int Geom_Intersect_Polylines(int nA, const double xA[], const double yA[], int c
         return 0;
     int segments = _Segment_Count(nA, xA, yA, closedA);
     if (segments < 1) {
-        _Resize_Result(ox, oy, 0);
+        Geom_Resize_Result(ox, oy, 0);
         return 0;
     }
-    int capacity = _Result_Capacity(static_cast<long long>(nA) + (nB > 0 ? nB : 0));
-    _Resize_Result(ox, oy, capacity);
+    int capacity = Geom_Result_Capacity(static_cast<long long>(nA) + (nB > 0 ? nB : 0));
+    Geom_Resize_Result(ox, oy, capacity);
     double *tx = nullptr, *ty = nullptr; // one segment's crossings
     int count = 0;
     for (int i = 0; i < segments; ++i) {
@@ -177,14 +151,15 @@ int Geom_Intersect_Polylines(int nA, const double xA[], const double yA[], int c
         int first = 0;
         if (found > 0 && count > 0 && tx[0] == (*ox)[count - 1] && ty[0] == (*oy)[count - 1])
             first = 1; // B crossed at the vertex shared with the previous segment
-        if (found - first > capacity - count && capacity < MAX_RESULT_POINTS) {
+        int most = Geom_Result_Max_Points();
+        if (found - first > capacity - count && capacity < most) {
             // A segment can cross B up to nB times: grow with the points.
             long long needed = static_cast<long long>(count) + found - first;
             long long grown = capacity;
             while (grown < needed)
                 grown *= 2;
-            capacity = grown < MAX_RESULT_POINTS ? static_cast<int>(grown) : MAX_RESULT_POINTS;
-            _Resize_Result(ox, oy, capacity);
+            capacity = grown < most ? static_cast<int>(grown) : most;
+            Geom_Resize_Result(ox, oy, capacity);
         }
         for (int k = first; k < found && count < capacity; ++k) {
             (*ox)[count] = tx[k];
@@ -194,7 +169,7 @@ int Geom_Intersect_Polylines(int nA, const double xA[], const double yA[], int c
     }
     Util_Free(&tx);
     Util_Free(&ty);
-    _Resize_Result(ox, oy, count);
+    Geom_Resize_Result(ox, oy, count);
     return count;
 }
 
