@@ -9,6 +9,13 @@
 // C30/37 and B500A under EN 1992-1-1. The goals follow from the engine's
 // (strain state about 20 us, load factor about 50 us) plus the section
 // build and the plausibility step.
+//
+// The ultimate design (calc_kind 0) of the same combination on both
+// sections, all groups on one rank from no area of their own, without and
+// with the shear and torsion design (V_y 30 kN, V_z 120 kN, T 10 kNm:
+// two engine calls), per combination. Goal: the design loop's engine
+// design (a few hundred us) dominates; the shear hand-over adds well
+// under 100 us.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -64,8 +71,9 @@ void Fill(Calc21_Block *b, int calc_kind, bool polygon)
     Calc21_Alloc_Combinations(&b->design_list.rows, 1);
     b->design_list.count = 1;
     Calc21_Alloc_Results(&b->results, 1);
+    const double base = calc_kind == 0 ? 0.0 : 4.0; // the design starts from nothing
     for (Calc21_Group_Row &g : b->groups)
-        g.base_area = 4.0;
+        g.base_area = base;
     if (!polygon) {
         b->design_list.rows[0] = Calc21_Combination_Row{1.0, -300.0, -100.0, 30.0, 0, 0, 0, 0, 0, 0, 0, 0};
         return;
@@ -81,7 +89,7 @@ void Fill(Calc21_Block *b, int calc_kind, bool polygon)
     b->concrete_area = 0.2;
     b->group_count = 6;
     for (int k = 0; k < 6; ++k)
-        b->groups[k].base_area = 3.0;
+        b->groups[k].base_area = calc_kind == 0 ? 0.0 : 3.0;
     b->design_list.rows[0] = Calc21_Combination_Row{1.0, -500.0, 60.0, -40.0, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
@@ -107,5 +115,36 @@ BENCHMARK(BM_Calc21_Driver)
     ->Args({1, 1})
     ->Args({2, 1})
     ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Arguments: section (0 rectangle, 1 L polygon), shear design (0 off, 1 on).
+void BM_Calc21_Design(benchmark::State &state)
+{
+    Position_Folder folder;
+    Calc21_Block *b = &CALC21_BLOCK;
+    Fill(b, 0, state.range(0) == 1);
+    if (state.range(1) == 1) {
+        b->shear_on = 1;
+        b->link_steel = 3; // B500A
+        b->min_links_on = 1;
+        b->v_min_on = 1;
+        Calc21_Combination_Row &row = b->design_list.rows[0];
+        row.v_y = 30.0;
+        row.v_z = 120.0;
+        row.t = 10.0;
+    }
+    int result = 0;
+    for (auto _ : state) {
+        result = Calc21_Check_Driver(b, nullptr, 0);
+        benchmark::DoNotOptimize(b->results[0]);
+    }
+    state.counters["result"] = result;
+    state.counters["area_1"] = b->results[0].group_area[0];
+    state.counters["links"] = b->results[0].shear_combined[0];
+}
+BENCHMARK(BM_Calc21_Design)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace

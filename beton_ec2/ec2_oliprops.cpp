@@ -13,18 +13,6 @@ namespace {
 // Block version that this program writes and reads.
 const int OUTPUT_CONTROL_BLOCK_VERSION = 0;
 
-// Replaces the remarks by an owned copy of text (null or empty: none).
-void _Set_Remarks(Output_Control *c, const char *text)
-{
-    MEM_FREE(c->remarks);
-    c->remarks = nullptr;
-    if (text && *text) {
-        c->remarks = MEM_STRDUP(text);
-        if (!c->remarks)
-            Stop_Out_Of_Memory();
-    }
-}
-
 // The remarks as they stand in the file: carriage returns directly before
 // a line feed or at the end of the text are dropped, since a reader of a
 // file with CR LF line ends takes such a pair for one line break.
@@ -59,6 +47,19 @@ int _Read_Text_Char(FILE *stream)
 }
 } // namespace
 
+void Output_Control_Replace_Remarks(char **remarks, const char *text)
+{
+    if (!remarks)
+        return;
+    MEM_FREE(*remarks);
+    *remarks = nullptr;
+    if (text && *text) {
+        *remarks = MEM_STRDUP(text);
+        if (!*remarks)
+            Stop_Out_Of_Memory();
+    }
+}
+
 void Output_Control_Defaults(Output_Control *control)
 {
     if (!control)
@@ -77,7 +78,7 @@ void Output_Control_Defaults(Output_Control *control)
     control->no_section_numbers = 0;
     control->last_switch = 1;
     control->drawing_scale = 0.0;
-    _Set_Remarks(control, nullptr);
+    Output_Control_Replace_Remarks(&control->remarks, nullptr);
 }
 
 void Output_Control_Copy(const Output_Control *source, Output_Control *target)
@@ -99,7 +100,7 @@ void Output_Control_Copy(const Output_Control *source, Output_Control *target)
     target->no_section_numbers = source->no_section_numbers;
     target->last_switch = source->last_switch;
     target->drawing_scale = source->drawing_scale;
-    _Set_Remarks(target, source->remarks);
+    Output_Control_Replace_Remarks(&target->remarks, source->remarks);
 }
 
 int Output_Control_Equal(const Output_Control *a, const Output_Control *b)
@@ -122,7 +123,61 @@ int Output_Control_Equal(const Output_Control *a, const Output_Control *b)
 void Output_Control_Take_Remarks(Output_Control *control, const char *edited)
 {
     if (control)
-        _Set_Remarks(control, edited && std::strlen(edited) > 4 ? edited : nullptr);
+        Output_Control_Replace_Remarks(&control->remarks, edited && std::strlen(edited) > 4 ? edited : nullptr);
+}
+
+int Encode_Remarks_Field(const char *remarks, std::string *field)
+{
+    if (!field)
+        return 1;
+    field->clear();
+    if (remarks)
+        *field = _Without_Line_End_Returns(remarks, std::strlen(remarks));
+    if (field->size() > REMARKS_MAX_LENGTH)
+        return 1;
+    // Blanks of a copy become '~', so that the text in memory stays as the
+    // user wrote it (a '~' of the user's own comes back as a blank).
+    Encode_Blanks(field->data());
+    return 0;
+}
+
+int Write_Remarks_Field(FILE *stream, const std::string &field)
+{
+    if (std::fprintf(stream, " %d", static_cast<int>(field.size())) < 0)
+        return 1;
+    if (!field.empty()) {
+        if (std::fputc(' ', stream) == EOF ||
+            std::fwrite(field.data(), 1, field.size(), stream) != field.size())
+            return 1;
+    }
+    return std::fputc('\n', stream) == EOF ? 1 : 0;
+}
+
+int Read_Remarks_Field(FILE *stream, char **remarks)
+{
+    int length = 0;
+    if (std::fscanf(stream, "%d", &length) != 1)
+        return 1;
+    if (length <= 0)
+        return 0;
+    if (length > REMARKS_MAX_LENGTH)
+        return 1;
+    if (std::fgetc(stream) == EOF) // the blank in front of the text
+        return 1;
+    std::string text;
+    text.reserve(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        int ch = _Read_Text_Char(stream);
+        if (ch == EOF)
+            return 1;
+        text.push_back(static_cast<char>(ch));
+    }
+    // A zero byte read from a damaged file ends the text, as in memory.
+    text.resize(std::strlen(text.c_str()));
+    text = _Without_Line_End_Returns(text.data(), text.size());
+    Decode_Blanks(text.data());
+    Output_Control_Replace_Remarks(remarks, text.c_str());
+    return 0;
 }
 
 int Write_Output_Control(FILE *stream, Output_Control *control)
@@ -131,13 +186,8 @@ int Write_Output_Control(FILE *stream, Output_Control *control)
         return 1;
     const Output_Control *c = control;
     std::string text;
-    if (c->remarks)
-        text = _Without_Line_End_Returns(c->remarks, std::strlen(c->remarks));
-    if (text.size() > REMARKS_MAX_LENGTH)
+    if (Encode_Remarks_Field(c->remarks, &text) != 0)
         return 1;
-    // Blanks of a copy become '~', so that the text in memory stays as the
-    // user wrote it (a '~' of the user's own comes back as a blank).
-    Encode_Blanks(text.data());
     if (std::fprintf(stream, " %d\n", OUTPUT_CONTROL_BLOCK_VERSION) < 0)
         return 1;
     if (std::fprintf(stream, " %d %d %d %d %d %lf %d %d %d %d %d %d %d %d\n", c->drawings,
@@ -146,16 +196,7 @@ int Write_Output_Control(FILE *stream, Output_Control *control)
                      c->unnamed_switch, c->intermediate_results, c->sketches,
                      c->detailed_combination, c->no_section_numbers, c->last_switch) < 0)
         return 1;
-    if (std::fprintf(stream, " %d", static_cast<int>(text.size())) < 0)
-        return 1;
-    if (!text.empty()) {
-        if (std::fputc(' ', stream) == EOF ||
-            std::fwrite(text.data(), 1, text.size(), stream) != text.size())
-            return 1;
-    }
-    if (std::fputc('\n', stream) == EOF)
-        return 1;
-    return 0;
+    return Write_Remarks_Field(stream, text);
 }
 
 int Read_Output_Control(FILE *stream, Output_Control *control)
@@ -178,27 +219,5 @@ int Read_Output_Control(FILE *stream, Output_Control *control)
     for (int *value : rest)
         if (std::fscanf(stream, "%d", value) != 1)
             return 1;
-    int length = 0;
-    if (std::fscanf(stream, "%d", &length) != 1)
-        return 1;
-    if (length <= 0)
-        return 0;
-    if (length > REMARKS_MAX_LENGTH)
-        return 1;
-    if (std::fgetc(stream) == EOF) // the blank in front of the text
-        return 1;
-    std::string text;
-    text.reserve(static_cast<size_t>(length));
-    for (int i = 0; i < length; ++i) {
-        int ch = _Read_Text_Char(stream);
-        if (ch == EOF)
-            return 1;
-        text.push_back(static_cast<char>(ch));
-    }
-    // A zero byte read from a damaged file ends the text, as in memory.
-    text.resize(std::strlen(text.c_str()));
-    text = _Without_Line_End_Returns(text.data(), text.size());
-    Decode_Blanks(text.data());
-    _Set_Remarks(c, text.c_str());
-    return 0;
+    return Read_Remarks_Field(stream, &c->remarks);
 }

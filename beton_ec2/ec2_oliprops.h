@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Output_Control {
     int drawings;             // "Grafik": drawings in the input log, 16 cm first reserve
@@ -86,7 +87,25 @@ int Write_Output_Control(FILE *stream, Output_Control *control);
 // read before a failure stay; the remarks change only on success.
 int Read_Output_Control(FILE *stream, Output_Control *control);
 
+// The pieces of the block that the steel programs' output control shares
+// (stahl_ec3/steel_output_control.h):
+// The remarks as the block stores them: carriage returns before a line feed
+// or at the end dropped, blanks written as '~'. 0; 1 when longer than
+// REMARKS_MAX_LENGTH (or field is null).
+int Encode_Remarks_Field(const char *remarks, std::string *field);
+// Writes " %d" with the field's length, " " and the field when it is not
+// empty, and "\n". 0 written, 1 failed write.
+int Write_Remarks_Field(FILE *stream, const std::string &field);
+// Reads the length and the text as Read_Output_Control does after the
+// settings: a length of 0 or less keeps *remarks; otherwise the text
+// replaces them only once it is read whole. 0 read, 1 failure.
+int Read_Remarks_Field(FILE *stream, char **remarks);
+
 // --- remarks -----------------------------------------------------------------
+
+// Replaces *remarks by an owned copy of text (null or empty: none); running
+// out of memory stops the program.
+void Output_Control_Replace_Remarks(char **remarks, const char *text);
 
 // Breaks long remarks lines in place: every line that ends at a line feed
 // and is longer than REMARKS_LINE_WIDTH characters gets a line feed in place
@@ -115,6 +134,41 @@ void Vev_Remarks_Section(FILE *stream, const char *text);
 
 // --- sheet -------------------------------------------------------------------
 
+// The working state of an output-control sheet for the whole run (the
+// concrete record's here, the steel programs' in stahl_ec3/): the
+// remembered centre, the remarks request, the line count shown, and field
+// 11 in the sheet's form.
+struct Output_Sheet_State {
+    int centre_x = -1, centre_y = -1; // below 0 until the first opening
+    int remarks_request = 0;          // set by the button "Vorbemerkungen"
+    int line_count = 0;               // shown on the form
+    int choice = 0;                   // detailed combination: 0 none, 1 governing, 2 number
+    double number = 1.0;              // combination number of choice 2
+};
+
+// One kind of output-control sheet for Run_Output_Sheet.
+struct Output_Sheet_Kind {
+    Output_Sheet_State *state;
+    int half_width;                    // pixels: x0 = cx - half_width, x1 = cx + half_width - 1
+    const char *help_topic;
+    void *record;
+    int *detailed_combination;         // field 11 of the record
+    void (*form)(void *record, int area); // fills the view area
+    int (*remarks)(void *record);      // the remarks editor: 1 when it ran
+};
+
+// The sheet "Ausdrucksteuerung" (584 pixels high) around the state's
+// centre: form, remarks editor, OK (8) and cancel (9) both keep the changes;
+// the centre follows the user's move. Always 0; nothing for incomplete hooks.
+int Run_Output_Sheet(const Output_Sheet_Kind *kind);
+
+// The state's centre (the screen centre before the first opening).
+void Output_Sheet_Centre(Output_Sheet_State *state, int *x, int *y);
+
+// Edit_Preliminary_Remarks on the parts of any record: field 11 and the
+// remarks, with the state's request, choice and number.
+int Output_Sheet_Remarks(Output_Sheet_State *state, int *detailed_combination, char **remarks);
+
 // Field 11 (detailed combination) in the sheet's working form: below 0
 // choice 2 with number -field; 0 choice 0; above 0 choice 1. For choices 0
 // and 1 a number below 0.1 becomes 1. Null pointers are skipped.
@@ -136,6 +190,11 @@ void Output_Control_Sheet_Centre(int *x, int *y);
 // Fills the view area with the form's items (cleared first) for the record
 // and the sheet's working state.
 void Output_Control_Form(Output_Control *control, int area);
+
+// Runs the user-comment sheet ("Vorbemerkungen") on a copy of *remarks and
+// keeps a confirmed answer as Output_Control_Take_Remarks does (longer than
+// 4 bytes, else none); a cancelled sheet keeps the old remarks.
+void Run_Remarks_Editor(char **remarks);
 
 // When the button "Vorbemerkungen" was pressed: runs the user-comment sheet
 // ("Vorbemerkungen") on a copy of the remarks and keeps its answer by

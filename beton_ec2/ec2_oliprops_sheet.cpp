@@ -13,7 +13,7 @@
 
 #include "beton_ec2/ec2_oliprops.h"
 #include "frame/mem_alloc.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "frame/user_comment.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
@@ -34,13 +34,6 @@ const int HALF_WIDTH = 190;
 const int HALF_HEIGHT = 292;
 
 // State of the sheet for the whole run.
-struct Output_Sheet_State {
-    int centre_x = -1, centre_y = -1; // below 0 until the first opening
-    int remarks_request = 0;          // set by the button "Vorbemerkungen"
-    int line_count = 0;               // shown on the form
-    int choice = 0;                   // detailed combination: 0 none, 1 governing, 2 number
-    double number = 1.0;              // combination number of choice 2
-};
 Output_Sheet_State SHEET;
 
 // The governing-combination texts name the largest torsion moment for the
@@ -177,33 +170,45 @@ void Output_Control_Form(Output_Control *control, int area)
     View_Area_Finish(area);
 }
 
-int Edit_Preliminary_Remarks(Output_Control *control)
+void Run_Remarks_Editor(char **remarks)
 {
-    if (!control)
+    if (!remarks)
+        return;
+    const char *old = *remarks && **remarks ? *remarks : nullptr;
+    char *copy = nullptr;
+    if (old) {
+        copy = MEM_STRDUP(old);
+        if (!copy)
+            Stop_Out_Of_Memory();
+    }
+    char *edited = Edit_User_Comment(copy, "Vorbemerkungen");
+    // A cancelled or closed sheet answers the text it was given: the old
+    // remarks stay, also short ones that a confirmed edit would drop.
+    bool unchanged = (!edited && !old) || (edited && old && std::strcmp(edited, old) == 0);
+    if (!unchanged)
+        Output_Control_Replace_Remarks(remarks, edited && std::strlen(edited) > 4 ? edited : nullptr);
+    MEM_FREE(edited);
+}
+
+int Output_Sheet_Remarks(Output_Sheet_State *state, int *detailed_combination, char **remarks)
+{
+    if (!state || !detailed_combination || !remarks)
         return 0;
     int ran = 0;
-    if (SHEET.remarks_request) {
-        control->detailed_combination = Detailed_Combination_From_Sheet(SHEET.choice, SHEET.number);
-        const char *old = control->remarks && *control->remarks ? control->remarks : nullptr;
-        char *copy = nullptr;
-        if (old) {
-            copy = MEM_STRDUP(old);
-            if (!copy)
-                Stop_Out_Of_Memory();
-        }
-        char *edited = Edit_User_Comment(copy, "Vorbemerkungen");
-        // A cancelled or closed sheet answers the text it was given: the old
-        // remarks stay, also short ones that a confirmed edit would drop.
-        bool unchanged = (!edited && !old) || (edited && old && std::strcmp(edited, old) == 0);
-        if (!unchanged)
-            Output_Control_Take_Remarks(control, edited);
-        MEM_FREE(edited);
-        Detailed_Combination_To_Sheet(control->detailed_combination, &SHEET.choice, &SHEET.number);
-        SHEET.remarks_request = 0;
+    if (state->remarks_request) {
+        *detailed_combination = Detailed_Combination_From_Sheet(state->choice, state->number);
+        Run_Remarks_Editor(remarks);
+        Detailed_Combination_To_Sheet(*detailed_combination, &state->choice, &state->number);
+        state->remarks_request = 0;
         ran = 1;
     }
-    SHEET.line_count = Wrap_Remarks_Text(control->remarks);
+    state->line_count = Wrap_Remarks_Text(*remarks);
     return ran;
+}
+
+int Edit_Preliminary_Remarks(Output_Control *control)
+{
+    return control ? Output_Sheet_Remarks(&SHEET, &control->detailed_combination, &control->remarks) : 0;
 }
 
 int Output_Control_Remarks_Lines()
@@ -211,33 +216,42 @@ int Output_Control_Remarks_Lines()
     return SHEET.line_count;
 }
 
-void Output_Control_Sheet_Centre(int *x, int *y)
+void Output_Sheet_Centre(Output_Sheet_State *state, int *x, int *y)
 {
-    if (SHEET.centre_x < 0) {
-        SHEET.centre_x = NPIXEL_X / 2;
-        SHEET.centre_y = NPIXEL_Y / 2;
+    if (!state)
+        return;
+    if (state->centre_x < 0) {
+        state->centre_x = NPIXEL_X / 2;
+        state->centre_y = NPIXEL_Y / 2;
     }
     if (x)
-        *x = SHEET.centre_x;
+        *x = state->centre_x;
     if (y)
-        *y = SHEET.centre_y;
+        *y = state->centre_y;
 }
 
-int Output_Control_Sheet(Output_Control *control)
+void Output_Control_Sheet_Centre(int *x, int *y)
 {
-    if (!control)
+    Output_Sheet_Centre(&SHEET, x, y);
+}
+
+int Run_Output_Sheet(const Output_Sheet_Kind *kind)
+{
+    if (!kind || !kind->state || !kind->record || !kind->detailed_combination)
         return 0;
-    Output_Control_Sheet_Centre(nullptr, nullptr);
-    int x0 = SHEET.centre_x - HALF_WIDTH, y0 = SHEET.centre_y - HALF_HEIGHT;
-    int x1 = SHEET.centre_x + HALF_WIDTH - 1, y1 = SHEET.centre_y + HALF_HEIGHT;
+    Output_Sheet_State &state = *kind->state;
+    const int half_width = kind->half_width;
+    Output_Sheet_Centre(&state, nullptr, nullptr);
+    int x0 = state.centre_x - half_width, y0 = state.centre_y - HALF_HEIGHT;
+    int x1 = state.centre_x + half_width - 1, y1 = state.centre_y + HALF_HEIGHT;
     Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
-    SHEET.centre_x = x0 + HALF_WIDTH;
-    SHEET.centre_y = y0 + HALF_HEIGHT;
+    state.centre_x = x0 + half_width;
+    state.centre_y = y0 + HALF_HEIGHT;
 
     Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Ausdrucksteuerung", 10, 1);
     int cancel = Add_Single_Button_to_PS(x0 + 14, y1 - 29, 1, EVENT_CANCEL, nullptr,
                                          SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, nullptr, nullptr, "ec2_ausdruck");
+    Add_Help_to_PS((x0 + x1) / 2 - 10, y1 - 29, 1, nullptr, nullptr, kind->help_topic);
     Add_Single_Button_to_PS(x1 - 40, y1 - 29, 1, EVENT_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     int area = View_Area_Create(x0 + 10, y0 + 42, x1 - 10, y1 - 45, 0, 0);
     int escape = Add_Escape_Area_to_PS(x0 + 10, y0 + 42, x1 - 30, y1 - 45, 1, EVENT_AREA);
@@ -247,12 +261,12 @@ int Output_Control_Sheet(Output_Control *control)
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
 
-    Detailed_Combination_To_Sheet(control->detailed_combination, &SHEET.choice, &SHEET.number);
-    Edit_Preliminary_Remarks(control);
+    Detailed_Combination_To_Sheet(*kind->detailed_combination, &state.choice, &state.number);
+    kind->remarks(kind->record);
     for (;;) {
-        Output_Control_Form(control, area);
-        if (Edit_Preliminary_Remarks(control))
-            Output_Control_Form(control, area);
+        kind->form(kind->record, area);
+        if (kind->remarks(kind->record))
+            kind->form(kind->record, area);
         int event = Edit_Prop_Sheet();
         if (event == EVENT_AREA)
             View_Area_Handle_Event(area);
@@ -260,10 +274,21 @@ int Output_Control_Sheet(Output_Control *control)
             break;
     }
 
-    SHEET.centre_x += dx;
-    SHEET.centre_y += dy;
+    state.centre_x += dx;
+    state.centre_y += dy;
     View_Area_Close(area);
     Undefine_Prop_Sheet();
-    control->detailed_combination = Detailed_Combination_From_Sheet(SHEET.choice, SHEET.number);
+    *kind->detailed_combination = Detailed_Combination_From_Sheet(state.choice, state.number);
     return 0;
+}
+
+int Output_Control_Sheet(Output_Control *control)
+{
+    if (!control)
+        return 0;
+    const Output_Sheet_Kind kind = {
+        &SHEET, HALF_WIDTH, "ec2_ausdruck", control, &control->detailed_combination,
+        [](void *record, int area) { Output_Control_Form(static_cast<Output_Control *>(record), area); },
+        [](void *record) { return Edit_Preliminary_Remarks(static_cast<Output_Control *>(record)); }};
+    return Run_Output_Sheet(&kind);
 }

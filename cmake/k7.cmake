@@ -9,11 +9,11 @@ function(k7_common_options target)
     set(werror -Werror)
   endif()
   # g++ 12 at -O3 reports std::string copies as overlapping memcpy calls
-  # (GCC bug 105329, a false alarm): shown, but no error.
+  # (GCC bug 105329, a false alarm): shown in Release builds, but no error.
   if(K7_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
      AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND werror -Wno-error=restrict)
+    list(APPEND werror $<$<CONFIG:Release>:-Wno-error=restrict>)
   endif()
   target_compile_options(${target} PRIVATE
     -Wall -Wextra ${werror}

@@ -136,6 +136,7 @@ struct Dwqb_Line {
     Dwqb_Outline_Segment outline[DWQB_SEGMENTS];
     Dwqb_Result_Item *result; // the wall's item of the result buffer
     double work2[2];      // working values of the shear-flow step
+    double plate[4];      // plate element: thickness, length, cuts (dwqb_plates.h)
 };
 
 // The section values of the model (49 doubles in this order; the field

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "didivaze/dwqb_model.h"
+#include "didivaze/dwqb_plastic.h"
 #include "didivaze/dwqb_print.h"
 #include "didivaze/standin_dwqb_results.h"
 #include "didivaze/standin_dwqb_shear_extremes.h"
 
 Dwqb_Result_Item *DWQB_WHOLE_ITEM = nullptr;
 Dwqb_Section_Summary *DWQB_SUMMARY = nullptr;
+Dwqb_Line_Totals *DWQB_LINE_TOTALS = nullptr;
 Dwqb_Shear_Centre *DWQB_SHEAR_CENTRE = nullptr;
 Dwqb_Result DWQB_RESULT;
 Dwqb_Section_Summary DWQB_SUMMARY_COPY;

@@ -32,6 +32,14 @@ struct Dwqb_Shear_Centre {
     double v[9];
 };
 
+// Centre-line totals of the whole model (the walls as lines of their mean
+// thickness, without fillets): 0 A; 1, 2 centroid; 3, 4 first moments; 5, 6,
+// 7 second moments about the origin (z2, y2, yz); 8, 9, 10 centroidal Iy, Iz,
+// Iyz; 11 principal angle; 12, 13 I1, I2.
+struct Dwqb_Line_Totals {
+    double v[14];
+};
+
 // The result record: 86 slots of the width of a double. Slot 0 holds the
 // part count and the cell count (two 32-bit ints), slots 1..85 doubles;
 // callers address values by slot number through slot().
@@ -45,10 +53,11 @@ struct Dwqb_Result {
 static_assert(sizeof(Dwqb_Result) == 86 * sizeof(double));
 
 // The records of the last calculation (null before the first one): the
-// whole-model item of the result buffer, the section summary and the
-// shear-centre record. Dwqb_Reset leaves them.
+// whole-model item of the result buffer, the section summary, the
+// centre-line totals and the shear-centre record. Dwqb_Reset leaves them.
 extern Dwqb_Result_Item *DWQB_WHOLE_ITEM;
 extern Dwqb_Section_Summary *DWQB_SUMMARY;
+extern Dwqb_Line_Totals *DWQB_LINE_TOTALS;
 extern Dwqb_Shear_Centre *DWQB_SHEAR_CENTRE;
 
 // The module's own result record and working copy of the summary, with the

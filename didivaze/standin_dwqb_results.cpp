@@ -1,5 +1,4 @@
-// standin_dwqb_results.cpp - stand-ins of the result record and the plastic
-// values; see the header.
+// standin_dwqb_results.cpp - stand-in of the result record; see the header.
 #include "didivaze/standin_dwqb_results.h"
 
 int Dwqb_Fill_Result_Record(Dwqb_Result *out, const Dwqb_Result_Item *whole, const Dwqb_Section_Summary *summary,
@@ -10,11 +9,4 @@ int Dwqb_Fill_Result_Record(Dwqb_Result *out, const Dwqb_Result_Item *whole, con
     (void)summary;
     (void)centre;
     return 0;
-}
-
-void Dwqb_Plastic_Values(double A, double y0, double z0)
-{
-    (void)A;
-    (void)y0;
-    (void)z0;
 }

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplot_arc.h"
 #include "itools/ioliplot_colour.h"

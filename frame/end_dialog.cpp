@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"

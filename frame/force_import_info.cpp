@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "frame/position_export_file.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "toolkit/view_area.h"
 
 const char *Get_Force_Import_Tooltip()

@@ -14,12 +14,12 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/calc_125_run.h"
-#include "beton_ec2/querschnitt/standin_input_pages.h"
+#include "pages/form_transfer.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "nad/nad_input_block.h"
 #include "nad/nad_set.h"
 #include "platform/desktop/environment.h"
@@ -81,14 +81,8 @@ void _Report_List_Not_Written(int error)
         PrintMessage(text);
 }
 
-// Reads the annex block behind the model and chooses the active annex.
-void _Read_Annex_Block(FILE *file)
-{
-    if (Nad_Read_Embedded_Keyword(file) == 1)
-        Nad_Set_By_Name(Nad_Legacy_Active_Name());
-    else
-        Nad_Read_Input_Keyword(file);
-}
+// 1 when the last Write_Position_Output wrote the list whole.
+int OUTPUT_LIST_WRITTEN = 0;
 
 // Drawer of the question sheet for Draw_Many_Load_Cases_Text.
 void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
@@ -123,12 +117,28 @@ int Read_Position_Input()
             Model_Set_Defaults(model);
             Model_Derive_Values(model); // the class's values with its name
         }
-        _Read_Annex_Block(file);
+        Read_Position_Annex_Block(file);
         std::fclose(file);
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;
+    // A new model: the forms take all its values, the once-only ones too.
+    FORM_FILLED = 0;
+    Form_Reset_Once_Only_Values();
     return Model_To_Form(model);
+}
+
+void Read_Position_Annex_Block(FILE *file)
+{
+    if (Nad_Read_Embedded_Keyword(file) == 1)
+        Nad_Set_By_Name(Nad_Legacy_Active_Name());
+    else
+        Nad_Read_Input_Keyword(file);
+}
+
+int Output_List_Written()
+{
+    return OUTPUT_LIST_WRITTEN;
 }
 
 int Write_Position_Output()
@@ -137,6 +147,7 @@ int Write_Position_Output()
     if (!REFRESH_MODE)
         Form_To_Model(model);
     const Output_Control &control = model->output_control;
+    OUTPUT_LIST_WRITTEN = 0;
     errno = 0;
     FILE *document = Vev_Open_Document(POSITION_NUMBER, POSITION_TITLE, 1,
                                        control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM,
@@ -148,6 +159,8 @@ int Write_Position_Output()
         errno = 0;
         if (Vev_Close_Document(document) != 0)
             _Report_List_Not_Written(errno);
+        else
+            OUTPUT_LIST_WRITTEN = 1;
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;

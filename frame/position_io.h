@@ -17,6 +17,8 @@
 // brackets its work with Form_To_Model and Model_To_Form.
 #pragma once
 
+#include <cstdio>
+
 struct Section_Model;
 
 // Reads the input file into POSITION_MODEL:
@@ -34,6 +36,14 @@ struct Section_Model;
 // embedded set of an older file, else the "ACTIV_NADNAME" line).
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.
 int Read_Position_Input();
+
+// Reads the annex block that follows the model in an input or exchange
+// file and chooses the active annex: an embedded set of an older file, else
+// the "ACTIV_NADNAME" line.
+void Read_Position_Annex_Block(FILE *file);
+
+// 1 when the last Write_Position_Output wrote the list whole, else 0.
+int Output_List_Written();
 
 // Writes the output list: opens it (reserve 16 cm with the drawing switch
 // of the output control, else 6 cm; section numbering as the output control

@@ -10,7 +10,7 @@
 #include "frame/position_description.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "frame/standin_main_loop.h"
+#include "frame/main_loop.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "nad/nad_set.h"
 #include "orvlib/stdio_hooks.h"

@@ -10,6 +10,7 @@
 #include "itools/ioliwrt_notelist.h"
 #include "itools/ioliwrt_picture.h"
 #include "itools/ioliwrt_symbols.h"
+#include "itools/ioliwrt_table_cells.h"
 #include "itools/text_utils.h"
 #include "itools/utilx_log.h"
 #include "platform/layout/vev_layout.h"
@@ -229,4 +230,5 @@ void Vev_Reset_General_Writer()
     Vev_Literature_Clear();
     Vev_Reset_Notelists();
     Vev_Set_Picture_Prefix("");
+    Vev_Reset_Table_Cells();
 }

@@ -146,6 +146,7 @@ std::string Vev_Writer_Vformat(size_t size, const char *format, va_list args);
 std::string Vev_One_Line(std::string text);
 
 // Returns the general writer to its state at program start: this state, the
-// column rows, the symbol and literature lists, the remark lists and the
-// picture-name prefix (used by tests, which share one process).
+// column rows, the symbol and literature lists, the remark lists, the
+// picture-name prefix and the column tables' footnotes and row threshold
+// (used by tests, which share one process).
 void Vev_Reset_General_Writer();

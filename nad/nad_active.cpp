@@ -5,9 +5,9 @@
 
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
+#include "nad/nad_app_registry.h"
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
-#include "nad/standin_parts.h"
 #include "nad/standin_sheet.h"
 #include "platform/log.h"
 
@@ -121,11 +121,7 @@ int Nad_Set_By_Name(const char *name)
 // nothing is chosen yet.
 static void Prepare()
 {
-    static int registry_built = 0;
-    if (!registry_built) {
-        Nad_Build_App_Registry();
-        registry_built = 1;
-    }
+    Nad_Build_App_Registry();
     if (!ACTIVE_NAD_NAME) {
         Nad_Build_List();
         Nad_Replace_Active_Name(GERMANY);
@@ -202,4 +198,5 @@ void Nad_Store_Clear()
     ACTIVE_NAD_FLAG = 0;
     NAD_EC1_FIRST_USE = 1;
     Nad_Ec2_Germany_Forget();
+    Nad_App_Registry_Clear();
 }

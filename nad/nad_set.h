@@ -92,6 +92,6 @@ int Nad_Load_Snow_Wind_Din();
 // Empty hook called once at start-up.
 void Nad_Noop();
 
-// Forgets the chosen set and the list and makes ACTIVE_NAD never filled
-// (start of a run; used by tests).
+// Forgets the chosen set, the list and the application registry with its
+// lookup, and makes ACTIVE_NAD never filled (start of a run; used by tests).
 void Nad_Store_Clear();

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "report/standin_steel_output.h"
+#include "stahl_ec3/steel_output_control.h"
 #include "report/vev_text.h"
 
 const char LINE_PREFIX[] = "";

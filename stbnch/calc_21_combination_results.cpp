@@ -176,7 +176,7 @@ bool Calc21_Take_Strain_State(Calc21_Block *b, Ziruri_Section *section, Ziruri_G
     return true;
 }
 
-int Calc21_Lever_Arm(Calc21_Result *r)
+int Calc21_Plane_Resultants(const Calc21_Result *r)
 {
     double *in = CALC21_STATE.strain_input;
     std::fill(in, in + CALC21_INPUT_VALUES, 0.0);
@@ -186,8 +186,14 @@ int Calc21_Lever_Arm(Calc21_Result *r)
     in[3] = 2.0; // the second strain at the most strained bar
     double *out = CALC21_STATE.result;
     CALC21_ANALYSE(5, in, out);
-    if (Calc21_Plane_Analysis_Failed(in, out))
+    return Calc21_Plane_Analysis_Failed(in, out) ? 5 : 0;
+}
+
+int Calc21_Lever_Arm(Calc21_Result *r)
+{
+    if (Calc21_Plane_Resultants(r) != 0)
         return 5;
+    const double *out = CALC21_STATE.result;
     auto cm = [](double m) { return std::fabs(m * 100.0) < 0.001 ? 0.0 : m * 100.0; };
     r->lever_arm = cm(out[ZIRURI_R_LEVER_ARM]);
     r->compression_depth = cm(out[ZIRURI_R_DEPTH]);

@@ -10,6 +10,7 @@
 #include "didivaze/xziruri_section_values.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/standin_calc_21_checks.h"
 
 int Calc21_Prepare_Calculation(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
 {
@@ -77,6 +78,52 @@ int Row_Loop(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ
     return 0;
 }
 
+void Restore_Ranks(Calc21_Block *b)
+{
+    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    for (int k = 0; k < groups; ++k)
+        b->groups[k].rank = CALC21_SAVED_RANKS[k];
+}
+
+// The ultimate design: the reinforcement of every combination, its shear
+// and torsion, the failure marks, the service checks and the fire steps,
+// and at the end every designed area raised to its group's base area.
+int Ultimate_Design(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
+{
+    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    if (std::none_of(b->groups, b->groups + groups, [](const Calc21_Group_Row &g) { return g.rank > 0; }))
+        return 1;
+    for (int k = 0; k < groups; ++k)
+        b->group_areas[k][0] = b->groups[k].base_area;
+    if (Calc21_Has_Cracking_Rows(b))
+        Calc21_Cracking_Moment_Rows(b);
+    const int code = Calc21_Design_Combinations(b, section, handles);
+    Restore_Ranks(b);
+    if (code != 0)
+        return code;
+    if (b->shear_on)
+        Calc21_Shear_Combinations(b, section, handles);
+    if (!Calc21_Failure_Marks(b)) {
+        const int checks = Calc21_Service_Checks(b);
+        if (checks != 0)
+            return checks;
+        const bool totals_failed =
+            std::any_of(b->group_areas, b->group_areas + groups, [](const double *row) { return row[7] <= -0.1; });
+        if (!totals_failed) {
+            const int fire = Calc21_Fire_Steps(b);
+            if (fire != 0)
+                return fire;
+        }
+    }
+    for (int i = 0; i < b->design_list.count; ++i) {
+        Calc21_Result &r = b->results[i];
+        if (r.group_area[0] > -0.1)
+            for (int k = 0; k < groups; ++k)
+                r.group_area[k] = std::max(r.group_area[k], b->groups[k].base_area);
+    }
+    return 0;
+}
+
 } // namespace
 
 int Calc21_Calculate_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
@@ -92,14 +139,14 @@ int Calc21_Calculate_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gr
         Ziruri_Group **handles;
         ~Laws_Back() { Calc21_Set_Concrete_Laws(b, handles, CALC21_STATE.outline_law[0]); }
     } laws_back{b, handles};
+    if (b->calc_kind == 0)
+        return Ultimate_Design(b, section, handles);
     if (b->calc_kind != 1 && b->calc_kind != 2)
-        return 1; // the ultimate design and the service checks are not built yet
+        return 1; // the service and fatigue checks alone are not built yet
     const int code = Row_Loop(b, section, handles);
     if (code != 0)
         return code;
-    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
-    for (int k = 0; k < groups; ++k)
-        b->groups[k].rank = CALC21_SAVED_RANKS[k];
+    Restore_Ranks(b);
     Calc21_Group_Totals(b);
     return 0;
 }

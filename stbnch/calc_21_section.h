@@ -10,10 +10,11 @@
 // engine and writes everything it finds into the block: one Calc21_Result
 // per row, the per-group summary and the module state below.
 //
-// Built here: the safety check with given reinforcement (calc_kind 1) and
-// the strain state with given reinforcement (calc_kind 2). The ultimate
-// design (calc_kind 0) and the service and fatigue checks (calc_kind 4)
-// answer 1 (general failure): their steps are not built yet.
+// Built here: the ultimate design with minimum reinforcement, shear and
+// torsion (calc_kind 0), the safety check with given reinforcement
+// (calc_kind 1) and the strain state with given reinforcement (calc_kind
+// 2). The service and fatigue checks alone (calc_kind 4) answer 1 (general
+// failure): their steps are not built yet.
 //
 // Frame and units: see calc_21_records.h. The engine works in m, kN, kNm,
 // kN/m2 and per mille; the block in cm, cm2, kN, kNm.
@@ -104,10 +105,14 @@ void Calc21_Reset_Section_State();
 //  0 done (failed combinations are marked in their results);
 //  1 general failure: a section kind other than 0, 1, 2 and 4, a
 //    degenerate polygon or a polygon cover below 0.001 cm, results missing
-//    for the rows, calc_kind 0 or 4 (not built), any other calc_kind;
-//  3 the safety iteration could not go on;
+//    for the rows, no group with a design rank (calc_kind 0), a service
+//    check or fire step switched on that is not built yet, calc_kind 4
+//    (not built), any other calc_kind;
+//  3 the safety iteration could not go on, or the design loop found the
+//    load capacity of the largest areas not reached;
 //  4 no strain state for given forces, or the laws could not be switched;
-//  5 the engine found no resultants of a strain state.
+//  5 the engine found no resultants of a strain state;
+//  6 the engine's reinforcement design failed.
 int Calc21_Calculate_Section(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
                              FILE *stream, int flag);
 

@@ -14,12 +14,15 @@ constexpr double CALC21_ZERO = 1.1920928955078125e-07;
 
 // Result bits of this calculation (flags of Calc21_Result).
 enum : int {
+    CALC21_FLAG_MINIMUM = 0x1,            // minimum reinforcement governed
+    CALC21_FLAG_MAX_RATIO = 0x2,          // "max. Bewehrungsgrad überschritten"
     CALC21_FLAG_ITERATIONS = 0x8,         // the safety factor did not settle in ten rounds
     CALC21_FLAG_NO_SOLUTION = 0x10,       // "Bewehrung nicht ermittelbar" / "Lösung nicht ermittelbar"
     CALC21_FLAG_GAPING_JOINT = 0x20,      // plain concrete cracked over more than half of the section
     CALC21_FLAG_LAST_RANK_FULL = 0x40,    // a group of the last rank at its largest area
     CALC21_FLAG_CAPACITY = 0x80,          // load factor below 0.995
     CALC21_FLAG_CENTRIC_LAW = 0x8000,     // concrete law for centric compression
+    CALC21_FLAG_COLUMN_MINIMUM = 0x10000, // "Mindestbewehrung für Stützen"
     CALC21_FLAG_COMPRESSED = 0x40000,     // predominantly compressed
     CALC21_FLAG_MODE_UNUSED = 0x100000,   // a mode set in the block but not used
     CALC21_FLAG_COMPRESSED_SYM = 0x200000, // compression with symmetric reinforcement
@@ -27,7 +30,7 @@ enum : int {
     CALC21_FLAG_TENSION_SYM = 0x1000000,  // tension with symmetric reinforcement
 };
 // Bits of flags2.
-enum : int { CALC21_FLAG2_COLUMN = 2, CALC21_FLAG2_MIN_ECCENTRICITY = 4 };
+enum : int { CALC21_FLAG2_COLUMN = 2, CALC21_FLAG2_MIN_ECCENTRICITY = 4, CALC21_FLAG2_NO_SHEAR = 8 };
 
 // The analysis of the current section that the calculation runs
 // (Ziruri_Analyse; a test may put another in its place and must put it
@@ -122,6 +125,12 @@ inline bool Calc21_All_Below(const double *v, double tol)
     return v[0] <= tol && v[0] >= -tol && v[1] <= tol && v[1] >= -tol && v[2] <= tol && v[2] >= -tol;
 }
 
+// The resultants, lever arm, compression depth and effective depth of
+// the result's strain state (analysis kind 5: angle, strain_c1,
+// strain_s_max) into CALC21_STATE.result. 0 done, 5 when the engine found
+// no resultants.
+int Calc21_Plane_Resultants(const Calc21_Result *result);
+
 // Lever arm z, compression depth x and effective depth d [cm] of the
 // result's strain state (analysis kind 5), each 0 below 0.001 cm. 0 done,
 // 5 when the engine found no resultants.
@@ -147,3 +156,77 @@ int Calc21_Prepare_Calculation(Calc21_Block *block, Ziruri_Section *section, Zir
 // and 4, a degenerate polygon or a polygon cover below 0.001 cm.
 int Calc21_Prepare_Frame(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
 
+
+// The ultimate design (calc_kind 0): every row of the design list designed
+// (Calc21_Design_Row), the minimum-reinforcement rows pruned when the loop
+// reaches them and designed with the characteristic steel laws. 0 done,
+// or the code that ends the calculation.
+int Calc21_Design_Combinations(Calc21_Block *block, Ziruri_Section *section,
+                               Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
+
+// The reinforcement of row row_index for the ultimate design: arrangement
+// mode, ranks, design loop, areas, strain state and lever arm, one biaxial
+// retry of a one-axis design that does not fit, the ratio check, small
+// areas, the minimum reinforcement and the envelope in column 0 of the
+// group summaries. min_row: a minimum-reinforcement row. 0 done (a failed
+// combination is marked), or the code that ends the calculation (3, 5, 6).
+int Calc21_Design_Row(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                      int row_index, bool min_row);
+
+// The arrangement mode of one combination: mode in use (-1 at the start)
+// and the block's mode, the result's classification flags (0x40000
+// compressed, 0x400000 tension), the design forces [kN, kNm] and the
+// section's height h and reference width b [cm]. Returns the mode: -1 ranks
+// as given, 0 all groups on one rank, 1 by My, 2 by Mz, 3 by the elastic
+// stress.
+int Calc21_Arrangement_Mode(int section_kind, int block_mode, int flags, double n, double m_y, double m_z, double h,
+                            double b, int mode);
+
+// Minimum reinforcement ----------------------------------------------------
+
+// True when the last four rows of the design list are the cracking-moment
+// rows of the robustness reinforcement (option 1 or 2, a code that uses
+// them, and the rows appended by the plausibility step).
+bool Calc21_Has_Cracking_Rows(const Calc21_Block *block);
+
+// The cracking moments M = f_ctm I / distance into the last four rows
+// (+My, +Mz, -My, -Mz; N 0) [kNm].
+void Calc21_Cracking_Moment_Rows(Calc21_Block *block);
+
+// The minimum-reinforcement rows that the designed ordinary rows (0 ..
+// first - 1) need, by the zero-line angles of their strain states; the
+// others are removed from the list (the kept ones move up, the count
+// shrinks). Returns the number of rows kept.
+int Calc21_Prune_Cracking_Rows(Calc21_Block *block, int first);
+
+// Column minimum [cm2] of the axial force n [kN] (EN 1992-1-1 and EN
+// 1992-2, 9.5.2 (2) with the annex values; 0.15 |N| / f_yd otherwise).
+double Calc21_Column_Minimum(const Material_Set &materials, double n, double a_c);
+
+// Beam minimum [cm2] (EN 1992-1-1, 9.2.1.1 (1) with the recommended
+// values; 0 where the cracking moments give the robustness reinforcement).
+double Calc21_Beam_Minimum(const Calc21_Block *block, double m_y, double m_z);
+
+// The minimum rule of the combination (after the ratio check): column or
+// beam minimum spread over the bars of the counted groups. f: the design
+// forces of the combination.
+void Calc21_Minimum_Reinforcement(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int row_index,
+                                  const Calc21_Design_Forces &f);
+
+// Shear and torsion --------------------------------------------------------
+
+// The shear and torsion design of every combination of the design list
+// with the shear engine, and the link envelopes of the block.
+void Calc21_Shear_Combinations(Calc21_Block *block, Ziruri_Section *section,
+                               Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
+
+// The engine words of the two directions (0 for a direction not run) and
+// their required links [cm2/m] merged into the result's flags and flags2.
+void Calc21_Merge_Shear_Flags(uint32_t word_y, uint32_t word_z, bool ran_y, bool ran_z, double links_y,
+                              double links_z, Calc21_Result *result);
+
+// After the combination loop of the ultimate design: links_envelope raised
+// to start_links, and the summaries of the block marked failed by the
+// first result that carries 2, 8, 0x10 or 0x80. True when marked: the
+// service and fire steps are skipped.
+bool Calc21_Failure_Marks(Calc21_Block *block);

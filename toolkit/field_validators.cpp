@@ -24,6 +24,15 @@ int Clamp_Zero_To_One(double *value, int)
     return 0;
 }
 
+int Clamp_0_10(double *value, int)
+{
+    if (value && *value < 0.0)
+        *value = 0.0;
+    else if (value && *value > 10.0)
+        *value = 10.0;
+    return 0;
+}
+
 int Make_Absolute(double *value, int)
 {
     if (value && *value < 0.0)

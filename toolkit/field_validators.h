@@ -16,5 +16,8 @@ int Clamp_At_Least_One(double *value, int unused = 0);
 // A value below 0 becomes 0, a value above 1 becomes 1.
 int Clamp_Zero_To_One(double *value, int unused = 0);
 
+// A value below 0 becomes 0, a value above 10 becomes 10.
+int Clamp_0_10(double *value, int unused = 0);
+
 // A negative value becomes its absolute value.
 int Make_Absolute(double *value, int unused = 0);

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/gui/colour.h"
 #include "toolkit/view_area.h"
 

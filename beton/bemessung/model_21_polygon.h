@@ -96,6 +96,8 @@ int Model21_Check_Polygon_Geometry(const Model21_Section *record, int point_swit
 // the outline's and openings' nodes, the single bars, the line runs' points
 // and, with the switch, the area-reinforcement points. With w and t an
 // eighth of the width and the height, the section factor becomes the
-// larger of the two. Result 0; 1 when the outline has no edge (extent 0)
-// or the extent has no width or no height (section factor unchanged).
+// larger of the two. Result 0; 1 when the outline has no edge (extent 0),
+// when the counts name more groups than the section holds ("Fehler: Gruppe
+// %d fehlt im Polygonquerschnitt" outside refresh mode, extent 0), or when
+// the extent has no width or no height (section factor unchanged).
 int Set_Ziruri_Polygon_Extent(Model21_Section *record);

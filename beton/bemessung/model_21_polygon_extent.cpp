@@ -9,6 +9,8 @@
 #include "beton/bemessung/model_21_polygon_internal.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_section.h"
+#include "frame/position_state.h"
+#include "platform/gui/message.h"
 
 namespace {
 
@@ -74,6 +76,14 @@ int Set_Ziruri_Polygon_Extent(Model21_Section *record)
     const Ziruri_Section *s = r.ziruri;
     const Ziruri_Group *outline = Ziruri_Get_Group(s, 0);
     if (Ziruri_Count_Boundary_Edges(outline) == 0) {
+        std::fill(std::begin(r.polygon_extent), std::end(r.polygon_extent), 0.0);
+        return 1;
+    }
+    // Counts that promise more groups than the section holds (a damaged
+    // file): no extent from groups that are not there.
+    if (r.group_end > Ziruri_Count_Groups(s)) {
+        if (!REFRESH_MODE)
+            PrintMessage("Fehler: Gruppe %d fehlt im Polygonquerschnitt", r.group_end - 1);
         std::fill(std::begin(r.polygon_extent), std::end(r.polygon_extent), 0.0);
         return 1;
     }

@@ -12,7 +12,7 @@
 #include "drawings/draw_colours.h"
 #include "nad/nad_set.h"
 #include "nad/norm_catalogue.h"
-#include "nad/standin_annex_tables.h"
+#include "nad/nad_ec2_print.h"
 #include "platform/layout/vev_layout.h"
 #include "report/vev_chosen_reinforcement.h"
 #include "report/vev_heading.h"

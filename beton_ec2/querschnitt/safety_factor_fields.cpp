@@ -4,8 +4,8 @@
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
 
 #include "beton_ec2/querschnitt/safety_factors.h"
-#include "beton_ec2/querschnitt/standin_input_pages.h"
-#include "frame/standin_screen_palette.h"
+#include "pages/page_field_table.h"
+#include "frame/screen_palette.h"
 #include "toolkit/field_validators.h"
 #include "toolkit/view_area.h"
 

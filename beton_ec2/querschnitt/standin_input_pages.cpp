@@ -1,5 +1,5 @@
 // standin_input_pages.cpp - outline and list-limit checks of the polygon
-// section; the activity table of the current register page.
+// section.
 //
 // Stand-in: not yet complete; replaced when the input pages are built.
 #include "beton_ec2/querschnitt/standin_input_pages.h"
@@ -74,33 +74,4 @@ int Poly_Check_All(Section_Model *model, FILE *out, int show)
         }
     }
     return 0;
-}
-
-Page_Field_Table PAGE_FIELD_TABLE = {{}, -1};
-
-void Reset_Page_Field_Table()
-{
-    for (int &cell : PAGE_FIELD_TABLE.cells)
-        cell = 0;
-    PAGE_FIELD_TABLE.current = -1;
-}
-
-int *Append_Page_Field(int value)
-{
-    int next = PAGE_FIELD_TABLE.current + 1;
-    if (next < 0 || next >= PAGE_FIELD_CAPACITY)
-        next = 0;
-    PAGE_FIELD_TABLE.current = next;
-    PAGE_FIELD_TABLE.cells[next] = value;
-    return &PAGE_FIELD_TABLE.cells[next];
-}
-
-int Form_To_Model(Section_Model *)
-{
-    return 1;
-}
-
-int Model_To_Form(Section_Model *)
-{
-    return 1;
 }

@@ -36,11 +36,12 @@ bool Wildcard_Match(const char *pattern, const char *text, bool fold_case)
     return *pattern == '\0';
 }
 
-int DOSFindFirstFile(const char *pattern, DOS_Find_Record *record)
+static int Find_First(const char *pattern, DOS_Find_Record *record, int folders)
 {
     if (!record)
         return 0;
     record->dir = nullptr;
+    record->folders = folders;
     record->name[0] = '\0';
     if (!pattern || std::strlen(pattern) > PATH_NAME_MAX)
         return 0;
@@ -67,6 +68,16 @@ int DOSFindFirstFile(const char *pattern, DOS_Find_Record *record)
     return 0;
 }
 
+int DOSFindFirstFile(const char *pattern, DOS_Find_Record *record)
+{
+    return Find_First(pattern, record, 0);
+}
+
+int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *record)
+{
+    return Find_First(pattern, record, 1);
+}
+
 int DOSFindNext(DOS_Find_Record *record)
 {
     if (!record || !record->dir)
@@ -76,8 +87,10 @@ int DOSFindNext(DOS_Find_Record *record)
         size_t len = std::strlen(entry->d_name);
         if (len > PATH_NAME_MAX || !Wildcard_Match(record->pattern, entry->d_name, true))
             continue;
+        if (record->folders && (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0))
+            continue;
         struct stat st;
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0 || S_ISDIR(st.st_mode))
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, 0) != 0 || (S_ISDIR(st.st_mode) != 0) != (record->folders != 0))
             continue;
         std::memcpy(record->name, entry->d_name, len + 1);
         return 1;

@@ -8,5 +8,7 @@
 // "help: open <folder> <file>" (null texts as empty).
 void Init_Helpview(const char *folder, const char *file);
 
-// Shows a topic of the opened help file. Logs "help: topic <topic>".
+// Shows a topic of the opened help file. Logs "help: topic <topic>"; with
+// the window running, a message box names the topic (there is no viewer of
+// help files here).
 void Helpview(const char *topic);

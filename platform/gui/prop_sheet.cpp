@@ -54,6 +54,23 @@ struct Label {
     int font = 0;
 };
 
+// One tab of a register strip: its horizontal extent and the event it answers.
+struct Register_Member {
+    int x0 = 0, x1 = 0;
+    int active = 1;
+    int id = 0;
+};
+
+// A register: a row of tabs of height `tab_height` along the top edge of
+// (x0, y0)..(x1, y1), the page body below them.
+struct Register {
+    int handle = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int tab_height = 0;
+    int selected = -1; // index into members, -1 none
+    std::vector<Register_Member> members;
+};
+
 struct Sheet {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::string title;
@@ -69,6 +86,7 @@ struct Sheet {
     std::vector<Button> buttons;
     std::vector<Escape_Area> escapes;
     std::vector<Label> labels;
+    std::vector<Register> registers;
 };
 
 std::vector<Sheet> SHEETS;
@@ -149,6 +167,38 @@ void Draw_Button(const Sheet &s, const Button &b)
     }
 }
 
+// Tabs rise from the bottom of the tab row; the selected tab stands
+// SELECTED_RISE pixels higher than the others and opens into the page body
+// (no line under it), in the page body's colour.
+const int SELECTED_RISE = 4;
+
+void Draw_Register(const Sheet &s, const Register &r)
+{
+    Drawing_State keep;
+    int x0 = r.x0 + s.dx, y0 = r.y0 + s.dy, x1 = r.x1 + s.dx, y1 = r.y1 + s.dy;
+    int body = y0 + r.tab_height;
+    pxFgc(GetORVColor(-1));
+    pxRect(x0, y0, x1, body - 1);
+    Raised_Edge(x0, body, x1, y1);
+    for (size_t i = 0; i < r.members.size(); ++i) {
+        const Register_Member &m = r.members[i];
+        bool selected = int(i) == r.selected;
+        int tx0 = m.x0 + s.dx, tx1 = m.x1 + s.dx;
+        int ty0 = y0 + (selected ? 0 : SELECTED_RISE);
+        pxFgc(selected ? GetORVColor(-1) : BUTTON_CI);
+        pxRect(tx0, ty0, tx1, body - (selected ? 0 : 1));
+        pxFgc(GetORVColor(-2));
+        pxLine(tx0, ty0, tx1, ty0);
+        pxLine(tx0, ty0, tx0, body);
+        pxFgc(GetORVColor(-3));
+        pxLine(tx1, ty0, tx1, body);
+        if (selected) { // open into the body: the body's top edge is cut
+            pxFgc(GetORVColor(-1));
+            pxLine(tx0 + 1, body, tx1 - 1, body);
+        }
+    }
+}
+
 void Draw_Sheet(const Sheet &s, bool title_bar = true)
 {
     Drawing_State keep;
@@ -179,6 +229,8 @@ void Draw_Sheet(const Sheet &s, bool title_bar = true)
     for (const Button &b : s.buttons)
         if (Platform_Element_Activity(b.handle) == 1)
             Draw_Button(s, b);
+    for (const Register &r : s.registers)
+        Draw_Register(s, r);
     for (const Label &l : s.labels)
         Draw_Label(s, l);
     Platform_Draw_Sheet_Fields(s.first_handle);
@@ -269,6 +321,49 @@ const Button *Button_At(const Sheet &s, int x, int y)
     return nullptr;
 }
 
+// The register and tab under (x, y) on the screen: an active member of a
+// register whose tab row holds the point. False when there is none.
+bool Tab_At(Sheet &s, int x, int y, Register **reg, int *member)
+{
+    for (auto it = s.registers.rbegin(); it != s.registers.rend(); ++it) {
+        if (Platform_Element_Activity(it->handle) != 1)
+            continue;
+        if (y < it->y0 + s.dy || y >= it->y0 + it->tab_height + s.dy)
+            continue;
+        for (size_t i = 0; i < it->members.size(); ++i) {
+            const Register_Member &m = it->members[i];
+            if (m.active == 1 && x >= m.x0 + s.dx && x <= m.x1 + s.dx) {
+                *reg = &*it;
+                *member = int(i);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The register of a handle and (when asked) its sheet; null when unknown.
+Register *Register_Of(int handle, Sheet **sheet = nullptr)
+{
+    for (Sheet &s : SHEETS)
+        for (Register &r : s.registers)
+            if (r.handle == handle) {
+                if (sheet)
+                    *sheet = &s;
+                return &r;
+            }
+    return nullptr;
+}
+
+// Draws a register again when its sheet is shown.
+void Redraw_Register(int handle)
+{
+    Sheet *s = nullptr;
+    Register *r = Register_Of(handle, &s);
+    if (r && s->shown)
+        Draw_Register(*s, *r);
+}
+
 const Escape_Area *Escape_At(const Sheet &s, int x, int y, bool move)
 {
     for (auto it = s.escapes.rbegin(); it != s.escapes.rend(); ++it)
@@ -349,6 +444,62 @@ int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int event)
     e.handle = Platform_New_Element(active == 1 ? 1 : 0);
     s->escapes.push_back(e);
     return e.handle;
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height)
+{
+    Sheet *s = Current();
+    if (!s)
+        return 0;
+    Register r;
+    r.x0 = std::min(x0, x1);
+    r.x1 = std::max(x0, x1);
+    r.y0 = std::min(y0, y1);
+    r.y1 = std::max(y0, y1);
+    r.tab_height = std::clamp(tab_height, 1, r.y1 - r.y0 + 1);
+    r.handle = Platform_New_Element(1);
+    s->registers.push_back(r);
+    if (s->shown)
+        Draw_Register(*s, s->registers.back());
+    return r.handle;
+}
+
+int Add_Member_to_Register(int reg, int x0, int x1, int active, int id)
+{
+    Register *r = Register_Of(reg);
+    if (!r)
+        return -1;
+    Register_Member m;
+    m.x0 = std::min(x0, x1);
+    m.x1 = std::max(x0, x1);
+    m.active = active == 1 ? 1 : 0;
+    m.id = id;
+    r->members.push_back(m);
+    if (r->selected < 0)
+        r->selected = 0;
+    Redraw_Register(reg);
+    return int(r->members.size()) - 1;
+}
+
+void Set_Selected_Register_Member(int reg, int id)
+{
+    Register *r = Register_Of(reg);
+    if (!r)
+        return;
+    for (size_t i = 0; i < r->members.size(); ++i)
+        if (r->members[i].id == id) {
+            r->selected = int(i);
+            Redraw_Register(reg);
+            return;
+        }
+}
+
+int Platform_Register_Selected_Id(int reg)
+{
+    const Register *r = Register_Of(reg);
+    if (!r || r->selected < 0 || r->selected >= int(r->members.size()))
+        return -1;
+    return r->members[size_t(r->selected)].id;
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on)
@@ -446,6 +597,21 @@ int Edit_Prop_Sheet()
                     answered = true;
                 }
                 break;
+            }
+            // A tab of a register: it is selected and answers its id.
+            {
+                Register *r = nullptr;
+                int member = -1;
+                if (Tab_At(s, e.x, e.y, &r, &member)) {
+                    answer = r->members[size_t(member)].id;
+                    answered = true;
+                    if (r->selected != member) {
+                        r->selected = member;
+                        if (s.shown)
+                            Draw_Register(s, *r);
+                    }
+                    break;
+                }
             }
             // A number field or radio button (sheet_fields.h).
             if (Platform_Click_Sheet_Field(s.first_handle, e.x, e.y, &answer)) {

@@ -101,6 +101,23 @@ int Add_Help_to_PS(int x, int y, int active, const char *text, const void *pictu
 // active. Answers the area's handle, or 0 without a current sheet.
 int Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int active, int event);
 
+// Adds a register to the current sheet on (x0, y0)..(x1, y1): a row of tabs
+// `tab_height` pixels high along its top edge and the page body below. A
+// click on an active tab selects it (it is drawn raised and open into the
+// body) and makes Edit_Prop_Sheet answer the tab's id; tabs come before
+// sliders and escape areas. Answers the register's handle, or 0 without a
+// current sheet.
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int tab_height);
+
+// Adds a tab from x0 to x1 (sheet coordinates) to register `reg`; `active`
+// 1 lets it answer clicks, `id` is its event. The first tab added is
+// selected. Answers the tab's index, -1 for an unknown register.
+int Add_Member_to_Register(int reg, int x0, int x1, int active, int id);
+
+// Selects (and draws as selected) the tab of register `reg` whose id is
+// `id`; an unknown register or id changes nothing.
+void Set_Selected_Register_Member(int reg, int id);
+
 // With on = 1 the escape area also answers its event when the mouse moves
 // in it (not only on clicks); 0 switches that off.
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
@@ -158,6 +175,10 @@ void Platform_Set_Sheet_Wait_Hook(void (*hook)());
 // Screen rectangle of a button of the current sheet (for scripted clicks);
 // false for an unknown handle.
 bool Platform_Prop_Sheet_Button_Rect(int button, int *x0, int *y0, int *x1, int *y1);
+
+// Id of the selected tab of register `reg`; -1 for an unknown register or
+// one without tabs.
+int Platform_Register_Selected_Id(int reg);
 
 // Removes every sheet, innermost first (between tests).
 void Platform_Reset_Prop_Sheets();

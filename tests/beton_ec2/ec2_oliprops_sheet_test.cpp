@@ -11,7 +11,7 @@
 #include "beton_ec2/ec2_oliprops.h"
 #include "tests/beton_ec2/control_record.h"
 #include "frame/mem_alloc.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"

@@ -7,8 +7,8 @@
 
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
 #include "beton_ec2/querschnitt/safety_factors.h"
-#include "beton_ec2/querschnitt/standin_input_pages.h"
-#include "frame/standin_screen_palette.h"
+#include "pages/page_field_table.h"
+#include "frame/screen_palette.h"
 #include "tests/toolkit/view_area_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "drawings/draw_colours.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "itools/ioliplot.h"
 #include "tests/itools/oliplot_fixture.h"
 

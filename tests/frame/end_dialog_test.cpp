@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/end_dialog.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/prop_sheet.h"
 #include "tests/support/scripted_gui.h"

@@ -8,7 +8,7 @@
 #include "frame/force_import_info.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "frame/standin_screen_palette.h"
+#include "frame/screen_palette.h"
 #include "tests/support/scratch_dir.h"
 #include "toolkit/view_area.h"
 

@@ -279,6 +279,41 @@ TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
     }
 }
 
+// The output control's "Parameter des nationalen Anhangs": the list carries
+// the chapter with the EN 1992-1-1 table of the position's annex set
+// ("EC-Standardparameter": EN 1992-1-1, 2.4.2.4(1) Table 2.1N gamma_c = 1.5,
+// gamma_s = 1.15; 3.1.6(1)P alpha_cc = 1.0; 5.2(5) theta_0 = 1/200), every
+// rule shown for a program the registry does not name, and its PDF shows
+// every character of the table (nothing cut at the right margin).
+TEST_F(Refresh, AnnexParametersInTheList)
+{
+    Copy_Example("rechteck");
+    Edit_Input([](Section_Model *m) { m->output_control.annex_parameters = 1; });
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    EXPECT_EQ(Missing_In_Order(list, {
+                                         "Ausgewählte Bemessungsparameter des nationalen Anhangs",
+                                         ", NA EC-Standardparameter\n",
+                                         " Kapitel      Wert                          Bedeutung\n",
+                                         " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte",
+                                         "              └╬\\c╬r = 1.50   └╬\\s╬r = 1.15         ständige",
+                                         " 3.1.6(1)P    Ó╬\\cc╬r = 1.00                    Abminderungsbeiwert",
+                                         " 5.2(5)       ░╬\\0╬r = 1/200 ",
+                                         " 12.6.3(2)    k╬\\p╬r = ",
+                                         "#END_OF_TEXT\n",
+                                         "Vorschriften",
+                                     }),
+              "");
+    std::string pdftotext = Find_Program("pdftotext");
+    if (pdftotext.empty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const std::string vev = pos + "/R001_01.VEV", pdf = pos + "/R001_01.pdf";
+    ASSERT_EQ(Vev_Render_File(vev.c_str(), pdf.c_str(), nullptr, VEV_PNG_DPI, nullptr), 0);
+    EXPECT_EQ(First_Text_Record_Missing(pdftotext, vev, pdf, pos + "/raw.txt"), "");
+    const std::string shown = Pdf_Text(pdftotext, pdf, pos + "/layout.txt");
+    EXPECT_NE(shown.find(U8(u8"Abminderungsbeiwert für die Betondruckfestigkeit")), std::string::npos);
+}
+
 // The picture "kos_lasten" that the list puts beside the design forces
 // (a graphic block at 14 cm) comes from the example's program folder: on the
 // page it is a picture in the record's 3 x 2.5 cm box, whose pixels are not

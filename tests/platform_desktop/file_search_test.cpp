@@ -66,3 +66,22 @@ TEST(FileSearch, FindsFilesOfAFolderNotFolders)
     EXPECT_EQ(DOSFindNext(&record), 0);
     DOSFindClose(&record);
 }
+
+TEST(FileSearch, FolderSearchFindsFoldersOnly)
+{
+    Scratch_Dir dir;
+    std::filesystem::create_directory(dir.File("Stuetze"));
+    std::filesystem::create_directory(dir.File("platte"));
+    Write_File(dir.File("APP0050.DEF"), "x");
+    DOS_Find_Record record;
+    std::vector<std::string> hits;
+    for (int hit = DOSFindFirstDirectory((dir.Path() + "/*").c_str(), &record); hit; hit = DOSFindNext(&record))
+        hits.push_back(record.name);
+    DOSFindClose(&record);
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, (std::vector<std::string>{"Stuetze", "platte"})); // never "." or ".."
+    EXPECT_EQ(DOSFindFirstDirectory((dir.Path() + "/P*").c_str(), &record), 1); // letter case ignored
+    EXPECT_STREQ(record.name, "platte");
+    DOSFindClose(&record);
+    EXPECT_EQ(DOSFindFirstDirectory((dir.Path() + "/APP*").c_str(), &record), 0);
+}

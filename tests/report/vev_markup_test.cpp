@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "report/standin_steel_output.h"
+#include "stahl_ec3/steel_output_control.h"
 #include "tests/report/vev_capture.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"

@@ -20,28 +20,7 @@ namespace {
 
 using calc21_test::Block;
 using calc21_test::Forces;
-
-// The block's section built and prepared as the driver does it.
-struct Prepared {
-    Ziruri_Group *handles[MSQ_HANDLE_COUNT] = {};
-    Ziruri_Section *section = nullptr;
-
-    explicit Prepared(Calc21_Block *b)
-    {
-        EXPECT_EQ(Calc21_Check_Plausibility(b, nullptr), 0);
-        EXPECT_EQ(Calc21_Build_Section(b, handles, &section), 1);
-        for (int k = 0; k < b->group_count; ++k)
-            if (b->groups[k].area < 0.0)
-                b->groups[k].area = 0.0001;
-        EXPECT_EQ(Calc21_Prepare_Calculation(b, section, handles), 0);
-        Ziruri_Set_Current("", "", "", section, 1, 1);
-    }
-    ~Prepared()
-    {
-        Ziruri_Clear_Current();
-        Ziruri_Free_Section(section);
-    }
-};
+using calc21_test::Prepared;
 
 Calc21_Combination_Row Row(double factor, double n, double m_y, double m_z)
 {

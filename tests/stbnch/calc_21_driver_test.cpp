@@ -254,11 +254,38 @@ TEST_F(Calc21_Driver_Test, SectionsThatCannotBeBuiltFailWithTheirMessage)
     }
 }
 
-TEST_F(Calc21_Driver_Test, TheUltimateDesignIsAGeneralFailureUntilItsStepsExist)
+TEST_F(Calc21_Driver_Test, ServiceChecksAndFireStepsOfTheDesignFailVisiblyUntilTheyExist)
 {
-    b->calc_kind = 0;
-    block.Rows({{-100.0, 60.0, 0.0}});
-    EXPECT_EQ(Run(1), (std::vector<std::string>{" Allgemeiner Fehler !", " !!! Programmabbruch !!!"}));
+    // The design itself runs (no lines); a switched-on service check or
+    // fire step that cannot run must not pass as checked.
+    struct Case {
+        const char *what;
+        void (*set)(Calc21_Block *);
+        bool fails;
+    };
+    const Case cases[] = {
+        {"design alone", [](Calc21_Block *) {}, false},
+        {"stress check", [](Calc21_Block *b) { b->stress_switch = 1; }, true},
+        {"fatigue check", [](Calc21_Block *b) { b->fatigue_on = 1; }, true},
+        {"hot design", [](Calc21_Block *b) { b->fire_on = 1; b->fire_sides = 15; b->fire_duration = 90; }, true},
+        {"fire load level", [](Calc21_Block *b) { b->fire_table_on = 1; b->fire_table_member = 1; }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block fresh(0);
+        current = &fresh;
+        b = fresh.b;
+        fresh.Rows({{-100.0, 60.0, 0.0}});
+        c.set(b);
+        std::vector<std::string> lines = Run(c.fails ? 1 : 0);
+        if (!c.fails) {
+            EXPECT_EQ(lines, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_GE(lines.size(), 2u); // after the plausibility step's notes
+        lines.erase(lines.begin(), lines.end() - 2);
+        EXPECT_EQ(lines, (std::vector<std::string>{" Allgemeiner Fehler !", " !!! Programmabbruch !!!"}));
+    }
 }
 
 namespace {

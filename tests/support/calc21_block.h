@@ -21,7 +21,10 @@
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "platform/log.h"
+#include "didivaze/xziruri_current.h"
+#include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_section_internal.h"
 #include "stbnch/calc_21_section.h"
 #include "tests/support/calc15_materials.h"
 #include "tests/support/calc21_rectangle.h"
@@ -99,6 +102,32 @@ class Block {
     {
         return std::filesystem::exists(dir.Path() + "/POS_01" + ending);
     }
+};
+
+// The block's section built and prepared as the driver does it, and
+// registered as the engine's current section (analysis areas of the
+// groups: 1 cm2 where the plausibility step leaves them open).
+struct Prepared {
+    Ziruri_Group *handles[MSQ_HANDLE_COUNT] = {};
+    Ziruri_Section *section = nullptr;
+
+    explicit Prepared(Calc21_Block *b)
+    {
+        EXPECT_EQ(Calc21_Check_Plausibility(b, nullptr), 0);
+        EXPECT_EQ(Calc21_Build_Section(b, handles, &section), 1);
+        for (int k = 0; k < b->group_count; ++k)
+            if (b->groups[k].area < 0.0)
+                b->groups[k].area = 0.0001;
+        EXPECT_EQ(Calc21_Prepare_Calculation(b, section, handles), 0);
+        Ziruri_Set_Current("", "", "", section, 1, 1);
+    }
+    ~Prepared()
+    {
+        Ziruri_Clear_Current();
+        Ziruri_Free_Section(section);
+    }
+    Prepared(const Prepared &) = delete;
+    Prepared &operator=(const Prepared &) = delete;
 };
 
 } // namespace calc21_test

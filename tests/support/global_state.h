@@ -17,7 +17,7 @@
 #include "engine/strip_section.h"
 #include "frame/position_state.h"
 #include "itools/ioliplot.h"
-#include "report/standin_steel_output.h"
+#include "stahl_ec3/steel_output_control.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"

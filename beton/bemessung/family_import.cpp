@@ -1,0 +1,215 @@
+// family_import.cpp - the dispatch of the family export import, the working
+// copy of the model and what both conversions share (contract in
+// family_import.h).
+#include "beton/bemessung/family_import.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "beton/bemessung/family_import_internal.h"
+#include "beton/bemessung/material_old_block.h"
+#include "beton/bemessung/model_15_file.h"
+#include "beton/bemessung/model_21_file.h"
+#include "beton/bemessung/old_file_numbers.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "frame/mem_alloc.h"
+#include "frame/position_state.h"
+#include "itools/bar_diameter.h"
+#include "platform/gui/message.h"
+#include "platform/log.h"
+
+namespace {
+
+// Format versions of the two writers.
+const int MEMBER15_FIRST_VERSION = 97682;
+const int MEMBER15_LAST_VERSION = 97900;
+const int MEMBER21_AFTER_VERSION = 97972;
+
+const char *OLDER_CODE = nullptr; // of the last successful import
+
+// The older code of a material set, null for the Eurocodes.
+const char *Older_Code_Of(const Material_Set &s)
+{
+    if (s.new_codes == 0)
+        return "DIN 1045 (7.88)";
+    if (s.ec2 != 0 || s.ec2_bridge != 0)
+        return nullptr;
+    if (s.austrian != 0)
+        return "ÖNORM B 4700";
+    if (s.bridge != 0)
+        return "DIN-Fachbericht 102";
+    return "DIN 1045-1";
+}
+
+// Puts the material-code settings back on every way out of the import.
+struct Settings_Guard {
+    Material_Code_Settings saved = Material_Code_Settings_Now();
+    ~Settings_Guard() { Restore_Material_Code_Settings(saved); }
+};
+
+// Releases the fresh tables of a copy that is not taken over.
+void Drop_Copy(Family_Import_Copy *copy)
+{
+    for (int t = 0; t < LOAD_TABLE_COUNT; ++t)
+        if (copy->fresh[t]) {
+            MEM_FREE(copy->model->loads[t]);
+            copy->model->loads[t] = nullptr;
+        }
+    delete copy->model;
+    copy->model = nullptr;
+}
+
+// The copy replaces the model: the model's tables that were replaced are
+// released, the others are shared by the copy and stay.
+void Take_Copy(Family_Import_Copy *copy, Section_Model *model)
+{
+    for (int t = 0; t < LOAD_TABLE_COUNT; ++t)
+        if (copy->fresh[t])
+            MEM_FREE(model->loads[t]);
+    *model = *copy->model;
+    delete copy->model;
+    copy->model = nullptr;
+    Model_Reset_Results(model); // a store of the new table sizes; the results are stale
+}
+
+// Reads the member's section type from the start of the file and runs its
+// reader; then converts. Result 0 or the reader's (1 also for a refusal).
+template <typename Record>
+int Read_And_Convert(FILE *file, Record *record, int *kind, int (*reader)(FILE *, Record *),
+                     int (*convert)(const Record &, Family_Import_Copy *), Section_Model *model)
+{
+    if (!Old_Read_Int(file, kind))
+        return 1;
+    if (int result = reader(file, record); result != 0)
+        return result;
+    Family_Import_Copy copy{new Section_Model(*model), {}};
+    if (convert(*record, &copy) != 0) {
+        Drop_Copy(&copy);
+        return 1;
+    }
+    Take_Copy(&copy, model);
+    OLDER_CODE = Older_Code_Of(record->materials);
+    return 0;
+}
+
+} // namespace
+
+Load_Combination *Family_Import_Table(Family_Import_Copy *copy, int type, int rows)
+{
+    if (rows > LOAD_COUNT_MAX) {
+        Family_Import_Refuse("Fehler: %d Lastkombinationen, höchstens %d", rows, LOAD_COUNT_MAX);
+        return nullptr;
+    }
+    Section_Model *m = copy->model;
+    if (!copy->fresh[type])
+        m->loads[type] = nullptr; // the model's own table stays with the model
+    copy->fresh[type] = true;
+    Loads_Alloc_Table(m, rows, type);
+    return m->loads[type];
+}
+
+int Family_Import_Refuse(const char *format, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Platform_Logf("import", "%s", text);
+    if (!REFRESH_MODE)
+        PrintMessage("%s\nDie Daten können nicht importiert werden!", text);
+    return 1;
+}
+
+int Family_Import_Count(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < 2.0e9 ? static_cast<int>(value) : -1;
+}
+
+int Family_Import_Diameter_Index(double mm)
+{
+    for (int i = 0; i <= FREE_BAR_DIAMETER_INDEX; ++i)
+        if (Get_Bar_Diameter_Cm(i, -1.0) * 10.0 + 0.1 > mm)
+            return i;
+    return -1;
+}
+
+void Family_Import_Check_Switches(Section_Model *m, int standard_switch, int fire_profile, int fire_table,
+                                  int fire_table_variant, int fatigue, int crack, int stress, int tightness)
+{
+    switch (standard_switch) {
+    case 1: m->check_safety = 1; break;
+    case 2: m->check_strain = 1; break;
+    case 0:
+    case 4:
+        if (standard_switch == 0) {
+            m->check_bending = 1;
+            m->check_fire = fire_profile != 0 || (fire_table != 0 && (fire_table_variant == 1 || fire_table_variant == 3));
+        } else {
+            m->check_bending = 0;
+            m->check_fire = 0;
+        }
+        // The list flags (0 off, 1 on without forces, 2 forces present) as
+        // switches.
+        m->check_fatigue = fatigue != 0;
+        m->check_crack = crack != 0;
+        m->check_stress = stress != 0;
+        if (tightness >= 0)
+            m->check_tightness = tightness != 0;
+        break;
+    default: m->check_bending = 1; break;
+    }
+    m->choose_reinforcement = 0;
+    m->initial_from_bending = 1;
+}
+
+void Family_Import_Fire_Method(Section_Model *m, int table_switch, int table_variant)
+{
+    if (table_switch == 0)
+        m->fire_method = 0;
+    else if (table_variant == 1)
+        m->fire_method = 1; // EN 1992-1-2, table 5.2a
+    else if (table_variant == 3)
+        m->fire_method = 2; // EN 1992-1-2, eq. (5.7)
+}
+
+int Family_Import_Max_Ratio(Section_Model *m, double maximum, int in_percent, double concrete_area_m2)
+{
+    if (in_percent) {
+        m->max_reinforcement_ratio = maximum;
+        return 0;
+    }
+    if (!(concrete_area_m2 > 0.0))
+        return Family_Import_Refuse("Fehler: Betonfläche %g m² nicht positiv", concrete_area_m2);
+    // rho = A_s / A_c * 100 with A_s in cm2 and A_c in m2 (10 000 cm2).
+    m->max_reinforcement_ratio = maximum * 0.01 / concrete_area_m2;
+    return 0;
+}
+
+const char *Family_Import_Older_Code()
+{
+    return OLDER_CODE;
+}
+
+int Model_Import_Family_Export(FILE *file, Section_Model *model)
+{
+    OLDER_CODE = nullptr;
+    if (!file || !model)
+        return 1;
+    int first, version;
+    if (!Old_Read_Int(file, &first) || !Old_Read_Int(file, &version))
+        return 1;
+    if (std::fseek(file, 0L, SEEK_SET) != 0)
+        return 1;
+    Settings_Guard guard; // every code of the old material block may be read
+    Set_Material_Code_Availability(1, 1, 1, 1, 1);
+    Set_Material_Options(1, 1);
+    if (version >= MEMBER15_FIRST_VERSION && version <= MEMBER15_LAST_VERSION)
+        return Read_And_Convert(file, &MODEL15_IMPORT, &MODEL15_IMPORT.section_kind, Model15_Read,
+                                Family_Import_Member15, model);
+    if (version > MEMBER21_AFTER_VERSION)
+        return Read_And_Convert(file, &MODEL21_IMPORT, &MODEL21_IMPORT.section_kind, Model21_Import,
+                                Family_Import_Member21, model);
+    return 1;
+}

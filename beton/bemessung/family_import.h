@@ -1,0 +1,47 @@
+// family_import.h - import of the export file that the family's two older
+// concrete programs leave in the exchange folder ("K7-MRAxx#export.dat"):
+// the writer is recognised from the format version, its reader fills its
+// record (MODEL15_IMPORT or MODEL21_IMPORT) and the record is converted into
+// the position's section model.
+//
+// The file begins with the record's section type and the writer's format
+// version (a five-digit number); the rest is that program's own file
+// (model_15_file.h, model_21_file.h). Versions 97682 to 97900 are the
+// standard-section program (member 15), versions above 97972 the
+// general-section program (member 21).
+//
+// Units: member-15 lengths in cm as in the model; member-21 polygon
+// coordinates in m (x 100 to cm) and point-opening areas in m2 (x -10000 to
+// cm2, the sign marks an opening); forces kN and moments kNm of the older
+// records become N and N*mm (x 1000 and x 1 000 000).
+#pragma once
+
+#include <cstdio>
+
+struct Section_Model;
+
+// File name of the older programs' export file in the TEMP folder.
+inline constexpr const char *FAMILY_EXPORT_FILE_NAME = "K7-MRAxx#export.dat";
+
+// Reads the export file from its start and converts it into model. Result:
+//   0  imported;
+//   1  no file, the two leading numbers unreadable, a version outside the
+//      ranges above, an unreadable section type, a member reader's failure,
+//      or a record that the conversion refuses with a message (a concrete
+//      area of 0 or less, counts above the model's lists, a polygon group
+//      that the general-section object lacks).
+// The import is all or nothing: the record is converted into a copy of the
+// model, which replaces the model only at the end; on any result other than
+// 0 the model is unchanged. On success the result store is reset for the
+// new load tables (the results are stale). Fields the import does not name
+// keep their values. The material-code availability settings, which the
+// import opens to every code while it reads, are put back on every way out.
+int Model_Import_Family_Export(FILE *file, Section_Model *model);
+
+// The older design code of the record that the last successful import took
+// over, when it was none of the Eurocodes: "DIN 1045 (7.88)", "ÖNORM B 4700",
+// "DIN-Fachbericht 102" or "DIN 1045-1". The model holds the Eurocode codes
+// only (4 and 21), so such a position is designed after EN 1992-1-1 from
+// then on, and the user is told so. Null after an import of Eurocode data,
+// before any import and after a failed one.
+const char *Family_Import_Older_Code();

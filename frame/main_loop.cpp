@@ -1,0 +1,420 @@
+// main_loop.cpp - the interactive run (main_loop.h): set-up of the sheet,
+// the passes of the loop, the events of the page area and the icon bar,
+// and the end of editing.
+#include "frame/main_loop.h"
+
+#include <cstdio>
+
+#include "beton_ec2/querschnitt/calc_125_run.h"
+#include "beton_ec2/querschnitt/lasten_125.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/safety_factors.h"
+#include "frame/component_selection.h"
+#include "frame/end_dialog.h"
+#include "frame/family_export_import.h"
+#include "frame/icon_bar.h"
+#include "frame/position_import.h"
+#include "frame/position_io.h"
+#include "frame/position_path.h"
+#include "frame/position_state.h"
+#include "frame/register_pages.h"
+#include "frame/screen_palette.h"
+#include "nad/standin_sheet.h"
+#include "pages/form_transfer.h"
+#include "pages/standin_list_tables.h"
+#include "platform/gui/colour.h"
+#include "platform/gui/dib.h"
+#include "platform/gui/drawing_state.h"
+#include "platform/gui/font.h"
+#include "platform/gui/help.h"
+#include "platform/gui/message.h"
+#include "platform/gui/prop_sheet.h"
+#include "platform/gui/screen.h"
+#include "platform/gui/scroll_area.h"
+#include "platform/gui/vev_viewer.h"
+#include "toolkit/view_area.h"
+
+int CURRENT_PAGE = 1;
+int RESULTS_VALID = 0;
+int IMPORT_REQUEST = 0;
+int IMPORT_MURA_REQUEST = 0;
+int EXPORT_REQUEST = 0;
+
+namespace {
+const int PAGE_EVENT = 100;  // the page area's escape area
+const int TOOL_EVENT = 1;    // the icon bar's escape area
+const int FIRST_TAB_ID = 10000; // tab of page k answers 10000 + k
+const int TAB_IDS[9] = {10001, 10002, 10003, 10004, 10005, 10006, 10008, 10009, 10007};
+const int TAB_STRIP[4] = {6, 7, 641, 54}; // rectangle of the tab strip's picture
+
+// Tab titles drawn when the strip's picture is missing (lines split at '\n').
+const char *const TAB_TITLES[9] = {"Allgemein", "Biegung/\nSchub", "Riss-\nbreite",
+                                   "Span-\nnungen", "Ermüdung", "Dichtig-\nkeit",
+                                   "Brand", "Bewehrung\nwählen", "Sicherheit/\nDehnung"};
+// Short labels of the icon bar's items when its picture is missing.
+const char *const TOOL_LABELS[7] = {"Auto", "NA", "Druck", "Vor.", "Druck.", "?", "Ende"};
+
+int PAGE_AREA = -1;
+int PAGE_ESCAPE = 0;
+int REGISTER = 0;
+int DX = 0, DY = 0; // sheet displacement, read once after activation
+
+Section_Model *Model()
+{
+    return &POSITION_MODEL;
+}
+
+void _Draw_Text_Lines(int cx, int top, const char *text, int colour)
+{
+    char line[32];
+    int y = top;
+    for (const char *p = text; *p;) {
+        int n = 0;
+        while (p[n] && p[n] != '\n' && n < int(sizeof line) - 1) {
+            line[n] = p[n];
+            ++n;
+        }
+        line[n] = '\0';
+        int w = Platform_Text_Width(0x1000, line, -1);
+        pxFgc(colour);
+        pxText(cx - w / 2, y, line, -1);
+        y += 14;
+        p += n;
+        if (*p == '\n')
+            ++p;
+    }
+}
+
+// The titles of the tabs: the strip's picture, or its own texts.
+void _Draw_Tab_Titles()
+{
+    Platform_Drawing_State keep;
+    const char *picture = Register_Strip_Picture();
+    int w = 0, h = 0;
+    if (Platform_DIB_Size(picture, &w, &h)) {
+        pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, TAB_STRIP[0] + DX, TAB_STRIP[1] + DY,
+                                    TAB_STRIP[2] + DX, TAB_STRIP[3] + DY, 201, -1, 219, 213, 203);
+        return;
+    }
+    Pop_RFont(0x1000);
+    for (int position = 1; position <= 9; ++position) {
+        int x0 = 4 + 71 * (position - 1);
+        bool two_lines = false;
+        for (const char *p = TAB_TITLES[position - 1]; *p; ++p)
+            two_lines = two_lines || *p == '\n';
+        _Draw_Text_Lines(DX + x0 + 35, DY + (two_lines ? 29 : 36), TAB_TITLES[position - 1], BLACK_CI);
+    }
+    Push_RFont();
+}
+
+// The icon bar, with labels over the shapes drawn when its picture is missing.
+void _Draw_Tool_Bar()
+{
+    MAIN_TOOL_BAR.picture = Main_Tool_Bar_Picture();
+    Icon_Bar_Draw(&MAIN_TOOL_BAR);
+    int w = 0, h = 0;
+    if (Platform_DIB_Size(MAIN_TOOL_BAR.picture, &w, &h))
+        return;
+    Platform_Drawing_State keep;
+    Pop_RFont(0x1000);
+    for (int i = 0; i < MAIN_TOOL_BAR.count; ++i) {
+        const Icon_Bar_Item &item = MAIN_TOOL_BAR.items[i];
+        int cx = MAIN_TOOL_BAR.x0 + item.x + item.width / 2;
+        _Draw_Text_Lines(cx, MAIN_TOOL_BAR.y0 + item.y + 24, TOOL_LABELS[i], WHITE_CI);
+    }
+    Push_RFont();
+    pxFlsh();
+}
+
+void _Draw_Page()
+{
+    View_Area_Clear(PAGE_AREA);
+    Draw_Register_Page(CURRENT_PAGE, Model(), PAGE_AREA, DX, DY, NPIXEL_X - 1, NPIXEL_Y - 1);
+}
+
+void _Leave()
+{
+    View_Area_Close(PAGE_AREA);
+    PAGE_AREA = -1;
+    Undefine_Prop_Sheet();
+}
+
+// Copies design-force table `from` into table `to` (at least one row).
+void _Copy_Table(Section_Model *m, int from, int to)
+{
+    int n = m->load_count[from];
+    Loads_Alloc_Table(m, n < 1 ? 1 : n, to);
+    m->load_count[to] = n;
+    for (int i = 0; i < n; ++i)
+        Loads_Copy_Record(&m->loads[from][i], &m->loads[to][i]);
+}
+
+// Page that shows the check type a strain state may take its forces from.
+int _Page_Of_Check(int type)
+{
+    switch (type) {
+    case CHECK_STRESS: return 4;
+    case CHECK_CRACK: return 3;
+    case CHECK_TIGHTNESS: return 6;
+    case CHECK_FATIGUE: return 5;
+    default: return 0;
+    }
+}
+
+// Take-over of design forces into the safety-check and strain-state tables.
+void _Take_Over_Forces(Section_Model *m)
+{
+    const int page = CURRENT_PAGE;
+    const bool fire_ok = m->check_fire && Fire_Design_Possible(m);
+    if (m->check_safety && m->safety_take_forces) {
+        if (m->safety_fire_strength) {
+            if (fire_ok)
+                _Copy_Table(m, CHECK_FIRE, CHECK_SAFETY);
+            else if (page == 1 || page == 7 || page == 8)
+                PrintMessage("Sicherheitsnachweis: Bemessungsgrößen (Brand) können nicht übernommen werden");
+        } else if (m->check_bending) {
+            _Copy_Table(m, CHECK_BENDING, CHECK_SAFETY);
+        } else if (page == 1 || page == 2 || page == 7) {
+            PrintMessage("Sicherheitsnachweis: Bemessungsgrößen können nicht übernommen werden");
+        }
+    }
+    const int source = m->strain_take_forces;
+    if (m->check_strain && source > 0) {
+        if (m->strain_fire_strength) {
+            if (fire_ok)
+                _Copy_Table(m, CHECK_FIRE, CHECK_STRAIN);
+            else if (page == 1 || page == 7 || page == 8)
+                PrintMessage("Dehnungszustand: Bemessungsgrößen (Brand) können nicht übernommen werden");
+            return;
+        }
+        bool ok = (source == CHECK_STRESS && m->check_stress) ||
+                  (source == CHECK_CRACK && m->check_crack && Crack_Check_Possible(m)) ||
+                  (source == CHECK_TIGHTNESS && m->check_tightness && Tightness_Check_Possible(m)) ||
+                  (source == CHECK_FATIGUE && m->check_fatigue);
+        if (ok)
+            _Copy_Table(m, source, CHECK_STRAIN);
+        else if (page == 1 || page == 7 || page == _Page_Of_Check(source))
+            PrintMessage("Dehnungszustand: Bemessungsgrößen können nicht übernommen werden");
+    }
+}
+
+// Event of the page area.
+void _Page_Event(Section_Model *m)
+{
+    int r;
+    if (CURRENT_PAGE == 1)
+        r = Page1_Coord_Table_Event(m);
+    else if (CURRENT_PAGE == 9)
+        r = Page9_Tables_Event(m);
+    else
+        r = Load_Table_Run_Requests(m);
+    if (r == 1 || r == 2 || r == -1) {
+        if (CURRENT_PAGE != 9)
+            RESULTS_VALID = 0;
+    } else if (r == 0) {
+        if (!View_Area_Handle_Event(PAGE_AREA))
+            return;
+        if (CURRENT_PAGE != 9)
+            RESULTS_VALID = 0;
+        Normalise_Groups_If_Biaxial(m);
+    } else {
+        return;
+    }
+    _Draw_Page(); // action buttons raise their requests here
+    Form_To_Model(m);
+    _Take_Over_Forces(m);
+    Model_To_Form(m);
+    if (IMPORT_REQUEST == 1) {
+        Import_Position_Exchange(m);
+        IMPORT_REQUEST = 0;
+    }
+    if (IMPORT_MURA_REQUEST == 1) {
+        // An imported model fills the once-only form values anew.
+        Form_Reset_Once_Only_Values();
+        if (Import_Family_Export_File(m) == 0)
+            RESULTS_VALID = 0;
+        Model_To_Form(m);
+        IMPORT_MURA_REQUEST = 0;
+    }
+    if (EXPORT_REQUEST == 1) {
+        Export_Position_Data();
+        EXPORT_REQUEST = 0;
+    }
+    Normalise_Input(m);
+}
+
+// Writes the input file with its annex block through a new file beside it.
+// Result 0 written; 1 not (the message is shown, the old file stays).
+int _Save_Input(Section_Model *m)
+{
+    char path[POSITION_NAME_MAX + 1];
+    Form_To_Model(m);
+    int failed = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) == nullptr ||
+                 Model_Write_Input_File(path, m) != 0;
+    Model_To_Form(m);
+    if (failed) {
+        Init_Message();
+        Set_Message_Title("Fehler bei der Dateiöffnung");
+        Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
+        Draw_Message();
+    }
+    return failed;
+}
+
+// "Vorschau" and "drucken": the list is shown only when it was written now.
+void _Show_Output(int print)
+{
+    if (Confirm_Many_Load_Cases() != 1)
+        return;
+    Write_Position_Output();
+    if (!Output_List_Written())
+        return; // the writer said why; an older list is never shown
+    char name[POSITION_NAME_MAX + 1];
+    if (!Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name))
+        return;
+    if (print)
+        Quick_VEV_Print(COMPONENT_ID, name);
+    else
+        Quick_VEV_View(COMPONENT_ID, name);
+}
+} // namespace
+
+int Run_Tool_Code(int code)
+{
+    Section_Model *m = Model();
+    switch (code) {
+    case TOOL_OUTPUT_CONTROL:
+        Output_Control_Sheet(&m->output_control);
+        break;
+    case TOOL_VIEW:
+    case TOOL_PRINT:
+        _Show_Output(code == TOOL_PRINT);
+        break;
+    case TOOL_PLAN:
+        Write_Position_Output();
+        Edit_Position_Plan(COMPONENT_ID);
+        break;
+    case TOOL_HELP: {
+        char topic[32];
+        std::snprintf(topic, sizeof topic, "za201_register%d", Tab_Position_Of_Page(CURRENT_PAGE));
+        Helpview(topic);
+        break;
+    }
+    case TOOL_END: {
+        int answer = Ask_End_Of_Editing();
+        if (answer == 1) {
+            Write_Position_Output();
+            if (_Save_Input(m) != 0)
+                break;
+            _Leave();
+            return 1;
+        }
+        if (answer == 2) { // "speichern ohne zu rechnen": the input file only
+            if (_Save_Input(m) != 0)
+                break;
+            _Leave();
+            return 1;
+        }
+        if (answer == 0) {
+            Restore_Position_Backup();
+            _Leave();
+            return 0;
+        }
+        break;
+    }
+    case TOOL_ANNEX:
+        Nad_Open_Selection();
+        Form_To_Model(m);
+        Apply_Annex_Safety_Factors(&m->safety, 0);
+        Model_To_Form(m);
+        RESULTS_VALID = 0; // the results belong to the annex chosen before
+        break;
+    case TOOL_AUTO_CALC:
+        if (m->auto_calc) {
+            m->auto_calc = 0;
+            Main_Tool_Bar_Show_Auto_Calc(0);
+        } else {
+            m->auto_calc = 1;
+            Main_Tool_Bar_Show_Auto_Calc(1);
+            RESULTS_VALID = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return -1;
+}
+
+int Run_Main_Loop()
+{
+    Section_Model *m = Model();
+    DX = DY = 0;
+    RESULTS_VALID = 0;
+    IMPORT_REQUEST = IMPORT_MURA_REQUEST = EXPORT_REQUEST = 0;
+
+    // 1. and 2. The full-screen sheet on the desktop's background.
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    {
+        Platform_Drawing_State keep;
+        pxFgc(GetORVColor(-1));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    }
+    // 3. The register strip.
+    REGISTER = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    for (int position = 1; position <= 9; ++position) {
+        int x0 = 4 + 71 * (position - 1);
+        Add_Member_to_Register(REGISTER, x0, x0 + 70, 1, TAB_IDS[position - 1]);
+    }
+    if (CURRENT_PAGE < 2 || CURRENT_PAGE > 9)
+        CURRENT_PAGE = 1;
+    Set_Selected_Register_Member(REGISTER, FIRST_TAB_ID + CURRENT_PAGE);
+    // 4. The icon bar and its escape area.
+    MAIN_TOOL_BAR.x0 = NPIXEL_X - 321;
+    MAIN_TOOL_BAR.y0 = 3;
+    MAIN_TOOL_BAR.x1 = NPIXEL_X - 6;
+    MAIN_TOOL_BAR.y1 = 42;
+    int tools = Add_Escape_Area_to_PS(MAIN_TOOL_BAR.x0, MAIN_TOOL_BAR.y0, MAIN_TOOL_BAR.x1,
+                                      MAIN_TOOL_BAR.y1, 1, TOOL_EVENT);
+    Set_Escape_Area_to_MouseMoveEvent(tools, 1);
+    // 5. The page area.
+    PAGE_ESCAPE = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, PAGE_EVENT);
+    PAGE_AREA = View_Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(PAGE_ESCAPE, 1);
+    View_Area_Set_Activity(PAGE_AREA, 0);
+    // 6. to 8.
+    Init_Screen_Palette();
+    Read_Position_Input();
+    Set_Section_Picture_Colours();
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&DX, &DY);
+    Main_Tool_Bar_Show_Auto_Calc(m->auto_calc);
+
+    for (;;) {
+        _Draw_Tool_Bar();
+        if (m->auto_calc && !RESULTS_VALID) {
+            Form_To_Model(m);
+            Run_Position_Calculation(m, nullptr, 1);
+            Model_To_Form(m);
+            RESULTS_VALID = 1;
+        }
+        View_Area_Set_Activity(PAGE_AREA, 1);
+        _Draw_Page();
+        _Draw_Tab_Titles();
+        Draw_Tab_Markers(m, CURRENT_PAGE, DX, DY);
+        Change_Activity_PS(PAGE_ESCAPE, 1);
+        View_Area_Finish(PAGE_AREA);
+        int event = Edit_Prop_Sheet();
+        if (event > FIRST_TAB_ID && event <= FIRST_TAB_ID + 9) {
+            CURRENT_PAGE = event - FIRST_TAB_ID;
+        } else if (event == TOOL_EVENT) {
+            int result = Run_Tool_Code(Icon_Bar_Track(&MAIN_TOOL_BAR));
+            if (result >= 0)
+                return result;
+        } else if (event == PAGE_EVENT) {
+            _Page_Event(m);
+        }
+    }
+}

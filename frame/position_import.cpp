@@ -1,0 +1,121 @@
+// position_import.cpp - imports of exchange files (position_import.h).
+//
+// The file is read over the model itself (the reader keeps the position's
+// values for what an older file lacks), so the model is first kept in a
+// scratch file of the input-file format; a read that fails puts it back
+// from there, annex untouched.
+#include "frame/position_import.h"
+
+#include <cstdio>
+
+#include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/temperature_store.h"
+#include "frame/main_loop.h"
+#include "frame/position_io.h"
+#include "pages/form_transfer.h"
+#include "platform/desktop/environment.h"
+#include "platform/desktop/path.h"
+#include "platform/gui/message.h"
+
+namespace {
+const char OWN_EXCHANGE[] = "K7-VELTA#export.dat";
+
+// Opens TEMP/name for reading, with the messages of a missing folder or file.
+FILE *_Open_Exchange(const char *name)
+{
+    const char *temp = ORVGetEnv("TEMP");
+    char path[PATH_NAME_MAX + 1];
+    if (!temp || !*temp || !Path_Join(path, sizeof path, temp, name)) {
+        PrintMessage("Die Daten können nicht importiert werden!");
+        return nullptr;
+    }
+    FILE *file = Path_Open_Existing(path, "r");
+    if (!file)
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+    return file;
+}
+
+// The model in the input-file format, in a scratch file (the temperature
+// store beside the input file is not touched). Null when it cannot be kept.
+FILE *_Keep_Model(Section_Model *m)
+{
+    FILE *kept = std::tmpfile();
+    if (!kept)
+        return nullptr;
+    Temperature_Store_Begin_Staging();
+    int failed = Model_Write(kept, m);
+    Temperature_Store_Discard();
+    if (failed) {
+        std::fclose(kept);
+        return nullptr;
+    }
+    std::rewind(kept);
+    return kept;
+}
+
+void _Read_Error()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!");
+    Draw_Message();
+}
+
+// The model was replaced: the form is filled anew, once-only values too.
+void _Accept(Section_Model *m)
+{
+    FORM_FILLED = 0;
+    Form_Reset_Once_Only_Values();
+    Model_To_Form(m);
+    Normalise_Input(m);
+    Form_To_Model(m);
+    PrintMessage("Die Daten wurden erfolgreich importiert.");
+}
+
+// Puts the kept model back after a failed read.
+void _Restore(Section_Model *m, FILE *kept)
+{
+    IMPORT_IN_PROGRESS = 0;
+    Model_Read(kept, m);
+    FORM_FILLED = 0;
+}
+
+// The end of every import: stale results, the form shows the model.
+int _Finish(Section_Model *m, int result)
+{
+    RESULTS_VALID = 0;
+    Model_To_Form(m);
+    return result;
+}
+} // namespace
+
+int Import_Position_Exchange(Section_Model *m)
+{
+    if (!m)
+        return 1;
+    Form_To_Model(m);
+    FILE *file = _Open_Exchange(OWN_EXCHANGE);
+    if (!file)
+        return _Finish(m, 1);
+    FILE *kept = _Keep_Model(m);
+    int result = 1;
+    if (kept) {
+        IMPORT_IN_PROGRESS = 1;
+        // A negative format version (2) is no file this program writes: it
+        // fails like a damaged one instead of setting the defaults.
+        if (Model_Read(file, m) == 0) {
+            _Accept(m);
+            Read_Position_Annex_Block(file);
+            result = 0;
+        } else {
+            _Restore(m, kept);
+            _Read_Error();
+        }
+        std::fclose(kept);
+    } else {
+        _Read_Error();
+    }
+    std::fclose(file);
+    return _Finish(m, result);
+}

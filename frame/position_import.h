@@ -1,0 +1,19 @@
+// position_import.h - the import of this program's exchange file
+// TEMP/K7-VELTA#export.dat that page 1 asks for (the older programs' file:
+// frame/family_export_import.h).
+//
+// A file that cannot be read whole leaves the current position and its
+// annex as they were ("Lesefehler", "Die Daten können nicht gelesen
+// werden!"). After every import the results are stale (RESULTS_VALID 0)
+// and the form shows the model (Model_To_Form).
+#pragma once
+
+struct Section_Model;
+
+// Imports this program's exchange file: no TEMP folder, "Die Daten können
+// nicht importiert werden!"; a file that cannot be opened, "Fehler bei der
+// Dateiöffnung" with that line. A file read whole (it may lack what older
+// versions did not write: the position's values stay for that) replaces
+// the model, chooses the annex of its annex block, is normalised and shows
+// "Die Daten wurden erfolgreich importiert.". Result: 0 imported, 1 not.
+int Import_Position_Exchange(Section_Model *model);

@@ -1,0 +1,145 @@
+// result_strip.cpp - the result strip of the register pages
+// (result_strip.h).
+#include "frame/result_strip.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "beton_ec2/querschnitt/model_125.h"
+#include "frame/main_loop.h"
+#include "frame/screen_palette.h"
+#include "pages/form_transfer.h"
+#include "pages/page_field_table.h"
+#include "toolkit/view_area.h"
+
+namespace {
+const double FAILED = -0.1;     // a value below is a failed design
+const int WRAP_RESERVE = 174;   // an item starting here or further right wraps
+const int STEP_A = 165;         // item width after an "A" value
+const int STEP_SMALL_A = 175;   // item width after an "a" value
+const int STEP_FAILED = 100;    // item width after " XXX"
+
+struct Strip {
+    int area;
+    int x;     // form's left x
+    int y;     // current line
+    int line;  // line height
+    int width; // usable width
+    int t;     // start of the next item
+};
+
+void _Wrap(Strip &s)
+{
+    if (s.t >= s.width - WRAP_RESERVE) {
+        s.t = s.x + 30;
+        s.y += s.line;
+    }
+}
+
+// One item "erf" <letter><subscript> value unit at s.t; format "%6.2f" or
+// "%6.3f"; `red_above` colours the value red above it (0: never). Result:
+// false when the value showed as a failed design.
+bool _Item(Strip &s, bool erf, const char *letter, const char *subscript, double value,
+           const char *format, const char *unit, int step, double red_above)
+{
+    const Screen_Palette &p = SCREEN_PALETTE;
+    if (erf)
+        View_Area_Add_Text(s.area, s.t - 5, s.y, "erf", p.normal_text, p.brown, 1);
+    View_Area_Add_Text(s.area, s.t, s.y, letter, p.normal_text, p.brown, 0);
+    View_Area_Add_Text(s.area, s.t + 8, s.y + 2, subscript, p.small_text, p.brown, 0);
+    if (value < FAILED) {
+        View_Area_Add_Text(s.area, s.t + 35, s.y, " XXX", p.bold_text, p.red, 0);
+        s.t += STEP_FAILED;
+        return false;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    int colour = red_above > 0.0 && value > red_above ? p.red : p.brown;
+    View_Area_Add_Text(s.area, s.t + 35, s.y, text, p.normal_text, colour, 0);
+    if (unit)
+        View_Area_Add_Text(s.area, s.t + 100, s.y, unit, p.normal_text, p.dim_grey, 0);
+    s.t += step;
+    return true;
+}
+
+void _Amount(Strip &s, const char *letter, const char *subscript, double value, const char *unit)
+{
+    if (std::fabs(value) <= 0.01)
+        return;
+    _Wrap(s);
+    _Item(s, true, letter, subscript, value, "%6.2f", unit, letter[0] == 'a' ? STEP_SMALL_A : STEP_A, 0.0);
+}
+
+void _Ratio(Strip &s, const char *subscript, double value)
+{
+    if (std::fabs(value) <= 0.001)
+        return;
+    _Wrap(s);
+    _Item(s, false, "U", subscript, value, "%6.3f", nullptr, STEP_A, 1.001);
+}
+} // namespace
+
+void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int, int width, int kind)
+{
+    if (!m || !y || !m->auto_calc || RESULTS_VALID != 1)
+        return;
+    const Screen_Palette &p = SCREEN_PALETTE;
+    Append_Page_Field(1);
+    View_Area_Add_Line(area, x, *y, width - 10, *y, p.grey);
+    Strip s{area, x, *y + line, line, width, x + 30};
+
+    if (kind == CHECK_SAFETY) {
+        View_Area_Add_Text(area, x + 25, s.y, "min", p.normal_text, p.brown, 1);
+        View_Area_Add_Text(area, x + 30, s.y, "t", p.normal_text, p.brown, 0);
+        View_Area_Add_Text(area, x + 38, s.y + 2, "", p.small_text, p.brown, 0);
+        double t = m->governing_value;
+        if (t < FAILED) {
+            View_Area_Add_Text(area, x + 65, s.y, " XXX", p.bold_text, p.red, 0);
+        } else {
+            char text[32];
+            std::snprintf(text, sizeof text, "%6.2f", t);
+            View_Area_Add_Text(area, x + 65, s.y, text, p.normal_text, t > 0.999 ? p.brown : p.red, 0);
+        }
+        *y = s.y + line;
+        return;
+    }
+
+    const double *e = kind < 0 || kind >= LOAD_TABLE_COUNT ? FORM.envelope.value : m->envelopes[kind].value;
+    const bool slab = m->section_type == SECTION_SLAB;
+    if (m->uniaxial) {
+        const char *unit = slab ? "cm²/m" : "cm²";
+        if (m->section_type == SECTION_CIRCLE) {
+            if (m->hollow)
+                _Item(s, true, "A", "si", e[AMOUNT_INNER], "%6.2f", unit, STEP_A, 0.0);
+            _Item(s, true, "A", "sa", e[AMOUNT_OUTER], "%6.2f", unit, STEP_A, 0.0);
+        } else {
+            _Item(s, true, "A", "so", e[AMOUNT_TOP], "%6.2f", unit, STEP_A, 0.0);
+            _Item(s, true, "A", "su", e[AMOUNT_BOTTOM], "%6.2f", unit, STEP_A, 0.0);
+        }
+    } else {
+        int groups = m->group_count < 0 ? 0 : m->group_count;
+        if (groups > RESULT_GROUP_COUNT)
+            groups = RESULT_GROUP_COUNT;
+        for (int g = 0; g < groups; ++g) {
+            _Wrap(s);
+            double value = e[AMOUNT_GROUP_FIRST + g];
+            char subscript[16];
+            std::snprintf(subscript, sizeof subscript, "s%d", g + 1);
+            if (!_Item(s, true, "A", value < FAILED ? "s" : subscript, value, "%6.2f", "cm²", STEP_A, 0.0))
+                break;
+        }
+    }
+    _Amount(s, "a", "sbV", e[AMOUNT_LINKS_SHEAR], slab ? "cm²/m²" : "cm²/m");
+    _Amount(s, "a", "sbT", e[AMOUNT_LINKS_TORSION], "cm²/m");
+    _Amount(s, "A", "sT", e[AMOUNT_TORSION_BARS], "cm²");
+    _Amount(s, "a", "sfo", e[AMOUNT_FLANGE_TOP], "cm²/m");
+    _Amount(s, "a", "sfu", e[AMOUNT_FLANGE_BOTTOM], "cm²/m");
+    _Amount(s, "a", "sbi", e[AMOUNT_JOINT], slab ? "cm²/m²" : "cm²/m");
+    if (kind == -1 || kind == CHECK_FATIGUE) {
+        const double *u = &m->run_tail[RUN_TAIL_FATIGUE_SUMMARY];
+        _Ratio(s, "c", u[FATIGUE_U_C]);
+        _Ratio(s, "cvy", u[FATIGUE_U_Y_CV]);
+        _Ratio(s, m->uniaxial ? "cv" : "cvz", u[FATIGUE_U_CV]);
+    }
+    *y = s.y;
+}

@@ -1,0 +1,22 @@
+// page_field_table.cpp - the activity cells of the register page being
+// drawn (page_field_table.h).
+#include "pages/page_field_table.h"
+
+Page_Field_Table PAGE_FIELD_TABLE = {{}, -1};
+
+void Reset_Page_Field_Table()
+{
+    for (int &cell : PAGE_FIELD_TABLE.cells)
+        cell = 0;
+    PAGE_FIELD_TABLE.current = -1;
+}
+
+int *Append_Page_Field(int value)
+{
+    int next = PAGE_FIELD_TABLE.current + 1;
+    if (next < 0 || next >= PAGE_FIELD_CAPACITY)
+        next = 0;
+    PAGE_FIELD_TABLE.current = next;
+    PAGE_FIELD_TABLE.cells[next] = value;
+    return &PAGE_FIELD_TABLE.cells[next];
+}

@@ -1,0 +1,377 @@
+// calc_21_design.cpp - the ultimate design (calc_kind 0) of a general
+// section, combination by combination: how the reinforcement groups are
+// arranged (biaxially or for one axis), the design loop over the ranks,
+// the areas, strain state and lever arm in the result, one biaxial retry
+// of a one-axis design that does not fit, the maximum ratio, small areas,
+// the minimum reinforcement and the envelope of the designed areas.
+// Forces kN, kNm; areas cm2; lengths cm; strains per mille.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "didivaze/xziruri_default_laws.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_section_internal.h"
+
+namespace {
+
+constexpr double TOL = 0.001;
+
+// Areas below this [cm2] are dropped beside a group of at least this much.
+constexpr double SMALL_AREA = 0.05;
+
+int Group_Count(const Calc21_Block *b)
+{
+    return std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+}
+
+bool One_Axis(int mode)
+{
+    return mode >= 1 && mode <= 4;
+}
+
+// The steel laws of the minimum-reinforcement rows: every reinforcement
+// group k gets f_yk = gamma_s f_yd of its steel entry as yield strength in
+// tension and compression, no hardening and a limit strain of 150 per
+// mille; the laws as built go back when the record goes.
+class Characteristic_Steel {
+  public:
+    Characteristic_Steel(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]) : b_(b), handles_(handles) {}
+    Characteristic_Steel(const Characteristic_Steel &) = delete;
+    Characteristic_Steel &operator=(const Characteristic_Steel &) = delete;
+
+    ~Characteristic_Steel()
+    {
+        if (!on_)
+            return;
+        double old[CALC21_LAW_VALUES];
+        for (int k = 0; k < Group_Count(b_); ++k)
+            if (Ziruri_Group *g = Calc21_Handle(handles_, b_->first_bar_group + k))
+                Ziruri_Exchange_Law_Params(old, g, saved_[k]);
+    }
+
+    void Switch_On()
+    {
+        if (on_)
+            return;
+        on_ = true;
+        const Material_Set &m = b_->materials;
+        for (int k = 0; k < Group_Count(b_); ++k) {
+            Ziruri_Group *g = Calc21_Handle(handles_, b_->first_bar_group + k);
+            if (!g)
+                continue;
+            Ziruri_Get_Law_Params(saved_[k], g);
+            if (!m.steel || m.steel_count < 1)
+                continue;
+            const Reinforcing_Steel &steel = m.steel[std::min(k, m.steel_count - 1)];
+            double law[CALC21_LAW_VALUES];
+            std::copy(saved_[k], saved_[k] + CALC21_LAW_VALUES, law);
+            const double f_yk = 1000.0 * m.gamma_s * steel.fyd; // [kN/m2]
+            law[ZIRURI_BETA_D] = law[ZIRURI_BETA_Z] = f_yk;
+            law[ZIRURI_EPS_D] = steel.es > 0.0 ? -f_yk / steel.es : law[ZIRURI_EPS_D]; // [per mille]
+            law[ZIRURI_EPS_Z] = steel.es > 0.0 ? f_yk / steel.es : law[ZIRURI_EPS_Z];
+            law[ZIRURI_EPS_U] = 150.0;
+            law[ZIRURI_STEIGUNG] = 0.0;
+            double old[CALC21_LAW_VALUES];
+            Ziruri_Exchange_Law_Params(old, g, law);
+        }
+    }
+
+  private:
+    const Calc21_Block *b_;
+    Ziruri_Group **handles_;
+    bool on_ = false;
+    double saved_[CALC21_MAX_GROUPS][CALC21_LAW_VALUES] = {};
+};
+
+// The engine's lever arm, compression depth and effective depth [m] into
+// the result [cm]; a value outside 0.00001 .. 1000 m gives 0.
+void Lever_Values_Into_Result(Calc21_Result *r)
+{
+    const double *out = CALC21_STATE.result;
+    auto cm = [](double m) { return m >= 0.00001 && m <= 1000.0 ? m * 100.0 : 0.0; };
+    r->lever_arm = cm(out[ZIRURI_R_LEVER_ARM]);
+    r->compression_depth = cm(out[ZIRURI_R_DEPTH]);
+    r->effective_depth = cm(out[ZIRURI_R_EFFECTIVE_DEPTH]);
+}
+
+// A uniform strain (the two concrete strains within 0.1 per mille): the
+// limit strain of the first reinforcement group's law (tension) or the
+// strain at the concrete's strength (compression, EN 1992-1-1, 6.1 (5):
+// eps_c2) everywhere, no angle; the lever arm of the whole section.
+void Uniform_Strain(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r)
+{
+    const Calc21_Section_Frame &f = CALC21_STATE.frame;
+    double law[CALC21_LAW_VALUES] = {};
+    double limit = 0.0;
+    if (r->strain_c1 > 0.0) {
+        Ziruri_Get_Law_Params(law, Calc21_Handle(handles, b->first_bar_group));
+        limit = law[ZIRURI_EPS_U];
+    } else {
+        Ziruri_Get_Law_Params(law, Calc21_Handle(handles, b->outline_group));
+        limit = law[ZIRURI_EPS_D];
+    }
+    r->strain_c1 = r->strain_c2 = r->strain_s_min = r->strain_s_max = limit;
+    r->zero_line_angle = 0.0;
+    const double larger = std::max(f.h, f.b);
+    if (limit > 0.0) {
+        r->lever_arm = r->effective_depth =
+            std::max(f.b - b->right_cover - b->left_cover, f.h - b->bottom_cover - b->top_cover);
+        r->compression_depth = 0.0;
+    } else {
+        r->compression_depth = r->effective_depth = larger;
+        r->lever_arm = 2.0 / 3.0 * larger;
+    }
+}
+
+// Step 8: strain state and lever arm of the designed combination. 0, or 5
+// when the engine found no resultants of the strain state.
+int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                               int i, const Calc21_Design_Forces &f)
+{
+    Calc21_Result *r = &b->results[i];
+    const double forces[3] = {f.n, f.m_y, f.m_z};
+    if (Calc21_All_Below(forces, CALC21_ZERO)) {
+        r->strain_c1 = r->strain_c2 = r->strain_s_min = r->strain_s_max = 0.0;
+        r->zero_line_angle = 0.0;
+        r->lever_arm = r->effective_depth = std::max(CALC21_STATE.frame.h, CALC21_STATE.frame.b);
+        r->compression_depth = 0.0;
+        return 0;
+    }
+    Calc21_Strain_State_Into_Result(r, CALC21_STATE.result);
+    if (i == 0)
+        Calc21_Copy_Point_Values(b, section, handles, CALC21_STATE.result);
+    if (Calc21_Plane_Resultants(r) != 0)
+        return 5;
+    Lever_Values_Into_Result(r);
+    if (std::fabs(r->strain_c1 - r->strain_c2) < 0.1)
+        Uniform_Strain(b, handles, r);
+    return 0;
+}
+
+// A one-axis design whose strain state puts the tension on the side that
+// the moment of its axis compresses (theta: the direction in which the
+// strains rise; 90 deg tension at z = H from +My, 180 deg at -y from +Mz).
+bool Tension_On_The_Wrong_Side(int mode, double angle, double m_y, double m_z)
+{
+    if (mode == 1)
+        return (angle > 0.0 && angle < 180.0 && m_y < 0.0) || (angle >= 180.0 && angle < 360.0 && m_y > 0.0);
+    if (mode == 2)
+        return (angle > 90.0 && angle < 270.0 && m_z < 0.0) || ((angle <= 90.0 || angle >= 270.0) && m_z > 0.0);
+    return false;
+}
+
+// Small areas: beside a group of at least 0.05 cm2 the areas below it go.
+void Drop_Small_Areas(Calc21_Result *r, int groups)
+{
+    const double *a = r->group_area;
+    if (std::none_of(a, a + groups, [](double v) { return v >= SMALL_AREA; }))
+        return;
+    for (int k = 0; k < groups; ++k)
+        if (r->group_area[k] > 0.0 && r->group_area[k] < SMALL_AREA)
+            r->group_area[k] = 0.0;
+}
+
+} // namespace
+
+int Calc21_Arrangement_Mode(int section_kind, int block_mode, int flags, double n, double m_y, double m_z, double h,
+                            double b, int mode)
+{
+    if (mode == -1)
+        mode = block_mode;
+    if (flags & CALC21_FLAG_COMPRESSED)
+        return 0;
+    if (mode <= 0)
+        return mode; // ranks as given, or all groups on one rank
+    if (flags & CALC21_FLAG_TENSION)
+        return 0;
+    const bool axial = std::fabs(n) > TOL;
+    // Relative eccentricities [m / cm]; without axial force the moments.
+    const double e = axial ? std::fabs(n) : 1.0;
+    const double a_z = b > 0.0 ? std::fabs(m_z) / e / b : 0.0;
+    const double a_y = h > 0.0 ? std::fabs(m_y) / e / h : 0.0;
+    if (a_z <= TOL && a_y <= TOL)
+        return 0;
+    const bool equal = std::fabs(a_y - a_z) < 0.0001;
+    if (section_kind == 0) {
+        if (equal)
+            return 0;
+        if (axial) {
+            if (a_z < a_y && a_z >= 0.8 * a_y)
+                return 0;
+            if (a_z < 0.2 * a_y)
+                return 1;
+            if (a_z > a_y && a_y >= 0.8 * a_z)
+                return 0;
+            if (a_y < 0.2 * a_z)
+                return 2;
+        } else {
+            if (a_y < a_z && a_y < 0.2 * a_z)
+                return 2;
+            if (a_z < a_y && a_z < 0.2 * a_y)
+                return 1;
+        }
+        return 3;
+    }
+    if (equal)
+        return 0;
+    if (axial) {
+        if (a_z < a_y && a_z >= 0.8 * a_y)
+            return 0;
+        if (a_z > a_y && (a_y >= 0.8 * a_z || a_y < 0.2 * a_z))
+            return 0;
+    } else if (a_z > a_y && a_y < 0.2 * a_z) {
+        return 0;
+    }
+    return 1;
+}
+
+int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
+                      bool min_row)
+{
+    Calc21_Section_State &s = CALC21_STATE;
+    const Calc21_Section_Frame &frame = s.frame;
+    const Calc21_Combination_Row &row = b->design_list.rows[i];
+    Calc21_Result *r = &b->results[i];
+    const int groups = Group_Count(b);
+    Calc21_Design_Forces f;
+    Calc21_Combination_Forces(b, handles, row, r, &f);
+    int mode = -1;
+    int retries = 0; // a one-axis design is computed again biaxially once
+    for (;;) {
+        mode = Calc21_Arrangement_Mode(b->section_kind, b->distribution_mode, r->flags, f.n, f.m_y, f.m_z, frame.h,
+                                       frame.b, mode);
+        std::copy(std::begin(s.saved_ranks), std::end(s.saved_ranks), std::begin(s.ranks));
+        Calc21_Activate_Groups(b->section_kind, b->bar_layout, handles, b->first_bar_group, b->first_line_group, f.n,
+                               f.m_y, f.m_z, &mode, groups, s.ranks, b->concrete_area, b->second_moment_y * 0.0001,
+                               b->second_moment_z * 0.0001, b->centroid_y * 0.01, b->centroid_z * 0.01, nullptr);
+        int highest = 0;
+        for (int k = 0; k < groups; ++k) {
+            b->groups[k].rank = s.ranks[k];
+            highest = std::max(highest, s.ranks[k]);
+        }
+        r->strain_c1 = r->strain_s_max = r->strain_c2 = r->zero_line_angle = 0.0;
+        std::fill(std::begin(s.required_areas), std::end(s.required_areas), 0.0);
+        int rank = 1;
+        const int code = Calc21_Design_Reinforcement(b, &row, r, f.e_rel_root, 0.0, frame.point_groups, highest,
+                                                     f.centric_law, mode, handles, &rank, f.delta_m_y, f.delta_m_z);
+        const bool may_retry = One_Axis(mode) && retries == 0;
+        bool again = false;
+        switch (code) {
+        case 1:
+            if (r->flags & CALC21_FLAG_NO_SOLUTION)
+                Calc21_Mark_Failed(r, row);
+            return 0;
+        case 2:
+            // The safety check of the fixed areas did not settle for a
+            // one-axis arrangement: biaxially once, then the row fails.
+            if (!may_retry) {
+                Calc21_Fail_Row(r, row);
+                return 0;
+            }
+            again = true;
+            break;
+        case 3:
+        case 6:
+            return code;
+        case 7:
+            return 3;
+        case 4:
+            break;
+        default: {
+            if (f.own_factor) {
+                r->factor = row.factor;
+                if (min_row)
+                    r->flags |= CALC21_FLAG_MINIMUM;
+            }
+            for (int k = 0; k < CALC21_MAX_GROUPS; ++k)
+                r->group_area[k] = k < groups ? s.required_areas[k] : 0.0;
+            const int lever = Strain_State_And_Lever_Arm(b, section, handles, i, f);
+            if (lever != 0)
+                return lever;
+            break;
+        }
+        }
+        if (!again) {
+            // Post-design checks.
+            if (r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS)) {
+                for (int k = 0; k < groups; ++k)
+                    r->group_area[k] = 0.0;
+            } else {
+                for (int k = 0; k < groups; ++k)
+                    if (b->groups[k].rank > rank) {
+                        s.required_areas[k] = CALC21_START_AREAS[k];
+                        r->group_area[k] = CALC21_START_AREAS[k];
+                    }
+            }
+            double sum = 0.0;
+            for (int k = 0; k < groups; ++k)
+                sum += r->group_area[k];
+            if (b->concrete_area > 0.0 && sum * 0.01 / b->concrete_area > b->max_reinforcement_ratio - TOL)
+                r->flags |= CALC21_FLAG_MAX_RATIO;
+        }
+        if (!again && !min_row) {
+            if (r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS | CALC21_FLAG_CAPACITY)) {
+                if (!may_retry) {
+                    if (r->flags & CALC21_FLAG_NO_SOLUTION)
+                        Calc21_Mark_Failed(r, row);
+                    return 0;
+                }
+                again = true;
+            } else if (!f.own_factor && r->factor < 1.749) {
+                if (may_retry) {
+                    again = true;
+                } else if (r->factor < 1.0) {
+                    Calc21_Fail_Row(r, row);
+                    return 0;
+                }
+            } else if (may_retry && r->strain_s_max > 0.0 && r->strain_c2 > 2.0 * r->strain_s_max) {
+                again = true;
+            } else if (may_retry && f.n > TOL && Tension_On_The_Wrong_Side(mode, r->zero_line_angle, f.m_y, f.m_z)) {
+                again = true;
+            }
+        }
+        if (!again)
+            break;
+        // Computed again from the design forces on, biaxially; the load
+        // factor and the concrete law stay.
+        ++retries;
+        mode = 0;
+        r->flags &= CALC21_FLAG_CENTRIC_LAW;
+        r->flags2 = 0;
+        Calc21_Form_Design_Forces(b, row, r, &f);
+    }
+    if (r->flags & CALC21_FLAG_NO_SOLUTION) {
+        Calc21_Mark_Failed(r, row); // no minimum and no envelope of a failed row
+        return 0;
+    }
+    // The small-area rule goes first, so that it cannot take back what the
+    // minimum reinforcement spreads over many bars.
+    Drop_Small_Areas(r, groups);
+    Calc21_Minimum_Reinforcement(b, handles, i, f);
+    for (int k = 0; k < groups; ++k)
+        b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);
+    return 0;
+}
+
+int Calc21_Design_Combinations(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
+{
+    Calc21_Combination_List &list = b->design_list;
+    if (list.count > 0 && (!list.rows || !b->results))
+        return 1;
+    const int first_min_row = Calc21_Has_Cracking_Rows(b) ? list.count - 4 : list.count;
+    Characteristic_Steel steel(b, handles);
+    for (int i = 0; i < list.count; ++i) {
+        const bool min_row = i >= first_min_row;
+        if (i == first_min_row) {
+            Calc21_Prune_Cracking_Rows(b, i);
+            if (i >= list.count)
+                break;
+            steel.Switch_On();
+        }
+        const int code = Calc21_Design_Row(b, section, handles, i, min_row);
+        if (code != 0)
+            return code;
+    }
+    return 0;
+}

@@ -1,0 +1,229 @@
+// calc_21_minimum.cpp - the minimum reinforcement of the ultimate design of
+// a general section: the four cracking-moment rows of the robustness
+// reinforcement and their pruning by the strain states of the designed
+// rows, the rule per combination (column or beam minimum) and the spread
+// of a minimum area over the bars. Areas cm2, lengths cm, f_ctm and f_yd
+// N/mm2, moments kNm.
+#include <algorithm>
+#include <cmath>
+
+#include "didivaze/xziruri_group.h"
+#include "nad/nad_ec2.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_section_internal.h"
+
+namespace {
+
+constexpr double TOL = 0.001;
+
+int Group_Count(const Calc21_Block *b)
+{
+    return std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+}
+
+double Concrete_Fctm(const Calc21_Block *b)
+{
+    const Material_Set &m = b->materials;
+    return m.concrete && m.concrete_count > 0 ? m.concrete[0].fctm : 0.0;
+}
+
+double First_Fyd(const Material_Set &m)
+{
+    return m.steel && m.steel_count > 0 ? m.steel[0].fyd : 0.0;
+}
+
+// Cracking moment f_ctm I / a [kNm]: f_ctm [N/mm2], I as the block keeps
+// it [m4 x 10000], a the distance of the edge from the centroid [cm]; an
+// edge at the centroid gives 0.
+double Cracking_Moment(double f_ctm, double i, double a)
+{
+    return std::fabs(a) < 1e-9 ? 0.0 : f_ctm * i / a * 10.0;
+}
+
+// Rows n-4 .. n-1 (bits 0 .. 3) that a strain state needs by the angle
+// theta [deg] in which its strains rise: tension at z = H (90 deg) the
+// cracking moment +My, at -y (180 deg) +Mz, at z = 0 (270 deg) -My, at +y
+// (0 deg) -Mz; both near the diagonals.
+int Rows_For_Angle(double a)
+{
+    struct Band {
+        double upper;
+        int rows;
+    };
+    static const Band BANDS[] = {{44.0, 8}, {46.0, 9}, {134.0, 1}, {136.0, 3}, {224.0, 2},
+                                 {226.0, 6}, {314.0, 4}, {316.0, 12}, {361.0, 8}};
+    if (!(a >= -1.0))
+        return 0;
+    for (const Band &band : BANDS)
+        if (a <= band.upper)
+            return band.rows;
+    return 0;
+}
+
+// Bars of a reinforcement group: its points or lines in the engine.
+int Bars(Ziruri_Group *handles[MSQ_HANDLE_COUNT], const Calc21_Block *b, int k)
+{
+    const Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
+    return Ziruri_Count_Points(g) + Ziruri_Count_Lines(g);
+}
+
+double Largest_Area(const Calc21_Result &r, int groups)
+{
+    double largest = 0.0;
+    for (int k = 0; k < groups; ++k)
+        largest = std::max(largest, r.group_area[k]);
+    return largest;
+}
+
+enum class Rule { NONE, COLUMN, BEAM };
+
+Rule Rule_Of(const Calc21_Block *b, const Calc21_Result &r, const Calc21_Combination_Row &row)
+{
+    const int option = CALC21_STATE.min_option;
+    if (option == 3 || b->min_reinforcement_rule == 2)
+        return Rule::COLUMN;
+    if (option == 1) {
+        if ((r.flags2 & CALC21_FLAG2_COLUMN) || (row.n < -TOL && Largest_Area(r, Group_Count(b)) < 0.005))
+            return Rule::COLUMN;
+        return (r.flags & CALC21_FLAG_TENSION) ? Rule::NONE : Rule::BEAM;
+    }
+    return option == 2 ? Rule::BEAM : Rule::NONE;
+}
+
+} // namespace
+
+bool Calc21_Has_Cracking_Rows(const Calc21_Block *b)
+{
+    const int option = CALC21_STATE.min_option;
+    const Nad_Ec2_Params *annex = b->materials.annex;
+    const bool recommended = CALC21_STATE.en_code && (!annex || annex->base_number == 0);
+    return (option == 1 || option == 2) && !recommended && b->min_rows_appended && b->design_list.rows &&
+           b->design_list.count >= 4;
+}
+
+void Calc21_Cracking_Moment_Rows(Calc21_Block *b)
+{
+    Calc21_Combination_List &list = b->design_list;
+    if (!list.rows || list.count < 4)
+        return;
+    const Calc21_Section_Frame &f = CALC21_STATE.frame;
+    const double f_ctm = Concrete_Fctm(b);
+    Calc21_Combination_Row *row = list.rows + list.count - 4;
+    row[0].m_y = Cracking_Moment(f_ctm, b->second_moment_y, f.z_max - b->centroid_z);
+    row[1].m_z = Cracking_Moment(f_ctm, b->second_moment_z, b->centroid_y - f.y_min);
+    row[2].m_y = Cracking_Moment(f_ctm, b->second_moment_y, f.z_min - b->centroid_z);
+    row[3].m_z = Cracking_Moment(f_ctm, b->second_moment_z, b->centroid_y - f.y_max);
+    if (b->section_kind == 1 || b->section_kind == 2) {
+        // The web rectangle h x b alone about z: I = h b^3 / 12 [cm4] =
+        // h b^3 / 120000 [m4 x 10000], the edges at +-b/2 from its axis.
+        // Each side gets its own sign (+Mz stretches -y).
+        const double m = Cracking_Moment(f_ctm, f.h * f.b * f.b * f.b / 120000.0, f.b / 2.0);
+        row[1].m_z = m;
+        row[3].m_z = -m;
+    }
+    for (int q = 0; q < 4; ++q)
+        row[q].n = 0.0;
+}
+
+int Calc21_Prune_Cracking_Rows(Calc21_Block *b, int first)
+{
+    Calc21_Combination_List &list = b->design_list;
+    const int groups = Group_Count(b);
+    int keep = 0;
+    for (int j = 0; j < first; ++j) {
+        const Calc21_Result &r = b->results[j];
+        const double *a = r.group_area;
+        if (std::any_of(a, a + groups, [](double v) { return v < -TOL; }))
+            continue; // failed
+        if (Largest_Area(r, groups) <= 0.005 || (r.flags & CALC21_FLAG_COLUMN_MINIMUM))
+            continue;
+        const bool member = (r.flags & (CALC21_FLAG_COMPRESSED | CALC21_FLAG_TENSION)) != 0;
+        if (CALC21_STATE.min_option != 2 && (member || !(r.strain_s_max > CALC21_ZERO)))
+            continue;
+        keep |= Rows_For_Angle(r.zero_line_angle);
+    }
+    int next = first;
+    for (int q = 0; q < 4 && first + q < list.count; ++q) {
+        if (!(keep & (1 << q)))
+            continue;
+        list.rows[next] = list.rows[first + q];
+        Calc21_Clear_Result(&b->results[next]);
+        ++next;
+    }
+    list.count = next;
+    return next - first;
+}
+
+double Calc21_Column_Minimum(const Material_Set &m, double n, double a_c)
+{
+    const double f_yd = First_Fyd(m);
+    const double force_term = f_yd > 0.0 ? std::fabs(n) * 10.0 / f_yd : 0.0; // |N| / f_yd [cm2]
+    const Nad_Ec2_Params *a = m.annex;
+    if (a && (m.ec2 || m.ec2_bridge)) {
+        const bool bridge = !m.ec2;
+        const double factor = bridge ? a->as_min_column_bridge : a->as_min_column;
+        const double floor = bridge ? a->as_min_column_floor_bridge : a->as_min_column_floor;
+        const int mode = bridge ? a->as_min_column_mode_bridge : a->as_min_column_mode;
+        return std::max(mode == 1 ? factor : factor * force_term, a_c * 10000.0 * floor);
+    }
+    return 0.15 * force_term; // DIN 1045-1, 13.5.2 (1): 0.15 |N_Ed| / f_yd
+}
+
+double Calc21_Beam_Minimum(const Calc21_Block *b, double m_y, double m_z)
+{
+    const Material_Set &m = b->materials;
+    const Nad_Ec2_Params *a = m.annex;
+    const double f_yd = First_Fyd(m);
+    if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !(f_yd > 0.0))
+        return 0.0;
+    if (a->as_min_beam_mode == 1)
+        return a->as_min_beam;
+    // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yd in place of f_yk (as the
+    // uniaxial design has it, on the safe side): rho b_t d, taken as the
+    // mean of the two directions, h (b - c_y) and (h - c_z) b, with the
+    // covers of the tension sides of the design's moments.
+    const Calc21_Section_Frame &f = CALC21_STATE.frame;
+    const double c_y = m_z < TOL ? b->right_cover : b->left_cover;
+    const double c_z = m_y < TOL ? b->bottom_cover : b->top_cover;
+    const double rho = std::max(a->as_min_beam * Concrete_Fctm(b) / f_yd, a->as_min_beam_floor);
+    return rho * 0.5 * (f.h * (f.b - c_y) + (f.h - c_z) * f.b);
+}
+
+void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
+                                  const Calc21_Design_Forces &f)
+{
+    if (CALC21_STATE.min_option == 0)
+        return;
+    Calc21_Result *r = &b->results[i];
+    const Calc21_Combination_Row &row = b->design_list.rows[i];
+    const Rule rule = Rule_Of(b, *r, row);
+    if (rule == Rule::NONE)
+        return;
+    const int groups = Group_Count(b);
+    const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area)
+                                              : Calc21_Beam_Minimum(b, f.m_y, f.m_z);
+    double missing = a_min;
+    for (int k = 0; k < groups; ++k)
+        missing -= CALC21_START_AREAS[k];
+    bool counted[CALC21_MAX_GROUPS] = {};
+    int bars = 0;
+    for (int k = 0; k < groups; ++k) {
+        counted[k] = rule == Rule::COLUMN ? b->groups[k].rank > 0 && b->groups[k].area > 0.0
+                                          : r->group_area[k] > 0.01;
+        if (counted[k])
+            bars += Bars(handles, b, k);
+    }
+    if (bars == 0)
+        return;
+    const double per_bar = std::max(0.0, missing) / bars;
+    bool raised = false;
+    for (int k = 0; k < groups; ++k) {
+        const double want = Bars(handles, b, k) * per_bar;
+        if (counted[k] && r->group_area[k] > -0.1 && want > r->group_area[k]) {
+            r->group_area[k] = want;
+            raised = true;
+        }
+    }
+    if (raised)
+        r->flags |= rule == Rule::COLUMN ? CALC21_FLAG_COLUMN_MINIMUM : CALC21_FLAG_MINIMUM;
+}

@@ -1,0 +1,214 @@
+// Tests of the family export import of the general-section program (member
+// 21): standard sections with their groups and load tables, polygons with
+// their origin shift, reversed outlines and point openings, a polygon whose
+// counts disagree with its section, and the extent of its section.
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_section.h"
+#include "tests/beton_bemessung/family_import_fixture.h"
+#include "tests/support/message_boxes.h"
+
+namespace {
+
+// The parameter items with two groups: group 1 rank 1, As0 2.5, As1 7 cm2;
+// group 2 rank 2, As0 1, As1 3 cm2; crack bar diameters 16 and 20 mm, fire
+// values 650 and 700 degrees C; a bending row N -300 kN, M_y 45 kNm, M_z -12
+// kNm, V_y 7 kN, V_z -9 kN, T 3 kNm.
+std::vector<Member21_Fragment> Two_Groups()
+{
+    std::vector<Member21_Fragment> fragments = Member21_Fragments();
+    for (Member21_Fragment &f : fragments)
+        if (f.item == 0 && f.from == 0)
+            f.text = " 1\n 1 -300 45 -12 0 0 0 0\n";
+        else if (f.item == 0 && f.from == 97901)
+            f.text = " 1.75 7 -9 3\n";
+    Set_Item(&fragments, 3, " 1 2.5 7 2 1 3");
+    Set_Item(&fragments, 20, " 650 700");
+    Set_Item(&fragments, 32, " 16 20");
+    return fragments;
+}
+
+// The export file of a polygon record: section type 4, the polygon part as
+// the record writes it, the parameter items.
+std::string Polygon_Export(const Polygon_Shape &shape, int outline_flag = 0, double area_m2 = 2.0e-4,
+                           double openings = -1.0)
+{
+    std::unique_ptr<Model21_Section> r{new Model21_Section()};
+    Calc21_Init_Block(r.get());
+    Stbmat_Clear(&r->materials);
+    Set_Polygon(r.get(), shape);
+    r->polygon_flags[0] = outline_flag;
+    if (openings >= 0.0)
+        r->height = openings;
+    if (!shape.area.empty()) {
+        const int last = Ziruri_Count_Groups(r->ziruri) - 1;
+        Ziruri_Set_Point_Area(Ziruri_Get_Point(Ziruri_Get_Group(r->ziruri, last), 0), area_m2);
+    }
+    const std::string part = Written_Text([&](FILE *f) { EXPECT_EQ(Model21_Write_Polygon_Part(f, r.get()), 0); });
+    Ziruri_Free_Section(r->ziruri);
+    std::string text = "4 ";
+    text += part;
+    text += Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups());
+    return text;
+}
+
+void Expect_Points(const Point_List &list, const std::vector<std::vector<double>> &points)
+{
+    ASSERT_EQ(list.count, static_cast<int>(points.size()));
+    for (int i = 0; i < list.count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list.entries[i].number, i + 1);
+        EXPECT_NEAR(list.entries[i].y, points[i][0], 1e-9);
+        EXPECT_NEAR(list.entries[i].z, points[i][1], 1e-9);
+        if (points[i].size() > 2) {
+            EXPECT_NEAR(list.entries[i].value, points[i][2], 1e-9);
+        }
+    }
+}
+
+} // namespace
+
+// A rectangle: face axis distances 3 and 6 are the top and bottom face,
+// side axis distances 4 and 7 the left and right side; corner bars (section
+// mode 1) give the line-reinforcement variant and the groups of the table;
+// the bending row in N and N*mm (x 1000, x 1 000 000) in types 0, 6, 7, its
+// N, M_y and M_z in type 1; the water-tightness table is never touched.
+TEST_F(Family_Import, Member21RectangleGroupsAndLoadTables)
+{
+    Loads_Alloc_Table(model, 3, CHECK_TIGHTNESS);
+    model->loads[CHECK_TIGHTNESS][2].m_y = 777.0;
+    const Model_Snapshot before(*model);
+    const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
+                                         " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
+                                             Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups()));
+    ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    EXPECT_EQ(model->uniaxial, 0);
+    EXPECT_EQ(model->section_type, SECTION_RECTANGLE);
+    EXPECT_DOUBLE_EQ(model->b, 30.0);
+    EXPECT_DOUBLE_EQ(model->h, 50.0);
+    EXPECT_DOUBLE_EQ(model->d_top, 3.0);
+    EXPECT_DOUBLE_EQ(model->d_bottom, 6.0);
+    EXPECT_DOUBLE_EQ(model->d_left, 4.0);
+    EXPECT_DOUBLE_EQ(model->d_right, 7.0);
+    EXPECT_EQ(model->reinforcement_variant, 1);
+    ASSERT_EQ(model->group_count, 2);
+    const Reinforcement_Group &g = model->groups[1];
+    EXPECT_EQ(g.rank, 2);
+    EXPECT_EQ(g.diameter, 8); // 20 mm
+    EXPECT_EQ(model->groups[0].diameter, 7); // 16 mm
+    EXPECT_DOUBLE_EQ(g.as_min, 1.0);
+    EXPECT_DOUBLE_EQ(g.as_max, 3.0);
+    EXPECT_DOUBLE_EQ(g.fire_temperature, 700.0);
+    EXPECT_EQ(model->torsion_on, 1); // |T| = 3 kNm in the bending list
+
+    for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(model->load_count[type], 1);
+        const Load_Combination &c = model->loads[type][0];
+        EXPECT_DOUBLE_EQ(c.n, -300000.0);
+        EXPECT_DOUBLE_EQ(c.m_y, 45000000.0);
+        EXPECT_DOUBLE_EQ(c.m_z, -12000000.0);
+        EXPECT_DOUBLE_EQ(c.v_y, 7000.0);
+        EXPECT_DOUBLE_EQ(c.v_z, -9000.0);
+        EXPECT_DOUBLE_EQ(c.t, 3000000.0);
+    }
+    EXPECT_EQ(model->load_count[CHECK_TIGHTNESS], 3);
+    EXPECT_EQ(Model_Snapshot(*model).tables[CHECK_TIGHTNESS], before.tables[CHECK_TIGHTNESS]);
+}
+
+// A polygon whose lowest point lies at (10, 5) cm: every list moves so that
+// it lies at (0, 0); a point opening of 0.0004 m2 is -4 cm2; the groups take
+// rank and amounts of the member's table (line group numbers after the bar
+// groups).
+TEST_F(Family_Import, Member21PolygonShiftedToItsLowestPoint)
+{
+    const Polygon_Shape shape = {{{0.1, 0.05}, {1.1, 0.05}, {1.1, 1.05}, {0.1, 1.05}},
+                                 {{{0.5, 0.45}, {0.5, 0.65}, {0.7, 0.65}, {0.7, 0.45}}},
+                                 {{{0.3, 0.25}}},
+                                 {{{0.3, 0.95}, {1.0, 0.95}}},
+                                 {{0.6, 0.8}}};
+    ASSERT_EQ(Import(Polygon_Export(shape, 0, 4.0e-4)), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    EXPECT_EQ(model->section_type, SECTION_POLYGON);
+    EXPECT_EQ(model->group_count, 0);
+    Expect_Points(model->outline, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    ASSERT_EQ(model->opening_count, 1);
+    Expect_Points(model->openings[0], {{40, 40}, {40, 60}, {60, 60}, {60, 40}});
+    ASSERT_EQ(model->bar_group_count, 1);
+    Expect_Points(model->bar_groups[0], {{20, 20}});
+    EXPECT_EQ(model->bar_groups[0].group_number, 1);
+    EXPECT_EQ(model->bar_groups[0].rank, 1);
+    EXPECT_DOUBLE_EQ(model->bar_groups[0].as0, 2.5);
+    EXPECT_DOUBLE_EQ(model->bar_groups[0].as1, 7.0);
+    ASSERT_EQ(model->line_group_count, 1);
+    Expect_Points(model->line_groups[0], {{20, 90}, {90, 90}});
+    EXPECT_EQ(model->line_groups[0].group_number, 2);
+    EXPECT_EQ(model->line_groups[0].rank, 2);
+    EXPECT_DOUBLE_EQ(model->line_groups[0].as1, 3.0);
+    Expect_Points(model->point_openings, {{50, 75, -4.0}});
+    // The section values of the shifted outline less the opening.
+    EXPECT_NEAR(model->area, 10000.0 - 400.0, 1e-6);
+    EXPECT_NEAR(model->y_max, 100.0, 1e-9);
+}
+
+// Outline flag 1 puts points 1 .. n-1 in reverse order: point i swaps with
+// n - i for i = 1 .. (n + 1) / 2 - 1, point 0 stays. n = 3: 0 2 1; n = 4:
+// 0 3 2 1; n = 5: 0 4 3 2 1.
+TEST_F(Family_Import, Member21OutlineFlagReversesAllButTheFirstPoint)
+{
+    struct Case {
+        Points outline;
+        std::vector<std::vector<double>> model; // cm
+    } const cases[] = {
+        {{{0, 0}, {1, 0}, {0, 1}}, {{0, 0}, {0, 100}, {100, 0}}},
+        {Unit_Square(), {{0, 0}, {0, 100}, {100, 100}, {100, 0}}},
+        {{{0, 0}, {1, 0}, {1, 1}, {0.5, 1.5}, {0, 1}}, {{0, 0}, {0, 100}, {50, 150}, {100, 100}, {100, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.outline.size());
+        ASSERT_EQ(Import(Polygon_Export({c.outline, {}, {}, {}, {}}, 1)), 0);
+        Expect_Points(model->outline, c.model);
+        EXPECT_EQ(model->reversed[0], 1);
+    }
+}
+
+// Counts that name two openings over a section of one: the import is
+// refused with a message, the model stays as it was, byte for byte.
+TEST_F(Family_Import, Member21CountsBeyondTheSectionAreRefused)
+{
+    const Model_Snapshot before(*model);
+    const Polygon_Shape shape = {Unit_Square(), {Square_Opening()}, {}, {}, {}};
+    EXPECT_NE(Import(Polygon_Export(shape, 0, 2.0e-4, 2.0)), 0);
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    const std::vector<std::string> boxes = Message_Boxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back(), "Fehler: Gruppe 2 fehlt im Polygonquerschnitt (2 Gruppen) | Die Daten können nicht "
+                            "importiert werden!");
+    Expect_Settings_Put_Back();
+}
+
+// Extent of a square 0 .. 1 m with an opening and a bar group: 0 .. 100 cm
+// both ways, section factor 100 / 8 = 12.5; an empty outline group gives
+// result 1 and zeros; counts beyond the section's groups result 1 with a
+// message.
+TEST_F(Member21_File, ExtentOfASquareAnEmptyOutlineAndMissingGroups)
+{
+    Set_Polygon(record.get(), {Unit_Square(), {Square_Opening()}, {{{0.5, 0.2}}}, {}, {}});
+    ASSERT_EQ(Set_Ziruri_Polygon_Extent(record.get()), 0);
+    const double extent[4] = {0.0, 100.0, 0.0, 100.0};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(record->polygon_extent[i], extent[i]) << i;
+    EXPECT_DOUBLE_EQ(record->section_factor, 12.5);
+
+    record->step_height = 3.0; // three bar groups over a section of one
+    Platform_Log_Clear();
+    EXPECT_EQ(Set_Ziruri_Polygon_Extent(record.get()), 1);
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Fehler: Gruppe 4 fehlt im Polygonquerschnitt"});
+    for (double e : record->polygon_extent)
+        EXPECT_EQ(e, 0.0);
+
+    Ziruri_Free_Section(record->ziruri);
+    record->ziruri = Ziruri_New_Section(0, 0);
+    record->polygon_extent[1] = 5.0;
+    EXPECT_EQ(Set_Ziruri_Polygon_Extent(record.get()), 1);
+    for (double e : record->polygon_extent)
+        EXPECT_EQ(e, 0.0);
+}

@@ -1,0 +1,271 @@
+// Tests of the family export import: the dispatch by format version, the
+// conversion of a member-15 record (sections, base reinforcement, links,
+// load tables) and the all-or-nothing import of damaged files.
+#include <cmath>
+#include <sstream>
+
+#include "tests/beton_bemessung/family_import_fixture.h"
+#include "tests/support/message_boxes.h"
+
+namespace {
+
+// A member-21 rectangle 30 x 50 cm (version 97973) with face axis distances
+// 3 and 6, side axis distances 4 and 7, corner bars (section mode 1).
+std::string Member21_Rectangle_Export(const std::vector<Member21_Fragment> &fragments = Member21_Fragments(),
+                                      int version = MODEL21_NEWEST_VERSION)
+{
+    return Export_Text(0, version, " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" + Member21_Rest(version, fragments));
+}
+
+} // namespace
+
+// One table: which reader a version goes to, what it gives, and that the
+// module settings are put back after each.
+TEST_F(Family_Import, DispatchByFormatVersion)
+{
+    std::vector<Member15_Fragment> newer = Member15_Fragments();
+    struct Case {
+        const char *what;
+        std::string text;
+        int result;
+        const char *message; // a message box that shows the reader's part, or ""
+    } const cases[] = {
+        {"member 15", Member15_Export(0), 0, ""},
+        {"between the programs", Member15_Export(0, Member15_Fragments(), 97950), 1, ""},
+        {"before member 15", Member15_Export(0, Member15_Fragments(), 97600), 1, ""},
+        {"member 15 newer than its reader", Member15_Export(0, Member15_Fragments(), 97690), 1,
+         "!! ACHTUNG !! | Eingabedatei aktueller als Programmversion"},
+        {"member 21", Member21_Rectangle_Export(), 0, ""},
+        {"member 21 newer than its reader", Member21_Rectangle_Export(Member21_Fragments(), 97990), 1,
+         "!! ACHTUNG !! | Eingabedatei aktueller als Programmversion"},
+        {"one number only", "0\n", 1, ""},
+        {"no number", "Rechteck\n", 1, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Platform_Log_Clear();
+        const Model_Snapshot before(*model);
+        EXPECT_EQ(Import(c.text), c.result);
+        if (c.result != 0) {
+            EXPECT_TRUE(Model_Snapshot(*model) == before);
+        }
+        if (*c.message) {
+            EXPECT_EQ(Message_Boxes(), std::vector<std::string>{c.message});
+        }
+        Expect_Settings_Put_Back();
+    }
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Model_Import_Family_Export(nullptr, model), 1);
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    Expect_Settings_Put_Back();
+}
+
+// Sections of the standard-section program: dimension 4 is the width of a
+// rectangle; a T-section whose web is 0.002 wider than its flange is turned
+// into an upstand beam ("Überzug") with widths and faces swapped and the
+// flange at the bottom (h_top = 60 - 15 = 45); a circle of inner radius
+// 0.0005 is solid.
+TEST_F(Family_Import, Member15Sections)
+{
+    struct Case {
+        int type;
+        const char *section; // item 2: spiral switch, dimensions 1 to 6, axis distances 1 and 2
+        int section_type;
+        double h, b, h_top, b_top, d_top, d_bottom, d_side;
+    } const cases[] = {
+        {0, "0\n 50 0 0 30 0 0\n 4 6", SECTION_RECTANGLE, 50, 30, -1, -1, 4, 6, 7},
+        {1, "0\n 60 15 0 30 100 0\n 4 6", SECTION_T_BEAM, 60, 30, 15, 100, 4, 6, 7},
+        {1, "0\n 60 15 0 30.002 30 0\n 4 6", SECTION_UPSTAND, 60, 30, 45, 30.002, 6, 4, 7},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.section);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 2, c.section);
+        Set_Item(&fragments, 5, " 7\n");
+        model->h_top = model->b_top = -1.0;
+        ASSERT_EQ(Import(Member15_Export(c.type, fragments)), 0);
+        EXPECT_EQ(model->section_type, c.section_type);
+        EXPECT_EQ(model->uniaxial, 1);
+        EXPECT_DOUBLE_EQ(model->h, c.h);
+        EXPECT_DOUBLE_EQ(model->b, c.b);
+        EXPECT_DOUBLE_EQ(model->h_top, c.h_top);
+        EXPECT_DOUBLE_EQ(model->b_top, c.b_top);
+        EXPECT_DOUBLE_EQ(model->d_top, c.d_top);
+        EXPECT_DOUBLE_EQ(model->d_bottom, c.d_bottom);
+        EXPECT_DOUBLE_EQ(model->d_side, c.d_side);
+    }
+
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 2, "0\n 40 0.0005 0 0 0 0\n 5 6");
+    model->hollow = 1;
+    ASSERT_EQ(Import(Member15_Export(3, fragments)), 0);
+    EXPECT_EQ(model->section_type, SECTION_CIRCLE);
+    EXPECT_DOUBLE_EQ(model->r_outer, 40.0);
+    EXPECT_DOUBLE_EQ(model->r_inner, 0.0005);
+    EXPECT_EQ(model->hollow, 0);
+    EXPECT_DOUBLE_EQ(model->d_inner, 5.0);
+    EXPECT_DOUBLE_EQ(model->d_outer, 6.0);
+}
+
+// Base reinforcement of the three layer modes on the 30 x 50 rectangle
+// (A_c = 0.15 m2); amount 1 is the top face (1), amount 2 the bottom (0):
+//  - mode 0, areas: 3.5 and 12.3 cm2;
+//  - mode 1, percent of A_c: 0.5 % and 1.2 % of 1500 cm2 = 7.5 and 18 cm2;
+//  - mode 2, numbers of bars: the file codes 3 and 5 are the diameter
+//    indexes 5 (12 mm) and 7 (16 mm), the amounts 2 and 3 bars.
+// Links of layer-7 mode 1: index 10 (28 mm, file code 8) at 15 cm, two legs:
+// a_sw = 2 pi 1.4^2 / 15 * 100 = 82.10 cm2/m.
+TEST_F(Family_Import, Member15BaseReinforcementAndLinks)
+{
+    struct Case {
+        int mode;
+        const char *amounts; // item 10: code 1, amount 1, code 2, amount 2
+        double area_0, area_1;
+        int count_0, diameter_0, count_1, diameter_1;
+    } const cases[] = {
+        {0, " 0 3.5 0 12.3", 12.3, 3.5, -1, -1, -1, -1},
+        {1, " 0 0.5 0 1.2", 18.0, 7.5, -1, -1, -1, -1},
+        {2, " 3 2 5 3", -1, -1, 3, 7, 2, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        static const char *const MODES[3] = {" 0 0 0\n", " 0 0 1\n", " 0 0 2\n"};
+        Set_Item(&fragments, 9, MODES[c.mode]);
+        Set_Item(&fragments, 10, c.amounts);
+        Set_Item(&fragments, 13, " 8 15 0 0");
+        Set_Item(&fragments, 15, " 1");
+        model->face_area[0] = model->face_area[1] = -1.0;
+        model->bar_count[0][0] = model->bar_count[1][0] = -1;
+        model->bar_diameter[0][0] = model->bar_diameter[1][0] = -1;
+        model->base_on = 0;
+        model->base_shear_reinforcement = -1.0;
+        ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
+        EXPECT_EQ(model->base_as_bars, c.mode == 2 ? 1 : 0);
+        EXPECT_NEAR(model->face_area[0], c.area_0, 1e-12);
+        EXPECT_NEAR(model->face_area[1], c.area_1, 1e-12);
+        EXPECT_EQ(model->bar_count[0][0], c.count_0);
+        EXPECT_EQ(model->bar_diameter[0][0], c.diameter_0);
+        EXPECT_EQ(model->bar_count[1][0], c.count_1);
+        EXPECT_EQ(model->bar_diameter[1][0], c.diameter_1);
+        EXPECT_EQ(model->base_on, 1);
+        EXPECT_EQ(model->stirrup_diameter, 10);
+        EXPECT_EQ(model->stirrup_legs, 2);
+        EXPECT_DOUBLE_EQ(model->stirrup_spacing, 15.0);
+        const double d = 2.8; // cm, index 10 of the bar table
+        // Bars of layer mode 2 keep a_sb as it was.
+        EXPECT_NEAR(model->base_shear_reinforcement,
+                    c.mode == 2 ? -1.0 : 2.0 * M_PI * (d / 2) * (d / 2) / 15.0 * 100.0, 1e-9);
+    }
+}
+
+// Load tables: N -500 kN, M 150 kNm, V 80 kN, T 12 kNm of the bending list
+// are N -500 000 N, M_y 150 000 000 N*mm, V_z 80 000 N, T 12 000 000 N*mm in
+// check types 0, 6 and 7; the fire list (N -20, M 7) goes to type 1 unless
+// the fire forces switch (tabulated data, variant 1) takes the bending list;
+// the fatigue list's V is V_z; type 8 is not touched.
+TEST_F(Family_Import, Member15LoadTables)
+{
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 8, " 1\n 1 -500 150 0 0 0 1 80 12\n");
+    Set_Item(&fragments, 32, " 1\n 1 -20 7\n");
+    for (Member15_Fragment &f : fragments) // the fatigue list of the newer versions
+        if (f.item == 60)
+            f.text = f.until == 0 ? " 1\n 1 30 -4 6 2\n" : "";
+    Set_Item(&fragments, 87, " 2\n 1 11 2\n 1 -13 5\n");
+    Loads_Alloc_Table(model, 2, CHECK_UNNAMED);
+    model->loads[CHECK_UNNAMED][1].n = 4321.0;
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(model->load_count[type], 1);
+        const Load_Combination &c = model->loads[type][0];
+        EXPECT_STREQ(c.name, "");
+        EXPECT_DOUBLE_EQ(c.n, -500000.0);
+        EXPECT_DOUBLE_EQ(c.m_y, 150000000.0);
+        EXPECT_DOUBLE_EQ(c.v_z, 80000.0);
+        EXPECT_DOUBLE_EQ(c.t, 12000000.0);
+        EXPECT_DOUBLE_EQ(c.m_z, 0.0);
+    }
+    ASSERT_EQ(model->load_count[CHECK_FIRE], 1);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].n, -20000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].m_y, 7000000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].v_z, 0.0);
+    ASSERT_EQ(model->load_count[CHECK_FATIGUE], 1);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FATIGUE][0].n, 30000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FATIGUE][0].m_y, -4000000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FATIGUE][0].v_z, 6000.0);
+    ASSERT_EQ(model->load_count[CHECK_STRESS], 2);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][1].n, -13000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][1].m_y, 5000000.0);
+    ASSERT_EQ(model->load_count[CHECK_UNNAMED], 2);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_UNNAMED][1].n, 4321.0);
+    // The result store follows the new tables.
+    EXPECT_NE(model->results[CHECK_STRESS], nullptr);
+
+    Set_Item(&fragments, 23, " 1 0");
+    Set_Item(&fragments, 24, " 1 0.7 0.7");
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
+    EXPECT_EQ(model->fire_method, 1);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].n, -500000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].m_y, 150000000.0);
+}
+
+// Check switches of the standard switch, and the older record's "may raise
+// the reinforcement" flags as the model's "nur Check" switches.
+TEST_F(Family_Import, Member15CheckSwitchesAndOptions)
+{
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 43, " 2 4 0 0 0 0 1 0.2\n 1 0");
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
+    EXPECT_EQ(model->check_bending, 1);
+    EXPECT_EQ(model->check_crack, 1);
+    EXPECT_EQ(model->check_fire, 0);
+    EXPECT_EQ(model->choose_reinforcement, 0);
+    EXPECT_EQ(model->initial_from_bending, 1);
+    EXPECT_EQ(model->crack_method, 1); // calculated crack width, EN 1992-1-1, 7.3.4
+    EXPECT_EQ(model->crack_check_only, 0);
+    EXPECT_EQ(model->stress_check_only, 0);
+    EXPECT_EQ(model->fatigue_check_only, 0);
+    EXPECT_EQ(model->tight_check_only, 0);
+    EXPECT_DOUBLE_EQ(model->wk_top, 0.2);
+    // Maximum reinforcement 8 cm2 of 0.15 m2 (layer code 6 = 0): 8 * 0.01 /
+    // 0.15 = 0.5333 %...
+    EXPECT_NEAR(model->max_reinforcement_ratio, 8.0 * 0.01 / 0.15, 1e-12);
+
+    // ... or 3 % as given (layer code 6 = 1).
+    Set_Item(&fragments, 12, " 0 0 1 3 0 0");
+    Set_Item(&fragments, 9, " 1 0 0\n");
+    model->check_bending = 0;
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
+    EXPECT_DOUBLE_EQ(model->max_reinforcement_ratio, 3.0);
+    EXPECT_EQ(model->check_safety, 1);
+    EXPECT_EQ(model->check_bending, 0); // switch 1 changes nothing else
+}
+
+// An export file cut after any of its numbers or words is refused, and the
+// model stays as it was, byte for byte, its load tables too.
+TEST_F(Family_Import, CutFilesLeaveTheModelUnchanged)
+{
+    for (const std::string &full : {Member15_Export(0), Member21_Rectangle_Export()}) {
+        ASSERT_EQ(Import(full), 0); // the whole file reads
+        const Model_Snapshot before(*model);
+        size_t cuts = 0;
+        for (size_t end = 0; end < full.size(); ++end) {
+            const bool word_end = !std::isspace(static_cast<unsigned char>(full[end])) &&
+                                  (end + 1 == full.size() || std::isspace(static_cast<unsigned char>(full[end + 1])));
+            if (!word_end || end + 1 == full.size())
+                continue;
+            std::string cut = full.substr(0, end + 1);
+            // A file that ends with its last number still reads: the cut
+            // files are those that miss at least one number more.
+            if (full.find_first_not_of(" \n", end + 1) == std::string::npos)
+                continue;
+            ++cuts;
+            ASSERT_NE(Import(cut), 0) << "cut after " << end + 1 << " bytes";
+            ASSERT_TRUE(Model_Snapshot(*model) == before) << "cut after " << end + 1 << " bytes";
+        }
+        EXPECT_GT(cuts, 100u);
+        Expect_Settings_Put_Back();
+    }
+}

@@ -1,0 +1,560 @@
+// The interactive run on the example position "rechteck" (a rectangle with
+// three bending combinations), driven step by step in this process.
+//
+// Required reinforcement of the example (hand calculation in
+// refresh_process_test.cpp, EN 1992-1-1 with the parabola-rectangle block
+// and the hardening steel law up to eps_ud = 22.5 per mille): A_so =
+// 4.894 cm2 from (0, -120 kNm), shown 4.89, and A_su = 8.55 cm2 from
+// (0, +200 kNm); the strips of kinds -1 and 0 show their envelope, as the
+// output list does.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "frame/icon_bar.h"
+#include "frame/register_pages.h"
+#include "nad/nad_input_block.h"
+#include "platform/gui/colour.h"
+#include "platform/gui/message.h"
+#include "platform/gui/screen.h"
+#include "platform/log.h"
+#include "tests/frame/main_loop_fixture.h"
+
+namespace main_loop_test {
+namespace {
+
+const char CM2[] = "cm\xFD"; // "cm²" in code page 850
+
+bool Logged(const std::string &part)
+{
+    for (const std::string &line : Platform_Log_Lines())
+        if (line.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+uint32_t Pixel(int x, int y)
+{
+    return uint32_t(Platform_Screen_Pixel(x, y));
+}
+
+TEST(TabMarkers, OneRowPerTabAndCondition)
+{
+    Model_Ptr m = New_Model();
+    struct Case {
+        const char *what;
+        int position;
+        std::function<void(Section_Model *)> set;
+        int on;
+    } cases[] = {
+        {"bending", 2, [](Section_Model *s) { s->check_bending = 1; }, 1},
+        {"bending off", 2, [](Section_Model *) {}, 0},
+        {"crack", 3, [](Section_Model *s) { s->check_crack = 1; }, 1},
+        {"crack on a polygon", 3,
+         [](Section_Model *s) {
+             s->check_crack = 1;
+             s->section_type = SECTION_POLYGON;
+         },
+         0},
+        {"crack, biaxial rectangle with variant 2", 3,
+         [](Section_Model *s) {
+             s->check_crack = 1;
+             s->uniaxial = 0;
+             s->reinforcement_variant = 2;
+         },
+         0},
+        {"stress", 4, [](Section_Model *s) { s->check_stress = 1; }, 1},
+        {"fatigue", 5, [](Section_Model *s) { s->check_fatigue = 1; }, 1},
+        {"tightness of a slab", 6,
+         [](Section_Model *s) {
+             s->check_tightness = 1;
+             s->section_type = SECTION_SLAB;
+         },
+         1},
+        {"tightness of a T-beam", 6,
+         [](Section_Model *s) {
+             s->check_tightness = 1;
+             s->section_type = SECTION_T_BEAM;
+         },
+         0},
+        {"tightness biaxial", 6,
+         [](Section_Model *s) {
+             s->check_tightness = 1;
+             s->uniaxial = 0;
+         },
+         0},
+        {"fire (page 8)", 7, [](Section_Model *s) { s->check_fire = 1; }, 1},
+        {"fire, biaxial I-section", 7,
+         [](Section_Model *s) {
+             s->check_fire = 1;
+             s->section_type = SECTION_I;
+             s->uniaxial = 0;
+         },
+         0},
+        {"fire, uniaxial I-section", 7,
+         [](Section_Model *s) {
+             s->check_fire = 1;
+             s->section_type = SECTION_I;
+         },
+         1},
+        {"chosen reinforcement (page 9)", 8, [](Section_Model *s) { s->choose_reinforcement = 1; }, 1},
+        {"safety check (page 7)", 9, [](Section_Model *s) { s->check_safety = 1; }, 1},
+        {"strain state (page 7)", 9, [](Section_Model *s) { s->check_strain = 1; }, 1},
+    };
+    for (const Case &c : cases) {
+        *m = Section_Model{};
+        m->uniaxial = 1;
+        c.set(m.get());
+        EXPECT_EQ(Tab_Marker_On(m.get(), c.position), c.on) << c.what;
+    }
+}
+
+// Start: page 1 with its tab selected, the program code, the markers of the
+// example (bending only) and, with automatic calculation on, the strip.
+TEST_F(Main_Loop, StartShowsPageOneAndTheMarkers)
+{
+    STEPS = {[] {
+        EXPECT_EQ(CURRENT_PAGE, 1);
+        EXPECT_EQ(RESULTS_VALID, 1);
+        EXPECT_TRUE(Page_Shows("K7-EC2AB"));
+        EXPECT_TRUE(Page_Shows("  4.89"));
+        EXPECT_TRUE(Page_Shows("  8.55"));
+        const uint32_t green = Platform_Color_RGB(SCREEN_PALETTE.green);
+        const uint32_t off = Platform_Color_RGB(GetORVColor(-1));
+        for (int position = 2; position <= 9; ++position) {
+            uint32_t dot = Pixel(135 + 71 * (position - 2) + 2, 11 + 2);
+            EXPECT_EQ(dot, position == 2 ? green : off) << "tab " << position;
+        }
+        Leave_Without_Saving();
+    }};
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 1u);
+}
+
+// Page changes transfer nothing and recalculate nothing; an edit on page 2
+// recalculates, one on page 9 does not; switching automatic calculation off
+// removes the strip at once.
+TEST_F(Main_Loop, PagesEditsAndAutomaticCalculation)
+{
+    Section_Model *m = &POSITION_MODEL;
+    double *bottom = &m->envelopes[CHECK_BENDING].value[AMOUNT_BOTTOM];
+    STEPS = {
+        [&] {
+            ASSERT_EQ(m->auto_calc, 1);
+            *bottom = 99.0; // stale on purpose: a calculation would replace it
+            m->humidity = 150.0; // Normalise_Input would clamp it
+            Platform_Push_Click(Tab_X(2), TAB_Y);
+        },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 2);
+            EXPECT_TRUE(Page_Shows(" 99.00")); // no recalculation
+            EXPECT_DOUBLE_EQ(m->humidity, 150.0); // not normalised
+            Click_An_Edit();
+        },
+        [&] {
+            EXPECT_EQ(RESULTS_VALID, 1);
+            EXPECT_TRUE(Page_Shows("  4.89"));
+            EXPECT_TRUE(Page_Shows("  8.55"));
+            EXPECT_TRUE(Page_Shows(CM2));
+            EXPECT_DOUBLE_EQ(m->humidity, 100.0);
+            *bottom = 99.0;
+            Platform_Push_Click(Tab_X(8), TAB_Y); // page 9
+        },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 9);
+            Click_An_Edit();
+        },
+        [&] {
+            EXPECT_DOUBLE_EQ(*bottom, 99.0); // page 9 does not recalculate
+            Platform_Push_Click(Tab_X(2), TAB_Y);
+        },
+        [&] {
+            EXPECT_TRUE(Page_Shows(" 99.00"));
+            Click_Tool(1); // automatic calculation off
+        },
+        [&] {
+            EXPECT_EQ(m->auto_calc, 0);
+            EXPECT_EQ(MAIN_TOOL_BAR.items[0].tile[0][0], 391);
+            EXPECT_FALSE(Page_Shows("erf"));
+            Click_Tool(1); // on again: stale at once
+        },
+        [&] {
+            EXPECT_EQ(MAIN_TOOL_BAR.items[0].tile[0][0], 345);
+            EXPECT_TRUE(Page_Shows("  8.55"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 8u);
+}
+
+// A page change keeps what was typed: the form variables are not moved into
+// the model until an edit, the list or the end needs them.
+TEST_F(Main_Loop, TypedValuesSurviveAPageChange)
+{
+    STEPS = {
+        [] {
+            BOTTOM_LAYER_COUNT = 1.0;
+            BOTTOM_LAYER_BARS[0] = 7.0;
+            Platform_Push_Click(Tab_X(3), TAB_Y);
+        },
+        [] {
+            EXPECT_NE(POSITION_MODEL.bar_count[0][0], 7);
+            EXPECT_DOUBLE_EQ(BOTTOM_LAYER_BARS[0], 7.0);
+            Platform_Push_Click(Tab_X(1), TAB_Y);
+        },
+        [] {
+            EXPECT_DOUBLE_EQ(BOTTOM_LAYER_BARS[0], 7.0);
+            Click_Tool(7);
+            Platform_Push_Click(END_OK[0], END_OK[1]); // "speichern und beenden"
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_EQ(POSITION_MODEL.bar_count[0][0], 7);
+}
+
+} // namespace
+} // namespace main_loop_test
+
+namespace main_loop_test {
+namespace {
+
+// Icon codes 1, 2, 3 and 6 (help topic by tab position: pages 7, 8, 9 are
+// tabs 9, 7, 8), then 7 with answer 1: the output list and the input file
+// are written, the input file as the input-file writer gives it for the
+// model, and the run ends with 1.
+TEST_F(Main_Loop, IconCodesAndSaving)
+{
+    std::string title;
+    STEPS = {
+        [] { Click_Tool(3); },                                       // "Druckeinstellung"
+        [&] { title = Platform_Prop_Sheet_Title(); },                 // its sheet: cancelled
+        [] { Click_Tool(4); },                                       // "Vorschau"
+        [] { Click_Tool(5); },                                       // "drucken"
+        [] { Click_Tool(6); },                                       // "Hilfe" on page 1
+        [] { Platform_Push_Click(Tab_X(9), TAB_Y); },                // page 7
+        [] { Click_Tool(6); },
+        [] { Platform_Push_Click(Tab_X(7), TAB_Y); },                // page 8
+        [] { Click_Tool(6); },
+        [] { Platform_Push_Click(Tab_X(8), TAB_Y); },                // page 9
+        [] { Click_Tool(6); },
+        [] {
+            Click_Tool(7);
+            Platform_Push_Click(END_OK[0], END_OK[1]);
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_EQ(title, "Ausdrucksteuerung");
+    EXPECT_TRUE(Logged("viewer: R001 " + File(".VEV")));
+    EXPECT_TRUE(Logged("printer: R001 " + File(".VEV")));
+    EXPECT_TRUE(Exists(File(".pdf")));
+    for (const char *topic : {"za201_register1", "za201_register9", "za201_register7", "za201_register8"})
+        EXPECT_TRUE(Logged(std::string("help: topic ") + topic)) << topic;
+    EXPECT_TRUE(Exists(File(".VEV")));
+    Form_To_Model(&POSITION_MODEL); // the model as the forms leave it
+    ASSERT_EQ(Model_Write_Input_File((pos + "/again.INP").c_str(), &POSITION_MODEL), 0);
+    EXPECT_TRUE(Read_File(File(".INP")) == Read_File(pos + "/again.INP"));
+}
+
+// "Vorschau" with a list that cannot be written shows no older list.
+TEST_F(Main_Loop, NoViewWithoutANewList)
+{
+    Write_File(File(".VEV"), "an older list\n");
+    std::filesystem::remove(File(".VEV"));
+    std::filesystem::create_directory(File(".VEV")); // the list cannot replace this
+    STEPS = {[] { Click_Tool(4); }, [] { Leave_Without_Saving(); }};
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_TRUE(Logged("Die Druckliste konnte nicht geschrieben werden"));
+    EXPECT_FALSE(Logged("viewer: R001"));
+}
+
+// Answer 0 puts the export file back from its backup and ends with 0; the
+// input file stays. Cancel goes on editing.
+TEST_F(Main_Loop, LeavingWithoutSavingAndCancel)
+{
+    Write_File(File(".EXP"), "vor der Sitzung\n");
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [&] {
+            Write_File(File(".EXP"), "in der Sitzung importiert\n");
+            Click_Tool(7); // cancelled: the dialog's wait finds no answer
+        },
+        [] { EXPECT_EQ(Platform_Prop_Sheet_Depth(), 2); }, // the end dialog
+        [] {
+            EXPECT_EQ(Platform_Prop_Sheet_Depth(), 1); // back at the main sheet
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_EQ(Read_File(File(".EXP")), "vor der Sitzung\n");
+    EXPECT_EQ(Read_File(File(".INP")), input);
+    EXPECT_FALSE(Exists(File(".VEV")));
+}
+
+// Three-choice form, answer 2 "speichern ohne zu rechnen": the input file
+// is written, no output list, exit code 1.
+TEST_F(Main_Loop, SavingWithoutCalculating)
+{
+    Set_Env("CUROB_APPLICATION_NUMBER", "166");
+    ASSERT_EQ(Read_File(File(".INP")).find(" 65.000000"), std::string::npos);
+    STEPS = {[] {
+        POSITION_MODEL.h = 65.0;
+        Click_Tool(7);
+        Platform_Push_Click(555, 455 + 68 - 3); // "speichern ohne zu rechnen"
+        Platform_Push_Click(725, 586);
+    }};
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_FALSE(Exists(File(".VEV")));
+    EXPECT_NE(Read_File(File(".INP")).find(" 65.000000"), std::string::npos);
+}
+
+// An input file that cannot be written (a file size limit) is reported and
+// editing goes on; leaving then keeps the old input file.
+TEST_F(Main_Loop, InputFileThatCannotBeWritten)
+{
+    const std::string input = Read_File(File(".INP"));
+    struct rlimit kept {};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    STEPS = {
+        [&] {
+            struct rlimit small = kept;
+            small.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &small);
+            Click_Tool(7);
+            Platform_Push_Click(END_OK[0], END_OK[1]);
+        },
+        [] {}, // the end dialog
+        [&] {
+            setrlimit(RLIMIT_FSIZE, &kept);
+            EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
+            Leave_Without_Saving();
+        },
+    };
+    int result = Run_Main_Loop();
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Read_File(File(".INP")), input);
+}
+
+// Icon code 8: the annex sheet, then the factors of the annex again.
+TEST_F(Main_Loop, AnnexSheetReloadsTheFactors)
+{
+    STEPS = {
+        [] {
+            POSITION_MODEL.safety.gamma_c_uls = 9.0;
+            Click_Tool(2);
+        },
+        [] {
+            // EN 1992-1-1, Table 2.1N (and the German annex): gamma_c = 1.5.
+            EXPECT_DOUBLE_EQ(POSITION_MODEL.safety.gamma_c_uls, 1.5);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+} // namespace
+} // namespace main_loop_test
+
+namespace main_loop_test {
+namespace {
+
+// The exchange file of another position: the example with three bottom
+// layers of 2, 3 and 4 bars and h = 72 cm.
+void Write_Exchange(const std::string &path)
+{
+    Model_Ptr other = New_Model();
+    FILE *in = std::fopen(K7_TEST_SOURCE_DIR "/../../examples/rechteck/R001_01.INP", "r");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Model_Read(in, other.get()), 0);
+    std::fclose(in);
+    for (int k = 0; k < BAR_LAYERS; ++k)
+        other->bar_count[0][k] = k < 3 ? k + 2 : 0;
+    other->h = 72.0;
+    FILE *out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    Model_Write(out, other.get());
+    Nad_Write_Input(out);
+    std::fclose(out);
+}
+
+// An import asked for by page 1 runs at the end of the next page event.
+void Import_On_Next_Edit()
+{
+    IMPORT_REQUEST = 1;
+    Click_An_Edit();
+}
+
+TEST_F(Main_Loop, ImportKeepsAllLayersOfTheImportedPosition)
+{
+    Write_Exchange(pos + "/TEMP/K7-VELTA#export.dat");
+    STEPS = {
+        [] {
+            EXPECT_DOUBLE_EQ(BOTTOM_LAYER_COUNT, 1.0); // the example: one layer
+            Import_On_Next_Edit();
+        },
+        [] {
+            EXPECT_TRUE(Logged("Die Daten wurden erfolgreich importiert."));
+            EXPECT_EQ(IMPORT_REQUEST, 0);
+            EXPECT_DOUBLE_EQ(BOTTOM_LAYER_COUNT, 3.0);
+            Click_An_Edit(); // the next edit stores the form
+        },
+        [] {
+            EXPECT_EQ(POSITION_MODEL.bar_count[0][2], 4);
+            EXPECT_DOUBLE_EQ(POSITION_MODEL.h, 72.0);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+// A damaged exchange file leaves the position as it was: the input file
+// saved afterwards equals the one saved without the import.
+TEST_F(Main_Loop, DamagedImportKeepsThePosition)
+{
+    const std::string original = Read_File(File(".INP"));
+    auto save = [] {
+        Click_Tool(7);
+        Platform_Push_Click(END_OK[0], END_OK[1]);
+    };
+    STEPS = {[] { Click_An_Edit(); }, save};
+    ASSERT_EQ(Run_Main_Loop(), 1);
+    const std::string plain = Read_File(File(".INP"));
+
+    Write_File(File(".INP"), original);
+    Write_File(pos + "/TEMP/K7-VELTA#export.dat", " 6\n 4 0 x y z\n");
+    Model_Clear(&POSITION_MODEL);
+    FORM_FILLED = 0;
+    Platform_Log_Clear();
+    STEPS = {[] { Import_On_Next_Edit(); }, save};
+    STEP = 0;
+    ASSERT_EQ(Run_Main_Loop(), 1);
+    EXPECT_TRUE(Logged("Lesefehler"));
+    EXPECT_TRUE(Logged("Die Daten können nicht gelesen werden!"));
+    EXPECT_FALSE(Logged("voreingestellte Werte"));
+    EXPECT_EQ(Read_File(File(".INP")), plain);
+}
+
+TEST_F(Main_Loop, ImportWithoutTempFolder)
+{
+    STEPS = {
+        [] {
+            unsetenv("TEMP");
+            Import_On_Next_Edit();
+        },
+        [] {
+            EXPECT_TRUE(Logged("Die Daten können nicht importiert werden!"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+// Take-over of design forces after an edit, and each refusal on the pages
+// where it is shown.
+TEST_F(Main_Loop, TakeOverOfDesignForces)
+{
+    const char *SAFETY = "Sicherheitsnachweis: Bemessungsgrößen können nicht übernommen werden";
+    const char *SAFETY_FIRE = "Sicherheitsnachweis: Bemessungsgrößen (Brand) können nicht übernommen werden";
+    const char *STRAIN = "Dehnungszustand: Bemessungsgrößen können nicht übernommen werden";
+    struct Case {
+        const char *what;
+        int page;
+        std::function<void(Section_Model *)> set;
+        const char *message; // shown, or null: none of them
+    } cases[] = {
+        {"safety from bending", 2,
+         [](Section_Model *s) {
+             s->check_safety = 1;
+             s->safety_take_forces = 1;
+         },
+         nullptr},
+        {"safety without bending, page 2", 2,
+         [](Section_Model *s) {
+             s->check_safety = s->safety_take_forces = 1;
+             s->check_bending = 0;
+         },
+         SAFETY},
+        {"safety without bending, page 3", 3,
+         [](Section_Model *s) {
+             s->check_safety = s->safety_take_forces = 1;
+             s->check_bending = 0;
+         },
+         nullptr},
+        {"safety from fire without fire check, page 8", 8,
+         [](Section_Model *s) {
+             s->check_safety = s->safety_take_forces = s->safety_fire_strength = 1;
+         },
+         SAFETY_FIRE},
+        {"safety from fire without fire check, page 2", 2,
+         [](Section_Model *s) {
+             s->check_safety = s->safety_take_forces = s->safety_fire_strength = 1;
+         },
+         nullptr},
+        {"strain from crack width, check off, page 3", 3,
+         [](Section_Model *s) {
+             s->check_strain = 1;
+             s->strain_take_forces = 1;
+             FORM.strain_source_index = 1; // crack width
+         },
+         STRAIN},
+        {"strain from crack width, check off, page 5", 5,
+         [](Section_Model *s) {
+             s->check_strain = 1;
+             s->strain_take_forces = 1;
+             FORM.strain_source_index = 1;
+         },
+         nullptr},
+        {"strain from crack width, check off, page 1", 1,
+         [](Section_Model *s) {
+             s->check_strain = 1;
+             s->strain_take_forces = 1;
+             FORM.strain_source_index = 1;
+         },
+         STRAIN},
+    };
+    size_t i = 0;
+    std::vector<std::function<void()>> steps;
+    for (const Case &c : cases) {
+        steps.push_back([&c] { Platform_Push_Click(Tab_X(Tab_Position_Of_Page(c.page)), TAB_Y); });
+        steps.push_back([&c] {
+            Platform_Log_Clear();
+            c.set(&POSITION_MODEL);
+            Click_An_Edit();
+        });
+        steps.push_back([&c, &i] {
+            SCOPED_TRACE(c.what);
+            for (const char *m : {"Sicherheitsnachweis:", "Dehnungszustand:"}) {
+                if (!c.message || std::string(c.message).find(m) != 0) {
+                    EXPECT_FALSE(Logged(m)) << m;
+                }
+            }
+            if (c.message) {
+                EXPECT_TRUE(Logged(c.message));
+            }
+            Section_Model *s = &POSITION_MODEL;
+            if (!c.message && s->check_safety && !s->safety_fire_strength) {
+                ASSERT_EQ(s->load_count[CHECK_SAFETY], s->load_count[CHECK_BENDING]);
+                EXPECT_EQ(s->loads[CHECK_SAFETY][0].m_y, s->loads[CHECK_BENDING][0].m_y);
+            }
+            // back to the example's switches
+            s->check_safety = s->safety_take_forces = s->safety_fire_strength = 0;
+            s->check_strain = 0;
+            s->strain_take_forces = 0;
+            s->check_bending = 1;
+            ++i;
+            Platform_Push_Click(Tab_X(1), TAB_Y);
+        });
+    }
+    steps.push_back([] { Leave_Without_Saving(); });
+    STEPS = steps;
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_EQ(i, sizeof cases / sizeof cases[0]);
+}
+
+} // namespace
+} // namespace main_loop_test

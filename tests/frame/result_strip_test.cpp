@@ -1,0 +1,190 @@
+// The result strip under a page's design-force table: what it shows for a
+// value, in which colour, and where its items wrap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/querschnitt/model_125.h"
+#include "frame/main_loop.h"
+#include "frame/result_strip.h"
+#include "frame/screen_palette.h"
+#include "pages/form_transfer.h"
+#include "pages/page_field_table.h"
+#include "tests/beton_ec2_querschnitt/model_fixture.h"
+#include "tests/support/scripted_gui.h"
+#include "toolkit/view_area.h"
+
+namespace {
+
+struct Shown {
+    std::string text;
+    int x, y, colour, font;
+};
+
+class ResultStrip : public testing::Test {
+  protected:
+    Model_Ptr m = New_Model();
+    int area = -1;
+    void SetUp() override
+    {
+        View_Area_Close_All();
+        Reset_Scripted_Gui();
+        Init_Screen_Palette();
+        Define_Prop_Sheet(0, 0, 1279, 1023, 0, 0, "", 20, 1);
+        area = View_Area_Create(9, 55, 1266, 1010, 1, 1);
+        RESULTS_VALID = 1;
+        m->auto_calc = 1;
+        m->uniaxial = 1;
+    }
+    void TearDown() override
+    {
+        View_Area_Close_All();
+        Platform_Reset_Prop_Sheets();
+        RESULTS_VALID = 0;
+    }
+    // The texts the strip adds for kind `kind` at x = 10, y = 100, width 1200.
+    std::vector<Shown> Draw(int kind, int *y_out = nullptr, int width = 1200)
+    {
+        View_Area_Clear(area);
+        Reset_Page_Field_Table();
+        int y = 100;
+        Draw_Result_Strip(m.get(), area, 10, &y, 22, 18, width, kind);
+        if (y_out)
+            *y_out = y;
+        std::vector<Shown> shown;
+        for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next)
+            if (it->kind == VIEW_ITEM_TEXT)
+                shown.push_back({it->text, it->x, it->y, it->colour, it->font});
+        return shown;
+    }
+    static const Shown *Find(const std::vector<Shown> &shown, const std::string &text)
+    {
+        for (const Shown &s : shown)
+            if (s.text == text)
+                return &s;
+        return nullptr;
+    }
+    double *Envelope(int kind) { return m->envelopes[kind].value; }
+};
+
+TEST_F(ResultStrip, ValuesAndColours)
+{
+    const Screen_Palette &p = SCREEN_PALETTE;
+    struct Case {
+        const char *what;
+        int kind;
+        std::function<void(Section_Model *)> set;
+        const char *text; // expected text, or null: `absent` must not show
+        int colour;
+        const char *absent;
+    } cases[] = {
+        {"-0.1 is a number", 0, [](Section_Model *s) { s->envelopes[0].value[AMOUNT_TOP] = -0.1; },
+         " -0.10", p.brown, nullptr},
+        {"-0.100001 failed", 0,
+         [](Section_Model *s) { s->envelopes[0].value[AMOUNT_TOP] = -0.100001; }, " XXX", p.red, nullptr},
+        {"safety 0.999 red", 6, [](Section_Model *s) { s->governing_value = 0.999; }, "  1.00", p.red, nullptr},
+        {"safety 0.9991 brown", 6, [](Section_Model *s) { s->governing_value = 0.9991; }, "  1.00", p.brown,
+         nullptr},
+        {"fatigue ratio 1.001 brown", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.001; }, " 1.001",
+         p.brown, nullptr},
+        {"fatigue ratio 1.0011 red", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.0011; }, " 1.001",
+         p.red, nullptr},
+        {"solid circle: no si", 0,
+         [](Section_Model *s) {
+             s->section_type = SECTION_CIRCLE;
+             s->envelopes[0].value[AMOUNT_OUTER] = 12.5;
+         },
+         "sa", p.brown, "si"},
+        {"hollow circle: si", 0,
+         [](Section_Model *s) {
+             s->section_type = SECTION_CIRCLE;
+             s->hollow = 1;
+         },
+         "si", p.brown, nullptr},
+        {"slab per metre", 0, [](Section_Model *s) { s->section_type = SECTION_SLAB; }, "cm\xFD/m", p.dim_grey,
+         nullptr},
+        {"rectangle", 0, [](Section_Model *) {}, "cm\xFD", p.dim_grey, "cm\xFD/m"},
+        {"links below 0.01 are left out", 0,
+         [](Section_Model *s) { s->envelopes[0].value[AMOUNT_LINKS_SHEAR] = 0.01; }, "so", p.brown, "sbV"},
+        {"links of a slab per square metre", 0,
+         [](Section_Model *s) {
+             s->section_type = SECTION_SLAB;
+             s->envelopes[0].value[AMOUNT_LINKS_SHEAR] = 2.5;
+         },
+         "cm\xFD/m\xFD", p.dim_grey, nullptr},
+        {"fatigue ratios only for kinds -1 and 5", 0,
+         [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 0.5; }, "su", p.brown, "U"},
+        {"biaxial failed group stops the groups", 0,
+         [](Section_Model *s) {
+             s->uniaxial = 0;
+             s->group_count = 3;
+             s->envelopes[0].value[AMOUNT_GROUP_FIRST] = 3.0;
+             s->envelopes[0].value[AMOUNT_GROUP_FIRST + 1] = -1.0;
+             s->envelopes[0].value[AMOUNT_GROUP_FIRST + 2] = 5.0;
+         },
+         "s1", p.brown, "s3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        *m = Section_Model{};
+        m->auto_calc = 1;
+        m->uniaxial = 1;
+        c.set(m.get());
+        std::vector<Shown> shown = Draw(c.kind);
+        const Shown *s = Find(shown, c.text);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->colour, c.colour);
+        if (c.absent) {
+            EXPECT_EQ(Find(shown, c.absent), nullptr);
+        }
+    }
+    // The failed group shows "s" and " XXX".
+    std::vector<Shown> shown = Draw(0);
+    EXPECT_NE(Find(shown, "s"), nullptr);
+    EXPECT_NE(Find(shown, " XXX"), nullptr);
+}
+
+TEST_F(ResultStrip, NothingWithoutCurrentResults)
+{
+    m->envelopes[0].value[AMOUNT_TOP] = 4.87;
+    EXPECT_FALSE(Draw(0).empty());
+    RESULTS_VALID = 0;
+    EXPECT_TRUE(Draw(0).empty());
+    RESULTS_VALID = 1;
+    m->auto_calc = 0;
+    EXPECT_TRUE(Draw(0).empty());
+}
+
+// Items start at x + 30 = 40; A items are 165 wide, a items 175, failed
+// ones 100. With width 600 an item starting at or beyond 600 - 174 = 426
+// wraps: so at 40, su at 205, sbV at 370, sbT at 545 -> wraps to 40 on the
+// next line (y 100 + 22 + 22 = 144).
+TEST_F(ResultStrip, ItemsWrapAtWidthLess174)
+{
+    double *e = Envelope(0);
+    e[AMOUNT_TOP] = 4.87;
+    e[AMOUNT_BOTTOM] = 8.55;
+    e[AMOUNT_LINKS_SHEAR] = 2.0;
+    e[AMOUNT_LINKS_TORSION] = 1.0;
+    int y = 0;
+    std::vector<Shown> shown = Draw(0, &y, 600);
+    struct Where {
+        const char *subscript;
+        int x, y;
+    } expected[] = {{"so", 48, 124}, {"su", 213, 124}, {"sbV", 378, 124}, {"sbT", 48, 146}};
+    for (const Where &w : expected) {
+        const Shown *s = Find(shown, w.subscript);
+        ASSERT_NE(s, nullptr) << w.subscript;
+        EXPECT_EQ(s->x, w.x) << w.subscript;
+        EXPECT_EQ(s->y, w.y) << w.subscript;
+    }
+    EXPECT_EQ(y, 144);
+    // A failed face moves the second one only 100 pixels on.
+    e[AMOUNT_TOP] = -1.0;
+    shown = Draw(0, &y, 600);
+    EXPECT_EQ(Find(shown, "su")->x, 40 + 100 + 8);
+}
+
+} // namespace

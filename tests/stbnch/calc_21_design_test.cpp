@@ -1,0 +1,295 @@
+// calc_21_design_test.cpp - the ultimate design (calc_kind 0) of a general
+// section through the driver: the arrangement of the groups by the
+// relative eccentricities, the required areas, strain state and lever arm
+// of the rectangle 30/50 by hand, the same rectangle drawn as a polygon,
+// uniform strain and no forces, capped groups and the maximum ratio, small
+// areas, and the closing raise to the base areas.
+//
+// The rectangle 30/50 of calc21_block.h: C30/37 with f_cd = 17 N/mm2
+// (parabola-rectangle, eps_c2 -2, eps_cu2 -3.5 per mille), B500 with f_yd
+// = 434.78 N/mm2 rising to 1.05 f_yd at 25 per mille (EN 1992-1-1, 3.2.7,
+// inclined top branch), corner bars at 5 cm from every edge, no minimum
+// reinforcement, no minimum eccentricity, gross section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "didivaze/xziruri.h"
+#include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_21_section_internal.h"
+#include "tests/support/calc21_block.h"
+
+namespace {
+
+using calc21_test::Block;
+using calc21_test::Forces;
+
+// One axis, N 0, M_y -120 kNm, tension at z = 0, d = 45 cm: the
+// parabola-rectangle block (alpha_R = 0.8095, k_a = 0.4160) at eps_c =
+// -3.5 per mille with x = 3.5 / (3.5 + eps_s) d:
+// 0.8095 x 0.30 x 17000 x (0.45 - 0.416 x) x = 120 gives x = 6.899 cm,
+// eps_s = 3.5 (45 / 6.899 - 1) = 19.33 per mille, C = 284.8 kN, sigma_s =
+// 434.78 + 21.739 (19.33 - 2.174) / 22.826 = 451.12 N/mm2, A_s = 284.8 /
+// 45.112 = 6.314 cm2, 3.157 cm2 in each of groups 3 and 4.
+const double ONE_AXIS_AREA = 3.157; // [cm2] per group
+const double ONE_AXIS_EPS_S = 19.33;
+
+// All four groups on one rank, N -200, M_y -100, M_z +50 kNm: the plane
+// through eps_c = -3.5 at the corner (+15, 50) with the angle 211.0 deg
+// (tension towards -y and z = 0) gives 2.161 cm2 per group with the
+// largest steel strain 5.81 per mille at the bar (-10, 5).
+const double BIAXIAL_AREA = 2.161;
+const double BIAXIAL_EPS_S = 5.81;
+const double BIAXIAL_ANGLE = 211.0;
+
+class Calc21_Design_Test : public ::testing::Test {
+  protected:
+    Block block{0};
+    Calc21_Block *b = block.b;
+
+    int Run() { return Calc21_Check_Driver(b, nullptr, 0); }
+    const Calc21_Result &Result(int i = 0) const { return b->results[i]; }
+};
+
+} // namespace
+
+TEST(Calc21_Arrangement, ModeByTheRelativeEccentricities)
+{
+    struct Case {
+        const char *what;
+        int kind, block_mode, flags;
+        double n, m_y, m_z;
+        int want;
+    };
+    // h 50, b 30: a_y = |M_y / N| / 50, a_z = |M_z / N| / 30.
+    const Case cases[] = {
+        {"equal ratios on a rectangle", 0, 1, 0, -100.0, 50.0, 30.0, 0},
+        {"a_z = 0.1 a_y", 0, 1, 0, -100.0, 50.0, 3.0, 1},
+        {"a_y = 0.1 a_z", 0, 1, 0, -100.0, 5.0, 30.0, 2},
+        {"a_z = 0.5 a_y: elastic stresses", 0, 1, 0, -100.0, 50.0, 15.0, 3},
+        {"a_z = 0.9 a_y", 0, 1, 0, -100.0, 50.0, 27.0, 0},
+        {"no axial force, one axis", 0, 2, 0, 0.0, 120.0, 0.0, 1},
+        {"compression member from -1", 0, -1, 0x40000, -1500.0, 10.0, 0.0, 0},
+        {"tension member", 0, 1, 0x400000, 500.0, 5.0, 0.0, 0},
+        {"ranks as given stay", 0, -1, 0, -100.0, 50.0, 3.0, -1},
+        {"no moments", 0, 1, 0, -100.0, 0.0, 0.0, 0},
+        {"T-section: one axis", 1, 1, 0, -100.0, 50.0, 3.0, 1},
+        {"T-section: M_z dominates", 1, 1, 0, -100.0, 5.0, 30.0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Calc21_Arrangement_Mode(c.kind, c.block_mode, c.flags, c.n, c.m_y, c.m_z, 50.0, 30.0, -1), c.want);
+    }
+    // A retry keeps the biaxial mode of the one-axis design it replaces.
+    EXPECT_EQ(Calc21_Arrangement_Mode(0, 1, 0, -100.0, 50.0, 3.0, 50.0, 30.0, 0), 0);
+}
+
+TEST_F(Calc21_Design_Test, RectangleByHand)
+{
+    struct Case {
+        const char *what;
+        int mode;       // the block's distribution mode
+        Forces forces;
+        double area[4]; // [cm2] per group
+        double eps_s, angle;
+        int flags;      // bits the design must show (besides others)
+    };
+    const Case cases[] = {
+        {"one axis", 1, {0.0, -120.0, 0.0}, {0.0, 0.0, ONE_AXIS_AREA, ONE_AXIS_AREA}, ONE_AXIS_EPS_S, 270.0, 0},
+        {"biaxial, ranks as given", -1, {-200.0, -100.0, 50.0},
+         {BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA}, BIAXIAL_EPS_S, BIAXIAL_ANGLE, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block fresh(0);
+        Calc21_Block *bb = fresh.b;
+        bb->distribution_mode = c.mode;
+        fresh.Rows({c.forces});
+        ASSERT_EQ(Calc21_Check_Driver(bb, nullptr, 0), 0);
+        const Calc21_Result &r = bb->results[0];
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(r.group_area[k], c.area[k], 0.005 * c.area[k] + 1e-9) << k;
+            EXPECT_NEAR(bb->group_areas[k][0], c.area[k], 0.005 * c.area[k] + 1e-9) << k;
+        }
+        EXPECT_NEAR(r.strain_c1, -3.5, 0.05);
+        EXPECT_NEAR(r.strain_s_max, c.eps_s, 0.05);
+        EXPECT_NEAR(r.zero_line_angle, c.angle, 0.1);
+        EXPECT_EQ(r.flags & 0x10, 0);
+        EXPECT_EQ(r.factor, 1.0);
+    }
+}
+
+namespace {
+
+// The rectangle 30/50 drawn as a polygon with four single-bar groups at
+// the corner bars of the standard shape, in its group order.
+Ziruri_Section *Rectangle_Polygon()
+{
+    const double y[4] = {-0.15, 0.15, 0.15, -0.15};
+    const double z[4] = {0.0, 0.0, 0.5, 0.5};
+    const double by[4] = {0.10, -0.10, -0.10, 0.10};
+    const double bz[4] = {0.45, 0.45, 0.05, 0.05};
+    const double area[4] = {0.0001, 0.0001, 0.0001, 0.0001};
+    return Ziruri_Build_From_Arrays(0, 4, y, z, 4, by, bz, area, "C30/37", "BSt 500 S");
+}
+
+} // namespace
+
+TEST(Calc21_Design_Polygon, SameAreasAsTheRectangle)
+{
+    // A polygon's groups keep their ranks (ranks as given): the one-axis
+    // case gets the ranks that mode 1 gives the rectangle (groups 1 and 2
+    // second).
+    struct Case {
+        const char *what;
+        int ranks[4];
+        Forces forces;
+        double area[4];
+    };
+    const Case cases[] = {
+        {"one axis", {2, 2, 1, 1}, {0.0, -120.0, 0.0}, {0.0, 0.0, ONE_AXIS_AREA, ONE_AXIS_AREA}},
+        {"biaxial", {1, 1, 1, 1}, {-200.0, -100.0, 50.0}, {BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        double rect[4] = {}, poly[4] = {};
+        for (bool polygon : {false, true}) {
+            Block fresh(0);
+            Calc21_Block *b = fresh.b;
+            if (polygon) {
+                b->section_kind = 4;
+                b->bar_layout = 0;
+                b->height = 0.0;      // openings
+                b->step_height = 4.0; // point groups
+                b->top_flange_thickness = 0.0;
+                b->width = 0.0;
+                b->ziruri = Rectangle_Polygon();
+                ASSERT_NE(b->ziruri, nullptr);
+                for (int k = 0; k < 4; ++k)
+                    b->groups[k].active = c.ranks[k];
+            } else {
+                b->distribution_mode = 1;
+            }
+            fresh.Rows({c.forces});
+            ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+            for (int k = 0; k < 4; ++k)
+                (polygon ? poly : rect)[k] = b->results[0].group_area[k];
+        }
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(poly[k], rect[k], 0.001 * rect[k] + 1e-9) << k;
+            EXPECT_NEAR(poly[k], c.area[k], 0.005 * c.area[k] + 1e-9) << k;
+        }
+    }
+}
+
+TEST_F(Calc21_Design_Test, UniformCompressionAndNoForces)
+{
+    // Centric compression of the symmetric section: eps_c2 = -2.0 per mille
+    // everywhere (EN 1992-1-1, 6.1 (5)), no angle, z = 2/3 of the larger
+    // dimension 50 cm, x = d = 50 cm. No forces: no strains, z = d = 50 cm.
+    block.Rows({{-1500.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    const Calc21_Result &c = Result(0);
+    EXPECT_EQ(c.flags & 0x40000, 0x40000);
+    for (double e : {c.strain_c1, c.strain_c2, c.strain_s_min, c.strain_s_max})
+        EXPECT_DOUBLE_EQ(e, -2.0);
+    EXPECT_EQ(c.zero_line_angle, 0.0);
+    EXPECT_NEAR(c.lever_arm, 100.0 / 3.0, 1e-9);
+    EXPECT_NEAR(c.compression_depth, 50.0, 1e-9);
+    EXPECT_NEAR(c.effective_depth, 50.0, 1e-9);
+    const Calc21_Result &none = Result(1);
+    EXPECT_EQ(none.strain_c1, 0.0);
+    EXPECT_EQ(none.strain_s_max, 0.0);
+    EXPECT_EQ(none.zero_line_angle, 0.0);
+    EXPECT_EQ(none.lever_arm, 50.0);
+    EXPECT_EQ(none.effective_depth, 50.0);
+    EXPECT_EQ(none.compression_depth, 0.0);
+    EXPECT_EQ(none.group_area[0], 0.0);
+    EXPECT_EQ(none.flags & 0x10, 0);
+}
+
+TEST_F(Calc21_Design_Test, EqualRatiosOfAPresetModeAreDesignedBiaxially)
+{
+    // a_y = 50 / 100 / 50 = 0.01 = a_z = 30 / 100 / 30: all groups on one
+    // rank, and the design notes that the block's mode was not used.
+    b->distribution_mode = 1;
+    block.Rows({{-100.0, 50.0, 30.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result().flags & 0x100000, 0x100000);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(b->groups[k].rank, 1) << k; // the ranks as saved
+    EXPECT_GT(Result().group_area[0], 0.0);
+}
+
+TEST_F(Calc21_Design_Test, MaximumRatioAndFailedCombinationsMarkTheSummaries)
+{
+    // One axis, 6.314 cm2 = 0.42093 % of 1500 cm2. The flag uses the
+    // largest ratio minus 0.001: 0.4215 % flags it, 0.4225 % does not. A
+    // result with only flag 2 marks the total failed but keeps column 0,
+    // and the service checks are skipped (the stress check switched on
+    // would fail the calculation).
+    struct Case {
+        double max_ratio; // [%]
+        bool flagged;
+    };
+    for (const Case &c : {Case{0.4215, true}, Case{0.4225, false}}) {
+        SCOPED_TRACE(c.max_ratio);
+        Block fresh(0);
+        Calc21_Block *bb = fresh.b;
+        bb->max_reinforcement = c.max_ratio;
+        bb->distribution_mode = 1;
+        fresh.Rows({{0.0, -120.0, 0.0}});
+        ASSERT_EQ(Calc21_Check_Driver(bb, nullptr, 0), 0);
+        const Calc21_Result &r = bb->results[0];
+        EXPECT_NEAR(r.group_area[2] + r.group_area[3], 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
+        EXPECT_EQ(r.flags & 2, c.flagged ? 2 : 0);
+        EXPECT_NEAR(bb->group_areas[2][0], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
+        if (c.flagged) {
+            EXPECT_EQ(bb->total_reinforcement, -1.0);
+            EXPECT_EQ(bb->group_areas[2][7], -1.0);
+        } else {
+            EXPECT_NEAR(bb->total_reinforcement, 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
+        }
+    }
+    // A failed combination (the engine's design finds no load factor for
+    // the tension row) marks column 0 of every group and the total; the
+    // other rows keep their areas; the stress check does not run.
+    struct No_Capacity {
+        static int Analyse(uint32_t kind, const double *in, double *out)
+        {
+            const int code = Ziruri_Analyse(kind, in, out);
+            if (kind == 4 && in[0] > 5000.0)
+                out[ZIRURI_R_LOAD_FACTOR] = 0.0;
+            return code;
+        }
+        No_Capacity() { CALC21_ANALYSE = Analyse; }
+        ~No_Capacity() { CALC21_ANALYSE = Ziruri_Analyse; }
+    } swap;
+    b->stress_switch = 1;
+    b->distribution_mode = 1;
+    block.Rows({{0.0, -120.0, 0.0}, {6000.0, 0.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result(1).flags & 0x10, 0x10);
+    EXPECT_EQ(Result(1).group_area[0], -1.0);
+    EXPECT_NEAR(Result(0).group_area[2], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(b->group_areas[k][0], -1.0) << k;
+        EXPECT_EQ(b->group_areas[k][5], -1.0) << k;
+        EXPECT_EQ(b->group_areas[k][7], -1.0) << k;
+    }
+    EXPECT_EQ(b->total_reinforcement, -1.0);
+}
+
+TEST_F(Calc21_Design_Test, BaseAreasRaiseTheResultsAtTheEnd)
+{
+    // Groups 1 and 2 (compression side) with a base area of 1.5 cm2: the
+    // design leaves them at 0, the closing step raises them.
+    b->distribution_mode = 1;
+    block.Areas(1.5, 1.5, 0.0, 0.0);
+    block.Rows({{0.0, -120.0, 0.0}});
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(Result().group_area[0], 1.5);
+    EXPECT_EQ(Result().group_area[1], 1.5);
+    EXPECT_GT(Result().group_area[2], 2.5);
+}

@@ -1,0 +1,233 @@
+// calc_21_minimum_test.cpp - the minimum reinforcement of the biaxial
+// design: the cracking moments of the robustness rows, their pruning by
+// the strain states of the designed rows, the column minimum with the
+// annex values (EN 1992-1-1, 9.5.2 (2)) and the beam minimum (9.2.1.1 (1))
+// spread over the bars. Rectangle 30/50 of calc21_block.h, covers 5 cm,
+// C30/37 with f_ctm = 0.30 f_ck^(2/3) = 2.8965 N/mm2 (EN 1992-1-1, Table
+// 3.1; the table rounds it to 2.9), f_yd = 500 / 1.15 = 434.78 N/mm2.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "stbnch/calc_21_section_internal.h"
+#include "tests/support/calc21_block.h"
+
+namespace {
+
+using calc21_test::Block;
+using calc21_test::Forces;
+using calc21_test::Prepared;
+
+const double F_YD = 500.0 / 1.15;
+const double F_CTM = 0.30 * std::pow(30.0, 2.0 / 3.0);
+// Cracking moments [kNm] of the rectangle: f_ctm I / a with I_y = 30 x
+// 50^3 / 12 = 312500 cm4, a = 25 cm (f_ctm x 12500 cm3: 36.21, with 2.9
+// 36.25), and I_z = 50 x 30^3 / 12 = 112500 cm4, a = 15 cm (f_ctm x 7500
+// cm3: 21.72, with 2.9 21.75).
+const double M_CR_Y = F_CTM * 12.5;
+const double M_CR_Z = F_CTM * 7.5;
+
+// A design block under DIN 1045-1 (a code whose robustness reinforcement
+// comes from the cracking moments) with minimum-reinforcement option 1 and
+// one ordinary row: the plausibility step appends the four rows.
+void Robustness_Block(Block &block)
+{
+    Calc21_Block *b = block.b;
+    calc15_test::Make_Code_Materials(&b->materials, calc15_test::DIN1045_1, calc15_test::C30_37, calc15_test::B500A);
+    b->min_reinforcement_option = 1.1;
+    block.Rows({{0.0, 50.0, 0.0}});
+}
+
+} // namespace
+
+TEST(Calc21_Minimum, CrackingMomentRows)
+{
+    // M_cr = f_ctm I / a (M_CR_Y, M_CR_Z above). The T-section's M_z rows
+    // from its web 60 x 30 alone: f_ctm x (60 x 30^3 / 12) / 15 = f_ctm x
+    // 9000 cm3 (26.07 kNm; 26.10 with 2.9), +Mz stretching -y and -Mz
+    // stretching +y.
+    struct Case {
+        const char *what;
+        bool t_section;
+        double m[4]; // rows n-4 (M_y), n-3 (M_z), n-2 (M_y), n-1 (M_z)
+    };
+    const Case cases[] = {
+        {"rectangle", false, {M_CR_Y, M_CR_Z, -M_CR_Y, -M_CR_Z}},
+        {"T-section", true, {0.0, F_CTM * 9.0, 0.0, -F_CTM * 9.0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        Robustness_Block(block);
+        if (c.t_section) {
+            b->section_kind = 1;
+            b->height = 60.0;
+            b->width = 100.0;      // flange z = 45 .. 60
+            b->lower_width = 30.0; // web
+            b->step_height = 45.0;
+        }
+        Prepared p(b);
+        ASSERT_NEAR(b->materials.concrete[0].fctm, 2.8965, 0.0001);
+        ASSERT_TRUE(Calc21_Has_Cracking_Rows(b));
+        ASSERT_EQ(b->design_list.count, 5);
+        Calc21_Cracking_Moment_Rows(b);
+        const Calc21_Combination_Row *row = b->design_list.rows + 1;
+        for (int q = 0; q < 4; ++q) {
+            EXPECT_EQ(row[q].n, 0.0) << q;
+            const double m = q % 2 == 0 ? row[q].m_y : row[q].m_z;
+            const double other = q % 2 == 0 ? row[q].m_z : row[q].m_y;
+            if (!c.t_section || q % 2 == 1) {
+                EXPECT_NEAR(m, c.m[q], 1e-9) << q;
+            }
+            EXPECT_EQ(other, 0.0) << q;
+        }
+        if (c.t_section) { // the flange side: shorter distance, larger moment
+            EXPECT_GT(std::fabs(row[0].m_y), std::fabs(row[2].m_y));
+        }
+    }
+}
+
+TEST(Calc21_Minimum, PruningByTheAngleOfTheStrainState)
+{
+    // theta is the direction in which the strains rise: 90 deg stretches z
+    // = H, which row n-4 (+M_y) covers; 180 deg stretches -y (+M_z, row
+    // n-3); 45 deg lies in the band of both n-4 and n-1.
+    struct Case {
+        const char *what;
+        double angle, steel_strain, area;
+        int flags;
+        std::vector<double> kept_m_y, kept_m_z; // the rows left, in order
+    };
+    const Case cases[] = {
+        {"90 deg", 90.0, 5.0, 2.0, 0, {M_CR_Y}, {0.0}},
+        {"180 deg", 180.0, 5.0, 2.0, 0, {0.0}, {M_CR_Z}},
+        {"45 deg", 45.0, 5.0, 2.0, 0, {M_CR_Y, 0.0}, {0.0, -M_CR_Z}},
+        {"just below 360 deg", 360.0 - 1e-9, 5.0, 2.0, 0, {0.0}, {-M_CR_Z}},
+        {"no steel in tension", 90.0, -1.0, 2.0, 0, {}, {}},
+        {"compression member", 90.0, 5.0, 2.0, 0x40000, {}, {}},
+        {"no area", 90.0, 5.0, 0.004, 0, {}, {}},
+        {"failed", 90.0, 5.0, -1.0, 0, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        Robustness_Block(block);
+        Prepared p(b);
+        Calc21_Cracking_Moment_Rows(b);
+        Calc21_Result &r = b->results[0];
+        r.group_area[0] = c.area;
+        r.strain_s_max = c.steel_strain;
+        r.zero_line_angle = c.angle;
+        r.flags = c.flags;
+        EXPECT_EQ(Calc21_Prune_Cracking_Rows(b, 1), (int)c.kept_m_y.size());
+        ASSERT_EQ(b->design_list.count, 1 + (int)c.kept_m_y.size());
+        EXPECT_EQ(b->design_list.rows[0].m_y, 50.0); // the ordinary row stays
+        for (size_t q = 0; q < c.kept_m_y.size(); ++q) {
+            EXPECT_NEAR(b->design_list.rows[1 + q].m_y, c.kept_m_y[q], 1e-9) << q;
+            EXPECT_NEAR(b->design_list.rows[1 + q].m_z, c.kept_m_z[q], 1e-9) << q;
+        }
+    }
+}
+
+TEST(Calc21_Minimum, ColumnMinimumWithTheAnnexValues)
+{
+    // N = -1500 kN, A_c = 0.15 m2: German annex 0.15 |N| / f_yd = 5.175
+    // cm2 without a least ratio; recommended values max(0.10 |N| / f_yd,
+    // 0.002 A_c) = max(3.450, 3.000); DIN 1045-1, 13.5.2: 0.15 |N| / f_yd.
+    Block block(0);
+    Material_Set &m = block.b->materials;
+    m.annex->as_min_column = 0.15;
+    m.annex->as_min_column_floor = 0.0;
+    m.annex->as_min_column_mode = 2;
+    EXPECT_NEAR(Calc21_Column_Minimum(m, -1500.0, 0.15), 0.15 * 15000.0 / F_YD, 1e-9); // 5.175
+    m.annex->as_min_column = 0.10;
+    m.annex->as_min_column_floor = 0.002;
+    EXPECT_NEAR(Calc21_Column_Minimum(m, -1500.0, 0.15), 3.450, 0.0005);
+    EXPECT_NEAR(Calc21_Column_Minimum(m, -500.0, 0.15), 3.000, 1e-9); // the least ratio governs
+    m.annex->as_min_column_mode = 1;                                  // the factor is the area
+    EXPECT_NEAR(Calc21_Column_Minimum(m, -1500.0, 0.15), 3.0, 1e-9);
+    m.ec2 = 0;
+    EXPECT_NEAR(Calc21_Column_Minimum(m, -1500.0, 0.15), 5.175, 0.0005);
+}
+
+TEST(Calc21_Minimum, ColumnMinimumSpreadOverTheBarsUnlessTheStartAreasCarryIt)
+{
+    // Option 3 (columns), recommended values: 3.450 cm2 over four single
+    // bars, 0.8625 cm2 each, above the designed 0.5; start areas of 1.0 cm2
+    // per group (4.0 > 3.45) leave the design as it is.
+    for (double start : {0.0, 1.0}) {
+        SCOPED_TRACE(start);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        b->min_reinforcement_option = 3.1;
+        block.Rows({{-1500.0, 0.0, 0.0}});
+        Prepared p(b);
+        ASSERT_EQ(CALC21_STATE.min_option, 3);
+        Calc21_Result &r = b->results[0];
+        for (int k = 0; k < 4; ++k) {
+            r.group_area[k] = 0.5;
+            CALC21_START_AREAS[k] = start;
+        }
+        Calc21_Design_Forces f{};
+        Calc21_Minimum_Reinforcement(b, p.handles, 0, f);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(r.group_area[k], start > 0.0 ? 0.5 : 3.450 / 4.0, 0.0002) << k;
+        EXPECT_EQ(r.flags & 0x10000, start > 0.0 ? 0 : 0x10000);
+    }
+}
+
+TEST(Calc21_Minimum, BeamMinimumOfTheDesign)
+{
+    // EN 1992-1-1 with the recommended values (base number 0: no cracking
+    // rows), option 2: max(0.26 f_ctm / f_yd, 0.0013) = max(0.001732,
+    // 0.0013) over half of h (b - c_y) + (h - c_z) b = 50 x 25 + 45 x 30:
+    // 0.001732 x 1300 = 2.252 cm2 (2.254 with f_ctm 2.9), spread over the
+    // four designed groups (all on one rank) at 0.563 cm2 each; the design
+    // of M_y 5 and M_z 2 kNm needs far less.
+    Block block(0);
+    Calc21_Block *b = block.b;
+    b->min_reinforcement_option = 2.1;
+    block.Rows({{0.0, 5.0, 2.0}});
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    EXPECT_EQ(b->design_list.count, 1); // no robustness rows
+    const Calc21_Result &r = b->results[0];
+    const double a_min = std::max(0.26 * F_CTM / F_YD, 0.0013) * 0.5 * (50.0 * 25.0 + 45.0 * 30.0);
+    EXPECT_NEAR(a_min, 2.252, 0.0005);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(r.group_area[k], a_min / 4.0, 1e-6) << k;
+        EXPECT_NEAR(b->group_areas[k][0], a_min / 4.0, 1e-6) << k;
+    }
+    EXPECT_EQ(r.flags & 1, 1);
+    EXPECT_NEAR(b->total_reinforcement, a_min, 1e-6);
+}
+
+TEST(Calc21_Minimum, RobustnessRowsDesignedWithTheCharacteristicSteel)
+{
+    // DIN 1045-1, option 1: the ordinary row M_y = -60 kNm stretches z = 0
+    // (270 deg) and keeps the cracking-moment row -M_y = -36.21 kNm alone,
+    // designed with f_yk = 500 N/mm2 (no hardening, limit strain 150 per
+    // mille): one axis, d = 45 cm, eps_c = -3.5 per mille, 0.8095 x 0.30 x
+    // 17000 x (0.45 - 0.416 x) x = 36.21 gives x = 1.985 cm (eps_s = 75.8
+    // per mille); A_s = 0.8095 x 0.30 x 0.01985 x 17000 / 500 x 10 = 1.639
+    // cm2, 0.820 cm2 in each of groups 3 and 4.
+    Block block(0);
+    Calc21_Block *b = block.b;
+    calc15_test::Make_Code_Materials(&b->materials, calc15_test::DIN1045_1, calc15_test::C30_37, calc15_test::B500A);
+    b->materials.concrete[0].alpha_cc = 0.85;
+    Stbmat_Design_Laws(&b->materials, 0);
+    b->min_reinforcement_option = 1.1;
+    b->distribution_mode = 1;
+    block.Rows({{0.0, -60.0, 0.0}});
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    ASSERT_EQ(b->design_list.count, 2);
+    EXPECT_NEAR(b->design_list.rows[1].m_y, -M_CR_Y, 1e-9);
+    const Calc21_Result &r = b->results[1];
+    EXPECT_EQ(r.flags & 1, 1);
+    EXPECT_NEAR(r.group_area[2], 0.820, 0.004);
+    EXPECT_NEAR(r.group_area[3], 0.820, 0.004);
+    EXPECT_NEAR(r.strain_s_max, 75.8, 0.5);
+    EXPECT_EQ(r.group_area[0], 0.0);
+}
