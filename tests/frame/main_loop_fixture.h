@@ -131,6 +131,10 @@ class Main_Loop : public ::testing::Test {
         Set_Env("TEMP", pos + "/TEMP");
         Set_Env("CUROB_PRIVAT_DATAPATH", pos + "/PRIVAT");
         Set_Env("CUROB_APPLICATION_NUMBER", "125");
+        // The program runs in the position's folder: the plot file and the
+        // other relative names land there, never in the test's own folder.
+        old_cwd = fs::current_path();
+        fs::current_path(pos);
         std::snprintf(COMPONENT_ID, sizeof COMPONENT_ID, "R001");
         Set_Position_Path((pos + "/R001").c_str());
         FILE_ID = 1;
@@ -162,6 +166,8 @@ class Main_Loop : public ::testing::Test {
         FORM_FILLED = 0;
         Nad_Store_Clear();
         Set_Position_Path("");
+        if (!old_cwd.empty())
+            std::filesystem::current_path(old_cwd);
         for (auto it = kept_env.rbegin(); it != kept_env.rend(); ++it) {
             if (it->second == "\x01")
                 unsetenv(it->first.c_str());
@@ -170,6 +176,7 @@ class Main_Loop : public ::testing::Test {
         }
     }
     std::string File(const std::string &tail) const { return pos + "/R001_01" + tail; }
+    std::filesystem::path old_cwd;
 };
 
 } // namespace main_loop_test
