@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "frame/family_export_import.h"
+#include "pages/form_transfer.h"
 #include "tests/beton_bemessung/family_import_fixture.h"
 #include "tests/support/message_boxes.h"
 
@@ -21,6 +22,9 @@ protected:
     void SetUp() override
     {
         Family_Import::SetUp();
+        // No form shows a model here: the step works on the model alone,
+        // whatever an earlier test left in the forms.
+        FORM_FILLED = 0;
         if (const char *t = std::getenv("TEMP")) {
             had_temp_ = true;
             old_temp_ = t;
