@@ -597,9 +597,9 @@ int Vev_Table_With_Options(FILE *stream, int m, int n, const Vev_Column *columns
     }
     TABLE.reference_column = options->reference_column;
     TABLE.rule_marks = options->rule_marks;
-    const int spec[3] = {0, std::max(options->header_count, 0), 0};
+    const int header_rows[3] = {0, std::max(options->header_count, 0), 0};
     int result = VevTabelle(stream, n, m, columns, options->rows, options->rules, 0, options->flags,
-                            options->header_count > 0 ? spec : nullptr, options->header_lines, 0, nullptr);
+                            options->header_count > 0 ? header_rows : nullptr, options->header_lines, 0, nullptr);
     TABLE.rule_marks = nullptr;
     TABLE.reference_column = -1;
     return result;

@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "didivaze/xziruri.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/calc21_block.h"
 
 namespace {
@@ -47,6 +49,17 @@ class Calc21_Design_Test : public ::testing::Test {
   protected:
     Block block{0};
     Calc21_Block *b = block.b;
+
+    // The driver writes its auxiliary lists into the current folder, as in
+    // the position's folder: here a temporary one.
+    Scratch_Dir dir;
+    std::filesystem::path old_cwd;
+    void SetUp() override
+    {
+        old_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Path());
+    }
+    void TearDown() override { std::filesystem::current_path(old_cwd); }
 
     int Run() { return Calc21_Check_Driver(b, nullptr, 0); }
     const Calc21_Result &Result(int i = 0) const { return b->results[i]; }
