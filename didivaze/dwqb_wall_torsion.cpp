@@ -32,6 +32,12 @@ double _Piece_Length(const Dwqb_Outline_Segment &seg)
     return length;
 }
 
+// Distance of (y, z) from the line of the wall's chord.
+double _Off_Axis(const Dwqb_Line_Geometry &g, double y, double z)
+{
+    return std::fabs((y - g.y_a) * g.sin_a - (z - g.z_a) * g.cos_a);
+}
+
 // Torsion constant (len / 3) w (w2 + d2 / 4) of a strip of length len whose
 // width runs linearly with the mean w and the end difference d, times
 // factor (1 a whole strip, 1/2 one side of it, 1/4 one corner).
@@ -57,11 +63,15 @@ double _Corner(const Dwqb_Line *w, const Dwqb_Outline_Segment &F, bool near_firs
     double ay = (1.0 - p) / 2.0 * g.y_a + (1.0 + p) / 2.0 * g.y_e;
     double az = (1.0 - p) / 2.0 * g.z_a + (1.0 + p) / 2.0 * g.z_e;
     double w_far = 2.0 * std::hypot(far_y - ay, far_z - az);
-    double w_near = 2.0 * std::hypot(near_y - ny, near_z - nz);
+    // Width at the fillet middle: across the wall, from F's near end to the
+    // other side's near end when that side has a fillet too, else to the
+    // plain face; and never more than twice F's distance from the node.
+    double other_side = at_start ? t_m / 2.0 - g.dt : t_m / 2.0 + g.dt;
     if (_Counts(other)) {
         double oy = other_near_first ? other.y1 : other.y2, oz = other_near_first ? other.z1 : other.z2;
-        w_near = std::min(w_near, std::hypot(near_y - oy, near_z - oz));
+        other_side = _Off_Axis(g, oy, oz);
     }
+    double w_near = std::min(2.0 * std::hypot(near_y - ny, near_z - nz), _Off_Axis(g, near_y, near_z) + other_side);
     double chord = std::hypot(g.y_e - g.y_a, g.z_e - g.z_a);
     double s_w = std::fabs(at_start ? p + 1.0 : p - 1.0) * chord / 2.0;
     double s_F = _Piece_Length(F);

@@ -2,10 +2,15 @@
 // the material of the fillets ("Ausrundung") where it meets its neighbours.
 //
 // The wall's plain strip counts with its linear thickness; at every wall end
-// with a neighbour each fillet piece of the outline adds a corner term, the
-// widened strip from the node to where the fillet meets the face, and takes
-// off the share of the plain strip under that stretch, so that no material
-// counts twice. Unit-free: L4.
+// with a neighbour each fillet piece of the outline adds a corner term (a
+// quarter of the strip (len/3) w (w2 + dw2/4) over the fillet and the wall
+// stretch from the node to where the fillet meets the face, its width
+// running from the wall thickness there to the width across the wall at the
+// fillet middle) and takes off its side's half of the plain strip under
+// that stretch, at every corner alike, so that no material counts twice.
+// The width at the fillet middle reaches from the fillet middle across the
+// wall to the other side's fillet middle, or to the plain face when that
+// side has no fillet. Unit-free: L4.
 #pragma once
 
 struct Dwqb_Line;
