@@ -80,10 +80,10 @@ void _Range_Point(Dwqb_Stress_Range &q, double y, double z)
 
 int _Stress_Factor_Range(void *wall, int tag, void *request)
 {
-    (void)tag;
     Dwqb_Stress_Range *q = static_cast<Dwqb_Stress_Range *>(request);
     const Dwqb_Line *given = static_cast<const Dwqb_Line *>(wall);
-    if (!q || !q->least || !q->greatest || !given)
+    // A group member hands its children array, not a wall.
+    if (!q || !q->least || !q->greatest || !given || tag == DWQB_ITEM_GROUP)
         return 1;
     if (given->result && given->result->type == DWQB_ITEM_SHEAR_WALL)
         return 1;

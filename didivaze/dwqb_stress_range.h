@@ -20,8 +20,9 @@ struct Dwqb_Stress_Range {
     double *greatest;   // three values
 };
 
-// Wall callback of a walk over the model's walls (wall: the Dwqb_Line; tag
-// not read; request: the Dwqb_Stress_Range): widens the ranges by the
+// Member callback of a walk over the model's walls (wall: the Dwqb_Line;
+// tag: the member's item kind, a group member is skipped; request: the
+// Dwqb_Stress_Range): widens the ranges by the
 // factors sigma = N f0 + M1 f1 + M2 f2 at every outline point of the wall
 // (arcs at their piece points), the normal force acting at the load point.
 // Without a section summary every point counts as (0, 0, 0). A shear wall or

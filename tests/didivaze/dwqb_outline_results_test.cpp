@@ -1,7 +1,8 @@
 // Tests of the outline method's section values: the result record of whole
 // sections (rolled I, rectangular tube, equal-leg angle) against the polygon
 // formulas of their exact plate shapes, the section summary of outline sums,
-// the rules of the result record and the normal-stress factors. Lengths in
+// the rules of the result record, the normal-stress factors and their ranges
+// over the outlines, and the partial outline of a wall. Lengths in
 // cm; hand values worked out here.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "didivaze/dwqb_model.h"
 #include "didivaze/dwqb_result_record.h"
 #include "didivaze/dwqb_results.h"
+#include "didivaze/dwqb_stress_range.h"
 #include "didivaze/dwqb_summary.h"
 #include "tests/didivaze/dwqb_fixture.h"
 #include "tests/didivaze/dwqb_sections.h"
@@ -334,6 +336,106 @@ TEST_F(Outline_Results_Test, NormalStressFactors)
     Expect_Rel(out[0], 1.0 / S[0]);
     Expect_Rel(out[1], 3.0 / S[12]);
     Expect_Rel(out[2], -2.0 / S[13]);
+}
+
+} // namespace
+
+namespace {
+
+// Stress-factor ranges over the outline of the I 300 x 150 (no fillets):
+// N at the centroid gives 1/A everywhere, the moments eta/I1 and -xi/I2 with
+// |eta| <= H/2, |xi| <= B/2; an eccentric load point moves the N factor by
+// e eta / I1; axes turned by 90 degrees exchange the two moment factors.
+TEST_F(Outline_Results_Test, StressFactorRanges)
+{
+    Build_Rolled_I(H, B, TW, TF);
+    Dwqb_Result r = Outline_Result();
+    const double A = r.slot(22), I1 = r.slot(41), I2 = r.slot(42);
+    const double m1 = (H / 2.0) / I1, m2 = (B / 2.0) / I2;
+    struct Case {
+        int load_mode, axis_mode;
+        double load_y, load_z, angle;
+        double least[3], greatest[3];
+    };
+    const double ys = r.slot(23), zs = r.slot(24);
+    const Case cases[] = {
+        {1, 1, 0.0, 0.0, 0.0, {1.0 / A, -m1, -m2}, {1.0 / A, m1, m2}},
+        // Model coordinates: the load point 4 above the centroid.
+        {0, 1, ys, zs + 4.0, 0.0, {1.0 / A - 4.0 * m1, -m1, -m2}, {1.0 / A + 4.0 * m1, m1, m2}},
+        // alpha = 0: from the y axis is from axis 1.
+        {1, 0, 0.0, 0.0, M_PI / 2.0, {1.0 / A, -m2, -m1}, {1.0 / A, m2, m1}},
+    };
+    for (const Case &c : cases) {
+        double least[3], greatest[3];
+        Dwqb_Stress_Range q{0, c.load_mode, c.axis_mode, c.load_y, c.load_z, c.angle, least, greatest};
+        for (Dwqb_Line *w = DWQB_LINES.head; w; w = w->next)
+            EXPECT_EQ(_Stress_Factor_Range(w, DWQB_ITEM_WALL, &q), 1);
+        EXPECT_EQ(q.started, 1);
+        for (int k = 0; k < 3; ++k) {
+            Expect_Rel(least[k], c.least[k], 1e-12);
+            Expect_Rel(greatest[k], c.greatest[k], 1e-12);
+        }
+    }
+    // The summary's reciprocal stress extremes are the signed moduli.
+    const double *S = DWQB_SUMMARY->v;
+    Expect_Rel(S[26], -I1 / (H / 2.0));
+    Expect_Rel(S[27], I1 / (H / 2.0));
+    Expect_Rel(S[28], -I2 / (B / 2.0));
+    Expect_Rel(S[29], I2 / (B / 2.0));
+}
+
+struct Outline_Trace {
+    int pieces = 0;
+    double twice_area = 0.0; // shoelace sum
+    double gap = 0.0;        // largest jump between consecutive pieces
+    double y_last = 0.0, z_last = 0.0;
+    double y_first = 0.0, z_first = 0.0;
+};
+
+int Trace_Piece(double y1, double z1, double y2, double z2, double s1, double s2, void *user)
+{
+    (void)s1;
+    (void)s2;
+    Outline_Trace *t = static_cast<Outline_Trace *>(user);
+    if (t->pieces == 0) {
+        t->y_first = y1;
+        t->z_first = z1;
+    } else {
+        t->gap = std::max(t->gap, std::hypot(y1 - t->y_last, z1 - t->z_last));
+    }
+    ++t->pieces;
+    t->twice_area += y1 * z2 - y2 * z1;
+    t->y_last = y2;
+    t->z_last = z2;
+    return 1;
+}
+
+// The part of a free wall 10 long and 2 thick up to the wall parameter d:
+// a closed chain whose area is the wall's share (10 (d + 1)/2 * 2); the
+// whole outline for d >= 1; nothing below the wall.
+TEST_F(Outline_Results_Test, PartialLineOutline)
+{
+    Dwqb_Add_Node(1, 0.0, 0.0);
+    Dwqb_Add_Node(2, 10.0, 0.0);
+    Dwqb_Line *w = Dwqb_Add_Simple_Line(1, 1, 2, 2.0);
+    Outline_Result();
+    int whole_pieces = 0;
+    for (const Dwqb_Outline_Segment &seg : w->outline)
+        whole_pieces += Piece_Used(seg) ? 1 : 0;
+    for (double d : {-0.5, 0.0, 0.6, 1.0, 3.0}) {
+        Outline_Trace t;
+        EXPECT_EQ(Dwqb_Partial_Line_Outline(w, d, Trace_Piece, &t), 1);
+        Expect_Rel(std::fabs(t.twice_area) / 2.0, 10.0 * (std::min(d, 1.0) + 1.0), 1e-12);
+        EXPECT_LT(t.gap, 1e-12);
+        EXPECT_LT(std::hypot(t.y_last - t.y_first, t.z_last - t.z_first), 1e-12);
+        if (d >= 1.0) {
+            EXPECT_EQ(t.pieces, whole_pieces);
+        }
+    }
+    Outline_Trace none;
+    EXPECT_EQ(Dwqb_Partial_Line_Outline(w, -2.0, Trace_Piece, &none), 1);
+    EXPECT_EQ(none.pieces, 0);
+    EXPECT_EQ(Dwqb_Partial_Line_Outline(nullptr, 0.0, Trace_Piece, &none), 0);
 }
 
 } // namespace
