@@ -190,26 +190,15 @@ void Dwqb_Calc_Line_Totals(const Dwqb_Result_Item *item, Dwqb_Line_Totals *out)
     *out = Dwqb_Line_Totals{};
     if (!item)
         return;
-    const double *c = item->v + DWQB_IV_LINE_A; // dA, y, z, y2, yz, z2
-    double *v = out->v;
-    double A = c[0];
-    v[0] = A;
-    v[3] = c[1];
-    v[4] = c[2];
-    v[6] = c[3];
-    v[5] = c[5];
-    v[7] = c[4];
-    double ys = 0.0, zs = 0.0;
-    if (A > 0.0) {
-        ys = c[1] / A;
-        zs = c[2] / A;
-    }
-    v[1] = ys;
-    v[2] = zs;
-    v[8] = c[5] - A * zs * zs;
-    v[9] = c[3] - A * ys * ys;
-    v[10] = c[4] - A * ys * zs;
-    Dwqb_Principal_Moments(v[8], v[9], v[10], &v[11], &v[12], &v[13]);
+    // The same rules as the summary of outline sums, over the centre-line
+    // sums (dA, y, z, y2, yz, z2 in the order of the outline sums).
+    Dwqb_Outline_Sums R{};
+    for (int k = 0; k < 6; ++k)
+        R.v[k] = item->v[DWQB_IV_LINE_A + k];
+    Dwqb_Section_Summary S;
+    Dwqb_Section_Values_From_Sums(nullptr, R.v, &S);
+    for (int k = 0; k < 14; ++k)
+        out->v[k] = S.v[k];
 }
 
 void Dwqb_Normal_Stress_Factors(double *out, double y, double z)

@@ -19,29 +19,6 @@ using Wall_Torsion_Test = Dwqb_Test;
 
 constexpr double H = 30.0, B = 15.0, TW = 0.71, TF = 1.07;
 
-// The rolled I of Build_Rolled_I with the root radius r at the four
-// flange-web corners: the flange halves run from their tips to the web, so
-// the fillet lies at their end node, on the side that faces the web.
-void Build_Rolled_I_With_Fillets(double r)
-{
-    double z_b = TF / 2.0 - H, z_t = -TF / 2.0;
-    Dwqb_Add_Node(1, 0.0, z_b);
-    Dwqb_Add_Node(2, -B / 2.0, z_b);
-    Dwqb_Add_Node(3, -B, z_b);
-    Dwqb_Add_Node(4, 0.0, z_t);
-    Dwqb_Add_Node(5, -B / 2.0, z_t);
-    Dwqb_Add_Node(6, -B, z_t);
-    // Left of a wall running towards -y is -z, towards +y it is +z.
-    Dwqb_Line_Input bottom_right = Wall_Input(TF, TF, 0, 0, 0, 0, 0, 0, r);
-    Dwqb_Line_Input bottom_left = Wall_Input(TF, TF, 0, 0, 0, 0, 0, r, 0);
-    Dwqb_Line_Input web = Wall_Input(TW, TW, 0, 0, 0, r, r, r, r);
-    Dwqb_Add_Line(1, 0, 1, 2, &bottom_right);
-    Dwqb_Add_Line(2, 0, 3, 2, &bottom_left);
-    Dwqb_Add_Line(3, 0, 2, 5, &web);
-    Dwqb_Add_Line(4, 0, 4, 5, &bottom_left);
-    Dwqb_Add_Line(5, 0, 6, 5, &bottom_right);
-}
-
 double Plain_Strip(double L, double t_a, double t_e)
 {
     double t_m = (t_a + t_e) / 2.0, d = t_e - t_a;
@@ -77,7 +54,7 @@ TEST_F(Wall_Torsion_Test, FreeWallsArePlainStrips)
 TEST_F(Wall_Torsion_Test, RolledIWithAndWithoutFillets)
 {
     DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
-    Build_Rolled_I_With_Fillets(0.0);
+    Build_Rolled_I(H, B, TW, TF, 0.0);
     ASSERT_EQ(Dwqb_Calculate(), 0);
     double plain_sum = 0.0;
     for (const Dwqb_Line *w = DWQB_LINES.head; w; w = w->next) {
@@ -93,7 +70,7 @@ TEST_F(Wall_Torsion_Test, RolledIWithAndWithoutFillets)
 
     Dwqb_Init();
     DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
-    Build_Rolled_I_With_Fillets(1.5);
+    Build_Rolled_I(H, B, TW, TF, 1.5);
     ASSERT_EQ(Dwqb_Calculate(), 0);
     double with_fillets = 0.0;
     for (const Dwqb_Line *w = DWQB_LINES.head; w; w = w->next) {
