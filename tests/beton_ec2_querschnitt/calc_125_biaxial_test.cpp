@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/calc_125_biaxial_block.h"
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
 #include "beton_ec2/querschnitt/calc_125_design.h"
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "calc_run_fixture.h"
 #include "didivaze/xziruri_group.h"
@@ -488,11 +489,17 @@ TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)
         for (int k = 0; k < 4; ++k)
             m->groups[k].as_max = 100.0;
         Table(CHECK_BENDING, {{0.0, c.m_y}});
+        Set_Check_Design_Values(m.get(), CHECK_BENDING); // gamma_c 1.5, gamma_s 1.15 as the run sets them
 
         m->uniaxial = 1;
         ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
         const double a_su = Amounts(CHECK_BENDING, 0)[AMOUNT_BOTTOM];
-        ASSERT_GT(a_su, 1.0);
+        // Bounds by hand: d = 60 - 6 = 54 cm, the steel at the B500A limit
+        // strain 22.5 per mille carries 434.8 + 21.7 x (22.5 - 2.17) / (25 -
+        // 2.17) = 454.1 N/mm2 (EN 1992-1-1, 3.2.7, k = 1.05); the lever arm
+        // lies between 0.9 d and d: M / (d sigma) <= A_s <= M / (0.9 d sigma).
+        EXPECT_GE(a_su, 100.0 * c.m_y / (54.0 * 45.41)); // kNcm over cm and kN/cm2
+        EXPECT_LE(a_su, 100.0 * c.m_y / (0.9 * 54.0 * 45.41));
 
         m->uniaxial = 0;
         ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
