@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_biaxial_block.h"
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "frame/mem_alloc.h"
@@ -299,29 +300,6 @@ void Fill_Rows(const Section_Model *m, int type, int index, Calc21_Combination_L
     }
 }
 
-// calc_kind of the parameter check and the message when it fails.
-int Check_Kind(int type, const char **message)
-{
-    switch (type) {
-    case CHECK_BENDING:
-    case CHECK_FIRE:
-        *message = "Fehler bei den Nachweisparametern (Bemessung im GZT)";
-        return 0;
-    case CHECK_FATIGUE:
-        *message = "Fehler bei den Nachweisparametern (Ermüdungsnachweis)";
-        return 4;
-    case CHECK_SAFETY:
-        *message = "Fehler bei den Nachweisparametern (Sicherheitsnachweis)";
-        return 1;
-    case CHECK_STRAIN:
-        *message = "Fehler bei den Nachweisparametern (Dehnungszustand)";
-        return 2;
-    default:
-        *message = "Fehler bei den Nachweisparametern (Nachweise im GZG)";
-        return 4;
-    }
-}
-
 } // namespace
 
 void Release_Biaxial_Rows(Calc21_Block *b)
@@ -378,7 +356,7 @@ int Design_Combination_Biaxial(Section_Model *model, int type, int index, FILE *
         failed = 1;
     }
     const char *message = nullptr;
-    b->calc_kind = Check_Kind(type, &message);
+    b->calc_kind = Parameter_Check_Kind(type, &message);
     if (Model21_Check_Parameters(b, nullptr) != 0) {
         Vev_Error_Line(stream, message);
         failed = 1;

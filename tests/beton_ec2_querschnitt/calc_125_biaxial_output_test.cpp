@@ -34,6 +34,7 @@ class BiaxialOutput : public Nad_Env {
         Calc21_Clear_Result(&r);
         row.factor = 1.0;
         CHECK_COUNTERS[0] = 0;
+        VEV_CHAPTER_NUMBER = 0; // headings as unnumbered bold lines
     }
 
     // The lines of text of one part (headings and text lines).
@@ -101,7 +102,7 @@ TEST_F(BiaxialOutput, GroupListsFiveThenSevenShortAndSevenPerLineLong)
     Twelve_Groups();
     detail = 1;
     EXPECT_EQ(Text(BIAXIAL_BENDING),
-              " ╬@1.╬tBiegebemessung (EC 2, 6.1)\n"
+              " ╬HBiegebemessung (EC 2, 6.1)╬r\n"
               " Bemessungsgrößen: N╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 150.00 kNm, M╬\\z,Ed╬r = 40.00 kNm\n"
               " Grenzdehnungen: ¥╬\\c1╬r = -3.500ë, ¥╬\\s1╬r = -1.200ë, ¥╬\\s2╬r = 12.300ë, ¥╬\\c2╬r = "
               "8.000ë, ║╬\\k╬r = 15.00°\n"
@@ -140,7 +141,7 @@ TEST_F(BiaxialOutput, NoEffectiveDepthEndsAfterTheForces)
     Twelve_Groups();
     r.effective_depth = 0.0;
     EXPECT_EQ(Text(BIAXIAL_BENDING),
-              " ╬@1.╬tBiegebemessung (EC 2, 6.1)\n"
+              " ╬HBiegebemessung (EC 2, 6.1)╬r\n"
               " Bemessungsgrößen: N╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 150.00 kNm, M╬\\z,Ed╬r = 40.00 kNm\n");
 }
 
@@ -151,7 +152,7 @@ TEST_F(BiaxialOutput, ShearInZOnlyPerDirection)
     r.shear_combined[0] = r.shear_combined[2] = 3.5;
     const std::string text = Text(BIAXIAL_SHEAR);
     // 80 / 400 = 0.200 after the tab.
-    EXPECT_EQ(text, " ╬@1.╬tSchubbemessung (EC 2, 6.2)╬r - jeweils in den Koordinatenrichtungen\n"
+    EXPECT_EQ(text, " ╬HSchubbemessung (EC 2, 6.2)╬r - jeweils in den Koordinatenrichtungen╬r\n"
                     " ╬_Querkraft in z-Richtung\n"
                     " Bemessungsquerkraft V╬\\z,Ed╬r = 80.00 kN\n"
                     " Bemessungshilfswerte: ╦╬\\lz╬r = 0.50%, z╬\\z╬r' = 48.6 cm, V╬\\z,Rd,c╬r = 100.00 kN, "
