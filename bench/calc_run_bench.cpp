@@ -23,7 +23,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/derived_values.h"
-#include "stbnch/calc_21_section.h"
+#include "stbnch/calc_21_plausibility.h"
 #include "engine/strip_design.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
