@@ -9,8 +9,3 @@ int Vev_Fire_Design(Section_Model *, FILE *)
 void Vev_Fatigue_Check(Section_Model *, FILE *)
 {
 }
-
-int Design_Combination_Biaxial(Section_Model *, int, int, FILE *)
-{
-    return 1;
-}
