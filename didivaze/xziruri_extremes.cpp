@@ -12,11 +12,9 @@
 namespace {
 
 // Smallest and largest coordinate of the group's nodes along the direction
-// d [rad] of the section frame; false without members.
-bool Extent_Along(const Ziruri_Group *group, double d, double *min, double *max)
+// (c, s) = (cos d, sin d) of the section frame; false without members.
+bool Extent_Along(const Ziruri_Group *group, double c, double s, double *min, double *max)
 {
-    double c = std::cos(d);
-    double s = std::sin(d);
     if (group->group_kind == ZIRURI_CIRCLE_GROUP) {
         const Ziruri_Node *centre = group->members.centre;
         if (centre == nullptr)
@@ -57,7 +55,7 @@ int Ziruri_Group_Extent(const Ziruri_Group *group, double *min, double *max)
 {
     if (group == nullptr || min == nullptr || max == nullptr)
         return 0;
-    return Extent_Along(group, 0.0, min, max) ? 1 : 0;
+    return Extent_Along(group, std::cos(0.0), std::sin(0.0), min, max) ? 1 : 0;
 }
 
 int Ziruri_Group_Has_Limits(const Ziruri_Group *group)
@@ -75,20 +73,26 @@ int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group 
     if (section == nullptr || group == nullptr || state == nullptr)
         return 0;
     bool prestrain = false;
-    Ziruri_Linear_Field field = Ziruri_Add_Limit_Prestrain(section, group, Ziruri_State_Field(state), &prestrain);
+    // The state's field (Ziruri_State_Field) with the one cos and sin of
+    // its angle that the positions below use as well.
+    double c = std::cos(state->theta);
+    double s = std::sin(state->theta);
+    Ziruri_Linear_Field state_field = {state->e0, state->k * c, state->k * s};
+    Ziruri_Linear_Field field = Ziruri_Add_Limit_Prestrain(section, group, state_field, &prestrain);
     // Positions along the state direction; with pre-strain along the
     // direction of the summed state when that turned by more than 1e-10.
-    double d = state->theta;
     if (prestrain) {
         Ziruri_Strain_State sum = Ziruri_Field_State(field, 0.0);
-        if (sum.k != 0.0 && std::fabs(sum.theta - d) > 1e-10)
-            d = sum.theta;
+        if (sum.k != 0.0 && std::fabs(sum.theta - state->theta) > 1e-10) {
+            c = std::cos(sum.theta);
+            s = std::sin(sum.theta);
+        }
     }
     double u_min = 0.0;
     double u_max = 0.0;
-    if (!Extent_Along(group, d, &u_min, &u_max))
+    if (!Extent_Along(group, c, s, &u_min, &u_max))
         return 0;
-    double g = field.ky * std::cos(d) + field.kz * std::sin(d);
+    double g = field.ky * c + field.kz * s;
     double e_min = field.e0 + g * u_min;
     double e_max = field.e0 + g * u_max;
     bool rising = e_min <= e_max;
