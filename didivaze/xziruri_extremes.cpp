@@ -66,17 +66,15 @@ int Ziruri_Group_Has_Limits(const Ziruri_Group *group)
     return typ == 1 || typ == 2 ? 1 : 0;
 }
 
-int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group,
-                              const Ziruri_Strain_State *state, double *lo, double *hi, double *lo_at,
-                              double *hi_at)
+namespace {
+
+// Ziruri_Group_Strain_Range with c = cos theta and s = sin theta of the
+// state given, so that the groups of a section share them; the state's
+// field is Ziruri_State_Field's, formed with them.
+int Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group, const Ziruri_Strain_State *state,
+                 double c, double s, double *lo, double *hi, double *lo_at, double *hi_at)
 {
-    if (section == nullptr || group == nullptr || state == nullptr)
-        return 0;
     bool prestrain = false;
-    // The state's field (Ziruri_State_Field) with the one cos and sin of
-    // its angle that the positions below use as well.
-    double c = std::cos(state->theta);
-    double s = std::sin(state->theta);
     Ziruri_Linear_Field state_field = {state->e0, state->k * c, state->k * s};
     Ziruri_Linear_Field field = Ziruri_Add_Limit_Prestrain(section, group, state_field, &prestrain);
     // Positions along the state direction; with pre-strain along the
@@ -105,6 +103,17 @@ int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group 
     return 1;
 }
 
+} // namespace
+
+int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group,
+                              const Ziruri_Strain_State *state, double *lo, double *hi, double *lo_at,
+                              double *hi_at)
+{
+    if (section == nullptr || group == nullptr || state == nullptr)
+        return 0;
+    return Strain_Range(section, group, state, std::cos(state->theta), std::sin(state->theta), lo, hi, lo_at, hi_at);
+}
+
 int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out)
 {
     if (section == nullptr || state == nullptr || out == nullptr)
@@ -112,6 +121,8 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
     Ziruri_Extremes x = {state->theta, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED,
                          0.0,          0.0,              0.0,               0.0};
     int ok = Ziruri_Validate_Section(section, 0);
+    const double c = std::cos(state->theta);
+    const double s = std::sin(state->theta);
     bool concrete = false;
     bool steel = false;
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
@@ -119,7 +130,7 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
         if (!Ziruri_Group_Has_Limits(group))
             continue;
         double lo = 0.0, hi = 0.0, lo_at = 0.0, hi_at = 0.0;
-        if (!Ziruri_Group_Strain_Range(section, group, state, &lo, &hi, &lo_at, &hi_at)) {
+        if (!Strain_Range(section, group, state, c, s, &lo, &hi, &lo_at, &hi_at)) {
             ok = 0;
             continue;
         }

@@ -2,6 +2,7 @@
 #include "didivaze/xziruri_integrate.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "didivaze/xziruri_globals.h"
 #include "didivaze/xziruri_group.h"
@@ -89,11 +90,33 @@ Ziruri_Law Unit_Law()
 
 namespace {
 
+// The gradient of the last field a section integration met: groups without
+// pre-strain share the state's field, and so its gradient.
+struct Direction_Memo {
+    bool set;
+    Ziruri_Linear_Field field;
+    double k, phi;
+};
+
+void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, double *k, double *phi)
+{
+    // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
+    if (memo != nullptr && memo->set && std::memcmp(&memo->field, &field, sizeof field) == 0) {
+        *k = memo->k;
+        *phi = memo->phi;
+        return;
+    }
+    Ziruri_Field_Direction(field, k, phi);
+    if (memo != nullptr)
+        *memo = Direction_Memo{true, field, *k, *phi};
+}
+
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
 int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
-                          const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags)
+                          const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags,
+                          Direction_Memo *memo)
 {
     if (factor == 0.0)
         return 1;
@@ -107,7 +130,7 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     // The work state as Ziruri_Field_State forms it; its gradient serves
     // the edges as well.
     double k, phi;
-    Ziruri_Field_Direction(field, &k, &phi);
+    Memo_Direction(memo, field, &k, &phi);
     law->work_state.theta = phi;
     law->work_state.e0 = field.e0;
     law->work_state.k = k;
@@ -144,7 +167,7 @@ int Ziruri_Integrate_Group_Law(Ziruri_Section *section, Ziruri_Group *group, Zir
     if (factor == 0.0)
         return 1;
     double lambda = state != nullptr ? state->lambda : 0.0;
-    return Integrate_Group_Field(section, group, law, factor, Ziruri_State_Field(state), lambda, out, flags);
+    return Integrate_Group_Field(section, group, law, factor, Ziruri_State_Field(state), lambda, out, flags, nullptr);
 }
 
 int Ziruri_Integrate_Group(Ziruri_Section *section, Ziruri_Group *group, double factor,
@@ -164,6 +187,7 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
     int ok = Ziruri_Validate_Section(section, 0);
     const Ziruri_Linear_Field state_field = Ziruri_State_Field(state);
     const double lambda = state != nullptr ? state->lambda : 0.0;
+    Direction_Memo memo = {};
     double sum[ZIRURI_INTEGRAL_SIZE] = {};
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
         Ziruri_Group *group = static_cast<Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
@@ -174,11 +198,11 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
         }
         double f = Ziruri_Law_Typ(law) == 2 && group->group_state.design_flag != 0 ? factor : 1.0;
         f *= group->group_state.state_factor;
-        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags);
+        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
             double part[ZIRURI_INTEGRAL_SIZE] = {};
-            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags);
+            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
             Ziruri_Add_Integrals(sum, part, sum);
         }
     }
