@@ -13,6 +13,7 @@
 #include "report/vev_heading.h"
 #include "report/vev_input_log.h"
 #include "tests/report/report_fixture.h"
+#include "tests/support/global_state.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class Input_Log_Checks : public ::testing::Test {
     Model_Ptr m = Bending_Rectangle();
     void SetUp() override
     {
+        Reset_Report_Globals();
         Reset_Run_State();
         Vev_Init_Headings(0, 0, 1);
         Nad_Base_Number();
