@@ -6,10 +6,6 @@ int Vev_Fire_Design(Section_Model *, FILE *)
     return 1;
 }
 
-void Vev_Fatigue_Check(Section_Model *, FILE *)
-{
-}
-
 int Design_Combination_Biaxial(Section_Model *, int, int, FILE *)
 {
     return 1;
