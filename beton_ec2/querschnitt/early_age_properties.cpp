@@ -56,22 +56,6 @@ Hardening _Hardening(int cement_class)
     return c == 0 ? SLOW : c <= 2 ? NORMAL : FAST;
 }
 
-// Piecewise linear through the points; the first value below the first
-// point, the last value from the last point on.
-double _Table(const double *x, const double *y, int n, double v)
-{
-    if (v <= x[0])
-        return y[0];
-    if (v >= x[n - 1])
-        return y[n - 1];
-    int k = 1;
-    while (k < n - 1 && v > x[k])
-        ++k;
-    double out = y[k];
-    Interpolate_Between_Points(x[k - 1], y[k - 1], x[k], y[k], v, &out);
-    return out;
-}
-
 double _Season_Factor(int season)
 {
     switch (season) {
@@ -93,6 +77,22 @@ const char *_Season_Name(int season)
 
 } // namespace
 
+// Piecewise linear through the points; the first value below the first
+// point, the last value from the last point on.
+double Early_Age_Table(const double *x, const double *y, int n, double v)
+{
+    if (v <= x[0])
+        return y[0];
+    if (v >= x[n - 1])
+        return y[n - 1];
+    int k = 1;
+    while (k < n - 1 && v > x[k])
+        ++k;
+    double out = y[k];
+    Interpolate_Between_Points(x[k - 1], y[k - 1], x[k], y[k], v, &out);
+    return out;
+}
+
 const char *Early_Age_Hardening_Name(int cement_class)
 {
     return HARDENING_NAMES[_Hardening(cement_class)];
@@ -101,7 +101,7 @@ const char *Early_Age_Hardening_Name(int cement_class)
 double Compute_Tensile_Age_Factor(int cement_class, int season, FILE *out, double t)
 {
     const Hardening hc = _Hardening(cement_class);
-    const double k_ct = _Table(AGES, K_CT[hc], 8, t);
+    const double k_ct = Early_Age_Table(AGES, K_CT[hc], 8, t);
     const double k_j = _Season_Factor(season);
     const double result = k_j * k_ct;
     if (out) {
@@ -123,7 +123,7 @@ double Compute_Tensile_Age_Factor(int cement_class, int season, FILE *out, doubl
 double Compute_Critical_Age(int cement_class, int slab_variant, FILE *out, double h0)
 {
     const Hardening hc = _Hardening(cement_class);
-    const double t_max = _Table(H0_POINTS, T_MAX[hc][slab_variant ? 1 : 0], 8, h0);
+    const double t_max = Early_Age_Table(H0_POINTS, T_MAX[hc][slab_variant ? 1 : 0], 8, h0);
     const double t_crit = Round_To_Integer(slab_variant ? 1.2 * t_max + 20.0 : 1.3 * t_max + 24.0);
     if (out) {
         if (slab_variant)
@@ -156,7 +156,7 @@ double Compute_Critical_Temperature_Drop(int cement_class, FILE *out, double t_p
 double Compute_Young_Expansion_Coefficient(FILE *out, double t)
 {
     const double days = t / 24.0;
-    const double value = Round_To_Tenth(_Table(ALPHA_DAYS, ALPHA_T, 5, days));
+    const double value = Round_To_Tenth(Early_Age_Table(ALPHA_DAYS, ALPHA_T, 5, days));
     if (out)
         Vev_Printf(out, "║╬\\T(t)╬r = %.1lf%s10╬/-6╬r 1/K zum Zeitpunkt t = %.2lf d (%.0lf h)\n", value,
                    MARKUP_MUL_DOT, days, t);
@@ -166,7 +166,7 @@ double Compute_Young_Expansion_Coefficient(FILE *out, double t)
 double Compute_Young_Modulus_Factor(int cement_class, FILE *out, double t, double alpha_e_g)
 {
     const Hardening hc = _Hardening(cement_class);
-    const double k_et = _Table(AGES, K_ET[hc], 8, t);
+    const double k_et = Early_Age_Table(AGES, K_ET[hc], 8, t);
     const double result = alpha_e_g * k_et;
     if (out) {
         Vev_Printf(out, "k╬\\Et╬r = ");

@@ -49,6 +49,10 @@ double Compute_Mean_Cooling(int cement_class, int season, FILE *out, double h0);
 // age; its derivation goes to out.
 double Compute_Early_Creep(const Section_Model *model, FILE *out);
 
+// Piecewise linear through the n points (x ascending): the first value
+// below the first point, the last value from the last point on.
+double Early_Age_Table(const double *x, const double *y, int n, double v);
+
 // Name of the hardening class of a cement index: "langsam", "normal" or
 // "schnell".
 const char *Early_Age_Hardening_Name(int cement_class);

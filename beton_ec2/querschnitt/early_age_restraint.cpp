@@ -6,7 +6,6 @@
 
 #include "beton_ec2/querschnitt/early_age_properties.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "itools/interpolation.h"
 #include "material/concrete_classes.h"
 #include "nad/nad_set.h"
 #include "report/vev_markup.h"
@@ -377,16 +376,7 @@ double Wall_Restraint_Degree(double ratio)
     static const double DEGREE[6] = {0.35, 0.5, 0.6, 0.7, 0.85, 0.95};
     // Linear from (1, 0.35) to (8, 0.95); from 8 on the wall is fully
     // restrained (1.0, the larger value at 8 itself).
-    if (ratio < 1.0)
-        return 0.35;
-    if (ratio >= 8.0)
-        return 1.0;
-    int k = 1;
-    while (k < 5 && ratio > RATIO[k])
-        ++k;
-    double out = DEGREE[k];
-    Interpolate_Between_Points(RATIO[k - 1], DEGREE[k - 1], RATIO[k], DEGREE[k], ratio, &out);
-    return out;
+    return ratio >= 8.0 ? 1.0 : Early_Age_Table(RATIO, DEGREE, 6, ratio);
 }
 
 double Compute_Wall_Restraint(const Section_Model *model, FILE *s, int detail)
