@@ -5,8 +5,3 @@ int Vev_Fire_Design(Section_Model *, FILE *)
 {
     return 1;
 }
-
-int Design_Combination_Biaxial(Section_Model *, int, int, FILE *)
-{
-    return 1;
-}
