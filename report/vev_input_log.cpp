@@ -17,7 +17,6 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "platform/layout/vev_layout.h"
-#include "report/standin_input_log_checks.h"
 #include "report/text_column_utils.h"
 #include "report/vev_durability.h"
 #include "report/vev_heading.h"
@@ -102,7 +101,9 @@ void _Write_Materials(FILE *s, const Section_Model &m, bool extra)
     const bool compact = !extra && !free_concrete && !special_steel;
     for (int f = 0; f < (two_faces ? 2 : 1); ++f) {
         const int k = m.steel_index[f];
-        const char *side = !m.uniaxial ? "" : circle ? (f ? "innen" : "außen") : (f ? "oben" : "unten");
+        // "außen"/"innen" name the faces of a hollow circle only; a solid
+        // circle's one face reads "unten" like the bottom face.
+        const char *side = !m.uniaxial ? "" : circle && m.hollow ? (f ? "innen" : "außen") : (f ? "oben" : "unten");
         char label[64];
         std::snprintf(label, sizeof label, "Betonstahl%s%s%s", k >= FREE_STEEL_INDEX ? " (frei)" : "",
                       *side ? " " : "", side);
@@ -123,7 +124,7 @@ void _Write_Materials(FILE *s, const Section_Model &m, bool extra)
     if (compact) {
         Vev_Printf(s, ",  Beton ");
         if (_Lightweight_Class(c))
-            Vev_Printf(s, "%s (Leichtbeton), ╦╬\\c╬r = %.1lf kg/m·", _Class_Name(c, true), m.density);
+            Vev_Printf(s, "%s (Leichtbeton), ╦╬\\c╬r = %.1lf kg/m·", _Class_Name(c, false), m.density);
         else
             Vev_Printf(s, "%s", _Class_Name(c, true));
         Vev_Printf(s, "\n");

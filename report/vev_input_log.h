@@ -43,6 +43,19 @@ void Vev_Input_Log_Block_End(Section_Model *model, int type, FILE *stream);
 // block frame.
 void Vev_Input_Log_Bending(const Section_Model *model, FILE *stream);
 
+// The parameters of check types 1 to 7 inside their block frame: fire (1),
+// stresses (2), crack width (3), water-tightness (4), fatigue (5), safety
+// check (6) and strain state (7). Nothing for other types.
+void Vev_Input_Log_Check_Parameters(const Section_Model *model, int type, FILE *stream);
+
+// "Betonstahl " and the name of the link steel k with a line end ("wie
+// Biegebewehrung" for the free index); its values for steels 5 and 6 or
+// when extra is set.
+void Vev_Input_Log_Link_Steel(FILE *stream, int k, bool extra);
+// The strut angle text without prefix or line end: mode 0 minimal, 1
+// simplified, else the given angle (degrees).
+void Vev_Input_Log_Strut_Angle(FILE *stream, int mode, double angle);
+
 // Name of a steel index (0 to 10) with its blanks trimmed, in a static
 // buffer that the next call overwrites; empty for other indices.
 const char *Input_Log_Steel_Name(int steel_index);

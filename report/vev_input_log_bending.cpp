@@ -53,36 +53,14 @@ void _Write_Bending(const Section_Model &m, FILE *s)
     Vev_Printf(s, "%s%sMindestausmitte der Drucknormalkraft\n", LINE_PREFIX, m.min_eccentricity ? "" : "keine ");
 }
 
-void _Write_Link_Steel(const Section_Model &m, FILE *s, bool extra)
-{
-    const int k = m.shear_steel;
-    Vev_Printf(s, "%sBetonstahl ", LINE_PREFIX);
-    if (k >= FREE_STEEL_INDEX) {
-        Vev_Printf(s, "wie Biegebewehrung\n");
-        return;
-    }
-    Vev_Printf(s, "%s", Input_Log_Steel_Name(k));
-    if (k == 5 || k == 6 || extra) {
-        const double fyk = Stbmat_Steel_Fyk(k);
-        double eps_uk = 0.0;
-        const double ftk = Stbmat_Steel_Ftk(k, fyk, &eps_uk);
-        Vev_Printf(s, ":  f╬\\yk╬r = %.1lf N/mm²,  f╬\\tk╬r = %.1lf N/mm²,  ¥╬\\u╬r = %.2lf ë,  E╬\\s╬r = %.1lf N/mm²", fyk,
-                   ftk, eps_uk, Stbmat_Steel_Es(k));
-    }
-    Vev_Printf(s, "\n");
-}
-
 void _Write_Shear_Force(const Section_Model &m, FILE *s)
 {
     const int type = m.section_type;
     Vev_Printf(s, "%s╬_Querkraft\n", LINE_PREFIX);
     Vev_Printf(s, "%sNeigungswinkel der Querkraftbewehrung ║ = %.0lf°\n", LINE_PREFIX, m.link_angle);
-    if (m.strut_mode == 0)
-        Vev_Printf(s, "%sminimaler Druckstrebenwinkel\n", LINE_PREFIX);
-    else if (m.strut_mode == 1)
-        Vev_Printf(s, "%svereinfachter Ansatz des Druckstrebenwinkels\n", LINE_PREFIX);
-    else
-        Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.0lf°\n", LINE_PREFIX, m.strut_angle);
+    Vev_Printf(s, "%s", LINE_PREFIX);
+    Vev_Input_Log_Strut_Angle(s, m.strut_mode, m.strut_angle);
+    Vev_Printf(s, "\n");
     if (m.min_shear_mode == 1)
         Vev_Printf(s, "%sohne Mindestbewehrung\n", LINE_PREFIX);
     else if (m.min_shear_mode == 2)
@@ -164,7 +142,8 @@ void _Write_Shear(const Section_Model &m, FILE *s)
     Vev_Input_Log_Heading(s, "Schubbemessung");
     if (type == SECTION_T_BEAM || type == SECTION_UPSTAND || type == SECTION_I)
         Vev_Printf(s, "%sEs wird nur der Steg bemessen %s\n", LINE_PREFIX, Vev_Mark_Note());
-    _Write_Link_Steel(m, s, m.output_control.extra_information != 0);
+    Vev_Printf(s, "%s", LINE_PREFIX);
+    Vev_Input_Log_Link_Steel(s, m.shear_steel, m.output_control.extra_information != 0);
     _Write_Shear_Force(m, s);
     if (m.uniaxial && (type == SECTION_T_BEAM || type == SECTION_UPSTAND || type == SECTION_I) && m.flange_on)
         _Write_Flange(m, s);
@@ -182,6 +161,34 @@ void _Write_Shear(const Section_Model &m, FILE *s)
 }
 
 } // namespace
+
+void Vev_Input_Log_Link_Steel(FILE *s, int k, bool extra)
+{
+    Vev_Printf(s, "Betonstahl ");
+    if (k >= FREE_STEEL_INDEX) {
+        Vev_Printf(s, "wie Biegebewehrung\n");
+        return;
+    }
+    Vev_Printf(s, "%s", Input_Log_Steel_Name(k));
+    if (k == 5 || k == 6 || extra) {
+        const double fyk = Stbmat_Steel_Fyk(k);
+        double eps_uk = 0.0;
+        const double ftk = Stbmat_Steel_Ftk(k, fyk, &eps_uk);
+        Vev_Printf(s, ":  f╬\\yk╬r = %.1lf N/mm²,  f╬\\tk╬r = %.1lf N/mm²,  ¥╬\\u╬r = %.2lf ë,  E╬\\s╬r = %.1lf N/mm²", fyk,
+                   ftk, eps_uk, Stbmat_Steel_Es(k));
+    }
+    Vev_Printf(s, "\n");
+}
+
+void Vev_Input_Log_Strut_Angle(FILE *s, int mode, double angle)
+{
+    if (mode == 0)
+        Vev_Printf(s, "minimaler Druckstrebenwinkel");
+    else if (mode == 1)
+        Vev_Printf(s, "vereinfachter Ansatz des Druckstrebenwinkels");
+    else
+        Vev_Printf(s, "Druckstrebenwinkel ░ = %.0lf°", angle);
+}
 
 void Vev_Input_Log_Bending(const Section_Model *model, FILE *stream)
 {

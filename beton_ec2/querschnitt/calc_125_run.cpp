@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
@@ -21,6 +22,7 @@
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/standin_check_chapters.h"
 #include "report/vev_durability.h"
+#include "report/vev_fatigue_chapter.h"
 #include "beton_ec2/querschnitt/calc_125_report.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "report/vev_material_properties.h"
@@ -443,6 +445,7 @@ void Type_Body(const Run &run, int t)
             Vev_Error_Line(s, "Fehler beim Ermüdungsnachweis");
         }
         Build_Result_Envelope(m, t);
+        Fatigue_Settle_Verdicts(m);
         Fatigue_Closing(run);
         return;
     }

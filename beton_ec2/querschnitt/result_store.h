@@ -137,6 +137,7 @@ struct Run_Block {
 #define RUN_TAIL_FATIGUE_SUMMARY 0
 #define FATIGUE_SUMMARY_SIZE 84
 #define RUN_TAIL_FATIGUE_UNDETERMINED 84
+#define RUN_TAIL_FATIGUE_DESIGN_ERROR 85 // error flag of the fatigue check before its verdicts
 
 // Entries of the fatigue summary (N/mm2 for stresses; a value below -0.001
 // is an error code of the check).

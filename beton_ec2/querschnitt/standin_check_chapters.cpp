@@ -5,7 +5,3 @@ int Vev_Fire_Design(Section_Model *, FILE *)
 {
     return 1;
 }
-
-void Vev_Fatigue_Check(Section_Model *, FILE *)
-{
-}

@@ -8,7 +8,8 @@
 #include <cstring>
 
 #include "beton_ec2/querschnitt/derived_values.h"
-#include "beton_ec2/querschnitt/standin_early_age.h"
+#include "beton_ec2/querschnitt/early_age_properties.h"
+#include "beton_ec2/querschnitt/early_age_restraint.h"
 #include "material/concrete_classes.h"
 #include "material/creep_shrinkage.h"
 #include "material/reinforcing_steels.h"

@@ -16,6 +16,12 @@
 // examples/rechteck_schub: the rectangle of examples/rechteck with the
 // shear design on (the default position's shear settings) and V_Ed =
 // 250 kN in each combination.
+// examples/rechteck_nachweise: the rectangle of examples/rechteck with the
+// service checks on in the default position's settings (stress limits,
+// crack width with the minimum reinforcement against restraint,
+// water-tightness, fatigue), each with its own list: M = 120 kNm for the
+// stresses, the crack width and the water-tightness, the fatigue pair
+// M = 120 / 40 kNm.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -76,7 +82,7 @@ std::string First_Difference(const std::string &a, const std::string &b)
 } // namespace
 
 // The examples.
-enum class Example { PLAIN, DURABLE, SHEAR };
+enum class Example { PLAIN, DURABLE, SHEAR, SERVICE };
 
 // The model of an example: the default position made into the rectangle
 // of the hand values with the three combinations.
@@ -107,6 +113,17 @@ Model_Ptr Example_Model(Example example)
         m->loads[CHECK_BENDING][i].m_y = forces[i][1] * 1e6; // N*mm
         if (example == Example::SHEAR)
             m->loads[CHECK_BENDING][i].v_z = 250.0 * 1e3; // N
+    }
+    if (example == Example::SERVICE) {
+        m->check_stress = m->check_crack = m->check_tightness = m->check_fatigue = 1;
+        m->crack_min_restraint = m->crack_width_limit = 1;
+        for (int type : {CHECK_STRESS, CHECK_CRACK, CHECK_TIGHTNESS}) {
+            Loads_Alloc_Table(m.get(), 1, type);
+            m->loads[type][0].m_y = 120.0 * 1e6; // N*mm
+        }
+        Loads_Alloc_Table(m.get(), 2, CHECK_FATIGUE);
+        m->loads[CHECK_FATIGUE][0].m_y = 120.0 * 1e6;
+        m->loads[CHECK_FATIGUE][1].m_y = 40.0 * 1e6;
     }
     Model_Derive_Values(m.get());
     return m;
@@ -170,6 +187,7 @@ TEST_F(Example_Input, ExampleInputFilesAreTheirDerivedModels)
     Check_Example("rechteck", Example::PLAIN, [this] { return Messages(); });
     Check_Example("rechteck_dauerhaft", Example::DURABLE, [this] { return Messages(); });
     Check_Example("rechteck_schub", Example::SHEAR, [this] { return Messages(); });
+    Check_Example("rechteck_nachweise", Example::SERVICE, [this] { return Messages(); });
 }
 
 namespace {

@@ -263,7 +263,7 @@ TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
     std::string pdftotext = Find_Program("pdftotext");
     if (pdftotext.empty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    for (const char *example : {"rechteck", "rechteck_dauerhaft", "rechteck_schub"}) {
+    for (const char *example : {"rechteck", "rechteck_dauerhaft", "rechteck_schub", "rechteck_nachweise"}) {
         SCOPED_TRACE(example);
         fs::remove_all(dir.Path() + "/" + example);
         Copy_Example(example);
@@ -469,6 +469,29 @@ TEST_F(Refresh, ServiceChecksInTheList)
     EXPECT_GE(area, 8.26);
     EXPECT_LE(area, 8.26 + 0.2);
     EXPECT_LE(width, 0.3);
+}
+
+// examples/rechteck_nachweise: every service check of the rectangle with
+// its input-log block and its chapter with its verdicts. The concrete
+// stress limit 0.6 f_ck = 18 N/mm2 (EN 1992-1-1, 7.2 (2)) holds; the
+// fatigue pair 120 / 40 kNm fails on the concrete as in case A of the
+// service checks (U_c = sigma_max/f_cd,fat + 0.43 sqrt(1 - 1/3) > 1 for
+// sigma_max > 0.65 f_cd,fat, EN 1992-1-1, (6.72)).
+TEST_F(Refresh, EveryServiceCheckOfTheExample)
+{
+    Copy_Example("rechteck_nachweise");
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}", not_ok = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}";
+    EXPECT_EQ(Missing_In_Order(list, {"1.4.2. Spannungsnachweis",
+                                      "Nachweis für den Beton: zul ╠╬\\c╬r = 0.60╬/.╬rf╬\\ck╬r = 18.0 N/mm²\n",
+                                      "1.4.3. Rissnachweis", "Mindestbewehrung (EC 2, 7.3.2)",
+                                      "Berechnung der Rissbreite (EC 2, 7.3.4)", "1.4.4. Dichtigkeitsnachweis",
+                                      "zul. Druckzonenhöhe x╬\\D╬r = 30.00 mm\n", "1.4.5. Ermüdungsnachweis",
+                                      "3. Spannungsnachweis", " > -18.0 N/mm╬/2╬r " + ok, "4. Rissnachweis",
+                                      "5. Dichtigkeitsnachweis", "6. Ermüdungsnachweis", "Nachweis der Ermüdung",
+                                      "╬HLängsbewehrung", "╬HBeton", "  >  1  " + not_ok}),
+              "");
 }
 
 TEST_F(Refresh, BadInputEndsCleanly)

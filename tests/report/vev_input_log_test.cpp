@@ -130,4 +130,23 @@ TEST_F(Input_Log, ShearBlockOrderBySectionType)
     EXPECT_EQ(Log({0}), "");
 }
 
+// "außen" and "innen" name the faces of a hollow circle; a solid circle's
+// steel reads "unten". The compact line keeps a lightweight class name as
+// the catalogue writes it, with its leading blank.
+TEST_F(Input_Log, CircleFacesAndLightweightName)
+{
+    m->section_type = SECTION_CIRCLE;
+    std::string text = Log({-1});
+    EXPECT_NE(text.find(" Betonstahl unten B500B,  Beton C30/37\n"), std::string::npos) << text;
+    m->hollow = 1;
+    VEV_CHAPTER_NUMBER = 2;
+    text = Log({-1});
+    EXPECT_NE(text.find(" Betonstahl außen B500B, innen B500B,  Beton C30/37\n"), std::string::npos) << text;
+    m->concrete_class = 21; // catalogue's lightweight class 6
+    m->density = 1800.0;
+    VEV_CHAPTER_NUMBER = 2;
+    text = Log({-1});
+    EXPECT_NE(text.find(",  Beton  LC"), std::string::npos) << text;
+}
+
 } // namespace

@@ -1,0 +1,192 @@
+// fatigue_utilisation.cpp - verdicts of the fatigue check
+// (fatigue_utilisation.h); EN 1992-1-1, 6.8.4 to 6.8.7.
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
+
+#include <cmath>
+
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/model_125.h"
+
+namespace {
+
+const double TOL = 0.001;
+
+bool _Present(double x)
+{
+    return std::fabs(x) > TOL;
+}
+
+void _Not_Satisfied(Section_Model *m)
+{
+    CHECK_COUNTERS[CHECK_FATIGUE] = 1;
+    m->error_flags[RUN_CHECK_FAILED] = 1;
+}
+
+// Recomputes one direction's utilisation and settles its verdict.
+void _Settle_Shear(Section_Model *m, int term1, int term2, int result)
+{
+    double *sum = Fatigue_Summary(m);
+    if (!_Present(sum[result]))
+        return;
+    int invalid = 0;
+    const double u = Fatigue_Shear_Utilisation(sum[term1], sum[term2], sum[FATIGUE_SHEAR_LIMIT], &invalid);
+    sum[result] = u;
+    if (invalid) {
+        m->error_flags[CHECK_FATIGUE] = 1;
+        m->error_flags[RUN_CHECK_FAILED] = 1;
+    }
+    if (!Fatigue_Utilisation_Ok(u))
+        _Not_Satisfied(m);
+}
+
+bool _Links_Present(const Section_Model *m, int element)
+{
+    const Fatigue_Extremes e = Fatigue_Result_Extremes(m, element);
+    return _Present(e.max) || _Present(e.min);
+}
+
+} // namespace
+
+Fatigue_Extremes Fatigue_Result_Extremes(const Section_Model *m, int element)
+{
+    Fatigue_Extremes e{0.0, 0.0, 0, 0};
+    if (!m || !m->results[CHECK_FATIGUE])
+        return e;
+    for (int k = 0; k < m->load_count[CHECK_FATIGUE]; ++k) {
+        const double v = Result_Value(&m->results[CHECK_FATIGUE][k], element);
+        if (k == 0 || v < e.min) {
+            e.min = v;
+            e.k_min = k + 1;
+        }
+        if (k == 0 || v > e.max) {
+            e.max = v;
+            e.k_max = k + 1;
+        }
+    }
+    return e;
+}
+
+double Fatigue_Phi(const Section_Model *m)
+{
+    return m && m->phi_fat > 1.01 ? m->phi_fat : 1.0;
+}
+
+double Fatigue_Permissible_Range(const Section_Model *m, int links)
+{
+    if (!m)
+        return 0.0;
+    const int method = m->fatigue_method == 1 ? 1 : 0;
+    const double range = links ? m->delta_sigma_rsk_v[method] : m->delta_sigma_rsk[method];
+    const double divisor = m->gamma_s_used * Fatigue_Phi(m);
+    return divisor > 0.0 ? range / divisor : range;
+}
+
+double Fatigue_Initial_Links(const Section_Model *m)
+{
+    if (!m)
+        return 0.0;
+    double a = m->envelopes[CHECK_FATIGUE].value[AMOUNT_LINKS_SHEAR];
+    if (m->base_on && a > -TOL) {
+        const double b = m->base_shear_reinforcement;
+        a = b < -TOL ? b : std::fmax(a, b);
+    }
+    return a;
+}
+
+double Fatigue_Shear_Term(double term1, double term2)
+{
+    return std::fabs(term1 - term2) < TOL ? term2 : term1;
+}
+
+double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid)
+{
+    const double u = Fatigue_Shear_Term(term1, term2);
+    if (std::fabs(u) < TOL)
+        return 0.0;
+    if (term2 <= 0.0 || limit <= 0.0 || u <= 0.0) {
+        if (invalid)
+            *invalid = 1;
+        return -1.0;
+    }
+    const double r = u / (limit * term2);
+    return r > 1.0 && r <= 1.0 + TOL ? 1.0 : r;
+}
+
+int Fatigue_Utilisation_Ok(double u)
+{
+    return u > -TOL && u <= 1.0 + TOL;
+}
+
+int Fatigue_Range_Ok(double range, double zul)
+{
+    return range > -TOL && range <= zul + TOL;
+}
+
+int Fatigue_Design_Error(const Section_Model *m)
+{
+    return m && m->run_tail[RUN_TAIL_FATIGUE_DESIGN_ERROR] != 0.0;
+}
+
+void Fatigue_Settle_Verdicts(Section_Model *m)
+{
+    if (!m || !m->check_fatigue)
+        return;
+    m->run_tail[RUN_TAIL_FATIGUE_DESIGN_ERROR] = m->error_flags[CHECK_FATIGUE] ? 1.0 : 0.0;
+    if (m->error_flags[CHECK_FATIGUE])
+        return;
+    const double *sum = Fatigue_Summary(m);
+    const double *as0 = m->base_amounts.value, *fat = m->further_amounts.value;
+    const bool check_only = m->fatigue_check_only != 0;
+    // Longitudinal reinforcement: a range beyond its limit is not satisfied
+    // in a check without raising the reinforcement; an error code always.
+    if (m->fatigue_steel) {
+        const double zul = Fatigue_Permissible_Range(m, 0);
+        auto face = [&](int range_entry) {
+            const double range = sum[range_entry];
+            if (range < -TOL || (check_only && !Fatigue_Range_Ok(range, zul)))
+                _Not_Satisfied(m);
+        };
+        if (m->section_type == SECTION_CIRCLE) {
+            if (as0[AMOUNT_OUTER] > TOL)
+                face(FATIGUE_RANGE_OUTER);
+            if (as0[AMOUNT_INNER] > TOL)
+                face(FATIGUE_RANGE_INNER);
+        } else if (m->uniaxial) {
+            if (fat[AMOUNT_TOP] > TOL || fat[AMOUNT_BOTTOM] > TOL) {
+                face(FATIGUE_RANGE_TOP);
+                face(FATIGUE_RANGE_BOTTOM);
+            }
+        } else {
+            for (int g = 0; g < m->group_count && g < GROUP_CAPACITY; ++g)
+                if (fat[AMOUNT_GROUP_FIRST + g] > TOL)
+                    face(FATIGUE_RANGE_GROUP_FIRST + g);
+        }
+    }
+    // Links in a check without raising the reinforcement.
+    const double a_sbv0 = Fatigue_Initial_Links(m);
+    if (m->fatigue_shear && _Present(a_sbv0) && check_only) {
+        const double zul_v = Fatigue_Permissible_Range(m, 1);
+        const int elements[2] = {RESULT_FATIGUE_LINKS_Y, RESULT_FATIGUE_LINKS_Z};
+        const int ranges[2] = {FATIGUE_RANGE_LINKS_Y, FATIGUE_RANGE_LINKS_Z};
+        for (int d = 0; d < 2; ++d) {
+            if (_Links_Present(m, elements[d]) && !Fatigue_Range_Ok(sum[ranges[d]], zul_v)) {
+                m->error_flags[CHECK_FATIGUE] = 1;
+                _Not_Satisfied(m);
+            }
+        }
+    }
+    if (!m->fatigue_concrete)
+        return;
+    // Concrete, EN 1992-1-1, 6.8.7.
+    const double u_c = sum[FATIGUE_U_C];
+    if (_Present(u_c) && !Fatigue_Utilisation_Ok(u_c))
+        _Not_Satisfied(m);
+    if (!m->fatigue_shear)
+        return;
+    // Compression strut with links, or the member without links (the
+    // simplified check only).
+    if (_Present(a_sbv0) || m->fatigue_method == 1) {
+        _Settle_Shear(m, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
+        _Settle_Shear(m, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
+    }
+}

@@ -1,0 +1,63 @@
+// fatigue_utilisation.h - the verdicts of the fatigue check after its
+// design: the recomputed shear utilisations of the compression strut or of
+// the member without shear reinforcement, the error flag of the check and
+// the counters of checks that are not satisfied. The calculation run settles
+// them once after the fatigue design, with or without an output list, and
+// the fatigue chapter only prints them, so that the results table, the
+// chapter and the closing verdict show the same values.
+//
+// One rule for every verdict: a stress range is not ok above its
+// permissible range + 0.001 N/mm2, a utilisation above 1.001; an error code
+// (below -0.001) is not ok.
+#pragma once
+
+struct Section_Model;
+
+// Smallest and largest value of one element of the fatigue combinations'
+// results, each with the 1-based number of the first combination that
+// reaches it; both 0 (numbers 0) without combinations.
+struct Fatigue_Extremes {
+    double min;
+    double max;
+    int k_min;
+    int k_max;
+};
+Fatigue_Extremes Fatigue_Result_Extremes(const Section_Model *model, int element);
+
+// Dynamic magnification factor: the stored factor above 1.01, else 1.0.
+double Fatigue_Phi(const Section_Model *model);
+
+// Permissible stress range of the straight bars (links = 0) or of the links
+// (links = 1), N/mm2: Delta sigma_Rsk(N*) (method 0) or Delta sigma_zul
+// (method 1) over gamma_s,fat * Delta phi_fat.
+double Fatigue_Permissible_Range(const Section_Model *model, int links);
+
+// Link value a_sbv,0 of the fatigue check (cm2/m): the link element of its
+// envelope, with the base links where the base reinforcement counts.
+double Fatigue_Initial_Links(const Section_Model *model);
+
+// The shear term shown in the utilisation line: term 1, or term 2 when the
+// two differ by less than 0.001.
+double Fatigue_Shear_Term(double term1, double term2);
+
+// Utilisation of the strut or of the member without links from its two
+// terms and the limit of the shear terms: |U| < 0.001 gives 0; term 2, the
+// limit or U not positive give -1 (*invalid set); else U/(limit * term 2),
+// between 1 and 1.001 taken as 1.
+double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid);
+
+// 1 when a utilisation passes: above -0.001 and at most 1.001.
+int Fatigue_Utilisation_Ok(double u);
+// 1 when a stress range passes: above -0.001 and at most zul + 0.001.
+int Fatigue_Range_Ok(double range, double zul);
+
+// The verdicts of the fatigue check (check type 5) after its design and
+// envelope: recomputes U_y,cv and U_cv into the fatigue summary, sets the
+// error flag of the check, the flag of a check not satisfied and
+// CHECK_COUNTERS[5] as the verdicts say, and keeps the error flag as it was
+// before in the run tail for the chapter. Nothing when the check is off or
+// its reinforcement could not be determined.
+void Fatigue_Settle_Verdicts(Section_Model *model);
+
+// The error flag of the fatigue check as it stood before its verdicts.
+int Fatigue_Design_Error(const Section_Model *model);

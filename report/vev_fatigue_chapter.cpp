@@ -1,0 +1,612 @@
+// vev_fatigue_chapter.cpp - the fatigue chapter (vev_fatigue_chapter.h):
+// damage-equivalent stress ranges, EN 1992-1-1, 6.8.5 with the concrete
+// check of 6.8.7 (1) (method 0), or the simplified check of 6.8.6 with
+// 6.8.7 (2) (method 1).
+#include "report/vev_fatigue_chapter.h"
+
+#include <cmath>
+
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_markup.h"
+#include "report/vev_result_lines.h"
+#include "report/vev_text.h"
+
+namespace {
+
+const double TOL = 0.001;
+
+bool _Present(double x)
+{
+    return std::fabs(x) > TOL;
+}
+
+const char *_Sign(double a, double b)
+{
+    return Vev_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b));
+}
+
+// What the whole chapter reads once.
+struct Chapter {
+    const Section_Model *m;
+    FILE *s;
+    const double *sum;   // fatigue summary
+    const double *as0;   // initial reinforcement A_s,0
+    const double *fat;   // reinforcement of the fatigue check A_s,fat
+    int method;          // 0 damage-equivalent ranges, 1 simplified
+    int level;           // detail level
+    bool detailed;       // levels 2 to 5
+    bool magnify;        // the dynamic factor shows
+    double phi;          // Delta phi_fat
+    double gamma;        // gamma_s,fat
+    const char *sfx;     // ",equ" or ""
+    const char *dir;     // "z," in biaxial mode
+    int combinations;    // fatigue combinations
+    double a_sbv0;       // initial links
+};
+
+// Texts of one reinforcement member (face or group).
+struct Member {
+    int element;          // per-combination stress
+    int range;            // entry of the stress range in the summary
+    int amount;           // entry in A_s,0 and A_s,fat
+    int group;            // group number, 0 for a face
+    const char *name;     // subscript: "so", "su", "sa", "si" or "s"
+};
+
+void _Formula_Lines(const Chapter &c)
+{
+    const Section_Model &m = *c.m;
+    FILE *s = c.s;
+    const int k = c.method;
+    const double rsk = m.delta_sigma_rsk[k], rsk_v = m.delta_sigma_rsk_v[k];
+    const char *per_phi = c.magnify ? "/ú┌╬\\fat╬r" : "";
+    const double f_cd_fat = c.sum[FATIGUE_F_CD_FAT], u_c2_limit = c.sum[FATIGUE_U_C2_LIMIT];
+    auto f_cd_line = [&]() {
+        Vev_Printf(s, "╬tBemessungswert der Zylinderdruckfestigkeit f╬\\cd,fat╬r = %.2lf N/mm²", f_cd_fat);
+        if (c.level > 1)
+            Vev_Printf(s, "  bei t╬\\0╬r = %.0lf d", m.fatigue_t0);
+        Vev_Printf(s, "\n");
+    };
+    if (k == 0) {
+        if (m.fatigue_steel) {
+            Vev_Printf(s,
+                       "%sBewehrung: ╬tU╬\\s1╬r = └╬\\F,fat╬r%s└╬\\Ed,fat╬r%sú╠╬\\s,equ╬r  ¾  U╬\\s2╬r = "
+                       "ú╠╬\\Rsk╬r(N╬/*╬r)/└╬\\s,fat╬r = %.2lf N/mm²\n",
+                       LINE_PREFIX, MARKUP_MUL_DOT, MARKUP_MUL_DOT, c.gamma > 0.0 ? rsk / c.gamma : rsk);
+            if (c.level > 1) {
+                Vev_Printf(s, "╬tMaterialsicherheit ");
+                Vev_Printf(s, "└╬\\F,fat╬r = └╬\\Ed,fat╬r = 1.0, ");
+                Vev_Printf(s, "└╬\\s,fat╬r = %.2lf\n", c.gamma);
+            }
+            Vev_Printf(s, "╬tschädigungsäquivalente Spannungsschwingbreite ú╠╬\\s,equ╬r = ╠╬\\s,max╬r-╠╬\\s,min╬r\n");
+            Vev_Printf(s, "╬tzul. Spannungsschwingbreite ú╠╬\\Rsk╬r(N╬/*╬r)%s", per_phi);
+            Vev_Printf(s, " = %.1lf N/mm²", rsk / c.phi);
+            if (c.magnify && c.level > 1)
+                Vev_Printf(s, "  mit ú┌╬\\fat╬r = %.2lf", c.phi);
+            Vev_Printf(s, "\n");
+            if (m.fatigue_shear) {
+                Vev_Printf(s, "╬tQuerkraft: ú╠╬\\Rsk,v╬r(N╬/*╬r)%s", per_phi);
+                Vev_Printf(s, " = %.1lf N/mm²  ê  U╬\\s2v╬r = ú╠╬\\Rsk,v╬r(N╬/*╬r)%s", rsk_v / c.phi, per_phi);
+                Vev_Printf(s, "/└╬\\s,fat╬r = %.2lf N/mm²\n", Fatigue_Permissible_Range(c.m, 1));
+            }
+        }
+        if (m.fatigue_concrete) {
+            Vev_Printf(s,
+                       "%sBeton: ╬tU╬\\c1╬r = |╠╬\\cd,max,equ╬r|/f╬\\cd,fat╬r+0.43%s(1-╠╬\\cd,min,equ╬r/"
+                       "╠╬\\cd,max,equ╬r)╬/1/2╬r  ¾  U╬\\c2╬r = %.1lf\n",
+                       LINE_PREFIX, MARKUP_MUL_DOT, u_c2_limit);
+            f_cd_line();
+        }
+        return;
+    }
+    if (m.fatigue_steel) {
+        Vev_Printf(s, "%sBewehrung: ╬tSpannungsschwingbreite ú╠╬\\s╬r = ╠╬\\s,max╬r-╠╬\\s,min╬r  ¾  ú╠╬\\s,zul╬r%s",
+                   LINE_PREFIX, per_phi);
+        Vev_Printf(s, " = %.1lf N/mm²", rsk / c.phi);
+        if (c.magnify && c.level > 1)
+            Vev_Printf(s, "  mit ú┌╬\\fat╬r = %.2lf", c.phi);
+        Vev_Printf(s, "\n");
+        if (m.fatigue_shear) {
+            Vev_Printf(s, "╬tQuerkraft: ú╠╬\\sv╬r = ╠╬\\sv,max╬r-╠╬\\sv,min╬r  ¾  ú╠╬\\sv,zul╬r%s", per_phi);
+            Vev_Printf(s, " = %.1lf N/mm²\n", rsk_v / c.phi);
+        }
+    }
+    if (m.fatigue_concrete) {
+        Vev_Printf(s,
+                   "%sBeton: ╬tU╬\\c1╬r = |╠╬\\cd,max╬r|/f╬\\cd,fat╬r  ¾  U╬\\c2╬r = 0.5+0.45%s|╠╬\\cd,min╬r|/"
+                   "f╬\\cd,fat╬r  ¾  %.1lf\n",
+                   LINE_PREFIX, MARKUP_MUL_DOT, u_c2_limit);
+        f_cd_line();
+        if (m.fatigue_shear) {
+            const double nu = c.sum[FATIGUE_NU], shear_limit = c.sum[FATIGUE_SHEAR_LIMIT];
+            Vev_Printf(s,
+                       "╬tQuerkraft: U╬\\cv1╬r,U╬\\cv2╬r analog U╬\\c1╬r,U╬\\c2╬r mit f╬\\cdv,fat╬r = Ã%sf╬\\cd,fat╬r = "
+                       "%.2lf N/mm² (Ã = %.2lf)\n",
+                       MARKUP_MUL_DOT, nu * f_cd_fat, nu);
+            if (!_Present(c.as0[AMOUNT_LINKS_SHEAR])) {
+                Vev_Printf(s, "╬tQuerkraft ohne Querkraftbewehrung:\n");
+                Vev_Printf(s,
+                           "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r ‗ 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  U╬\\c2v╬r = "
+                           "0.5+0.45%s|V╬\\Ed,min╬r|/V╬\\Rd,c╬r  ¾  %.1lf\n",
+                           MARKUP_MUL_DOT, shear_limit);
+                Vev_Printf(s, "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r < 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  "
+                              "U╬\\c2v╬r = 0.5-|V╬\\Ed,min╬r|/V╬\\Rd,c╬r\n");
+            }
+        }
+    }
+}
+
+// Step 4: the initial state of the members that fatigue concerns.
+void _Initial_State(const Chapter &c, int k)
+{
+    if (c.level < 1 || (k == 0 && !_Present(c.a_sbv0)))
+        return;
+    FILE *s = c.s;
+    int n = 0;
+    auto next = [&]() {
+        if (n == 5 || (n > 5 && (n - 5) % 12 == 0))
+            Vev_Printf(s, "\n╬t");
+        else if (n > 0)
+            Vev_Printf(s, ", ");
+        ++n;
+    };
+    Vev_Printf(s, "%sAnfangszustand: ╬t", LINE_PREFIX);
+    static const char *const FACES[4] = {"A╬\\so,0╬r = %.2lf cm²", "A╬\\su,0╬r = %.2lf cm²", "A╬\\sa,0╬r = %.2lf cm²",
+                                         "A╬\\si,0╬r = %.2lf cm²"};
+    for (int f = AMOUNT_TOP; f <= AMOUNT_INNER; ++f) {
+        if (_Present(c.fat[f])) {
+            next();
+            Vev_Printf(s, FACES[f], c.as0[f]);
+        }
+    }
+    for (int g = 0; g < c.m->group_count && g < GROUP_CAPACITY; ++g) {
+        if (_Present(c.fat[AMOUNT_GROUP_FIRST + g])) {
+            next();
+            Vev_Printf(s, "A╬\\s%d,0╬r = %.2lf cm²", g + 1, c.as0[AMOUNT_GROUP_FIRST + g]);
+        }
+    }
+    if (_Present(c.a_sbv0)) {
+        next();
+        Vev_Printf(s, "a╬\\sbv,0╬r = %.2lf cm²/m", c.a_sbv0);
+    }
+    Vev_Printf(s, "\n");
+}
+
+void _Member(const Chapter &c, const Member &mb, double zul)
+{
+    FILE *s = c.s;
+    const Section_Model &m = *c.m;
+    const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, mb.element);
+    const double range = c.sum[mb.range];
+    char sub[16];
+    if (mb.group)
+        std::snprintf(sub, sizeof sub, "s");
+    else
+        std::snprintf(sub, sizeof sub, "%s", mb.name);
+    auto range_line = [&](bool extremes) {
+        Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, sub, c.sfx);
+        if (extremes)
+            Vev_Printf(s, " = %.2lf-%.2lf", e.max, e.min);
+        Vev_Printf(s, " = %.2lf N/mm²", range);
+    };
+    if (c.detailed) {
+        if (c.combinations > 0) {
+            Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, sub, c.sfx, e.min);
+            Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, sub, c.sfx, e.max);
+        }
+        range_line(true);
+    } else if (c.method == 1) {
+        range_line(false);
+    }
+    const bool error = range < -TOL;
+    if (c.method == 0) {
+        if (c.detailed)
+            Vev_Printf(s, "\n");
+        if (mb.group)
+            Vev_Printf(s, "%sU╬\\s1,%d╬r = %.2lf N/mm²", LINE_PREFIX, mb.group, range);
+        else
+            Vev_Printf(s, "%sU╬\\s1%c╬r = %.2lf N/mm²", LINE_PREFIX, mb.name[1], range);
+        if (!error) {
+            if (mb.group)
+                Vev_Printf(s, "  %s  U╬\\s2╬r = %.2lf N/mm²", _Sign(range, zul), zul);
+            else
+                Vev_Printf(s, "  %s  U╬\\s2%c╬r = %.2lf N/mm²", _Sign(range, zul), mb.name[1], zul);
+        }
+    } else if (!error) {
+        Vev_Printf(s, "  %s  ú╠╬\\%s%s,zul╬r = %.2lf N/mm²", _Sign(range, zul), sub, c.sfx, zul);
+    }
+    if (error) {
+        Vev_Printf(s, " < 0 %s\n", Vev_Mark_Not_Ok());
+        return;
+    }
+    if (m.fatigue_check_only) {
+        Vev_Printf(s, "  %s", Fatigue_Range_Ok(range, zul) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+    } else {
+        const double a_fat = c.fat[mb.amount], delta = std::fmax(a_fat - c.as0[mb.amount], 0.0);
+        char name[16];
+        if (mb.group)
+            std::snprintf(name, sizeof name, "s%d", mb.group);
+        else
+            std::snprintf(name, sizeof name, "%s", mb.name);
+        Vev_Printf(s, "  ê  A╬\\%s,fat╬r = %.2lf cm²", name, a_fat);
+        if (delta > TOL)
+            Vev_Printf(s, " (úA╬\\%s,fat╬r = %.2lf cm²)", name, delta);
+        else
+            Vev_Printf(s, " = A╬\\%s,0╬r", name);
+    }
+    Vev_Printf(s, "\n");
+}
+
+// Step 6: the longitudinal reinforcement.
+void _Longitudinal(const Chapter &c, int k)
+{
+    const Section_Model &m = *c.m;
+    FILE *s = c.s;
+    const double zul = Fatigue_Permissible_Range(c.m, 0);
+    if (c.level >= 1)
+        Vev_Printf(s, "%s╬HLängsbewehrung\n", LINE_PREFIX);
+    if (k == 0) {
+        if (c.level >= 1)
+            Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
+        return;
+    }
+    if (m.section_type == SECTION_CIRCLE) {
+        if (c.as0[AMOUNT_OUTER] > TOL)
+            _Member(c, {RESULT_FATIGUE_STRESS + 2, FATIGUE_RANGE_OUTER, AMOUNT_OUTER, 0, "sa"}, zul);
+        if (c.as0[AMOUNT_INNER] > TOL)
+            _Member(c, {RESULT_FATIGUE_STRESS + 3, FATIGUE_RANGE_INNER, AMOUNT_INNER, 0, "si"}, zul);
+    } else if (m.uniaxial) {
+        if (c.fat[AMOUNT_TOP] > TOL || c.fat[AMOUNT_BOTTOM] > TOL) {
+            _Member(c, {RESULT_FATIGUE_STRESS, FATIGUE_RANGE_TOP, AMOUNT_TOP, 0, "so"}, zul);
+            _Member(c, {RESULT_FATIGUE_STRESS + 1, FATIGUE_RANGE_BOTTOM, AMOUNT_BOTTOM, 0, "su"}, zul);
+        }
+    } else {
+        for (int g = 0; g < m.group_count && g < GROUP_CAPACITY; ++g)
+            if (c.fat[AMOUNT_GROUP_FIRST + g] > TOL)
+                _Member(c, {RESULT_FATIGUE_STRESS_GROUP + g, FATIGUE_RANGE_GROUP_FIRST + g, AMOUNT_GROUP_FIRST + g,
+                            g + 1, "s"},
+                        zul);
+    }
+}
+
+// Step 7: the links, y then z direction.
+void _Links(const Chapter &c)
+{
+    const Section_Model &m = *c.m;
+    FILE *s = c.s;
+    const double zul_v = Fatigue_Permissible_Range(c.m, 1);
+    if (c.level >= 1)
+        Vev_Printf(s, "%s╬HQuerkraftbewehrung\n", LINE_PREFIX);
+    bool written = false, not_ok = false;
+    struct Direction {
+        int element, range;
+        const char *heading, *sub, *u1, *u2, *zul;
+    };
+    const Direction dirs[2] = {
+        {RESULT_FATIGUE_LINKS_Y, FATIGUE_RANGE_LINKS_Y, "%s╬_y-Richtung:\n", "y,sv", "U╬\\y,s1v╬r", "U╬\\y,s2v╬r",
+         "y,sv,zul"},
+        {RESULT_FATIGUE_LINKS_Z, FATIGUE_RANGE_LINKS_Z, "%s╬_z-Richtung:\n", "sv", "U╬\\s1v╬r", "U╬\\s2v╬r", "sv,zul"}};
+    for (const Direction &d : dirs) {
+        const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, d.element);
+        if (!_Present(e.max) && !_Present(e.min))
+            continue;
+        if (written)
+            Vev_Printf(s, "\n");
+        written = true;
+        const double range = c.sum[d.range];
+        if (c.detailed) {
+            Vev_Printf(s, d.heading, LINE_PREFIX);
+            Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, d.sub, c.sfx, e.min);
+            Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, d.sub, c.sfx, e.max);
+            Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
+            Vev_Printf(s, " = %.2lf-%.2lf", e.max, e.min);
+            Vev_Printf(s, " = %.2lf N/mm²", range);
+        } else if (c.method == 1) {
+            Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
+            Vev_Printf(s, " = %.2lf N/mm²", range);
+        }
+        if (c.method == 0)
+            Vev_Printf(s, "%s%s%s = %.2lf N/mm²  %s  %s = %.2lf N/mm²", c.detailed ? "\n" : "", LINE_PREFIX, d.u1,
+                       range, _Sign(range, zul_v), d.u2, zul_v);
+        else
+            Vev_Printf(s, "  %s  ú╠╬\\%s╬r = %.2lf N/mm²", _Sign(range, zul_v), d.zul, zul_v);
+        if (m.fatigue_check_only) {
+            if (Fatigue_Range_Ok(range, zul_v)) {
+                Vev_Printf(s, "  %s", Vev_Mark_Ok());
+            } else {
+                Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
+                not_ok = true;
+            }
+        }
+    }
+    if (written) {
+        if (!not_ok) {
+            const double a_fat = c.fat[AMOUNT_LINKS_SHEAR];
+            const double delta = std::fmax(a_fat - c.as0[AMOUNT_LINKS_SHEAR], 0.0);
+            Vev_Printf(s, "  ê  a╬\\sbv,fat╬r = %.2lf cm²/m", a_fat);
+            if (delta > TOL)
+                Vev_Printf(s, " (úa╬\\sbv,fat╬r = %.2lf cm²/m)", delta);
+            else
+                Vev_Printf(s, " = a╬\\sbv,0╬r");
+        }
+        Vev_Printf(s, "\n");
+    } else if (c.level >= 1) {
+        Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
+    }
+}
+
+// Verdict of a shear utilisation u with its text (a format with "%.3lf",
+// the relation sign and the mark, after an optional direction text).
+void _Shear_Verdict(FILE *s, double u, const char *format, const char *dir)
+{
+    if (u <= -TOL) {
+        Vev_Printf(s, " < 0 %s\n", Vev_Mark_Not_Ok());
+        return;
+    }
+    Vev_Printf(s, "  ê  ");
+    const char *mark = Fatigue_Utilisation_Ok(u) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok();
+    if (dir)
+        Vev_Printf(s, format, dir, u, _Sign(u, 1.0), mark);
+    else
+        Vev_Printf(s, format, u, _Sign(u, 1.0), mark);
+}
+
+// Step 8: the concrete.
+void _Concrete(const Chapter &c)
+{
+    FILE *s = c.s;
+    if (c.level >= 1)
+        Vev_Printf(s, "%s╬HBeton\n", LINE_PREFIX);
+    const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_CONCRETE);
+    if (c.detailed && c.combinations > 0) {
+        Vev_Printf(s, "%sLk %d: ╠╬\\c%s,max╬r = %.2lf N/mm²", LINE_PREFIX, e.k_max, c.sfx, e.max);
+        if (c.method == 1 && e.max < 0.0)
+            Vev_Printf(s, " < 0  ê  ╠╬\\c%s,max╬r = 0", c.sfx);
+        Vev_Printf(s, "\n");
+        Vev_Printf(s, "%sLk %d: ╠╬\\c%s,min╬r = %.2lf N/mm²", LINE_PREFIX, e.k_min, c.sfx, e.min);
+        if (c.method == 1 && e.min < 0.0)
+            Vev_Printf(s, " < 0  ê  ╠╬\\c%s,min╬r = 0", c.sfx);
+        Vev_Printf(s, "\n");
+    }
+    const double u_c = c.sum[FATIGUE_U_C];
+    if (!_Present(u_c)) {
+        if (c.level >= 1)
+            Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
+        return;
+    }
+    const double u1 = c.sum[FATIGUE_U_C1], u2 = c.sum[FATIGUE_U_C2], limit = c.sum[FATIGUE_U_C2_LIMIT];
+    const double f_cd_fat = c.sum[FATIGUE_F_CD_FAT];
+    const double u = std::fabs(u1 - u2) < TOL ? u2 : u1;
+    Vev_Printf(s, "%sU╬\\c1╬r", LINE_PREFIX);
+    if (c.detailed) {
+        Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cd_fat);
+        if (c.method == 0)
+            Vev_Printf(s, "+0.43%s(1-%.2lf/%.2lf)╬/1/2╬r", MARKUP_MUL_DOT, e.min, e.max);
+    }
+    Vev_Printf(s, " = %.3f", u);
+    if (u > -TOL) {
+        Vev_Printf(s, "  %s  U╬\\c2╬r", _Sign(u, u2));
+        if (c.detailed && c.method == 1)
+            Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, e.min, f_cd_fat);
+        Vev_Printf(s, " = %.3f", u2);
+        if (c.method == 1 && u2 > -TOL)
+            Vev_Printf(s, "  %s  %.1f", _Sign(u2, limit), limit);
+    }
+    if (u_c > 0.0) {
+        Vev_Printf(s, "  ê  ");
+        Vev_Printf(s, "U╬\\c╬r = %.3lf  %s  1  %s\n", u_c, _Sign(u_c, 1.0),
+                   Fatigue_Utilisation_Ok(u_c) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+    } else {
+        Vev_Printf(s, " < 0 %s\n", Vev_Mark_Not_Ok());
+    }
+}
+
+// The two terms of a strut utilisation line (step 9).
+void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, const char *dir,
+                  const Fatigue_Extremes &e, double term1, double term2, double f_cdv)
+{
+    FILE *s = c.s;
+    const double u = Fatigue_Shear_Term(term1, term2), limit = c.sum[FATIGUE_SHEAR_LIMIT];
+    Vev_Printf(s, u1_text, LINE_PREFIX, dir);
+    if (c.detailed) {
+        Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cdv);
+        if (c.method == 0)
+            Vev_Printf(s, "+0.43%s(1-%.2lf/%.2lf)╬/1/2╬r", MARKUP_MUL_DOT, e.min, e.max);
+    }
+    Vev_Printf(s, " = %.3f", u);
+    if (u > -TOL) {
+        Vev_Printf(s, u2_text, _Sign(u, term2), dir);
+        if (c.detailed && c.method == 1)
+            Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, e.min, f_cdv);
+        Vev_Printf(s, " = %.3f", term2);
+        if (c.method == 1 && term2 > -TOL)
+            Vev_Printf(s, "  %s  %.1f", _Sign(term2, limit), limit);
+    }
+}
+
+// Step 9: the compression strut.
+void _Strut(const Chapter &c)
+{
+    FILE *s = c.s;
+    if (c.level >= 1)
+        Vev_Printf(s, "%s╬HBetondruckstrebe (Querkraft)\n", LINE_PREFIX);
+    const double f_cdv = c.sum[FATIGUE_NU] * c.sum[FATIGUE_F_CD_FAT];
+    bool any = false;
+    if (_Present(c.sum[FATIGUE_U_Y_CV])) {
+        any = true;
+        // The y direction shows the strut stress of that direction.
+        const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Y);
+        if (c.detailed) {
+            Vev_Printf(s, "%s╬_y-Richtung:\n", LINE_PREFIX);
+            Vev_Printf(s, "%sLk %d: ╠╬\\y,cv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, e.min);
+            Vev_Printf(s, "%sLk %d: ╠╬\\y,cv,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, e.max);
+        }
+        _Strut_Terms(c, "%sU╬\\y,cv1╬r%s", "  %s  U╬\\y,cv2╬r%s", "", e, c.sum[FATIGUE_U_Y_CV1], c.sum[FATIGUE_U_Y_CV2],
+                     f_cdv);
+        _Shear_Verdict(s, c.sum[FATIGUE_U_Y_CV], "U╬\\y,cv╬r = %.3lf  %s  1  %s\n", nullptr);
+    }
+    if (_Present(c.sum[FATIGUE_U_CV])) {
+        any = true;
+        const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Z);
+        if (c.detailed) {
+            if (!c.m->uniaxial)
+                Vev_Printf(s, "%s╬_z-Richtung:\n", LINE_PREFIX);
+            Vev_Printf(s, "%sLk %d: ╠╬\\%scv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, c.dir, e.min);
+            Vev_Printf(s, "%sLk %d: ╠╬\\%scv,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, c.dir, e.max);
+        }
+        _Strut_Terms(c, "%sU╬\\%scv1╬r", "  %s  U╬\\%scv2╬r", c.dir, e, c.sum[FATIGUE_U_CV1], c.sum[FATIGUE_U_CV2],
+                     f_cdv);
+        _Shear_Verdict(s, c.sum[FATIGUE_U_CV], "U╬\\%scv╬r = %.3lf  %s  1  %s\n", c.dir);
+    }
+    if (!any && c.level >= 1)
+        Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
+}
+
+// One direction of the member without shear reinforcement (step 10).
+void _Unreinforced_Direction(const Chapter &c, bool y, double term1, double term2, double u_stored)
+{
+    FILE *s = c.s;
+    const Section_Model &m = *c.m;
+    const char *d = y ? "y," : c.dir;
+    const int force = y ? 3 : 4, vrd = y ? RESULT_FATIGUE_VRDC_Y : RESULT_FATIGUE_VRDC_Z;
+    double v_max = 0.0, v_min = 0.0, r_max = 0.0, r_min = 0.0;
+    int k_max = 0, k_min = 0;
+    for (int k = 0; k < c.combinations; ++k) {
+        const Combination_Result &q = m.results[CHECK_FATIGUE][k];
+        const double v = q.forces[force] * 0.001, r = Result_Value(&q, vrd);
+        if (k == 0 || v > v_max) {
+            v_max = v;
+            r_max = r;
+            k_max = k + 1;
+        }
+        if (k == 0 || v < v_min) {
+            v_min = v;
+            r_min = r;
+            k_min = k + 1;
+        }
+    }
+    if (c.detailed) {
+        if (y || !m.uniaxial)
+            Vev_Printf(s, y ? "%s╬_y-Richtung:\n" : "%s╬_z-Richtung:\n", LINE_PREFIX);
+        Vev_Printf(s, "%sLk %d: V╬\\%sEd,min╬r = %.2lf kN, zugeh.V╬\\%sRdct╬r = %.2lf kN\n", LINE_PREFIX, k_min, d, v_min,
+                   d, r_min);
+        Vev_Printf(s, "%sLk %d: V╬\\%sEd,max╬r = %.2lf kN, zugeh.V╬\\%sRdct╬r = %.2lf kN\n", LINE_PREFIX, k_max, d, v_max,
+                   d, r_max);
+    }
+    const double u = Fatigue_Shear_Term(term1, term2), limit = c.sum[FATIGUE_SHEAR_LIMIT];
+    const bool opposite = v_max * v_min < 0.0;
+    Vev_Printf(s, opposite ? "%sV╬\\%sEd,min╬r/V╬\\%sEd,max╬r < 0: " : "%sV╬\\%sEd,min╬r/V╬\\%sEd,max╬r ‗ 0: ",
+               LINE_PREFIX, d, d);
+    if (c.detailed)
+        Vev_Printf(s, "\n%s", LINE_PREFIX);
+    Vev_Printf(s, "U╬\\%sc1v╬r", d);
+    if (c.detailed)
+        Vev_Printf(s, " = %.2lf/%.2lf", std::fabs(v_max), r_max);
+    Vev_Printf(s, " = %.3lf", u);
+    if (u > -TOL) {
+        Vev_Printf(s, "  %s  U╬\\%sc2v╬r", _Sign(u, term2), d);
+        if (c.detailed) {
+            if (opposite)
+                Vev_Printf(s, " = 0.5-%.2lf/%.2lf", std::fabs(v_min), r_min);
+            else
+                Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, std::fabs(v_min), r_min);
+        }
+        Vev_Printf(s, " = %.3lf", term2);
+        if (!opposite && term2 > -TOL)
+            Vev_Printf(s, "  %s  %.1lf", _Sign(term2, limit), limit);
+    }
+    if (y)
+        _Shear_Verdict(s, u_stored, "U╬\\y,cv╬r = %.3lf  %s  1  %s\n", nullptr);
+    else
+        _Shear_Verdict(s, u_stored, "U╬\\%scv╬r = %.3lf  %s  1  %s\n", c.dir);
+}
+
+// Step 10: the member without shear reinforcement.
+void _Unreinforced(const Chapter &c)
+{
+    FILE *s = c.s;
+    if (c.level >= 1)
+        Vev_Printf(s, "%s╬HQuerkraftnachweis ohne Bewehrung\n", LINE_PREFIX);
+    if (c.method == 0) {
+        if (c.level >= 1)
+            Vev_Printf(s, "%skann mit diesem Verfahren nicht geführt werden %s\n", LINE_PREFIX, Vev_Mark_Error());
+        else
+            Vev_Error_Line(s, "U╬\\cv╬r Fehler");
+        return;
+    }
+    bool any = false;
+    if (_Present(c.sum[FATIGUE_U_Y_CV])) {
+        any = true;
+        _Unreinforced_Direction(c, true, c.sum[FATIGUE_U_Y_CV1], c.sum[FATIGUE_U_Y_CV2], c.sum[FATIGUE_U_Y_CV]);
+    }
+    if (_Present(c.sum[FATIGUE_U_CV])) {
+        any = true;
+        _Unreinforced_Direction(c, false, c.sum[FATIGUE_U_CV1], c.sum[FATIGUE_U_CV2], c.sum[FATIGUE_U_CV]);
+    }
+    if (!any && c.level >= 1)
+        Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
+}
+
+} // namespace
+
+void Vev_Fatigue_Check(Section_Model *model, FILE *s)
+{
+    if (!model || !s || !model->check_fatigue)
+        return;
+    const Section_Model &m = *model;
+    const double tab = 14.0;
+    Vev_Set_Tab_Stops(2, nullptr, &tab, 1);
+    Chapter c{};
+    c.m = model;
+    c.s = s;
+    c.sum = Fatigue_Summary(model);
+    c.as0 = m.base_amounts.value;
+    c.fat = m.further_amounts.value;
+    c.method = m.fatigue_method == 1 ? 1 : 0;
+    c.level = m.output_control.detail_level;
+    c.detailed = c.level >= 2 && c.level <= 5;
+    c.phi = Fatigue_Phi(model);
+    c.magnify = m.code == 21 || m.phi_fat > 1.01;
+    c.gamma = m.gamma_s_used;
+    c.sfx = c.method == 0 ? ",equ" : "";
+    c.dir = m.uniaxial ? "" : "z,";
+    c.combinations = m.results[CHECK_FATIGUE] ? m.load_count[CHECK_FATIGUE] : 0;
+    c.a_sbv0 = Fatigue_Initial_Links(model);
+
+    if (c.method == 0)
+        Vev_Printf(s, "%s╬HNachweis der Ermüdung╬r (über schädigungsäquivalente Spannungsschwingbreiten, EC 2, "
+                      "6.8.5+6.8.7(1))\n",
+                   LINE_PREFIX);
+    else
+        Vev_Printf(s, "%s╬HNachweis der Ermüdung╬r (vereinfachter Nachweis, EC 2, 6.8.6+6.8.7(2))\n", LINE_PREFIX);
+    Vev_Reinforcement_Lines(&m.base_amounts, model, s, "0", "Anfangsbewehrung", 5, 0, 2);
+    if (c.level >= 1)
+        _Formula_Lines(c);
+    int k = 0;
+    for (int f = AMOUNT_TOP; f <= AMOUNT_INNER; ++f)
+        k += _Present(c.fat[f]) ? 1 : 0;
+    for (int g = 0; g < m.group_count && g < GROUP_CAPACITY; ++g)
+        k += _Present(c.fat[AMOUNT_GROUP_FIRST + g]) ? 1 : 0;
+    _Initial_State(c, k);
+    if (Fatigue_Design_Error(model)) {
+        Vev_Printf(s, "%sBewehrung: ╬t", LINE_PREFIX);
+        Vev_Error_Line(s, "nicht ermittelbar");
+        Vev_Clear_Tab_Stops();
+        return;
+    }
+    if (m.fatigue_steel)
+        _Longitudinal(c, k);
+    if (m.fatigue_shear && _Present(c.a_sbv0))
+        _Links(c);
+    if (m.fatigue_concrete) {
+        _Concrete(c);
+        if (m.fatigue_shear) {
+            if (_Present(c.a_sbv0))
+                _Strut(c);
+            else
+                _Unreinforced(c);
+        }
+    }
+    Vev_Clear_Tab_Stops();
+}

@@ -1,0 +1,143 @@
+// The fatigue chapter and the verdicts of the fatigue check.
+//
+// Case A (see service_checks_run_test.cpp): the rectangle b = 30, h = 60 cm
+// with 4 bars 16 mm at the bottom, C30/37, B500B, the pair M = 120 / 40 kNm,
+// checked without raising the reinforcement (damage-equivalent ranges,
+// Delta sigma_Rsk = 162.5 N/mm2, gamma_s,fat = 1.15). Hand values of the
+// cracked section (EN 1992-1-1, 7.1 (2)): sigma_s = 292.31 / 97.44 N/mm2,
+// range 194.87 > 162.5 / 1.15 = 141.30 N/mm2: not ok; sigma_c = 13.21 /
+// 4.40 N/mm2, f_cd,fat = 0.85 x 20 x (1 - 30/250) = 14.96 N/mm2 (6.8.7 (1),
+// (6.76)), U_c = 13.21/14.96 + 0.43 sqrt(1 - 4.40/13.21) = 0.8830 + 0.3512
+// = 1.234 > 1 (6.72): not ok.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "beton_ec2/querschnitt/calc_125_run.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
+#include "report/vev_fatigue_chapter.h"
+#include "tests/beton_ec2_querschnitt/calc_run_fixture.h"
+#include "tests/report/report_fixture.h"
+
+namespace {
+
+TEST(FatigueVerdicts, UtilisationAndRangeRules)
+{
+    int invalid = 0;
+    const struct {
+        double t1, t2, limit, expected;
+        int invalid;
+    } cases[] = {
+        {0.45, 0.5, 1.0, 0.9, 0},       // 0.45 / (1.0 x 0.5)
+        {0.5004, 0.5, 1.0, 1.0 / 1.0, 0}, // terms within 0.001: U = term 2, r = 1
+        {0.5004, 0.5, 0.9, 0.5 / 0.45, 0},
+        {0.45, 0.5, 0.9, 1.0, 0},       // 1.0000 exactly
+        {0.4502, 0.5, 0.9, 1.0, 0},     // 1.00044: between 1 and 1.001 -> 1
+        {0.4506, 0.5, 0.9, 0.4506 / 0.45, 0}, // 1.00133 kept
+        {0.0005, 0.5, 0.9, 0.0, 0},     // not present
+        {0.3, -0.2, 0.9, -1.0, 1},      // term 2 not positive
+        {0.3, 0.5, 0.0, -1.0, 1},       // no limit
+        {-0.3, 0.5, 0.9, -1.0, 1},
+    };
+    for (const auto &c : cases) {
+        invalid = 0;
+        EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.limit, &invalid), c.expected, 1e-12) << c.t1 << " " << c.limit;
+        EXPECT_EQ(invalid, c.invalid) << c.t1;
+    }
+    // One rule: not ok above the limit + 0.001, error codes never ok.
+    EXPECT_TRUE(Fatigue_Range_Ok(141.301, 141.30));
+    EXPECT_FALSE(Fatigue_Range_Ok(141.302, 141.30));
+    EXPECT_FALSE(Fatigue_Range_Ok(-2.0, 141.30));
+    EXPECT_TRUE(Fatigue_Utilisation_Ok(1.001));
+    EXPECT_FALSE(Fatigue_Utilisation_Ok(1.0011));
+    EXPECT_FALSE(Fatigue_Utilisation_Ok(-0.0011));
+}
+
+class Fatigue_Chapter : public Calc_Run {
+  protected:
+    void SetUp() override
+    {
+        Calc_Run::SetUp();
+        Section_Model *p = m.get();
+        p->d_top = p->d_bottom = 5.0;
+        p->steel_index[0] = p->steel_index[1] = 4; // B500B
+        p->base_on = 1;
+        p->base_as_bars = 1;
+        p->bar_count[0][0] = 4;
+        p->bar_diameter[0][0] = 7; // 16 mm
+        p->bar_distance[0][0] = 5.0;
+        for (int k = 0; k < BAR_LAYERS; ++k)
+            p->bar_count[1][k] = 0;
+        p->output_control.sketches = 0;
+        p->check_bending = 0;
+        p->sls_law = 2;
+        p->concrete_tension = 0;
+        Model_Derive_Values(p);
+        p->alpha_e[0] = p->alpha_e[1] = 200000.0 / (22000.0 * std::pow(3.8, 0.3));
+        p->check_fatigue = 1;
+        p->fatigue_method = 0;
+        p->fatigue_steel = 1;
+        p->fatigue_concrete = 1;
+        p->fatigue_check_only = 1;
+        p->delta_sigma_rsk[0] = 162.5;
+        p->phi_fat = 1.0;
+        Loads(CHECK_FATIGUE, {{0.0, 120.0}, {0.0, 40.0}});
+    }
+
+    std::string Chapter(int level)
+    {
+        m->output_control.detail_level = level;
+        Vev_End_Text(nullptr);
+        Captured_Stream out;
+        Vev_Fatigue_Check(m.get(), out.get());
+        Vev_End_Text(out.get());
+        return out.Text();
+    }
+};
+
+TEST_F(Fatigue_Chapter, CaseAByHandAtThreeLevels)
+{
+    Report();
+    const double *sum = Fatigue_Summary(m.get());
+    EXPECT_NEAR(sum[FATIGUE_RANGE_BOTTOM], 194.87, 0.01);
+    EXPECT_NEAR(sum[FATIGUE_U_C], 1.234, 0.0005);
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_FATIGUE], 1);
+    const std::string level2 = Chapter(2);
+    EXPECT_NE(level2.find("U╬\\c1╬r = 13.21/14.96+0.43╬/.╬r(1-4.40/13.21)╬/1/2╬r = 1.234"), std::string::npos) << level2;
+    EXPECT_NE(level2.find("U╬\\c╬r = 1.234  >  1  " + NOT_OK + "\n"), std::string::npos) << level2;
+    EXPECT_NE(level2.find("U╬\\s1u╬r = 194.87 N/mm²  >  U╬\\s2u╬r = 141.30 N/mm²  " + NOT_OK + "\n"),
+              std::string::npos)
+        << level2;
+    Expect_Golden(level2, "fatigue_chapter_level2.vev");
+    Expect_Golden(Chapter(1), "fatigue_chapter_level1.vev");
+    const std::string level0 = Chapter(0);
+    Expect_Golden(level0, "fatigue_chapter_level0.vev");
+    EXPECT_EQ(level0.find("Nachweis nicht geführt"), std::string::npos);
+    EXPECT_EQ(level0.find("Lk "), std::string::npos);
+    // The chapter only prints: the counters stay as the run left them.
+    CHECK_COUNTERS[CHECK_FATIGUE] = 0;
+    Chapter(2);
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_FATIGUE], 0);
+}
+
+// The run without an output list settles the same utilisations, flags and
+// counters as the run with one.
+TEST_F(Fatigue_Chapter, SameVerdictsWithoutAList)
+{
+    Run_Position_Calculation(m.get(), nullptr, 1);
+    double silent[FATIGUE_SUMMARY_SIZE];
+    std::memcpy(silent, Fatigue_Summary(m.get()), sizeof silent);
+    int flags[RESULT_ERROR_FLAGS];
+    std::memcpy(flags, m->error_flags, sizeof flags);
+    const int counter = CHECK_COUNTERS[CHECK_FATIGUE];
+    Report();
+    EXPECT_EQ(std::memcmp(silent, Fatigue_Summary(m.get()), sizeof silent), 0);
+    EXPECT_EQ(std::memcmp(flags, m->error_flags, sizeof flags), 0);
+    EXPECT_EQ(counter, CHECK_COUNTERS[CHECK_FATIGUE]);
+    EXPECT_EQ(counter, 1);
+}
+
+} // namespace
