@@ -19,6 +19,7 @@
 #include "platform/layout/vev_layout.h"
 #include "report/standin_input_log_checks.h"
 #include "report/text_column_utils.h"
+#include "report/vev_input_log_fire.h"
 #include "report/vev_durability.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
@@ -485,6 +486,8 @@ void Vev_Input_Log(Section_Model *model, int selector, FILE *stream)
     Vev_Input_Log_Block_Begin(stream, selector);
     if (selector == CHECK_BENDING)
         Vev_Input_Log_Bending(model, stream);
+    else if (selector == CHECK_FIRE)
+        Vev_Input_Log_Fire(model, stream);
     else
         Vev_Input_Log_Check_Parameters(model, selector, stream);
     Vev_Input_Log_Block_End(model, selector, stream);

@@ -1,11 +1,6 @@
 // standin_check_chapters.cpp - STAND-IN, NOT YET COMPLETE (see the header).
 #include "beton_ec2/querschnitt/standin_check_chapters.h"
 
-int Vev_Fire_Design(Section_Model *, FILE *)
-{
-    return 1;
-}
-
 void Vev_Fatigue_Check(Section_Model *, FILE *)
 {
 }

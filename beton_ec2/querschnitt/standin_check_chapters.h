@@ -1,6 +1,5 @@
 // standin_check_chapters.h - STAND-IN, NOT YET COMPLETE: the chapters and
 // transfers of the calculation run that later work builds:
-//   - the fire chapter with the hot design (Vev_Fire_Design),
 //   - the fatigue chapter of all combinations (Vev_Fatigue_Check),
 //   - the design of one combination on the general section of a biaxial
 //     model (Design_Combination_Biaxial).
@@ -11,10 +10,6 @@
 #include <cstdio>
 
 struct Section_Model;
-
-// Fire design of the fire check type with its chapter: 0 done, else failed.
-// The stand-in answers 1 (failed) and writes nothing.
-int Vev_Fire_Design(Section_Model *model, FILE *stream);
 
 // Fatigue chapter of all combinations. The stand-in writes nothing.
 void Vev_Fatigue_Check(Section_Model *model, FILE *stream);
