@@ -5,7 +5,6 @@
 // every fire combination on it with the reinforcement found so far.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "didivaze/xziruri_current.h"
 #include "didivaze/xziruri_group.h"
@@ -35,7 +34,6 @@ namespace {
 
 constexpr int CIRCLE_BARS = 32;
 constexpr int RESULT_SIZE = 535; // values of one analysis of the general section
-constexpr double RAD_TO_DEG = 180.0 / std::numbers::pi;
 
 // The material flags of the reductions.
 struct Fire_Flags {
@@ -568,11 +566,13 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         }
         r->fire_as_bottom = as_bottom;
         r->fire_as_top = as_top;
-        r->fire_strains[0] = result[ZIRURI_R_STEEL_MIN];
-        r->fire_strains[1] = result[ZIRURI_R_CONCRETE_MIN];
-        r->fire_strains[2] = result[ZIRURI_R_CONCRETE_MAX];
-        r->fire_strains[3] = result[ZIRURI_R_STEEL_MAX];
-        double angle = result[ZIRURI_R_ANGLE] * RAD_TO_DEG;
+        // Most and least compressed concrete fibre, largest and least steel
+        // strain [per mille], as the result rows of the run read them.
+        r->fire_strains[0] = result[ZIRURI_R_CONCRETE_MIN];
+        r->fire_strains[1] = result[ZIRURI_R_CONCRETE_MAX];
+        r->fire_strains[2] = result[ZIRURI_R_STEEL_MAX];
+        r->fire_strains[3] = result[ZIRURI_R_STEEL_MIN];
+        double angle = result[ZIRURI_R_ANGLE]; // degrees
         if (angle < 0.0)
             angle += 360.0;
         if (std::fabs(angle - 90.0) < 10.0)

@@ -132,6 +132,10 @@ void Fire_Settings(const Section_Model *m, Calc15_Block *b)
         return;
     }
     // Hot design with a temperature profile: the fire settings one to one.
+    // The design loop runs before the fire stage and needs the ratio limit
+    // of the bending design (without it every row exceeds a limit of 0).
+    b->max_reinf = m->max_reinforcement_ratio;
+    b->max_reinf_in_percent = 1;
     b->fire_switch = 2; // the calculation run fills the fire list
     b->fire_method = m->fire_profile_method;
     b->fire_sides = m->fire_sides;

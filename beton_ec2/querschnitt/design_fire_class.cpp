@@ -68,15 +68,16 @@ bool Reinforcement(FILE *s, const Fire_Class_Input &in)
     return true;
 }
 
+// The derivation of eq. (5.7) stands in a text block of its own (its
+// writer opens its paragraph through the text layer).
 void Table_Block_Open(FILE *s)
 {
     Vev_End_Text(s);
-    Vev_Printf(s, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
 }
 
 void Table_Block_Close(FILE *s)
 {
-    Vev_Printf(s, "#END_OF_TEXT\n");
+    Vev_End_Text(s);
     VEV_setYPositionCM(s, 1, -0.6);
 }
 
