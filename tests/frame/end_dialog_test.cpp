@@ -69,6 +69,7 @@ protected:
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         Platform_Clear_Events();
+        END_DIALOG_CENTRE[0] = END_DIALOG_CENTRE[1] = -1;
         if (had_app)
             setenv("CUROB_APPLICATION_NUMBER", kept_app.c_str(), 1);
         else

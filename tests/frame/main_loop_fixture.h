@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "frame/command_line.h"
+#include "frame/end_dialog.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
 #include "frame/position_path.h"
@@ -64,9 +66,17 @@ inline void Leave_Without_Saving()
     Platform_Push_Click(END_OK[0], END_OK[1]);
 }
 
+// Leaving needs the end dialog where the test expects it; when the clicks
+// miss it, the desktop asks again and again: after a few vain requests the
+// program stops instead of looping until the run is killed.
+inline int VAIN_CLOSE_REQUESTS = 0;
 inline int Script_Ran_Out()
 {
     ADD_FAILURE() << "the script ran out at step " << STEP;
+    if (++VAIN_CLOSE_REQUESTS > 20) {
+        std::fprintf(stderr, "the script ran out and leaving failed: stopped\n");
+        std::abort();
+    }
     Leave_Without_Saving();
     return 0;
 }
@@ -148,10 +158,12 @@ class Main_Loop : public ::testing::Test {
         View_Area_Close_All();
         Reset_Scripted_Gui();
         Reset_Many_Load_Cases_Question();
+        END_DIALOG_CENTRE[0] = END_DIALOG_CENTRE[1] = -1; // the end dialog where it first opens
         Init_Screen_Palette();
         CURRENT_PAGE = 1;
         STEPS.clear();
         STEP = 0;
+        VAIN_CLOSE_REQUESTS = 0;
         ORVSetCloseFct(Script_Ran_Out);
         Platform_Set_Sheet_Wait_Hook(Run_Step);
     }
