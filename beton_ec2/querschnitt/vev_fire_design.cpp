@@ -35,7 +35,7 @@ double Run_Value(const Section_Model &m, int index)
 // One reinforcement layer of the report: its letter (or group number), its
 // hot-law record and its reference values.
 struct Layer {
-    char name[8];
+    char name[12];
     const double *law;
     double f_yk, E_s;
 };
@@ -62,11 +62,12 @@ int Layers(const Section_Model &m, Layer out[RESULT_GROUP_COUNT])
         add("u", 1, 0);
     } else {
         for (int g = 0; g < std::min(m.group_count, RESULT_GROUP_COUNT - 1); ++g) {
-            char name[8];
+            char name[12];
             std::snprintf(name, sizeof name, "%d", g + 1);
-            // Groups 1 and 2 take the two faces' reference values; a further
-            // group takes its own steel entry's (the steel of its face).
-            add(name, 1 + g, g < 2 ? g : std::min(g, 1));
+            // Groups 1 and 2 take the two faces' reference values; the model
+            // keeps no steel of a further group's own, which is the first
+            // face's steel (that of the general section's bars).
+            add(name, 1 + g, g < 2 ? g : 0);
         }
     }
     return n;
