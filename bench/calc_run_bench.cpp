@@ -4,10 +4,15 @@
 // output (reset, data check, designs, envelopes), and the design of one
 // combination through the uniaxial check block (set-up, driver, transfer).
 // Both report the time per combination, and as the counter design_us the
-// part of it spent in the strip engine's design itself.
+// part of it spent in the strip engine's design itself. The same run on the
+// general section: the rectangle in biaxial mode with its four corner
+// groups (covers 4/6/5/5 cm) under the same 1000 combinations, and the L
+// of examples/polygon_l (three combinations with M_y and M_z) with its
+// output list; time per combination.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +21,9 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/derived_values.h"
+#include "stbnch/calc_21_plausibility.h"
 #include "engine/strip_design.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
@@ -130,5 +138,84 @@ void BM_Design_One_Combination(benchmark::State &state)
     Report_Design_Time(state, 1);
 }
 BENCHMARK(BM_Design_One_Combination)->Unit(benchmark::kMicrosecond);
+
+// The rectangle of Make_Position on the general section: four corner
+// groups, automatic rank order.
+void Make_Biaxial_Position(Section_Model *m)
+{
+    Make_Position(m);
+    m->uniaxial = 0;
+    m->reinforcement_variant = 1;
+    m->auto_ranking = 1;
+    m->d_top = 4.0;
+    m->d_bottom = 6.0;
+    m->d_left = m->d_right = 5.0;
+    Model_Normalise_Groups(m);
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_max = 100.0;
+    Model_Derive_Values(m);
+}
+
+void BM_Run_Biaxial_Rectangle_1000(benchmark::State &state)
+{
+    Environment env;
+    Section_Model &m = POSITION_MODEL;
+    Make_Biaxial_Position(&m);
+    for (auto _ : state) {
+        int result = Run_Position_Calculation(&m, nullptr, 0);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * COMBINATIONS);
+    state.counters["failed"] = m.error_flags[CHECK_BENDING];
+    Calc21_Reset_State();
+}
+BENCHMARK(BM_Run_Biaxial_Rectangle_1000)->Unit(benchmark::kMillisecond);
+
+// The L of examples/polygon_l: outline (0,0), (60,0), (60,20), (20,20),
+// (20,60), (0,60) cm, six single-bar groups, three combinations; the run
+// writes its output list (with the strain drawings) to /dev/null.
+void BM_Run_Polygon_L_With_List(benchmark::State &state)
+{
+    Environment env;
+    Section_Model &m = POSITION_MODEL;
+    Make_Rectangle_Position(&m);
+    m.uniaxial = 0;
+    m.section_type = SECTION_POLYGON;
+    m.output_control.sketches = 1;
+    Clear_Polygon_Lists(&m);
+    const double outline[6][2] = {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}};
+    const double bars[6][2] = {{4, 4}, {56, 4}, {56, 16}, {16, 16}, {16, 56}, {4, 56}};
+    m.outline.count = 6;
+    m.bar_group_count = 6;
+    for (int i = 0; i < 6; ++i) {
+        m.outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+        Point_List &g = m.bar_groups[i];
+        g.count = 1;
+        g.entries[0] = Point_Entry{1, bars[i][0], bars[i][1], 0.0};
+        g.group_number = i + 1;
+        g.rank = 1;
+        g.as1 = 50.0;
+    }
+    const double forces[3][3] = {{-200.0, -60.0, 40.0}, {0.0, 80.0, 0.0}, {150.0, -30.0, -45.0}};
+    Loads_Alloc_Table(&m, 3, CHECK_BENDING);
+    for (int k = 0; k < 3; ++k) {
+        m.loads[CHECK_BENDING][k].n = forces[k][0] * 1.0e3;
+        m.loads[CHECK_BENDING][k].m_y = forces[k][1] * 1.0e6;
+        m.loads[CHECK_BENDING][k].m_z = forces[k][2] * 1.0e6;
+    }
+    Model_Normalise_Groups(&m);
+    Model_Derive_Values(&m);
+    FILE *list = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        int result = Run_Position_Calculation(&m, list, 1);
+        benchmark::DoNotOptimize(result);
+    }
+    if (list)
+        std::fclose(list);
+    state.SetItemsProcessed(state.iterations() * 3);
+    state.counters["failed"] = m.error_flags[CHECK_BENDING];
+    Calc21_Reset_State();
+}
+BENCHMARK(BM_Run_Polygon_L_With_List)->Unit(benchmark::kMillisecond);
 
 } // namespace

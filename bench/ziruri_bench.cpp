@@ -7,7 +7,11 @@
 //    (-300 kN, -60 kNm, 15 kNm);
 //  - a T-section (flange 0.8 x 0.15 m, web 0.3 x 0.5 m below it) as one
 //    polygon with 4 bar groups (4 d25 at the bottom, 2 d12 at each flange
-//    end, 2 d16 at the top of the web), under (-500 kN, -250 kNm, 40 kNm).
+//    end, 2 d16 at the top of the web), under (-500 kN, -250 kNm, 40 kNm);
+//  - the rectangle with 4 bar groups (2 d12 at each side added at mid
+//    height), under the same forces as the first;
+// and the load factor of a pure moment (N = 0) on each: (0, -60, 15) on
+// the rectangles, (0, -250, 40) on the T.
 #include <benchmark/benchmark.h>
 
 #include "didivaze/xziruri.h"
@@ -78,6 +82,16 @@ Ziruri_Section *Rectangle()
     return Make_Section(outline, 4, groups, 2);
 }
 
+Ziruri_Section *Rectangle_4()
+{
+    const double outline[4][2] = {{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}};
+    const Bar_Group groups[4] = {{3, {-0.1, 0.0, 0.1}, {-0.2, -0.2, -0.2}, Bar(0.02)},
+                                 {2, {-0.1, 0.1}, {0.2, 0.2}, Bar(0.012)},
+                                 {2, {-0.1, -0.1}, {-0.08, 0.08}, Bar(0.012)},
+                                 {2, {0.1, 0.1}, {-0.08, 0.08}, Bar(0.012)}};
+    return Make_Section(outline, 4, groups, 4);
+}
+
 Ziruri_Section *T_Section()
 {
     const double outline[8][2] = {{-0.15, -0.5}, {0.15, -0.5}, {0.15, 0.0},  {0.4, 0.0},
@@ -93,7 +107,9 @@ struct Load {
     Ziruri_Section *(*make)();
     double forces[4];
 };
-const Load LOADS[2] = {{Rectangle, {-300.0, -60.0, 15.0, 0.0}}, {T_Section, {-500.0, -250.0, 40.0, 0.0}}};
+const Load LOADS[6] = {{Rectangle, {-300.0, -60.0, 15.0, 0.0}}, {T_Section, {-500.0, -250.0, 40.0, 0.0}},
+                       {Rectangle_4, {-300.0, -60.0, 15.0, 0.0}}, {Rectangle, {0.0, -60.0, 15.0, 0.0}},
+                       {T_Section, {0.0, -250.0, 40.0, 0.0}},    {Rectangle_4, {0.0, -60.0, 15.0, 0.0}}};
 const Ziruri_Tolerance TOLERANCE = {1e-6, 100};
 
 void BM_Ziruri_Strain_State(benchmark::State &state)
@@ -109,7 +125,7 @@ void BM_Ziruri_Strain_State(benchmark::State &state)
     state.counters["solved"] = ok;
     Ziruri_Free_Section(s);
 }
-BENCHMARK(BM_Ziruri_Strain_State)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ziruri_Strain_State)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_Ziruri_Load_Factor(benchmark::State &state)
 {
@@ -125,7 +141,7 @@ void BM_Ziruri_Load_Factor(benchmark::State &state)
     state.counters["solved"] = ok;
     Ziruri_Free_Section(s);
 }
-BENCHMARK(BM_Ziruri_Load_Factor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ziruri_Load_Factor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The analysis kinds 2 (strain state) and 3 (load factor) through the
 // dispatcher; registered in mode 3, so the moments refer to the origin, as

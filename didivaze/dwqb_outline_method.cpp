@@ -12,7 +12,10 @@
 #include "didivaze/dwqb_plates.h"
 #include "didivaze/dwqb_result_buffer.h"
 #include "didivaze/dwqb_results.h"
+#include "didivaze/dwqb_summary.h"
 #include "didivaze/dwqb_topology.h"
+#include "didivaze/dwqb_wall_torsion.h"
+#include "didivaze/dwqb_wall_values.h"
 #include "didivaze/standin_dwqb_outline_steps.h"
 
 namespace {

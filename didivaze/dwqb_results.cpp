@@ -7,7 +7,7 @@
 #include "didivaze/dwqb_model.h"
 #include "didivaze/dwqb_plastic.h"
 #include "didivaze/dwqb_print.h"
-#include "didivaze/standin_dwqb_results.h"
+#include "didivaze/dwqb_result_record.h"
 #include "didivaze/standin_dwqb_shear_extremes.h"
 
 Dwqb_Result_Item *DWQB_WHOLE_ITEM = nullptr;

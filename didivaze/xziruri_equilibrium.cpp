@@ -53,13 +53,13 @@ void Ziruri_Forces_Fcn4(int *n, double *x, double *fvec, double *fjac, int *ldfj
     _Forces_Fcn(n, x, fvec, fjac, ldfjac, iflag);
 }
 
-int Ziruri_Start_State(Ziruri_Section *section, const double *forces, Ziruri_Strain_State *out)
+namespace {
+
+// Ziruri_Start_State with the section values of all groups given.
+void Start_State(const Ziruri_Section *section, const double *forces, const Ziruri_Section_Values &v,
+                 Ziruri_Strain_State *out)
 {
-    if (section == nullptr || forces == nullptr || out == nullptr)
-        return 0;
     *out = Ziruri_Strain_State{0.0, -0.0001, 0.0, 0.0};
-    Ziruri_Section_Values v;
-    Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_ALL, 0, &v);
     // Mean of the smallest and the largest law pre-strain of concrete and
     // steel.
     double lo = 0.0, hi = 0.0;
@@ -98,6 +98,17 @@ int Ziruri_Start_State(Ziruri_Section *section, const double *forces, Ziruri_Str
     out->theta = theta;
     out->k = k;
     out->e0 = -0.0001 - eps_p - k * (std::cos(theta) * ys + std::sin(theta) * zs);
+}
+
+} // namespace
+
+int Ziruri_Start_State(Ziruri_Section *section, const double *forces, Ziruri_Strain_State *out)
+{
+    if (section == nullptr || forces == nullptr || out == nullptr)
+        return 0;
+    Ziruri_Section_Values v;
+    Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_ALL, 0, &v);
+    Start_State(section, forces, v, out);
     return 1;
 }
 
@@ -114,11 +125,15 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
         return 0;
     }
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
-    Ziruri_Centroid_Reference(Ziruri_Start_Solver_Context(section, target, factor, tolerance));
+    // One computation of the section values serves the reference point, the
+    // weights and the start.
+    Ziruri_Section_Values v;
+    Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_ALL, 0, &v);
+    Ziruri_Centroid_Reference_Of(Ziruri_Start_Solver_Context(section, target, factor, tolerance), v);
 
     Ziruri_Strain_State start = eq->state;
     if ((flags & 1) == 0)
-        Ziruri_Start_State(section, target, &start);
+        Start_State(section, target, v, &start);
     double x[4] = {};
     Ziruri_State_Variables(&start, n, x);
     Ziruri_Solver_Run run = Ziruri_Run_Solver(n == 4 ? Ziruri_Forces_Fcn4 : Ziruri_Forces_Fcn3, n, x,

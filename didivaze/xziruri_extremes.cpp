@@ -12,11 +12,9 @@
 namespace {
 
 // Smallest and largest coordinate of the group's nodes along the direction
-// d [rad] of the section frame; false without members.
-bool Extent_Along(const Ziruri_Group *group, double d, double *min, double *max)
+// (c, s) = (cos d, sin d) of the section frame; false without members.
+bool Extent_Along(const Ziruri_Group *group, double c, double s, double *min, double *max)
 {
-    double c = std::cos(d);
-    double s = std::sin(d);
     if (group->group_kind == ZIRURI_CIRCLE_GROUP) {
         const Ziruri_Node *centre = group->members.centre;
         if (centre == nullptr)
@@ -57,7 +55,7 @@ int Ziruri_Group_Extent(const Ziruri_Group *group, double *min, double *max)
 {
     if (group == nullptr || min == nullptr || max == nullptr)
         return 0;
-    return Extent_Along(group, 0.0, min, max) ? 1 : 0;
+    return Extent_Along(group, std::cos(0.0), std::sin(0.0), min, max) ? 1 : 0;
 }
 
 int Ziruri_Group_Has_Limits(const Ziruri_Group *group)
@@ -68,27 +66,31 @@ int Ziruri_Group_Has_Limits(const Ziruri_Group *group)
     return typ == 1 || typ == 2 ? 1 : 0;
 }
 
-int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group,
-                              const Ziruri_Strain_State *state, double *lo, double *hi, double *lo_at,
-                              double *hi_at)
+namespace {
+
+// Ziruri_Group_Strain_Range with c = cos theta and s = sin theta of the
+// state given, so that the groups of a section share them; the state's
+// field is Ziruri_State_Field's, formed with them.
+int Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group, const Ziruri_Strain_State *state,
+                 double c, double s, double *lo, double *hi, double *lo_at, double *hi_at)
 {
-    if (section == nullptr || group == nullptr || state == nullptr)
-        return 0;
     bool prestrain = false;
-    Ziruri_Linear_Field field = Ziruri_Add_Limit_Prestrain(section, group, Ziruri_State_Field(state), &prestrain);
+    Ziruri_Linear_Field state_field = {state->e0, state->k * c, state->k * s};
+    Ziruri_Linear_Field field = Ziruri_Add_Limit_Prestrain(section, group, state_field, &prestrain);
     // Positions along the state direction; with pre-strain along the
     // direction of the summed state when that turned by more than 1e-10.
-    double d = state->theta;
     if (prestrain) {
         Ziruri_Strain_State sum = Ziruri_Field_State(field, 0.0);
-        if (sum.k != 0.0 && std::fabs(sum.theta - d) > 1e-10)
-            d = sum.theta;
+        if (sum.k != 0.0 && std::fabs(sum.theta - state->theta) > 1e-10) {
+            c = std::cos(sum.theta);
+            s = std::sin(sum.theta);
+        }
     }
     double u_min = 0.0;
     double u_max = 0.0;
-    if (!Extent_Along(group, d, &u_min, &u_max))
+    if (!Extent_Along(group, c, s, &u_min, &u_max))
         return 0;
-    double g = field.ky * std::cos(d) + field.kz * std::sin(d);
+    double g = field.ky * c + field.kz * s;
     double e_min = field.e0 + g * u_min;
     double e_max = field.e0 + g * u_max;
     bool rising = e_min <= e_max;
@@ -101,6 +103,17 @@ int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group 
     return 1;
 }
 
+} // namespace
+
+int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group,
+                              const Ziruri_Strain_State *state, double *lo, double *hi, double *lo_at,
+                              double *hi_at)
+{
+    if (section == nullptr || group == nullptr || state == nullptr)
+        return 0;
+    return Strain_Range(section, group, state, std::cos(state->theta), std::sin(state->theta), lo, hi, lo_at, hi_at);
+}
+
 int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out)
 {
     if (section == nullptr || state == nullptr || out == nullptr)
@@ -108,6 +121,8 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
     Ziruri_Extremes x = {state->theta, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED,
                          0.0,          0.0,              0.0,               0.0};
     int ok = Ziruri_Validate_Section(section, 0);
+    const double c = std::cos(state->theta);
+    const double s = std::sin(state->theta);
     bool concrete = false;
     bool steel = false;
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
@@ -115,7 +130,7 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
         if (!Ziruri_Group_Has_Limits(group))
             continue;
         double lo = 0.0, hi = 0.0, lo_at = 0.0, hi_at = 0.0;
-        if (!Ziruri_Group_Strain_Range(section, group, state, &lo, &hi, &lo_at, &hi_at)) {
+        if (!Strain_Range(section, group, state, c, s, &lo, &hi, &lo_at, &hi_at)) {
             ok = 0;
             continue;
         }

@@ -2,6 +2,7 @@
 #include "didivaze/xziruri_integrate.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "didivaze/xziruri_globals.h"
 #include "didivaze/xziruri_group.h"
@@ -32,7 +33,11 @@ double Product_Integral(const double *m, const Linear_Form &a, const Linear_Form
 
 } // namespace
 
-int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *m)
+namespace {
+
+// The contribution of a group whose field has the gradient of length k and
+// angle phi: the edges of a polygon share one cos phi and sin phi.
+int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k, double phi, Ziruri_Moments *m)
 {
     if (group == nullptr)
         return 0;
@@ -41,8 +46,13 @@ int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field
         return Ziruri_Integrate_Points(group, fl, m);
     case ZIRURI_AREA_GROUP: {
         int ok = 1;
-        for (int i = 0; i < Ziruri_Count_Boundary_Edges(group); i++)
-            ok &= Ziruri_Integrate_Edge(Ziruri_Get_Boundary_Edge(group, i), fl, m);
+        int count = Ziruri_Count_Boundary_Edges(group);
+        if (count == 0)
+            return ok;
+        double c = std::cos(phi);
+        double s = std::sin(phi);
+        for (int i = 0; i < count; i++)
+            ok &= Ziruri_Integrate_Edge_Along(Ziruri_Get_Boundary_Edge(group, i), fl, c, s, k, m);
         return ok;
     }
     case ZIRURI_CIRCLE_GROUP:
@@ -52,6 +62,17 @@ int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field
     default:
         return 0;
     }
+}
+
+} // namespace
+
+int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *m)
+{
+    if (fl == nullptr)
+        return Group_Moments(group, fl, 0.0, 0.0, m); // 0 unless there is nothing to integrate
+    double k, phi;
+    Ziruri_Field_Direction(fl->field, &k, &phi);
+    return Group_Moments(group, fl, k, phi, m);
 }
 
 namespace {
@@ -67,24 +88,57 @@ Ziruri_Law Unit_Law()
 
 } // namespace
 
-int Ziruri_Integrate_Group_Law(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
-                               const Ziruri_Strain_State *state, double *out, int flags)
+namespace {
+
+// The gradient of the last field a section integration met: groups without
+// pre-strain share the state's field, and so its gradient.
+struct Direction_Memo {
+    bool set;
+    Ziruri_Linear_Field field;
+    double k, phi;
+};
+
+void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, double *k, double *phi)
+{
+    // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
+    if (memo != nullptr && memo->set && std::memcmp(&memo->field, &field, sizeof field) == 0) {
+        *k = memo->k;
+        *phi = memo->phi;
+        return;
+    }
+    Ziruri_Field_Direction(field, k, phi);
+    if (memo != nullptr)
+        *memo = Direction_Memo{true, field, *k, *phi};
+}
+
+// Ziruri_Integrate_Group_Law with the field of the state already formed
+// (state_field, Ziruri_State_Field of the state) and its lambda, so that a
+// section integration forms it once for all groups.
+int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
+                          const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags,
+                          Direction_Memo *memo)
 {
     if (factor == 0.0)
         return 1;
     if (group == nullptr || law == nullptr || out == nullptr)
         return 0;
-    double lambda = state != nullptr ? state->lambda : 0.0;
     Ziruri_Linear_Field field =
-        Ziruri_Field_Add(Ziruri_State_Field(state), ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
+        Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
     bool plane_on = Ziruri_Group_Plane_In_Force(section, group) != 0;
     Ziruri_Linear_Field plane = plane_on ? Ziruri_Plane_Field(&group->prestrain) : Ziruri_Linear_Field{0.0, 0.0, 0.0};
     field = Ziruri_Field_Add(field, -lambda, plane);
-    law->work_state = Ziruri_Field_State(field, lambda);
+    // The work state as Ziruri_Field_State forms it; its gradient serves
+    // the edges as well.
+    double k, phi;
+    Memo_Direction(memo, field, &k, &phi);
+    law->work_state.theta = phi;
+    law->work_state.e0 = field.e0;
+    law->work_state.k = k;
+    law->work_state.lambda = lambda;
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
     Ziruri_Moments m = {};
-    int ok = Ziruri_Integrate_Group_Moments(group, &fl, &m);
+    int ok = Group_Moments(group, &fl, k, phi, &m);
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
 
@@ -105,6 +159,17 @@ int Ziruri_Integrate_Group_Law(Ziruri_Section *section, Ziruri_Group *group, Zir
     return ok;
 }
 
+} // namespace
+
+int Ziruri_Integrate_Group_Law(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
+                               const Ziruri_Strain_State *state, double *out, int flags)
+{
+    if (factor == 0.0)
+        return 1;
+    double lambda = state != nullptr ? state->lambda : 0.0;
+    return Integrate_Group_Field(section, group, law, factor, Ziruri_State_Field(state), lambda, out, flags, nullptr);
+}
+
 int Ziruri_Integrate_Group(Ziruri_Section *section, Ziruri_Group *group, double factor,
                            const Ziruri_Strain_State *state, double *out, int flags)
 {
@@ -120,6 +185,9 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
     if (section == nullptr || out == nullptr)
         return 0;
     int ok = Ziruri_Validate_Section(section, 0);
+    const Ziruri_Linear_Field state_field = Ziruri_State_Field(state);
+    const double lambda = state != nullptr ? state->lambda : 0.0;
+    Direction_Memo memo = {};
     double sum[ZIRURI_INTEGRAL_SIZE] = {};
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
         Ziruri_Group *group = static_cast<Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
@@ -130,11 +198,11 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
         }
         double f = Ziruri_Law_Typ(law) == 2 && group->group_state.design_flag != 0 ? factor : 1.0;
         f *= group->group_state.state_factor;
-        ok &= Ziruri_Integrate_Group_Law(section, group, law, f, state, sum, flags);
+        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
             double part[ZIRURI_INTEGRAL_SIZE] = {};
-            ok &= Ziruri_Integrate_Group_Law(section, group, ref, f * law->ref_factor, state, part, flags);
+            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
             Ziruri_Add_Integrals(sum, part, sum);
         }
     }

@@ -77,6 +77,14 @@ int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field
 // The contributions by kind, added to out; 1, or 0 for a missing member.
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
+// Ziruri_Integrate_Edge with the direction of the field's gradient given:
+// c = cos phi, s = sin phi and k its length (Ziruri_Field_Direction), so
+// that the edges of one polygon share one evaluation of it.
+int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                                Ziruri_Moments *out);
+// The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
+// for a zero gradient), the values Ziruri_Field_State gives as k and theta.
+void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
 int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Lines(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 

@@ -92,13 +92,19 @@ void Point_Monomials(double w, double y, double z, double mono[6])
 // Direction of the field's gradient (cos, sin) and its length.
 void Direction(const Ziruri_Linear_Field &f, double *c, double *s, double *k)
 {
-    *k = std::hypot(f.ky, f.kz);
-    double phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
+    double phi;
+    Ziruri_Field_Direction(f, k, &phi);
     *c = std::cos(phi);
     *s = std::sin(phi);
 }
 
 } // namespace
+
+void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi)
+{
+    *k = std::hypot(f.ky, f.kz);
+    *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
+}
 
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
@@ -133,6 +139,15 @@ int Ziruri_Integrate_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, Z
         return 0;
     double c, s, k;
     Direction(fl->field, &c, &s, &k);
+    return Ziruri_Integrate_Edge_Along(edge, fl, c, s, k, out);
+}
+
+int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                                Ziruri_Moments *out)
+{
+    if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
+        out == nullptr)
+        return 0;
     double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
     double y2 = edge->end->y_local, z2 = edge->end->z_local;
     double u1 = y1 * c + z1 * s, v1 = z1 * c - y1 * s;

@@ -81,10 +81,20 @@ Ziruri_Solver_Context &Ziruri_Start_Solver_Context(Ziruri_Section *section, cons
 void Ziruri_Centroid_Reference(Ziruri_Solver_Context &c)
 {
     Ziruri_Section_Values v;
-    Ziruri_Compute_Section_Values(c.section, ZIRURI_SELECT_ALL, 1, &v);
+    Ziruri_Compute_Section_Values(c.section, ZIRURI_SELECT_ALL, 0, &v);
+    Ziruri_Centroid_Reference_Of(c, v);
+}
+
+void Ziruri_Centroid_Reference_Of(Ziruri_Solver_Context &c, const Ziruri_Section_Values &all)
+{
+    Ziruri_Section_Values v = all;
+    // A record cleared for a value beyond the doubles (or of no area) may
+    // still have a centroid of its own.
+    if (v.area == 0.0)
+        Ziruri_Compute_Section_Values(c.section, ZIRURI_SELECT_ALL, 1, &v);
     c.y_r = v.centroid_y;
     c.z_r = v.centroid_z;
-    Ziruri_Solver_Weights(c.section, c.target, c.y_r, c.z_r, c.weights);
+    Ziruri_Solver_Weights_Of(all, c.target, c.y_r, c.z_r, c.weights);
     Ziruri_Refer_Forces(c.target, c.y_r, c.z_r, c.weighted_target);
     for (int i = 0; i < 4; i++)
         c.weighted_target[i] *= c.weights[i];
@@ -173,10 +183,17 @@ double Ziruri_Dot(const double *a, const double *b, int n)
 
 int Ziruri_Solver_Weights(Ziruri_Section *section, const double *forces, double y_r, double z_r, double *weights)
 {
-    for (int i = 0; i < 4; i++)
-        weights[i] = 1.0;
     Ziruri_Section_Values v;
     int ok = Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_ALL, 0, &v);
+    Ziruri_Solver_Weights_Of(v, forces, y_r, z_r, weights);
+    return ok;
+}
+
+void Ziruri_Solver_Weights_Of(const Ziruri_Section_Values &v, const double *forces, double y_r, double z_r,
+                              double *weights)
+{
+    for (int i = 0; i < 4; i++)
+        weights[i] = 1.0;
     double omega_a = v.area > 0.0 ? 1.0 / v.area : 1.0;
     double inertia = std::hypot(v.principal_1, v.principal_2);
     double omega_i = inertia > 0.0 ? 1.0 / inertia : 1.0;
@@ -189,7 +206,6 @@ int Ziruri_Solver_Weights(Ziruri_Section *section, const double *forces, double 
         weights[1] = weights[2] = std::sqrt(omega_i / S);
         weights[3] = std::sqrt(omega_4 / S);
     }
-    return ok;
 }
 
 void Ziruri_Solver_Test(const double *x, int n, const double *fvec, int *iflag)

@@ -121,6 +121,9 @@ Ziruri_Solver_Context &Ziruri_Start_Solver_Context(Ziruri_Section *section, cons
 // values), the residual weights of its target about it and the weighted
 // target w_i (target about the reference point)_i.
 void Ziruri_Centroid_Reference(Ziruri_Solver_Context &c);
+// The same from the section values of all groups already computed (mode 0),
+// so that a solve computes them once.
+void Ziruri_Centroid_Reference_Of(Ziruri_Solver_Context &c, const Ziruri_Section_Values &all);
 // tau^2 of a tolerance record (1e-8 for null) and the budget (100 for null).
 double Ziruri_Tolerance_Squared(const Ziruri_Tolerance *tolerance);
 int Ziruri_Tolerance_Budget(const Ziruri_Tolerance *tolerance);
@@ -159,6 +162,9 @@ double Ziruri_Dot(const double *a, const double *b, int n);
 // the weighted forces have length 1; all 1 when S is 0. Answers the result
 // of the section values.
 int Ziruri_Solver_Weights(Ziruri_Section *section, const double *forces, double y_r, double z_r, double *weights);
+// The weights from the section values of all groups (mode 0) given.
+void Ziruri_Solver_Weights_Of(const Ziruri_Section_Values &all, const double *forces, double y_r, double z_r,
+                              double *weights);
 
 // The residual test of the running solve: when fvec[0..n-1] has a squared
 // length of at most tau^2, keeps x and the norm as the met point and sets

@@ -109,11 +109,17 @@ void _Draw_Tab_Titles()
     Push_RFont();
 }
 
-// The icon bar, with labels over the shapes drawn when its picture is missing.
+// The icon bar, with labels over the shapes drawn when its picture is
+// missing. The bar's tiles are transparent around their icons, so a resting
+// tile drawn over a hover or pressed tile would leave that tile's face
+// standing: every item of this bar is drawn on the desktop background (the
+// flag is process-wide, so it is set only while this bar draws).
 void _Draw_Tool_Bar()
 {
     MAIN_TOOL_BAR.picture = Main_Tool_Bar_Picture();
+    Icon_Bar_Set_Background_Flag(1);
     Icon_Bar_Draw(&MAIN_TOOL_BAR);
+    Icon_Bar_Set_Background_Flag(0);
     int w = 0, h = 0;
     if (Platform_DIB_Size(MAIN_TOOL_BAR.picture, &w, &h))
         return;
@@ -410,7 +416,10 @@ int Run_Main_Loop()
         if (event > FIRST_TAB_ID && event <= FIRST_TAB_ID + 9) {
             CURRENT_PAGE = event - FIRST_TAB_ID;
         } else if (event == TOOL_EVENT) {
-            int result = Run_Tool_Code(Icon_Bar_Track(&MAIN_TOOL_BAR));
+            Icon_Bar_Set_Background_Flag(1);
+            int code = Icon_Bar_Track(&MAIN_TOOL_BAR);
+            Icon_Bar_Set_Background_Flag(0);
+            int result = Run_Tool_Code(code);
             if (result >= 0)
                 return result;
         } else if (event == PAGE_EVENT) {

@@ -28,9 +28,12 @@ enum { BUTTON_CANCEL = 1, BUTTON_HELP = 2, BUTTON_CONFIRM = 3 };
 // Remembered centre of the sheet; 0 0: not placed yet.
 int SHEET_X = 0, SHEET_Y = 0;
 
+// Width in the current raster font, every byte as its code-page-850
+// letter: the lines go into the output list, whose wrapping must not depend
+// on the screen's symbols.
 int _Width(const char *text, size_t length)
 {
-    return pxQTxX(text, static_cast<int>(length), nullptr, nullptr, nullptr, nullptr);
+    return Platform_Text_Width_Letters(Platform_Current_RFont(), text, static_cast<int>(length));
 }
 } // namespace
 

@@ -46,6 +46,7 @@ void Add_Wrapped_Text(int area, int x, int width, int y, const char *text, int f
                       int line_height);
 
 // Length in bytes of the next output line of text, by the wrapping rule
-// above at width pixels (the current raster font measures); 0 only at the
-// end of the text. A line feed ending the line is counted.
+// above at width pixels (the current raster font measures, each byte as its
+// code-page-850 letter); 0 only at the end of the text. A line feed ending
+// the line is counted.
 size_t Comment_Line_Length(const char *text, int width);

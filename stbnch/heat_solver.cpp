@@ -170,23 +170,40 @@ int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, const Step_Gas &gas,
         *restart_dt = _Stable_Step(w->stability, rho_c, lambda_i);
         return NODE_RESTART;
     }
-    // 600000 dt / (rho c_p f dy dz): minutes to seconds, cm2 to m2 of the cell.
-    double rise_per_flux = 600000.0 * dt / (rho_c * r.share * mesh.dy * mesh.dz);
-    double sum = 0.0;
-    for (int l = 0; l < r.links; ++l) {
+    // Conduction over the links, lambda_ij (theta_i - theta_j) L / d with
+    // the harmonic mean lambda_ij = 2 lambda_i lambda_j / (lambda_i +
+    // lambda_j), summed as one fraction num / den, so that an iterate takes
+    // one division for all links and the rise. Conductivities that are not
+    // positive take the mean 0, link by link.
+    double num = 0.0, den = 1.0;
+    bool fraction = true;
+    for (int l = 0; l < r.links && fraction; ++l) {
         int j = r.neighbour[l];
         double lambda_j = w->lambda[j], both = lambda_i + lambda_j;
-        double lambda_ij = both > 0.0 ? 2.0 * lambda_i * lambda_j / both : 0.0;
-        sum += lambda_ij * (theta_i - w->theta_old[j]) * r.weight[l];
+        fraction = both > 0.0;
+        num = num * both + 2.0 * lambda_i * lambda_j * (theta_i - w->theta_old[j]) * r.weight[l] * den;
+        den *= both;
+    }
+    if (!fraction) {
+        num = 0.0;
+        den = 1.0;
+        for (int l = 0; l < r.links; ++l) {
+            int j = r.neighbour[l];
+            double lambda_j = w->lambda[j], both = lambda_i + lambda_j;
+            double lambda_ij = both > 0.0 ? 2.0 * lambda_i * lambda_j / both : 0.0;
+            num += lambda_ij * (theta_i - w->theta_old[j]) * r.weight[l];
+        }
     }
     if (r.faces) {
         double gas_theta = r.ring_inside ? gas.initial : gas.fire;
         double gas4 = r.ring_inside ? gas.initial4 : gas.fire4;
         double q =
             alpha * (theta_s - gas_theta) + m->emissivity * SIGMA * (_Fourth_Power(theta_s) - gas4);
-        sum += q * r.exposed_length * 0.01;
+        num += q * r.exposed_length * 0.01 * den;
     }
-    double theta_n = theta_i - rise_per_flux * sum;
+    // The rise per flux 600000 dt / (rho c_p f dy dz): minutes to seconds,
+    // cm2 to m2 of the cell.
+    double theta_n = theta_i - 600000.0 * dt * num / (rho_c * r.share * mesh.dy * mesh.dz * den);
     if (!(theta_n >= w->lowest)) // also NaN
         return NODE_FAILED;
     if (std::fabs(theta_n - theta_s) < 1e-6 || iteration >= MAX_ITERATIONS) {

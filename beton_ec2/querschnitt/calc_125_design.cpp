@@ -2,10 +2,10 @@
 // calc_125_design.h).
 #include "beton_ec2/querschnitt/calc_125_design.h"
 
+#include "beton_ec2/querschnitt/calc_125_biaxial.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/standin_check_chapters.h"
 
 int Design_Combination(Section_Model *model, int type, int index, FILE *stream)
 {

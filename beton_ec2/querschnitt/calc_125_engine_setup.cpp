@@ -98,6 +98,44 @@ bool Hot_Section_Asked(const Section_Model *m, int type)
     return hot && m->check_fire && m->fire_method == 0;
 }
 
+// Initial reinforcement, link diameter and the chosen reinforcement.
+void Set_Initial_Reinforcement(const Section_Model *m, int type, Calc15_Block *b)
+{
+    const bool circle = m->section_type == SECTION_CIRCLE;
+    for (double &a : b->given_as)
+        a = 0.0;
+    b->given_link = 0.0;
+    b->reinf_input = b->link_input = 0; // cm2 and cm2/m
+    if (m->base_on) {
+        b->given_as[1] = m->face_area[0]; // bottom (circle: outer)
+        if (!circle || m->hollow)
+            b->given_as[0] = m->face_area[1]; // top (circle: inner)
+        b->given_link = m->base_shear_reinforcement;
+    }
+    const double link_mm = 10.0 * Get_Bar_Diameter_Cm(m->stirrup_diameter, m->stirrup_free_diameter);
+    b->shear_values[SHEAR_VAL_LINK_DIAMETER] = link_mm < 0.1 ? 8.0 : link_mm;
+
+    const bool from_bending = type != CHECK_FIRE || m->fire_method == 1 || m->fire_method == 2;
+    if (m->initial_from_bending && from_bending && m->check_bending && m->error_flags[CHECK_BENDING] == 0) {
+        const double *e = m->envelopes[CHECK_BENDING].value;
+        b->given_as[0] = std::max(b->given_as[0], e[circle ? AMOUNT_INNER : AMOUNT_TOP]);
+        b->given_as[1] = std::max(b->given_as[1], e[circle ? AMOUNT_OUTER : AMOUNT_BOTTOM]);
+        b->given_link = std::max({b->given_link, e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]});
+    }
+
+    const int chosen = type == CHECK_SAFETY ? m->safety_chosen : type == CHECK_STRAIN ? m->strain_chosen : 0;
+    if (chosen && m->choose_reinforcement) {
+        b->given_as[1] = m->choice_area[0]; // table 0: bottom or outer face
+        b->given_as[0] = m->choice_area[1]; // table 1: top or inner face
+        b->given_link = m->provided_link_area;
+        b->axis_dist_2 = m->choice_axis_distance[0];
+        if (!circle || m->hollow)
+            b->axis_dist_1 = m->choice_axis_distance[1];
+    }
+}
+
+} // namespace
+
 // Materials of the section at temperature (EN 1992-1-2, 4.3: partial
 // factors 1.0). false when the model holds no hot values.
 bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
@@ -151,44 +189,6 @@ void Set_Free_Service_Law(const Section_Model *m, Material_Set *set)
             c.ecm = -1000.0 * c.fck / m->eps_c3;
     }
 }
-
-// Initial reinforcement, link diameter and the chosen reinforcement.
-void Set_Initial_Reinforcement(const Section_Model *m, int type, Calc15_Block *b)
-{
-    const bool circle = m->section_type == SECTION_CIRCLE;
-    for (double &a : b->given_as)
-        a = 0.0;
-    b->given_link = 0.0;
-    b->reinf_input = b->link_input = 0; // cm2 and cm2/m
-    if (m->base_on) {
-        b->given_as[1] = m->face_area[0]; // bottom (circle: outer)
-        if (!circle || m->hollow)
-            b->given_as[0] = m->face_area[1]; // top (circle: inner)
-        b->given_link = m->base_shear_reinforcement;
-    }
-    const double link_mm = 10.0 * Get_Bar_Diameter_Cm(m->stirrup_diameter, m->stirrup_free_diameter);
-    b->shear_values[SHEAR_VAL_LINK_DIAMETER] = link_mm < 0.1 ? 8.0 : link_mm;
-
-    const bool from_bending = type != CHECK_FIRE || m->fire_method == 1 || m->fire_method == 2;
-    if (m->initial_from_bending && from_bending && m->check_bending && m->error_flags[CHECK_BENDING] == 0) {
-        const double *e = m->envelopes[CHECK_BENDING].value;
-        b->given_as[0] = std::max(b->given_as[0], e[circle ? AMOUNT_INNER : AMOUNT_TOP]);
-        b->given_as[1] = std::max(b->given_as[1], e[circle ? AMOUNT_OUTER : AMOUNT_BOTTOM]);
-        b->given_link = std::max({b->given_link, e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]});
-    }
-
-    const int chosen = type == CHECK_SAFETY ? m->safety_chosen : type == CHECK_STRAIN ? m->strain_chosen : 0;
-    if (chosen && m->choose_reinforcement) {
-        b->given_as[1] = m->choice_area[0]; // table 0: bottom or outer face
-        b->given_as[0] = m->choice_area[1]; // table 1: top or inner face
-        b->given_link = m->provided_link_area;
-        b->axis_dist_2 = m->choice_axis_distance[0];
-        if (!circle || m->hollow)
-            b->axis_dist_1 = m->choice_axis_distance[1];
-    }
-}
-
-} // namespace
 
 int Setup_Standard_Engine(Section_Model *model, int type)
 {

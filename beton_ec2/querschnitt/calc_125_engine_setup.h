@@ -40,3 +40,19 @@ extern int CALC15_SETUP_DONE;
 // hot values (the materials then stay those of the cold section: the
 // caller must not run the check). Nothing is done for a null model (1).
 int Setup_Standard_Engine(Section_Model *model, int type);
+
+struct Material_Set;
+
+// The materials of the section at temperature as the hot fire design left
+// them in the model (EN 1992-1-2, 4.3): partial factors 1.0, the hot flag,
+// the concrete as the free class 30 with its strength, modulus and peak
+// strain at temperature, each of the set's first two steel entries (a
+// circle: both from the outer layer) as the free steel 13 with its values
+// at temperature. false, with nothing changed, when the model holds no hot
+// values.
+bool Set_Hot_Materials(const Section_Model *model, Material_Set *set);
+
+// A free concrete class (index 30 and above) under a service law: the
+// limit strains of the nonlinear or linear law the set uses, and for the
+// linear laws the modulus to the peak (-1000 f_ck / eps_c3).
+void Set_Free_Service_Law(const Section_Model *model, Material_Set *set);

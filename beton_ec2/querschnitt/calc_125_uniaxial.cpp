@@ -168,29 +168,6 @@ void Fill_Rows(const Section_Model *m, int type, int index, Calc15_Check_List *l
     }
 }
 
-// Check mode of the parameter test and the message when it fails.
-int Check_Mode(int type, const char **message)
-{
-    switch (type) {
-    case CHECK_BENDING:
-    case CHECK_FIRE:
-        *message = "Fehler bei den Nachweisparametern (Bemessung im GZT)";
-        return 0;
-    case CHECK_FATIGUE:
-        *message = "Fehler bei den Nachweisparametern (Ermüdungsnachweis)";
-        return 4;
-    case CHECK_SAFETY:
-        *message = "Fehler bei den Nachweisparametern (Sicherheitsnachweis)";
-        return 1;
-    case CHECK_STRAIN:
-        *message = "Fehler bei den Nachweisparametern (Dehnungszustand)";
-        return 2;
-    default:
-        *message = "Fehler bei den Nachweisparametern (Nachweise im GZG)";
-        return 4;
-    }
-}
-
 // Strains of a result row into the result: eps_c1, eps_c2, eps_s2, eps_s1
 // and the direction.
 void Store_Strains(Combination_Result &q, const Calc15_Result_Row &r)
@@ -506,6 +483,28 @@ void Mark_Not_Designed(Section_Model *m, int type, int index, int filled)
 
 } // namespace
 
+int Parameter_Check_Kind(int type, const char **message)
+{
+    switch (type) {
+    case CHECK_BENDING:
+    case CHECK_FIRE:
+        *message = "Fehler bei den Nachweisparametern (Bemessung im GZT)";
+        return 0;
+    case CHECK_FATIGUE:
+        *message = "Fehler bei den Nachweisparametern (Ermüdungsnachweis)";
+        return 4;
+    case CHECK_SAFETY:
+        *message = "Fehler bei den Nachweisparametern (Sicherheitsnachweis)";
+        return 1;
+    case CHECK_STRAIN:
+        *message = "Fehler bei den Nachweisparametern (Dehnungszustand)";
+        return 2;
+    default:
+        *message = "Fehler bei den Nachweisparametern (Nachweise im GZG)";
+        return 4;
+    }
+}
+
 int Section_Safety_Holds(double t)
 {
     return t >= 0.999 ? 1 : 0;
@@ -535,7 +534,7 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
         failed = 1;
     }
     const char *message = nullptr;
-    b->calc_kind = Check_Mode(type, &message);
+    b->calc_kind = Parameter_Check_Kind(type, &message);
     if (Model15_Check_Data(b, nullptr) != 0) {
         Vev_Error_Line(stream, message);
         failed = 1;

@@ -27,6 +27,12 @@ struct Section_Model;
 // result rows are released before every return that allocated them.
 int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE *stream);
 
+// The calculation kind of the parameter check of check type `type` (0 the
+// ultimate-limit-state design and the fire design, 1 the section safety, 2
+// the strain state, 4 the service checks and fatigue) and, into *message,
+// the red line written when that check refuses the parameters.
+int Parameter_Check_Kind(int type, const char **message);
+
 // 1 when a section safety t holds: t >= 0.999 (a safety of 0.999 counts as
 // holding in every verdict of the run), else 0.
 int Section_Safety_Holds(double t);

@@ -4,8 +4,3 @@
 void Vev_Fatigue_Check(Section_Model *, FILE *)
 {
 }
-
-int Design_Combination_Biaxial(Section_Model *, int, int, FILE *)
-{
-    return 1;
-}

@@ -4,11 +4,20 @@
 // change with the machine):
 //   - One outline font, DejaVu Sans (fonts-dejavu-core), at a fixed pixel
 //     size per raster font number: 0 -> 13 px, 2 -> 11 px, 0x1000 -> 12 px,
-//     0x1001 -> 14 px, 0x1002 -> 16 px, 0x1003 -> 13 px, every other number
-//     -> 13 px. Bits above 0xFFFF (bold, shadow) do not change the size.
-//   - Each byte of a text is code page 850; it is mapped to Unicode
-//     (Cp850_To_Unicode) before its glyph is looked up. Control bytes have no
-//     glyph and width 0.
+//     0x1001 -> 14 px, 0x1002 -> 10 px (the small font of indices and notes),
+//     0x1003 -> 13 px, every other number -> 13 px. Bits above 0xFFFF (bold,
+//     shadow) do not change the size.
+//   - Each byte of a text is code page 850; it is mapped to Unicode before
+//     its glyph is looked up. Control bytes have no glyph and width 0.
+//   - The screen's raster fonts show fifteen bytes as the symbols of the
+//     input pages (Raster_Font_Unicode): 0x89 per mille, 0x8C diameter,
+//     0xA3 Delta, 0xB0 theta, 0xBA alpha, 0xBE epsilon, 0xC0 gamma, 0xC6 mu,
+//     0xCB rho, 0xCC sigma, 0xDA phi, 0xEC infinity, 0xF2 and 0xF3 greater
+//     and less or equal, 0xFA superscript three. Drawing and the screen's
+//     measure (Platform_Char_Advance, Platform_Text_Width, pxQTxX) use the
+//     symbols; texts that go into the output list are measured as their
+//     code-page-850 letters (Platform_Text_Width_Letters, Cp850_To_Unicode),
+//     so the list does not depend on how the screen shows a byte.
 //   - The advance of a byte is the glyph's unhinted advance in font units,
 //     scaled to the pixel size and rounded to whole pixels:
 //     (units * size + units_per_em / 2) / units_per_em. A text's width is the
@@ -54,12 +63,23 @@ struct Platform_Font_Metrics {
 };
 Platform_Font_Metrics Platform_Font_Metrics_Of(int font);
 
-// Advance of one code-page-850 byte in raster font `font`.
+// Unicode code point the screen's raster fonts show for a code-page-850
+// byte: the symbol of the fifteen symbol bytes (see above), else
+// Cp850_To_Unicode(byte); 0 for control bytes.
+uint32_t Raster_Font_Unicode(unsigned char byte);
+
+// Advance of one code-page-850 byte in raster font `font`, as the screen
+// shows it (symbol bytes as their symbols).
 int Platform_Char_Advance(int font, unsigned char byte);
 
 // Width of the first `len` bytes of text (up to its terminating zero; len < 0:
-// the whole text); 0 for a null text.
+// the whole text) as the screen shows it; 0 for a null text.
 int Platform_Text_Width(int font, const char *text, int len);
+
+// As Platform_Text_Width, but every byte measured as its code-page-850
+// letter (the symbol bytes too): the measure of texts written into the
+// output list, which must not change with the screen's symbols.
+int Platform_Text_Width_Letters(int font, const char *text, int len);
 
 // A rendered glyph: `width` x `height` cells, 1 = ink, placed with its top-left
 // corner at (pen x + left, baseline - top).
@@ -71,5 +91,6 @@ struct Platform_Glyph {
     std::vector<uint8_t> ink;
 };
 
-// Glyph of one byte in raster font `font`; false when there is none to draw.
+// Glyph of one byte in raster font `font` as the screen shows it (symbol
+// bytes as their symbols); false when there is none to draw.
 bool Platform_Font_Glyph(int font, unsigned char byte, Platform_Glyph *glyph);

@@ -22,10 +22,12 @@
 // (0, +140 kNm) with C30/37 and B500B.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
@@ -187,4 +189,123 @@ TEST_F(Example_Input, ExampleInputFilesAreTheirDerivedModels)
     Check_Example("rechteck_dauerhaft", Example::DURABLE, [this] { return Messages(); });
     Check_Example("rechteck_schub", Example::SHEAR, [this] { return Messages(); });
     Check_Example("rechteck_brand", Example::FIRE, [this] { return Messages(); });
+}
+
+namespace {
+
+// The biaxial examples: examples/polygon_l, the L outline (0,0), (60,0),
+// (60,20), (20,20), (20,60), (0,60) cm with six single-bar groups of rank 1
+// (A_s0 0, A_s1 50 cm2) and three combinations (N, M_y, M_z) = (-200 kN,
+// -60 kNm, +40 kNm), (0, +80, 0), (+150, -30, -45); and
+// examples/rechteck_zweiachsig, the rectangle 30/60 of examples/rechteck
+// in biaxial mode with corner groups, covers top 4, bottom 6, left and
+// right 5, and the combinations (0, +200, 0), (-400, +250, +80). Both:
+// C30/37, B500A, the recommended values, bending design without minimum
+// reinforcement, minimum eccentricity and shear; the output list shows
+// every combination with its intermediate results and sketches.
+enum class Biaxial_Example { POLYGON_L, RECTANGLE };
+
+Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
+{
+    Model_Ptr m = New_Model();
+    Model_Set_Defaults(m.get());
+    m->concrete_class = 9;                     // C30/37
+    m->steel_index[0] = m->steel_index[1] = 3; // B500A
+    m->check_crack = m->check_stress = m->check_fatigue = m->check_tightness = 0;
+    m->check_safety = m->check_strain = m->check_fire = 0;
+    m->shear_on = 0;
+    m->min_reinforcement = 0;
+    m->min_eccentricity = 0;
+    m->exposure_on = 0;
+    m->choose_reinforcement = 0;
+    m->uniaxial = 0;
+    m->output_control.sketches = 1;
+    m->output_control.detail_level = 1; // every combination with its design text
+    m->output_control.intermediate_results = 1;
+    std::vector<std::array<double, 3>> forces; // kN, kNm, kNm
+    if (example == Biaxial_Example::POLYGON_L) {
+        m->section_type = SECTION_POLYGON;
+        m->auto_ranking = 0; // a polygon keeps its ranks
+        Clear_Polygon_Lists(m.get());
+        const double outline[6][2] = {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}};
+        m->outline.count = 6;
+        for (int i = 0; i < 6; ++i)
+            m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+        const double bars[6][2] = {{4, 4}, {56, 4}, {56, 16}, {16, 16}, {16, 56}, {4, 56}};
+        m->bar_group_count = 6;
+        for (int i = 0; i < 6; ++i) {
+            Point_List &g = m->bar_groups[i];
+            g.count = 1;
+            g.entries[0] = Point_Entry{i + 1, bars[i][0], bars[i][1], 0.0};
+            g.group_number = i + 1;
+            g.rank = 1;
+            g.as0 = 0.0;
+            g.as1 = 50.0;
+        }
+        forces = {{-200.0, -60.0, 40.0}, {0.0, 80.0, 0.0}, {150.0, -30.0, -45.0}};
+    } else {
+        m->section_type = SECTION_RECTANGLE;
+        m->reinforcement_variant = 1; // corner groups
+        m->h = 60.0;
+        m->b = 30.0;
+        m->d_top = 4.0;
+        m->d_bottom = 6.0;
+        m->d_left = m->d_right = 5.0;
+        m->auto_ranking = 1;
+        forces = {{0.0, 200.0, 0.0}, {-400.0, 250.0, 80.0}};
+    }
+    Model_Normalise_Groups(m.get());
+    for (int k = 0; k < m->group_count; ++k)
+        m->groups[k].as_max = 50.0;
+    const int n = static_cast<int>(forces.size());
+    Loads_Alloc_Table(m.get(), n, CHECK_BENDING);
+    for (int i = 0; i < n; ++i) {
+        m->loads[CHECK_BENDING][i].n = forces[i][0] * 1e3;   // N
+        m->loads[CHECK_BENDING][i].m_y = forces[i][1] * 1e6; // N*mm
+        m->loads[CHECK_BENDING][i].m_z = forces[i][2] * 1e6;
+    }
+    Model_Derive_Values(m.get());
+    return m;
+}
+
+void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
+{
+    SCOPED_TRACE(folder);
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    const std::string path = std::string(EXAMPLE_DIR) + folder + "/R001_01.INP";
+    Model_Ptr model = Biaxial_Example_Model(example);
+    if (std::getenv("K7_REGENERATE_EXAMPLE")) {
+        ASSERT_EQ(Model_Write_Input_File(path.c_str(), model.get()), 0);
+    }
+    FILE *f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    const std::string committed = Stream_Text(f);
+    std::rewind(f);
+    Model_Ptr m = New_Model();
+    EXPECT_EQ(Model_Read(f, m.get()), 0);
+    EXPECT_EQ(Nad_Read_Embedded_Keyword(f), 0);
+    Nad_Read_Input_Keyword(f);
+    std::fclose(f);
+    EXPECT_EQ(m->section_type, model->section_type);
+    EXPECT_EQ(m->uniaxial, 0);
+    EXPECT_EQ(m->group_count, example == Biaxial_Example::POLYGON_L ? 6 : 4);
+    ASSERT_EQ(m->load_count[CHECK_BENDING], model->load_count[CHECK_BENDING]);
+    EXPECT_EQ(m->loads[CHECK_BENDING][1].m_z, model->loads[CHECK_BENDING][1].m_z);
+    // Rectangle: 30 x 60 = 1800 cm2; the L: 60 x 20 + 20 x 40 = 2000 cm2.
+    EXPECT_NEAR(m->area, example == Biaxial_Example::POLYGON_L ? 2000.0 : 1800.0, 1e-9);
+
+    FILE *again = std::tmpfile();
+    ASSERT_EQ(Model_Write(again, m.get()), 0);
+    Nad_Write_Input(again);
+    EXPECT_EQ(First_Difference(Stream_Text(again), committed), "")
+        << "the example holds values that the read derives anew: regenerate it with K7_REGENERATE_EXAMPLE=1";
+    std::fclose(again);
+}
+
+} // namespace
+
+TEST_F(Example_Input, BiaxialExampleInputFilesAreTheirDerivedModels)
+{
+    Check_Biaxial_Example("polygon_l", Biaxial_Example::POLYGON_L);
+    Check_Biaxial_Example("rechteck_zweiachsig", Biaxial_Example::RECTANGLE);
 }

@@ -1,8 +1,8 @@
 // Tests of the thin-walled calculation, centre-line method: section values
 // of open and closed sections against thin-walled theory (values worked out
 // here from the classical formulas, lengths in cm), the model errors, the
-// given values, the guards of large models and the outline method with its
-// unfinished steps.
+// given values, the guards of large models and the item tree of the outline
+// method.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -478,9 +478,9 @@ TEST_F(Calculate_Test, ManyCellsAndManyWallsAtANode)
     EXPECT_TRUE(std::isfinite(DWQB_MODEL.values.Iw));
 }
 
-// The outline method runs its own steps and the later ones as stand-ins:
-// the item tree is built, the result record stays zero.
-TEST_F(Calculate_Test, OutlineMethodWithUnfinishedSteps)
+// The outline method builds the item tree, one item per wall under one
+// part, and sums the wall outlines into the whole-model item.
+TEST_F(Calculate_Test, OutlineMethodItemTree)
 {
     DWQB_ZIRURI_ENABLED = 1;
     Build_Rolled_I(H, B, TW, TF);
@@ -492,13 +492,6 @@ TEST_F(Calculate_Test, OutlineMethodWithUnfinishedSteps)
     EXPECT_EQ(DWQB_ALL_WALLS_ITEM->pair_count, 5);
     // The outline integrals of the walls add up to the model's outline.
     Expect_Rel(DWQB_WHOLE_ITEM->v[DWQB_IV_A], Model_Outline_Area(), 1e-12);
-    Dwqb_Result r;
-    EXPECT_EQ(Dwqb_Get_Results(&r), 0);
-    for (int i = 1; i <= 85; ++i)
-        EXPECT_EQ(r.slot(i), 0.0);
-    EXPECT_EQ(DWQB_RESULT.slot(22), 0.0);
-    EXPECT_EQ(DWQB_MODEL.values.A, 0.0);
-    EXPECT_EQ(DWQB_MODEL.values.IT, 0.0);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "didivaze/dwqb_model.h"
 
 // I of the rolled-profile layout: height h, width b, web t_w, flanges t_f;
-// flanges split at the web (walls 1, 2 bottom, 4, 5 top), web wall 3.
-inline void Build_Rolled_I(double h, double b, double t_w, double t_f)
+// flanges split at the web (walls 1, 2 bottom, 4, 5 top), web wall 3, each
+// flange half running from its tip to the web. r: the root radius at the
+// four flange-web corners (on the flange halves at their end node, on the
+// side facing the web; the left of a wall running towards -y is -z).
+inline void Build_Rolled_I(double h, double b, double t_w, double t_f, double r = 0.0)
 {
     double z_b = t_f / 2.0 - h, z_t = -t_f / 2.0;
     Dwqb_Add_Node(1, 0.0, z_b);
@@ -16,11 +19,14 @@ inline void Build_Rolled_I(double h, double b, double t_w, double t_f)
     Dwqb_Add_Node(4, 0.0, z_t);
     Dwqb_Add_Node(5, -b / 2.0, z_t);
     Dwqb_Add_Node(6, -b, z_t);
-    Dwqb_Add_Simple_Line(1, 1, 2, t_f);
-    Dwqb_Add_Simple_Line(2, 3, 2, t_f);
-    Dwqb_Add_Simple_Line(3, 2, 5, t_w);
-    Dwqb_Add_Simple_Line(4, 4, 5, t_f);
-    Dwqb_Add_Simple_Line(5, 6, 5, t_f);
+    Dwqb_Line_Input end_right{t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, r};
+    Dwqb_Line_Input end_left{t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, r, 0.0};
+    Dwqb_Line_Input web{t_w, t_w, 0.0, 0.0, 0.0, r, r, r, r};
+    Dwqb_Add_Line(1, 0, 1, 2, &end_right);
+    Dwqb_Add_Line(2, 0, 3, 2, &end_left);
+    Dwqb_Add_Line(3, 0, 2, 5, &web);
+    Dwqb_Add_Line(4, 0, 4, 5, &end_left);
+    Dwqb_Add_Line(5, 0, 6, 5, &end_right);
 }
 
 // Channel with its web on the z axis from z = h/2 to -h/2 and the flanges of

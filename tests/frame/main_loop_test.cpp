@@ -558,3 +558,75 @@ TEST_F(Main_Loop, TakeOverOfDesignForces)
 
 } // namespace
 } // namespace main_loop_test
+
+namespace main_loop_test {
+namespace {
+
+// Black ink (title letters) inside the tab of a strip position, below the
+// corner of its marker dot.
+int Title_Ink(int position)
+{
+    int ink = 0;
+    for (int y = 18; y <= 46; ++y)
+        for (int x = 4 + 71 * (position - 1) + 3; x <= 4 + 71 * (position - 1) + 60; ++x)
+            ink += Pixel(x, y) == 0x000000;
+    return ink;
+}
+
+// Item 6 ("Hilfe") lies at screen (1184, 9)..(1225, 45); its disc is
+// centred at (1205, 27), with the white question mark in the middle.
+const int HELP_DISC[2] = {1194, 27};
+const int HELP_CORNER[2] = {1186, 11};
+
+// The shipped pictures (data/, found through DATA): every tab shows its
+// title, the help item its blue disc; after the pointer rested on the item
+// and left the bar, the item is back on the desktop background (its hover
+// face does not stay under the transparent resting tile).
+TEST_F(Main_Loop, ShippedPicturesShowTheTabsAndTheIcons)
+{
+    const uint32_t background = Platform_Color_RGB(GetORVColor(-1));
+    STEPS = {
+        [&] {
+            for (int position = 1; position <= 9; ++position)
+                EXPECT_GT(Title_Ink(position), 20) << "tab " << position;
+            EXPECT_EQ(Pixel(HELP_DISC[0], HELP_DISC[1]), Platform_Color_RGB(Nearest_Color_Index(0, 102, 204)));
+            EXPECT_EQ(Pixel(HELP_CORNER[0], HELP_CORNER[1]), background);
+            Platform_Push_Move(HELP_DISC[0], HELP_DISC[1]);
+            Platform_Push_Pause(50);
+            Platform_Push_Move(HELP_DISC[0] + 1, HELP_DISC[1]);
+            Platform_Push_Move(640, 600);
+        },
+        [&] {
+            EXPECT_EQ(Pixel(HELP_CORNER[0], HELP_CORNER[1]), background);
+            EXPECT_EQ(Pixel(HELP_DISC[0], HELP_DISC[1]), Platform_Color_RGB(Nearest_Color_Index(0, 102, 204)));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 2u);
+}
+
+// Without the pictures (neither ZIRU nor DATA holds them) the tabs show
+// their titles all the same and the items their labels in white.
+TEST_F(Main_Loop, MissingPicturesKeepTabsAndIconsRecognisable)
+{
+    Set_Env("DATA", pos + "/DATA");
+    STEPS = {[] {
+        for (int position = 1; position <= 9; ++position)
+            EXPECT_GT(Title_Ink(position), 20) << "tab " << position;
+        for (int item = 1; item <= 7; ++item) {
+            int white = 0;
+            int x0 = 1280 - 321 + (item == 1 ? -10 : 45 * (item - 1));
+            for (int y = 9; y <= 45; ++y)
+                for (int x = x0; x < x0 + 42; ++x)
+                    white += Pixel(x, y) == 0xFFFFFF;
+            EXPECT_GT(white, 5) << "item " << item;
+        }
+        Leave_Without_Saving();
+    }};
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 1u);
+}
+
+} // namespace
+} // namespace main_loop_test

@@ -78,6 +78,22 @@ TEST_F(Comment, LongLinesBreakAfterTheirLastBlankOrAtTheWidth)
     EXPECT_GT(pxQTxX(word.c_str(), static_cast<int>(n + 1), nullptr, nullptr, nullptr, nullptr), width);
 }
 
+// The list's lines are measured as code-page-850 letters: a remark with
+// the bytes that the screen shows as per mille (0x89, wider there) and the
+// diameter sign (0x8C) breaks where the same text with e diaeresis' base
+// letter e and i circumflex' base letter i breaks (same advances in the font).
+TEST_F(Comment, SymbolBytesWrapAsTheirLetters)
+{
+    const int width = 100;
+    std::string symbols(40, '\x89'), letters(40, 'e');
+    EXPECT_EQ(Comment_Line_Length(symbols.c_str(), width), Comment_Line_Length(letters.c_str(), width));
+    symbols.assign(40, '\x8C');
+    letters.assign(40, 'i');
+    EXPECT_EQ(Comment_Line_Length(symbols.c_str(), width), Comment_Line_Length(letters.c_str(), width));
+    // 7 pixels per e at 12 px: 14 letters fit into 100 pixels, 15 do not.
+    EXPECT_EQ(Comment_Line_Length(std::string(40, '\x89').c_str(), width), 14u);
+}
+
 TEST_F(Comment, RemarksWithoutBlanksEndAtAnyWidth)
 {
     // Width 0 (a writer that sets none) and the hard cut of 110 characters

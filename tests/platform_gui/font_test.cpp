@@ -67,9 +67,9 @@ TEST(FontTest, PopSelectsAndPushRestores)
     Init_RFont();
     int base_height = RFONT_HEIGHT;
     int base_width = Width("Mauerwerk");
-    Pop_RFont(0x1002);
-    EXPECT_EQ(Platform_Current_RFont(), 0x1002);
-    EXPECT_GT(RFONT_HEIGHT, base_height);
+    Pop_RFont(0x1001);
+    EXPECT_EQ(Platform_Current_RFont(), 0x1001);
+    EXPECT_GE(RFONT_HEIGHT, base_height); // 14 px against 13 px: 17 lines both
     EXPECT_GT(Width("Mauerwerk"), base_width);
     Pop_RFont(2);
     EXPECT_LT(Width("Mauerwerk"), base_width);
@@ -96,8 +96,38 @@ TEST(FontTest, WidthsFollowTheDocumentedRule)
     EXPECT_EQ(Width("Mi 0"), 27);
     EXPECT_EQ(RFONT_WIDTH, 8);
     EXPECT_EQ(RFONT_HEIGHT, 17); // ceil(12.07) + ceil(3.07)
-    Pop_RFont(0x1002);           // 16 px
-    EXPECT_EQ(Width("M"), 14);   // 13.80
-    EXPECT_EQ(RFONT_HEIGHT, 19); // ceil(14.85) + ceil(3.77)
+    Pop_RFont(0x1002);           // 10 px: the small font of indices
+    EXPECT_EQ(Width("M"), 9);    // 8.63
+    EXPECT_EQ(RFONT_HEIGHT, 13); // ceil(9.28) + ceil(2.36)
+    Push_RFont();
+    // Smaller than the normal text whose indices it draws.
+    EXPECT_LT(Platform_Font_Metrics_Of(0x1002).height, Platform_Font_Metrics_Of(0x1000).height);
+}
+
+// The screen shows fifteen bytes as the symbols of the input pages; every
+// other byte stays its code-page-850 letter.
+TEST(FontTest, SymbolBytesShowAsSymbolsOnTheScreenOnly)
+{
+    struct Case { unsigned char byte; uint32_t shown; };
+    const Case cases[] = {
+        {0x89, 0x2030}, {0x8C, 0x00D8}, {0xA3, 0x0394}, {0xB0, 0x03B8}, {0xBA, 0x03B1},
+        {0xBE, 0x03B5}, {0xC0, 0x03B3}, {0xC6, 0x03BC}, {0xCB, 0x03C1}, {0xCC, 0x03C3},
+        {0xDA, 0x03C6}, {0xEC, 0x221E}, {0xF2, 0x2265}, {0xF3, 0x2264}, {0xFA, 0x00B3},
+        // not symbols: umlaut, degree, superscript two, the CP850 diameter sign
+        {0x84, 0x00E4}, {0xF8, 0x00B0}, {0xFD, 0x00B2}, {0x9D, 0x00D8}, {'A', 'A'}, {0x1F, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Raster_Font_Unicode(c.byte), c.shown) << int(c.byte);
+
+    // Advances at 12 px from the font's tables (2048 units per em): per mille
+    // 2748 -> 16.10, e (and e diaeresis) 1260 -> 7.38, O with stroke 1612 ->
+    // 9.45, i circumflex 569 -> 3.33.
+    Pop_RFont(0x1000);
+    EXPECT_EQ(Width("\x89"), 16);
+    EXPECT_EQ(Width("\x8C"), 9);
+    EXPECT_EQ(Platform_Text_Width(0x1000, "\x89\x8C", -1), 25);
+    EXPECT_EQ(Platform_Text_Width_Letters(0x1000, "\x89\x8C", -1), 7 + 3);
+    EXPECT_EQ(Platform_Text_Width_Letters(0x1000, "As,erf", -1), Width("As,erf"));
+    EXPECT_EQ(Platform_Text_Width_Letters(0x1000, nullptr, -1), 0);
     Push_RFont();
 }

@@ -1,0 +1,19 @@
+// calc_125_biaxial_internal.h - shared by the files of the design on the
+// general section (calc_125_biaxial*.cpp); not for use outside them.
+#pragma once
+
+#include <cstdio>
+
+struct Calc21_Block;
+struct Section_Model;
+
+// Frees every list's rows and the result rows of the block (counts 0).
+void Release_Biaxial_Rows(Calc21_Block *block);
+
+// Takes the driver's results of check type `type` for combination `index`
+// (all when negative; `rows` rows were filled) into the model's result
+// store and, with a stream and a detail level above 0, writes them into the
+// output list. driver_failed: the driver answered an error or a cancel.
+// Result: 0 done, non-zero the combination failed.
+int Transfer_Biaxial_Results(Section_Model *model, Calc21_Block *block, int type, int index, int rows,
+                             bool driver_failed, FILE *stream);

@@ -1,0 +1,394 @@
+// draw_screen_pictures.cpp - draws the two pictures of the main sheet that
+// the installation ships, as 24-bit BMP files:
+//
+//   k7velta_register_tabs.bmp  636 x 48: the titles of the nine register
+//       tabs, drawn over the tab strip at (6, 7)..(641, 54) of the screen;
+//       every pixel in RGB 219, 213, 203 is transparent (the tabs' own faces
+//       show through). The tabs stand at screen x 4 + 71 (position - 1) and
+//       are 70 pixels wide; the top right corner of each tab stays free for
+//       the marker dot of a switched-on check.
+//   k7velta_icon_tiles.bmp     436 x 202: the tiles of the icon bar, RGB
+//       192, 192, 192 transparent. Each item has four tiles one below the
+//       other at the heights 51 (normal), 89 (hover), 127 (disabled) and
+//       165 (pressed), 37 pixels high; the items lie at x = 1 (print), 130
+//       (help), 173 (end), 216 (preview), 259 (print settings), 302
+//       (national annex), 345 and 391 (automatic calculation on and off, 45
+//       pixels wide); every other item is 42 pixels wide.
+//
+// The screen has no blending, so everything is drawn without anti-aliasing
+// and in colours of the screen's palette (levels 0, 51, 102, 153, 204, 255).
+//
+// Build and run once when the pictures change (cairo from libcairo2-dev,
+// fonts-dejavu-core):
+//   g++ -std=c++20 -O2 scripts/draw_screen_pictures.cpp $(pkg-config --cflags --libs cairo) -o /tmp/draw_screen_pictures
+//   /tmp/draw_screen_pictures data
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double PI = 3.14159265358979323846;
+
+struct Rgb {
+    int r, g, b;
+};
+
+const Rgb TAB_KEY = {219, 213, 203};  // transparent colour of the tab strip
+const Rgb TILE_KEY = {192, 192, 192}; // transparent colour of the icon tiles
+
+// A picture as rows of RGB, top row first.
+struct Picture {
+    int width, height;
+    std::vector<Rgb> pixels;
+    Picture(int w, int h, Rgb fill) : width(w), height(h), pixels(size_t(w) * size_t(h), fill) {}
+    Rgb &At(int x, int y) { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+
+bool Write_Bmp(const Picture &p, const std::string &path)
+{
+    const int row = (p.width * 3 + 3) / 4 * 4;
+    const uint32_t data = uint32_t(row) * uint32_t(p.height);
+    unsigned char header[54] = {'B', 'M'};
+    auto put32 = [&](int at, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            header[at + k] = (unsigned char)(v >> (8 * k));
+    };
+    put32(2, 54 + data);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(p.width));
+    put32(22, uint32_t(p.height)); // bottom row first
+    header[26] = 1;
+    header[28] = 24;
+    put32(34, data);
+    put32(38, 2835); // 72 dots per inch
+    put32(42, 2835);
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    std::vector<unsigned char> line(size_t(row), 0);
+    for (int y = p.height - 1; y >= 0 && ok; --y) {
+        for (int x = 0; x < p.width; ++x) {
+            const Rgb &c = p.pixels[size_t(y) * size_t(p.width) + size_t(x)];
+            line[size_t(3 * x)] = (unsigned char)c.b;
+            line[size_t(3 * x + 1)] = (unsigned char)c.g;
+            line[size_t(3 * x + 2)] = (unsigned char)c.r;
+        }
+        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+// A transparent cairo canvas drawn without anti-aliasing.
+struct Canvas {
+    cairo_surface_t *surface;
+    cairo_t *cr;
+    Canvas(int w, int h)
+    {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cr = cairo_create(surface);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_t *options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+        cairo_set_font_options(cr, options);
+        cairo_font_options_destroy(options);
+    }
+    ~Canvas()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    // Ink of the canvas at (x, y): false where nothing was drawn.
+    bool Ink(int x, int y, Rgb *c)
+    {
+        cairo_surface_flush(surface);
+        const unsigned char *data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        uint32_t v = *reinterpret_cast<const uint32_t *>(data + y * stride + 4 * x);
+        if ((v >> 24) < 128)
+            return false;
+        *c = {int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF)}; // opaque: not premultiplied
+        return true;
+    }
+};
+
+void Colour(cairo_t *cr, Rgb c)
+{
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+// A filled rectangle over the pixels x0..x1, y0..y1 (inclusive).
+void Box(cairo_t *cr, int x0, int y0, int x1, int y1, Rgb c)
+{
+    Colour(cr, c);
+    cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    cairo_fill(cr);
+}
+
+// A one-pixel outline around the pixels x0..x1, y0..y1.
+void Frame(cairo_t *cr, int x0, int y0, int x1, int y1, Rgb c)
+{
+    Box(cr, x0, y0, x1, y0, c);
+    Box(cr, x0, y1, x1, y1, c);
+    Box(cr, x0, y0, x0, y1, c);
+    Box(cr, x1, y0, x1, y1, c);
+}
+
+void Disc(cairo_t *cr, double cx, double cy, double r, Rgb fill, Rgb edge)
+{
+    Colour(cr, fill);
+    cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+    cairo_fill_preserve(cr);
+    Colour(cr, edge);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+}
+
+void Line(cairo_t *cr, double x0, double y0, double x1, double y1, double width, Rgb c)
+{
+    Colour(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+}
+
+// Text centred on cx with its baseline at y.
+void Text(cairo_t *cr, double cx, double y, const char *text, double size, bool bold, Rgb c)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    Colour(cr, c);
+    cairo_move_to(cr, std::round(cx - e.x_advance / 2), y);
+    cairo_show_text(cr, text);
+}
+
+const Rgb BLACK = {0, 0, 0}, WHITE = {255, 255, 255}, DARK = {51, 51, 51}, MID = {102, 102, 102},
+          GREY = {153, 153, 153}, NAVY = {0, 51, 153}, BLUE = {0, 102, 204}, GREEN = {0, 153, 0},
+          DARK_GREEN = {0, 102, 0}, RED = {204, 0, 0}, DARK_RED = {102, 0, 0}, YELLOW = {255, 204, 0},
+          BROWN = {153, 102, 51}, DARK_BROWN = {102, 51, 0}, PALE = {204, 255, 255};
+
+// A sheet of paper with a folded corner.
+void Page(cairo_t *cr, int x0, int y0, int x1, int y1)
+{
+    Box(cr, x0, y0, x1, y1, WHITE);
+    Frame(cr, x0, y0, x1, y1, DARK);
+    Box(cr, x1 - 4, y0, x1, y0 + 4, {204, 204, 204});
+    Line(cr, x1 - 4.5, y0 + 0.5, x1 + 0.5, y0 + 5.5, 1, DARK);
+}
+
+// The icons, each drawn into a tile of 42 (45) x 37 pixels at (0, 0).
+void Icon_Auto_Calc(cairo_t *cr, bool on)
+{
+    Box(cr, 8, 5, 28, 32, {51, 51, 102});
+    Frame(cr, 8, 5, 28, 32, BLACK);
+    Box(cr, 11, 8, 25, 13, {204, 255, 204});
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            Box(cr, 11 + 5 * col, 17 + 5 * row, 14 + 5 * col, 19 + 5 * row, WHITE);
+    if (on) {
+        Disc(cr, 36.5, 12.5, 5.5, {0, 204, 0}, DARK_GREEN);
+    } else {
+        Disc(cr, 36.5, 12.5, 5.5, RED, DARK_RED);
+        Line(cr, 34, 10, 39, 15, 1.5, WHITE);
+        Line(cr, 39, 10, 34, 15, 1.5, WHITE);
+    }
+}
+
+void Icon_Annex(cairo_t *cr)
+{
+    Box(cr, 7, 3, 34, 22, NAVY);
+    Frame(cr, 7, 3, 34, 22, BLACK);
+    for (int k = 0; k < 12; ++k) {
+        double a = 2 * PI * k / 12;
+        int x = int(std::lround(20.5 + 7 * std::cos(a))), y = int(std::lround(12.5 + 7 * std::sin(a)));
+        Box(cr, x - 1, y - 1, x, y, YELLOW);
+    }
+    Text(cr, 21, 34, "NA", 12, true, NAVY);
+}
+
+void Icon_Print_Settings(cairo_t *cr)
+{
+    Page(cr, 10, 3, 31, 33);
+    const int knob[3] = {15, 24, 19};
+    for (int k = 0; k < 3; ++k) {
+        int y = 11 + 8 * k;
+        Box(cr, 13, y, 28, y, MID);
+        Box(cr, knob[k] - 1, y - 3, knob[k] + 1, y + 3, BLUE);
+        Frame(cr, knob[k] - 1, y - 3, knob[k] + 1, y + 3, NAVY);
+    }
+}
+
+void Icon_Preview(cairo_t *cr)
+{
+    Page(cr, 6, 3, 26, 33);
+    for (int y = 9; y <= 27; y += 4)
+        Box(cr, 9, y, 22, y, GREY);
+    Colour(cr, PALE);
+    cairo_arc(cr, 26, 19, 7, 0, 2 * PI);
+    cairo_fill(cr);
+    Colour(cr, BLACK);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, 26, 19, 7, 0, 2 * PI);
+    cairo_stroke(cr);
+    Line(cr, 31, 24, 37, 31, 3, DARK_BROWN);
+}
+
+void Icon_Print(cairo_t *cr)
+{
+    Page(cr, 12, 3, 30, 16);
+    Box(cr, 5, 14, 37, 27, GREY);
+    Frame(cr, 5, 14, 37, 27, DARK);
+    Box(cr, 8, 17, 34, 18, MID);
+    Box(cr, 32, 21, 33, 22, {0, 204, 0});
+    Box(cr, 11, 24, 31, 33, WHITE);
+    Frame(cr, 11, 24, 31, 33, DARK);
+    Box(cr, 14, 28, 28, 28, GREY);
+    Box(cr, 14, 31, 24, 31, GREY);
+}
+
+void Icon_Help(cairo_t *cr)
+{
+    Disc(cr, 21, 18, 13.5, BLUE, NAVY);
+    Text(cr, 21.5, 26, "?", 22, true, WHITE);
+}
+
+void Icon_End(cairo_t *cr)
+{
+    Box(cr, 20, 4, 34, 33, BROWN);
+    Frame(cr, 20, 4, 34, 33, DARK_BROWN);
+    Box(cr, 23, 18, 24, 20, YELLOW);
+    Line(cr, 18, 18.5, 7, 18.5, 3, RED);
+    Colour(cr, RED);
+    cairo_move_to(cr, 3, 18.5);
+    cairo_line_to(cr, 10, 11.5);
+    cairo_line_to(cr, 10, 25.5);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+struct Item {
+    int x, width;
+    void (*draw)(cairo_t *);
+};
+
+void Auto_On(cairo_t *cr) { Icon_Auto_Calc(cr, true); }
+void Auto_Off(cairo_t *cr) { Icon_Auto_Calc(cr, false); }
+
+const Item ITEMS[] = {
+    {1, 42, Icon_Print},    {130, 42, Icon_Help},          {173, 42, Icon_End},
+    {216, 42, Icon_Preview}, {259, 42, Icon_Print_Settings}, {302, 42, Icon_Annex},
+    {345, 45, Auto_On},     {391, 45, Auto_Off},
+};
+const int TILE_HEIGHT = 37;
+const int TILE_ROWS[4] = {51, 89, 127, 165}; // normal, hover, disabled, pressed
+
+// The four tiles of one item: the icon as it is; on a raised light face
+// (hover); in greys (disabled); on a sunken face, one pixel down and right
+// (pressed).
+void Draw_Item(Picture &tiles, const Item &item)
+{
+    Canvas icon(item.width, TILE_HEIGHT);
+    item.draw(icon.cr);
+    const Rgb face_hover = {238, 238, 238}, face_pressed = {188, 188, 188};
+    const Rgb light = WHITE, shadow = {128, 128, 128};
+    for (int state = 0; state < 4; ++state) {
+        int x0 = item.x, y0 = TILE_ROWS[state];
+        int x1 = x0 + item.width - 1, y1 = y0 + TILE_HEIGHT - 1;
+        if (state == 1 || state == 3) {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    tiles.At(x, y) = state == 1 ? face_hover : face_pressed;
+            Rgb top = state == 1 ? light : shadow, bottom = state == 1 ? shadow : light;
+            for (int x = x0; x <= x1; ++x) {
+                tiles.At(x, y0) = top;
+                tiles.At(x, y1) = bottom;
+            }
+            for (int y = y0; y <= y1; ++y) {
+                tiles.At(x0, y) = top;
+                tiles.At(x1, y) = bottom;
+            }
+        }
+        int shift = state == 3 ? 1 : 0;
+        for (int y = 0; y < TILE_HEIGHT; ++y)
+            for (int x = 0; x < item.width; ++x) {
+                Rgb c;
+                if (!icon.Ink(x, y, &c))
+                    continue;
+                int tx = x0 + x + shift, ty = y0 + y + shift;
+                if (tx <= x0 || tx >= x1 || ty <= y0 || ty >= y1)
+                    continue; // the tile's edge stays the frame's
+                if (state == 2) {
+                    // Three greys by brightness keep the icon's shape.
+                    int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+                    int level = luma >= 170 ? 228 : luma >= 85 ? 168 : 128;
+                    tiles.At(tx, ty) = {level, level, level};
+                } else {
+                    tiles.At(tx, ty) = c;
+                }
+            }
+    }
+}
+
+// Register tabs in strip order (pages 1 to 6, 8, 9, 7); a line feed splits
+// a title into two lines.
+const char *const TAB_TITLES[9] = {"Allgemein", "Biegung/\nSchub", "Riss-\nbreite",
+                                   "Span-\nnungen", "Ermüdung", "Dichtig-\nkeit",
+                                   "Brand", "Bewehrung\nwählen", "Sicherheit/\nDehnung"};
+
+Picture Draw_Tab_Strip()
+{
+    const int width = 636, height = 48; // screen (6, 7)..(641, 54)
+    Canvas canvas(width, height);
+    for (int position = 1; position <= 9; ++position) {
+        // Centre of the tab in picture coordinates: screen x 4 + 71 (p - 1)
+        // + 35, less the picture's left edge 6.
+        double cx = 33 + 71 * (position - 1);
+        std::string title = TAB_TITLES[position - 1];
+        size_t split = title.find('\n');
+        if (split == std::string::npos) {
+            Text(canvas.cr, cx, 29, title.c_str(), 11, false, BLACK);
+        } else {
+            Text(canvas.cr, cx, 22, title.substr(0, split).c_str(), 11, false, BLACK);
+            Text(canvas.cr, cx, 35, title.substr(split + 1).c_str(), 11, false, BLACK);
+        }
+    }
+    Picture strip(width, height, TAB_KEY);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            Rgb c;
+            if (canvas.Ink(x, y, &c))
+                strip.At(x, y) = c;
+        }
+    return strip;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 1;
+    }
+    std::string folder = argv[1];
+    Picture tiles(436, 202, TILE_KEY);
+    for (const Item &item : ITEMS)
+        Draw_Item(tiles, item);
+    if (!Write_Bmp(tiles, folder + "/k7velta_icon_tiles.bmp") ||
+        !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp")) {
+        std::fprintf(stderr, "draw_screen_pictures: cannot write into %s\n", folder.c_str());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,237 @@
+// The design text of one combination of a general section: the group list
+// of the bending design at both detail levels, a failed group, the shear
+// block per direction and without direction, the interaction verdict and
+// the rule of the recommended values (EN 1992-1-1, 6.3.2 (5)). The result
+// rows are filled by hand; the figures the writer computes are worked out
+// in the comments.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beton_ec2/querschnitt/calc_125_biaxial_output.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "nad/nad_set.h"
+#include "report/vev_heading.h"
+#include "stbnch/calc_21_records.h"
+#include "tests/report/report_fixture.h"
+#include "tests/support/global_state.h"
+#include "tests/support/nad_test_env.h"
+
+namespace {
+
+class BiaxialOutput : public Nad_Env {
+  protected:
+    Calc21_Combination_Row row{};
+    Calc21_Result r{};
+    int groups = 4, inner = 0, detail = 1, intermediate = 0;
+
+    void SetUp() override
+    {
+        Nad_Env::SetUp();
+        Reset_Report_Globals();
+        Nad_Base_Number();
+        ACTIVE_NAD.base_number = 0; // recommended values
+        Calc21_Clear_Result(&r);
+        row.factor = 1.0;
+        CHECK_COUNTERS[0] = 0;
+        VEV_CHAPTER_NUMBER = 0; // headings as unnumbered bold lines
+    }
+
+    // The lines of text of one part (headings and text lines).
+    std::string Text(int part)
+    {
+        std::string text = Text_Of([&](FILE *f) {
+            Vev_Biaxial_Design_Results(&row, &r, groups, inner, f, detail, intermediate, part);
+        });
+        std::string lines;
+        size_t at = 0;
+        while (at < text.size()) {
+            size_t end = text.find('\n', at);
+            std::string line = text.substr(at, end - at);
+            if (!line.empty() && line[0] == ' ')
+                lines += line + "\n";
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        return lines;
+    }
+
+    // A bending result of twelve groups of 1.00 ... 12.00 cm2.
+    void Twelve_Groups()
+    {
+        row.n = -100.0;
+        row.m_y = 150.0;
+        row.m_z = 40.0;
+        r.effective_depth = 54.0;
+        r.lever_arm = 48.6;
+        r.compression_depth = 12.5;
+        r.strain_c1 = -3.5;
+        r.strain_s_min = -1.2;
+        r.strain_s_max = 12.3;
+        r.strain_c2 = 8.0;
+        r.zero_line_angle = 15.0;
+        groups = 12;
+        for (int k = 0; k < 12; ++k)
+            r.group_area[k] = k + 1.0;
+    }
+
+    // Shear values of the z direction (also those of the design without
+    // direction).
+    void Z_Values(double v_rd_max)
+    {
+        double *v = r.shear_z;
+        v[CALC21_SHEAR_RHO_L] = 0.5;
+        v[CALC21_SHEAR_LEVER_ARM] = 48.6;
+        v[CALC21_SHEAR_V_RD_C] = 100.0;
+        v[CALC21_SHEAR_THETA] = 21.8;
+        v[CALC21_SHEAR_V_RD_MAX] = v_rd_max;
+        v[CALC21_SHEAR_DELTA_F_TD] = 125.0;
+        r.utilisation_range[1] = 1;
+    }
+};
+
+const std::string ITEMS_1_TO_5 = "A╬\\s1╬r = 1.00 cm², A╬\\s2╬r = 2.00 cm², A╬\\s3╬r = 3.00 cm², "
+                                 "A╬\\s4╬r = 4.00 cm², A╬\\s5╬r = 5.00 cm²";
+const std::string ITEMS_6_TO_7 = "A╬\\s6╬r = 6.00 cm², A╬\\s7╬r = 7.00 cm²";
+const std::string ITEMS_8_TO_12 = "A╬\\s8╬r = 8.00 cm², A╬\\s9╬r = 9.00 cm², A╬\\s10╬r = 10.00 cm², "
+                                  "A╬\\s11╬r = 11.00 cm², A╬\\s12╬r = 12.00 cm²";
+
+} // namespace
+
+TEST_F(BiaxialOutput, GroupListsFiveThenSevenShortAndSevenPerLineLong)
+{
+    Twelve_Groups();
+    detail = 1;
+    EXPECT_EQ(Text(BIAXIAL_BENDING),
+              " ╬HBiegebemessung (EC 2, 6.1)╬r\n"
+              " Bemessungsgrößen: N╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 150.00 kNm, M╬\\z,Ed╬r = 40.00 kNm\n"
+              " Grenzdehnungen: ¥╬\\c1╬r = -3.500ë, ¥╬\\s1╬r = -1.200ë, ¥╬\\s2╬r = 12.300ë, ¥╬\\c2╬r = "
+              "8.000ë, ║╬\\k╬r = 15.00°\n"
+              " Bemessungshilfswerte: d = 54.0 cm, z = 48.6 cm, x = 12.50 cm\n"
+              " Bewehrung (Biegung/Normalkraft): " +
+                  ITEMS_1_TO_5 + "\n ╬t" + ITEMS_6_TO_7 + ", " + ITEMS_8_TO_12 + "\n");
+
+    detail = 2;
+    const std::string raw = Text(BIAXIAL_BENDING);
+    EXPECT_NE(raw.find(" ╬_Bewehrung\n " + ITEMS_1_TO_5 + ", " + ITEMS_6_TO_7 + "\n " + ITEMS_8_TO_12 + "\n"),
+              std::string::npos)
+        << raw;
+    EXPECT_NE(raw.find("statische Höhe d = 54.0 cm, Hebelarm der inneren Kräfte z = 48.6 cm, "
+                       "Betondruckzonenhöhe x = 12.50 cm\n"),
+              std::string::npos);
+}
+
+TEST_F(BiaxialOutput, FailedGroupEndsTheListAndClosesIt)
+{
+    Twelve_Groups();
+    r.group_area[2] = -1.0;
+    for (int level : {1, 2}) {
+        detail = level;
+        std::string raw = Text_Of([&](FILE *f) {
+            Vev_Biaxial_Design_Results(&row, &r, groups, inner, f, detail, intermediate, BIAXIAL_BENDING);
+        });
+        const std::string expected = "A╬\\s1╬r = 1.00 cm², A╬\\s2╬r = 2.00 cm², " + std::string(Vev_Red_On()) +
+                                     "A╬\\s╬r Fehler" + Vev_Colour_Off() + "\n";
+        EXPECT_NE(raw.find(expected), std::string::npos) << level;
+        EXPECT_EQ(raw.find("A╬\\s4╬r"), std::string::npos);
+    }
+}
+
+TEST_F(BiaxialOutput, NoEffectiveDepthEndsAfterTheForces)
+{
+    Twelve_Groups();
+    r.effective_depth = 0.0;
+    EXPECT_EQ(Text(BIAXIAL_BENDING),
+              " ╬HBiegebemessung (EC 2, 6.1)╬r\n"
+              " Bemessungsgrößen: N╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 150.00 kNm, M╬\\z,Ed╬r = 40.00 kNm\n");
+}
+
+TEST_F(BiaxialOutput, ShearInZOnlyPerDirection)
+{
+    row.v_z = -80.0;
+    Z_Values(400.0);
+    r.shear_combined[0] = r.shear_combined[2] = 3.5;
+    const std::string text = Text(BIAXIAL_SHEAR);
+    // 80 / 400 = 0.200 after the tab.
+    EXPECT_EQ(text, " ╬HSchubbemessung (EC 2, 6.2)╬r - jeweils in den Koordinatenrichtungen╬r\n"
+                    " ╬_Querkraft in z-Richtung\n"
+                    " Bemessungsquerkraft V╬\\z,Ed╬r = 80.00 kN\n"
+                    " Bemessungshilfswerte: ╦╬\\lz╬r = 0.50%, z╬\\z╬r' = 48.6 cm, V╬\\z,Rd,c╬r = 100.00 kN, "
+                    "░╬\\z╬r = 21.80°, V╬\\z,Rd,max╬r = 400.00 kN,\n"
+                    " ╬tAB╬\\z╬r = 1 für V╬\\z,Ed╬r/V╬\\z,Rd,max╬r = 0.200, úF╬\\zs,Ed╬r = 125.00 kN\n"
+                    " Bewehrung a╬\\sbv,z╬r = 3.50 cm²/m\n"
+                    " ╬_Bewehrung gesamt\n"
+                    " a╬\\sbv╬r = 3.50 cm²/m\n");
+}
+
+TEST_F(BiaxialOutput, WithoutDirectionTheUtilisationIsOfTheResultant)
+{
+    // V_res = sqrt(300^2 + 0^2) = 300 kN; 300 / 600 = 0.500 in both forms.
+    row.v_y = 300.0;
+    Z_Values(600.0);
+    r.flags = 0x4000000;
+    for (int level : {1, 2}) {
+        detail = level;
+        std::string raw = Text_Of([&](FILE *f) {
+            Vev_Biaxial_Design_Results(&row, &r, groups, inner, f, detail, intermediate, BIAXIAL_SHEAR);
+        });
+        EXPECT_NE(raw.find("Bemessungsquerkraft V╬\\Ed╬r = 300.00 kN\n"), std::string::npos) << level;
+        EXPECT_NE(raw.find("V╬\\Ed╬r/V╬\\Rd,max╬r = 0.500"), std::string::npos) << level;
+        EXPECT_NE(raw.find("Kelbrin"), std::string::npos);
+        EXPECT_EQ(raw.find(" gesamt"), std::string::npos);
+    }
+}
+
+TEST_F(BiaxialOutput, InteractionVerdictAndRecommendedValueRule)
+{
+    // Without direction, V_z 50 kN and T 10 kNm: the recommended-value sum
+    // T/T_Rd,c + V/V_Rd,c = 10/20 + 50/100 = 1.000 -> only minimum links.
+    row.v_z = 50.0;
+    row.t = 10.0;
+    Z_Values(600.0);
+    r.flags = 0x4000000;
+    r.torsion[6] = 30.0;  // V_Ed,T+V of z
+    r.torsion[14] = 20.0; // T_Rd,c of z
+    r.torsion[10] = 1.0005;
+    std::string text = Text(BIAXIAL_SHEAR);
+    EXPECT_NE(text.find(" Für T╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r = 1.000  \xF3  1: nur Mindestbewehrung "
+                        "erforderlich (s. EC 2, 6.3.2(5))\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Nachweis"), std::string::npos);
+
+    struct Case {
+        double t_rd_c, ratio;
+        bool ok;
+    };
+    // T_Rd,c 5: 10/5 + 0.5 = 2.5 -> the verdict; T_Rd,c -1 (an error code):
+    // no sum, the verdict decides.
+    for (const Case c : {Case{5.0, 1.0005, true}, Case{5.0, 1.0011, false}, Case{-1.0, 1.0005, true}}) {
+        CHECK_COUNTERS[0] = 0;
+        r.torsion[14] = c.t_rd_c;
+        r.torsion[10] = c.ratio;
+        text = Text(BIAXIAL_SHEAR);
+        EXPECT_EQ(text.find("nur Mindestbewehrung"), std::string::npos) << c.t_rd_c;
+        const std::string value = c.ok ? " = 1.000  " : " = 1.001  ";
+        EXPECT_NE(text.find(value), std::string::npos) << text;
+        EXPECT_NE(text.find(c.ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), std::string::npos);
+        EXPECT_EQ(CHECK_COUNTERS[0], c.ok ? 0 : 1);
+    }
+}
+
+TEST_F(BiaxialOutput, TorsionLabelsAndUnitsPerDirection)
+{
+    row.v_y = 40.0;
+    row.t = 12.0;
+    r.shear_y[CALC21_SHEAR_V_RD_MAX] = 300.0;
+    r.torsion[3] = 35.0; // V_Ed,T+V of y
+    r.torsion[11] = 25.0;
+    detail = 2;
+    std::string text = Text(BIAXIAL_SHEAR);
+    EXPECT_NE(text.find("Querkraft infolge Torsion V╬\\y,Ed,T+V╬r = 35.00 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("Bemessungsmoment T╬\\Ed╬r = 12.00 kNm"), std::string::npos);
+    EXPECT_NE(text.find("T╬\\y,Rd,max╬r = 25.00 kNm"), std::string::npos);
+    row.v_y = 0.0;
+    text = Text(BIAXIAL_SHEAR);
+    EXPECT_NE(text.find("Querkraft infolge Torsion V╬\\y,Ed,T╬r = 35.00 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("6.3)╬r - jeweils"), std::string::npos);
+}

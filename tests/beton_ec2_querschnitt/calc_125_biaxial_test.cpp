@@ -1,0 +1,513 @@
+// The design on the general section in the calculation run: the block
+// filled from the model (section kinds, covers by position, polygon with
+// its openings, runs and point openings, refused group counts), the load
+// rows, the transfer of hand-filled driver results, and the agreement of
+// the biaxial with the uniaxial road for sections both can design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "beton_ec2/querschnitt/calc_125_biaxial.h"
+#include "beton_ec2/querschnitt/calc_125_biaxial_block.h"
+#include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
+#include "beton_ec2/querschnitt/calc_125_design.h"
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "calc_run_fixture.h"
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_model.h"
+#include "didivaze/xziruri_section.h"
+#include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_records.h"
+#include "stbnch/calc_21_section.h"
+#include "tests/report/report_fixture.h"
+
+namespace {
+
+class Biaxial_Run : public Calc_Run {
+  protected:
+    Calc21_Block *b = &CALC21_BLOCK;
+
+    void SetUp() override
+    {
+        Calc_Run::SetUp();
+        Calc21_Reset_State();
+        Reset_Ziruri_Engine_Globals();
+        Fresh_Materials();
+        CHECK_COUNTERS[0] = CHECK_COUNTERS[6] = 0;
+        m->uniaxial = 0;
+        Covers(4.0, 6.0, 5.0, 5.0);
+    }
+
+    void TearDown() override
+    {
+        Release_Biaxial_Rows(b);
+        if (b->ziruri) {
+            b->ziruri->section_flags &= ~ZIRURI_SF_KEEP;
+            Ziruri_Free_Section(b->ziruri);
+            b->ziruri = nullptr;
+        }
+        Fresh_Materials();
+        Calc21_Reset_State();
+        Reset_Ziruri_Engine_Globals();
+        Calc_Run::TearDown();
+    }
+
+    // The block's material set as the first design leaves it (one concrete,
+    // two steels): a test that runs the plausibility step by hand leaves it
+    // with a steel entry per group.
+    void Fresh_Materials()
+    {
+        if (!CALC21_SETUP_DONE)
+            return;
+        Stbmat_Free(&b->materials);
+        ASSERT_EQ(Stbmat_Alloc(&b->materials, 1, 2), 0);
+    }
+
+    // Covers top, bottom, left, right [cm]; the corner groups follow them.
+    void Covers(double top, double bottom, double left, double right)
+    {
+        m->d_top = top;
+        m->d_bottom = bottom;
+        m->d_left = left;
+        m->d_right = right;
+        Model_Normalise_Groups(m.get());
+        Model_Derive_Values(m.get());
+    }
+
+    // Load table `type` and fresh result arrays.
+    void Table(int type, const std::vector<Run_Load> &loads)
+    {
+        Loads(type, loads);
+        Model_Reset_Results(m.get());
+    }
+
+    int Fill(int type = CHECK_BENDING, FILE *stream = nullptr)
+    {
+        if (!CALC21_SETUP_DONE) {
+            Calc21_Init_Block(b);
+            EXPECT_EQ(Stbmat_Alloc(&b->materials, 1, 2), 0);
+            CALC21_SETUP_DONE = 1;
+        } else {
+            Calc21_Clear_Block(b);
+            Stbmat_Reset(&b->materials);
+        }
+        return Fill_Biaxial_Block(m.get(), type, b, stream);
+    }
+
+    // A polygon position: the outline (y, z) [cm] and bar groups of one bar each.
+    void Polygon(const std::vector<std::pair<double, double>> &outline,
+                 const std::vector<std::pair<double, double>> &bars)
+    {
+        m->section_type = SECTION_POLYGON;
+        Clear_Polygon_Lists(m.get());
+        m->outline.count = (int)outline.size();
+        for (size_t i = 0; i < outline.size(); ++i)
+            m->outline.entries[i] = Point_Entry{(int)i + 1, outline[i].first, outline[i].second, 0.0};
+        m->bar_group_count = (int)bars.size();
+        for (size_t i = 0; i < bars.size(); ++i) {
+            Point_List &g = m->bar_groups[i];
+            g.count = 1;
+            g.entries[0] = Point_Entry{1, bars[i].first, bars[i].second, 0.0};
+            g.group_number = (int)i + 1;
+            g.rank = 1;
+            g.as0 = 0.0;
+            g.as1 = 50.0;
+        }
+        Model_Normalise_Groups(m.get());
+        Model_Derive_Values(m.get());
+    }
+};
+
+Ziruri_Node *Bar_Node(Ziruri_Group *group)
+{
+    Ziruri_Point *p = group ? Ziruri_Get_Point(group, 0) : nullptr;
+    return p ? p->node : nullptr;
+}
+
+} // namespace
+
+TEST_F(Biaxial_Run, RectangleCoversByPositionPutTheBarsOnTheModelsGroups)
+{
+    // Covers top 4, bottom 6, left 3, right 7: the block's "bottom" is the
+    // drawn top (z = 0), its "right" the drawn left (+y).
+    Covers(4.0, 6.0, 3.0, 7.0);
+    ASSERT_EQ(Fill(), 0);
+    EXPECT_EQ(b->section_kind, 0);
+    EXPECT_EQ(b->bar_layout, 1);
+    EXPECT_DOUBLE_EQ(b->bottom_cover, 4.0);
+    EXPECT_DOUBLE_EQ(b->top_cover, 6.0);
+    EXPECT_DOUBLE_EQ(b->right_cover, 3.0);
+    EXPECT_DOUBLE_EQ(b->left_cover, 7.0);
+    EXPECT_NEAR(b->concrete_area, 0.18, 1e-12); // 30 x 60 cm
+
+    ASSERT_EQ(Calc21_Check_Plausibility(b, nullptr), 0);
+    Ziruri_Group *handles[MSQ_HANDLE_COUNT] = {};
+    Ziruri_Section *section = nullptr;
+    ASSERT_EQ(Calc21_Build_Section(b, handles, &section), 1);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        Ziruri_Node *node = Bar_Node(handles[b->first_bar_group + k]);
+        ASSERT_NE(node, nullptr);
+        // Group 1 at (15 - 3, 60 - 6), 2 at (7 - 15, 54), 3 at (-8, 4), 4 at (12, 4) cm.
+        EXPECT_NEAR(node->y, 0.01 * m->groups[k].y, 1e-12);
+        EXPECT_NEAR(node->z, 0.01 * m->groups[k].z, 1e-12);
+    }
+    Ziruri_Free_Section(section);
+}
+
+TEST_F(Biaxial_Run, SectionKindsAndGroupCounts)
+{
+    m->reinforcement_variant = 2; // bars at given places: one group per entry
+    m->group_count = 7;
+    for (int k = 0; k < 7; ++k)
+        m->groups[k] = Reinforcement_Group{k + 1, 1, 4, 10.0 - 3.0 * k, 30.0, 0.0, 10.0, 0.0, -1.0, 0.0};
+    ASSERT_EQ(Fill(), 0);
+    EXPECT_EQ(b->bar_layout, 3);
+    EXPECT_EQ(b->group_count, 7);
+    EXPECT_EQ(b->free_bar_count, 7);
+    EXPECT_DOUBLE_EQ(b->free_bars[6].y, -8.0);
+    EXPECT_DOUBLE_EQ(b->free_bars[6].z, 0.0); // 30 cm from the top of 60: the centre
+    for (int variant : {0, 1}) {
+        m->reinforcement_variant = variant;
+        Covers(4.0, 6.0, 5.0, 5.0);
+        ASSERT_EQ(Fill(), 0);
+        EXPECT_EQ(b->group_count, 4);
+        EXPECT_EQ(b->bar_layout, variant == 0 ? 2 : 1);
+    }
+    // Upstand beam h 60 with its slab h_p 20, b_p 100 at the drawn bottom.
+    m->section_type = SECTION_UPSTAND;
+    m->h_bottom = 20.0;
+    m->b_bottom = 100.0;
+    Covers(4.0, 6.0, 5.0, 5.0);
+    ASSERT_EQ(Fill(), 0);
+    EXPECT_EQ(b->section_kind, 1);
+    EXPECT_DOUBLE_EQ(b->step_height, 40.0);
+    EXPECT_DOUBLE_EQ(b->width, 100.0);
+    EXPECT_DOUBLE_EQ(b->lower_width, 30.0);
+}
+
+TEST_F(Biaxial_Run, PolygonWithTooManyGroupsIsRefusedNotCut)
+{
+    Polygon({{0, 0}, {60, 0}, {60, 60}, {0, 60}}, {{5, 5}});
+    m->bar_group_count = 60;
+    m->line_group_count = 10;
+    for (int i = 0; i < 60; ++i)
+        m->bar_groups[i] = m->bar_groups[0];
+    m->group_count = 70;
+    FILE *out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Fill(CHECK_BENDING, out), 1);
+    EXPECT_NE(Stream_Text(out).find("Polygon: zu viele Bewehrungsgruppen (höchstens 62)"), std::string::npos);
+    std::fclose(out);
+    // A group list that does not match the bar and line groups.
+    m->bar_group_count = 2;
+    m->line_group_count = 0;
+    m->group_count = 3;
+    EXPECT_EQ(Fill(), 1);
+}
+
+TEST_F(Biaxial_Run, ReversedOutlineRunsBackwardsAndTheModelKeepsItsOrder)
+{
+    // Entered clockwise: (0,0), (0,40), (40,40), (40,0) with the flag.
+    Polygon({{0, 0}, {0, 40}, {40, 40}, {40, 0}}, {{5, 5}, {35, 35}});
+    m->reversed[0] = 1;
+    ASSERT_EQ(Fill(), 0);
+    ASSERT_NE(b->ziruri, nullptr);
+    Ziruri_Group *outline = Ziruri_Get_Group(b->ziruri, 0);
+    ASSERT_NE(outline, nullptr);
+    ASSERT_EQ(Ziruri_Count_Boundary_Edges(outline), 4);
+    // Point 1 first, then 4, 3, 2: the first edge runs to (40, 0) cm.
+    Ziruri_Edge *first = Ziruri_Get_Boundary_Edge(outline, 0);
+    EXPECT_NEAR(first->anf->y, 0.0, 1e-12);
+    EXPECT_NEAR(first->end->y, 0.40, 1e-12);
+    EXPECT_NEAR(first->end->z, 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(m->outline.entries[1].y, 0.0);
+    EXPECT_DOUBLE_EQ(m->outline.entries[1].z, 40.0);
+    EXPECT_EQ(b->section_kind, 4);
+    EXPECT_DOUBLE_EQ(b->step_height, 2.0); // single-bar groups
+    EXPECT_DOUBLE_EQ(b->width, 0.0);
+}
+
+TEST_F(Biaxial_Run, PointOpeningTakesItsAreaOffTheConcrete)
+{
+    // Square 40 x 40 cm = 1600 cm2, a point opening of 100 cm2: 1500 cm2.
+    Polygon({{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{5, 5}, {35, 5}, {35, 35}, {5, 35}});
+    m->point_openings.count = 1;
+    m->point_openings.entries[0] = Point_Entry{1, 20.0, 20.0, 100.0};
+    Model_Derive_Values(m.get());
+    ASSERT_EQ(Fill(), 0);
+    EXPECT_DOUBLE_EQ(b->width, 1.0);
+    Table(CHECK_BENDING, {{0.0, 50.0}});
+    m->min_reinforcement = 0;
+    EXPECT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
+    EXPECT_NEAR(CALC21_BLOCK.concrete_area, 0.15, 1e-9);
+}
+
+TEST_F(Biaxial_Run, LoadRowsScaleAndDropWhatTheTypeDoesNotTake)
+{
+    Table(CHECK_BENDING, {{0.0, 0.0}});
+    Load_Combination &l = m->loads[CHECK_BENDING][0];
+    l.n = 0.9;        // 0.0009 kN
+    l.m_y = 150.0e6;  // 150 kNm
+    l.m_z = -20.0e6;
+    l.v_z = 80.0e3;
+    l.t = 5.0e6;
+    m->shear_on = 0;
+    ASSERT_EQ(Fill(), 0);
+    Calc21_Combination_List *list = Fill_Biaxial_Settings_And_Loads(m.get(), CHECK_BENDING, 0, 1, b);
+    ASSERT_EQ(list, &b->design_list);
+    const Calc21_Combination_Row &row = list->rows[0];
+    EXPECT_EQ(row.n, 0.0);
+    EXPECT_DOUBLE_EQ(row.m_y, 150.0);
+    EXPECT_DOUBLE_EQ(row.m_z, -20.0);
+    EXPECT_EQ(row.v_z, 0.0);
+    EXPECT_EQ(row.t, 0.0);
+    EXPECT_DOUBLE_EQ(row.factor, 1.0);
+    Release_Biaxial_Rows(b);
+
+    // A fatigue call for one combination still has two rows.
+    m->check_fatigue = 1;
+    Table(CHECK_FATIGUE, {{0.0, 100.0}});
+    list = Fill_Biaxial_Settings_And_Loads(m.get(), CHECK_FATIGUE, 0, 1, b);
+    ASSERT_EQ(list, &b->fatigue_list);
+    EXPECT_EQ(list->count, 2);
+    Release_Biaxial_Rows(b);
+
+    // The tightness check has no design on the general section.
+    m->check_tightness = 1;
+    Table(CHECK_TIGHTNESS, {{0.0, 100.0}});
+    EXPECT_EQ(Design_Combination(m.get(), CHECK_TIGHTNESS, 0, nullptr), 0);
+    EXPECT_EQ(m->results[CHECK_TIGHTNESS][0].forces[FORCE_M_Y], 0.0);
+}
+
+TEST_F(Biaxial_Run, SlabsAndCirclesGoTheUniaxialWay)
+{
+    for (int type : {SECTION_SLAB, SECTION_CIRCLE}) {
+        m->section_type = type;
+        m->r_outer = 30.0;
+        m->d_outer = 5.0;
+        Model_Derive_Values(m.get());
+        m->uniaxial = 0;
+        EXPECT_TRUE(Model_Designs_Uniaxial(m.get()));
+        EXPECT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0) << type;
+        EXPECT_GT(Amounts(CHECK_BENDING, 0)[AMOUNT_TOTAL], 0.0) << type;
+    }
+}
+
+namespace {
+
+// A block with hand-filled results of `rows` rows (4 groups), as the driver
+// leaves it.
+struct Hand_Block {
+    Calc21_Block block{};
+    explicit Hand_Block(int rows)
+    {
+        block.group_count = 4;
+        EXPECT_EQ(Calc21_Alloc_Combinations(&block.design_list.rows, rows), -1);
+        block.design_list.count = rows;
+        EXPECT_EQ(Calc21_Alloc_Results(&block.results, rows), -1);
+    }
+    ~Hand_Block() { Release_Biaxial_Rows(&block); }
+};
+
+} // namespace
+
+TEST_F(Biaxial_Run, BendingTransferOfHandFilledResults)
+{
+    Table(CHECK_BENDING, {{0.0, 0.0}});
+    m->min_reinforcement = 0;
+    m->output_control.detail_level = 0;
+    Hand_Block h(1);
+    Calc21_Block &hb = h.block;
+    hb.start_links = 2.0;
+    hb.groups[0].base_area = 1.5;
+    Calc21_Combination_Row &row = hb.design_list.rows[0];
+    row = Calc21_Combination_Row{1.0, -120.0, 150.0, -30.0, 0, 0, 0, 0, 0, 40.0, -60.0, 8.0};
+    Calc21_Result &r = hb.results[0];
+    r.effective_depth = 54.0;
+    const double areas[4] = {1.5, 2.5, 0.0, 4.0};
+    for (int k = 0; k < 4; ++k)
+        r.group_area[k] = areas[k];
+    r.strain_c1 = -3.5;
+    r.strain_c2 = 1.2;
+    r.strain_s_max = 10.0;
+    r.strain_s_min = -2.1;
+    r.zero_line_angle = 200.0;
+    r.shear_combined[0] = 4.0;
+    r.shear_combined[3] = 3.0;
+    r.shear_combined[4] = 1.0;
+    r.torsion[0] = -3.0; // an error code of the torsion links
+    r.torsion[1] = 6.0;
+    r.torsion[9] = -2.0; // interaction codes without 0x4000 become 0
+    r.torsion[10] = 0.8;
+    EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &hb, CHECK_BENDING, 0, 1, false, nullptr), 0);
+    const Combination_Result &q = m->results[CHECK_BENDING][0];
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_N], -120000.0);
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_M_Y], 150.0e6);
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_M_Z], -30.0e6);
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_V_Y], 40000.0);
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_V_Z], -60000.0);
+    EXPECT_DOUBLE_EQ(q.forces[FORCE_T], 8.0e6);
+    const double *a = q.amounts.value;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(a[AMOUNT_GROUP_FIRST + k], areas[k]);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_LINKS_SHEAR], 4.0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_LINKS_TORSION], -3.0); // a code, never doubled
+    EXPECT_DOUBLE_EQ(a[AMOUNT_SHEAR_FURTHER], -3.0); // a code as operand stays a code
+    EXPECT_DOUBLE_EQ(a[AMOUNT_TORSION_BARS], 6.0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_TORSION_U_Y], 0.0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_TORSION_U_Z], 0.8);
+    // Total: 1.5 + 2.5 + 0 + 4 = 8 cm2 over A_c 1800 cm2.
+    EXPECT_NEAR(a[AMOUNT_TOTAL], 8.0 / 1800.0, 1e-12);
+    const double strains[5] = {-3.5, 1.2, 10.0, -2.1, 200.0}; // eps_c1, eps_c2, eps_s2, eps_s1, angle
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_EPS_C1 + i), strains[i]);
+    EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST], 1.5);
+    EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_LINKS_SHEAR], 2.0);
+
+    // Links 2.0 of one leg: 4.0, and 12 = max(1, 2, 4 + 3) = 7.
+    r.torsion[0] = 2.0;
+    EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &hb, CHECK_BENDING, 0, 1, false, nullptr), 0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_LINKS_TORSION], 4.0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_SHEAR_FURTHER], 7.0);
+    // The links-failed flag before element 12 is formed.
+    r.flags = 0x200;
+    EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &hb, CHECK_BENDING, 0, 1, false, nullptr), 0);
+    EXPECT_DOUBLE_EQ(a[AMOUNT_LINKS_SHEAR], -1.0);
+}
+
+TEST_F(Biaxial_Run, NoEffectiveDepthFailsWithAndWithoutStream)
+{
+    Table(CHECK_BENDING, {{0.0, -150.0}});
+    m->min_reinforcement = 0;
+    for (bool with_stream : {false, true}) {
+        m->output_control.detail_level = with_stream ? 1 : 0;
+        Hand_Block h(1);
+        h.block.design_list.rows[0] = Calc21_Combination_Row{1.0, 0.0, -150.0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k)
+            h.block.results[0].group_area[k] = 3.0;
+        FILE *out = with_stream ? std::tmpfile() : nullptr;
+        EXPECT_NE(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_BENDING, 0, 1, false, out), 0);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, 0)[AMOUNT_GROUP_FIRST + k], -1.0) << with_stream;
+        if (out)
+            std::fclose(out);
+    }
+}
+
+TEST_F(Biaxial_Run, BeamMinimumRowsFillFourDistinctSlots)
+{
+    Table(CHECK_BENDING, {{0.0, 100.0}});
+    m->min_reinforcement = 2;
+    m->output_control.detail_level = 0;
+    // One combination and six appended rows [kNm].
+    const double pairs[6][2] = {{36.25, 0}, {0, 21.75}, {-36.25, 0}, {0, -21.75}, {36.25, 0}, {10, 10}};
+    Hand_Block h(7);
+    h.block.design_list.rows[0] = Calc21_Combination_Row{1.0, 0.0, 100.0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < 7; ++k) {
+        h.block.results[k].effective_depth = 54.0;
+        h.block.results[k].group_area[0] = 1.0 + k;
+    }
+    for (int k = 0; k < 6; ++k) {
+        h.block.design_list.rows[k + 1].m_y = pairs[k][0];
+        h.block.design_list.rows[k + 1].m_z = pairs[k][1];
+    }
+    EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_BENDING, 0, 1, false, nullptr), 0);
+    for (int s = 0; s < 4; ++s) {
+        const Combination_Result &slot = m->extra_results[s];
+        EXPECT_DOUBLE_EQ(slot.forces[FORCE_M_Y], pairs[s][0] * 1e6) << s;
+        EXPECT_DOUBLE_EQ(slot.forces[FORCE_M_Z], pairs[s][1] * 1e6) << s;
+        EXPECT_DOUBLE_EQ(slot.amounts.value[AMOUNT_GROUP_FIRST], 2.0 + s) << s; // the row's own groups
+        EXPECT_DOUBLE_EQ(Result_Value(&slot, RESULT_MINIMUM_MARK), 1.0);
+    }
+}
+
+TEST_F(Biaxial_Run, SafetyAndStrainStateTransfers)
+{
+    struct Case {
+        double t;
+        int failed;
+        const char *text;
+        int counter;
+    };
+    // t = 1.25: U_t = 1/1.25 = 0.800; t = 0.95 below 0.999: not ok.
+    const Case cases[] = {
+        {1.25, 0, "t = 1.25 > 1 ", 0},
+        {0.95, 0, "t = 0.95 < 1 ", 1},
+        {0.0, 1, "Sicherheit nicht ermittelbar", 0},
+    };
+    m->check_safety = 1;
+    m->output_control.detail_level = 1;
+    Table(CHECK_SAFETY, {{0.0, 100.0}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t);
+        CHECK_COUNTERS[CHECK_SAFETY] = 0;
+        Hand_Block h(1);
+        h.block.design_list.rows[0] = Calc21_Combination_Row{1.0, 0.0, 100.0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        h.block.groups[0].base_area = 5.0;
+        h.block.results[0].load_factor = c.t;
+        std::string text = Text_Of([&](FILE *f) {
+            EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_SAFETY, 0, 1, false, f), c.failed);
+        });
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+        EXPECT_EQ(CHECK_COUNTERS[CHECK_SAFETY], c.counter);
+        EXPECT_DOUBLE_EQ(Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY), c.t);
+        if (c.t == 1.25) {
+            EXPECT_NE(text.find(std::string(Vev_Mark_Ok()) + "╬r  (U╬\\t╬r = 1/t = 0.800)"), std::string::npos);
+            EXPECT_NE(text.find("Bewehrung: A╬\\s1╬r = 5.00 cm╬/2╬r, A╬\\s2╬r = 0.00 cm╬/2╬r"), std::string::npos);
+        }
+    }
+    m->check_strain = 1;
+    Table(CHECK_STRAIN, {{0.0, 100.0}});
+    Hand_Block h(1);
+    h.block.results[0].flags = 0x10;
+    std::string text = Text_Of([&](FILE *f) {
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_STRAIN, 0, 1, false, f), 1);
+    });
+    EXPECT_DOUBLE_EQ(Result_Value(&m->results[CHECK_STRAIN][0], RESULT_STRAIN_FAILED), 1.0);
+    EXPECT_NE(text.find("Dehnungszustand nicht ermittelbar"), std::string::npos);
+}
+
+TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)
+{
+    struct Case {
+        const char *what;
+        int type;
+        double m_y; // kNm
+    };
+    for (const Case &c : {Case{"rectangle 30/60", SECTION_RECTANGLE, 200.0}, Case{"slab beam", SECTION_T_BEAM, 350.0}}) {
+        SCOPED_TRACE(c.what);
+        m->section_type = c.type;
+        m->h_top = 15.0;
+        m->b_top = 100.0;
+        m->min_reinforcement = 0;
+        m->auto_ranking = 1;
+        Covers(4.0, 6.0, 5.0, 5.0);
+        for (int k = 0; k < 4; ++k)
+            m->groups[k].as_max = 100.0;
+        Table(CHECK_BENDING, {{0.0, c.m_y}});
+        Set_Check_Design_Values(m.get(), CHECK_BENDING); // gamma_c 1.5, gamma_s 1.15 as the run sets them
+
+        m->uniaxial = 1;
+        ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
+        const double a_su = Amounts(CHECK_BENDING, 0)[AMOUNT_BOTTOM];
+        // Bounds by hand: d = 60 - 6 = 54 cm, the steel at the B500A limit
+        // strain 22.5 per mille carries 434.8 + 21.7 x (22.5 - 2.17) / (25 -
+        // 2.17) = 454.1 N/mm2 (EN 1992-1-1, 3.2.7, k = 1.05); the lever arm
+        // lies between 0.9 d and d: M / (d sigma) <= A_s <= M / (0.9 d sigma).
+        EXPECT_GE(a_su, 100.0 * c.m_y / (54.0 * 45.41)); // kNcm over cm and kN/cm2
+        EXPECT_LE(a_su, 100.0 * c.m_y / (0.9 * 54.0 * 45.41));
+
+        m->uniaxial = 0;
+        ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
+        const double *a = Amounts(CHECK_BENDING, 0);
+        // Groups 1 and 2 lie at the drawn bottom (z = h - 6 cm).
+        const double total = a[AMOUNT_GROUP_FIRST] + a[AMOUNT_GROUP_FIRST + 1];
+        EXPECT_NEAR(total, a_su, 0.003 * a_su) << a_su;
+        EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + 2], 0.0, 1e-9);
+        EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + 3], 0.0, 1e-9);
+    }
+}
