@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/calc_125_run.h"
+#include "beton_ec2/querschnitt/temperature_store.h"
 #include "pages/form_transfer.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_files.h"
@@ -31,6 +32,7 @@
 #include "platform/gui/vev_viewer.h"
 #include "platform/log.h"
 #include "report/vev_document.h"
+#include "stbem/dru_brand_store.h"
 #include "toolkit/question_sheet.h"
 #include "toolkit/view_area.h"
 
@@ -156,6 +158,11 @@ int Write_Position_Output()
         _Report_List_Not_Written(errno);
     } else {
         Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
+        // Refresh mode writes no input file, with which the temperature
+        // profiles are saved otherwise: the profiles of this run are saved
+        // here, so that the next refresh takes them instead of computing.
+        if (REFRESH_MODE && TEMP_PROFILE_COUNT > 0)
+            Write_Temperature_Store();
         errno = 0;
         if (Vev_Close_Document(document) != 0)
             _Report_List_Not_Written(errno);

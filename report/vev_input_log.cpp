@@ -18,6 +18,7 @@
 #include "nad/nad_set.h"
 #include "platform/layout/vev_layout.h"
 #include "report/text_column_utils.h"
+#include "report/vev_input_log_fire.h"
 #include "report/vev_durability.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
@@ -486,6 +487,8 @@ void Vev_Input_Log(Section_Model *model, int selector, FILE *stream)
     Vev_Input_Log_Block_Begin(stream, selector);
     if (selector == CHECK_BENDING)
         Vev_Input_Log_Bending(model, stream);
+    else if (selector == CHECK_FIRE)
+        Vev_Input_Log_Fire(model, stream);
     else
         Vev_Input_Log_Check_Parameters(model, selector, stream);
     Vev_Input_Log_Block_End(model, selector, stream);

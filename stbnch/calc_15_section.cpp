@@ -10,7 +10,7 @@
 #include "frame/mem_alloc.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_section_internal.h"
-#include "stbnch/standin_calc_15_fire.h"
+#include "stbnch/calc_15_fire.h"
 
 namespace {
 
@@ -127,12 +127,12 @@ void Run_Stages(Calc15_Run *run)
     if (!Calc15_Totals(run) || kind != 0)
         return;
     if (b->fire_switch && b->section_kind >= 0 && b->section_kind <= 3 &&
-        Calc15_Fire_Profile_Stage(b, run->section, run->sub_rows, run->positions) != 0) {
+        Calc15_Fire_Profile_Stage(run) != 0) {
         b->result.total_as_sum = -1.0;
         return;
     }
     if (b->fire_table_switch && b->fire_table_member != 2)
-        Calc15_Fire_Table_Stage(b, run->section, run->sub_rows, run->positions);
+        Calc15_Fire_Table_Stage(run);
     if (b->tightness_switch && b->tightness_mode == 0)
         Calc15_Tightness_Depths(run);
 }

@@ -13,7 +13,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/standin_fire_class.h"
+#include "beton_ec2/querschnitt/design_fire_class.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
 #include "material/reinforcing_steels.h"

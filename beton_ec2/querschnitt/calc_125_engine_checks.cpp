@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
+#include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "itools/bar_diameter.h"
@@ -127,9 +128,14 @@ void Fire_Settings(const Section_Model *m, Calc15_Block *b)
         b->fire_table_member = m->fire_method == 1 ? 1 : 3;
         b->fire_table_values[FIRE_TAB_LOAD_FACTOR] = 1.0;
         b->fire_table_values[FIRE_TAB_L0] = m->fire_l0;
+        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // eta_fi, EN 1992-1-2, 2.4.2 (3)
         return;
     }
     // Hot design with a temperature profile: the fire settings one to one.
+    // The design loop runs before the fire stage and needs the ratio limit
+    // of the bending design (without it every row exceeds a limit of 0).
+    b->max_reinf = m->max_reinforcement_ratio;
+    b->max_reinf_in_percent = 1;
     b->fire_switch = 2; // the calculation run fills the fire list
     b->fire_method = m->fire_profile_method;
     b->fire_sides = m->fire_sides;

@@ -18,7 +18,6 @@
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 
-double FIRE_LOAD_LEVEL = 0.7;
 int CALC15_SETUP_DONE = 0;
 
 namespace {

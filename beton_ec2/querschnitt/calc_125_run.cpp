@@ -20,7 +20,7 @@
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
-#include "beton_ec2/querschnitt/standin_check_chapters.h"
+#include "beton_ec2/querschnitt/vev_fire_design.h"
 #include "report/vev_durability.h"
 #include "report/vev_fatigue_chapter.h"
 #include "beton_ec2/querschnitt/calc_125_report.h"

@@ -22,6 +22,10 @@
 // water-tightness, fatigue), each with its own list: M = 120 kNm for the
 // stresses, the crack width and the water-tightness, the fatigue pair
 // M = 120 / 40 kNm.
+// examples/rechteck_brand: the rectangle of examples/rechteck_dauerhaft with
+// the fire design by temperature profile: zone method, R 90 (ISO 834),
+// exposed on the bottom and both sides, the hot design of the combination
+// (0, +140 kNm) with C30/37 and B500B.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -82,13 +86,13 @@ std::string First_Difference(const std::string &a, const std::string &b)
 } // namespace
 
 // The examples.
-enum class Example { PLAIN, DURABLE, SHEAR, SERVICE };
+enum class Example { PLAIN, DURABLE, SHEAR, SERVICE, FIRE };
 
 // The model of an example: the default position made into the rectangle
 // of the hand values with the three combinations.
 Model_Ptr Example_Model(Example example)
 {
-    const bool durability = example == Example::DURABLE;
+    const bool durability = example == Example::DURABLE || example == Example::FIRE;
     Model_Ptr m = New_Model();
     Model_Set_Defaults(m.get());
     m->h = 60.0;
@@ -125,6 +129,19 @@ Model_Ptr Example_Model(Example example)
         m->loads[CHECK_FATIGUE][0].m_y = 120.0 * 1e6;
         m->loads[CHECK_FATIGUE][1].m_y = 40.0 * 1e6;
     }
+    if (example == Example::FIRE) {
+        m->steel_index[0] = m->steel_index[1] = 4; // B500B
+        m->check_fire = 1;
+        m->fire_method = 0;
+        m->fire_hot_design = 1;
+        m->fire_profile_method = 0;
+        m->fire_log_profile = 1;
+        m->fire_profile_only = 0;
+        m->fire_sides = 1 | 2 | 8;
+        m->fire_duration = 90;
+        Loads_Alloc_Table(m.get(), 1, CHECK_FIRE);
+        m->loads[CHECK_FIRE][0].m_y = 140.0 * 1e6; // N*mm
+    }
     Model_Derive_Values(m.get());
     return m;
 }
@@ -132,7 +149,7 @@ Model_Ptr Example_Model(Example example)
 void Check_Example(const char *folder, Example example, const std::function<int()> &messages)
 {
     SCOPED_TRACE(folder);
-    const bool durability = example == Example::DURABLE;
+    const bool durability = example == Example::DURABLE || example == Example::FIRE;
     ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
     const std::string path = std::string(EXAMPLE_DIR) + folder + "/R001_01.INP";
     Model_Ptr model = Example_Model(example);
@@ -154,7 +171,8 @@ void Check_Example(const char *folder, Example example, const std::function<int(
     EXPECT_EQ(m->h, 60.0);
     EXPECT_EQ(m->b, 30.0);
     EXPECT_EQ(m->concrete_class, 9);
-    EXPECT_EQ(m->steel_index[0], 3);
+    EXPECT_EQ(m->steel_index[0], model->steel_index[0]);
+    EXPECT_EQ(m->check_fire, model->check_fire);
     EXPECT_EQ(m->exposure_on, durability ? 1 : 0);
     EXPECT_EQ(m->min_reinforcement, model->min_reinforcement);
     ASSERT_EQ(m->load_count[CHECK_BENDING], 3);
@@ -188,6 +206,7 @@ TEST_F(Example_Input, ExampleInputFilesAreTheirDerivedModels)
     Check_Example("rechteck_dauerhaft", Example::DURABLE, [this] { return Messages(); });
     Check_Example("rechteck_schub", Example::SHEAR, [this] { return Messages(); });
     Check_Example("rechteck_nachweise", Example::SERVICE, [this] { return Messages(); });
+    Check_Example("rechteck_brand", Example::FIRE, [this] { return Messages(); });
 }
 
 namespace {

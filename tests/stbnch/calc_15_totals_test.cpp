@@ -118,8 +118,8 @@ TEST_F(Calc15_Section_Test, TightnessDepthsWithoutForcesAreNotDetermined)
     EXPECT_EQ(Result().tightness_x_max, -1.0);
 }
 
-// The fire stages are not built yet: a switched-on fire design fails
-// visibly instead of passing.
+// A switched-on fire design without a temperature field fails visibly
+// instead of passing.
 TEST_F(Calc15_Section_Test, FireDesignThatCannotRunFailsVisibly)
 {
     b->fire_switch = 1;
@@ -128,5 +128,9 @@ TEST_F(Calc15_Section_Test, FireDesignThatCannotRunFailsVisibly)
     EXPECT_EQ(Result().fire_add_as[0], -1.0);
     EXPECT_EQ(Row(0).fire_as_bottom, -1.0);
     EXPECT_EQ(Result().total_as_sum, -1.0);
-    EXPECT_GT(Result().total_as[0], 8.0); // the bending design stands
+    // No temperature field (no exposed face): the totals of both positions
+    // carry the mark as well, so that no total reads as designed for fire.
+    EXPECT_EQ(Result().total_as[0], -1.0);
+    EXPECT_EQ(Result().total_as[1], -1.0);
+    EXPECT_GT(Result().design_as[0], 8.0); // the bending design stands
 }

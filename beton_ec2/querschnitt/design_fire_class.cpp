@@ -1,0 +1,243 @@
+// design_fire_class.cpp - Design_Fire_Resistance_Class: the fire-resistance
+// class of a compression member in the output list.
+//
+// The load level mu_fi of the check is N_Ed / N_Rd with the design forces
+// of the cold design; FIRE_LOAD_LEVEL (f_I-II, default 0.7 = eta_fi of
+// EN 1992-1-2, 2.4.2 (3)) turns it into the level of the tables, mu_fi /
+// f_I-II, and the tables' largest level into mu_fi,max.
+#include "beton_ec2/querschnitt/design_fire_class.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "platform/layout/vev_layout.h"
+#include "report/vev_markup.h"
+#include "report/vev_text.h"
+#include "stbnch/brand_fire_tables.h"
+#include "stbnch/brand_method_a.h"
+#include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_15_records.h"
+#include "stbnch/calc_15_slots.h"
+
+namespace {
+
+constexpr const char *CLASS_LABELS[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
+
+const char *Class_Label(int index)
+{
+    return index >= 0 && index < 6 ? CLASS_LABELS[index] : "---";
+}
+
+// The values of one check, whatever block they come from.
+struct Fire_Class_Input {
+    bool circle, rectangle;
+    double b, h, radius;   // cm
+    double a_1, a_2;       // cm
+    double A_c;            // m2
+    bool design_only;
+    int target;            // class index
+    int table;             // 57: eq. (5.7)
+    double ratio;          // S_fi,d,t / S_Ed
+    double l0;             // m
+    double A_s;            // cm2
+    double mu, mu_max;     // below -0.1: not determinable
+    double f_yd, f_cd, alpha_cc;
+    bool failed, raised;
+    double n, m;           // kN, kNm
+    double as_1, as_2;     // outer/bottom and inner/top [cm2]
+    bool inner;            // a circle with an inner layer
+};
+
+// The reinforcement lines; false when a value is an error mark.
+bool Reinforcement(FILE *s, const Fire_Class_Input &in)
+{
+    Vev_Printf(s, "%s╬_Bewehrung\n", LINE_PREFIX);
+    if (in.as_1 < -0.1 || in.as_2 < -0.1) {
+        Vev_Printf(s, "%sA╬\\s╬r Fehler%s\n", Vev_Red_On(), Vev_Colour_Off());
+        return false;
+    }
+    if (in.circle) {
+        Vev_Printf(s, "A╬\\sa╬r = %.2lf cm²", in.as_1);
+        if (in.inner)
+            Vev_Printf(s, ", A╬\\si╬r = %.2lf cm²", in.as_2);
+    } else {
+        Vev_Printf(s, "A╬\\so╬r = %.2lf cm², A╬\\su╬r = %.2lf cm²", in.as_2, in.as_1);
+    }
+    Vev_Printf(s, "\n");
+    return true;
+}
+
+// The derivation of eq. (5.7) stands in a text block of its own (its
+// writer opens its paragraph through the text layer).
+void Table_Block_Open(FILE *s)
+{
+    Vev_End_Text(s);
+}
+
+void Table_Block_Close(FILE *s)
+{
+    Vev_End_Text(s);
+    VEV_setYPositionCM(s, 1, -0.6);
+}
+
+void Write(FILE *s, const Fire_Class_Input &in)
+{
+    Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX, in.n, in.m);
+    if (in.design_only) {
+        if (in.as_1 >= -0.1 && in.as_2 >= -0.1)
+            Reinforcement(s, in);
+        return;
+    }
+    Reinforcement(s, in);
+    Vev_Printf(s, "%s╬HBrandschutznachweis für Druckglieder", LINE_PREFIX);
+    if (in.table != 57)
+        Vev_Printf(s, " n. Tab. 5.2a (Methode A), EC 2-1-2");
+    Vev_Printf(s, "\n");
+    if (in.ratio > 0.001 && in.ratio < 0.999)
+        Vev_Printf(s,
+                   "%sVerhältnis der Bemessungsgröße im Brandfall zur Bemessungsgröße im GZT "
+                   "S╬\\fi,d,t╬r/S╬\\Ed╬r = %.2lf\n",
+                   LINE_PREFIX, in.ratio);
+    const double f = FIRE_LOAD_LEVEL > 0.001 ? FIRE_LOAD_LEVEL : 0.7;
+    Vev_Printf(s, "%sZiel: Feuerwiderstandsklasse %s", LINE_PREFIX, Class_Label(in.target));
+    if (in.mu_max > 0.001) {
+        Vev_Printf(s, "  (ã╬\\fi,max╬r");
+        if (f < 0.99)
+            Vev_Printf(s, " = ã╬\\fi╬r%sf╬/I-II╬r = %.3lf%s%.2lf", MARKUP_MUL_DOT, in.mu_max / f, MARKUP_MUL_DOT, f);
+        Vev_Printf(s, " = %.3lf)", in.mu_max);
+    }
+    Vev_Printf(s, "\n");
+    if (in.failed) {
+        Vev_Error_Line(s, "Fehler bei der Biegebemessung: Ausnutzung nicht ermittelbar");
+        return;
+    }
+
+    // Member data of the tables (mm, cm2) and of eq. (5.7) (cm).
+    const int bars = in.circle ? 12 : 4;
+    const double dim = in.circle ? 2.0 * in.radius : in.rectangle ? std::fmin(in.b, in.h) : 2.0 * in.b;
+    // A circle's bars are its outer layer (axis distance from the outer face).
+    const double axis = in.rectangle ? std::fmin(in.a_1, in.a_2) : in.circle ? in.a_2 : in.a_1;
+    const double dim_2 = in.circle ? dim : std::fmax(in.b, in.h);
+    const int shape = in.circle ? 1 : 0;
+    const double A_c = in.A_c * 1.0e4;
+    char label[FIRE_TAB_LABEL_SIZE] = "";
+    double need_d = 0.0, need_u = 0.0;
+
+    if (in.mu < -0.1 || in.mu_max < -0.1) {
+        const double mu_t = in.mu < -0.1 ? -1.0 : in.mu / f;
+        if (in.table == 57) {
+            Table_Block_Open(s);
+            int cls = -1;
+            Fire_Method_A_Columns(shape, in.circle ? dim : in.b, in.circle ? dim : in.h, axis, in.l0, bars, in.A_s,
+                                  in.f_yd, in.f_cd, in.alpha_cc, mu_t, &cls, s, " ");
+            Table_Block_Close(s);
+        } else {
+            Fire_Tab_Lookup(0, in.table, mu_t, shape, in.l0, in.A_s, A_c, bars, 10.0 * dim, 10.0 * axis, &need_d,
+                            &need_u, label);
+            if (need_d > 0.01 && need_u > 0.01)
+                Vev_Printf(s,
+                           "%sEC 2, Tabelle 5.2a für l╬T0,fi╬r = %.2lf m: Mindestwanddicke d = %.0lf mm  "
+                           "Mindestachsabstand u = %.0lf mm\n",
+                           LINE_PREFIX, in.l0, need_d, need_u);
+        }
+        Vev_Error_Line(s, "Voraussetzungen nicht erfüllt: Ausnutzung nicht ermittelbar");
+        return;
+    }
+
+    Vev_Printf(s, "%sAusnutzung╬r: ", LINE_PREFIX);
+    Vev_Printf(s, "ã╬\\fi╬r = %.3lf %s ã╬\\fi,max╬r = %.3lf  %s\n", in.mu,
+               Vev_Relation_Sign_Le(static_cast<float>(in.mu), static_cast<float>(in.mu_max)), in.mu_max,
+               in.mu < in.mu_max + 0.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+    if (in.raised) {
+        char note[80];
+        std::snprintf(note, sizeof note, "Die Längsbewehrung wurde %serhöht",
+                      in.circle ? "gleichmäßig " : "auf der Zugseite ");
+        Vev_Note_Line(s, note);
+    }
+
+    const double mu_t = in.mu / f;
+    auto verdict = [&](int reached) {
+        Vev_Printf(s, "  %s  %s  %s\n",
+                   Vev_Relation_Sign_Ge(static_cast<float>(reached), static_cast<float>(in.target)),
+                   Class_Label(in.target), reached < in.target ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+    };
+    if (in.table == 57) {
+        Table_Block_Open(s);
+        int cls = -1;
+        const double R = Fire_Method_A_Columns(shape, in.circle ? dim : in.b, in.circle ? dim : in.h, axis, in.l0,
+                                               bars, in.A_s, in.f_yd, in.f_cd, in.alpha_cc, mu_t, &cls, s, " ");
+        Table_Block_Close(s);
+        if (R < -0.001 || cls < 0) {
+            Vev_Error_Line(s, "Feuerwiderstandsklasse kann nicht ermittelt werden");
+            return;
+        }
+        Vev_Printf(s, "%smaximale Feuerwiderstandsklasse %s", LINE_PREFIX, Class_Label(cls));
+        verdict(cls);
+        return;
+    }
+    (void)dim_2;
+    const int cls = Fire_Tab_Lookup(0, in.table, mu_t, shape, in.l0, in.A_s, A_c, bars, 10.0 * dim, 10.0 * axis,
+                                    &need_d, &need_u, label);
+    if (cls < 0) {
+        Vev_Error_Line(s, "Feuerwiderstandsklasse kann nicht ermittelt werden");
+        return;
+    }
+    Vev_Printf(s, "%s %s  maximale Feuerwiderstandsklasse %s", LINE_PREFIX, "ê", label);
+    verdict(cls);
+    Vev_Printf(s,
+               "%s      ╬SEC 2, Tabelle 5.2a für l╬T0,fi╬S = %.2lf m: Mindestwanddicke d = %.0lf mm  "
+               "Mindestachsabstand u = %.0lf mm\n",
+               LINE_PREFIX, in.l0, need_d, need_u);
+}
+
+Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
+{
+    Fire_Class_Input in{};
+    in.circle = b->section_kind == 3;
+    in.rectangle = b->section_kind == 0;
+    in.b = b->dim_b;
+    in.h = b->dim_h;
+    in.radius = b->dim_h;
+    in.a_1 = b->axis_dist_1;
+    in.a_2 = b->axis_dist_2;
+    in.A_c = b->concrete_area;
+    in.design_only = !b->fire_table_switch;
+    in.target = b->fire_settings[FIRE_SET_CLASS];
+    in.table = b->fire_table_number;
+    in.ratio = b->fire_table_values[FIRE_TAB_FORCE_FACTOR];
+    in.l0 = b->fire_table_values[FIRE_TAB_L0];
+    const Calc15_Result_Area &r = b->result;
+    in.mu = r.fire_table_level_max;
+    in.mu_max = r.fire_table_level_adm;
+    const Material_Set &m = b->materials;
+    in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
+    in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
+    in.alpha_cc = m.concrete && m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0;
+    const Calc15_Check_List &list = b->fire_switch == 2 && !b->fire_table_switch ? b->fire_list : b->bending_list;
+    if (list.rows && list.count > 0) {
+        in.n = list.rows[0].factor_1 * list.rows[0].n_1;
+        in.m = list.rows[0].factor_1 * list.rows[0].m_1;
+    }
+    for (int i = 0; b->results && i < b->bending_list.count; ++i) {
+        in.failed = in.failed || (b->results[i].flags & CALC15_FAILURE_MASK) != 0;
+        in.raised = in.raised || (b->results[i].flags_2 & 0x1) != 0;
+    }
+    in.as_1 = in.design_only ? r.fire_add_as[0] : r.total_as[0];
+    in.as_2 = in.design_only ? r.fire_add_as[1] : r.total_as[1];
+    in.inner = in.circle && b->dim_hf > 0.01;
+    in.A_s = std::max(r.total_as[0], 0.0) + std::max(r.total_as[1], 0.0);
+    return in;
+}
+
+} // namespace
+
+void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, int engine)
+{
+    if (!stream || !block || detail < 1)
+        return;
+    if (engine == 1)
+        Write(stream, Uniaxial_Input(static_cast<const Calc15_Block *>(block)));
+    // The general sections' block: see the closing remarks of the run.
+    Vev_Clear_Tab_Stops();
+}

@@ -1,0 +1,683 @@
+// calc_15_fire_profile.cpp - fire design of a standard section by its
+// temperature profile (EN 1992-1-2, 4.2 and Annex B): the temperature field,
+// the concrete and steel values at temperature, the section reduced by the
+// damaged zones as a general section with the hot laws, and the design of
+// every fire combination on it with the reinforcement found so far.
+#include <algorithm>
+#include <cmath>
+
+#include "didivaze/xziruri_current.h"
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_result.h"
+#include "didivaze/xziruri_section.h"
+#include "frame/mem_alloc.h"
+#include "platform/layout/vev_layout.h"
+#include "stbem/dru_brand_fire_point.h"
+#include "stbem/dru_brand_plots.h"
+#include "stbem/dru_brand_temperature_picture.h"
+#include "material/reinforcing_steels.h"
+#include "stbnch/brand_concrete.h"
+#include "stbnch/brand_fire_check.h"
+#include "stbnch/brand_points.h"
+#include "stbnch/brand_steel.h"
+#include "stbnch/calc_15_fire.h"
+#include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_15_slots.h"
+#include "stbnch/calc_15_ziruri.h"
+#include "stbnch/msq_law_switch.h"
+
+Fire_Record CALC15_FIRE_RECORD;
+Material_Set CALC15_FIRE_MATERIALS;
+double CALC15_BAR_TEMPERATURES[128];
+
+namespace {
+
+constexpr int CIRCLE_BARS = 32;
+constexpr int RESULT_SIZE = 535; // values of one analysis of the general section
+
+// The material flags of the reductions.
+struct Fire_Flags {
+    int aggregate;   // 0 siliceous, 1 calcareous, 2 lightweight
+    int hsc_class;   // high-strength class of EN 1992-1-2, Table 6.1N, 0 normal concrete
+    int cold_worked; // the block's steel setting
+    int simplified;  // strength reduction of EN 1992-1-2, 4.2.4
+    int class_x;     // steel class X of the annex (Table 3.2b), else class N
+};
+
+Fire_Flags Flags_Of(const Calc15_Block *b)
+{
+    const Material_Set &m = b->materials;
+    const int *more = b->fire_more_settings;
+    Fire_Flags f{};
+    f.aggregate = m.concrete[0].lightweight ? 2 : more[FIRE_MORE_AGGREGATE];
+    f.hsc_class = m.concrete[0].fck > 54.9 && m.annex ? m.annex->hsc_class_fire : 0;
+    f.cold_worked = more[FIRE_MORE_STEEL_KIND] != 0;
+    f.simplified = more[FIRE_MORE_LAW_FORM] == 1;
+    f.class_x = m.annex && m.annex->steel_class_fire == 1;
+    return f;
+}
+
+// The settings that the stage changes for its own use, put back on every
+// way out, with the cell filter and the hot materials.
+struct Stage_State {
+    Calc15_Block *b;
+    int no_thermal, law_form;
+    Brand_Cell_Filter_Scope filter;
+    Ziruri_Section *section = nullptr;
+    explicit Stage_State(Calc15_Block *block)
+        : b(block), no_thermal(block->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS]),
+          law_form(block->fire_more_settings[FIRE_MORE_LAW_FORM]), filter(1)
+    {
+    }
+    ~Stage_State()
+    {
+        b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = no_thermal;
+        b->fire_more_settings[FIRE_MORE_LAW_FORM] = law_form;
+        if (section) {
+            Ziruri_Clear_Current();
+            section->section_flags &= ~ZIRURI_SF_KEEP;
+            Ziruri_Free_Section(section);
+        }
+        Stbmat_Free(&CALC15_FIRE_MATERIALS);
+    }
+    Stage_State(const Stage_State &) = delete;
+    Stage_State &operator=(const Stage_State &) = delete;
+};
+
+// No temperature field: every row and the totals carry the error value.
+void Fail_Temperatures(Calc15_Run *run, double value)
+{
+    Calc15_Block *b = run->block;
+    for (int i = 0; b->results && i < b->bending_list.count; ++i)
+        b->results[i].fire_as_bottom = b->results[i].fire_as_top = value;
+    b->result.fire_add_as[0] = b->result.fire_add_as[1] = value;
+    b->result.total_as[0] = b->result.total_as[1] = -1.0;
+    b->result.total_as_sum = -1.0;
+}
+
+// The fire record of the section (the block's fire settings).
+void Fill_Record(const Calc15_Block *b, const Fire_Flags &f, Fire_Record *r)
+{
+    const int *more = b->fire_more_settings;
+    const double *v = b->fire_values;
+    Brand_Init_Fire_Record(r);
+    switch (b->section_kind) {
+    case 1:
+        r->kind = FIRE_T_SECTION;
+        r->dim[0] = b->dim_b;
+        r->dim[1] = b->dim_h;
+        r->dim[2] = b->dim_bf;
+        r->dim[3] = b->dim_hf;
+        break;
+    case 2:
+        if (b->dim_bf < b->dim_b && b->dim_bf2 < b->dim_b) { // flanges narrower than the web
+            r->kind = FIRE_RECTANGLE;
+            r->dim[0] = b->dim_b;
+            r->dim[1] = b->dim_h;
+            break;
+        }
+        r->kind = FIRE_I_SECTION;
+        r->dim[0] = b->dim_b;
+        r->dim[1] = b->dim_h;
+        r->dim[2] = b->dim_bf;
+        r->dim[3] = b->dim_hf;
+        r->dim[4] = b->dim_bf2;
+        r->dim[5] = b->dim_hf2;
+        break;
+    case 3:
+        r->kind = FIRE_CIRCLE;
+        r->dim[0] = b->dim_hf;
+        r->dim[1] = b->dim_h;
+        break;
+    default:
+        r->kind = FIRE_RECTANGLE;
+        r->dim[0] = b->dim_b;
+        r->dim[1] = b->dim_h;
+    }
+    r->exposed_faces = b->fire_sides;
+    r->duration = more[FIRE_MORE_DURATION];
+    r->zone_count = b->fire_settings[FIRE_SET_ZONES];
+    r->aggregate = f.aggregate;
+    r->steel_cold_worked = f.cold_worked;
+    r->upper_conductivity = more[FIRE_MORE_CONDUCTIVITY];
+    r->accuracy = more[FIRE_MORE_ACCURACY];
+    r->method = std::clamp(b->fire_method, 0, 3);
+    r->reference_choice = more[FIRE_MORE_COLDEST_POINT];
+    r->fire_curve = more[FIRE_MORE_CURVE];
+    r->density = v[FIRE_VAL_DENSITY];
+    r->convection = v[FIRE_VAL_CONVECTION];
+    r->emissivity = v[FIRE_VAL_EMISSIVITY];
+    r->moisture = v[FIRE_VAL_MOISTURE];
+    r->critical_temperature = v[FIRE_VAL_T_CRITICAL] > 0.001 ? v[FIRE_VAL_T_CRITICAL] : 500.0;
+    r->steel_class = f.class_x;
+    r->conductivity_mode = 1;
+    r->hsc_class = f.hsc_class;
+    r->hsc_section_factor = b->materials.annex ? b->materials.annex->k_hsc_section : 1.0;
+    r->grid.state = -1; // any stored profile of the same input serves
+}
+
+// Width and depth of the section in the frame of the temperature lookup and
+// the frame mode: kinds 0 and 3 have their origin at the centre (mode 1),
+// T and I sections z from the top face (mode 0).
+void Lookup_Frame(const Calc15_Block *b, double *W, double *D, int *mode)
+{
+    if (b->section_kind == 3) {
+        *W = *D = 2.0 * b->dim_h;
+        *mode = 1;
+        return;
+    }
+    *W = b->section_kind == 0 ? b->dim_b : std::max({b->dim_b, b->dim_bf, b->section_kind == 2 ? b->dim_bf2 : 0.0});
+    *D = b->dim_h;
+    *mode = b->section_kind == 0 ? 1 : 0;
+}
+
+// Temperature at the section point (y, z) [cm]; the point's place in the
+// heat frame into *hy, *hz.
+double Point_Temperature(const Calc15_Block *b, const Fire_Record *r, double y, double z, double *hy, double *hz)
+{
+    double W = 0.0, D = 0.0;
+    int mode = 0;
+    Lookup_Frame(b, &W, &D, &mode);
+    Brand_Rotate_Point(&y, &z, r->grid.rotation, mode, W, D);
+    *hy = y;
+    *hz = z;
+    return Brand_Temperature_At(y, z, r->grid.count, r->grid.cells);
+}
+
+// Bar points of the section and their temperatures (the block's point
+// records); the two layer temperatures into fire_bar_temps.
+void Bar_Temperatures(Calc15_Block *b, const Fire_Record *r)
+{
+    Calc15_Result_Area *res = &b->result;
+    const int n_bottom = std::max(b->fire_more_settings[FIRE_MORE_AVERAGE_1], 0);
+    const int n_top = std::max(b->fire_more_settings[FIRE_MORE_AVERAGE_2], 0);
+    const bool counts = b->section_kind != 3 && (n_bottom > 0 || n_top > 0);
+    const int size = n_bottom + n_top > 0 ? n_bottom + n_top : 20;
+    void *grown = MEM_REALLOC(res->fire_bar_points, static_cast<size_t>(size) * sizeof(Fire_Point));
+    res->fire_bar_point_count = 0;
+    if (!grown) {
+        MEM_FREE(res->fire_bar_points);
+        res->fire_bar_points = nullptr;
+        return;
+    }
+    res->fire_bar_points = static_cast<Fire_Point *>(grown);
+    Fire_Point *pts = res->fire_bar_points;
+    Dru_Brand_Clear_Point_Records(size, pts);
+    int n = 0;
+    auto add = [&](double y, double z) {
+        if (n >= size)
+            return;
+        Fire_Point &p = pts[n];
+        p.number = 101 + n;
+        p.temperature = Point_Temperature(b, r, y, z, &p.y, &p.z);
+        ++n;
+    };
+    double *t = CALC15_BAR_TEMPERATURES;
+    if (counts) {
+        // Bars spread over the width of each layer (EN 1992-1-2, 4.2.2 (5):
+        // the temperature of a layer is the mean of its bars).
+        const double w = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+        const double a = b->axis_dist_3 > 0.001 ? b->axis_dist_3 : b->axis_dist_extra;
+        const double h = b->dim_h;
+        const double z_bottom = b->section_kind == 0 ? h / 2 - b->axis_dist_2 : h - b->axis_dist_2;
+        const double z_top = b->section_kind == 0 ? b->axis_dist_1 - h / 2 : b->axis_dist_1;
+        const int layer_n[2] = {n_bottom, n_top};
+        const double layer_z[2] = {z_bottom, z_top};
+        for (int l = 0; l < 2; ++l) {
+            const int first = n;
+            for (int k = 0; k < layer_n[l]; ++k)
+                add(layer_n[l] == 1 ? 0.0 : w / 2 - a - k * (w - 2 * a) / (layer_n[l] - 1), layer_z[l]);
+            double sum = 0.0;
+            for (int k = first; k < n; ++k)
+                sum += pts[k].temperature;
+            res->fire_bar_temps[l] = n > first ? sum / (n - first) : 0.0;
+        }
+    } else {
+        // The bars of the section without zones, in group order.
+        int groups = 0;
+        for (double &s : CALC15_BAR_SHARES)
+            s = 0.0;
+        Ziruri_Section *z = Calc15_Build_Ziruri(b, &b->materials, 0, 0.0, 0.0, 0.0, 0, &groups, 0);
+        for (int g = 1; z && g < Ziruri_Count_Groups(z); ++g) {
+            const Ziruri_Group *group = Ziruri_Get_Group(z, g);
+            for (int k = 0; group && group->group_kind == ZIRURI_POINT_GROUP && k < Ziruri_Count_Points(group);
+                 ++k) {
+                const Ziruri_Point *p = Ziruri_Get_Point(group, k);
+                add(100.0 * p->node->y, 100.0 * p->node->z);
+                if (k == 0 && g - 1 < 128)
+                    t[g - 1] = pts[n - 1].temperature;
+            }
+        }
+        if (z) {
+            z->section_flags &= ~ZIRURI_SF_KEEP;
+            Ziruri_Free_Section(z);
+        }
+        if (b->section_kind == 3) {
+            // The hottest bar of each ring (on the safe side).
+            double outer = 0.0, inner = 0.0;
+            for (int k = 0; k < std::min(groups, 128); ++k)
+                (k < CIRCLE_BARS ? outer : inner) = std::max(k < CIRCLE_BARS ? outer : inner, t[k]);
+            res->fire_bar_temps[0] = outer;
+            res->fire_bar_temps[1] = inner;
+        } else {
+            res->fire_bar_temps[0] = groups > 0 ? t[0] : 0.0;
+            res->fire_bar_temps[1] = groups > 1 ? t[1] : 0.0;
+        }
+    }
+    res->fire_bar_point_count = n;
+}
+
+// Copies of the temperature cells and the zone arrays for the report.
+void Copy_Profile(Calc15_Block *b, const Fire_Record *r)
+{
+    Calc15_Result_Area *res = &b->result;
+    const int cells = r->grid.count;
+    res->fire_cell_count = 0;
+    if (cells > 0 && r->grid.cells) {
+        void *grown = MEM_REALLOC(res->fire_cells, static_cast<size_t>(cells) * sizeof(Temperature_Cell));
+        if (grown) {
+            res->fire_cells = static_cast<Temperature_Cell *>(grown);
+            std::copy_n(r->grid.cells, cells, res->fire_cells);
+            res->fire_cell_count = cells;
+        }
+    }
+    res->fire_rotation = r->grid.rotation;
+    res->fire_cell_size[0] = r->grid.spacing_y;
+    res->fire_cell_size[1] = r->grid.spacing_z;
+    res->fire_cell_size[2] = r->grid.time_step;
+    const int zones = r->zone_temperatures && r->zone_factors ? r->zone_count : 0;
+    res->fire_isotherm_count = 0;
+    for (int k = 0; k < 2 && zones > 0; ++k) {
+        void *grown = MEM_REALLOC(res->fire_isotherms[k], static_cast<size_t>(zones) * sizeof(double));
+        if (!grown)
+            return;
+        res->fire_isotherms[k] = static_cast<double *>(grown);
+        std::copy_n(k == 0 ? r->zone_temperatures : r->zone_factors, zones, res->fire_isotherms[k]);
+    }
+    res->fire_isotherm_count = zones;
+}
+
+// The temperature profile into the temperature-profile list.
+void Write_Profile_List(const Calc15_Block *b, const Fire_Record *r)
+{
+    FILE *list = CALC15_TPR_FILE;
+    const Calc15_Result_Area &res = b->result;
+    if (!list || res.fire_cell_count <= 0)
+        return;
+    VEV_reserveSpaceCM(list, 22.0);
+    VEV_storeYPosition(list, 6);
+    std::fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    std::fprintf(list, "  Temperaturprofil (%d min, um %d° gedreht):\n", r->duration, res.fire_rotation);
+    std::fprintf(list, "  ╬Sdx = %.2lf cm  dy = %.2lf cm  (%d Zellknoten),  min dt = %.3lf min\n",
+                 res.fire_cell_size[0], res.fire_cell_size[1], res.fire_cell_count, res.fire_cell_size[2]);
+    std::fprintf(list, "  ╬SVersion %d\n", r->grid.state);
+    std::fprintf(list, "#END_OF_TEXT\n");
+    VEV_setYPositionCM(list, 1, -0.8);
+    const double web = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : 0.0;
+    Dru_Brand_Draw_Temperature_Picture_Vev(list, 16.0, 22.0, 0.5, res.fire_cell_count, res.fire_cells,
+                                           res.fire_centre_point[0], res.fire_centre_point[1],
+                                           res.fire_isotherm_count, b->fire_method, web);
+    VEV_reserveSpaceCM(list, 4.0);
+    std::fprintf(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    std::fprintf(list, "   Horizontalschnitt durch das Temperaturprofil:\n\n\n");
+    std::fprintf(list, "#END_OF_TEXT\n");
+    VEV_setYPositionCM(list, 1, -0.8);
+    Dru_Brand_Write_Temperature_Plot(list, 16.0, 22.0, 0.5, res.fire_cell_count, res.fire_cells,
+                                     res.fire_centre_point[1]);
+    VEV_setYPositionCM(list, 4, 0);
+    std::fclose(list);
+    CALC15_TPR_FILE = nullptr;
+}
+
+// Concrete and steel values at temperature (step 3 and 8 of the stage).
+void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, bool have_profile)
+{
+    Calc15_Result_Area *res = &b->result;
+    const Concrete_Material &c = b->materials.concrete[0];
+    const bool no_thermal = b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] != 0;
+    double theta = res->fire_concrete_temp;
+    if (b->fire_method >= 0)
+        theta = b->fire_values[FIRE_VAL_T_PROFILE] > 0.001 ? b->fire_values[FIRE_VAL_T_PROFILE]
+                                                            : r->reference_temperature;
+    res->fire_concrete_temp = theta;
+    double k_c = 0.0, k_ct = 0.0, eps_c1 = 0.0, eps_cu1 = 0.0, eps_th = 0.0;
+    Brand_Concrete_Reduction(theta, f.aggregate, f.hsc_class, 0, &k_c, &k_ct, &eps_c1, &eps_cu1, &eps_th);
+    res->fire_concrete_values[0] = k_c;
+    res->fire_concrete_values[1] = c.fck * k_c; // gamma_M,fi = 1.0 (EN 1992-1-2, 2.3 (2))
+    res->fire_concrete_values[2] = c.ecm * k_c * k_c;
+    res->fire_concrete_values[3] = eps_c1;
+    res->fire_concrete_values[4] = eps_cu1;
+    res->fire_concrete_values[5] = c.fctm * k_ct;
+    double mean = 0.0, curvature = 0.0, angle = 0.0;
+    if (have_profile) {
+        Brand_Thermal_Strain_Resultants(r->grid.count, r->grid.cells, r->grid.rotation, f.aggregate, &mean,
+                                        &curvature, &angle);
+        if (b->fire_method == 3)
+            mean = Brand_Window_Thermal_Strain(r->grid.count, r->grid.cells, r->grid.rotation, f.aggregate, 0);
+    } else {
+        mean = eps_th;
+    }
+    res->fire_thermal[0] = no_thermal ? 0.0 : -mean;
+    res->fire_thermal[1] = no_thermal ? 0.0 : curvature;
+    res->fire_thermal[2] = no_thermal ? 0.0 : angle;
+
+    const double t = res->fire_zone_widths[0], u = res->fire_zone_widths[1], s = res->fire_zone_widths[2];
+    if (b->section_kind == 3) {
+        res->fire_reduced_width = res->fire_reduced_depth = b->dim_h - u;
+    } else {
+        const double b_min = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+        res->fire_reduced_width = b_min - 2.0 * s;
+        res->fire_reduced_depth = b->dim_h - (t + u);
+    }
+    for (int k = 0; k < std::min(b->materials.steel_count, 4); ++k) {
+        const Reinforcing_Steel &st = b->materials.steel[k];
+        double k_s = 0.0, k_p = 0.0, k_E = 0.0, eps_s = 0.0;
+        Brand_Steel_Reduction(res->fire_bar_temps[std::min(k, 1)], f.cold_worked, 0, f.simplified, f.class_x,
+                              &k_s, &k_p, &k_E, &eps_s);
+        res->fire_steel_values[0][k] = k_s * st.fyk;
+        res->fire_steel_values[1][k] = k_p * st.fyk;
+        res->fire_steel_values[2][k] = k_E * st.es;
+        res->fire_steel_values[3][k] = no_thermal ? 0.0 : -eps_s;
+    }
+}
+
+// The hot materials: one concrete at f_c,theta and the steels at the
+// temperatures of their bars (a circle one entry per bar).
+bool Hot_Materials(const Calc15_Block *b)
+{
+    Material_Set *m = &CALC15_FIRE_MATERIALS;
+    Stbmat_Copy(&b->materials, m);
+    if (!m->concrete || !m->steel || m->steel_count < 2)
+        return false;
+    const Calc15_Result_Area &res = b->result;
+    if (b->section_kind == 3) {
+        const int bars = b->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
+        const Reinforcing_Steel inner = m->steel[1];
+        void *grown = MEM_REALLOC(m->steel, static_cast<size_t>(bars) * sizeof(Reinforcing_Steel));
+        if (!grown)
+            return false;
+        m->steel = static_cast<Reinforcing_Steel *>(grown);
+        for (int k = 1; k < bars; ++k)
+            m->steel[k] = k < CIRCLE_BARS ? m->steel[0] : inner;
+        m->steel_count = bars;
+    }
+    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
+    Concrete_Material &c = m->concrete[0];
+    double fcd = res.fire_concrete_values[1];
+    c.class_index = 30;
+    c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
+    c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
+    if (law_form == 2) {
+        // Rectangular stress block of EN 1992-1-1, 3.1.7 (3): eta f_cd over
+        // lambda x, given as the force-equal rectangle over the whole
+        // compressed depth (exponent 10000: the stress is reached at once).
+        const double fck = c.fck;
+        const double eta = fck > 50.1 ? 1.0 - (fck - 50.0) / 200.0 : 1.0;
+        const double lambda = fck > 50.1 ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
+        fcd *= eta * lambda;
+        c.n = 10000.0;
+    }
+    c.fcd = fcd;
+    c.fctk = 0.0;
+    c.imposed_strain = res.fire_thermal[0];
+    for (int k = 0; k < m->steel_count; ++k) {
+        Reinforcing_Steel &s = m->steel[k];
+        const int e = b->section_kind == 3 ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
+        const bool ductile = Stbmat_Steel_Ductility_B(b->materials.steel[std::min(e, 1)].steel_index) != 0.0;
+        s.steel_index = 13;
+        s.fyk = s.fyd = res.fire_steel_values[0][e];
+        s.fy = res.fire_steel_values[1][e];
+        s.ftk = s.ftd = s.fyk;
+        s.es = res.fire_steel_values[2][e];
+        s.law_parameter = res.fire_steel_values[3][e];
+        s.eps_lim = ductile ? 150.0 : 50.0; // eps_st,theta, EN 1992-1-2, Table 3.2a
+        s.eps_uk = ductile ? 200.0 : 100.0; // eps_su,theta
+        s.reserved_strain = b->fire_method == 2 ? Scale_To_Compression_Strain(s.es) : 0.0;
+    }
+    return true;
+}
+
+// Required areas of one combination; the code of the design.
+int Design(double *areas, Ziruri_Section *z, const double *input, double *result)
+{
+    return Msq_Check_With_Areas(areas, z, input, result);
+}
+
+double Failure_Value(int code)
+{
+    return code == MSQ_AREAS_TOO_SMALL ? -4.0 : -1.0;
+}
+
+// Layer trials T (top alone), U (bottom alone), W (both): the chosen areas
+// into best; 0 or the failure value.
+double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool after_failure, double best[2])
+{
+    double T[2] = {0.0, CALC15_BAR_SHARES[1]};
+    double U[2] = {CALC15_BAR_SHARES[0], 0.0};
+    double W[2] = {CALC15_BAR_SHARES[0], CALC15_BAR_SHARES[1]};
+    double rt[RESULT_SIZE], ru[RESULT_SIZE], rw[RESULT_SIZE];
+    const int ct = Design(T, z, input, rt);
+    const int cu = Design(U, z, input, ru);
+    const int cw = Design(W, z, input, rw);
+    const bool t_ok = ct == MSQ_AREAS_CARRY, u_ok = cu == MSQ_AREAS_CARRY, w_ok = cw == MSQ_AREAS_CARRY;
+    const double *pick = nullptr, *res = nullptr;
+    if (u_ok) {
+        if (!t_ok || after_failure || !w_ok) {
+            pick = U;
+            res = ru;
+        } else {
+            const double sw = W[0] + W[1];
+            if (U[0] < T[1] && U[0] < sw) {
+                pick = U;
+                res = ru;
+            } else if (T[1] < U[0] && T[1] < sw) {
+                pick = T;
+                res = rt;
+            } else {
+                pick = W;
+                res = rw;
+            }
+        }
+    } else if (t_ok) {
+        pick = T;
+        res = rt;
+    } else if (w_ok) {
+        pick = W;
+        res = rw;
+    } else {
+        return Failure_Value(cw);
+    }
+    best[0] = pick[0];
+    best[1] = pick[1];
+    std::copy_n(res, RESULT_SIZE, result);
+    return 0.0;
+}
+
+// Design of every fire combination on the reduced section (step 9).
+// Returns true when every row was carried.
+bool Check_Rows(Calc15_Run *run, Stage_State *state)
+{
+    Calc15_Block *b = run->block;
+    Calc15_Result_Area *res = &b->result;
+    if (!Hot_Materials(b))
+        return false;
+    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
+    const int concrete_curve = law_form == 2 ? 0 : law_form == 1 ? 1 : 2;
+    const int steel_curve = law_form == 2 ? 0 : 5;
+    for (double &s : CALC15_BAR_SHARES)
+        s = 0.0;
+    int groups = 0;
+    state->section = Calc15_Build_Ziruri(b, &CALC15_FIRE_MATERIALS, concrete_curve, res->fire_zone_widths[0],
+                                         res->fire_zone_widths[1], res->fire_zone_widths[2], steel_curve, &groups,
+                                         1);
+    if (!state->section)
+        return false;
+    Ziruri_Section *z = state->section;
+    if (b->section_kind == 1 && Brand_Shift_Ziruri(z, 0.0, -Calc15_Section_Centroid(b)) == 0)
+        return false;
+    if (!Ziruri_Set_Current(" ", " ", nullptr, z, 3, 1))
+        return false;
+    Msq_Set_Region_Laws(&CALC15_FIRE_MATERIALS, z, concrete_curve, steel_curve);
+
+    const Calc15_Check_List &list = b->fire_switch == 2 ? b->fire_list : b->bending_list;
+    const int rows = b->fire_switch == 2 ? list.count : run->regular_count;
+    const bool whole = b->design_mode == 3 || b->section_kind == 3;
+    bool failed = false;
+    int hottest_group = 0;
+    for (int i = 0; i < rows && list.rows && b->results && i < b->bending_list.count; ++i) {
+        const Calc15_Combination_Row &row = list.rows[i];
+        const double N = row.factor_1 * row.n_1, M = row.factor_1 * row.m_1;
+        if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001)
+            continue; // no forces: the row keeps its values
+        // gamma 1.0: the forces are the design values of the fire situation
+        // already (EN 1992-1-2, 2.4.2); minimum ratio 0, maximum 100 %.
+        const double input[6] = {N, M, 0.0, 1.0, 0.0, 100.0};
+        double result[RESULT_SIZE] = {};
+        double areas[128] = {};
+        std::copy_n(CALC15_BAR_SHARES, std::min(groups, 128), areas);
+        double error = 0.0;
+        double as_bottom = 0.0, as_top = 0.0;
+        if (whole) {
+            if (b->section_kind == 3 && !(b->design_mode == 3 && b->dim_hf >= 0.1))
+                for (int k = CIRCLE_BARS; k < groups; ++k)
+                    areas[k] = 0.0;
+            const int code = Design(areas, z, input, result);
+            if (code != MSQ_AREAS_CARRY)
+                error = Failure_Value(code);
+            else if (failed)
+                error = -1.0;
+            const int split = b->section_kind == 3 ? CIRCLE_BARS : 1;
+            for (int k = 0; k < groups; ++k)
+                (k < split ? as_bottom : as_top) += areas[k];
+        } else {
+            double best[2] = {0.0, 0.0};
+            error = Layer_Design(z, input, result, failed, best);
+            as_bottom = best[0];
+            as_top = best[1];
+        }
+        Calc15_Result_Row *r = &b->results[i];
+        if (error < 0.0) {
+            failed = true;
+            r->flags |= CALC15_ANALYSIS_FAILED;
+            r->fire_as_bottom = r->fire_as_top = error;
+            res->fire_add_as[0] = error;
+            res->total_as[0] = -1.0;
+            continue;
+        }
+        r->fire_as_bottom = as_bottom;
+        r->fire_as_top = as_top;
+        // Most and least compressed concrete fibre, largest and least steel
+        // strain [per mille], as the result rows of the run read them.
+        r->fire_strains[0] = result[ZIRURI_R_CONCRETE_MIN];
+        r->fire_strains[1] = result[ZIRURI_R_CONCRETE_MAX];
+        r->fire_strains[2] = result[ZIRURI_R_STEEL_MAX];
+        r->fire_strains[3] = result[ZIRURI_R_STEEL_MIN];
+        double angle = result[ZIRURI_R_ANGLE]; // degrees
+        if (angle < 0.0)
+            angle += 360.0;
+        if (std::fabs(angle - 90.0) < 10.0)
+            angle = 90.0;
+        else if (std::fabs(angle - 270.0) < 10.0)
+            angle = 270.0;
+        r->fire_moment_angle = angle;
+        if (!failed) {
+            res->fire_add_as[0] = std::max(res->fire_add_as[0], as_bottom);
+            res->fire_add_as[1] = std::max(res->fire_add_as[1], as_top);
+        }
+    }
+    if (!failed)
+        for (int p = 0; p < 2; ++p)
+            res->total_as[p] = std::max(res->total_as[p], res->fire_add_as[p]);
+
+    if (CALC15_SED_FILE) {
+        FILE *list_file = CALC15_SED_FILE;
+        const int first_steel = b->section_kind == 3 ? 1 : 1;
+        hottest_group = res->fire_bar_temps[1] > res->fire_bar_temps[0] && groups > 1
+                            ? (b->section_kind == 3 ? 1 + CIRCLE_BARS : 2)
+                            : first_steel;
+        const Ziruri_Group *cg = Ziruri_Get_Group(z, 0);
+        const Ziruri_Group *sg = Ziruri_Get_Group(z, b->section_kind == 3 && b->dim_hf > 0.0 ? hottest_group + 1
+                                                                                             : hottest_group);
+        Dru_Brand_Write_Stress_Strain_Plot(list_file, 16.0, 3.0, 0.5, cg ? cg->group_law : nullptr, "Beton", -50.0,
+                                           50.0);
+        VEV_setYPositionCM(list_file, 1, -0.5);
+        Dru_Brand_Write_Stress_Strain_Plot(list_file, 16.0, 3.0, 0.5, sg ? sg->group_law : nullptr, "Stahl",
+                                           -50.0, 50.0);
+        std::fclose(list_file);
+        CALC15_SED_FILE = nullptr;
+    }
+    return !failed;
+}
+
+} // namespace
+
+int Calc15_Fire_Profile_Stage(Calc15_Run *run)
+{
+    Calc15_Block *b = run->block;
+    Calc15_Result_Area *res = &b->result;
+    if (!b->materials.concrete || !b->materials.steel || b->materials.steel_count < 2)
+        return 1;
+    Stage_State state(b);
+    const Fire_Flags f = Flags_Of(b);
+    Fire_Record *r = &CALC15_FIRE_RECORD;
+    const double *v = b->fire_values;
+    bool have_profile = false;
+    double zone = 0.0;
+    if (b->fire_method < 0) {
+        // Temperatures given by the user.
+        Brand_Init_Fire_Record(r);
+        res->fire_concrete_temp = v[FIRE_VAL_T_CONCRETE];
+        res->fire_bar_temps[0] = v[FIRE_VAL_T_STEEL_BOTTOM];
+        res->fire_bar_temps[1] = v[FIRE_VAL_T_STEEL_TOP];
+        res->fire_zone_widths[0] = v[FIRE_VAL_EDGE_ZONE];
+        res->fire_zone_widths[1] = v[FIRE_VAL_A_GIVEN];
+        res->fire_zone_widths[2] = v[FIRE_VAL_A_SIDE];
+    } else {
+        Fill_Record(b, f, r);
+        const int found = Brand_Fire_Check(r);
+        if (found <= 0) {
+            Fail_Temperatures(run, found == -1 ? -10.0 : -1.0);
+            return 1;
+        }
+        have_profile = true;
+        if (b->fire_method == 2) {
+            b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = 1;
+            if (b->fire_more_settings[FIRE_MORE_LAW_FORM] == 2)
+                b->fire_more_settings[FIRE_MORE_LAW_FORM] = 0;
+        } else if (b->fire_method == 3) {
+            b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = 0;
+            if (b->fire_more_settings[FIRE_MORE_LAW_FORM] == 2)
+                b->fire_more_settings[FIRE_MORE_LAW_FORM] = 0;
+        }
+        Bar_Temperatures(b, r);
+        zone = v[FIRE_VAL_EDGE_ZONE] > 0.001 ? v[FIRE_VAL_EDGE_ZONE] : r->edge_zone;
+        res->fire_zone_reduction[0] = r->k_mean;
+        res->fire_zone_reduction[1] = r->theta_mean;
+        res->fire_centre_point[0] = r->point_m_y;
+        res->fire_centre_point[1] = r->point_m_z;
+        if (b->fire_method == 0 || b->fire_method == 2) {
+            res->fire_centre_values[0] = r->point_m_temperature;
+            res->fire_centre_values[1] = r->point_m_factor;
+        }
+        Copy_Profile(b, r);
+    }
+    if (have_profile) {
+        // The edge zone on the exposed faces (a circle on all).
+        const int sides = b->section_kind == 3 ? 15 : b->fire_sides;
+        res->fire_zone_widths[0] = (sides & 4) ? zone : 0.0;
+        res->fire_zone_widths[1] = (sides & 8) ? zone : 0.0;
+        res->fire_zone_widths[2] = (sides & 3) ? zone : 0.0;
+        Write_Profile_List(b, r);
+    }
+    Reduced_Values(b, f, r, have_profile);
+
+    if (!Check_Rows(run, &state)) {
+        res->total_as_sum = -1.0;
+        return 1;
+    }
+    double sum = 0.0;
+    for (int p = 0; p < run->positions; ++p)
+        sum += res->total_as[p];
+    res->total_as_sum = sum;
+    return 0;
+}

@@ -1,0 +1,221 @@
+// calc_15_fire_table.cpp - fire resistance of the section by tabulated data
+// (EN 1992-1-2, 5.3.2, Table 5.2a method A or eq. (5.7)): the load level of
+// every combination against the admissible level of the member, with the
+// reinforcement raised until it is reached.
+//
+// Load level: mu_fi = N_Ed,fi / N_Rd (EN 1992-1-2, 5.3.2 (3)), here 1 /
+// lambda with lambda the load factor of the combination's forces on the
+// section. The combinations hold the design forces of the cold design; the
+// admissible level of the tables is multiplied by FIRE_LOAD_LEVEL (eta_fi,
+// default 0.7 of 2.4.2 (3)), which compares N_Ed / N_Rd with mu_fi / eta_fi,
+// the same as N_Ed,fi = eta_fi N_Ed against mu_fi N_Rd.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/strip_load_factor.h"
+#include "stbnch/brand_fire_tables.h"
+#include "stbnch/brand_method_a.h"
+#include "stbnch/calc_15_fire.h"
+#include "stbnch/calc_15_slots.h"
+
+double FIRE_LOAD_LEVEL = 0.7;
+
+namespace {
+
+constexpr int MAX_RAISES = 1000;
+
+struct Table_Pass {
+    Calc15_Run *run;
+    double f_mu;        // factor on the load level
+    double f_n;         // factor on the first force pair
+    double work[4];     // working areas per position [cm2]
+    double running[4];  // running maxima [cm2]
+    bool failed = false;
+};
+
+bool Plate_Kind(const Calc15_Block *b)
+{
+    return Calc15_Plate_Kind(b->section_kind);
+}
+
+// Admissible load level of the member with the areas [cm2] of the row, or
+// a negative value when the tables give none.
+double Admissible_Level(const Calc15_Block *b, const double *areas, int positions)
+{
+    const int kind = b->section_kind;
+    const bool circle = kind == 3;
+    const bool plate = Plate_Kind(b);
+    double h = circle ? 2.0 * b->dim_h : b->dim_h;
+    double w = kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+    double a = circle ? b->axis_dist_2 : std::fmin(b->axis_dist_1, b->axis_dist_2);
+    if (plate) {
+        // The thickness is the member's dimension; the axis distance the
+        // smallest of the four layers.
+        w = b->dim_h;
+        a = std::min({b->axis_dist_1, b->axis_dist_2, b->axis_dist_3, b->axis_dist_4});
+    }
+    double as = 0.0;
+    for (int p = 0; p < positions; ++p)
+        as += std::max(areas[p], 0.0);
+    const int cls = b->fire_settings[FIRE_SET_CLASS];
+    const double l0 = b->fire_table_values[FIRE_TAB_L0];
+    const Material_Set &m = b->materials;
+    const int shape = circle ? 1 : plate ? 2 : 0;
+    double level = -1.0;
+    if (b->fire_table_number == 57) {
+        level = Fire_Method_A_Max_Utilisation(circle ? 1 : 0, circle ? h : w, h, a, l0, circle ? 12 : 4, as,
+                                              m.steel[0].fyd, m.concrete[0].fcd,
+                                              m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0, cls);
+    } else {
+        const double ac = b->concrete_area * 1.0e4;
+        level = Fire_Tab_Utilisation_Lookup(0, b->fire_table_number, shape, l0, as, ac, circle ? 12 : 4,
+                                            10.0 * (circle ? h : std::fmin(w, h)), 10.0 * a, cls);
+    }
+    return level < 0.0 ? -1.0 : FIRE_LOAD_LEVEL * level;
+}
+
+// Load level 1 / lambda of the forces with the areas; the two edge strains
+// [fractions]. Negative when the iteration fails.
+double Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m, double *et, double *eb)
+{
+    int p_bottom = 0, p_top = 1;
+    Calc15_Row_Positions(run, i, &p_bottom, &p_top);
+    Calc15_Place_Bars(run, i, areas[p_bottom], areas[p_top]);
+    double bars[64];
+    Calc15_Bars_M2(run, bars);
+    double lambda = 0.0;
+    if (Strip_Equilibrium_Iteration(run->section, bars, CALC15_LAYER_DEPTH, run->n_bars, n, m, 0, &lambda, et, eb) !=
+        0)
+        return -1.0;
+    if (lambda < -0.001)
+        return -1.0;
+    return lambda < 0.001 ? 99.0 : 1.0 / lambda;
+}
+
+// Adds one step [cm2] to the positions that carry the row's tension.
+void Raise(Calc15_Run *run, int i, double *areas, double step, double et, double eb)
+{
+    const Calc15_Block *b = run->block;
+    int p_bottom = 0, p_top = 1;
+    Calc15_Row_Positions(run, i, &p_bottom, &p_top);
+    if (b->design_mode == 3) {
+        areas[0] += step;
+        if (!(b->section_kind == 3 && b->dim_hf <= 0.0))
+            areas[1] += step;
+    } else if (b->section_kind == 3) {
+        areas[0] += step;
+        if (b->dim_hf > 0.1)
+            areas[1] += step;
+    } else if (std::fabs(et - eb) < 0.001 * 0.001) {
+        areas[p_bottom] += step;
+        areas[p_top] += step;
+    } else {
+        areas[eb > et ? p_bottom : p_top] += step;
+    }
+}
+
+// One pass over the rows; with raising the rows' areas grow until their
+// level is admissible.
+void Pass(Table_Pass *t, bool raising)
+{
+    Calc15_Run *run = t->run;
+    Calc15_Block *b = run->block;
+    Calc15_Result_Area *res = &b->result;
+    const bool members = b->fire_table_member == 1 || b->fire_table_member == 3;
+    const bool old_din = !run->new_code;
+    for (int i = 0; i < run->regular_count && b->results && !t->failed; ++i) {
+        const Calc15_Combination_Row &row = b->bending_list.rows[i];
+        Calc15_Result_Row *r = &b->results[i];
+        double areas[4];
+        std::copy_n(t->work, 4, areas);
+        const double f = row.factor_1 * (members ? t->f_n : 1.0);
+        const double psi = old_din ? row.factor_2 : 0.0;
+        const double n = psi * row.n_2 + f * row.n_1, m = psi * row.m_2 + f * row.m_1;
+        // Admissible level with the row's areas (the areas change while the
+        // row is raised); 1.0 for member 0, which looks up no level.
+        auto admissible = [&]() { return members ? Admissible_Level(b, areas, run->positions) : 1.0; };
+        double adm = admissible();
+        if (adm < 0.0) {
+            r->fire_load_level = -1.0;
+            t->failed = true;
+            break;
+        }
+        if (std::fabs(n) < 0.001 && std::fabs(m) < 0.001) {
+            r->fire_load_level = 0.0;
+            res->fire_table_level_adm = adm;
+            if (res->fire_table_level_max > -0.1 && res->fire_table_level_max < 0.002)
+                res->fire_table_level_max = 0.002;
+            continue;
+        }
+        for (int step = 0;; ++step) {
+            double et = 0.0, eb = 0.0;
+            double mu = Load_Level(run, i, areas, n, m, &et, &eb);
+            if (mu < 0.0) {
+                r->fire_load_level = -1.0;
+                t->failed = true;
+                break;
+            }
+            if (members)
+                mu *= t->f_mu;
+            if (!raising) {
+                r->fire_load_level = mu;
+                if (mu > res->fire_table_level_max + 0.001)
+                    res->fire_table_level_max = mu;
+                res->fire_table_level_adm = adm;
+                break;
+            }
+            if (mu <= adm + 0.001 || step >= MAX_RAISES)
+                break;
+            Raise(run, i, areas, mu <= 1.1 * adm ? 0.1 : 1.0, et, eb);
+            r->flags_2 |= 0x1;
+            adm = admissible();
+            if (adm < 0.0) {
+                r->fire_load_level = -1.0;
+                t->failed = true;
+                break;
+            }
+        }
+        if (r->flags_2 & 0x3)
+            for (int p = 0; p < run->positions; ++p)
+                t->running[p] = std::max(t->running[p], areas[p]);
+    }
+}
+
+} // namespace
+
+void Calc15_Fire_Table_Stage(Calc15_Run *run)
+{
+    Calc15_Block *b = run->block;
+    Calc15_Result_Area *res = &b->result;
+    const bool members = b->fire_table_member == 1 || b->fire_table_member == 3;
+    Table_Pass t{run, 1.0, 1.0, {}, {}};
+    const double *tv = b->fire_table_values;
+    t.f_mu = tv[FIRE_TAB_LOAD_FACTOR] < 0.001 ? 1.0 : tv[FIRE_TAB_LOAD_FACTOR];
+    // A force factor left at 0 counts as 1 (the forces would vanish).
+    t.f_n = members && tv[FIRE_TAB_FORCE_FACTOR] > 0.001 ? tv[FIRE_TAB_FORCE_FACTOR] : 1.0;
+    for (int p = 0; p < 4; ++p)
+        t.work[p] = t.running[p] = p < run->positions ? std::max(res->total_as[p], 0.0) : 0.0;
+    res->fire_table_level_max = 0.0;
+    res->fire_table_level_adm = 0.0;
+    if (members) {
+        Pass(&t, true);
+        for (int p = 0; p < run->positions && !t.failed; ++p) {
+            if (t.running[p] > t.work[p]) {
+                res->total_as_sum += t.running[p] - t.work[p];
+                t.work[p] = t.running[p];
+            }
+        }
+    }
+    if (!t.failed)
+        Pass(&t, false);
+    if (!t.failed && members)
+        for (int p = 0; p < run->positions; ++p)
+            res->total_as[p] = t.work[p];
+    if (std::fabs(res->fire_table_level_max - res->fire_table_level_adm) < 0.001)
+        res->fire_table_level_max = res->fire_table_level_adm;
+    if (t.failed && members) {
+        for (int p = 0; p < run->positions; ++p)
+            res->total_as[p] = -1.0;
+        res->total_as_sum = -1.0;
+    }
+}

@@ -1,0 +1,241 @@
+// calc_15_ziruri.cpp - Calc15_Build_Ziruri: the reduced standard section of
+// the fire design as a general section.
+#include "stbnch/calc_15_ziruri.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_law.h"
+#include "didivaze/xziruri_nodes_edges.h"
+#include "didivaze/xziruri_section.h"
+#include "stbem/dru_brand_ziruri_section.h"
+#include "stbnch/calc_15_section.h"
+#include "stbnch/msq_laws.h"
+
+namespace {
+
+constexpr int CIRCLE_BARS = 32;
+constexpr double BAR_AREA_M2 = 0.0001; // unit area of every bar point; the design scales it
+
+// Builds into one section; every step answers false when it fails.
+struct Builder {
+    Ziruri_Section *s;
+    int32_t next_type = 1;
+
+    Ziruri_Node *Node(double y, double z)
+    {
+        Ziruri_Node *node = Ziruri_New_Node(next_type++, y, z);
+        if (node && !Ziruri_Add_Node(s, node)) {
+            Ziruri_Free_Node(node);
+            return nullptr;
+        }
+        return node;
+    }
+    bool Law(Ziruri_Law *law)
+    {
+        if (!law)
+            return false;
+        if (!Ziruri_Add_Law(s, law)) {
+            Ziruri_Free_Law(law);
+            return false;
+        }
+        return true;
+    }
+    bool Group(Ziruri_Group *group)
+    {
+        if (!group)
+            return false;
+        if (!Ziruri_Add_Group(s, group)) {
+            Ziruri_Free_Group(group);
+            return false;
+        }
+        return true;
+    }
+    // Closed outline through the points (m) as area group 1 of the law.
+    bool Outline(Ziruri_Law *law, int n, const double (*p)[2])
+    {
+        Ziruri_Group *group = Ziruri_New_Area_Group(1, law);
+        if (!Group(group))
+            return false;
+        Ziruri_Node *first = nullptr, *previous = nullptr;
+        for (int i = 0; i <= n; ++i) {
+            Ziruri_Node *node = i < n ? Node(p[i][0], p[i][1]) : first;
+            if (!node)
+                return false;
+            if (i == 0)
+                first = node;
+            else {
+                Ziruri_Edge *edge = Ziruri_New_Edge(i, previous, node, 0.0);
+                if (!edge || !Ziruri_Add_Edge(s, edge)) {
+                    Ziruri_Free_Edge(edge);
+                    return false;
+                }
+                if (!Ziruri_Add_Boundary_Edge(group, edge))
+                    return false;
+            }
+            previous = node;
+        }
+        return true;
+    }
+    // A point group of the law with bars at the points (m).
+    bool Bars(Ziruri_Law *law, int n, const double (*p)[2])
+    {
+        Ziruri_Group *group = Ziruri_New_Point_Group(0, law);
+        if (!Group(group))
+            return false;
+        for (int i = 0; i < n; ++i) {
+            Ziruri_Node *node = Node(p[i][0], p[i][1]);
+            if (!node || !Ziruri_Add_Point(group, node, BAR_AREA_M2))
+                return false;
+        }
+        return true;
+    }
+};
+
+Ziruri_Law *Steel_Law(const Material_Set *m, int entry, int curve)
+{
+    const Reinforcing_Steel &st = m->steel[entry];
+    return Msq_New_Steel_Law(m->new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk, st.law_parameter, st.es,
+                             curve);
+}
+
+// Outline of kinds 0 to 2 [m] (y horizontal, z downwards); its node count.
+int Polygon(const Calc15_Section_Part *q, double t, double u, double s, double (*p)[2])
+{
+    const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
+    auto set = [p](int i, double y, double z) {
+        p[i][0] = y;
+        p[i][1] = z;
+    };
+    if (q->section_kind == 0) { // origin at the centre
+        set(0, b / 2 - s, h / 2 - u);
+        set(1, s - b / 2, h / 2 - u);
+        set(2, s - b / 2, t - h / 2);
+        set(3, b / 2 - s, t - h / 2);
+        return 4;
+    }
+    if (q->section_kind == 1) { // z from the top face
+        if (q->dim_b <= q->dim_bf) {
+            const double y[8] = {bf / 2, bf / 2, b / 2 - s, b / 2 - s, s - b / 2, s - b / 2, -bf / 2, -bf / 2};
+            const double z[8] = {t, hf - s, hf - s, h - u, h - u, hf - s, hf - s, t};
+            for (int i = 0; i < 8; ++i)
+                set(i, y[i], z[i]);
+        } else {
+            const double y[8] = {bf / 2 - s, bf / 2 - s, b / 2, b / 2, -b / 2, -b / 2, s - bf / 2, s - bf / 2};
+            const double z[8] = {t, hf + s, hf + s, h - u, h - u, hf + s, hf + s, t};
+            for (int i = 0; i < 8; ++i)
+                set(i, y[i], z[i]);
+        }
+        return 8;
+    }
+    const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
+    const double y[12] = {bf / 2 - s,  bf / 2 - s,  b / 2 - s,  b / 2 - s,  bf2 / 2 - s, bf2 / 2 - s,
+                          s - bf2 / 2, s - bf2 / 2, s - b / 2,  s - b / 2,  s - bf / 2,  s - bf / 2};
+    const double z[12] = {t,           hf - s,      hf - s,     h + s - hf2, h + s - hf2, h - u,
+                          h - u,       h + s - hf2, h + s - hf2, hf - s,     hf - s,      t};
+    for (int i = 0; i < 12; ++i)
+        set(i, y[i], z[i]);
+    return 12;
+}
+
+bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *concrete,
+                       double t, double u, double s, int steel_curve, int *bar_count)
+{
+    double p[12][2];
+    const int n = Polygon(q, t, u, s, p);
+    if (!b.Outline(concrete, n, p))
+        return false;
+    const double w = q->section_kind == 1 ? std::fmin(q->dim_b, q->dim_bf) : q->dim_b;
+    const double yb = 0.01 * (w / 2 - q->axis_dist_extra);
+    const double h = 0.01 * q->dim_h;
+    const double zb2 = q->section_kind == 0 ? h / 2 - 0.01 * q->axis_dist_2 : h - 0.01 * q->axis_dist_2;
+    const double zb1 = q->section_kind == 0 ? 0.01 * q->axis_dist_1 - h / 2 : 0.01 * q->axis_dist_1;
+    // A mirrored second bar whenever any face is reduced: with one bar per
+    // layer at opposite corners the section would not be symmetric about
+    // its vertical axis and a uniaxial moment would turn the strain plane.
+    const bool two = std::max({t, u, s}) > 0.00001;
+    const double bottom[2][2] = {{yb, zb2}, {-yb, zb2}};
+    const double top[2][2] = {{-yb, zb1}, {yb, zb1}};
+    Ziruri_Law *law_2 = Steel_Law(m, 0, steel_curve);
+    if (!b.Law(law_2) || !b.Bars(law_2, two ? 2 : 1, bottom))
+        return false;
+    Ziruri_Law *law_3 = Steel_Law(m, 1, steel_curve);
+    if (!b.Law(law_3) || !b.Bars(law_3, two ? 2 : 1, top))
+        return false;
+    *bar_count = 2;
+    CALC15_BAR_SHARES[0] = CALC15_BAR_SHARES[1] = 1.0;
+    return true;
+}
+
+bool Build_Circle(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *concrete, double u,
+                  int steel_curve, int *bar_count)
+{
+    Ziruri_Node *centre = b.Node(0.0, 0.0);
+    if (!centre || !b.Group(Ziruri_New_Circle_Group(1, concrete, centre, 0.01 * q->dim_h - u)))
+        return false;
+    if (q->dim_hf > 0.0 && !b.Group(Ziruri_New_Circle_Group(0, concrete, centre, -0.01 * q->dim_hf)))
+        return false;
+    const int bars = q->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
+    const int entries = m->steel_count;
+    for (int i = 0; i < bars; ++i) {
+        const bool outer = i < CIRCLE_BARS;
+        const double r = outer ? 0.01 * (q->dim_h - q->axis_dist_2) : 0.01 * (q->dim_hf + q->axis_dist_1);
+        const double phi = i * std::numbers::pi / 16.0;
+        int entry = 0;
+        if (outer)
+            entry = entries > 31 ? i : 0;
+        else
+            entry = entries > 63 ? i : entries < 32 ? 1 : 31;
+        Ziruri_Law *law = Steel_Law(m, std::min(entry, entries - 1), steel_curve);
+        const double point[1][2] = {{r * std::cos(phi), r * std::sin(phi)}};
+        if (!b.Law(law) || !b.Bars(law, 1, point))
+            return false;
+        CALC15_BAR_SHARES[i] = 1.0 / CIRCLE_BARS;
+    }
+    *bar_count = bars;
+    return true;
+}
+
+} // namespace
+
+Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material_Set *materials,
+                                    int concrete_curve, double inset_top, double inset_bottom, double inset_side,
+                                    int steel_curve, int *bar_count, int flags)
+{
+    int groups = 0;
+    if (bar_count)
+        *bar_count = 0;
+    if (!section || !materials || materials->concrete_count != 1 || !materials->concrete || !materials->steel ||
+        materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
+        2 * CIRCLE_BARS > 127)
+        return nullptr;
+    Builder b{Ziruri_New_Section(0, 0)};
+    if (!b.s)
+        return nullptr;
+    const Concrete_Material &c = materials->concrete[0];
+    Ziruri_Law *concrete = Msq_New_Concrete_Law(materials->new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
+                                                c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
+                                                concrete_curve);
+    const double t = 0.01 * inset_top, u = 0.01 * inset_bottom, s = 0.01 * inset_side;
+    bool ok = b.Law(concrete);
+    if (ok && section->section_kind == 3)
+        ok = Build_Circle(b, section, materials, concrete, u, steel_curve, &groups);
+    else if (ok)
+        ok = Build_Rectangular(b, section, materials, concrete, t, u, s, steel_curve, &groups);
+    if (!ok) {
+        b.s->section_flags &= ~ZIRURI_SF_KEEP; // released whatever the default flags say
+        Ziruri_Free_Section(b.s);
+        return nullptr;
+    }
+    if (CALC15_MSQ_FILE && (flags & 1)) {
+        const bool ring = section->section_kind == 3 && section->dim_hf > 0.0;
+        Dru_Brand_Write_Ziruri_Section(CALC15_MSQ_FILE, b.s, ring ? 1 : 0, groups, 0, 0, "'heißer' Querschnitt:");
+        std::fclose(CALC15_MSQ_FILE);
+        CALC15_MSQ_FILE = nullptr;
+    }
+    if (bar_count)
+        *bar_count = groups;
+    return b.s;
+}

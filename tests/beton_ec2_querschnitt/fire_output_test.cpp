@@ -1,0 +1,162 @@
+// fire_output_test.cpp - the fire parts of the output list: the
+// fire-resistance class of a compression member (mu_fi against mu_fi,max,
+// the class reached by eq. (5.7) of EN 1992-1-2), the fire block of the
+// input log and the header of the temperature profile.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "beton_ec2/querschnitt/design_fire_class.h"
+#include "beton_ec2/querschnitt/lasten_125.h"
+#include "drawings/vev_temperature_profile.h"
+#include "report/vev_input_log_fire.h"
+#include "report/vev_markup.h"
+#include "stbnch/calc_15_records.h"
+#include "stbnch/calc_15_slots.h"
+#include "stbnch/heat_grid.h"
+#include "tests/report/report_fixture.h"
+
+namespace {
+
+// The column 300 x 300 mm, a = 40 mm, l_0,fi = 3 m, 4 bars, C30/37 with
+// alpha_cc 1.0 (f_cd 20 N/mm2), f_yd 435 N/mm2 and A_s = 0.1 x 900 x 20 /
+// 435 = 4.138 cm2 (omega = 0.1), checked by eq. (5.7).
+class Fire_Class : public ::testing::Test {
+  protected:
+    std::unique_ptr<Calc15_Block> owner{new Calc15_Block()};
+    Calc15_Block *b = owner.get();
+    Calc15_Combination_Row row{};
+    double saved_level = FIRE_LOAD_LEVEL;
+
+    void SetUp() override
+    {
+        Calc15_Init_Block(b);
+        Stbmat_Clear(&b->materials);
+        ASSERT_EQ(Stbmat_Alloc(&b->materials, 1, 2), 0);
+        b->materials.concrete[0].fcd = 20.0;
+        b->materials.concrete[0].alpha_cc = 1.0;
+        b->materials.steel[0].fyd = 435.0;
+        b->section_kind = 0;
+        b->dim_b = b->dim_h = 30.0;
+        b->axis_dist_1 = b->axis_dist_2 = 4.0;
+        b->concrete_area = 0.09;
+        b->fire_table_switch = 1;
+        b->fire_table_member = 1;
+        b->fire_table_number = 57;
+        b->fire_table_values[FIRE_TAB_L0] = 3.0;
+        b->fire_table_values[FIRE_TAB_FORCE_FACTOR] = 1.0;
+        b->result.total_as[0] = b->result.total_as[1] = 0.5 * 4.138;
+        row.factor_1 = 1.0;
+        row.n_1 = -1500.0;
+        b->bending_list.count = 1;
+        b->bending_list.rows = &row;
+        FIRE_LOAD_LEVEL = 1.0;
+    }
+    void TearDown() override
+    {
+        b->bending_list.count = 0;
+        b->bending_list.rows = nullptr;
+        Stbmat_Free(&b->materials);
+        FIRE_LOAD_LEVEL = saved_level;
+    }
+    // The whole list (the derivation of eq. (5.7) stands in a table block).
+    std::string Text(int detail = 1)
+    {
+        Vev_End_Text(nullptr);
+        Vev_Set_Marks_Off(0);
+        Captured_Stream out;
+        Design_Fire_Resistance_Class(b, out.get(), detail, 1);
+        Vev_End_Text(out.get());
+        return out.Text();
+    }
+};
+
+// EN 1992-1-2, eq. (5.7) by hand: R_eta,fi = 83 (1 - 0.5 x 1.1 / 0.95) =
+// 34.95, R_a = 1.6 (40 - 30) = 16, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 x
+// 300 = 27, R_n = 0: R = 120 (97.15 / 120)^1.8 = 82.04 min -> R 60.
+TEST_F(Fire_Class, ClassReachedByEquation57AgainstTheTarget)
+{
+    b->result.fire_table_level_max = 0.5;
+    b->result.fire_table_level_adm = 0.6;
+    const struct {
+        int target;
+        bool ok;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto &c : cases) {
+        b->fire_settings[FIRE_SET_CLASS] = c.target;
+        const std::string text = Text();
+        EXPECT_EQ(Count(text, "maximale Feuerwiderstandsklasse R 60"), 1u) << text;
+        EXPECT_EQ(Count(text, c.ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), c.ok ? 2u : 1u) << text;
+        // The derivation of eq. (5.7) with the hand terms.
+        EXPECT_EQ(Count(text, ") = 34.95,"), 1u) << text;
+        EXPECT_EQ(Count(text, " = 27.00,"), 1u) << text;
+        EXPECT_EQ(Count(text, " = 82 min"), 1u) << text;
+    }
+}
+
+TEST_F(Fire_Class, LoadLevelAgainstItsLimit)
+{
+    b->fire_settings[FIRE_SET_CLASS] = 1;
+    b->result.fire_table_level_max = 0.400;
+    b->result.fire_table_level_adm = 0.4005;
+    std::string text = Text();
+    EXPECT_EQ(Count(text, std::string("ã╬\\fi╬r = 0.400 ")), 1u) << text;
+    EXPECT_EQ(Count(text, std::string("0.401  ") + Vev_Mark_Ok()), 1u) << text;
+    // f_I-II = 1.0: only the value of mu_fi,max in the parenthesis.
+    EXPECT_EQ(Count(text, "  (ã╬\\fi,max╬r = 0.401)"), 1u) << text;
+    EXPECT_EQ(Count(text, "I-II"), 0u);
+    FIRE_LOAD_LEVEL = 0.7;
+    text = Text();
+    EXPECT_EQ(Count(text, " = ã╬\\fi╬r"), 1u) << text; // mu_fi,max = (mu_fi,max / 0.7) x 0.7
+    EXPECT_EQ(Count(text, "0.572"), 1u) << text;       // 0.4005 / 0.7
+    EXPECT_TRUE(Text(0).empty());
+}
+
+// The fire block of the input log.
+TEST(Fire_Input_Log, ExposureHydrocarbonConvectionAndTableLines)
+{
+    Model_Ptr m = Bending_Rectangle();
+    m->uniaxial = 1;
+    m->fire_method = 0;
+    m->fire_hot_design = 1;
+    m->fire_profile_method = 0;
+    m->fire_zones = 3;
+    m->fire_sides = 8 | 4;
+    m->fire_duration = 90;
+    m->fire_curve = 2;
+    m->fire_convection = 0.0;
+    std::string text = Text_Of([&](FILE *s) { Vev_Input_Log_Fire(m.get(), s); });
+    EXPECT_EQ(Count(text, "Beflammung eines Balkens von oben, unten, Branddauer 90 min\n"), 1u) << text;
+    EXPECT_EQ(Count(text, "= 50.0 W/m²K"), 1u) << text; // EN 1991-1-2, 3.2.3: 50 for hydrocarbon fires
+    EXPECT_EQ(Count(text, "Hydrokarbon-Brandkurve"), 1u);
+
+    m->fire_method = 2;
+    m->fire_class = 2;
+    m->fire_l0 = 3.0;
+    m->fire_f_1_2 = 1.0;
+    text = Text_Of([&](FILE *s) { Vev_Input_Log_Fire(m.get(), s); });
+    EXPECT_EQ(Count(text, "Brandbemessung mit Gl.(5.7), EC 2-1-2\n"), 1u) << text;
+    EXPECT_EQ(Count(text, "Feuerwiderstandsklasse  R 90  \n"), 1u) << text;
+    EXPECT_EQ(Count(text, "Umrechnungsfaktor"), 0u);
+    m->fire_f_1_2 = 0.7;
+    text = Text_Of([&](FILE *s) { Vev_Input_Log_Fire(m.get(), s); });
+    EXPECT_EQ(Count(text, "f╬/I-II╬r = 0.70\n"), 1u) << text;
+}
+
+TEST(Fire_Profile_Output, HeaderLineAndNothingWithoutStream)
+{
+    Temperature_Cell cell{};
+    const Vev_Profile_Settings settings{90, 0, 0, 20};
+    const Vev_Profile_View view{1, 0, &cell, 15.0, 30.0, 3, 0, nullptr, 1.5, 2.0, 0.25};
+    Vev_Temperature_Profile(nullptr, 8.0, 8.0, 0.3, &settings, &view, 0.0); // no stream: nothing, no crash
+    const std::string text = Text_Of([&](FILE *s) { Vev_Temperature_Profile(s, 8.0, 8.0, 0.3, &settings, &view, 0.0); });
+    EXPECT_EQ(Count(text, "Temperaturprofil (90 min, um 0° gedreht): dx = 1.50 cm  dy = 2.00 cm  (1 Zellknoten),  "
+                          "min dt = 0.250 min\n"),
+              1u)
+        << text;
+    EXPECT_EQ(Count(text, "Horizontalschnitt durch den Punkt M:\n"), 1u) << text;
+    EXPECT_EQ(Count(text, "#VEV_MARGINS 1 8"), 1u) << text; // the cut plot beside the 8 cm picture
+}
+
+} // namespace

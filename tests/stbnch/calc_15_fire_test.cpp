@@ -1,0 +1,318 @@
+// calc_15_fire_test.cpp - the fire stages of the section calculation: the
+// reduced standard section as a general section, the fire design of a beam
+// by its temperature profile against a hand calculation, the steel values
+// at temperature, and the fire resistance by tabulated data with its
+// raising of the reinforcement.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_section.h"
+#include "stbem/dru_brand_fire_point.h"
+#include "stbem/dru_brand_store.h"
+#include "stbnch/brand_concrete.h"
+#include "stbnch/brand_points.h"
+#include "stbnch/brand_steel.h"
+#include "stbnch/calc_15_fire.h"
+#include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_15_slots.h"
+#include "stbnch/calc_15_ziruri.h"
+#include "tests/stbnch/calc_15_section_fixture.h"
+
+namespace {
+
+using calc15_test::Calc15_Section_Test;
+using calc15_test::Forces;
+
+constexpr int B500B = 4;
+
+// Points of every bar group of a general section, in group order.
+std::vector<int> Bar_Points(const Ziruri_Section *z)
+{
+    std::vector<int> n;
+    for (int g = 0; g < Ziruri_Count_Groups(z); ++g) {
+        const Ziruri_Group *group = Ziruri_Get_Group(z, g);
+        if (group->group_kind == ZIRURI_POINT_GROUP)
+            n.push_back(Ziruri_Count_Points(group));
+    }
+    return n;
+}
+
+void Release(Ziruri_Section *z)
+{
+    if (z) {
+        z->section_flags &= ~ZIRURI_SF_KEEP;
+        Ziruri_Free_Section(z);
+    }
+}
+
+class Fire_Section : public Calc15_Section_Test {
+  protected:
+    void TearDown() override
+    {
+        Brand_Init_Fire_Record(&CALC15_FIRE_RECORD);
+        Calc15_Reset_Result_Area(&b->result);
+        Calc15_Section_Test::TearDown();
+    }
+    // Fire design by temperature profile of the beam: ISO 834, siliceous,
+    // hot-rolled steel, the zone method with 3 zones, no thermal strains,
+    // stress block and bilinear steel.
+    void Hot_Design(int sides, int duration)
+    {
+        b->fire_switch = 1;
+        b->fire_method = 0;
+        b->fire_sides = sides;
+        b->fire_settings[FIRE_SET_ZONES] = 3;
+        int *more = b->fire_more_settings;
+        more[FIRE_MORE_DURATION] = duration;
+        more[FIRE_MORE_LAW_FORM] = 2;
+        more[FIRE_MORE_ACCURACY] = 1;
+        more[FIRE_MORE_NO_INTERNAL_STRESS] = 1;
+        more[FIRE_MORE_COLDEST_POINT] = 1;
+        double *v = b->fire_values;
+        v[FIRE_VAL_DENSITY] = 2400.0;
+        v[FIRE_VAL_EMISSIVITY] = 0.7;
+        v[FIRE_VAL_MOISTURE] = 1.5;
+    }
+};
+
+// The reduced section: bar groups and points by shape and insets; a
+// mirrored second bar whenever a face is reduced, also on the sides only.
+TEST_F(Fire_Section, ReducedSectionBarsByShapeAndInsets)
+{
+    struct Case {
+        int kind;
+        double hf;
+        double t, u, s;
+        std::vector<int> points;
+    };
+    const Case cases[] = {
+        {0, 0.0, 0.0, 0.0, 0.0, {1, 1}},  // no insets: one bar per layer
+        {0, 0.0, 2.0, 0.0, 0.0, {2, 2}},  // a top inset
+        {0, 0.0, 0.0, 2.0, 0.0, {2, 2}},  // a bottom inset
+        {0, 0.0, 0.0, 0.0, 2.0, {2, 2}},  // the sides only
+        {3, 0.0, 0.0, 2.0, 0.0, std::vector<int>(32, 1)},
+        {3, 15.0, 0.0, 2.0, 0.0, std::vector<int>(64, 1)},
+    };
+    for (const Case &c : cases) {
+        b->section_kind = c.kind;
+        b->dim_hf = c.hf;
+        if (c.kind == 3)
+            b->dim_h = 30.0;
+        int groups = -1;
+        Ziruri_Section *z = Calc15_Build_Ziruri(b, &b->materials, 0, c.t, c.u, c.s, 0, &groups, 0);
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(Bar_Points(z), c.points) << c.kind << " " << c.t << " " << c.u << " " << c.s;
+        EXPECT_EQ(groups, static_cast<int>(c.points.size()));
+        EXPECT_DOUBLE_EQ(CALC15_BAR_SHARES[0], c.kind == 3 ? 1.0 / 32 : 1.0);
+        Release(z);
+    }
+}
+
+TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
+{
+    b->section_kind = 1;
+    b->dim_bf = 80.0;
+    b->dim_hf = 15.0;
+    Material_Set two{};
+    Stbmat_Clear(&two);
+    ASSERT_EQ(Stbmat_Alloc(&two, 2, 2), 0);
+    int groups = -1;
+    EXPECT_EQ(Calc15_Build_Ziruri(b, &two, 0, 0.0, 0.0, 0.0, 0, &groups, 0), nullptr);
+    EXPECT_EQ(groups, 0);
+    Stbmat_Free(&two);
+
+    CALC15_MSQ_FILE = std::tmpfile();
+    ASSERT_NE(CALC15_MSQ_FILE, nullptr);
+    Ziruri_Section *first = Calc15_Build_Ziruri(b, &b->materials, 0, 0.0, 0.0, 0.0, 0, &groups, 1);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(CALC15_MSQ_FILE, nullptr); // drawn and closed: a second section is not drawn
+    Ziruri_Section *second = Calc15_Build_Ziruri(b, &b->materials, 0, 0.0, 0.0, 0.0, 0, &groups, 1);
+    EXPECT_NE(second, nullptr);
+    Release(first);
+    Release(second);
+}
+
+// Hot design of the beam 30 x 60 exposed on the bottom and the sides for
+// R 90: the bar temperature is the profile's at the bar, and the required
+// area of the fire combination follows by hand from the values at
+// temperature (EN 1992-1-2, B.2: concrete at k_c(theta_M) f_ck on the width
+// b - 2 a_z; EN 1992-1-1, 3.1.7 (3): stress block 0.8 x; steel at
+// k_s(theta) f_yk, EN 1992-1-2, 4.2.4.3).
+TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
+{
+    Dru_Brand_Clear_Profile_Store();
+    calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
+    b->axis_dist_extra = 5.0;
+    Rows({{0.0, 150.0}});
+    Hot_Design(1 | 2 | 8, 90);
+    EXPECT_EQ(Calculate(), 0);
+
+    const Fire_Record &r = CALC15_FIRE_RECORD;
+    ASSERT_GT(r.grid.count, 0);
+    ASSERT_EQ(r.grid.rotation, 0);
+    const Calc15_Result_Area &res = Result();
+    // The bottom corner bar at 5 cm from the bottom and the side face: in
+    // the profile's frame (y from the left face, z from the bottom) (5, 5).
+    const double theta_s = Brand_Temperature_At(5.0, 5.0, r.grid.count, r.grid.cells);
+    EXPECT_NEAR(res.fire_bar_temps[0], theta_s, 1e-9);
+    EXPECT_GT(theta_s, 300.0); // a corner bar after 90 minutes is hot
+
+    double k_s = 0.0;
+    Brand_Steel_Reduction(theta_s, 0, 0, 0, 0, &k_s, nullptr, nullptr, nullptr);
+    const double f_s = k_s * 50.0;                            // kN/cm2
+    const double a_z = res.fire_zone_widths[1];
+    EXPECT_DOUBLE_EQ(res.fire_zone_widths[2], a_z);            // sides exposed
+    EXPECT_DOUBLE_EQ(res.fire_zone_widths[0], 0.0);            // top not exposed
+    const double f_c = res.fire_concrete_values[0] * 3.0;     // k_c(theta_M) f_ck, gamma_c,fi = 1.0 [kN/cm2]
+    const double width = 30.0 - 2.0 * a_z, d = 55.0, M = 15000.0; // cm, kNcm
+    const double C = 0.8 * width * f_c;                       // compression per cm of x
+    const double x = (d - std::sqrt(d * d - 1.6 * M / C)) / 0.8;
+    const double as_hand = C * x / f_s;
+    const Calc15_Result_Row &row = Row(0);
+    EXPECT_NEAR(row.fire_as_bottom, as_hand, 0.03 * as_hand);
+    EXPECT_DOUBLE_EQ(row.fire_as_top, 0.0);
+    EXPECT_DOUBLE_EQ(res.fire_add_as[0], row.fire_as_bottom);
+    EXPECT_GE(res.total_as[0], res.fire_add_as[0]);
+    EXPECT_NEAR(res.total_as_sum, res.total_as[0] + res.total_as[1], 1e-9);
+    EXPECT_EQ(row.flags & CALC15_ANALYSIS_FAILED, 0);
+    // The settings the stage changed for itself are back, the filter off.
+    EXPECT_EQ(b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS], 1);
+    EXPECT_EQ(FIRE_CELL_FILTER, 0);
+}
+
+// A fire combination that the heated section cannot carry ends the
+// calculation with total_as_sum -1 and the failure bit on its row.
+TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
+{
+    Dru_Brand_Clear_Profile_Store();
+    calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
+    b->axis_dist_extra = 5.0;
+    Rows({{0.0, 150.0}});
+    Hot_Design(1 | 2 | 8, 90);
+    b->fire_switch = 2;
+    ASSERT_EQ(Calc15_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+    b->fire_list.count = 1;
+    b->fire_list.rows[0].factor_1 = 1.0;
+    b->fire_list.rows[0].n_1 = 1.0e6; // tension beyond 100 % of steel
+    EXPECT_EQ(Calculate(), 0);
+    EXPECT_DOUBLE_EQ(Result().total_as_sum, -1.0);
+    EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+    EXPECT_LT(Row(0).fire_as_bottom, -0.1);
+    Calc15_Free_List(&b->fire_list);
+}
+
+// Steel at a given temperature of 450 deg C: EN 1992-1-2, Table 3.2a class
+// N, k_s(400) = 1.0, k_s(500) = 0.78 hot-rolled -> 0.89; cold-worked 0.94,
+// 0.67 -> 0.805. The block's steel setting is the cold-worked switch.
+TEST_F(Fire_Section, SteelStrengthAtGivenTemperatureByManufacture)
+{
+    const struct {
+        int cold_worked;
+        double k_s;
+    } cases[] = {{0, 0.89}, {1, 0.805}};
+    for (const auto &c : cases) {
+        Rows({{0.0, 100.0}});
+        b->fire_switch = 1;
+        b->fire_method = -1;
+        b->fire_sides = 8;
+        b->fire_more_settings[FIRE_MORE_STEEL_KIND] = c.cold_worked;
+        b->fire_values[FIRE_VAL_T_CONCRETE] = 20.0;
+        b->fire_values[FIRE_VAL_T_STEEL_BOTTOM] = 450.0;
+        b->fire_values[FIRE_VAL_T_STEEL_TOP] = 20.0;
+        Calculate();
+        EXPECT_NEAR(Result().fire_steel_values[0][0], c.k_s * 500.0, 1e-9) << c.cold_worked;
+        EXPECT_NEAR(Result().fire_steel_values[0][1], 500.0, 1e-9);
+        Calc15_Free_List(&b->bending_list);
+        Calc15_Free_Results(&b->results);
+    }
+}
+
+// Tabulated data, member kinds 1 and 0: the column 30 x 30, a = 4 cm,
+// l_0,fi = 3 m, R 60 by eq. (5.7) with 2 x 10 cm2 given.
+class Fire_Table : public Calc15_Section_Test {
+  protected:
+    void SetUp() override
+    {
+        Calc15_Section_Test::SetUp();
+        Rectangle(30.0, 30.0);
+        b->axis_dist_1 = b->axis_dist_2 = 4.0;
+        GIVEN_REINF_CM2[0] = GIVEN_REINF_CM2[1] = 10.0;
+        b->fire_table_switch = 1;
+        b->fire_table_number = 57;
+        b->fire_settings[FIRE_SET_CLASS] = 1;
+        b->fire_table_values[FIRE_TAB_LOAD_FACTOR] = 1.0;
+        b->fire_table_values[FIRE_TAB_L0] = 3.0;
+    }
+    void TearDown() override
+    {
+        for (int p = 0; p < 4; ++p)
+            GIVEN_REINF_CM2[p] = 0.0;
+        Calc15_Section_Test::TearDown();
+    }
+    // Load level (member 0) of a centric compression N [kN].
+    double Level(int member, double n)
+    {
+        b->fire_table_member = member;
+        Rows({{n, 0.0}});
+        Calculate();
+        const double mu = Row(0).fire_load_level;
+        return mu;
+    }
+    void Next()
+    {
+        Calc15_Free_List(&b->bending_list);
+        Calc15_Free_Results(&b->results);
+        b->result = Calc15_Result_Area{};
+    }
+};
+
+TEST_F(Fire_Table, MemberZeroReportsLevelsOnly)
+{
+    const double mu = Level(0, -1000.0);
+    EXPECT_GT(mu, 0.1);
+    EXPECT_DOUBLE_EQ(Result().total_as[0], 10.0);
+    EXPECT_DOUBLE_EQ(Result().total_as[1], 10.0);
+    EXPECT_DOUBLE_EQ(Result().fire_table_level_adm, 1.0);
+    EXPECT_EQ(Row(0).flags_2 & 0x1, 0);
+    Next();
+    EXPECT_NEAR(Level(0, -2000.0), 2.0 * mu, 0.01 * mu); // the level is linear in the forces
+    Next();
+    EXPECT_DOUBLE_EQ(Level(1, 0.0), 0.0); // no forces: level 0
+}
+
+// Raising: a row 5 % above the admissible level takes steps of 0.1 cm2 on
+// both faces (centric: equal edge strains), one 20 % above first 1.0 cm2.
+TEST_F(Fire_Table, RaisesInSmallStepsNearTheLevelAndLargeStepsFarAbove)
+{
+    const double mu_1000 = Level(0, -1000.0);
+    Next();
+    const double adm = Level(1, -1.0) >= 0.0 ? Result().fire_table_level_adm : -1.0;
+    ASSERT_GT(adm, 0.1);
+    Next();
+    for (const double above : {1.05, 1.2}) {
+        const double n = -1000.0 * above * adm / mu_1000;
+        Level(1, n);
+        const double added = Result().total_as[0] - 10.0;
+        EXPECT_GT(added, 0.05) << above;
+        EXPECT_NEAR(std::remainder(added, 0.1), 0.0, 1e-9) << above;
+        EXPECT_NEAR(Result().total_as[1] - 10.0, added, 1e-9);
+        EXPECT_NE(Row(0).flags_2 & 0x1, 0);
+        EXPECT_LE(Row(0).fire_load_level, Result().fire_table_level_adm + 0.001);
+        if (above > 1.1) {
+            EXPECT_GE(added, 1.0); // the first step is 1.0 cm2
+        } else {
+            // Steps of 0.1 cm2 on both faces lower the level by about
+            // 2 x 0.1 x 43.5 / 2600 x mu = 0.0016 each: the raised level
+            // ends just below the admissible one.
+            EXPECT_GT(Row(0).fire_load_level, Result().fire_table_level_adm - 0.005);
+        }
+        EXPECT_NEAR(Result().total_as_sum, 20.0 + 2.0 * added, 1e-9);
+        Next();
+    }
+}
+
+} // namespace
