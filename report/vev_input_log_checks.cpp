@@ -9,7 +9,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "itools/bar_diameter.h"
 #include "itools/rounding.h"
-#include "report/standin_input_log_checks.h"
+#include "report/vev_input_log_fire.h"
 #include "report/vev_input_log.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -366,7 +366,7 @@ void Vev_Input_Log_Check_Parameters(const Section_Model *model, int type, FILE *
     const Section_Model &m = *model;
     switch (type) {
     case CHECK_FIRE:
-        Vev_Input_Log_Fire_Parameters(model, stream);
+        Vev_Input_Log_Fire(model, stream);
         break;
     case CHECK_STRESS:
         _Write_Stresses(m, stream);
