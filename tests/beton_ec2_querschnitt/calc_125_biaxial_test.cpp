@@ -5,6 +5,8 @@
 // the biaxial with the uniaxial road for sections both can design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 
@@ -510,4 +512,40 @@ TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)
         EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + 2], 0.0, 1e-9);
         EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + 3], 0.0, 1e-9);
     }
+}
+
+// A second run of the same position (the user calculates again) designs
+// exactly as the first: the L of examples/polygon_l with its three
+// combinations.
+TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
+{
+    Polygon({{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}},
+            {{4, 4}, {56, 4}, {56, 16}, {16, 16}, {16, 56}, {4, 56}});
+    Loads_Alloc_Table(m.get(), 3, CHECK_BENDING);
+    const double forces[3][3] = {{-200.0, -60.0, 40.0}, {0.0, 80.0, 0.0}, {150.0, -30.0, -45.0}}; // kN, kNm
+    for (int k = 0; k < 3; ++k) {
+        m->loads[CHECK_BENDING][k].n = forces[k][0] * 1.0e3;
+        m->loads[CHECK_BENDING][k].m_y = forces[k][1] * 1.0e6;
+        m->loads[CHECK_BENDING][k].m_z = forces[k][2] * 1.0e6;
+    }
+    Model_Derive_Values(m.get());
+    m->output_control.sketches = 1;
+    ASSERT_EQ(Run_Position_Calculation(m.get(), nullptr, 1), 1);
+    EXPECT_EQ(m->error_flags[CHECK_BENDING], 0);
+    std::vector<double> first;
+    for (int k = 0; k < 3; ++k)
+        for (int g = 0; g < 6; ++g)
+            first.push_back(Amounts(CHECK_BENDING, k)[AMOUNT_GROUP_FIRST + g]);
+    EXPECT_GT(*std::max_element(first.begin(), first.end()), 0.0); // the L needs reinforcement
+    for (int run = 2; run <= 4; ++run) { // with the output list
+        SCOPED_TRACE(run);
+        FILE *list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        Run_Position_Calculation(m.get(), list, 1);
+        std::fclose(list);
+        ASSERT_EQ(m->error_flags[CHECK_BENDING], 0);
+    }
+    for (int k = 0, i = 0; k < 3; ++k)
+        for (int g = 0; g < 6; ++g, ++i)
+            EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, k)[AMOUNT_GROUP_FIRST + g], first[i]) << k << " " << g;
 }
