@@ -28,6 +28,7 @@
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "nad/nad_set.h"
+#include "report/vev_heading.h"
 #include "stbnch/calc_15_driver.h"
 #include "tests/support/rectangle_position.h"
 
@@ -207,6 +208,8 @@ void BM_Run_Polygon_L_With_List(benchmark::State &state)
     Model_Derive_Values(&m);
     FILE *list = std::fopen("/dev/null", "w");
     for (auto _ : state) {
+        // Every list starts its chapter numbers anew, as an opened document does.
+        Vev_Init_Headings(0, 0, 1);
         int result = Run_Position_Calculation(&m, list, 1);
         benchmark::DoNotOptimize(result);
     }

@@ -33,7 +33,9 @@ double Scaled(double value, double factor)
 
 void Prepare_Block(Calc21_Block *b)
 {
-    if (!CALC21_SETUP_DONE) {
+    // A block emptied since (Calc21_Reset_State, a new position) has no
+    // material set: it is set up again as at the first design.
+    if (!CALC21_SETUP_DONE || !b->materials.concrete || !b->materials.steel) {
         Calc21_Init_Block(b);
         if (Stbmat_Alloc(&b->materials, 1, 2) != 0)
             Stop_Out_Of_Memory(); // nothing may run on a half-built set

@@ -514,8 +514,8 @@ TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)
     }
 }
 
-// A second run of the same position (the user calculates again) designs
-// exactly as the first: the L of examples/polygon_l with its three
+// A second run of the same position (the user calculates again, or the
+// block was emptied for a new position) designs exactly as the first: the L of examples/polygon_l with its three
 // combinations.
 TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
 {
@@ -545,6 +545,10 @@ TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
         std::fclose(list);
         ASSERT_EQ(m->error_flags[CHECK_BENDING], 0);
     }
+    // Also after the block was emptied as for a new position.
+    Calc21_Reset_State();
+    ASSERT_EQ(Run_Position_Calculation(m.get(), nullptr, 1), 1);
+    EXPECT_EQ(m->error_flags[CHECK_BENDING], 0);
     for (int k = 0, i = 0; k < 3; ++k)
         for (int g = 0; g < 6; ++g, ++i)
             EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, k)[AMOUNT_GROUP_FIRST + g], first[i]) << k << " " << g;
