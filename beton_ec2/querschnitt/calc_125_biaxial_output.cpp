@@ -121,7 +121,7 @@ void Bending(const Output &o, int part)
         Vev_Printf(s, "%s╬_Biegung/Normalkraft\n", LINE_PREFIX);
     Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm, M╬\\z,Ed╬r = %.2lf kNm\n",
                LINE_PREFIX, row.n, row.m_y, row.m_z);
-    if (o.r.effective_depth < 0.01) { // no effective depth: the transfer marked the groups failed
+    if (o.r.effective_depth < 0.01 && !Calc21_Wholly_Compressed(o.r)) { // the transfer marked the groups failed
         Vev_Clear_Tab_Stops();
         return;
     }

@@ -63,12 +63,13 @@ void Set_Base_Reinforcement(Section_Model *m, const Calc21_Block *b, bool links)
         base[AMOUNT_LINKS_SHEAR] = b->start_links;
 }
 
-// A bending result without an effective depth under a force is no design:
-// every group is marked failed. true when marked.
+// A bending result without an effective depth under a force is no design
+// (a wholly compressed section has none and is designed): every group is
+// marked failed. true when marked.
 bool Mark_Without_Depth(const Calc21_Combination_Row &row, Calc21_Result &r, int groups)
 {
     const bool force = std::fabs(row.n) > 0.01 || std::fabs(row.m_y) > 0.01 || std::fabs(row.m_z) > 0.01;
-    if (!(r.effective_depth < 0.01) || !force)
+    if (!(r.effective_depth < 0.01) || !force || Calc21_Wholly_Compressed(r))
         return false;
     for (int k = 0; k < groups; ++k)
         r.group_area[k] = -1.0;

@@ -553,3 +553,56 @@ TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
         for (int g = 0; g < 6; ++g, ++i)
             EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, k)[AMOUNT_GROUP_FIRST + g], first[i]) << k << " " << g;
 }
+
+TEST_F(Biaxial_Run, TmpCompression)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->min_reinforcement = 0;
+    m->auto_ranking = 1;
+    Covers(4.0, 6.0, 5.0, 5.0);
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_max = 100.0;
+    for (double n : {-100.0, -300.0}) {
+        Table(CHECK_BENDING, {{n, 10.0}});
+        Set_Check_Design_Values(m.get(), CHECK_BENDING);
+        m->uniaxial = 0;
+        std::fprintf(stderr, "N %g\n", n);
+        Design_Combination(m.get(), CHECK_BENDING, 0, nullptr);
+    }
+}
+
+// A wholly compressed section has no effective depth and is still
+// designed: the rectangle 30/60 under N = -300 kN, M_y = 10 kNm needs no
+// reinforcement (plain concrete alone carries 0.30 m x 0.60 m x 20 MN/m2 =
+// 3600 kN centrically), on both roads; with tension (N = -100 kN) d is
+// 60 - 6 = 54 cm.
+TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
+{
+    m->min_reinforcement = 0;
+    m->auto_ranking = 1;
+    Covers(4.0, 6.0, 5.0, 5.0);
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_max = 100.0;
+    for (double n : {-100.0, -300.0, -2000.0}) {
+        SCOPED_TRACE(n);
+        Table(CHECK_BENDING, {{n, 10.0}});
+        Set_Check_Design_Values(m.get(), CHECK_BENDING);
+        m->uniaxial = 1;
+        ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
+        EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, 0)[AMOUNT_TOTAL], 0.0);
+        m->uniaxial = 0;
+        FILE *list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        m->output_control.detail_level = 2;
+        EXPECT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, list), 0);
+        const std::string text = Stream_Text(list);
+        std::fclose(list);
+        EXPECT_NEAR(Amounts(CHECK_BENDING, 0)[AMOUNT_TOTAL], 0.0, 0.01);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_GE(Amounts(CHECK_BENDING, 0)[AMOUNT_GROUP_FIRST + k], 0.0);
+        EXPECT_NE(text.find("Dehnungen im Bruchzustand"), std::string::npos);
+        if (n == -100.0) {
+            EXPECT_NE(text.find("statische Höhe d = 54.0 cm"), std::string::npos);
+        }
+    }
+}
