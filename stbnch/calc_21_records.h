@@ -128,12 +128,13 @@ struct Calc21_Result {
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
 };
 
-// A strain state without tension anywhere (concrete and steel compressed,
-// not the empty state): such a section has no tension reinforcement, so no
-// effective depth d, and still a valid design.
+// A strain state without tension in the reinforcement (compressed concrete,
+// every bar compressed; not the empty state): the effective depth d is
+// measured to tensioned reinforcement, so there is none, and the design
+// still holds.
 inline bool Calc21_Wholly_Compressed(const Calc21_Result &r)
 {
-    return r.strain_c1 < 0.0 && r.strain_c2 <= 0.0 && r.strain_s_max <= 0.0;
+    return r.strain_c1 < 0.0 && r.strain_s_max <= 0.0;
 }
 
 // Bar choice of one group in the input-file part.

@@ -571,9 +571,9 @@ TEST_F(Biaxial_Run, TmpCompression)
     }
 }
 
-// A wholly compressed section has no effective depth and is still
-// designed: the rectangle 30/60 under N = -300 kN, M_y = 10 kNm needs no
-// reinforcement (plain concrete alone carries 0.30 m x 0.60 m x 20 MN/m2 =
+// A section without tensioned reinforcement has no effective depth and is
+// still designed: the rectangle 30/60 under N = -300 kN, M_y = 10 kNm (or
+// -500 kN, 30 kNm: e = 6 cm = h/10) needs no reinforcement (plain concrete alone carries 0.30 m x 0.60 m x 20 MN/m2 =
 // 3600 kN centrically), on both roads; with tension (N = -100 kN) d is
 // 60 - 6 = 54 cm.
 TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
@@ -583,9 +583,11 @@ TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
     Covers(4.0, 6.0, 5.0, 5.0);
     for (int k = 0; k < 4; ++k)
         m->groups[k].as_max = 100.0;
-    for (double n : {-100.0, -300.0, -2000.0}) {
+    const double cases[4][2] = {{-100.0, 10.0}, {-300.0, 10.0}, {-500.0, 30.0}, {-2000.0, 10.0}}; // kN, kNm
+    for (const auto &c : cases) {
+        const double n = c[0];
         SCOPED_TRACE(n);
-        Table(CHECK_BENDING, {{n, 10.0}});
+        Table(CHECK_BENDING, {{n, c[1]}});
         Set_Check_Design_Values(m.get(), CHECK_BENDING);
         m->uniaxial = 1;
         ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
