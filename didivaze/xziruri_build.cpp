@@ -25,16 +25,6 @@ Ziruri_Law *_Add_Law_Copy(Ziruri_Section *section, const char *name)
     return copy;
 }
 
-Ziruri_Node *_Add_Node(Ziruri_Section *section, int32_t type, double y, double z)
-{
-    Ziruri_Node *node = Ziruri_New_Node(type, y, z);
-    if (node != nullptr && !Ziruri_Add_Node(section, node)) {
-        Ziruri_Free_Node(node);
-        return nullptr;
-    }
-    return node;
-}
-
 // Adds a new group to the section; frees it when that fails.
 bool _Add_Group(Ziruri_Section *section, Ziruri_Group *group)
 {
@@ -56,27 +46,23 @@ bool _Add_Outline(Ziruri_Section *section, Ziruri_Law *law, int n, const double 
     Ziruri_Node *first = nullptr;
     Ziruri_Node *previous = nullptr;
     for (int i = 0; i < n; i++) {
-        Ziruri_Node *node = _Add_Node(section, i + 1, y[i], z[i]);
+        Ziruri_Node *node = Ziruri_Add_New_Node(section, i + 1, y[i], z[i]);
         if (node == nullptr)
             return false;
         if (i == 0)
             first = node;
         else if (previous != nullptr) {
-            Ziruri_Edge *edge = Ziruri_New_Edge(i, previous, node, 0.0);
-            if (edge == nullptr || !Ziruri_Add_Edge(section, edge)) {
-                Ziruri_Free_Edge(edge);
+            Ziruri_Edge *edge = Ziruri_Add_New_Edge(section, i, previous, node, 0.0);
+            if (edge == nullptr)
                 return false;
-            }
             if (!Ziruri_Add_Boundary_Edge(group, edge))
                 return false;
         }
         previous = node;
     }
-    Ziruri_Edge *closing = Ziruri_New_Edge(n, previous, first, 0.0);
-    if (closing == nullptr || !Ziruri_Add_Edge(section, closing)) {
-        Ziruri_Free_Edge(closing);
+    Ziruri_Edge *closing = Ziruri_Add_New_Edge(section, n, previous, first, 0.0);
+    if (closing == nullptr)
         return false;
-    }
     return Ziruri_Add_Boundary_Edge(group, closing) != 0;
 }
 
@@ -100,7 +86,7 @@ Ziruri_Section *Ziruri_Build_From_Arrays(int32_t type, int n, const double *y, c
     if (ok && n > 2)
         ok = _Add_Outline(section, concrete_law, n, y, z);
     for (int i = 0; ok && i < m; i++) {
-        Ziruri_Node *node = _Add_Node(section, i + 1, bar_y[i], bar_z[i]);
+        Ziruri_Node *node = Ziruri_Add_New_Node(section, i + 1, bar_y[i], bar_z[i]);
         Ziruri_Group *group = node != nullptr ? Ziruri_New_Point_Group(i + 2, steel_law) : nullptr;
         ok = _Add_Group(section, group) && Ziruri_Add_Point(group, node, bar_area[i]) != nullptr;
     }

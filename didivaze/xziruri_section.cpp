@@ -173,6 +173,27 @@ void Ziruri_Free_Section(Ziruri_Section *section)
     MEM_FREE(section);
 }
 
+Ziruri_Node *Ziruri_Add_New_Node(Ziruri_Section *section, int32_t type, double y, double z)
+{
+    Ziruri_Node *node = Ziruri_New_Node(type, y, z);
+    if (node && !Ziruri_Add_Node(section, node)) {
+        Ziruri_Free_Node(node);
+        return nullptr;
+    }
+    return node;
+}
+
+Ziruri_Edge *Ziruri_Add_New_Edge(Ziruri_Section *section, int32_t type, Ziruri_Node *from, Ziruri_Node *to,
+                                 double stich)
+{
+    Ziruri_Edge *edge = Ziruri_New_Edge(type, from, to, stich);
+    if (edge && !Ziruri_Add_Edge(section, edge)) {
+        Ziruri_Free_Edge(edge);
+        return nullptr;
+    }
+    return edge;
+}
+
 // clang-format off
 int Ziruri_Add_Node(Ziruri_Section *s, Ziruri_Node *e) { return List_Add(s, NODES, e); }
 int Ziruri_Add_Edge(Ziruri_Section *s, Ziruri_Edge *e) { return List_Add(s, EDGES, e); }

@@ -32,6 +32,11 @@ int Ziruri_Add_Node(Ziruri_Section *section, Ziruri_Node *node);
 int Ziruri_Add_Edge(Ziruri_Section *section, Ziruri_Edge *edge);
 int Ziruri_Add_Law(Ziruri_Section *section, Ziruri_Law *law);
 int Ziruri_Add_Group(Ziruri_Section *section, Ziruri_Group *group);
+// A new node (edge) of the type, added to the section: null, with nothing
+// kept, when memory runs out or the section does not take it.
+Ziruri_Node *Ziruri_Add_New_Node(Ziruri_Section *section, int32_t type, double y, double z);
+Ziruri_Edge *Ziruri_Add_New_Edge(Ziruri_Section *section, int32_t type, Ziruri_Node *from, Ziruri_Node *to,
+                                 double stich);
 // remove the n-th: takes it out (the later ones move down) and answers it
 // without releasing anything; null outside the list.
 Ziruri_Node *Ziruri_Remove_Node(Ziruri_Section *section, int index);

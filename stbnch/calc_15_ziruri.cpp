@@ -26,12 +26,7 @@ struct Builder {
 
     Ziruri_Node *Node(double y, double z)
     {
-        Ziruri_Node *node = Ziruri_New_Node(next_type++, y, z);
-        if (node && !Ziruri_Add_Node(s, node)) {
-            Ziruri_Free_Node(node);
-            return nullptr;
-        }
-        return node;
+        return Ziruri_Add_New_Node(s, next_type++, y, z);
     }
     bool Law(Ziruri_Law *law)
     {
@@ -67,11 +62,9 @@ struct Builder {
             if (i == 0)
                 first = node;
             else {
-                Ziruri_Edge *edge = Ziruri_New_Edge(i, previous, node, 0.0);
-                if (!edge || !Ziruri_Add_Edge(s, edge)) {
-                    Ziruri_Free_Edge(edge);
+                Ziruri_Edge *edge = Ziruri_Add_New_Edge(s, i, previous, node, 0.0);
+                if (!edge)
                     return false;
-                }
                 if (!Ziruri_Add_Boundary_Edge(group, edge))
                     return false;
             }

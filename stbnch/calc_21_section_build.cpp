@@ -33,22 +33,14 @@ struct Builder {
 
     Ziruri_Node *Node(Point p)
     {
-        Ziruri_Node *node = ok ? Ziruri_New_Node(++node_number, p.y, p.z) : nullptr;
-        if (node && !Ziruri_Add_Node(section, node)) {
-            Ziruri_Free_Node(node);
-            node = nullptr;
-        }
+        Ziruri_Node *node = ok ? Ziruri_Add_New_Node(section, ++node_number, p.y, p.z) : nullptr;
         ok = ok && node;
         return node;
     }
 
     Ziruri_Edge *Edge(Ziruri_Node *from, Ziruri_Node *to)
     {
-        Ziruri_Edge *edge = ok ? Ziruri_New_Edge(++edge_number, from, to, 0.0) : nullptr;
-        if (edge && !Ziruri_Add_Edge(section, edge)) {
-            Ziruri_Free_Edge(edge);
-            edge = nullptr;
-        }
+        Ziruri_Edge *edge = ok ? Ziruri_Add_New_Edge(section, ++edge_number, from, to, 0.0) : nullptr;
         ok = ok && edge;
         return edge;
     }

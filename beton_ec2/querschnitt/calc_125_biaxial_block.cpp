@@ -142,22 +142,14 @@ class Polygon_Builder {
 
     Ziruri_Node *Node(const Point_Entry &p)
     {
-        Ziruri_Node *node = ok ? Ziruri_New_Node(++nodes, 0.01 * p.y, 0.01 * p.z) : nullptr;
-        if (node && !Ziruri_Add_Node(section, node)) {
-            Ziruri_Free_Node(node);
-            node = nullptr;
-        }
+        Ziruri_Node *node = ok ? Ziruri_Add_New_Node(section, ++nodes, 0.01 * p.y, 0.01 * p.z) : nullptr;
         ok = ok && node;
         return node;
     }
 
     Ziruri_Edge *Edge(Ziruri_Node *from, Ziruri_Node *to)
     {
-        Ziruri_Edge *edge = ok ? Ziruri_New_Edge(++edges, from, to, 0.0) : nullptr;
-        if (edge && !Ziruri_Add_Edge(section, edge)) {
-            Ziruri_Free_Edge(edge);
-            edge = nullptr;
-        }
+        Ziruri_Edge *edge = ok ? Ziruri_Add_New_Edge(section, ++edges, from, to, 0.0) : nullptr;
         ok = ok && edge;
         return edge;
     }
