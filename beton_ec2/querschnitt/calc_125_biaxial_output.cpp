@@ -50,11 +50,13 @@ void Strains(const Output &o, int part)
 {
     const Calc21_Result &r = o.r;
     FILE *s = o.s;
+    // Without tensioned reinforcement there is no d and no lever arm to show.
+    const bool no_depth = r.effective_depth < 0.01 && Calc21_Wholly_Compressed(r);
     if (o.detail == 1) {
         Vev_Printf(s, "%sGrenzdehnungen: ¥╬\\c1╬r = %.3lfë, ¥╬\\s1╬r = %.3lfë, ¥╬\\s2╬r = %.3lfë, "
                       "¥╬\\c2╬r = %.3lfë, ║╬\\k╬r = %.2lf°\n",
                    LINE_PREFIX, r.strain_c1, r.strain_s_min, r.strain_s_max, r.strain_c2, r.zero_line_angle);
-        if (part == 0)
+        if (part == 0 && !no_depth)
             Vev_Printf(s, "%sBemessungshilfswerte: d = %.1lf cm, z = %.1lf cm, x = %.2lf cm\n", LINE_PREFIX,
                        r.effective_depth, r.lever_arm, r.compression_depth);
         return;
@@ -65,7 +67,7 @@ void Strains(const Output &o, int part)
     Vev_Printf(s, "%sam meisten gezogene Betonfaser ¥╬\\c2╬r = %.3lfë, ", LINE_PREFIX, r.strain_c2);
     Vev_Printf(s, "am meisten gedrückte Stahlfaser ¥╬\\s1╬r = %.3lfë\n", r.strain_s_min);
     Vev_Printf(s, "%sRichtungswinkel der Hauptdehnung ║╬\\k╬r = %.2lf°\n", LINE_PREFIX, r.zero_line_angle);
-    if (part != 0)
+    if (part != 0 || no_depth)
         return;
     Vev_Printf(s, "%sBemessungshilfswerte:\n", LINE_PREFIX);
     Vev_Printf(s, "%sstatische Höhe d = %.1lf cm, ", LINE_PREFIX, r.effective_depth);

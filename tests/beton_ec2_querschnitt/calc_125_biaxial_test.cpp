@@ -605,6 +605,8 @@ TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
         EXPECT_NE(text.find("Dehnungen im Bruchzustand"), std::string::npos);
         if (n == -100.0) {
             EXPECT_NE(text.find("statische Höhe d = 54.0 cm"), std::string::npos);
+        } else { // no d or lever arm to show without tensioned bars
+            EXPECT_EQ(text.find("Bemessungshilfswerte"), std::string::npos);
         }
     }
 }
