@@ -24,10 +24,6 @@ void Form_Page1_General(Section_Model *, int area, int x, int *y, int line, int,
 {
     _Title(area, x, y, line, "Allgemeine Angaben");
 }
-void Form_Page2_Bending_Shear(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Biege- und Schubbemessung");
-}
 void Form_Page3_Cracking(Section_Model *, int area, int x, int *y, int line, int, int)
 {
     _Title(area, x, y, line, "Rissnachweis");
@@ -43,10 +39,6 @@ void Form_Page5_Fatigue(Section_Model *, int area, int x, int *y, int line, int,
 void Form_Page6_Tightness(Section_Model *, int area, int x, int *y, int line, int, int)
 {
     _Title(area, x, y, line, "Dichtigkeitsnachweis");
-}
-void Form_Page7_Safety_Strain(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Sicherheitsnachweis und Dehnungszustand");
 }
 void Form_Page8_Fire(Section_Model *, int area, int x, int *y, int line, int, int)
 {
