@@ -1,7 +1,8 @@
 // load_table_fixture.h - a page area on the main sheet and a zeroed model
 // with design-force tables, for the tests of the design-force tables and
 // their imports. Every table is closed and every request cleared before and
-// after a test.
+// after a test. The fixture builds on `Base` (a GoogleTest fixture), so
+// that the imports can have the desktop's stub tools as well.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 #include "toolkit/list_table.h"
 #include "toolkit/view_area.h"
 
-class Load_Table_Test : public testing::Test {
+template <class Base> class Load_Table_Fixture : public Base {
   protected:
     Model_Ptr m = New_Model();
     int area = -1;
@@ -33,6 +34,7 @@ class Load_Table_Test : public testing::Test {
     }
     void SetUp() override
     {
+        Base::SetUp();
         Close_Tables();
         View_Area_Close_All();
         Reset_Scripted_Gui();
@@ -51,6 +53,7 @@ class Load_Table_Test : public testing::Test {
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         SELECTION_TOOL_AVAILABLE = -1;
+        Base::TearDown();
     }
     // One combination in the model's units (N, N*mm).
     static Load_Combination Combination(const char *name, double n, double m_y, double m_z, double v_y,
@@ -66,8 +69,13 @@ class Load_Table_Test : public testing::Test {
         c.t = t;
         return c;
     }
+    // Replaces the model's combinations of `kind`; an open table of the
+    // kind is dropped (not stored), so that the next drawing shows these.
     void Set_Table(int kind, const std::vector<Load_Combination> &rows)
     {
+        if (LOAD_TABLE_HANDLES[kind] >= 0)
+            List_Table_Free(LOAD_TABLE_HANDLES[kind]);
+        LOAD_TABLE_HANDLES[kind] = -1;
         Loads_Alloc_Table(m.get(), int(rows.size()), kind);
         for (size_t i = 0; i < rows.size(); ++i)
             m->loads[kind][i] = rows[i];
@@ -106,3 +114,5 @@ class Load_Table_Test : public testing::Test {
         return false;
     }
 };
+
+using Load_Table_Test = Load_Table_Fixture<testing::Test>;
