@@ -4,6 +4,7 @@
 // tensile strength of the service-state checks.
 #include "beton_ec2/querschnitt/model_check.h"
 
+#include <cstdio>
 #include <string>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -266,6 +267,22 @@ static int Check_Tightness(Section_Model *m, FILE *out, int show)
     return errors;
 }
 
+// A free strut angle must lie between 0 and 90 degrees (EN 1992-1-1,
+// 6.2.3 (2) limits cot theta; cot 0 is infinite, cot 90 is 0): the design
+// would otherwise replace it silently by another angle.
+static int Check_Free_Strut_Angle(Section_Model *m, FILE *out, int show)
+{
+    if (!m->check_bending || !m->shear_on || m->strut_mode != 2)
+        return 0;
+    if (m->strut_angle > 0.0 && m->strut_angle < 90.0)
+        return 0;
+    char text[128];
+    std::snprintf(text, sizeof text, "Schubbemessung: Druckstrebenwinkel ░ = %.0f° nicht zulässig (0° < ░ < 90°)",
+                  m->strut_angle);
+    Report(out, show, text, text);
+    return 1;
+}
+
 int Model_Check_Data(Section_Model *model, FILE *out, int show)
 {
     if (!model)
@@ -306,6 +323,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
     if (m->check_crack && (m->restraint_mode == 2 || m->restraint_mode == 3))
         m->kc_mode = 1; // "zentr. Zwang"
     result |= Check_Tightness(m, out, show);
+    result |= Check_Free_Strut_Angle(m, out, show);
 
     // Tensile strength of the service laws' tension branch: f_ctm, the value
     // the minimum reinforcement against cracking takes as well (EN 1992-1-1,
