@@ -2,6 +2,7 @@
 #include "kits/message/draw_layer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "itools/frame_transform.h"
@@ -70,7 +71,7 @@ void Pixel_Line(int X1, int Y1, int X2, int Y2)
 // allocator.
 void Fill_World_Points(int n, const double *x, const double *y)
 {
-    if (n <= 0)
+    if (n <= 0 || n > INT_MAX / int(sizeof(int)))
         return;
     int *X = static_cast<int *>(Util_Realloc(nullptr, n * int(sizeof(int)), 0));
     int *Y = static_cast<int *>(Util_Realloc(nullptr, n * int(sizeof(int)), 0));
