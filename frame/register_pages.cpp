@@ -9,6 +9,7 @@
 #include "frame/result_strip.h"
 #include "frame/screen_palette.h"
 #include "pages/page_field_table.h"
+#include "pages/page1_general.h"
 #include "pages/standin_list_tables.h"
 #include "pages/standin_page_forms.h"
 #include "platform/gui/colour.h"

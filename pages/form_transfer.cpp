@@ -4,6 +4,7 @@
 #include <cmath>
 #include <climits>
 
+#include "pages/page1_coord_table.h"
 #include "pages/standin_list_tables.h"
 
 int FORM_FILLED = 0;

@@ -26,13 +26,6 @@ int Load_Table_Run_Requests(Section_Model *)
 
 void Load_Tables_Store_All(Section_Model *) {}
 
-int Page1_Coord_Table_Event(Section_Model *)
-{
-    return 0;
-}
-
-void Page1_Coord_Table_Store(Section_Model *) {}
-
 int Page9_Tables_Event(Section_Model *)
 {
     return 0;
