@@ -233,8 +233,14 @@ void _Preview_Box(Column &c, int right, Section_Model &m, View_Area_Draw_Fct dra
     View_Area_Add_Custom_Box(c.area, c.x + 224, c.y - 10, right, c.y + 50, &m, draw);
 }
 
+// A law row: its two-line label 7 pixels above and below the row, which
+// therefore takes this much room above and below.
+const int LAW_LABEL_ROOM = 7;
+
+// Moves to the law row and adds its label.
 void _Law_Labels(Column &c, const char *second)
 {
+    c.y += LAW_LABEL_ROOM;
     _Text(c, 0, -7, "Spannungsdehnungslinie");
     _Text(c, 0, 7, second);
 }
@@ -356,7 +362,7 @@ void _Laws(Column &c, Section_Model &m, int right, int steels)
     _Cell(c, 1);
     View_Area_Add_Check_Box(c.area, c.x + 380, c.y, "anzeigen", SCREEN_PALETTE.normal_text,
                             SCREEN_PALETTE.brown, &SHOW_ULS_PREVIEW, c.cell);
-    c.y += c.line;
+    c.y += c.line + LAW_LABEL_ROOM;
     bool law3 = m.sls_law == 3;
     bool sls_shown = SHOW_SLS_PREVIEW || law3;
     if (SHOW_ULS_PREVIEW) {
@@ -369,7 +375,7 @@ void _Laws(Column &c, Section_Model &m, int right, int steels)
             _Text(c, 20, 14, text, SCREEN_PALETTE.brown);
         }
         _Preview_Box(c, right, m, Preview_Callback_2);
-        c.y += 50;
+        c.y += 60;
     }
     // Service: a stored law 3 (linear with the modular ratio per steel) is
     // not among the list's entries; the list would reset it to 0, so it is
@@ -390,14 +396,14 @@ void _Laws(Column &c, Section_Model &m, int right, int steels)
         View_Area_Add_Check_Box(c.area, c.x + 380, c.y, "anzeigen", SCREEN_PALETTE.normal_text,
                                 SCREEN_PALETTE.brown, &SHOW_SLS_PREVIEW, c.cell);
     }
-    c.y += c.line;
+    c.y += c.line + LAW_LABEL_ROOM;
     if (sls_shown) {
         static const char *const NAMES[4] = {"Parabel-Rechteck", "wirklichkeitsnah", "bilinear", "linear"};
         _Text(c, 20, 0, NAMES[std::clamp(m.sls_law, 0, 3)], SCREEN_PALETTE.brown);
         if (m.sls_law == 0 && SHOW_ULS_PREVIEW)
             _Text(c, 20, 14, "║c = 1", SCREEN_PALETTE.brown);
         _Preview_Box(c, right, m, Preview_Callback_1);
-        c.y += 50;
+        c.y += 60;
     }
 }
 
@@ -471,18 +477,15 @@ void _Left_Column(Column &c, Section_Model &m, int width)
     _Cell(c, 1);
     View_Area_Add_Check_Box(c.area, c.x + 380, c.y, "anzeigen", SCREEN_PALETTE.normal_text,
                             SCREEN_PALETTE.brown, &SHOW_STEEL_PREVIEW, c.cell);
-    c.y += c.line;
+    c.y += c.line + LAW_LABEL_ROOM;
     if (SHOW_STEEL_PREVIEW) {
         _Text(c, 20, 0, "bilinear", SCREEN_PALETTE.brown);
         _Preview_Box(c, right, m, Preview_Callback_4);
-        c.y += 50;
+        c.y += 60;
         if (steels == 2 && m.steel_index[0] != m.steel_index[1]) {
-            c.y += 10;
             _Preview_Box(c, right, m, Preview_Callback_3);
             c.y += 60;
         }
-    } else {
-        c.y += 14 - c.line + c.row;
     }
     _Concrete(c, m);
     _Creep(c, m);
