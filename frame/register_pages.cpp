@@ -12,6 +12,7 @@
 #include "pages/page2_bending_shear.h"
 #include "pages/page7_safety_strain.h"
 #include "pages/page_field_table.h"
+#include "pages/page1_general.h"
 #include "pages/standin_list_tables.h"
 #include "pages/standin_page_forms.h"
 #include "platform/gui/colour.h"

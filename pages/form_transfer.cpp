@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "pages/load_table.h"
+#include "pages/page1_coord_table.h"
 #include "pages/standin_list_tables.h"
 
 int FORM_FILLED = 0;

@@ -5,13 +5,6 @@
 #include "pages/standin_list_tables.h"
 
 
-int Page1_Coord_Table_Event(Section_Model *)
-{
-    return 0;
-}
-
-void Page1_Coord_Table_Store(Section_Model *) {}
-
 int Page9_Tables_Event(Section_Model *)
 {
     return 0;

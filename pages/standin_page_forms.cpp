@@ -1,4 +1,4 @@
-// standin_page_forms.cpp - the forms of the nine register pages.
+// standin_page_forms.cpp - the forms of register pages 3 to 6, 8 and 9.
 //
 // Stand-in: not yet complete; replaced page by page when the page forms are
 // built. Each form adds its title line in bold and one activity cell.
@@ -20,10 +20,6 @@ void _Title(int area, int x, int *y, int line, const char *title)
 }
 } // namespace
 
-void Form_Page1_General(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Allgemeine Angaben");
-}
 void Form_Page3_Cracking(Section_Model *, int area, int x, int *y, int line, int, int)
 {
     _Title(area, x, y, line, "Rissnachweis");

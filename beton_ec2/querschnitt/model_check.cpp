@@ -283,6 +283,24 @@ static int Check_Free_Strut_Angle(Section_Model *m, FILE *out, int show)
     return 1;
 }
 
+// A user-defined concrete needs every strain of its laws: the laws divide
+// by the peak strains and scale by the ultimate ones, so a strain of 0 (the
+// page turns a typed positive strain into 0) is refused before any design.
+static int Check_Free_Concrete_Strains(const Section_Model *m, FILE *out, int show)
+{
+    if (m->concrete_class != FREE_CONCRETE_CLASS)
+        return 0;
+    const double strains[] = {m->eps_c1, m->eps_c2, m->eps_c3, m->eps_cu1, m->eps_cu2, m->eps_cu3};
+    for (double eps : strains)
+        if (!(eps < 0.0)) {
+            Report(out, show, "Beton (frei): Dehnung = 0, Bemessung nicht möglich",
+                   "Beton (frei): Dehnungen bei Erreichen der Festigkeit und Bruchdehnungen\n"
+                   "müssen kleiner als 0 sein, Bemessung nicht möglich");
+            return 1;
+        }
+    return 0;
+}
+
 int Model_Check_Data(Section_Model *model, FILE *out, int show)
 {
     if (!model)
@@ -316,6 +334,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
     if (m->code == 21 && Nad_Base_Number() != 0)
         result |= Check_Bridge_Rules(m, out, show);
     result |= Check_Glass_Fibre(m, out, show);
+    result |= Check_Free_Concrete_Strains(m, out, show);
     if (m->section_type == SECTION_POLYGON && Poly_Check_All(m, out, show) != 0)
         result = 1;
     result |= Check_Groups(m, out, show);
