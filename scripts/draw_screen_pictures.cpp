@@ -1,5 +1,5 @@
-// draw_screen_pictures.cpp - draws the two pictures of the main sheet that
-// the installation ships, as 24-bit BMP files:
+// draw_screen_pictures.cpp - draws the pictures of the screen that the
+// installation ships, as 24-bit BMP files:
 //
 //   k7velta_register_tabs.bmp  636 x 48: the titles of the nine register
 //       tabs, drawn over the tab strip at (6, 7)..(641, 54) of the screen;
@@ -14,6 +14,19 @@
 //       (help), 173 (end), 216 (preview), 259 (print settings), 302
 //       (national annex), 345 and 391 (automatic calculation on and off, 45
 //       pixels wide); every other item is 42 pixels wide.
+//   NAD/EuroFlags.bmp          26 x 380: the flags of the annex sets, tile f
+//       from (0, 19 f) to (25, 19 f + 18), the flag itself at (1, 1)..(24, 17);
+//       RGB 255, 251, 240 transparent. 19 Europe (the recommended values),
+//       18 Germany, 17 a neutral flag (a set without a country), 0 .. 16
+//       countries of the EU and EFTA (Austria, Belgium, Bulgaria, Denmark,
+//       Estonia, Finland, France, Ireland, Italy, Lithuania, Luxembourg,
+//       Netherlands, Poland, Romania, Sweden, Hungary, Norway).
+//   NAD/Buttons.bmp            168 x 594: picture buttons of the annex sheets,
+//       RGB 212, 208, 200 transparent, four tiles side by side per button
+//       (inactive, normal, hover, pressed): at row 0 the 32 x 32 button
+//       "choose an annex set" of the warning sheet; at row 577 the 42 x 8
+//       mark beside "Auswahl:" of the selection sheet; at row 587 the 9 x 7
+//       button that starts the annex editor.
 //
 // The screen has no blending, so everything is drawn without anti-aliasing
 // and in colours of the screen's palette (levels 0, 51, 102, 153, 204, 255).
@@ -21,7 +34,7 @@
 // Build and run once when the pictures change (cairo from libcairo2-dev,
 // fonts-dejavu-core):
 //   g++ -std=c++20 -O2 scripts/draw_screen_pictures.cpp $(pkg-config --cflags --libs cairo) -o /tmp/draw_screen_pictures
-//   /tmp/draw_screen_pictures data
+//   /tmp/draw_screen_pictures data     (data/NAD must exist)
 #include <cairo.h>
 
 #include <cmath>
@@ -373,6 +386,168 @@ Picture Draw_Tab_Strip()
     return strip;
 }
 
+const Rgb FLAG_KEY = {255, 251, 240};   // transparent colour of the flag tiles
+const Rgb BUTTON_KEY = {212, 208, 200}; // transparent colour of the annex buttons
+
+// A flag of three stripes on the flag rectangle (1, 1)..(24, 17) of a tile
+// whose top is y0: horizontal (top to bottom) or vertical (left to right).
+void Stripes(Picture &p, int y0, bool vertical, Rgb a, Rgb b, Rgb c)
+{
+    for (int y = 1; y <= 17; ++y)
+        for (int x = 1; x <= 24; ++x) {
+            int k = vertical ? (x - 1) * 3 / 24 : (y - 1) * 3 / 17;
+            p.At(x, y0 + y) = k == 0 ? a : k == 1 ? b : c;
+        }
+}
+
+// A Nordic cross flag: field, cross (3 pixels, upright at x 8..10), and an
+// inner cross of 1 pixel when `inner` differs from the cross.
+void Nordic(Picture &p, int y0, Rgb field, Rgb cross, Rgb inner)
+{
+    for (int y = 1; y <= 17; ++y)
+        for (int x = 1; x <= 24; ++x) {
+            bool on = (x >= 7 && x <= 11) || (y >= 7 && y <= 11);
+            bool core = x == 9 || y == 9;
+            p.At(x, y0 + y) = !on ? field : core ? inner : cross;
+        }
+}
+
+void Flag_Frame(Picture &p, int y0)
+{
+    const Rgb edge = {102, 102, 102};
+    for (int x = 0; x <= 25; ++x) {
+        p.At(x, y0) = edge;
+        p.At(x, y0 + 18) = edge;
+    }
+    for (int y = 0; y <= 18; ++y) {
+        p.At(0, y0 + y) = edge;
+        p.At(25, y0 + y) = edge;
+    }
+}
+
+Picture Draw_Flags()
+{
+    const int tiles = 20;
+    Picture p(26, 19 * tiles, FLAG_KEY);
+    const Rgb W = WHITE, K = BLACK, R = {204, 0, 0}, G = {0, 153, 51}, Bl = {0, 51, 153},
+              Y = {255, 204, 0}, O = {255, 153, 51}, Sky = {0, 153, 204}, LB = {51, 102, 204};
+    Stripes(p, 19 * 0, false, R, W, R);    // Austria
+    Stripes(p, 19 * 1, true, K, Y, R);     // Belgium
+    Stripes(p, 19 * 2, false, W, G, R);    // Bulgaria
+    Nordic(p, 19 * 3, R, W, W);            // Denmark
+    Stripes(p, 19 * 4, false, LB, K, W);   // Estonia
+    Nordic(p, 19 * 5, W, Bl, Bl);          // Finland
+    Stripes(p, 19 * 6, true, Bl, W, R);    // France
+    Stripes(p, 19 * 7, true, G, W, O);     // Ireland
+    Stripes(p, 19 * 8, true, G, W, R);     // Italy
+    Stripes(p, 19 * 9, false, Y, G, R);    // Lithuania
+    Stripes(p, 19 * 10, false, R, W, Sky); // Luxembourg
+    Stripes(p, 19 * 11, false, R, W, Bl);  // Netherlands
+    Stripes(p, 19 * 12, false, W, W, R);   // Poland (white over red)
+    for (int y = 10; y <= 17; ++y)         // Poland: the halves meet at the middle
+        for (int x = 1; x <= 24; ++x)
+            p.At(x, 19 * 12 + y) = R;
+    Stripes(p, 19 * 13, true, Bl, Y, R);   // Romania
+    Nordic(p, 19 * 14, Bl, Y, Y);          // Sweden
+    Stripes(p, 19 * 15, false, R, W, G);   // Hungary
+    Nordic(p, 19 * 16, R, W, Bl);          // Norway
+    Stripes(p, 19 * 17, false, {204, 204, 204}, {204, 204, 204}, {204, 204, 204}); // neutral
+    for (int x = 4; x <= 21; ++x)          // neutral: a grey bar across
+        p.At(x, 19 * 17 + 9) = {153, 153, 153};
+    Stripes(p, 19 * 18, false, K, R, Y);   // Germany
+    Stripes(p, 19 * 19, false, Bl, Bl, Bl); // Europe: twelve stars in a ring
+    for (int k = 0; k < 12; ++k) {
+        double a = 2 * PI * k / 12;
+        int x = int(std::lround(12.5 + 5.5 * std::cos(a))), y = int(std::lround(9 + 5.5 * std::sin(a)));
+        p.At(x, 19 * 19 + y) = Y;
+    }
+    for (int f = 0; f < tiles; ++f)
+        Flag_Frame(p, 19 * f);
+    return p;
+}
+
+// The four tiles of a picture button of w x h pixels at `row`, side by side:
+// inactive (greys), normal, hover (light face) and pressed (dark face, the
+// drawing one pixel down and right). `draw` paints the button's face into a
+// w x h canvas.
+void Draw_Button(Picture &p, int row, int w, int h, void (*draw)(cairo_t *))
+{
+    Canvas face(w, h);
+    draw(face.cr);
+    for (int state = 0; state < 4; ++state) {
+        const int x0 = state * w, shift = state == 3 ? 1 : 0;
+        if (state >= 2)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    p.At(x0 + x, row + y) = state == 2 ? Rgb{238, 238, 238} : Rgb{188, 188, 188};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Rgb c;
+                const int sx = x - shift, sy = y - shift;
+                if (sx < 0 || sy < 0 || !face.Ink(sx, sy, &c))
+                    continue;
+                if (state == 0) {
+                    int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+                    int level = luma >= 170 ? 228 : luma >= 85 ? 168 : 128;
+                    c = {level, level, level};
+                }
+                p.At(x0 + x, row + y) = c;
+            }
+    }
+}
+
+// 32 x 32: a page with the list of sets (flag and name lines) and a pointer.
+void Button_Choose_Set(cairo_t *cr)
+{
+    Page(cr, 4, 2, 25, 29);
+    const Rgb flag_colours[3][3] = {{BLACK, RED, YELLOW}, {NAVY, NAVY, NAVY}, {RED, WHITE, RED}};
+    for (int k = 0; k < 3; ++k) {
+        int y = 6 + 7 * k;
+        for (int s = 0; s < 3; ++s)
+            Box(cr, 7, y + s, 12, y + s, flag_colours[k][s]);
+        Box(cr, 15, y + 1, 22, y + 1, GREY);
+    }
+    Colour(cr, BLUE);
+    cairo_move_to(cr, 20, 18);
+    cairo_line_to(cr, 30, 24);
+    cairo_line_to(cr, 25, 25);
+    cairo_line_to(cr, 28, 30);
+    cairo_line_to(cr, 26, 31);
+    cairo_line_to(cr, 23, 26);
+    cairo_line_to(cr, 20, 29);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// 42 x 8: a row of small flags, the mark of the list of sets.
+void Button_Selection_Mark(cairo_t *cr)
+{
+    const Rgb rows[4][3] = {{NAVY, NAVY, NAVY}, {BLACK, RED, YELLOW}, {RED, WHITE, RED}, {BLUE, WHITE, RED}};
+    for (int k = 0; k < 4; ++k) {
+        int x = 1 + 10 * k;
+        Box(cr, x, 1, x + 8, 6, GREY);
+        for (int s = 0; s < 3; ++s)
+            Box(cr, x + 1, 2 + s, x + 7, 2 + s + (s == 2 ? 1 : 0), rows[k][s]);
+    }
+}
+
+// 9 x 7: a pencil, the annex editor.
+void Button_Edit(cairo_t *cr)
+{
+    Line(cr, 1.5, 6.5, 6.5, 1.5, 2, BROWN);
+    Box(cr, 7, 0, 8, 1, RED);
+    Box(cr, 0, 6, 1, 6, BLACK);
+}
+
+Picture Draw_Annex_Buttons()
+{
+    Picture p(168, 594, BUTTON_KEY);
+    Draw_Button(p, 0, 32, 32, Button_Choose_Set);
+    Draw_Button(p, 577, 42, 8, Button_Selection_Mark);
+    Draw_Button(p, 587, 9, 7, Button_Edit);
+    return p;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -386,7 +561,9 @@ int main(int argc, char **argv)
     for (const Item &item : ITEMS)
         Draw_Item(tiles, item);
     if (!Write_Bmp(tiles, folder + "/k7velta_icon_tiles.bmp") ||
-        !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp")) {
+        !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp") ||
+        !Write_Bmp(Draw_Flags(), folder + "/NAD/EuroFlags.bmp") ||
+        !Write_Bmp(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp")) {
         std::fprintf(stderr, "draw_screen_pictures: cannot write into %s\n", folder.c_str());
         return 2;
     }
