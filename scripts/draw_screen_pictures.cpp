@@ -24,7 +24,9 @@
 //   NAD/Buttons.bmp            168 x 594: picture buttons of the annex sheets,
 //       RGB 212, 208, 200 transparent, four tiles side by side per button
 //       (inactive, normal, hover, pressed): at row 0 the 32 x 32 button
-//       "choose an annex set" of the warning sheet; at row 577 the 42 x 8
+//       "choose an annex set" of the warning sheet; at rows 435 and 458 the
+//       buttons "abbrechen" (20 x 20) and "ok" (20 x 21) of the display
+//       options; at row 577 the 42 x 8
 //       mark beside "Auswahl:" of the selection sheet; at row 587 the 9 x 7
 //       button that starts the annex editor.
 //
@@ -519,6 +521,24 @@ void Button_Choose_Set(cairo_t *cr)
     cairo_fill(cr);
 }
 
+// 20 x 20: a red cross, "abbrechen".
+void Button_Cancel(cairo_t *cr)
+{
+    Line(cr, 5, 5, 15, 15, 3, RED);
+    Line(cr, 15, 5, 5, 15, 3, RED);
+}
+
+// 20 x 21: a green tick, "ok".
+void Button_Ok(cairo_t *cr)
+{
+    Colour(cr, GREEN);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 4, 11);
+    cairo_line_to(cr, 8, 16);
+    cairo_line_to(cr, 16, 4);
+    cairo_stroke(cr);
+}
+
 // 42 x 8: a row of small flags, the mark of the list of sets.
 void Button_Selection_Mark(cairo_t *cr)
 {
@@ -543,6 +563,8 @@ Picture Draw_Annex_Buttons()
 {
     Picture p(168, 594, BUTTON_KEY);
     Draw_Button(p, 0, 32, 32, Button_Choose_Set);
+    Draw_Button(p, 435, 20, 20, Button_Cancel);
+    Draw_Button(p, 458, 20, 21, Button_Ok);
     Draw_Button(p, 577, 42, 8, Button_Selection_Mark);
     Draw_Button(p, 587, 9, 7, Button_Edit);
     return p;
