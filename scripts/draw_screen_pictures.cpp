@@ -29,6 +29,12 @@
 //       options; at row 577 the 42 x 8
 //       mark beside "Auswahl:" of the selection sheet; at row 587 the 9 x 7
 //       button that starts the annex editor.
+//   NAD/NAD-Kbws.bmp and NAD/NAD_bridge_*.bmp: the tables of EN 1990 Annex
+//       A1 (buildings, 520 x 1501) and A2 (bridges, 382 wide) under the value
+//       fields of the annex sheet: titles, column heads and row labels on the
+//       rows where the sheet sets its fields; white is transparent.
+//   NAD/NAD_Func*.bmp          177 x 31: the formulas of the EN 1992 rules
+//       whose value may be a function of a parameter x; white transparent.
 //
 // The screen has no blending, so everything is drawn without anti-aliasing
 // and in colours of the screen's palette (levels 0, 51, 102, 153, 204, 255).
@@ -95,6 +101,60 @@ bool Write_Bmp(const Picture &p, const std::string &path)
             line[size_t(3 * x + 1)] = (unsigned char)c.g;
             line[size_t(3 * x + 2)] = (unsigned char)c.r;
         }
+        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+// As Write_Bmp, with 8 bits per pixel and a palette of the picture's colours
+// (at most 256; more fall back to 24 bits): a third of the size.
+bool Write_Bmp_8(const Picture &p, const std::string &path)
+{
+    std::vector<Rgb> palette;
+    std::vector<unsigned char> index(p.pixels.size());
+    for (size_t i = 0; i < p.pixels.size(); ++i) {
+        const Rgb &c = p.pixels[i];
+        size_t k = 0;
+        while (k < palette.size() && (palette[k].r != c.r || palette[k].g != c.g || palette[k].b != c.b))
+            ++k;
+        if (k == palette.size()) {
+            if (palette.size() == 256)
+                return Write_Bmp(p, path);
+            palette.push_back(c);
+        }
+        index[i] = (unsigned char)k;
+    }
+    const int row = (p.width + 3) / 4 * 4;
+    const uint32_t data = uint32_t(row) * uint32_t(p.height);
+    const uint32_t offset = 54 + 4 * uint32_t(palette.size());
+    unsigned char header[54] = {'B', 'M'};
+    auto put32 = [&](int at, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            header[at + k] = (unsigned char)(v >> (8 * k));
+    };
+    put32(2, offset + data);
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, uint32_t(p.width));
+    put32(22, uint32_t(p.height)); // bottom row first
+    header[26] = 1;
+    header[28] = 8;
+    put32(34, data);
+    put32(38, 2835);
+    put32(42, 2835);
+    put32(46, uint32_t(palette.size()));
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    for (const Rgb &c : palette) {
+        const unsigned char entry[4] = {(unsigned char)c.b, (unsigned char)c.g, (unsigned char)c.r, 0};
+        ok = ok && std::fwrite(entry, 1, 4, f) == 4;
+    }
+    std::vector<unsigned char> line(size_t(row), 0);
+    for (int y = p.height - 1; y >= 0 && ok; --y) {
+        for (int x = 0; x < p.width; ++x)
+            line[size_t(x)] = index[size_t(y) * size_t(p.width) + size_t(x)];
         ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
     }
     return std::fclose(f) == 0 && ok;
@@ -572,6 +632,240 @@ Picture Draw_Annex_Buttons()
 
 } // namespace
 
+// Left-aligned text with its baseline at y.
+void Text_Left(cairo_t *cr, double x, double y, const char *text, double size, bool bold, Rgb c)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    Colour(cr, c);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+}
+
+// The ink of a canvas on white.
+Picture On_White(Canvas &canvas, int w, int h)
+{
+    Picture p(w, h, WHITE);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgb c;
+            if (canvas.Ink(x, y, &c))
+                p.At(x, y) = c;
+        }
+    return p;
+}
+
+const Rgb RULE = {153, 153, 153};
+
+// One table of an annex picture: title lines from `top`, the column heads
+// on the line above the first row, row labels on the rows' baselines (the
+// sheet's field baselines less the picture's top), a rule under the heads.
+struct Annex_Table {
+    const char *title_1, *title_2;
+    int top;                       // picture y of the title's first baseline
+    const char *const *heads;      // column heads, null ended
+    const int *head_x;             // their x (the fields' x)
+    const char *const *labels;     // row labels (null: none on that row)
+    const int *rows;               // picture y of the rows
+    int count;
+};
+
+void Draw_Annex_Table(cairo_t *cr, const Annex_Table &t, int width)
+{
+    Text_Left(cr, 8, t.top, t.title_1, 12, true, BLACK);
+    if (t.title_2)
+        Text_Left(cr, 8, t.top + 15, t.title_2, 11, false, BLACK);
+    const int head_y = t.rows[0] - 22;
+    for (int k = 0; t.heads[k]; ++k)
+        Text_Left(cr, t.head_x[k] + 4, head_y, t.heads[k], 11, true, NAVY);
+    Box(cr, 4, head_y + 6, width - 5, head_y + 6, RULE);
+    for (int k = 0; k < t.count; ++k)
+        if (t.labels[k])
+            Text_Left(cr, 8, t.rows[k], t.labels[k], 10, false, BLACK);
+}
+
+const char *const GAMMA_HEADS[] = {"γF,sup", "γF,inf", nullptr};
+const int GAMMA_X[] = {262, 321};
+const char *const PSI_HEADS_4[] = {"ψ0", "ψ1", "ψ2", "ψ2E", nullptr};
+const int PSI_X[] = {231, 281, 331, 381};
+const char *const PSI_HEADS_3[] = {"ψ0", "ψ1", "ψ2", nullptr};
+
+Picture Draw_Building_Tables()
+{
+    const int w = 520, h = 1501, top = 30; // the sheet's y 30 is the picture's 0
+    Canvas canvas(w, h);
+    static const char *const ACTIONS[7] = {"ständige Lasten", "veränderliche Lasten",
+                                           "Flüssigkeitsdruck/Maschinenlasten", "Zwang", "Vorspannung",
+                                           "außergewöhnliche Einwirkungen", "Erdbeben"};
+    struct Situation {
+        const char *title;
+        int first_row;
+        int count;
+        bool seismic;
+    } situations[4] = {{"ständige und vorübergehende Bemessungssituation", 124, 5, false},
+                       {"außergewöhnliche Bemessungssituation", 369, 6, false},
+                       {"Erdbebenbemessungssituation", 613, 7, true},
+                       {"Gebrauchstauglichkeits- und Ermüdungsnachweise", 861, 5, false}};
+    for (const Situation &s : situations) {
+        int rows[7];
+        const char *labels[7];
+        for (int k = 0; k < s.count; ++k) {
+            rows[k] = s.first_row + 22 * k - top;
+            labels[k] = s.seismic && k == 5 ? nullptr : ACTIONS[k];
+        }
+        Draw_Annex_Table(canvas.cr, {"Teilsicherheitsbeiwerte für Einwirkungen", s.title, s.first_row - top - 62,
+                                     GAMMA_HEADS, GAMMA_X, labels, rows, s.count},
+                         w);
+    }
+    static const char *const CATEGORIES[12] = {
+        "Kat. A, B: Wohn-, Büroräume", "Kat. C, D: Versammlung, Verkauf", "Kat. E: Lagerräume",
+        "Kat. F: Fahrzeuge bis 30 kN", "Kat. G: Fahrzeuge bis 160 kN", "Kat. H: Dächer",
+        "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN", "Wind", "Temperatur",
+        "Baugrundsetzungen", "sonstige Einwirkungen"};
+    int rows[12];
+    for (int i = 0; i < 12; ++i)
+        rows[i] = 1113 + 22 * (i + (i < 3 ? 0 : i < 6 ? 1 : 2)) - top;
+    Draw_Annex_Table(canvas.cr, {"Kombinationsbeiwerte", "Nutzlasten, Schnee, Wind, Temperatur", 1113 - top - 62,
+                                 PSI_HEADS_4, PSI_X, CATEGORIES, rows, 12},
+                     w);
+    return On_White(canvas, w, h);
+}
+
+const char *const BRIDGE_ACTIONS[11] = {
+    "ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear", "Vorspannung lokal",
+    "Setzung linear", "Setzung nichtlinear", "Straßenverkehr", "Fußgängerverkehr",
+    "Schienenverkehr Lastgr. 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2", "veränderliche Lasten"};
+
+// A bridge partial-factor table: eleven actions from picture y 94, the
+// temperature at 358 and, where the sheet has it, one more row at 380.
+Picture Draw_Bridge_Gamma(const char *situation, int height, bool extra)
+{
+    const int w = 382;
+    Canvas canvas(w, height);
+    int rows[13];
+    const char *labels[13];
+    for (int k = 0; k < 11; ++k) {
+        rows[k] = 94 + 22 * k;
+        labels[k] = BRIDGE_ACTIONS[k];
+    }
+    rows[11] = 358;
+    labels[11] = "Temperatur";
+    rows[12] = 380;
+    labels[12] = nullptr;
+    Draw_Annex_Table(canvas.cr, {"Teilsicherheitsbeiwerte (Brücken)", situation, 32, GAMMA_HEADS, GAMMA_X, labels,
+                                 rows, extra ? 13 : 12},
+                     w);
+    return On_White(canvas, w, height);
+}
+
+Picture Draw_Bridge_Psi(const char *title, int height, const char *const *labels, const int *rows, int count)
+{
+    const int w = 382;
+    Canvas canvas(w, height);
+    Draw_Annex_Table(canvas.cr, {"Kombinationsbeiwerte", title, 20, PSI_HEADS_3, PSI_X, labels, rows, count}, w);
+    return On_White(canvas, w, height);
+}
+
+Picture Draw_Road_Psi()
+{
+    static const char *const LABELS[14] = {
+        "gr1a Doppelachse", "gr1a Gleichm. verteilte Last", "gr1a Geh- und Radweg", "gr1b (Einzelachse)",
+        "gr2 (Horizontalkräfte)", "gr3 (Gehwegbelastung)", "gr4 (Menschengedränge)",
+        "gr5 (Spezialfahrzeuge)", "Wind ständige Bem.-Situation", "Temperatur", "Baugrundsetzungen",
+        "Temperaturlasten", "Schneelasten (Bauzeit)", "Lasten aus Bauausführung"};
+    int rows[14];
+    for (int k = 0; k < 14; ++k)
+        rows[k] = 75 + 22 * k;
+    return Draw_Bridge_Psi("Straßenbrücken", 401, LABELS, rows, 14);
+}
+
+Picture Draw_Foot_Psi()
+{
+    static const char *const LABELS[7] = {"gr1", "Qfwk", "gr2", "Fwk (Wind)", "Tk (Temperatur)",
+                                          "QSn,k (Schnee)", "Qc (Bauausführung)"};
+    int rows[7];
+    for (int k = 0; k < 7; ++k)
+        rows[k] = 75 + 22 * k;
+    return Draw_Bridge_Psi("Fußgängerbrücken", 242, LABELS, rows, 7);
+}
+
+Picture Draw_Rail_Psi()
+{
+    static const char *const LABELS[34] = {
+        "LM 71                              a", "SW/0                               a", "SW/2",
+        "Unbeladener Zug", "HSLM", "Seitenstoß", "Lasten auf Dienstwege", "Betriebslastenzug",
+        "Horiz. Erddruck infolge Verkehr    a", "Aerodynamische Einwirkungen", "gr11 (LM 71 + SW/0)",
+        "gr12 (LM 71 + SW/0)", "gr13 (Bremsen/Anfahren)", "gr14 (Zentrifugalkraft)", "gr15 (unbeladener Zug)",
+        "gr16 (SW/2)", "gr17 (SW/2)", "gr21 (LM 71 + SW/0)", "gr22 (LM 71 + SW/0)", "gr23 (Bremsen/Anfahren)",
+        "gr24 (Zentrifugalkraft)", "gr26 (SW/2)", "gr27 (SW/2)", "gr31 (LM 71 + SW/0)",
+        "Aerodynamische Einwirkungen", "Allg. Lasten (Instandhaltung)", "Fwk (Wind)", "FW** (Wind)",
+        "Tk (Temperatur)", "QSn,k (Schnee, Bauausführung)", "Qc (Bauausführung)",
+        "a: 1 Gleis belastet", "a: 2 Gleise belastet", "a: 3 und mehr Gleise"};
+    int rows[34];
+    rows[0] = 75;
+    rows[1] = 97;
+    for (int k = 2; k <= 7; ++k)
+        rows[k] = 119 + 22 * (k - 2);
+    rows[8] = 251;
+    for (int k = 9; k <= 30; ++k)
+        rows[k] = 291 + 22 * (k - 9);
+    rows[31] = 805;
+    rows[32] = 827;
+    rows[33] = 849;
+    return Draw_Bridge_Psi("Eisenbahnbrücken", 865, LABELS, rows, 34);
+}
+
+// The formula pictures of the EN 1992 function rows.
+struct Formula {
+    const char *leaf;
+    const char *line_1, *line_2;
+};
+const Formula FORMULAS[] = {
+    {"NAD_Func1.bmp", "δ ≥ k1 + k2 · xu / d", "δ ≥ k3 + k4 · xu / d  (x = k2, k4)"},
+    {"NAD_Func2a.bmp", "vmin = x · k^(3/2) · fck^(1/2)", "x = 0,035"},
+    {"NAD_Func2b.bmp", "ν = x · (1 − fck / 250)", "x = 0,6"},
+    {"NAD_Func2c.bmp", "vl,min = x · k^(3/2) · flck^(1/2)", "x = 0,028"},
+    {"NAD_Func2d.bmp", "νl = x · η1 · (1 − flck / 250)", "x = 0,5"},
+    {"NAD_Func3a.bmp", "As,min = x · NEd / fyd", "≥ min As,min · Ac"},
+    {"NAD_Func3b.bmp", "As,vmin = x · Ac", "x = 0,002"},
+    {"NAD_Func4.bmp", "λc zwischen unterem und oberem", "Grenzwert: x = Anteil"},
+    {"NAD_Func5.bmp", "As,min = x · fctm / fyk · bt · d", "≥ 0,0013 · bt · d  (x = 0,26)"},
+    {"NAD_Func6.bmp", "ρw,min = x · √fck / fyk", "x = 0,08"},
+    {"NAD_Func7a.bmp", "ν1 = x · (1 − fck / 250)", "x = 0,6"},
+    {"NAD_Func7b.bmp", "ν1l = x · η1 · (1 − flck / 250)", "x = 0,5"},
+    {"NAD_Func8.bmp", "λlim = x · A · B · C / √n", "x = 20"},
+};
+
+Picture Draw_Formula(const Formula &f)
+{
+    const int w = 177, h = 31;
+    Canvas canvas(w, h);
+    Box(canvas.cr, 0, 0, w - 1, h - 1, {238, 238, 238});
+    Frame(canvas.cr, 0, 0, w - 1, h - 1, RULE);
+    Text_Left(canvas.cr, 4, 13, f.line_1, 10, false, BLACK);
+    Text_Left(canvas.cr, 4, 26, f.line_2, 10, false, NAVY);
+    return On_White(canvas, w, h);
+}
+
+bool Write_Annex_Pictures(const std::string &nad)
+{
+    bool ok = Write_Bmp_8(Draw_Building_Tables(), nad + "/NAD-Kbws.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("ständige und vorübergehende Bemessungssituation", 376, false),
+                        nad + "/NAD_bridge_str_b.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("außergewöhnliche Bemessungssituation", 401, true),
+                        nad + "/NAD_bridge_ausser.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("Erdbebenbemessungssituation", 401, true), nad + "/NAD_bridge_erdbeben.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("Gebrauchstauglichkeit und Ermüdung", 376, false),
+                        nad + "/NAD_bridge_gebrauch.bmp") &&
+              Write_Bmp_8(Draw_Road_Psi(), nad + "/NAD_bridge_str_psi.bmp") &&
+              Write_Bmp_8(Draw_Foot_Psi(), nad + "/NAD_bridge_fuss_psi.bmp") &&
+              Write_Bmp_8(Draw_Rail_Psi(), nad + "/NAD_bridge_bahn_psi.bmp");
+    for (const Formula &f : FORMULAS)
+        ok = ok && Write_Bmp_8(Draw_Formula(f), nad + "/" + f.leaf);
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -584,8 +878,8 @@ int main(int argc, char **argv)
         Draw_Item(tiles, item);
     if (!Write_Bmp(tiles, folder + "/k7velta_icon_tiles.bmp") ||
         !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp") ||
-        !Write_Bmp(Draw_Flags(), folder + "/NAD/EuroFlags.bmp") ||
-        !Write_Bmp(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp")) {
+        !Write_Bmp_8(Draw_Flags(), folder + "/NAD/EuroFlags.bmp") ||
+        !Write_Bmp_8(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp") || !Write_Annex_Pictures(folder + "/NAD")) {
         std::fprintf(stderr, "draw_screen_pictures: cannot write into %s\n", folder.c_str());
         return 2;
     }

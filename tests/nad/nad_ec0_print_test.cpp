@@ -6,6 +6,7 @@
 
 #include "nad/nad_ec0_print.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,16 @@ void Expect_Block(const std::vector<std::string> &lines, const std::string &head
     }
 }
 
+// Writes the list as <name>.vev into K7_PICTURE_DIR when that is set.
+void Keep_List(const char *name, const std::string &text)
+{
+    if (const char *dir = std::getenv("K7_PICTURE_DIR"))
+        if (FILE *f = std::fopen((std::string(dir) + "/" + name + ".vev").c_str(), "wb")) {
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+        }
+}
+
 int Count(const std::string &text, const std::string &piece)
 {
     int n = 0;
@@ -77,6 +88,7 @@ TEST_F(Nad_Ec0_Print_Test, RecommendedSetEveryTable)
     const std::string text = Print(&result);
     EXPECT_EQ(result, 0);
     const std::vector<std::string> lines = Lines(text);
+    Keep_List("nad_ec0_print", text); // for k7-vevrender and a person
 
     const std::string head_33 = " Einwirkungsart                     └╬\\Fsup╬r └╬\\Finf╬r";
     Expect_Block(lines, "  der ständigen und vorübergehenden Bemessungssituation",
