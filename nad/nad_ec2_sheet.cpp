@@ -195,6 +195,51 @@ struct Sheet {
         y = h + 60;
     }
 
+    // C_Rd,c as a fraction of γc, ν_min (function row on m[k]) and k1 of
+    // 6.2.2: values n, n + 1, n + 2; the C row's clause, explanation and
+    // the subscripts.
+    void Shear_Without_Links(const char *clause, const char *line_1, const char *line_2, const char *c_sub,
+                             const char *nu_sub, const char *k_sub, int k, int n, const char *picture)
+    {
+        int top = Row(clause, {line_1, line_2});
+        Symbol(top, 67, "C", c_sub);
+        Field(top, 121, n);
+        Symbol(top, 159, "/└", "c", 173);
+        top = Row(nullptr, {}, 40);
+        Function f{k, n + 1, "%5.3f", "%6.4f", "Ã", nu_sub};
+        f.field_x2 = 121;
+        f.after = "/└";
+        f.after_sub = "c";
+        Function_Row(top, f);
+        Picture(top, 0, picture);
+        top = Row(nullptr, {});
+        Symbol(top, 67, "k", k_sub);
+        Field(top, 136, n + 2);
+    }
+    // The limits of cot θ of 6.2.3(2): values n and n + 1.
+    void Strut_Limits(int n)
+    {
+        int top = Row("(2)", {"Grenzen für die Druckstrebenneigung", "untere Grenze"});
+        Text(top, 63, "min  cot ░");
+        Field(top, 142, n);
+        top = Row(nullptr, {"obere Grenze"});
+        Text(top, 63, "max cot ░");
+        Field(top, 142, n + 1);
+    }
+    // 9.5.2(2): the column minimum as a function row on m[k] (value n) and
+    // its lower bound min A_s,min / A_c (value `floor`).
+    void Column_Minimum(int k, int n, int floor)
+    {
+        Head("9.5.2", {});
+        int top = Row("(2)", {"Mindestbewehrung für Stützen [cm²]"}, 40);
+        Function_Row(top, {k, n, "%5.2f", "%5.3f", "A", "s,min"});
+        Picture(top, 1, "NAD_Func3a.bmp");
+        top = Row(nullptr, {});
+        Symbol(top, 67, "min A", "s,min", 103);
+        Field(top, 136, floor, "%5.3f");
+        Symbol(top, 188, "A", "c", 196);
+    }
+
     void Table_1();
     void Table_2();
     void Table_3();
@@ -325,22 +370,9 @@ void Sheet::Table_1()
     }
     if (S(10)) {
         Head("6.2.2", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        if (S(30)) {
-            int top = Row("(1)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-            Symbol(top, 67, "C", "Rd,c");
-            Field(top, 121, 56);
-            Symbol(top, 159, "/└", "c", 173);
-            top = Row(nullptr, {}, 40);
-            Function f{5, 57, "%5.3f", "%6.4f", "Ã", "min"};
-            f.field_x2 = 121;
-            f.after = "/└";
-            f.after_sub = "c";
-            Function_Row(top, f);
-            Picture(top, 0, "NAD_Func2a.bmp");
-            top = Row(nullptr, {});
-            Symbol(top, 67, "k", "1");
-            Field(top, 136, 58);
-        }
+        if (S(30))
+            Shear_Without_Links("(1)", "Beiwerte zur Ermittlung des", "Querkraftwiderstandes", "Rd,c", "min", "1",
+                                5, 56, "NAD_Func2a.bmp");
         int top = Row("(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"}, 40);
         Function_Row(top, {6, 59, "%5.3f", "%5.3f", "Ã", ""});
         Picture(top, 2, "NAD_Func2b.bmp");
@@ -353,20 +385,8 @@ void Sheet::Table_1()
         }
         if (S(14)) {
             Head("11.6.1", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-            top = Row("(1)", {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
-            Symbol(top, 67, "C", "lRd,c");
-            Field(top, 121, 61);
-            Symbol(top, 159, "/└", "c", 173);
-            top = Row(nullptr, {}, 40);
-            Function f{7, 62, "%5.3f", "%6.4f", "Ã", "l,min"};
-            f.field_x2 = 121;
-            f.after = "/└";
-            f.after_sub = "c";
-            Function_Row(top, f);
-            Picture(top, 0, "NAD_Func2c.bmp");
-            top = Row(nullptr, {});
-            Symbol(top, 67, "k", "l1");
-            Field(top, 136, 63);
+            Shear_Without_Links("(1)", "Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton",
+                                "lRd,c", "l,min", "l1", 7, 61, "NAD_Func2c.bmp");
             top = Row("(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"}, 40);
             Function_Row(top, {8, 64, "%5.3f", "%5.3f", "Ã", "l"});
             if (*M(8) != 2)
@@ -391,12 +411,7 @@ void Sheet::Table_1()
         }
         if (S(30)) {
             Head("6.2.3", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-            top = Row("(2)", {"Grenzen für die Druckstrebenneigung", "untere Grenze"});
-            Text(top, 63, "min  cot ░");
-            Field(top, 142, 66);
-            top = Row(nullptr, {"obere Grenze"});
-            Text(top, 63, "max cot ░");
-            Field(top, 142, 67);
+            Strut_Limits(66);
             top = Row("(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit",
                               "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
             Symbol(top, 67, "Ó", "cw");
@@ -507,16 +522,8 @@ void Sheet::Table_1()
         Minimum_Row(top, {11, 84, "%5.3f", "%5.3f", "╦", "w,min"});
         Picture(top, 2, "NAD_Func6.bmp");
     }
-    if (S(25) && S(30)) {
-        Head("9.5.2", {});
-        int top = Row("(2)", {"Mindestbewehrung für Stützen [cm²]"}, 40);
-        Function_Row(top, {1, 45, "%5.2f", "%5.3f", "A", "s,min"});
-        Picture(top, 1, "NAD_Func3a.bmp");
-        top = Row(nullptr, {});
-        Symbol(top, 67, "min A", "s,min", 103);
-        Field(top, 136, 48, "%5.3f");
-        Symbol(top, 188, "A", "c", 196);
-    }
+    if (S(25) && S(30))
+        Column_Minimum(1, 45, 48);
     if (S(26)) {
         Head("9.6.2", {});
         const int top = Row("(1)", {"Vertikale Mindestbewehrung", "für Wände [cm²]"}, 40);
@@ -604,28 +611,12 @@ void Sheet::Table_3()
     }
     if (S(10)) {
         Head("6.2.2", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        int top = Row("(101)", {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-        Symbol(top, 67, "C", "Rd,c");
-        Field(top, 121, 116);
-        Symbol(top, 159, "/└", "c", 173);
-        top = Row(nullptr, {}, 40);
-        Function f{17, 117, "%5.3f", "%6.4f", "Ã", "min"};
-        f.field_x2 = 121;
-        f.after = "/└";
-        f.after_sub = "c";
-        Function_Row(top, f);
-        Picture(top, 0, "NAD_Func2a.bmp");
-        top = Row(nullptr, {});
-        Symbol(top, 67, "k", "1");
-        Field(top, 136, 118);
+        Shear_Without_Links("(101)", "Beiwerte zur Ermittlung des", "Querkraftwiderstandes", "Rd,c", "min", "1",
+                            17, 116, "NAD_Func2a.bmp");
         Head("6.2.3", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        top = Row("(2)", {"Grenzen für die Druckstrebenneigung", "untere Grenze"});
-        Text(top, 63, "min  cot ░");
-        Field(top, 142, 119);
-        top = Row(nullptr, {"obere Grenze"});
-        Text(top, 63, "max cot ░");
-        Field(top, 142, 120);
-        top = Row("(103)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
+        Strut_Limits(119);
+
+        int top = Row("(103)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
         Symbol(top, 67, "Ó", "cw");
         Field(top, 136, 121);
         top = Row(nullptr, {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"}, 40);
@@ -655,16 +646,8 @@ void Sheet::Table_3()
             Field(top, 136, s.n);
         }
     }
-    if (S(25)) {
-        Head("9.5.2", {});
-        int top = Row("(2)", {"Mindestbewehrung für Stützen [cm²]"}, 40);
-        Function_Row(top, {16, 129, "%5.2f", "%5.3f", "A", "s,min"});
-        Picture(top, 1, "NAD_Func3a.bmp");
-        top = Row(nullptr, {});
-        Symbol(top, 67, "min A", "s,min", 103);
-        Field(top, 136, 130, "%5.3f");
-        Symbol(top, 188, "A", "c", 196);
-    }
+    if (S(25))
+        Column_Minimum(16, 129, 130);
 }
 
 } // namespace
