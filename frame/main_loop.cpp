@@ -21,7 +21,7 @@
 #include "frame/position_state.h"
 #include "frame/register_pages.h"
 #include "frame/screen_palette.h"
-#include "nad/standin_sheet.h"
+#include "nad/nad_selection_sheet.h"
 #include "pages/form_transfer.h"
 #include "pages/load_table_import.h"
 #include "pages/page1_coord_table.h"

@@ -8,7 +8,8 @@
 #include "nad/nad_app_registry.h"
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
-#include "nad/standin_sheet.h"
+#include "nad/nad_selection_sheet.h"
+#include "nad/nad_warning_sheet.h"
 #include "platform/log.h"
 
 #include <cstdio>

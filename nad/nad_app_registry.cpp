@@ -164,11 +164,23 @@ int Nad_App_Lookup()
     return 0;
 }
 
+// The running program's entry: null when it has none, or when the entry
+// index lies outside the registry (the display options may leave the found
+// switch on without an entry chosen).
+static const App_Registry_Entry *Selected_Entry()
+{
+    const App_Registry &r = APP_REGISTRY;
+    if (!r.found || r.current < 0 || r.current >= r.count)
+        return nullptr;
+    return &r.entry[r.current];
+}
+
 int Nad_Rule_Shown(int g, int p)
 {
-    if (!APP_REGISTRY.found || g < 0 || g >= APP_GROUPS)
+    const App_Registry_Entry *entry = Selected_Entry();
+    if (!entry || g < 0 || g >= APP_GROUPS)
         return 1;
-    const char *flags = APP_REGISTRY.entry[APP_REGISTRY.current].flag_string[g];
+    const char *flags = entry->flag_string[g];
     if (!flags)
         return 1;
     return p >= 0 && static_cast<size_t>(p) < std::strlen(flags) && flags[p] != '0' ? 1 : 0;
@@ -176,9 +188,8 @@ int Nad_Rule_Shown(int g, int p)
 
 int Nad_App_Has_Flags()
 {
-    if (!APP_REGISTRY.found)
-        return 1;
-    return APP_REGISTRY.entry[APP_REGISTRY.current].has_flag_strings;
+    const App_Registry_Entry *entry = Selected_Entry();
+    return entry ? entry->has_flag_strings : 1;
 }
 
 // The EN 1992 rules that the family's programs registered without flag

@@ -155,3 +155,33 @@ void Ec2_Field_Set(void *block, const Ec2_Field &f, int i, double value)
         std::memcpy(base + i * sizeof(double), &value, sizeof value);
     }
 }
+
+// The sheets count the doubles of the record from the first one on, and the
+// mode ints from the first int after the doubles; both are found through
+// the field table, never by indexing past an array member.
+static void *Numbered(void *block, Ec2_Field_Kind kind, int skip, int n)
+{
+    if (!block || n < 0)
+        return nullptr;
+    int counted = 0;
+    for (int k = 0; k < Ec2_Field_Count(); k++) {
+        const Ec2_Field &f = FIELDS[k];
+        if (f.kind != kind || skip-- > 0)
+            continue;
+        if (n < counted + f.count)
+            return (char *)block + f.offset + (n - counted) * (kind == EC2_INT ? sizeof(int) : sizeof(double));
+        counted += f.count;
+    }
+    return nullptr;
+}
+
+double *Nad_Ec2_Value(Nad_Ec2_Params *block, int n)
+{
+    return n < NAD_EC2_SHEET_VALUES ? static_cast<double *>(Numbered(block, EC2_DOUBLE, 0, n)) : nullptr;
+}
+
+int *Nad_Ec2_Mode(Nad_Ec2_Params *block, int k)
+{
+    // The ints base_number and layout_version stand before the doubles.
+    return k < NAD_EC2_SHEET_MODES ? static_cast<int *>(Numbered(block, EC2_INT, 2, k)) : nullptr;
+}

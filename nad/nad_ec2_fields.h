@@ -31,3 +31,16 @@ int Ec2_Field_Count();
 double Ec2_Field_Get(const void *block, const Ec2_Field &f, int i);
 // Stores value into element i of field f (ints take the value as given).
 void Ec2_Field_Set(void *block, const Ec2_Field &f, int i, double value);
+
+struct Nad_Ec2_Params;
+
+// Number of the editing sheets' values v[0] .. v[134] (the doubles from
+// c_min_dur to r_inf_posttensioned in record order) and modes m[0] .. m[18]
+// (the ints from as_min_beam_mode to nu_1_mode_bridge).
+const int NAD_EC2_SHEET_VALUES = 135;
+const int NAD_EC2_SHEET_MODES = 19;
+
+// Value v[n] and mode m[k] of a block as the editing sheet numbers them;
+// null for a number out of range or a null block.
+double *Nad_Ec2_Value(Nad_Ec2_Params *block, int n);
+int *Nad_Ec2_Mode(Nad_Ec2_Params *block, int k);

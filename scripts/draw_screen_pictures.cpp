@@ -1,5 +1,5 @@
-// draw_screen_pictures.cpp - draws the two pictures of the main sheet that
-// the installation ships, as 24-bit BMP files:
+// draw_screen_pictures.cpp - draws the pictures of the screen that the
+// installation ships, as 24-bit BMP files:
 //
 //   k7velta_register_tabs.bmp  636 x 48: the titles of the nine register
 //       tabs, drawn over the tab strip at (6, 7)..(641, 54) of the screen;
@@ -14,6 +14,27 @@
 //       (help), 173 (end), 216 (preview), 259 (print settings), 302
 //       (national annex), 345 and 391 (automatic calculation on and off, 45
 //       pixels wide); every other item is 42 pixels wide.
+//   NAD/EuroFlags.bmp          26 x 380: the flags of the annex sets, tile f
+//       from (0, 19 f) to (25, 19 f + 18), the flag itself at (1, 1)..(24, 17);
+//       RGB 255, 251, 240 transparent. 19 Europe (the recommended values),
+//       18 Germany, 17 a neutral flag (a set without a country), 0 .. 16
+//       countries of the EU and EFTA (Austria, Belgium, Bulgaria, Denmark,
+//       Estonia, Finland, France, Ireland, Italy, Lithuania, Luxembourg,
+//       Netherlands, Poland, Romania, Sweden, Hungary, Norway).
+//   NAD/Buttons.bmp            168 x 594: picture buttons of the annex sheets,
+//       RGB 212, 208, 200 transparent, four tiles side by side per button
+//       (inactive, normal, hover, pressed): at row 0 the 32 x 32 button
+//       "choose an annex set" of the warning sheet; at rows 435 and 458 the
+//       buttons "abbrechen" (20 x 20) and "ok" (20 x 21) of the display
+//       options; at row 577 the 42 x 8
+//       mark beside "Auswahl:" of the selection sheet; at row 587 the 9 x 7
+//       button that starts the annex editor.
+//   NAD/NAD-Kbws.bmp and NAD/NAD_bridge_*.bmp: the tables of EN 1990 Annex
+//       A1 (buildings, 520 x 1501) and A2 (bridges, 382 wide) under the value
+//       fields of the annex sheet: titles, column heads and row labels on the
+//       rows where the sheet sets its fields; white is transparent.
+//   NAD/NAD_Func*.bmp          177 x 31: the formulas of the EN 1992 rules
+//       whose value may be a function of a parameter x; white transparent.
 //
 // The screen has no blending, so everything is drawn without anti-aliasing
 // and in colours of the screen's palette (levels 0, 51, 102, 153, 204, 255).
@@ -21,7 +42,7 @@
 // Build and run once when the pictures change (cairo from libcairo2-dev,
 // fonts-dejavu-core):
 //   g++ -std=c++20 -O2 scripts/draw_screen_pictures.cpp $(pkg-config --cflags --libs cairo) -o /tmp/draw_screen_pictures
-//   /tmp/draw_screen_pictures data
+//   /tmp/draw_screen_pictures data     (data/NAD must exist)
 #include <cairo.h>
 
 #include <cmath>
@@ -80,6 +101,60 @@ bool Write_Bmp(const Picture &p, const std::string &path)
             line[size_t(3 * x + 1)] = (unsigned char)c.g;
             line[size_t(3 * x + 2)] = (unsigned char)c.r;
         }
+        ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+// As Write_Bmp, with 8 bits per pixel and a palette of the picture's colours
+// (at most 256; more fall back to 24 bits): a third of the size.
+bool Write_Bmp_8(const Picture &p, const std::string &path)
+{
+    std::vector<Rgb> palette;
+    std::vector<unsigned char> index(p.pixels.size());
+    for (size_t i = 0; i < p.pixels.size(); ++i) {
+        const Rgb &c = p.pixels[i];
+        size_t k = 0;
+        while (k < palette.size() && (palette[k].r != c.r || palette[k].g != c.g || palette[k].b != c.b))
+            ++k;
+        if (k == palette.size()) {
+            if (palette.size() == 256)
+                return Write_Bmp(p, path);
+            palette.push_back(c);
+        }
+        index[i] = (unsigned char)k;
+    }
+    const int row = (p.width + 3) / 4 * 4;
+    const uint32_t data = uint32_t(row) * uint32_t(p.height);
+    const uint32_t offset = 54 + 4 * uint32_t(palette.size());
+    unsigned char header[54] = {'B', 'M'};
+    auto put32 = [&](int at, uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            header[at + k] = (unsigned char)(v >> (8 * k));
+    };
+    put32(2, offset + data);
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, uint32_t(p.width));
+    put32(22, uint32_t(p.height)); // bottom row first
+    header[26] = 1;
+    header[28] = 8;
+    put32(34, data);
+    put32(38, 2835);
+    put32(42, 2835);
+    put32(46, uint32_t(palette.size()));
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
+    for (const Rgb &c : palette) {
+        const unsigned char entry[4] = {(unsigned char)c.b, (unsigned char)c.g, (unsigned char)c.r, 0};
+        ok = ok && std::fwrite(entry, 1, 4, f) == 4;
+    }
+    std::vector<unsigned char> line(size_t(row), 0);
+    for (int y = p.height - 1; y >= 0 && ok; --y) {
+        for (int x = 0; x < p.width; ++x)
+            line[size_t(x)] = index[size_t(y) * size_t(p.width) + size_t(x)];
         ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
     }
     return std::fclose(f) == 0 && ok;
@@ -373,7 +448,423 @@ Picture Draw_Tab_Strip()
     return strip;
 }
 
+const Rgb FLAG_KEY = {255, 251, 240};   // transparent colour of the flag tiles
+const Rgb BUTTON_KEY = {212, 208, 200}; // transparent colour of the annex buttons
+
+// A flag of three stripes on the flag rectangle (1, 1)..(24, 17) of a tile
+// whose top is y0: horizontal (top to bottom) or vertical (left to right).
+void Stripes(Picture &p, int y0, bool vertical, Rgb a, Rgb b, Rgb c)
+{
+    for (int y = 1; y <= 17; ++y)
+        for (int x = 1; x <= 24; ++x) {
+            int k = vertical ? (x - 1) * 3 / 24 : (y - 1) * 3 / 17;
+            p.At(x, y0 + y) = k == 0 ? a : k == 1 ? b : c;
+        }
+}
+
+// A Nordic cross flag: field, cross (3 pixels, upright at x 8..10), and an
+// inner cross of 1 pixel when `inner` differs from the cross.
+void Nordic(Picture &p, int y0, Rgb field, Rgb cross, Rgb inner)
+{
+    for (int y = 1; y <= 17; ++y)
+        for (int x = 1; x <= 24; ++x) {
+            bool on = (x >= 7 && x <= 11) || (y >= 7 && y <= 11);
+            bool core = x == 9 || y == 9;
+            p.At(x, y0 + y) = !on ? field : core ? inner : cross;
+        }
+}
+
+void Flag_Frame(Picture &p, int y0)
+{
+    const Rgb edge = {102, 102, 102};
+    for (int x = 0; x <= 25; ++x) {
+        p.At(x, y0) = edge;
+        p.At(x, y0 + 18) = edge;
+    }
+    for (int y = 0; y <= 18; ++y) {
+        p.At(0, y0 + y) = edge;
+        p.At(25, y0 + y) = edge;
+    }
+}
+
+Picture Draw_Flags()
+{
+    const int tiles = 20;
+    Picture p(26, 19 * tiles, FLAG_KEY);
+    const Rgb W = WHITE, K = BLACK, R = {204, 0, 0}, G = {0, 153, 51}, Bl = {0, 51, 153},
+              Y = {255, 204, 0}, O = {255, 153, 51}, Sky = {0, 153, 204}, LB = {51, 102, 204};
+    Stripes(p, 19 * 0, false, R, W, R);    // Austria
+    Stripes(p, 19 * 1, true, K, Y, R);     // Belgium
+    Stripes(p, 19 * 2, false, W, G, R);    // Bulgaria
+    Nordic(p, 19 * 3, R, W, W);            // Denmark
+    Stripes(p, 19 * 4, false, LB, K, W);   // Estonia
+    Nordic(p, 19 * 5, W, Bl, Bl);          // Finland
+    Stripes(p, 19 * 6, true, Bl, W, R);    // France
+    Stripes(p, 19 * 7, true, G, W, O);     // Ireland
+    Stripes(p, 19 * 8, true, G, W, R);     // Italy
+    Stripes(p, 19 * 9, false, Y, G, R);    // Lithuania
+    Stripes(p, 19 * 10, false, R, W, Sky); // Luxembourg
+    Stripes(p, 19 * 11, false, R, W, Bl);  // Netherlands
+    Stripes(p, 19 * 12, false, W, W, R);   // Poland (white over red)
+    for (int y = 10; y <= 17; ++y)         // Poland: the halves meet at the middle
+        for (int x = 1; x <= 24; ++x)
+            p.At(x, 19 * 12 + y) = R;
+    Stripes(p, 19 * 13, true, Bl, Y, R);   // Romania
+    Nordic(p, 19 * 14, Bl, Y, Y);          // Sweden
+    Stripes(p, 19 * 15, false, R, W, G);   // Hungary
+    Nordic(p, 19 * 16, R, W, Bl);          // Norway
+    Stripes(p, 19 * 17, false, {204, 204, 204}, {204, 204, 204}, {204, 204, 204}); // neutral
+    for (int x = 4; x <= 21; ++x)          // neutral: a grey bar across
+        p.At(x, 19 * 17 + 9) = {153, 153, 153};
+    Stripes(p, 19 * 18, false, K, R, Y);   // Germany
+    Stripes(p, 19 * 19, false, Bl, Bl, Bl); // Europe: twelve stars in a ring
+    for (int k = 0; k < 12; ++k) {
+        double a = 2 * PI * k / 12;
+        int x = int(std::lround(12.5 + 5.5 * std::cos(a))), y = int(std::lround(9 + 5.5 * std::sin(a)));
+        p.At(x, 19 * 19 + y) = Y;
+    }
+    for (int f = 0; f < tiles; ++f)
+        Flag_Frame(p, 19 * f);
+    return p;
+}
+
+// The four tiles of a picture button of w x h pixels at `row`, side by side:
+// inactive (greys), normal, hover (light face) and pressed (dark face, the
+// drawing one pixel down and right). `draw` paints the button's face into a
+// w x h canvas.
+void Draw_Button(Picture &p, int row, int w, int h, void (*draw)(cairo_t *))
+{
+    Canvas face(w, h);
+    draw(face.cr);
+    for (int state = 0; state < 4; ++state) {
+        const int x0 = state * w, shift = state == 3 ? 1 : 0;
+        if (state >= 2)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    p.At(x0 + x, row + y) = state == 2 ? Rgb{238, 238, 238} : Rgb{188, 188, 188};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Rgb c;
+                const int sx = x - shift, sy = y - shift;
+                if (sx < 0 || sy < 0 || !face.Ink(sx, sy, &c))
+                    continue;
+                if (state == 0) {
+                    int luma = (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
+                    int level = luma >= 170 ? 228 : luma >= 85 ? 168 : 128;
+                    c = {level, level, level};
+                }
+                p.At(x0 + x, row + y) = c;
+            }
+    }
+}
+
+// 32 x 32: a page with the list of sets (flag and name lines) and a pointer.
+void Button_Choose_Set(cairo_t *cr)
+{
+    Page(cr, 4, 2, 25, 29);
+    const Rgb flag_colours[3][3] = {{BLACK, RED, YELLOW}, {NAVY, NAVY, NAVY}, {RED, WHITE, RED}};
+    for (int k = 0; k < 3; ++k) {
+        int y = 6 + 7 * k;
+        for (int s = 0; s < 3; ++s)
+            Box(cr, 7, y + s, 12, y + s, flag_colours[k][s]);
+        Box(cr, 15, y + 1, 22, y + 1, GREY);
+    }
+    Colour(cr, BLUE);
+    cairo_move_to(cr, 20, 18);
+    cairo_line_to(cr, 30, 24);
+    cairo_line_to(cr, 25, 25);
+    cairo_line_to(cr, 28, 30);
+    cairo_line_to(cr, 26, 31);
+    cairo_line_to(cr, 23, 26);
+    cairo_line_to(cr, 20, 29);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// 20 x 20: a red cross, "abbrechen".
+void Button_Cancel(cairo_t *cr)
+{
+    Line(cr, 5, 5, 15, 15, 3, RED);
+    Line(cr, 15, 5, 5, 15, 3, RED);
+}
+
+// 20 x 21: a green tick, "ok".
+void Button_Ok(cairo_t *cr)
+{
+    Colour(cr, GREEN);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 4, 11);
+    cairo_line_to(cr, 8, 16);
+    cairo_line_to(cr, 16, 4);
+    cairo_stroke(cr);
+}
+
+// 42 x 8: a row of small flags, the mark of the list of sets.
+void Button_Selection_Mark(cairo_t *cr)
+{
+    const Rgb rows[4][3] = {{NAVY, NAVY, NAVY}, {BLACK, RED, YELLOW}, {RED, WHITE, RED}, {BLUE, WHITE, RED}};
+    for (int k = 0; k < 4; ++k) {
+        int x = 1 + 10 * k;
+        Box(cr, x, 1, x + 8, 6, GREY);
+        for (int s = 0; s < 3; ++s)
+            Box(cr, x + 1, 2 + s, x + 7, 2 + s + (s == 2 ? 1 : 0), rows[k][s]);
+    }
+}
+
+// 9 x 7: a pencil, the annex editor.
+void Button_Edit(cairo_t *cr)
+{
+    Line(cr, 1.5, 6.5, 6.5, 1.5, 2, BROWN);
+    Box(cr, 7, 0, 8, 1, RED);
+    Box(cr, 0, 6, 1, 6, BLACK);
+}
+
+Picture Draw_Annex_Buttons()
+{
+    Picture p(168, 594, BUTTON_KEY);
+    Draw_Button(p, 0, 32, 32, Button_Choose_Set);
+    Draw_Button(p, 435, 20, 20, Button_Cancel);
+    Draw_Button(p, 458, 20, 21, Button_Ok);
+    Draw_Button(p, 577, 42, 8, Button_Selection_Mark);
+    Draw_Button(p, 587, 9, 7, Button_Edit);
+    return p;
+}
+
 } // namespace
+
+// Left-aligned text with its baseline at y.
+void Text_Left(cairo_t *cr, double x, double y, const char *text, double size, bool bold, Rgb c)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    Colour(cr, c);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+}
+
+// The ink of a canvas on white.
+Picture On_White(Canvas &canvas, int w, int h)
+{
+    Picture p(w, h, WHITE);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgb c;
+            if (canvas.Ink(x, y, &c))
+                p.At(x, y) = c;
+        }
+    return p;
+}
+
+const Rgb RULE = {153, 153, 153};
+
+// One table of an annex picture: title lines from `top`, the column heads
+// on the line above the first row, row labels on the rows' baselines (the
+// sheet's field baselines less the picture's top), a rule under the heads.
+struct Annex_Table {
+    const char *title_1, *title_2;
+    int top;                       // picture y of the title's first baseline
+    const char *const *heads;      // column heads, null ended
+    const int *head_x;             // their x (the fields' x)
+    const char *const *labels;     // row labels (null: none on that row)
+    const int *rows;               // picture y of the rows
+    int count;
+};
+
+void Draw_Annex_Table(cairo_t *cr, const Annex_Table &t, int width)
+{
+    Text_Left(cr, 8, t.top, t.title_1, 12, true, BLACK);
+    if (t.title_2)
+        Text_Left(cr, 8, t.top + 15, t.title_2, 11, false, BLACK);
+    const int head_y = t.rows[0] - 22;
+    for (int k = 0; t.heads[k]; ++k)
+        Text_Left(cr, t.head_x[k] + 4, head_y, t.heads[k], 11, true, NAVY);
+    Box(cr, 4, head_y + 6, width - 5, head_y + 6, RULE);
+    for (int k = 0; k < t.count; ++k)
+        if (t.labels[k])
+            Text_Left(cr, 8, t.rows[k], t.labels[k], 10, false, BLACK);
+}
+
+const char *const GAMMA_HEADS[] = {"γF,sup", "γF,inf", nullptr};
+const int GAMMA_X[] = {262, 321};
+const char *const PSI_HEADS_4[] = {"ψ0", "ψ1", "ψ2", "ψ2E", nullptr};
+const int PSI_X[] = {231, 281, 331, 381};
+const char *const PSI_HEADS_3[] = {"ψ0", "ψ1", "ψ2", nullptr};
+
+Picture Draw_Building_Tables()
+{
+    const int w = 520, h = 1501, top = 30; // the sheet's y 30 is the picture's 0
+    Canvas canvas(w, h);
+    static const char *const ACTIONS[7] = {"ständige Lasten", "veränderliche Lasten",
+                                           "Flüssigkeitsdruck/Maschinenlasten", "Zwang", "Vorspannung",
+                                           "außergewöhnliche Einwirkungen", "Erdbeben"};
+    struct Situation {
+        const char *title;
+        int first_row;
+        int count;
+        bool seismic;
+    } situations[4] = {{"ständige und vorübergehende Bemessungssituation", 124, 5, false},
+                       {"außergewöhnliche Bemessungssituation", 369, 6, false},
+                       {"Erdbebenbemessungssituation", 613, 7, true},
+                       {"Gebrauchstauglichkeits- und Ermüdungsnachweise", 861, 5, false}};
+    for (const Situation &s : situations) {
+        int rows[7];
+        const char *labels[7];
+        for (int k = 0; k < s.count; ++k) {
+            rows[k] = s.first_row + 22 * k - top;
+            labels[k] = s.seismic && k == 5 ? nullptr : ACTIONS[k];
+        }
+        Draw_Annex_Table(canvas.cr, {"Teilsicherheitsbeiwerte für Einwirkungen", s.title, s.first_row - top - 62,
+                                     GAMMA_HEADS, GAMMA_X, labels, rows, s.count},
+                         w);
+    }
+    static const char *const CATEGORIES[12] = {
+        "Kat. A, B: Wohn-, Büroräume", "Kat. C, D: Versammlung, Verkauf", "Kat. E: Lagerräume",
+        "Kat. F: Fahrzeuge bis 30 kN", "Kat. G: Fahrzeuge bis 160 kN", "Kat. H: Dächer",
+        "Schnee/Eis bis 1000 m ü.NN", "Schnee/Eis über 1000 m ü.NN", "Wind", "Temperatur",
+        "Baugrundsetzungen", "sonstige Einwirkungen"};
+    int rows[12];
+    for (int i = 0; i < 12; ++i)
+        rows[i] = 1113 + 22 * (i + (i < 3 ? 0 : i < 6 ? 1 : 2)) - top;
+    Draw_Annex_Table(canvas.cr, {"Kombinationsbeiwerte", "Nutzlasten, Schnee, Wind, Temperatur", 1113 - top - 62,
+                                 PSI_HEADS_4, PSI_X, CATEGORIES, rows, 12},
+                     w);
+    return On_White(canvas, w, h);
+}
+
+const char *const BRIDGE_ACTIONS[11] = {
+    "ständige Lasten", "Vorspannung linear", "Vorspannung nichtlinear", "Vorspannung lokal",
+    "Setzung linear", "Setzung nichtlinear", "Straßenverkehr", "Fußgängerverkehr",
+    "Schienenverkehr Lastgr. 11 bis 31", "Schienenverkehr Lastgr. 16, 17, SW/2", "veränderliche Lasten"};
+
+// A bridge partial-factor table: eleven actions from picture y 94, the
+// temperature at 358 and, where the sheet has it, one more row at 380.
+Picture Draw_Bridge_Gamma(const char *situation, int height, bool extra)
+{
+    const int w = 382;
+    Canvas canvas(w, height);
+    int rows[13];
+    const char *labels[13];
+    for (int k = 0; k < 11; ++k) {
+        rows[k] = 94 + 22 * k;
+        labels[k] = BRIDGE_ACTIONS[k];
+    }
+    rows[11] = 358;
+    labels[11] = "Temperatur";
+    rows[12] = 380;
+    labels[12] = nullptr;
+    Draw_Annex_Table(canvas.cr, {"Teilsicherheitsbeiwerte (Brücken)", situation, 32, GAMMA_HEADS, GAMMA_X, labels,
+                                 rows, extra ? 13 : 12},
+                     w);
+    return On_White(canvas, w, height);
+}
+
+Picture Draw_Bridge_Psi(const char *title, int height, const char *const *labels, const int *rows, int count)
+{
+    const int w = 382;
+    Canvas canvas(w, height);
+    Draw_Annex_Table(canvas.cr, {"Kombinationsbeiwerte", title, 20, PSI_HEADS_3, PSI_X, labels, rows, count}, w);
+    return On_White(canvas, w, height);
+}
+
+Picture Draw_Road_Psi()
+{
+    static const char *const LABELS[14] = {
+        "gr1a Doppelachse", "gr1a Gleichm. verteilte Last", "gr1a Geh- und Radweg", "gr1b (Einzelachse)",
+        "gr2 (Horizontalkräfte)", "gr3 (Gehwegbelastung)", "gr4 (Menschengedränge)",
+        "gr5 (Spezialfahrzeuge)", "Wind ständige Bem.-Situation", "Temperatur", "Baugrundsetzungen",
+        "Temperaturlasten", "Schneelasten (Bauzeit)", "Lasten aus Bauausführung"};
+    int rows[14];
+    for (int k = 0; k < 14; ++k)
+        rows[k] = 75 + 22 * k;
+    return Draw_Bridge_Psi("Straßenbrücken", 401, LABELS, rows, 14);
+}
+
+Picture Draw_Foot_Psi()
+{
+    static const char *const LABELS[7] = {"gr1", "Qfwk", "gr2", "Fwk (Wind)", "Tk (Temperatur)",
+                                          "QSn,k (Schnee)", "Qc (Bauausführung)"};
+    int rows[7];
+    for (int k = 0; k < 7; ++k)
+        rows[k] = 75 + 22 * k;
+    return Draw_Bridge_Psi("Fußgängerbrücken", 242, LABELS, rows, 7);
+}
+
+Picture Draw_Rail_Psi()
+{
+    static const char *const LABELS[34] = {
+        "LM 71                              a", "SW/0                               a", "SW/2",
+        "Unbeladener Zug", "HSLM", "Seitenstoß", "Lasten auf Dienstwege", "Betriebslastenzug",
+        "Horiz. Erddruck infolge Verkehr    a", "Aerodynamische Einwirkungen", "gr11 (LM 71 + SW/0)",
+        "gr12 (LM 71 + SW/0)", "gr13 (Bremsen/Anfahren)", "gr14 (Zentrifugalkraft)", "gr15 (unbeladener Zug)",
+        "gr16 (SW/2)", "gr17 (SW/2)", "gr21 (LM 71 + SW/0)", "gr22 (LM 71 + SW/0)", "gr23 (Bremsen/Anfahren)",
+        "gr24 (Zentrifugalkraft)", "gr26 (SW/2)", "gr27 (SW/2)", "gr31 (LM 71 + SW/0)",
+        "Aerodynamische Einwirkungen", "Allg. Lasten (Instandhaltung)", "Fwk (Wind)", "FW** (Wind)",
+        "Tk (Temperatur)", "QSn,k (Schnee, Bauausführung)", "Qc (Bauausführung)",
+        "a: 1 Gleis belastet", "a: 2 Gleise belastet", "a: 3 und mehr Gleise"};
+    int rows[34];
+    rows[0] = 75;
+    rows[1] = 97;
+    for (int k = 2; k <= 7; ++k)
+        rows[k] = 119 + 22 * (k - 2);
+    rows[8] = 251;
+    for (int k = 9; k <= 30; ++k)
+        rows[k] = 291 + 22 * (k - 9);
+    rows[31] = 805;
+    rows[32] = 827;
+    rows[33] = 849;
+    return Draw_Bridge_Psi("Eisenbahnbrücken", 865, LABELS, rows, 34);
+}
+
+// The formula pictures of the EN 1992 function rows.
+struct Formula {
+    const char *leaf;
+    const char *line_1, *line_2;
+};
+const Formula FORMULAS[] = {
+    {"NAD_Func1.bmp", "δ ≥ k1 + k2 · xu / d", "δ ≥ k3 + k4 · xu / d  (x = k2, k4)"},
+    {"NAD_Func2a.bmp", "vmin = x · k^(3/2) · fck^(1/2)", "x = 0,035"},
+    {"NAD_Func2b.bmp", "ν = x · (1 − fck / 250)", "x = 0,6"},
+    {"NAD_Func2c.bmp", "vl,min = x · k^(3/2) · flck^(1/2)", "x = 0,028"},
+    {"NAD_Func2d.bmp", "νl = x · η1 · (1 − flck / 250)", "x = 0,5"},
+    {"NAD_Func3a.bmp", "As,min = x · NEd / fyd", "≥ min As,min · Ac"},
+    {"NAD_Func3b.bmp", "As,vmin = x · Ac", "x = 0,002"},
+    {"NAD_Func4.bmp", "λc zwischen unterem und oberem", "Grenzwert: x = Anteil"},
+    {"NAD_Func5.bmp", "As,min = x · fctm / fyk · bt · d", "≥ 0,0013 · bt · d  (x = 0,26)"},
+    {"NAD_Func6.bmp", "ρw,min = x · √fck / fyk", "x = 0,08"},
+    {"NAD_Func7a.bmp", "ν1 = x · (1 − fck / 250)", "x = 0,6"},
+    {"NAD_Func7b.bmp", "ν1l = x · η1 · (1 − flck / 250)", "x = 0,5"},
+    {"NAD_Func8.bmp", "λlim = x · A · B · C / √n", "x = 20"},
+};
+
+Picture Draw_Formula(const Formula &f)
+{
+    const int w = 177, h = 31;
+    Canvas canvas(w, h);
+    Box(canvas.cr, 0, 0, w - 1, h - 1, {238, 238, 238});
+    Frame(canvas.cr, 0, 0, w - 1, h - 1, RULE);
+    Text_Left(canvas.cr, 4, 13, f.line_1, 10, false, BLACK);
+    Text_Left(canvas.cr, 4, 26, f.line_2, 10, false, NAVY);
+    return On_White(canvas, w, h);
+}
+
+bool Write_Annex_Pictures(const std::string &nad)
+{
+    bool ok = Write_Bmp_8(Draw_Building_Tables(), nad + "/NAD-Kbws.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("ständige und vorübergehende Bemessungssituation", 376, false),
+                        nad + "/NAD_bridge_str_b.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("außergewöhnliche Bemessungssituation", 401, true),
+                        nad + "/NAD_bridge_ausser.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("Erdbebenbemessungssituation", 401, true), nad + "/NAD_bridge_erdbeben.bmp") &&
+              Write_Bmp_8(Draw_Bridge_Gamma("Gebrauchstauglichkeit und Ermüdung", 376, false),
+                        nad + "/NAD_bridge_gebrauch.bmp") &&
+              Write_Bmp_8(Draw_Road_Psi(), nad + "/NAD_bridge_str_psi.bmp") &&
+              Write_Bmp_8(Draw_Foot_Psi(), nad + "/NAD_bridge_fuss_psi.bmp") &&
+              Write_Bmp_8(Draw_Rail_Psi(), nad + "/NAD_bridge_bahn_psi.bmp");
+    for (const Formula &f : FORMULAS)
+        ok = ok && Write_Bmp_8(Draw_Formula(f), nad + "/" + f.leaf);
+    return ok;
+}
 
 int main(int argc, char **argv)
 {
@@ -386,7 +877,9 @@ int main(int argc, char **argv)
     for (const Item &item : ITEMS)
         Draw_Item(tiles, item);
     if (!Write_Bmp(tiles, folder + "/k7velta_icon_tiles.bmp") ||
-        !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp")) {
+        !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp") ||
+        !Write_Bmp_8(Draw_Flags(), folder + "/NAD/EuroFlags.bmp") ||
+        !Write_Bmp_8(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp") || !Write_Annex_Pictures(folder + "/NAD")) {
         std::fprintf(stderr, "draw_screen_pictures: cannot write into %s\n", folder.c_str());
         return 2;
     }

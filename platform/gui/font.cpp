@@ -41,6 +41,14 @@ const Symbol_Byte SCREEN_SYMBOLS[] = {
     {0xF2, 0x2265}, // greater or equal
     {0xF3, 0x2264}, // less or equal
     {0xFA, 0x00B3}, // superscript three
+    // The further Greek letters of the annex sheets.
+    {0xB8, 0x03C8}, // psi
+    {0xBB, 0x03B2}, // beta
+    {0xBC, 0x03C7}, // chi
+    {0xC1, 0x03B7}, // eta
+    {0xC5, 0x03BB}, // lambda
+    {0xC7, 0x03BD}, // nu
+    {0xE0, 0x03B1}, // alpha (the input pages use 0xBA)
 };
 
 // Everything of one pixel size, built once.

@@ -9,11 +9,13 @@
 //     shadow) do not change the size.
 //   - Each byte of a text is code page 850; it is mapped to Unicode before
 //     its glyph is looked up. Control bytes have no glyph and width 0.
-//   - The screen's raster fonts show fifteen bytes as the symbols of the
-//     input pages (Raster_Font_Unicode): 0x89 per mille, 0x8C diameter,
-//     0xA3 Delta, 0xB0 theta, 0xBA alpha, 0xBE epsilon, 0xC0 gamma, 0xC6 mu,
-//     0xCB rho, 0xCC sigma, 0xDA phi, 0xEC infinity, 0xF2 and 0xF3 greater
-//     and less or equal, 0xFA superscript three. Drawing and the screen's
+//   - The screen's raster fonts show twenty-two bytes as the symbols of the
+//     input pages and the annex sheets (Raster_Font_Unicode): 0x89 per
+//     mille, 0x8C diameter, 0xA3 Delta, 0xB0 theta, 0xBA and 0xE0 alpha,
+//     0xBE epsilon, 0xC0 gamma, 0xC6 mu, 0xCB rho, 0xCC sigma, 0xDA phi,
+//     0xEC infinity, 0xF2 and 0xF3 greater and less or equal, 0xFA
+//     superscript three, 0xB8 psi, 0xBB beta, 0xBC chi, 0xC1 eta, 0xC5
+//     lambda, 0xC7 nu. Drawing and the screen's
 //     measure (Platform_Char_Advance, Platform_Text_Width, pxQTxX) use the
 //     symbols; texts that go into the output list are measured as their
 //     code-page-850 letters (Platform_Text_Width_Letters, Cp850_To_Unicode),
@@ -64,7 +66,7 @@ struct Platform_Font_Metrics {
 Platform_Font_Metrics Platform_Font_Metrics_Of(int font);
 
 // Unicode code point the screen's raster fonts show for a code-page-850
-// byte: the symbol of the fifteen symbol bytes (see above), else
+// byte: the symbol of the symbol bytes (see above), else
 // Cp850_To_Unicode(byte); 0 for control bytes.
 uint32_t Raster_Font_Unicode(unsigned char byte);
 

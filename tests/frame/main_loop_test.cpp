@@ -349,6 +349,10 @@ TEST_F(Main_Loop, AnnexSheetReloadsTheFactors)
             Click_Tool(2);
         },
         [] {
+            // The selection sheet waits; the script's end is its break.
+            EXPECT_STREQ(Platform_Prop_Sheet_Title(), "Nationale Anwendungsdokumente");
+        },
+        [] {
             // EN 1992-1-1, Table 2.1N (and the German annex): gamma_c = 1.5.
             EXPECT_DOUBLE_EQ(POSITION_MODEL.safety.gamma_c_uls, 1.5);
             Leave_Without_Saving();

@@ -1,6 +1,7 @@
 // nad_active_test.cpp - choosing the active annex by name, the fallback to
 // "Deutschland" with its warning, refresh mode, reset and display names.
 #include "tests/support/nad_test_env.h"
+#include "tests/support/scripted_gui.h"
 
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
@@ -33,16 +34,18 @@ bool Logged(const std::string &text)
 
 } // namespace
 
+// The warning sheet itself is looked at in nad_sheets_test.cpp; here the
+// end of the script presses its OK.
 TEST_F(Nad_Env, MissingNameFallsBackToGermanyWithWarning)
 {
+    Reset_Scripted_Gui();
     EXPECT_EQ(Nad_Set_By_Name("Atlantis"), 0);
     EXPECT_STREQ(Nad_Current_Name(), "Deutschland");
     EXPECT_EQ(Nad_Current_Flag(), 18);
     EXPECT_EQ(Nad_Base_Number(), 1);
     EXPECT_DOUBLE_EQ(Nad_Ec2()->alpha_cc, 0.85);
-    EXPECT_EQ(Messages(), 1);
-    EXPECT_TRUE(Logged("Atlantis"));
-    EXPECT_TRUE(Logged("kann nicht gefunden werden."));
+    EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
+    EXPECT_FALSE(Logged("not found")); // the refresh run's note, not the sheet's
 }
 
 TEST_F(Nad_Env, RefreshModeFallsBackSilently)

@@ -104,8 +104,8 @@ TEST(FontTest, WidthsFollowTheDocumentedRule)
     EXPECT_LT(Platform_Font_Metrics_Of(0x1002).height, Platform_Font_Metrics_Of(0x1000).height);
 }
 
-// The screen shows fifteen bytes as the symbols of the input pages; every
-// other byte stays its code-page-850 letter.
+// The screen shows twenty-two bytes as the symbols of the input pages and
+// the annex sheets; every other byte stays its code-page-850 letter.
 TEST(FontTest, SymbolBytesShowAsSymbolsOnTheScreenOnly)
 {
     struct Case { unsigned char byte; uint32_t shown; };
@@ -113,6 +113,8 @@ TEST(FontTest, SymbolBytesShowAsSymbolsOnTheScreenOnly)
         {0x89, 0x2030}, {0x8C, 0x00D8}, {0xA3, 0x0394}, {0xB0, 0x03B8}, {0xBA, 0x03B1},
         {0xBE, 0x03B5}, {0xC0, 0x03B3}, {0xC6, 0x03BC}, {0xCB, 0x03C1}, {0xCC, 0x03C3},
         {0xDA, 0x03C6}, {0xEC, 0x221E}, {0xF2, 0x2265}, {0xF3, 0x2264}, {0xFA, 0x00B3},
+        {0xB8, 0x03C8}, {0xBB, 0x03B2}, {0xBC, 0x03C7}, {0xC1, 0x03B7}, {0xC5, 0x03BB},
+        {0xC7, 0x03BD}, {0xE0, 0x03B1},
         // not symbols: umlaut, degree, superscript two, the CP850 diameter sign
         {0x84, 0x00E4}, {0xF8, 0x00B0}, {0xFD, 0x00B2}, {0x9D, 0x00D8}, {'A', 'A'}, {0x1F, 0},
     };
