@@ -472,6 +472,7 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
         result->status = 1; // MINPACK's code 0 (improper input) + 1: nothing to solve
         return 0;
     }
+    Ziruri_Checked_Hold checked(section);
     double start[2] = {result->theta, result->t};
     if ((flags & 1) == 0)
         Ziruri_Limit_Start(section, forces, factor, y_r, z_r, start);
@@ -516,6 +517,7 @@ int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, cons
     ZIRURI_TARGET_UTILISATION = target_utilisation;
     if (!Ziruri_Validate_Section(section, 0))
         return 0; // a refused law or a node far off: status 1, nothing to solve
+    Ziruri_Checked_Hold checked(section);
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Strain_State start = result->state;
     if ((flags & 1) == 0) {
