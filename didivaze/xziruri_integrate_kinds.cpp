@@ -17,7 +17,8 @@ namespace {
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
-void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress, double *modulus)
+[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                             double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
@@ -65,7 +66,12 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     cuts.count = 2;
     if (ea == eb)
         return cuts;
+    // Strains outside [ea, eb] give tau outside (0, 1): no division for them.
+    const double lo = ea < eb ? ea : eb;
+    const double hi = ea < eb ? eb : ea;
     auto add = [&](double strain) {
+        if (!(strain >= lo && strain <= hi))
+            return;
         double tau = (strain - ea) / (eb - ea);
         if (tau > 0.0 && tau < 1.0 && cuts.count < static_cast<int>(std::size(cuts.tau)))
             cuts.tau[cuts.count++] = tau;
