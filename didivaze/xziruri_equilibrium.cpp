@@ -124,6 +124,7 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
         eq->status = 1; // MINPACK's code 0 (improper input) + 1
         return 0;
     }
+    Ziruri_Checked_Hold checked(section);
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     // One computation of the section values serves the reference point, the
     // weights and the start.

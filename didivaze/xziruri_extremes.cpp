@@ -114,10 +114,23 @@ int Ziruri_Group_Strain_Range(const Ziruri_Section *section, const Ziruri_Group 
     return Strain_Range(section, group, state, std::cos(state->theta), std::sin(state->theta), lo, hi, lo_at, hi_at);
 }
 
-int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out)
+namespace {
+
+// The strain range of one group as an extreme-strain pass found it.
+struct Kept_Range {
+    bool valid; // the group has limits and its range was found
+    double lo, hi;
+};
+
+// Groups whose ranges a pass keeps for the utilisation; a section with more
+// has the ranges of the further groups found again.
+constexpr int KEPT_RANGES = 16;
+
+// Ziruri_Extreme_Strains, keeping the strain ranges of the first kept_size
+// groups in kept (null: none).
+int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out, Kept_Range *kept,
+                int kept_size)
 {
-    if (section == nullptr || state == nullptr || out == nullptr)
-        return 0;
     Ziruri_Extremes x = {state->theta, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED,
                          0.0,          0.0,              0.0,               0.0};
     int ok = Ziruri_Validate_Section(section, 0);
@@ -127,6 +140,8 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
     bool steel = false;
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
         const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
+        if (i < kept_size)
+            kept[i].valid = false;
         if (!Ziruri_Group_Has_Limits(group))
             continue;
         double lo = 0.0, hi = 0.0, lo_at = 0.0, hi_at = 0.0;
@@ -134,6 +149,8 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
             ok = 0;
             continue;
         }
+        if (i < kept_size)
+            kept[i] = Kept_Range{true, lo, hi};
         if (Ziruri_Law_Typ(group->group_law) == 1) {
             concrete = true;
             Merge(lo, lo_at, &x.concrete_min, &x.concrete_min_at, &x.concrete_max, &x.concrete_max_at);
@@ -161,6 +178,15 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
     return ok;
 }
 
+} // namespace
+
+int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out)
+{
+    if (section == nullptr || state == nullptr || out == nullptr)
+        return 0;
+    return Extremes_Of(section, state, out, nullptr, 0);
+}
+
 int Ziruri_State_From_Edge_Strains(Ziruri_Section *section, const double *given, int flags,
                                    Ziruri_Strain_State *out)
 {
@@ -183,8 +209,11 @@ int Ziruri_Utilisation(Ziruri_Section *section, const Ziruri_Strain_State *state
 {
     if (section == nullptr || state == nullptr || out == nullptr)
         return 0;
+    // The ranges of the extreme-strain pass serve the groups below (the same
+    // state, so the same numbers).
     Ziruri_Extremes x;
-    if (!Ziruri_Extreme_Strains(section, state, &x))
+    Kept_Range kept[KEPT_RANGES];
+    if (!Extremes_Of(section, state, &x, kept, KEPT_RANGES))
         return 0;
     double eps_cu = section->limit_strains[0];
     double eps_c2 = section->limit_strains[1];
@@ -203,8 +232,14 @@ int Ziruri_Utilisation(Ziruri_Section *section, const Ziruri_Strain_State *state
         if (!Ziruri_Group_Has_Limits(group))
             continue;
         double e_lo = 0.0, e_hi = 0.0;
-        if (!Ziruri_Group_Strain_Range(section, group, state, &e_lo, &e_hi, nullptr, nullptr))
+        if (i < KEPT_RANGES) {
+            if (!kept[i].valid)
+                continue;
+            e_lo = kept[i].lo;
+            e_hi = kept[i].hi;
+        } else if (!Ziruri_Group_Strain_Range(section, group, state, &e_lo, &e_hi, nullptr, nullptr)) {
             continue;
+        }
         if (Ziruri_Law_Typ(group->group_law) == 1) {
             if (eps_c2 < 0.0 && x.concrete_max <= 0.0 && e_hi <= 0.0) {
                 // Compression all through: the strain at the pivot C, which

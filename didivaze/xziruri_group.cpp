@@ -32,14 +32,6 @@ Ziruri_Group *New_Group(int32_t type, int32_t kind, Ziruri_Law *law)
     return group;
 }
 
-// The member list of a group of the given kind, or null.
-Ptr_Array *Member_List(const Ziruri_Group *group, int32_t kind)
-{
-    if (group == nullptr || group->group_kind != kind)
-        return nullptr;
-    return group->members.list;
-}
-
 // The element a point or line record refers to, and its value.
 Ziruri_Node *&Referred(Ziruri_Point *point)
 {
@@ -63,7 +55,7 @@ double &Value(Ziruri_Line *line)
 template <typename Member, typename Element>
 Member *Add_Member(Ziruri_Group *group, int32_t kind, Element *element, double value)
 {
-    Ptr_Array *list = Member_List(group, kind);
+    Ptr_Array *list = Ziruri_Member_List(group, kind);
     if (list == nullptr || element == nullptr)
         return nullptr;
     Member *member = static_cast<Member *>(MEM_CALLOC(1, sizeof(Member)));
@@ -115,7 +107,7 @@ Ziruri_Point *Ziruri_Add_Point(Ziruri_Group *group, Ziruri_Node *node, double ar
 
 int Ziruri_Add_Boundary_Edge(Ziruri_Group *group, Ziruri_Edge *edge)
 {
-    Ptr_Array *list = Member_List(group, ZIRURI_AREA_GROUP);
+    Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_AREA_GROUP);
     if (list == nullptr || edge == nullptr)
         return 0;
     if (!Ziruri_List_Append(list, edge))
@@ -127,36 +119,6 @@ int Ziruri_Add_Boundary_Edge(Ziruri_Group *group, Ziruri_Edge *edge)
 Ziruri_Line *Ziruri_Add_Line(Ziruri_Group *group, Ziruri_Edge *edge, double thickness)
 {
     return Add_Member<Ziruri_Line>(group, ZIRURI_LINE_GROUP, edge, thickness);
-}
-
-int Ziruri_Count_Points(const Ziruri_Group *group)
-{
-    return Ziruri_List_Count(Member_List(group, ZIRURI_POINT_GROUP));
-}
-
-int Ziruri_Count_Boundary_Edges(const Ziruri_Group *group)
-{
-    return Ziruri_List_Count(Member_List(group, ZIRURI_AREA_GROUP));
-}
-
-int Ziruri_Count_Lines(const Ziruri_Group *group)
-{
-    return Ziruri_List_Count(Member_List(group, ZIRURI_LINE_GROUP));
-}
-
-Ziruri_Point *Ziruri_Get_Point(const Ziruri_Group *group, int index)
-{
-    return static_cast<Ziruri_Point *>(Ziruri_List_Get(Member_List(group, ZIRURI_POINT_GROUP), index));
-}
-
-Ziruri_Edge *Ziruri_Get_Boundary_Edge(const Ziruri_Group *group, int index)
-{
-    return static_cast<Ziruri_Edge *>(Ziruri_List_Get(Member_List(group, ZIRURI_AREA_GROUP), index));
-}
-
-Ziruri_Line *Ziruri_Get_Line(const Ziruri_Group *group, int index)
-{
-    return static_cast<Ziruri_Line *>(Ziruri_List_Get(Member_List(group, ZIRURI_LINE_GROUP), index));
 }
 
 int Ziruri_Set_Point_Area(Ziruri_Point *point, double area)

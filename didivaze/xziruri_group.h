@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "didivaze/xziruri_list.h"
 #include "didivaze/xziruri_model.h"
 
 // New groups of kind 0 (points), 1 (area), 3 (lines) with an empty member
@@ -30,14 +31,41 @@ int Ziruri_Add_Boundary_Edge(Ziruri_Group *group, Ziruri_Edge *edge);
 // edge; answers the new line, null on failure.
 Ziruri_Line *Ziruri_Add_Line(Ziruri_Group *group, Ziruri_Edge *edge, double thickness);
 
-// Number of members; 0 for a group of another kind.
-int Ziruri_Count_Points(const Ziruri_Group *group);
-int Ziruri_Count_Boundary_Edges(const Ziruri_Group *group);
-int Ziruri_Count_Lines(const Ziruri_Group *group);
+// The member list of a group of the given kind, or null.
+inline Ptr_Array *Ziruri_Member_List(const Ziruri_Group *group, int32_t kind)
+{
+    if (group == nullptr || group->group_kind != kind)
+        return nullptr;
+    return group->members.list;
+}
+
+// Number of members; 0 for a group of another kind. Inline, as the
+// accessors below: the integrations call them in their inner loops.
+inline int Ziruri_Count_Points(const Ziruri_Group *group)
+{
+    return Ziruri_List_Count(Ziruri_Member_List(group, ZIRURI_POINT_GROUP));
+}
+inline int Ziruri_Count_Boundary_Edges(const Ziruri_Group *group)
+{
+    return Ziruri_List_Count(Ziruri_Member_List(group, ZIRURI_AREA_GROUP));
+}
+inline int Ziruri_Count_Lines(const Ziruri_Group *group)
+{
+    return Ziruri_List_Count(Ziruri_Member_List(group, ZIRURI_LINE_GROUP));
+}
 // The member at index; null outside the list or for another kind.
-Ziruri_Point *Ziruri_Get_Point(const Ziruri_Group *group, int index);
-Ziruri_Edge *Ziruri_Get_Boundary_Edge(const Ziruri_Group *group, int index);
-Ziruri_Line *Ziruri_Get_Line(const Ziruri_Group *group, int index);
+inline Ziruri_Point *Ziruri_Get_Point(const Ziruri_Group *group, int index)
+{
+    return static_cast<Ziruri_Point *>(Ziruri_List_Get(Ziruri_Member_List(group, ZIRURI_POINT_GROUP), index));
+}
+inline Ziruri_Edge *Ziruri_Get_Boundary_Edge(const Ziruri_Group *group, int index)
+{
+    return static_cast<Ziruri_Edge *>(Ziruri_List_Get(Ziruri_Member_List(group, ZIRURI_AREA_GROUP), index));
+}
+inline Ziruri_Line *Ziruri_Get_Line(const Ziruri_Group *group, int index)
+{
+    return static_cast<Ziruri_Line *>(Ziruri_List_Get(Ziruri_Member_List(group, ZIRURI_LINE_GROUP), index));
+}
 
 // 1, or 0 for a null argument (a group of another kind for the radius).
 int Ziruri_Set_Point_Area(Ziruri_Point *point, double area);

@@ -37,7 +37,8 @@ template <typename Visit> int Ziruri_For_Each_Group_Node(const Ziruri_Group *gro
     if (group == nullptr)
         return 0;
     if (group->group_kind == ZIRURI_POINT_GROUP) {
-        for (int i = 0; i < Ziruri_Count_Points(group); i++) {
+        const int count = Ziruri_Count_Points(group);
+        for (int i = 0; i < count; i++) {
             const Ziruri_Point *p = Ziruri_Get_Point(group, i);
             if (p != nullptr && p->node != nullptr) {
                 visit(p->node);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "didivaze/xziruri_curves.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_stress.h"
@@ -13,12 +14,31 @@ namespace {
 
 // Stress and tangent modulus of the field's law at strain, times the group
 // factor; 0 where no branch covers the strain.
-void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress, double *modulus)
+// Without an active stress modification its factors are all 1, and the
+// modified law is the law itself: the branch formulas below are then those of
+// Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
+[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                             double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
-    if (fl->modified) {
+    if (fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags != 0) {
         Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, fl->tangent ? modulus : nullptr);
+        return;
+    }
+    if (fl->modified) {
+        int i = Ziruri_Find_Branch(fl->law, strain);
+        if (i < 0)
+            return;
+        const Ziruri_Law_Branch &b = fl->law->branches[i];
+        if (b.curve_number < 0)
+            return;
+        double x = b.strain_scale * (strain - b.branch_origin);
+        *stress = fl->factor * (Ziruri_Law_Curve(b.curve_number, x, b.curve_exponent) * b.stress_scale +
+                                b.stress_offset);
+        if (fl->tangent)
+            *modulus = fl->factor * b.strain_scale * b.stress_scale *
+                       Ziruri_Law_Curve_Slope(b.curve_number, x, b.curve_exponent);
         return;
     }
     int i = Ziruri_Find_Branch(fl->law, strain);
@@ -46,7 +66,12 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     cuts.count = 2;
     if (ea == eb)
         return cuts;
+    // Strains outside [ea, eb] give tau outside (0, 1): no division for them.
+    const double lo = ea < eb ? ea : eb;
+    const double hi = ea < eb ? eb : ea;
     auto add = [&](double strain) {
+        if (!(strain >= lo && strain <= hi))
+            return;
         double tau = (strain - ea) / (eb - ea);
         if (tau > 0.0 && tau < 1.0 && cuts.count < static_cast<int>(std::size(cuts.tau)))
             cuts.tau[cuts.count++] = tau;
@@ -66,7 +91,14 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     }
     if (modified)
         add(m.limit_strain);
-    std::sort(cuts.tau, cuts.tau + cuts.count);
+    // A handful of values: straight insertion.
+    for (int i = 1; i < cuts.count; i++) {
+        double t = cuts.tau[i];
+        int j = i;
+        for (; j > 0 && cuts.tau[j - 1] > t; j--)
+            cuts.tau[j] = cuts.tau[j - 1];
+        cuts.tau[j] = t;
+    }
     return cuts;
 }
 
@@ -111,7 +143,8 @@ int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *f
     if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
         return 0;
     int ok = 1;
-    for (int i = 0; i < Ziruri_Count_Points(group); i++) {
+    const int count = Ziruri_Count_Points(group);
+    for (int i = 0; i < count; i++) {
         const Ziruri_Point *p = Ziruri_Get_Point(group, i);
         if (p == nullptr || p->node == nullptr) {
             ok = 0;

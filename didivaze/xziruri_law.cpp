@@ -107,11 +107,6 @@ int Ziruri_Set_Law_Reference(Ziruri_Law *law, Ziruri_Law *ref, double factor)
     return 1;
 }
 
-int Ziruri_Law_Typ(const Ziruri_Law *law)
-{
-    return law != nullptr ? static_cast<int>(law->law_flags & ZIRURI_LAW_TYP_MASK) : 0;
-}
-
 int Ziruri_Law_Fkt(const Ziruri_Law *law)
 {
     return law != nullptr ? static_cast<int>(law->law_flags >> ZIRURI_LAW_FKT_SHIFT) : 0;

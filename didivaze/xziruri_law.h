@@ -34,7 +34,10 @@ int Ziruri_Set_Law_Params(Ziruri_Section *section, Ziruri_Law *law, const double
 int Ziruri_Set_Law_Reference(Ziruri_Law *law, Ziruri_Law *ref, double factor);
 
 // typ of the flag word (bits 0-13) and the curve number fkt (bits 24-31).
-int Ziruri_Law_Typ(const Ziruri_Law *law);
+inline int Ziruri_Law_Typ(const Ziruri_Law *law)
+{
+    return law != nullptr ? static_cast<int>(law->law_flags & ZIRURI_LAW_TYP_MASK) : 0;
+}
 int Ziruri_Law_Fkt(const Ziruri_Law *law);
 
 // Stores values[0] into parameter 8 and values[1] into parameter 7

@@ -32,12 +32,21 @@ double _Norm(const double *v, int n)
 }
 
 // Cosine of the angle between the forces and the resultants of the limit
-// state (theta, t), N, My, Mz about the origin; -2 when it has none.
-double _Similarity(Ziruri_Section *section, const double *forces, double factor, double theta, double t)
+// state (theta, t), N, My, Mz about the origin; -2 when it has none. unit:
+// the extreme strains of the unit state of theta when known, else null.
+double _Similarity(Ziruri_Section *section, const double *forces, double factor, double theta, double t,
+                   const Ziruri_Extremes *unit)
 {
     double r[4];
-    if (!_Limit_Resultants(section, theta, t, factor, r))
+    if (unit != nullptr) {
+        Ziruri_Limit_Parameter p = {theta, t};
+        Ziruri_Strain_State state;
+        if (!Ziruri_Limit_State_Of_Extremes(section, *unit, &p, &state) ||
+            !Ziruri_State_Resultants(section, &state, factor, r))
+            return -2.0;
+    } else if (!_Limit_Resultants(section, theta, t, factor, r)) {
         return -2.0;
+    }
     double lf = _Norm(forces, 3);
     double lr = _Norm(r, 3);
     if (lf == 0.0 || lr == 0.0)
@@ -425,8 +434,14 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
     } else if (m != 0.0) {
         theta = std::atan2(mz, my) + PI / 2.0;
     }
-    // Walk t in steps of 0.5 towards the direction of the forces.
-    double best = _Similarity(section, forces, factor, theta, t0);
+    // Walk t in steps of 0.5 towards the direction of the forces. The walk
+    // keeps theta, so its limit states share the extremes of one unit state.
+    Ziruri_Extremes unit_x;
+    const Ziruri_Strain_State unit = {theta, 0.0, 1.0, 0.0};
+    const Ziruri_Extremes *shared = nullptr;
+    if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Extreme_Strains(section, &unit, &unit_x))
+        shared = &unit_x;
+    double best = _Similarity(section, forces, factor, theta, t0, shared);
     if (best < 0.5) {
         const double first = n > 0.0 ? 0.5 : -0.5;
         double step = 0.0;
@@ -434,7 +449,7 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
             double t = t0 + d;
             if (t < 0.0 || t > 33.0)
                 continue;
-            double s = _Similarity(section, forces, factor, theta, t);
+            double s = _Similarity(section, forces, factor, theta, t, shared);
             if (s > best) {
                 best = s;
                 step = d;
@@ -446,7 +461,7 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
                 double t = t0 + step;
                 if (t < 0.0 || t > 33.0)
                     break;
-                double s = _Similarity(section, forces, factor, theta, t);
+                double s = _Similarity(section, forces, factor, theta, t, shared);
                 if (!(s > best))
                     break;
                 best = s;
@@ -472,6 +487,7 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
         result->status = 1; // MINPACK's code 0 (improper input) + 1: nothing to solve
         return 0;
     }
+    Ziruri_Checked_Hold checked(section);
     double start[2] = {result->theta, result->t};
     if ((flags & 1) == 0)
         Ziruri_Limit_Start(section, forces, factor, y_r, z_r, start);
@@ -516,6 +532,7 @@ int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, cons
     ZIRURI_TARGET_UTILISATION = target_utilisation;
     if (!Ziruri_Validate_Section(section, 0))
         return 0; // a refused law or a node far off: status 1, nothing to solve
+    Ziruri_Checked_Hold checked(section);
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Strain_State start = result->state;
     if ((flags & 1) == 0) {

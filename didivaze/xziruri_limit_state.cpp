@@ -11,11 +11,17 @@ int Ziruri_Limit_State(Ziruri_Section *section, const Ziruri_Limit_Parameter *pa
         return 0;
     if ((section->section_flags & ZIRURI_SF_USE_HULL) != 0)
         return Ziruri_Limit_State_From_Hull(section, parameter, out);
-    double theta = parameter->theta;
-    Ziruri_Strain_State unit = {theta, 0.0, 1.0, 0.0};
+    Ziruri_Strain_State unit = {parameter->theta, 0.0, 1.0, 0.0};
     Ziruri_Extremes x;
     if (!Ziruri_Extreme_Strains(section, &unit, &x))
         return 0;
+    return Ziruri_Limit_State_Of_Extremes(section, x, parameter, out);
+}
+
+int Ziruri_Limit_State_Of_Extremes(const Ziruri_Section *section, const Ziruri_Extremes &x,
+                                   const Ziruri_Limit_Parameter *parameter, Ziruri_Strain_State *out)
+{
+    double theta = parameter->theta;
     double eps_cu = section->limit_strains[0];
     double eps_c2 = section->limit_strains[1];
     double eps_su = section->limit_strains[3];

@@ -20,6 +20,12 @@ struct Ziruri_Limit_Parameter {
 // the first gives the zero state. 1; 0 for null arguments or when the
 // extremes fail.
 int Ziruri_Limit_State(Ziruri_Section *section, const Ziruri_Limit_Parameter *parameter, Ziruri_Strain_State *out);
+
+// The limit state of the parameter from the extreme strains of the unit
+// state (parameter->theta, 0, 1, 0), so that states of one angle share them
+// (not for a section that takes its limit states from the hull). 1.
+int Ziruri_Limit_State_Of_Extremes(const Ziruri_Section *section, const Ziruri_Extremes &unit,
+                                   const Ziruri_Limit_Parameter *parameter, Ziruri_Strain_State *out);
 // The limit state followed by its extremes; 1 when both succeed.
 int Ziruri_Limit_State_Extremes(Ziruri_Section *section, const Ziruri_Limit_Parameter *parameter,
                                 Ziruri_Extremes *out);

@@ -9,9 +9,13 @@ inline int Ziruri_List_Count(const Ptr_Array *list)
     return list != nullptr ? Ptrarr_Count(list) : 0;
 }
 
+// Ptrarr_Get's bounds check, inline: the integrations walk these lists in
+// their inner loops.
 inline void *Ziruri_List_Get(const Ptr_Array *list, int index)
 {
-    return list != nullptr ? Ptrarr_Get(list, index) : nullptr;
+    if (list == nullptr || index < 0 || index >= list->count)
+        return nullptr;
+    return list->items[index];
 }
 
 // Appends item at the end of list: 1 when it stands there afterwards (a

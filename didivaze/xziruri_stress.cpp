@@ -59,16 +59,6 @@ int Ziruri_Branch_Stress(const Ziruri_Law_Branch *branch, double factor, double 
     return 1;
 }
 
-int Ziruri_Find_Branch(const Ziruri_Law *law, double strain)
-{
-    if (law == nullptr)
-        return -1;
-    for (int i = 0; i < law->branch_count && i < ZIRURI_MAX_BRANCHES; i++)
-        if (law->branches[i].branch_end >= strain)
-            return i;
-    return -1;
-}
-
 double Ziruri_Branch_Raw_Stress(const Ziruri_Law_Branch *branch, double strain)
 {
     if (branch->curve_number < 0)

@@ -38,8 +38,17 @@ int Ziruri_Branch_Stress(const Ziruri_Law_Branch *branch, double factor, double 
                          double *slope_out);
 
 // Index of the branch that covers strain (the first whose end is at least
-// strain), or -1 when no branch does.
-int Ziruri_Find_Branch(const Ziruri_Law *law, double strain);
+// strain), or -1 when no branch does. Inline: called at every quadrature
+// point of the stress integration.
+inline int Ziruri_Find_Branch(const Ziruri_Law *law, double strain)
+{
+    if (law == nullptr)
+        return -1;
+    for (int i = 0; i < law->branch_count && i < ZIRURI_MAX_BRANCHES; i++)
+        if (law->branches[i].branch_end >= strain)
+            return i;
+    return -1;
+}
 
 // Stress of the branch at strain without modification or factor (the
 // preparation's own evaluation); 0 for a negative curve number.

@@ -51,3 +51,22 @@ int Ziruri_Update_Prestrain_Flag(Ziruri_Section *section);
 // finite in both frames, every law's values usable: Ziruri_Law_Values_Usable,
 // checked on every call), else 0.
 int Ziruri_Validate_Section(Ziruri_Section *section, uint32_t bits);
+
+// The section a running solve has validated: nodes and law values do not
+// change while it runs, so the validations of its integrations and extreme
+// strains skip the check of every node and law (the cache bits and the frame
+// are still checked). Null outside solves.
+extern Ziruri_Section *ZIRURI_CHECKED_SECTION;
+
+// Holds the section as checked for the life of the record; made after the
+// solve's validation succeeded. The previous one comes back at the end.
+struct Ziruri_Checked_Hold {
+    Ziruri_Section *previous;
+    explicit Ziruri_Checked_Hold(Ziruri_Section *section) : previous(ZIRURI_CHECKED_SECTION)
+    {
+        ZIRURI_CHECKED_SECTION = section;
+    }
+    ~Ziruri_Checked_Hold() { ZIRURI_CHECKED_SECTION = previous; }
+    Ziruri_Checked_Hold(const Ziruri_Checked_Hold &) = delete;
+    Ziruri_Checked_Hold &operator=(const Ziruri_Checked_Hold &) = delete;
+};

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -494,6 +495,35 @@ TEST_F(Analysis, AbsurdNumbersInTheTextAreErrors)
         Ziruri_Clear_Current();
         Ziruri_Free_Section(s);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A solve holds its section as checked only while it runs: a node moved off
+// after the solves must fail the next validation and solves, until mended.
+TEST_F(Analysis, ANodeMovedOffAfterASolveFailsTheNextSolves)
+{
+    Text_Stream in(RECTANGLE_TEXT);
+    Ziruri_Section *s = Ziruri_Read_Section(in.get());
+    ASSERT_NE(s, nullptr);
+    Design_All_Steel(s);
+    const double forces[4] = {LOAD.n, LOAD.my, LOAD.mz, 0.0};
+    Ziruri_Node *node = Ziruri_Get_Node(s, 0);
+    ASSERT_NE(node, nullptr);
+    const double y = node->y_local;
+    for (bool moved : {false, true, false}) {
+        SCOPED_TRACE(moved ? "moved" : "in place");
+        node->y_local = moved ? std::numeric_limits<double>::infinity() : y;
+        EXPECT_EQ(Ziruri_Validate_Section(s, 0), moved ? 0 : 1);
+        Ziruri_Solve_Result limit = {};
+        EXPECT_EQ(Ziruri_Solve_Limit_State(s, forces, nullptr, 1.0, nullptr, 0.0, 0.0, &limit, 0, 1.0), moved ? 0 : 1);
+        Ziruri_Equilibrium eq = {};
+        EXPECT_EQ(Ziruri_Solve_Equilibrium(s, forces, 1.0, nullptr, &eq, 0), moved ? 0 : 1);
+        EXPECT_EQ(eq.status == 1, moved);
+    }
+    Ziruri_Free_Section(s);
 }
 
 } // namespace
