@@ -454,3 +454,72 @@ TEST_F(Hot_Design, BeamDesignedOnTheHotSectionMatchesHandCalculation)
     EXPECT_EQ(b->hot_material_laws, 2);
     EXPECT_EQ(FIRE_CELL_FILTER, 0);
 }
+
+// The hot-design switch (the model's load-bearing check, carried in
+// fire_az_given) off, or the profile alone: the temperatures and the bar
+// points are found, no combination is designed hot and nothing fails.
+TEST_F(Hot_Design, SwitchOffAndProfileOnlyDesignNothingHot)
+{
+    struct Case {
+        const char *what;
+        int hot, profile_only;
+        bool reduced; // the reduced width and height are stored
+    };
+    const Case cases[] = {{"switch off", 0, 0, true}, {"profile only", 1, 1, false}};
+    for (const Case &c : cases) {
+        SetUp();
+        b->fire_az_given = c.hot;
+        b->profile_requested = b->profile_only = c.profile_only;
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0) << c.what;
+        EXPECT_GT(b->fire_cell_count, 0) << c.what;
+        EXPECT_EQ(b->fire_point_count, 3) << c.what;
+        EXPECT_EQ(b->fire_hot_width > 1.0, c.reduced) << c.what;
+        EXPECT_EQ(b->results[0].fire_group_area[0], 0.0) << c.what;
+        EXPECT_EQ(b->group_areas[0][6], 0.0) << c.what;
+        EXPECT_GT(b->total_reinforcement, 0.0) << c.what;
+        TearDown();
+    }
+}
+
+// A fire combination the hot section cannot carry (a tension far beyond the
+// largest reinforcement): its fire areas carry the failure, flags 0x10, the
+// first group's column 7 and the total -1.0.
+TEST_F(Hot_Design, CombinationTheHotSectionCannotCarryFails)
+{
+    b->fire_on = 2;
+    ASSERT_EQ(Calc21_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+    b->fire_list.count = 1;
+    b->fire_list.rows[0] = Calc21_Combination_Row{1.0, 1.0e6, 0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    const Calc21_Result &r = b->results[0];
+    EXPECT_LE(r.fire_group_area[0], -1.0);
+    EXPECT_NE(r.flags & 0x10, 0);
+    EXPECT_EQ(b->group_areas[0][6], r.fire_group_area[0]);
+    EXPECT_EQ(b->group_areas[0][7], -1.0);
+    EXPECT_EQ(b->total_reinforcement, -1.0);
+}
+
+// The load level in fire without tables (member 0): 1 / F with F the load
+// factor of the row's forces on the designed reinforcement. The design
+// makes the areas carry M = 150 kNm exactly (F = 1, level 1.0); the same
+// areas under 75 kNm have F = M_Rd / 75 = 2, level 0.5 (pure bending: the
+// load factor scales the moment alone). Nothing is raised; the permitted
+// level is 1.0.
+TEST(Fire_Level, LevelsOfTheDesignedReinforcementWithoutTables)
+{
+    Block block(0);
+    Calc21_Block *b = block.b;
+    block.Rows({{0.0, 150.0, 0.0}, {0.0, 75.0, 0.0}});
+    b->fire_table_on = 1;
+    b->fire_table_member = 0;
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    const double total = b->total_reinforcement;
+    EXPECT_GT(total, 0.0);
+    EXPECT_NEAR(b->results[0].fire_load_level, 1.0, 0.005);
+    EXPECT_NEAR(b->results[1].fire_load_level, 0.5, 0.0025);
+    // The largest level within 0.001 of the permitted one is reported as it.
+    EXPECT_DOUBLE_EQ(b->fire_level_max, 1.0);
+    EXPECT_DOUBLE_EQ(b->fire_level_permitted, 1.0);
+    EXPECT_DOUBLE_EQ(b->total_reinforcement, total);
+    EXPECT_EQ(b->results[0].flags & CALC21_FLAG_FIRE_RAISED, 0);
+}
