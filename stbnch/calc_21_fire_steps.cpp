@@ -215,6 +215,19 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, const double *hot_ar
         as_max += b->groups[k].max_area;
     const double a_c = b->concrete_area * 10000.0; // [cm2]
     const double ratio_max = a_c > 0.0 ? std::min(as_max, a_c) / a_c * 100.0 : 100.0;
+    // The designed areas (column 7) spread over each group's points by
+    // their shares.
+    double cold[CALC21_FIRE_MAX_POINTS] = {};
+    double share_sum[CALC21_MAX_GROUPS] = {};
+    for (int p = 0; points_ok && p < n; ++p)
+        share_sum[group_of[p]] += hot_areas[p];
+    bool cold_layout = false;
+    for (int p = 0; points_ok && p < n; ++p) {
+        const int k = group_of[p];
+        const double designed = std::max(b->group_areas[k][7], 0.0);
+        cold[p] = share_sum[k] > 0.0 ? designed * hot_areas[p] / share_sum[k] : 0.0;
+        cold_layout = cold_layout || cold[p] >= 0.0001;
+    }
     bool failed = false;
     for (int i = 0; i < Row_Count(b); ++i) {
         const Calc21_Combination_Row &row = list.rows[i];
@@ -225,10 +238,21 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, const double *hot_ar
         if (Calc21_All_Below(input, 0.001))
             continue;
         Calc21_Result &r = b->results[i];
+        // The reinforcement found so far, scaled to what the fire needs;
+        // when its layout cannot carry the fire forces, the groups' own
+        // shares.
         double areas[CALC21_FIRE_MAX_POINTS] = {};
-        std::copy_n(hot_areas, std::min(n, CALC21_FIRE_MAX_POINTS), areas);
         double engine[ZIRURI_RESULT_SIZE] = {};
-        const int code = Msq_Check_With_Areas(areas, z, input, engine);
+        int code = MSQ_AREAS_FAILED;
+        const double *layouts[2] = {cold_layout ? cold : nullptr, hot_areas};
+        for (const double *weights : layouts) {
+            if (!weights)
+                continue;
+            std::copy_n(weights, std::min(n, CALC21_FIRE_MAX_POINTS), areas);
+            code = Msq_Check_With_Areas(areas, z, input, engine);
+            if (code == MSQ_AREAS_CARRY)
+                break;
+        }
         const int f = code == MSQ_AREAS_TOO_SMALL ? 4 : code != MSQ_AREAS_CARRY ? 1 : points_ok ? 0 : 1;
         if (f != 0) {
             failed = true;
