@@ -360,6 +360,7 @@ int Calc21_Design_Combinations(Calc21_Block *b, Ziruri_Section *section, Ziruri_
     if (list.count > 0 && (!list.rows || !b->results))
         return 1;
     const int first_min_row = Calc21_Has_Cracking_Rows(b) ? list.count - 4 : list.count;
+    CALC21_STATE.ordinary_rows = first_min_row;
     Characteristic_Steel steel(b, handles);
     for (int i = 0; i < list.count; ++i) {
         const bool min_row = i >= first_min_row;

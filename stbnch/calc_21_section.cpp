@@ -8,6 +8,7 @@
 
 #include "didivaze/xziruri_default_laws.h"
 #include "didivaze/xziruri_section_values.h"
+#include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
 #include "stbnch/standin_calc_21_checks.h"
@@ -110,7 +111,7 @@ int Ultimate_Design(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *hand
         const bool totals_failed =
             std::any_of(b->group_areas, b->group_areas + groups, [](const double *row) { return row[7] <= -0.1; });
         if (!totals_failed) {
-            const int fire = Calc21_Fire_Steps(b);
+            const int fire = Calc21_Fire_Steps(b, section, handles);
             if (fire != 0)
                 return fire;
         }

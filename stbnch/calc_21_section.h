@@ -66,6 +66,7 @@ struct Calc21_Section_State {
     double point_stresses[CALC21_POINT_VALUES];
     double point_strains[CALC21_POINT_VALUES];
     int saved_ranks[CALC21_MAX_GROUPS];        // the group rows' ranks at entry, written back at the end
+    int ordinary_rows;                         // rows of the design list before the minimum-reinforcement rows
     double required_areas[CALC21_MAX_GROUPS];  // of the current design step [cm2]
     double check_areas[CALC21_MAX_GROUPS];     // handed to the service checks [cm2]
     double crack_values[2][CALC21_MAX_GROUPS]; // the two per-group values of the crack check

@@ -263,6 +263,13 @@ void Fire_Rules(Calc21_Plausibility *p)
                 b->fire_member_kind = 1;
         }
     }
+    if (b->fire_on && b->section_kind != CALC21_RECTANGLE) {
+        // The hot design works on rectangles only: switched off where the
+        // user sees it, never passed unchecked.
+        b->fire_on = 0;
+        Calc21_Say(p, " Brandschutzbemessung ?\n Heißbemessung nur für Rechteckquerschnitte !\n",
+                   "Brandschutzbemessung ?\n Heißbemessung nur für Rechteckquerschnitte !");
+    }
     if (!b->fire_sides) {
         b->fire_on = 0;
         Calc21_Say(p, " Brandschutzbemessung - Brandseite ?\n Temperaturprofil kann nicht ermittelt werden !\n",

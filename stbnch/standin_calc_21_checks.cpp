@@ -14,12 +14,6 @@ int Check21_Stress_For_Forces(double, double, double, Calc21_Block *, int, int, 
     return 1;
 }
 
-int Check21_Aux_Rect_Ziruri(double, double, double, const double *, Calc21_Block *, Ziruri_Section *, int,
-                            const char *, int, double *, double *)
-{
-    return 0;
-}
-
 int Calc21_Service_Checks(Calc21_Block *b)
 {
     if (!b)
@@ -36,13 +30,4 @@ int Calc21_Service_Checks(Calc21_Block *b)
         return 1; // not built: a switched-on check must not pass unchecked
     Calc21_Group_Totals(b);
     return 0;
-}
-
-int Calc21_Fire_Steps(Calc21_Block *b)
-{
-    if (!b)
-        return 1;
-    const bool hot = b->fire_on && b->section_kind == 0 && b->materials.new_codes;
-    const bool level = b->fire_table_on && b->fire_table_member != 2;
-    return hot || level ? 1 : 0;
 }

@@ -17,6 +17,7 @@
 #include "frame/mem_alloc.h"
 #include "report/vev_markup.h"
 #include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_21_records.h"
 
 int CALC21_SETUP_DONE = 0;
@@ -109,6 +110,7 @@ void Fire_Settings(const Section_Model *m, Calc21_Block *b)
         b->fire_table_number = 0;
         b->fire_eta = 1.0;
         b->fire_effective_length = m->fire_l0;
+        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // eta_fi, EN 1992-1-2, 2.4.2 (3)
         return;
     }
     b->fire_on = 1;

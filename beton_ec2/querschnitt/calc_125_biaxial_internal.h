@@ -17,3 +17,10 @@ void Release_Biaxial_Rows(Calc21_Block *block);
 // Result: 0 done, non-zero the combination failed.
 int Transfer_Biaxial_Results(Section_Model *model, Calc21_Block *block, int type, int index, int rows,
                              bool driver_failed, FILE *stream);
+
+// The fire design of the general section (check type 1, one combination):
+// hot design or tabulated data into the result of combination `index` (0
+// when negative) and, with a stream and a detail level above 0, the output
+// list. Result: 0 done; 6 no temperature profile, 10 cancelled by the user
+// (hot design); 1 a failed or not determinable level, or no result slot.
+int Transfer_Biaxial_Fire(Section_Model *model, Calc21_Block *block, int index, FILE *stream);

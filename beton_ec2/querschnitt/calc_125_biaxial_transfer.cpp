@@ -360,7 +360,8 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
         return 1;
     const Calc21_Combination_List &list = type == CHECK_FATIGUE ? b->fatigue_list : b->design_list;
     const int filled = std::min(rows, list.count);
-    const bool transferred = type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN;
+    const bool transferred =
+        type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN || type == CHECK_FIRE;
     if (driver_failed || !transferred || !b->results) {
         // The checks of the other types reach here only when their driver
         // steps exist; until then they fail visibly.
@@ -372,6 +373,8 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
         return Transfer_Bending(m, b, index, filled, s);
     case CHECK_SAFETY:
         return Transfer_Safety(m, b, index, filled, s);
+    case CHECK_FIRE:
+        return Transfer_Biaxial_Fire(m, b, index, s);
     default:
         return Transfer_Strain_State(m, b, index, filled, s);
     }

@@ -19,6 +19,7 @@
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
+#include "stbnch/calc_21_records.h"
 
 namespace {
 
@@ -47,11 +48,49 @@ struct Fire_Class_Input {
     double n, m;           // kN, kNm
     double as_1, as_2;     // outer/bottom and inner/top [cm2]
     bool inner;            // a circle with an inner layer
+    // The general sections' block: forces about both axes and the areas of
+    // every reinforcement group.
+    bool biaxial;
+    double m_z;            // kNm
+    int detail;
+    int groups;
+    double group_areas[CALC21_MAX_GROUPS]; // cm2
 };
+
+// The groups' areas as a list, broken after the fifth group at detail 1
+// and after every seventh group from then on; false when a value is an
+// error mark.
+bool Group_Reinforcement(FILE *s, const Fire_Class_Input &in)
+{
+    const bool short_form = in.detail == 1;
+    Vev_Printf(s, short_form ? "%sBewehrung: " : "%s╬_Bewehrung\n", LINE_PREFIX);
+    bool open = short_form;
+    for (int k = 0; k < in.groups; ++k) {
+        if (in.group_areas[k] < -0.1) {
+            if (open)
+                Vev_Printf(s, "\n");
+            Vev_Printf(s, "%sA╬\\s╬r Fehler%s\n", Vev_Red_On(), Vev_Colour_Off());
+            return false;
+        }
+        const bool first_break = short_form && k == 5;
+        const bool later_break = short_form ? k > 5 && (k - 5) % 7 == 0 : k > 0 && k % 7 == 0;
+        if (first_break || later_break)
+            Vev_Printf(s, "\n╬t");
+        else if (k > 0)
+            Vev_Printf(s, ", ");
+        Vev_Printf(s, "A╬\\s%d╬r = %.2lf cm²", k + 1, in.group_areas[k]);
+        open = true;
+    }
+    if (open)
+        Vev_Printf(s, "\n");
+    return true;
+}
 
 // The reinforcement lines; false when a value is an error mark.
 bool Reinforcement(FILE *s, const Fire_Class_Input &in)
 {
+    if (in.biaxial)
+        return Group_Reinforcement(s, in);
     Vev_Printf(s, "%s╬_Bewehrung\n", LINE_PREFIX);
     if (in.as_1 < -0.1 || in.as_2 < -0.1) {
         Vev_Printf(s, "%sA╬\\s╬r Fehler%s\n", Vev_Red_On(), Vev_Colour_Off());
@@ -83,7 +122,11 @@ void Table_Block_Close(FILE *s)
 
 void Write(FILE *s, const Fire_Class_Input &in)
 {
-    Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX, in.n, in.m);
+    if (in.biaxial)
+        Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm, M╬\\z,Ed╬r = %.2lf kNm\n",
+                   LINE_PREFIX, in.n, in.m, in.m_z);
+    else
+        Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX, in.n, in.m);
     if (in.design_only) {
         if (in.as_1 >= -0.1 && in.as_2 >= -0.1)
             Reinforcement(s, in);
@@ -152,7 +195,7 @@ void Write(FILE *s, const Fire_Class_Input &in)
     if (in.raised) {
         char note[80];
         std::snprintf(note, sizeof note, "Die Längsbewehrung wurde %serhöht",
-                      in.circle ? "gleichmäßig " : "auf der Zugseite ");
+                      in.circle || in.biaxial ? "gleichmäßig " : "auf der Zugseite ");
         Vev_Note_Line(s, note);
     }
 
@@ -230,6 +273,54 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     return in;
 }
 
+// Bits of a general section's result that leave the bending design without
+// a utilisation.
+constexpr int BIAXIAL_FAILURE_MASK = 0x9a;
+constexpr int BIAXIAL_RAISED = 0x2000000; // "Längsbewehrung erhöht"
+
+Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
+{
+    Fire_Class_Input in{};
+    in.biaxial = true;
+    in.rectangle = true;
+    in.detail = detail;
+    in.b = b->width;
+    in.h = b->height;
+    // The smallest axis distance of the four faces (on the safe side, as
+    // the load-level design looks the tables up).
+    in.a_1 = in.a_2 = std::min({b->bottom_cover, b->top_cover, b->right_cover, b->left_cover});
+    in.A_c = b->concrete_area;
+    in.design_only = !b->fire_table_on;
+    in.target = b->fire_table_mode;
+    in.table = b->fire_table_number;
+    in.ratio = b->fire_eta;
+    in.l0 = b->fire_effective_length;
+    in.mu = b->fire_level_max;
+    in.mu_max = b->fire_level_permitted;
+    const Material_Set &m = b->materials;
+    in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
+    in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
+    in.alpha_cc = m.concrete && m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0;
+    const Calc21_Combination_List &list = b->fire_on == 2 && !b->fire_table_on ? b->fire_list : b->design_list;
+    if (list.rows && list.count > 0) {
+        const Calc21_Combination_Row &row = list.rows[0];
+        in.n = row.factor * row.n;
+        in.m = row.factor * row.m_y;
+        in.m_z = row.factor * row.m_z;
+    }
+    for (int i = 0; b->results && i < b->design_list.count; ++i) {
+        in.failed = in.failed || (b->results[i].flags & BIAXIAL_FAILURE_MASK) != 0;
+        in.raised = in.raised || (b->results[i].flags & BIAXIAL_RAISED) != 0;
+    }
+    in.groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    for (int k = 0; k < in.groups; ++k) {
+        in.group_areas[k] = b->group_areas[k][in.design_only ? 6 : 7];
+        in.A_s += std::max(b->group_areas[k][7], 0.0);
+        in.as_1 = in.as_2 = std::min(in.as_1, in.group_areas[k]); // an error mark of any group
+    }
+    return in;
+}
+
 } // namespace
 
 void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, int engine)
@@ -238,6 +329,7 @@ void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, i
         return;
     if (engine == 1)
         Write(stream, Uniaxial_Input(static_cast<const Calc15_Block *>(block)));
-    // The general sections' block: see the closing remarks of the run.
+    else
+        Write(stream, Biaxial_Input(static_cast<const Calc21_Block *>(block), detail));
     Vev_Clear_Tab_Stops();
 }

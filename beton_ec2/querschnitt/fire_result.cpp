@@ -67,7 +67,7 @@ void Set_Model_Hot_Material(Section_Model *model, const Hot_Concrete_Values *con
     g[HOT_LAW_EPS_1] = concrete->eps_c1;
     g[HOT_LAW_EPS_T] = concrete->direction;
     g[HOT_LAW_EPS_U] = concrete->eps_cu1;
-    for (int i = 0; i < groups && i < 2; ++i) {
+    for (int i = 0; i < groups && 1 + i < RESULT_GROUP_COUNT; ++i) {
         double *s = model->run_block.groups[1 + i];
         const Hot_Steel_Values &v = steel[i];
         s[HOT_LAW_TEMPERATURE] = v.theta;

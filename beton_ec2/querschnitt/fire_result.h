@@ -90,8 +90,9 @@ struct Hot_Steel_Values {
 int Model_Hot_Material(const Section_Model *model, Hot_Concrete_Values *concrete, Hot_Steel_Values steel[2]);
 
 // Stores hot values into the model's records: the concrete and the first
-// `groups` (1 or 2) reinforcement groups; bar temperatures and the other
-// group stay. Nothing for a null model or record.
+// `groups` reinforcement groups (the uniaxial design two, a general section
+// up to 63); bar temperatures and the other groups stay. Nothing for a
+// null model or record.
 void Set_Model_Hot_Material(Section_Model *model, const Hot_Concrete_Values *concrete,
                             const Hot_Steel_Values *steel, int groups);
 

@@ -15,11 +15,14 @@
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
 #include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
+#include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "calc_run_fixture.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_model.h"
 #include "didivaze/xziruri_section.h"
+#include "drawings/stress_strain_plot.h"
+#include "stbem/dru_brand_store.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
@@ -609,4 +612,44 @@ TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
             EXPECT_EQ(text.find("Bemessungshilfswerte"), std::string::npos);
         }
     }
+}
+
+// The fire design of the rectangle 30/60 in biaxial mode (zone method, R 90,
+// exposed on the drawn bottom and both sides, M_y = 140 kNm): the hot
+// design scales the layout of the cold design (every group by the same
+// factor, at least the cold areas), the materials at temperature and the temperature profile
+// into the model, and the list shows the forces, the groups and the hot
+// strains; no failure is marked.
+TEST_F(Biaxial_Run, HotDesignOfTheRectangleIntoTheModel)
+{
+    Dru_Brand_Clear_Profile_Store();
+    m->section_type = SECTION_RECTANGLE;
+    m->check_fire = 1;
+    m->fire_method = 0;
+    m->fire_hot_design = 1;
+    m->fire_profile_method = 0;
+    m->fire_sides = 1 | 2 | 8;
+    m->fire_duration = 90;
+    m->fire_accuracy = 0; // the coarse grid is enough here
+    m->output_control.detail_level = 2;
+    Model_Derive_Values(m.get());
+    Table(CHECK_FIRE, {{0.0, 140.0}});
+    Captured_Stream list;
+    ASSERT_EQ(Design_Combination(m.get(), CHECK_FIRE, 0, list.get()), 0);
+    EXPECT_EQ(m->error_flags[CHECK_FIRE], 0);
+    const double *a = Amounts(CHECK_FIRE, 0);
+    const double scale = a[AMOUNT_GROUP_FIRST] / b->group_areas[0][0];
+    EXPECT_GT(scale, 1.0); // the hot section needs more than the cold one
+    for (int k = 1; k < 4; ++k)
+        EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + k], scale * b->group_areas[k][0], 1e-6) << k;
+    const Run_Block &run = m->run_block;
+    EXPECT_GT(run.counts[RUN_COUNT_CELLS], 0);
+    EXPECT_EQ(run.counts[RUN_COUNT_BARS], 4);
+    EXPECT_GT(run.groups[1][HOT_LAW_TEMPERATURE], 300.0); // a bar at the exposed corner after 90 min
+    EXPECT_LT(run.groups[0][HOT_LAW_STRENGTH], 0.0);
+    Vev_End_Text(list.get());
+    const std::string text = list.Text();
+    EXPECT_EQ(Count(text, "M╬\\y,Ed╬r = 140.00 kNm"), 1u) << text;
+    EXPECT_EQ(Count(text, "A╬\\s4╬r = "), 1u) << text;
+    EXPECT_EQ(Count(text, "Temperaturprofil kann nicht"), 0u) << text;
 }

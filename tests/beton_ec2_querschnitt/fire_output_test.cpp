@@ -14,6 +14,7 @@
 #include "report/vev_markup.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
+#include "stbnch/calc_21_records.h"
 #include "stbnch/heat_grid.h"
 #include "tests/report/report_fixture.h"
 
@@ -111,6 +112,74 @@ TEST_F(Fire_Class, LoadLevelAgainstItsLimit)
     EXPECT_EQ(Count(text, " = ã╬\\fi╬r"), 1u) << text; // mu_fi,max = (mu_fi,max / 0.7) x 0.7
     EXPECT_EQ(Count(text, "0.572"), 1u) << text;       // 0.4005 / 0.7
     EXPECT_TRUE(Text(0).empty());
+}
+
+// The same column as a general section (four corner groups of 4.138 / 4
+// cm2, covers 4 cm): the same eq. (5.7) terms and class R 60; the forces
+// about both axes, the groups as a list, the uniform raising note, a
+// failed group as an error mark.
+TEST(Fire_Class_General, ClassOfTheGeneralSectionByEquation57)
+{
+    std::unique_ptr<Calc21_Block> owner{new Calc21_Block()};
+    Calc21_Block *b = owner.get();
+    Calc21_Init_Block(b);
+    Stbmat_Clear(&b->materials);
+    ASSERT_EQ(Stbmat_Alloc(&b->materials, 1, 4), 0);
+    b->materials.concrete[0].fcd = 20.0;
+    b->materials.concrete[0].alpha_cc = 1.0;
+    b->materials.steel[0].fyd = 435.0;
+    b->width = b->height = 30.0;
+    b->bottom_cover = b->top_cover = b->left_cover = b->right_cover = 4.0;
+    b->concrete_area = 0.09;
+    b->fire_table_on = 1;
+    b->fire_table_member = 1;
+    b->fire_table_number = 57;
+    b->fire_effective_length = 3.0;
+    b->fire_eta = 1.0;
+    b->fire_level_max = 0.5;
+    b->fire_level_permitted = 0.6;
+    b->group_count = 4;
+    for (int k = 0; k < 4; ++k)
+        b->group_areas[k][7] = 4.138 / 4.0;
+    Calc21_Combination_Row row{1.0, -1500.0, 10.0, -5.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Calc21_Result result{};
+    b->design_list = Calc21_Combination_List{1, 1, &row};
+    b->results = &result;
+    const double saved_level = FIRE_LOAD_LEVEL;
+    FIRE_LOAD_LEVEL = 1.0;
+    auto text = [&](int detail) {
+        Vev_End_Text(nullptr);
+        Vev_Set_Marks_Off(0);
+        Captured_Stream out;
+        Design_Fire_Resistance_Class(b, out.get(), detail, 2);
+        Vev_End_Text(out.get());
+        return out.Text();
+    };
+    const struct {
+        int target;
+        bool ok;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto &c : cases) {
+        b->fire_table_mode = c.target;
+        const std::string t = text(1);
+        EXPECT_EQ(Count(t, "M╬\\y,Ed╬r = 10.00 kNm, M╬\\z,Ed╬r = -5.00 kNm"), 1u) << t;
+        EXPECT_EQ(Count(t, "Bewehrung: A╬\\s1╬r = 1.03 cm², A╬\\s2╬r = 1.03 cm²"), 1u) << t;
+        EXPECT_EQ(Count(t, ") = 34.95,"), 1u) << t;
+        EXPECT_EQ(Count(t, " = 27.00,"), 1u) << t;
+        EXPECT_EQ(Count(t, "maximale Feuerwiderstandsklasse R 60"), 1u) << t;
+        EXPECT_EQ(Count(t, c.ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), c.ok ? 2u : 1u) << t;
+    }
+    result.flags = 0x2000000;
+    EXPECT_EQ(Count(text(1), "Die Längsbewehrung wurde gleichmäßig erhöht"), 1u);
+    b->group_areas[2][7] = -1.0;
+    const std::string failed = text(2);
+    EXPECT_EQ(Count(failed, "A╬\\s╬r Fehler"), 1u) << failed;
+    EXPECT_EQ(Count(failed, "A╬\\s3╬r"), 0u) << failed;
+    EXPECT_TRUE(text(0).empty());
+    FIRE_LOAD_LEVEL = saved_level;
+    b->design_list = Calc21_Combination_List{1, 0, nullptr};
+    b->results = nullptr;
+    Stbmat_Free(&b->materials);
 }
 
 // The fire block of the input log.

@@ -254,10 +254,10 @@ TEST_F(Calc21_Driver_Test, SectionsThatCannotBeBuiltFailWithTheirMessage)
     }
 }
 
-TEST_F(Calc21_Driver_Test, ServiceChecksAndFireStepsOfTheDesignFailVisiblyUntilTheyExist)
+TEST_F(Calc21_Driver_Test, ServiceChecksOfTheDesignFailVisiblyUntilTheyExist)
 {
-    // The design itself runs (no lines); a switched-on service check or
-    // fire step that cannot run must not pass as checked.
+    // The design itself runs (no lines); a switched-on service check that
+    // cannot run must not pass as checked.
     struct Case {
         const char *what;
         void (*set)(Calc21_Block *);
@@ -267,8 +267,6 @@ TEST_F(Calc21_Driver_Test, ServiceChecksAndFireStepsOfTheDesignFailVisiblyUntilT
         {"design alone", [](Calc21_Block *) {}, false},
         {"stress check", [](Calc21_Block *b) { b->stress_switch = 1; }, true},
         {"fatigue check", [](Calc21_Block *b) { b->fatigue_on = 1; }, true},
-        {"hot design", [](Calc21_Block *b) { b->fire_on = 1; b->fire_sides = 15; b->fire_duration = 90; }, true},
-        {"fire load level", [](Calc21_Block *b) { b->fire_table_on = 1; b->fire_table_member = 1; }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -569,3 +569,40 @@ TEST_F(Calc21_Plausibility_Test, RefusedRunDropsTrailingRowsWithoutForces)
     EXPECT_EQ(Lines(), std::vector<std::string>{" Kein Nachweis im Gebrauchszustand definiert !"});
     EXPECT_EQ(b->design_list.count, 2);
 }
+
+// The hot design works on rectangles only: a T-section is switched off with
+// a message whatever the temperature method (the zone methods with their
+// own); a rectangle keeps it.
+TEST_F(Calc21_Plausibility_Test, HotDesignOfOtherShapesIsSwitchedOffVisibly)
+{
+    struct Case {
+        int kind;
+        int method; // -1 given temperatures, 0 zones, 1 isotherm
+        std::vector<std::string> lines;
+    };
+    const std::vector<std::string> shape = {" Brandschutzbemessung ?", " Heißbemessung nur für Rechteckquerschnitte !"};
+    const Case cases[] = {
+        {1, 0, {" Brandschutzbemessung ?", " Zonenverfahren nicht geeignet !"}},
+        {1, 1, shape},
+        {1, -1, shape},
+        {0, 1, {}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        b->section_kind = c.kind;
+        b->lower_width = 20.0;
+        b->step_height = 30.0;
+        b->fire_on = 2;
+        b->fire_az_given = 1;
+        b->hot_analysis_method = c.method;
+        b->fire_sides = 15;
+        b->fire_duration = 90;
+        ASSERT_EQ(Calc21_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+        b->fire_list.count = 1;
+        b->fire_list.rows[0] = Calc21_Combination_Row{1.0, 0.0, 100.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+        ASSERT_EQ(Run(), 0) << c.kind << " " << c.method;
+        EXPECT_EQ(Lines(), c.lines) << c.kind << " " << c.method;
+        EXPECT_EQ(b->fire_on != 0, c.lines.empty()) << c.kind << " " << c.method;
+        TearDown();
+    }
+}

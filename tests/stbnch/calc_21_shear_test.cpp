@@ -97,7 +97,9 @@ TEST(Calc21_Shear, HandsTheEngineTheSectionOfTheBendingDesign)
 
     EXPECT_NEAR(rec.z, 49.5, 1e-9);
     EXPECT_NEAR(r.shear_z[CALC21_SHEAR_LEVER_ARM], 49.5, 1e-9);
-    EXPECT_NEAR(r.shear_z[CALC21_SHEAR_DEPTH], x, 1e-9);
+    // The depth comes from the auxiliary rectangle's own strain state of the
+    // same forces and areas: equal within the engine's iteration.
+    EXPECT_NEAR(r.shear_z[CALC21_SHEAR_DEPTH], x, 1e-4);
     EXPECT_DOUBLE_EQ(r.shear_combined[2], rec.a_sw[0]);
     EXPECT_DOUBLE_EQ(r.shear_combined[0], rec.a_sw[0]);
     EXPECT_DOUBLE_EQ(r.shear_z[CALC21_SHEAR_V_RD_C], rec.v_rd_c);

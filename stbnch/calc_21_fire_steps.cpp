@@ -1,0 +1,364 @@
+// calc_21_fire_steps.cpp - the hot design of a general rectangle: the
+// reinforcement of every fire combination on the section reduced by its
+// damaged zones with the concrete and steel laws at temperature (EN
+// 1992-1-2, 4.2 and Annex B), after the ultimate design.
+#include <algorithm>
+#include <cmath>
+
+#include "didivaze/xziruri_current.h"
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_result.h"
+#include "didivaze/xziruri_section.h"
+#include "material/reinforcing_steels.h"
+#include "platform/layout/vev_layout.h"
+#include "stbem/dru_brand_plots.h"
+#include "stbnch/brand_points.h"
+#include "stbnch/brand_steel.h"
+#include "stbnch/calc_21_fire.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_section_internal.h"
+#include "stbnch/msq_law_switch.h"
+
+Material_Set CALC21_FIRE_MATERIALS;
+
+namespace {
+
+// The fire switches that the zone variants change, the fire materials, the
+// fire section and the calculation's section as current: put back on every
+// way out of the fire steps.
+struct Fire_State {
+    Calc21_Block *b;
+    Ziruri_Section *section;
+    int no_thermal, laws;
+    Ziruri_Section *fire = nullptr;
+    Fire_State(Calc21_Block *block, Ziruri_Section *main)
+        : b(block), section(main), no_thermal(block->fire_no_thermal_strain), laws(block->hot_material_laws)
+    {
+    }
+    ~Fire_State()
+    {
+        b->fire_no_thermal_strain = no_thermal;
+        b->hot_material_laws = laws;
+        Release_Fire();
+        Stbmat_Free(&CALC21_FIRE_MATERIALS);
+    }
+    void Release_Fire()
+    {
+        if (!fire)
+            return;
+        fire->section_flags &= ~ZIRURI_SF_KEEP;
+        Ziruri_Free_Section(fire); // unregisters it when current
+        fire = nullptr;
+        if (section)
+            Ziruri_Set_Current("ZIRURI-Test", " ", nullptr, section, b->design_list.moment_reference, 0);
+    }
+    Fire_State(const Fire_State &) = delete;
+    Fire_State &operator=(const Fire_State &) = delete;
+};
+
+int Group_Count(const Calc21_Block *b)
+{
+    return std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+}
+
+const Calc21_Combination_List &Fire_Rows(const Calc21_Block *b)
+{
+    return b->fire_on == 2 ? b->fire_list : b->design_list;
+}
+
+// Rows of the list that have a result.
+int Row_Count(const Calc21_Block *b)
+{
+    const Calc21_Combination_List &list = Fire_Rows(b);
+    return b->results && list.rows ? std::min(list.count, b->design_list.count) : 0;
+}
+
+// The hot design cannot run: every fire group area value, the first
+// group's column 7 and the total mark the failure.
+void Fail_Sections(Calc21_Block *b, double value)
+{
+    for (int i = 0; i < Row_Count(b); ++i)
+        for (int k = 0; k < Group_Count(b); ++k)
+            b->results[i].fire_group_area[k] = value;
+    if (Group_Count(b) > 0)
+        b->group_areas[0][7] = -1.0;
+    b->total_reinforcement = -1.0;
+}
+
+// The fire copy of the material set (step 3): concrete and steels at
+// temperature, no partial factors beyond gamma_M,fi (EN 1992-1-2, 2.3).
+void Fire_Materials(const Calc21_Block *b)
+{
+    Material_Set *m = &CALC21_FIRE_MATERIALS;
+    Stbmat_Copy(&b->materials, m);
+    const double gamma_fi = b->materials.annex ? b->materials.annex->gamma_m_fi : 1.0;
+    m->gamma_c = m->gamma_s = gamma_fi > 0.0 ? gamma_fi : 1.0;
+    Concrete_Material &c = m->concrete[0];
+    const double *v = b->fire_concrete_values;
+    double fcd = v[0];
+    if (b->hot_material_laws == 2) {
+        // The stress block as the force-equal rectangle eta lambda f_c,theta
+        // over the whole compressed depth (exponent 10000: the stress is
+        // reached at once).
+        double eta = 1.0, lambda = 0.8;
+        Calc21_Fire_Stress_Block(c.fck, &eta, &lambda);
+        fcd *= eta * lambda;
+        c.n = 10000.0;
+    }
+    c.class_index = 30;
+    c.fcd = fcd;
+    c.ecm = v[1];
+    c.eps_c2 = -std::fabs(v[2]);
+    c.eps_cu2 = -std::fabs(v[3]);
+    c.fctm = v[4];
+    c.fctk = 0.0;
+    c.imposed_strain = v[5];
+    for (int k = 0; k < m->steel_count; ++k) {
+        Reinforcing_Steel &s = m->steel[k];
+        const bool ductile = Stbmat_Steel_Ductility_B(b->materials.steel[k].steel_index) != 0.0;
+        if (b->bar_layout != 2 && k < CALC21_MAX_GROUPS) {
+            const double *f = b->group_results[k].fire;
+            s.fy = f[2];
+            s.fyk = s.ftk = f[1];
+            s.es = f[3];
+            s.law_parameter = f[4];
+            s.reserved_strain = b->hot_analysis_method == 2 ? Scale_To_Compression_Strain(s.es) : 0.0;
+        }
+        s.eps_uk = s.eps_lim = ductile ? 150.0 : 50.0; // eps_st,theta (EN 1992-1-2, Table 3.2a)
+        s.fyd = s.fyk;
+        s.ftd = s.ftk;
+        s.steel_index = 13;
+    }
+}
+
+// Step 8: the group temperatures from the points of the fire section. false
+// with fewer points than groups.
+bool Group_Temperatures(Calc21_Block *b, int n, double *areas)
+{
+    const int g = Group_Count(b);
+    if (n < g) {
+        for (int k = 0; k < g; ++k) {
+            double *f = b->group_results[k].fire;
+            f[0] = -1.0;
+            f[1] = f[2] = f[3] = f[4] = 0.0;
+        }
+        return false;
+    }
+    int group_of[CALC21_FIRE_MAX_POINTS] = {};
+    Calc21_Fire_Point_Groups(n, g, CALC21_FIRE_POINT_GROUPS, group_of);
+    for (int p = 0; p < n; ++p)
+        if (b->groups[group_of[p]].rank == 0)
+            areas[p] = 0.0;
+    if (n == g)
+        return true;
+    const int class_x = b->materials.annex && b->materials.annex->steel_class_fire == 1;
+    for (int k = 0; k < g; ++k) {
+        double sum = 0.0;
+        int count = 0;
+        for (int p = 0; p < n; ++p)
+            if (group_of[p] == k) {
+                sum += CALC21_FIRE_POINT_TEMPERATURES[p];
+                ++count;
+            }
+        const double theta = count > 0 ? sum / count : 0.0;
+        double k_s = 0.0, k_p = 0.0, k_E = 0.0, eps = 0.0;
+        Brand_Steel_Reduction(theta, b->fire_steel_cold_worked, b->fire_table_set != 0, b->hot_material_laws == 1,
+                              class_x, &k_s, &k_p, &k_E, &eps);
+        const Reinforcing_Steel &st = b->materials.steel[std::min(k, b->materials.steel_count - 1)];
+        double *f = b->group_results[k].fire;
+        f[0] = theta;
+        f[1] = st.fyk * k_s;
+        f[2] = st.fyk * k_p;
+        f[3] = st.es * k_E;
+        f[4] = b->fire_no_thermal_strain ? 0.0 : -eps;
+    }
+    return true;
+}
+
+// Step 11: the laws of the concrete and of the hottest steel point into
+// the stress-strain diagrams.
+void Write_Diagrams(const Ziruri_Section *z, int n)
+{
+    FILE *list = CALC21_SED_FILE;
+    if (!list)
+        return;
+    int hottest = -1;
+    double theta = 0.0;
+    for (int p = 0; p < n && p < CALC21_FIRE_MAX_POINTS; ++p)
+        if (CALC21_FIRE_POINT_TEMPERATURES[p] > theta) {
+            theta = CALC21_FIRE_POINT_TEMPERATURES[p];
+            hottest = p;
+        }
+    const Ziruri_Group *concrete = Ziruri_Get_Group(z, 0);
+    Dru_Brand_Write_Stress_Strain_Plot(list, 16.0, 3.0, 0.5, concrete ? concrete->group_law : nullptr, "Beton",
+                                       -50.0, 50.0);
+    if (hottest >= 0) {
+        const Ziruri_Group *steel = Ziruri_Get_Group(z, hottest + 1);
+        VEV_setYPositionCM(list, 1, -0.5);
+        Dru_Brand_Write_Stress_Strain_Plot(list, 16.0, 3.0, 0.5, steel ? steel->group_law : nullptr, "Stahl",
+                                           -50.0, 50.0);
+    }
+    std::fclose(list);
+    CALC21_SED_FILE = nullptr;
+}
+
+// Step 10: every fire combination on the fire section. true when all carried.
+bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, const double *hot_areas, bool points_ok)
+{
+    const int g = Group_Count(b);
+    const Calc21_Combination_List &list = Fire_Rows(b);
+    int group_of[CALC21_FIRE_MAX_POINTS] = {};
+    if (points_ok)
+        Calc21_Fire_Point_Groups(n, g, CALC21_FIRE_POINT_GROUPS, group_of);
+    double as_max = 0.0;
+    for (int k = 0; k < g; ++k)
+        as_max += b->groups[k].max_area;
+    const double a_c = b->concrete_area * 10000.0; // [cm2]
+    const double ratio_max = a_c > 0.0 ? std::min(as_max, a_c) / a_c * 100.0 : 100.0;
+    // The designed areas (column 7) spread over each group's points by
+    // their shares.
+    double cold[CALC21_FIRE_MAX_POINTS] = {};
+    double share_sum[CALC21_MAX_GROUPS] = {};
+    for (int p = 0; points_ok && p < n; ++p)
+        share_sum[group_of[p]] += hot_areas[p];
+    bool cold_layout = false;
+    for (int p = 0; points_ok && p < n; ++p) {
+        const int k = group_of[p];
+        const double designed = std::max(b->group_areas[k][7], 0.0);
+        cold[p] = share_sum[k] > 0.0 ? designed * hot_areas[p] / share_sum[k] : 0.0;
+        cold_layout = cold_layout || cold[p] >= 0.0001;
+    }
+    bool failed = false;
+    for (int i = 0; i < Row_Count(b); ++i) {
+        const Calc21_Combination_Row &row = list.rows[i];
+        // gamma 1.0: the rows hold the design forces of the fire situation
+        // (EN 1992-1-2, 2.4.2) once their factor is applied.
+        const double input[6] = {row.factor * row.n, row.factor * row.m_y, row.factor * row.m_z, 1.0, 0.0,
+                                 ratio_max};
+        if (Calc21_All_Below(input, 0.001))
+            continue;
+        Calc21_Result &r = b->results[i];
+        // The reinforcement found so far, scaled to what the fire needs;
+        // when its layout cannot carry the fire forces, the groups' own
+        // shares.
+        double areas[CALC21_FIRE_MAX_POINTS] = {};
+        double engine[ZIRURI_RESULT_SIZE] = {};
+        int code = MSQ_AREAS_FAILED;
+        const double *layouts[2] = {cold_layout ? cold : nullptr, hot_areas};
+        for (const double *weights : layouts) {
+            if (!weights)
+                continue;
+            std::copy_n(weights, std::min(n, CALC21_FIRE_MAX_POINTS), areas);
+            code = Msq_Check_With_Areas(areas, z, input, engine);
+            if (code == MSQ_AREAS_CARRY)
+                break;
+        }
+        const int f = code == MSQ_AREAS_TOO_SMALL ? 4 : code != MSQ_AREAS_CARRY ? 1 : points_ok ? 0 : 1;
+        if (f != 0) {
+            failed = true;
+            for (int k = 0; k < g; ++k)
+                r.fire_group_area[k] = -f;
+            r.flags |= CALC21_FLAG_NO_SOLUTION;
+            b->group_areas[0][6] = -f;
+            b->group_areas[0][7] = -1.0;
+            continue;
+        }
+        double sum[CALC21_MAX_GROUPS] = {};
+        int count[CALC21_MAX_GROUPS] = {};
+        for (int p = 0; p < n; ++p) {
+            sum[group_of[p]] += areas[p];
+            ++count[group_of[p]];
+        }
+        for (int k = 0; k < g; ++k) {
+            // The mean of the group's points (each point carries its share).
+            r.fire_group_area[k] = count[k] > 0 ? sum[k] / count[k] : 0.0;
+            if (!failed) {
+                b->group_areas[k][6] = std::max(b->group_areas[k][6], r.fire_group_area[k]);
+                b->group_areas[k][7] = std::max(b->group_areas[k][7], b->group_areas[k][6]);
+            }
+        }
+        Calc21_Result state{};
+        Calc21_Strain_State_Into_Result(&state, engine);
+        r.fire_strains[0] = state.strain_c1;
+        r.fire_strains[1] = state.strain_s_min;
+        r.fire_strains[2] = state.strain_s_max;
+        r.fire_strains[3] = state.strain_c2;
+        r.fire_strains[4] = state.zero_line_angle;
+    }
+    return !failed;
+}
+
+void Hot_Design(Calc21_Block *b, Fire_State *state)
+{
+    const int g = Group_Count(b);
+    int n = 0;
+    const int found = Calc21_Fire_Check(b, &n);
+    if (found > 0) {
+        for (int k = 0; k < g; ++k) {
+            b->group_areas[k][6] = -found;
+            b->group_areas[k][7] = -1.0;
+        }
+        b->total_reinforcement = -1.0;
+        for (int i = 0; i < Row_Count(b); ++i)
+            std::fill_n(b->results[i].fire_group_area, CALC21_MAX_GROUPS, 0.0);
+        return;
+    }
+    if (b->profile_requested && b->profile_only)
+        return;
+    const double *a_z = b->fire_damaged_depth; // heat frame top, bottom, left, right
+    b->fire_hot_width = b->width - a_z[2] - a_z[3];
+    b->fire_hot_height = b->height - a_z[0] - a_z[1];
+    if (!b->fire_az_given)
+        return; // the hot design is switched off: the temperatures only
+    Fire_Materials(b);
+    const int laws = b->hot_material_laws;
+    const int concrete_curve = laws == 2 ? 0 : laws == 1 ? 1 : 2;
+    const int steel_curve = laws == 2 || laws == 1 ? 0 : 5;
+    // The heat frame's left, right, top and bottom face are the section's
+    // faces at +y, at -y, its bottom and its top.
+    state->fire = Calc21_Build_Fire_Ziruri(b, &CALC21_FIRE_MATERIALS, a_z[2], a_z[3], a_z[0], a_z[1],
+                                           concrete_curve, steel_curve, b->fire_cell_count, b->fire_cells,
+                                           b->fire_grid_rotation, b->bar_layout == 2 ? 1 : 0, &n,
+                                           CALC21_FIRE_PICTURE);
+    Ziruri_Section *z = state->fire;
+    if (!z || !Calc21_Fire_Bar_Points(b, z) || !Ziruri_Set_Current(" ", " ", nullptr, z, 3, 1)) {
+        Fail_Sections(b, -1.0);
+        return;
+    }
+    Msq_Set_Region_Laws(&CALC21_FIRE_MATERIALS, z, concrete_curve, steel_curve);
+    double hot_areas[CALC21_FIRE_MAX_POINTS] = {};
+    std::copy_n(CALC21_FIRE_POINT_AREAS, std::min(n, CALC21_FIRE_MAX_POINTS), hot_areas);
+    const bool points_ok = Group_Temperatures(b, n, hot_areas);
+    const bool carried = Design_Rows(b, z, n, hot_areas, points_ok);
+    Write_Diagrams(z, n);
+    state->Release_Fire();
+    if (!carried) {
+        b->total_reinforcement = -1.0;
+        return;
+    }
+    double total = 0.0;
+    for (int k = 0; k < g; ++k)
+        total += b->group_areas[k][7];
+    b->total_reinforcement = total;
+}
+
+} // namespace
+
+void Calc21_Fire_Stress_Block(double fck, double *eta, double *lambda)
+{
+    *eta = fck > 50.1 ? 1.0 + (50.0 - fck) * 0.005 : 1.0;
+    *lambda = fck > 50.1 ? 0.8 + (50.0 - fck) * 0.0025 : 0.8;
+}
+
+int Calc21_Fire_Steps(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
+{
+    if (!b)
+        return 1;
+    Fire_State state(b, section);
+    if (b->fire_on && b->section_kind == 0 && b->materials.new_codes)
+        Hot_Design(b, &state);
+    state.Release_Fire();
+    if (b->fire_table_on && b->fire_table_member != 2)
+        Calc21_Fire_Level_Design(b, section, handles);
+    return 0;
+}
