@@ -226,7 +226,10 @@ TEST_F(Oliplot, LeaderUnderlineTextAndFlag)
         Expect_Numbers(Records(text, " 10 ")[0], c.label);
     }
     Oliplot_Leader_Printf(0, 5, 1, 1, 0.3, "%d %%", 10);
-    EXPECT_EQ(Texts(Take(), " 10 "), std::vector<std::string>{"10 %"});
+    Oliplot_Leader_Printf(0, 5, 1, 1, 0.3, "%s", "a\r\nb"); // one record line
+    text = Take();
+    EXPECT_EQ(Texts(text, " 10 "), (std::vector<std::string>{"10 %", "a  b"}));
+    EXPECT_EQ(Count(text, " 10 "), 2u);
 
     // Flag: underline (3 + 2) 0.82 0.3 = 1.23, text 0.03 in; flag corner at
     // 1 + 3 0.3 0.96 = 1.864, sides 0.3.
