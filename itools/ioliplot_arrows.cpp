@@ -60,6 +60,17 @@ void _Draw_Style(const double px[6], const double py[6], int style)
     default: break;
     }
 }
+
+// One group with the general arrow: tip (x, y), angle, shaft S, head H x W.
+void _Arrow_Group(double x, double y, double angle, double S, double H, double W, int style)
+{
+    Oliplot_Open_Group();
+    double px[6], py[6];
+    _Local_Points(px, py, S, H, W);
+    _Place(px, py, 5, x, y, angle);
+    _Draw_Style(px, py, style);
+    Oliplot_Close_Group();
+}
 } // namespace
 
 void Oliplot_Axis_Arrow(double x, double y, double length, double angle, const char *label)
@@ -103,12 +114,7 @@ void Oliplot_Axis_Arrow(double x, double y, double length, double angle, const c
 void Oliplot_Arrow(double x, double y, double angle, double shaft, double head_length,
                    double head_width, int style)
 {
-    Oliplot_Open_Group();
-    double px[6], py[6];
-    _Local_Points(px, py, shaft, head_length, head_width);
-    _Place(px, py, 5, x, y, angle);
-    _Draw_Style(px, py, style);
-    Oliplot_Close_Group();
+    _Arrow_Group(x, y, angle, shaft, head_length, head_width, style);
 }
 
 void Oliplot_Arrow_Label(double x, double y, double angle, double shaft, double head_length,
@@ -150,14 +156,9 @@ void Oliplot_Arrow_Label(double x, double y, double angle, double shaft, double 
 void Oliplot_Arrow_To(double x1, double y1, double x2, double y2, double head_length,
                       double head_width, int style)
 {
-    Oliplot_Open_Group();
     double a = std::atan2(y2 - y1, x2 - x1) + M_PI;
     double S = std::hypot(x2 - x1, y2 - y1);
-    double px[6], py[6];
-    _Local_Points(px, py, S, head_length, head_width);
-    _Place(px, py, 5, x1, y1, a);
-    _Draw_Style(px, py, style);
-    Oliplot_Close_Group();
+    _Arrow_Group(x1, y1, a, S, head_length, head_width, style);
 }
 
 void Oliplot_Moment_Arrow(double x, double y, double radius, double start, double end,

@@ -28,20 +28,28 @@ std::string _Leader_Text(const char *format, va_list args)
     return text;
 }
 
-// Group head shared by both callouts: width 1, solid lines.
-void _Open()
+// The text of a callout, its length n and the lift t of the text above the
+// underline (world, downwards in a window whose y runs down).
+struct Callout {
+    std::string text;
+    double n, t;
+};
+
+// Formats the text and opens the group shared by both callouts: width 1,
+// solid lines.
+Callout _Open(double th, const char *format, va_list args) __attribute__((format(printf, 2, 0)));
+Callout _Open(double th, const char *format, va_list args)
 {
+    Callout c;
+    c.text = _Leader_Text(format, args);
+    c.n = static_cast<double>(c.text.size());
+    c.t = 0.2 * th / OLIPLOT_SCALE_Y;
+    if (OLIPLOT_Y_DESCENDING == 1)
+        c.t = -c.t;
     Oliplot_Open_Group();
     Fprintf_Optional(OLIPLOT_STREAM, " 4 %d\n", 1);
     Oliplot_Dash_Pattern(0);
-}
-
-// Lift of the text above the underline (world, downwards in a window whose
-// y runs down).
-double _Lift(double th)
-{
-    double t = 0.2 * th / OLIPLOT_SCALE_Y;
-    return OLIPLOT_Y_DESCENDING == 1 ? -t : t;
+    return c;
 }
 
 // Leader to the nearer end of the underline (x2 .. xf at y2), then the
@@ -60,13 +68,9 @@ void Oliplot_Leader_Printf(double x1, double y1, double x2, double y2, double th
 {
     va_list args;
     va_start(args, format);
-    std::string text = _Leader_Text(format, args);
+    Callout c = _Open(th, format, args);
     va_end(args);
-    double n = static_cast<double>(text.size());
-
-    _Open();
-    double t = _Lift(th);
-    double xf = x2 + (n + 1.0) * th / OLIPLOT_SCALE_X;
+    double xf = x2 + (c.n + 1.0) * th / OLIPLOT_SCALE_X;
     if (OLIPLOT_PLOT_FILE) {
         Oliplot_Set_Linetype(0);
         Oliplot_Set_Pen(0);
@@ -76,9 +80,9 @@ void Oliplot_Leader_Printf(double x1, double y1, double x2, double y2, double th
     int to_end = _Leader_And_Underline(x1, y1, x2, y2, xf);
     double u = 0.6 * th / OLIPLOT_SCALE_X;
     if (to_end)
-        Oliplot_Text_Box_Printf(xf - u, y2 + t, 2, 1, "%s", text.c_str());
+        Oliplot_Text_Box_Printf(xf - u, y2 + c.t, 2, 1, "%s", c.text.c_str());
     else
-        Oliplot_Text_Box_Printf(x2 + u, y2 + t, 2, 3, "%s", text.c_str());
+        Oliplot_Text_Box_Printf(x2 + u, y2 + c.t, 2, 3, "%s", c.text.c_str());
     Oliplot_Close_Group();
 }
 
@@ -87,23 +91,19 @@ void Oliplot_Leader_Flag_Printf(double x1, double y1, double x2, double y2, int 
 {
     va_list args;
     va_start(args, format);
-    std::string text = _Leader_Text(format, args);
+    Callout c = _Open(th, format, args);
     va_end(args);
-    double n = static_cast<double>(text.size());
-
-    _Open();
-    double t = _Lift(th);
     Fprintf_Optional(OLIPLOT_STREAM, " 13 %lf\n", th);
-    double xf = x2 + (n + 2.0) * 0.82 * th / OLIPLOT_SCALE_X;
+    double xf = x2 + (c.n + 2.0) * 0.82 * th / OLIPLOT_SCALE_X;
     _Leader_And_Underline(x1, y1, x2, y2, xf);
-    Oliplot_Text_Box_Printf(x2 + 0.1 * th / OLIPLOT_SCALE_X, y2 + t, 2, 3, "%s", text.c_str());
+    Oliplot_Text_Box_Printf(x2 + 0.1 * th / OLIPLOT_SCALE_X, y2 + c.t, 2, 3, "%s", c.text.c_str());
     Oliplot_Fill_Pattern(1);
     if (!no_flag) {
-        double g = x2 + n * th * 0.96 / OLIPLOT_SCALE_X;
+        double g = x2 + c.n * th * 0.96 / OLIPLOT_SCALE_X;
         double k = th / OLIPLOT_SCALE_X, k_up = th / OLIPLOT_SCALE_Y;
         if (OLIPLOT_Y_DESCENDING == 1)
             k_up = -k_up;
-        double fx[3] = {g, g + k, g}, fy[3] = {y2 + t, y2 + t, y2 + t + k_up};
+        double fx[3] = {g, g + k, g}, fy[3] = {y2 + c.t, y2 + c.t, y2 + c.t + k_up};
         if (OLIPLOT_PLOT_FILE)
             Oliplot_Set_Filling(0);
         if (OLIPLOT_FILL_ON)

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "itools/ioliplot.h"
@@ -111,13 +110,7 @@ TEST(SymbolsRender, EverySymbolOnOnePageAndMeasureArrowsWithinTheirEnds)
     EXPECT_EQ(result.lines_skipped, 0);
     ASSERT_EQ(result.pages, 1);
 
-    const std::string artefacts = std::string(K7_BINARY_DIR) + "/test-artefacts/symbols";
-    std::error_code ec;
-    std::filesystem::create_directories(artefacts, ec);
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.Path()))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), artefacts + "/" + entry.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
+    Copy_Test_Artefacts(dir, "symbols");
 
     std::string plot_text = Read_File(dir.File("symbols.plt"));
     EXPECT_NE(plot_text.find("*ENTITIES"), std::string::npos);
