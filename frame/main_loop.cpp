@@ -23,6 +23,8 @@
 #include "frame/screen_palette.h"
 #include "nad/standin_sheet.h"
 #include "pages/form_transfer.h"
+#include "pages/load_table_import.h"
+#include "pages/page1_coord_table.h"
 #include "pages/standin_list_tables.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/dib.h"

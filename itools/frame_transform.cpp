@@ -4,9 +4,7 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-// Half away from zero, cut toward zero, limited to the int range (NaN -> 0).
-int _Round_To_Grid(double v)
+int Round_To_Grid(double v)
 {
     double r = std::trunc(v >= 0.0 ? v + 0.5 : v - 0.5);
     if (!(r == r))
@@ -17,7 +15,6 @@ int _Round_To_Grid(double v)
         return INT_MIN;
     return static_cast<int>(r);
 }
-} // namespace
 
 void Transform_Points(double *x, double *y, int n, double x0, double y0, double a, double s)
 {
@@ -44,7 +41,7 @@ void Transform_Points_To_Grid(double *x, double *y, int n, double x0, double y0,
 {
     Transform_Points(x, y, n, x0, y0, a, s);
     for (int i = 0; i < n; ++i) {
-        ix[i] = _Round_To_Grid(x[i]);
-        iy[i] = _Round_To_Grid(y[i]);
+        ix[i] = Round_To_Grid(x[i]);
+        iy[i] = Round_To_Grid(y[i]);
     }
 }

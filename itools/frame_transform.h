@@ -12,6 +12,10 @@ void Transform_Points(double *x, double *y, int n, double x0, double y0, double 
 // x = x0 + u cos a - v sin a, y = y0 + u sin a + v cos a.
 void Transform_Points_Back(double *x, double *y, int n, double x0, double y0, double a, double s);
 
+// v rounded half away from zero (2.5 -> 3, -2.5 -> -3) as an int, limited
+// to the int range; NaN gives 0.
+int Round_To_Grid(double v);
+
 // Transform_Points in place, then every coordinate rounded half away from
 // zero into ix and iy (2.5 -> 3, -2.5 -> -3), limited to the int range.
 void Transform_Points_To_Grid(double *x, double *y, int n, double x0, double y0, double a,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <climits>
 
+#include "pages/load_table.h"
+#include "pages/page1_coord_table.h"
 #include "pages/standin_list_tables.h"
 
 int FORM_FILLED = 0;
@@ -141,9 +143,15 @@ int Model_To_Form(Section_Model *m)
         f.sub_on = m->sub_modulus > 0.01;
     }
 
-    // Page 7: source of the strain state's forces.
+    // Page 7: source of the strain state's forces. A stored fire source
+    // (1) without the strength from the fire design names no check type
+    // of the list: it counts as no source, as a value below 1 does.
+    if (m->strain_take_forces == 1 && !m->strain_fire_strength)
+        m->strain_take_forces = 0;
     if (m->strain_take_forces >= 1) {
         f.strain_source_index = m->strain_fire_strength ? 1 : m->strain_take_forces - 2;
+        if (f.strain_source_index > 3)
+            f.strain_source_index = 1;
         m->strain_take_forces = 1;
     } else {
         f.strain_source_index = 1;

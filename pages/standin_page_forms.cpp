@@ -1,4 +1,4 @@
-// standin_page_forms.cpp - the forms of the nine register pages.
+// standin_page_forms.cpp - the forms of register pages 3 to 6, 8 and 9.
 //
 // Stand-in: not yet complete; replaced page by page when the page forms are
 // built. Each form adds its title line in bold and one activity cell.
@@ -20,14 +20,6 @@ void _Title(int area, int x, int *y, int line, const char *title)
 }
 } // namespace
 
-void Form_Page1_General(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Allgemeine Angaben");
-}
-void Form_Page2_Bending_Shear(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Biege- und Schubbemessung");
-}
 void Form_Page3_Cracking(Section_Model *, int area, int x, int *y, int line, int, int)
 {
     _Title(area, x, y, line, "Rissnachweis");
@@ -43,10 +35,6 @@ void Form_Page5_Fatigue(Section_Model *, int area, int x, int *y, int line, int,
 void Form_Page6_Tightness(Section_Model *, int area, int x, int *y, int line, int, int)
 {
     _Title(area, x, y, line, "Dichtigkeitsnachweis");
-}
-void Form_Page7_Safety_Strain(Section_Model *, int area, int x, int *y, int line, int, int)
-{
-    _Title(area, x, y, line, "Sicherheitsnachweis und Dehnungszustand");
 }
 void Form_Page8_Fire(Section_Model *, int area, int x, int *y, int line, int, int)
 {

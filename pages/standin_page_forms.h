@@ -1,4 +1,4 @@
-// standin_page_forms.h - the forms of the nine register pages.
+// standin_page_forms.h - the forms of register pages 3 to 6, 8 and 9.
 //
 // Stand-in: not yet complete; replaced page by page when the page forms are
 // built. Each form adds only its page's title line.
@@ -10,13 +10,10 @@
 
 struct Section_Model;
 
-void Form_Page1_General(Section_Model *model, int area, int x, int *y, int line, int row, int width);
-void Form_Page2_Bending_Shear(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page3_Cracking(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page4_Stresses(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page5_Fatigue(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page6_Tightness(Section_Model *model, int area, int x, int *y, int line, int row, int width);
-void Form_Page7_Safety_Strain(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page8_Fire(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 void Form_Page9_Reinforcement(Section_Model *model, int area, int x, int *y, int line, int row, int width);
 

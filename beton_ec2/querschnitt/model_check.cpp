@@ -4,6 +4,7 @@
 // tensile strength of the service-state checks.
 #include "beton_ec2/querschnitt/model_check.h"
 
+#include <cstdio>
 #include <string>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -266,6 +267,40 @@ static int Check_Tightness(Section_Model *m, FILE *out, int show)
     return errors;
 }
 
+// A free strut angle must lie between 0 and 90 degrees (EN 1992-1-1,
+// 6.2.3 (2) limits cot theta; cot 0 is infinite, cot 90 is 0): the design
+// would otherwise replace it silently by another angle.
+static int Check_Free_Strut_Angle(Section_Model *m, FILE *out, int show)
+{
+    if (!m->check_bending || !m->shear_on || m->strut_mode != 2)
+        return 0;
+    if (m->strut_angle > 0.0 && m->strut_angle < 90.0)
+        return 0;
+    char text[128];
+    std::snprintf(text, sizeof text, "Schubbemessung: Druckstrebenwinkel ░ = %.0f° nicht zulässig (0° < ░ < 90°)",
+                  m->strut_angle);
+    Report(out, show, text, text);
+    return 1;
+}
+
+// A user-defined concrete needs every strain of its laws: the laws divide
+// by the peak strains and scale by the ultimate ones, so a strain of 0 (the
+// page turns a typed positive strain into 0) is refused before any design.
+static int Check_Free_Concrete_Strains(const Section_Model *m, FILE *out, int show)
+{
+    if (m->concrete_class != FREE_CONCRETE_CLASS)
+        return 0;
+    const double strains[] = {m->eps_c1, m->eps_c2, m->eps_c3, m->eps_cu1, m->eps_cu2, m->eps_cu3};
+    for (double eps : strains)
+        if (!(eps < 0.0)) {
+            Report(out, show, "Beton (frei): Dehnung = 0, Bemessung nicht möglich",
+                   "Beton (frei): Dehnungen bei Erreichen der Festigkeit und Bruchdehnungen\n"
+                   "müssen kleiner als 0 sein, Bemessung nicht möglich");
+            return 1;
+        }
+    return 0;
+}
+
 int Model_Check_Data(Section_Model *model, FILE *out, int show)
 {
     if (!model)
@@ -299,6 +334,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
     if (m->code == 21 && Nad_Base_Number() != 0)
         result |= Check_Bridge_Rules(m, out, show);
     result |= Check_Glass_Fibre(m, out, show);
+    result |= Check_Free_Concrete_Strains(m, out, show);
     if (m->section_type == SECTION_POLYGON && Poly_Check_All(m, out, show) != 0)
         result = 1;
     result |= Check_Groups(m, out, show);
@@ -306,6 +342,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
     if (m->check_crack && (m->restraint_mode == 2 || m->restraint_mode == 3))
         m->kc_mode = 1; // "zentr. Zwang"
     result |= Check_Tightness(m, out, show);
+    result |= Check_Free_Strut_Angle(m, out, show);
 
     // Tensile strength of the service laws' tension branch: f_ctm, the value
     // the minimum reinforcement against cracking takes as well (EN 1992-1-1,

@@ -44,6 +44,18 @@ void msStCu(int x, int y)
     M_YPOS = y;
 }
 
+int msStat(int *x, int *y, int *buttons)
+{
+    int down = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+    if (x)
+        *x = M_XPOS;
+    if (y)
+        *y = M_YPOS;
+    if (buttons)
+        *buttons = down;
+    return down;
+}
+
 void Save_Mouse_Position()
 {
     SAVED = true;

@@ -19,6 +19,10 @@ int msVisi(int value);
 // Puts the mouse at (x, y).
 void msStCu(int x, int y);
 
+// The mouse as it is now: position and buttons (bit 0 left, bit 1 right);
+// null pointers are skipped. Answers the buttons. Only reads the state.
+int msStat(int *x, int *y, int *buttons);
+
 // Remembers the mouse position / puts the mouse back where it was remembered
 // (nothing remembered: nothing happens).
 void Save_Mouse_Position();

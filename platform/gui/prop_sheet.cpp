@@ -54,6 +54,11 @@ struct Label {
     int font = 0;
 };
 
+// A groove line of Draw_Funny_Line_to_PS.
+struct Groove {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // One tab of a register strip: its horizontal extent and the event it answers.
 struct Register_Member {
     int x0 = 0, x1 = 0;
@@ -75,9 +80,11 @@ struct Sheet {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::string title;
     int framed = 1;
+    int title_bar = 1; // 0: layout value a = 0 and no title (a popup)
     int capacity = 0;
     int has_break = 0; // Set_Windows_Break_Button was called
     int break_event = 0;
+    int outside_event = 0; // answered by a click outside the sheet (0: none)
     int first_handle = 0; // elements with this handle or larger are the sheet's
     int shown = 0;
     int dx = 0, dy = 0;
@@ -86,6 +93,7 @@ struct Sheet {
     std::vector<Button> buttons;
     std::vector<Escape_Area> escapes;
     std::vector<Label> labels;
+    std::vector<Groove> grooves;
     std::vector<Register> registers;
 };
 
@@ -133,6 +141,20 @@ void Draw_Label(const Sheet &s, const Label &l)
     pxFgc(GetORVColor(-6));
     pxText(l.x + s.dx, l.y + s.dy, l.text.c_str(), -1);
     Push_RFont();
+}
+
+void Draw_Groove(const Sheet &s, const Groove &g)
+{
+    Drawing_State keep;
+    int x0 = g.x0 + s.dx, y0 = g.y0 + s.dy, x1 = g.x1 + s.dx, y1 = g.y1 + s.dy;
+    bool across = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    pxFgc(GetORVColor(-3));
+    pxLine(x0, y0, x1, y1);
+    pxFgc(GetORVColor(-2));
+    if (across)
+        pxLine(x0, y0 + 1, x1, y1 + 1);
+    else
+        pxLine(x0 + 1, y0, x1 + 1, y1);
 }
 
 void Draw_Button(const Sheet &s, const Button &b)
@@ -213,7 +235,7 @@ void Draw_Sheet(const Sheet &s, bool title_bar = true)
         pxLine(x1, y0, x1, y1);
         Raised_Edge(x0 + 1, y0 + 1, x1 - 1, y1 - 1);
     }
-    if (s.framed && title_bar) {
+    if (s.framed && title_bar && s.title_bar) {
         pxFgc(Nearest_Color_Index(0, 51, 153));
         pxRect(x0 + 2, y0 + 2, x1 - 2, std::min(y1 - 2, y0 + TITLE_BAR));
         if (!s.title.empty()) {
@@ -233,6 +255,8 @@ void Draw_Sheet(const Sheet &s, bool title_bar = true)
         Draw_Register(s, r);
     for (const Label &l : s.labels)
         Draw_Label(s, l);
+    for (const Groove &g : s.grooves)
+        Draw_Groove(s, g);
     Platform_Draw_Sheet_Fields(s.first_handle);
 }
 
@@ -308,6 +332,8 @@ int Break_Value(const Sheet &s)
     for (const Button &b : s.buttons)
         if (b.symbol == BUTTON_BREAK)
             return b.event;
+    if (s.outside_event != 0)
+        return s.outside_event; // a popup: the user clicks it away
     return Close_Request();
 }
 
@@ -400,8 +426,8 @@ void Set_NoFrameFlag_to_Next_PropSheet()
     NO_FRAME_NEXT = 1;
 }
 
-void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char *title, int capacity,
-                       int)
+void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int a, int, const char *title,
+                       int capacity, int)
 {
     Sheet s;
     s.x0 = std::min(x0, x1);
@@ -411,6 +437,7 @@ void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int, int, const char *tit
     s.title = title ? title : "";
     s.capacity = capacity;
     s.framed = !NO_FRAME_NEXT;
+    s.title_bar = a != 0 || !s.title.empty();
     NO_FRAME_NEXT = 0;
     s.first_handle = Platform_Next_Element_Handle();
     Platform_Remove_Sheet_Fields_From(s.first_handle); // left by a sheet never removed
@@ -528,6 +555,22 @@ void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int)
         Draw_Label(*s, s->labels.back());
 }
 
+void Draw_Funny_Line_to_PS(int, int x0, int y0, int x1, int y1)
+{
+    Sheet *s = Current();
+    if (!s)
+        return;
+    s->grooves.push_back(Groove{x0, y0, x1, y1});
+    if (s->shown)
+        Draw_Groove(*s, s->grooves.back());
+}
+
+void Set_ClickOutsideEvent_to_PS(int event)
+{
+    if (Sheet *s = Current())
+        s->outside_event = event;
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)
 {
     int x0, y0, x1, y1;
@@ -589,6 +632,20 @@ int Edit_Prop_Sheet()
             answered = true;
             break;
         case PLATFORM_EVENT_CLICK:
+        case PLATFORM_EVENT_RCLICK:
+            if (s.outside_event != 0 &&
+                !Inside(e.x, e.y, s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy)) {
+                answer = s.outside_event;
+                answered = true;
+                break;
+            }
+            if (e.kind == PLATFORM_EVENT_RCLICK) {
+                if (const Escape_Area *a = Escape_At(s, e.x, e.y, false)) {
+                    answer = a->event;
+                    answered = true;
+                }
+                break;
+            }
             if (const Button *b = Button_At(s, e.x, e.y)) {
                 if (b->symbol == BUTTON_HELP) {
                     Helpview(b->topic.c_str());
@@ -622,7 +679,6 @@ int Edit_Prop_Sheet()
             if (Platform_Click_Slider(s.first_handle, e.x, e.y))
                 break;
             [[fallthrough]];
-        case PLATFORM_EVENT_RCLICK:
         case PLATFORM_EVENT_WHEEL:
             // The wheel scrolls an area with a vertical slider first.
             if (e.kind == PLATFORM_EVENT_WHEEL &&

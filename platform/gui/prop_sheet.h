@@ -30,6 +30,8 @@
 //                                       (scroll_area.h) and the wait goes on;
 //                                       else in an escape area: its event;
 //       right click                     in an escape area: its event;
+//       click or right click outside    the sheet's click-outside event when
+//       the sheet                       one is set (Set_ClickOutsideEvent_to_PS);
 //       mouse move                      in an escape area that reports moves:
 //                                       its event;
 //       key                             ignored (no field of the sheet itself
@@ -43,7 +45,9 @@
 //     Only the current sheet's elements answer.
 //   - On an empty queue it answers the sheet's break value: the value set
 //     with Set_Windows_Break_Button, else the value of the button with the
-//     picture SYMBOLIC_BREAK_RASTER. A sheet without either (the full-screen
+//     picture SYMBOLIC_BREAK_RASTER, else its click-outside event
+//     (Set_ClickOutsideEvent_to_PS: a popup is clicked away). A sheet
+//     without any of these (the full-screen
 //     main sheet) has no way out but the desktop's close request: the close
 //     handler (ORVGetCloseFct) is called; when it answers 0x8000 the program
 //     ends with exit code 0 (without a handler, too); when it answers 0 the
@@ -75,7 +79,9 @@ void Set_NoFrameFlag_to_Next_PropSheet();
 // Opens a new current sheet on (x0, y0)..(x1, y1) with the title (null: none)
 // and room for `capacity` elements. a, b and c are the library's layout
 // values (the program passes 1 or 0, and 1, 0 or -2); they are kept and do
-// not change the behaviour here. The sheet is not drawn before
+// not change the behaviour here, except that a = 0 with no title (null or
+// empty) makes a framed sheet without title bar (a popup). The sheet is not
+// drawn before
 // Activate_Prop_Sheet. Its displacement starts at (0, 0).
 void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int a, int b, const char *title,
                        int capacity, int c);
@@ -130,6 +136,18 @@ void Set_Windows_Break_Button(int event);
 // current sheet; `style` is the library's (the program passes 2) and is kept.
 // Drawn with the sheet, at once when the sheet is shown already.
 void Draw_Funny_Text_to_PS(int x, int y, const char *text, int font, int style);
+
+// A groove line from (x0, y0) to (x1, y1) on the current sheet, drawn with
+// the sheet (at once when it is shown already): a dark line with a light
+// line beside it (one pixel below a line that runs more across than down,
+// else one pixel to the right). `style` is the library's (the program
+// passes 4) and is kept.
+void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1);
+
+// A left or right click outside the current sheet's rectangle (with its
+// displacement) makes Edit_Prop_Sheet answer `event`; 0 switches that off
+// (such clicks are ignored, the default).
+void Set_ClickOutsideEvent_to_PS(int event);
 
 // Puts the mouse on the middle of a button of the current sheet, moved by
 // (dx, dy). An unknown button leaves the mouse where it is.

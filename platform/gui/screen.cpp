@@ -27,6 +27,19 @@ void Reset_State_Locked(Screen_State &s)
     s.view_x1 = SCREEN_W - 1;
     s.view_y1 = SCREEN_H - 1;
     s.xor_mode = 0;
+    s.fill_user = 0;
+}
+
+// One row of a filled span through the user fill pattern.
+void Fill_Span_Pattern_Locked(Screen_State &s, int x0, int x1, int y)
+{
+    unsigned bits = s.fill_rows[unsigned(y) % 16u];
+    auto row = s.pixels.begin() + size_t(y) * SCREEN_W;
+    for (int x = x0; x <= x1; ++x) {
+        if (!((bits >> (15u - unsigned(x) % 16u)) & 1u))
+            continue;
+        row[x] = s.xor_mode ? row[x] ^ s.fg_rgb : s.fg_rgb;
+    }
 }
 
 void Fill_Rect_Locked(Screen_State &s, int x0, int y0, int x1, int y1)
@@ -256,14 +269,39 @@ void pxFill(int n, const int *x, const int *y)
                 continue;
             int a = int(std::max(from, double(s.view_x0)));
             int b = int(std::min(to, double(s.view_x1)));
-            if (a <= b)
+            if (a > b)
+                continue;
+            if (s.fill_user)
+                Fill_Span_Pattern_Locked(s, a, b, row);
+            else
                 Fill_Rect_Locked(s, a, row, b, row);
         }
     }
+    if (s.fill_user)
+        return; // a pattern fill has no outline
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         Line_Locked(s, x[i], y[i], x[j], y[j], 1, false);
     }
+}
+
+void pxSUFA(const int *rows)
+{
+    std::lock_guard<std::mutex> guard(Screen_Lock());
+    Screen_State &s = Screen_Locked();
+    if (!rows) {
+        s.fill_user = 0;
+        return;
+    }
+    for (int i = 0; i < 16; ++i)
+        s.fill_rows[i] = uint16_t(rows[i] & 0xFFFF);
+    s.fill_user = 1;
+}
+
+void pxSFA(int style)
+{
+    std::lock_guard<std::mutex> guard(Screen_Lock());
+    Screen_Locked().fill_user = style == 1 ? 1 : 0;
 }
 
 void pxSLn(int type)

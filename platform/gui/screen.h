@@ -74,6 +74,16 @@ void pxDot(int x, int y);
 // itself are painted. n < 2 or null arrays draw nothing.
 void pxFill(int n, const int *x, const int *y);
 
+// Fill style of pxFill: pxSUFA sets a user pattern of 16 rows of 16 bits
+// (the low 16 bits of each int, most significant bit = leftmost pixel) and
+// selects it: pxFill then paints only the pixels (x, y) whose bit
+// 15 - x mod 16 of row y mod 16 is set, and its outline not at all. pxSFA(0)
+// (and any value but 1) goes back to solid fills, pxSFA(1) selects the user
+// pattern again. A null pattern selects solid fills. Graphics mode starts
+// solid.
+void pxSUFA(const int *rows);
+void pxSFA(int style);
+
 // Line type: 0 solid, 1 dotted (0xAAAAAAAA), 2 broken (0xFFF0FFF0),
 // 3 dash-dot (0xFFE4FFE4); other values solid. pxSULn sets a user pattern of
 // 32 bits, most significant bit first, one bit per pixel along the line.

@@ -22,6 +22,8 @@ struct Screen_State {
     int buffered = 0;             // pxBuff state
     int grafik_mode = 0;          // Init_Grafik_Mode ... Exit_Grafik_Mode
     int xor_mode = 0;             // pxSBop(3): lines and rectangles invert
+    int fill_user = 0;            // 1: pxFill paints through fill_rows (pxSUFA)
+    uint16_t fill_rows[16] = {};  // user fill pattern, MSB = leftmost pixel
 };
 
 // The lock of the screen; held by every drawing call.

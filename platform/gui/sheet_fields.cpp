@@ -4,6 +4,7 @@
 #include "platform/gui/sheet_fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -45,6 +46,8 @@ struct Field {
     std::string format;
     int width = 0;
     double *value = nullptr;
+    int has_step = 0; // step arrows right of the box (Add_SingleStep_to_Float)
+    double step_min = 0.0, step = 0.0, step_max = 0.0;
     // radio button
     int *choice = nullptr;
     int own = 0;
@@ -70,6 +73,22 @@ void Displacement(int *dx, int *dy)
     Inquire_Prop_Sheet_Displacement(dx, dy);
 }
 
+// The two step arrows in the box (x0, y0)..(x1, y1): up in the upper half,
+// down in the lower half.
+void Draw_Step_Arrows(int x0, int y0, int x1, int y1, bool active)
+{
+    pxFgc(BUTTON_CI);
+    pxRect(x0, y0, x1, y1);
+    Draw_Funny_Area_to_PS(4, x0, y0, x1, y1, 0);
+    int ym = (y0 + y1) / 2, xm = (x0 + x1) / 2;
+    pxFgc(active ? BLACK_CI : GetORVColor(-3));
+    pxLine(x0, ym, x1, ym);
+    for (int k = 0; k < 3; ++k) {
+        pxLine(xm - k, y0 + 3 + k, xm + k, y0 + 3 + k); // up
+        pxLine(xm - k, y1 - 3 - k, xm + k, y1 - 3 - k); // down
+    }
+}
+
 void Draw_Number(int handle, Field &f)
 {
     Platform_Drawing_State keep;
@@ -87,6 +106,9 @@ void Draw_Number(int handle, Field &f)
     pxFgc(active ? BLACK_CI : GetORVColor(-3));
     pxText(x0 + FIELD_PAD, y0 + 13, shown, -1);
     Push_RFont();
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    if (f.has_step)
+        Draw_Step_Arrows(x1 + 1, y0, x1 + STEP_ARROWS_WIDTH, y1, active);
     f.shown = 1;
 }
 
@@ -174,6 +196,19 @@ int Add_Alternativ_Button_to_PS(int x, int y, int active, int event, int *choice
     return handle;
 }
 
+void Add_SingleStep_to_Float(int field, double min, double step, double max)
+{
+    Field *f = Find(field);
+    if (!f || f->kind != 1 || !(step > 0.0))
+        return;
+    f->has_step = 1;
+    f->step_min = std::min(min, max);
+    f->step = step;
+    f->step_max = std::max(min, max);
+    if (f->shown)
+        Draw(field, *f);
+}
+
 void Add_Aligned_Connected_Text_to_Button_of_PS(int button, int x, int y, const char *text,
                                                 int font, int colour)
 {
@@ -244,6 +279,16 @@ bool Platform_Click_Sheet_Field(int first, int x, int y, int *answer)
         Field &f = it->second;
         if (Platform_Element_Activity(handle) != 1)
             continue;
+        if (f.kind == 1 && f.has_step &&
+            Inside(x, y, f.x1 + dx + 1, f.y0 + dy, f.x1 + dx + STEP_ARROWS_WIDTH, f.y1 + dy)) {
+            double v = std::isfinite(*f.value) ? std::clamp(*f.value, f.step_min, f.step_max)
+                                               : f.step_min;
+            v += y <= (f.y0 + f.y1) / 2 + dy ? f.step : -f.step;
+            *f.value = std::clamp(v, f.step_min, f.step_max);
+            Draw(handle, f);
+            *answer = f.event;
+            return true;
+        }
         if (f.kind == 1 && Inside(x, y, f.x0 + dx, f.y0 + dy, f.x1 + dx, f.y1 + dy)) {
             Short_Edit_Float(f.x0 + dx, f.y0 + dy, f.format.c_str(), f.value);
             Draw(handle, f);

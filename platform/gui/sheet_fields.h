@@ -31,6 +31,16 @@ extern const int RADIO_BUTTON_LAYOUT[2];
 int Add_Float_to_PS(int x, int y, int width, const char *format, int active, int event,
                     double *value);
 
+// Step arrows beside number field `field`: a box STEP_ARROWS_WIDTH pixels
+// wide right of the field's box, as high as it; a click on its upper half
+// raises the value by `step`, on its lower half lowers it by `step`, each
+// kept within min..max (a value outside the range is first brought into
+// it); the field is shown anew and the wait answers the field's event (0:
+// the wait goes on). An unknown field, or a step that is not above 0,
+// adds nothing.
+const int STEP_ARROWS_WIDTH = 12;
+void Add_SingleStep_to_Float(int field, double min, double step, double max);
+
 // A radio button with its top-left corner at (x, y): a click sets *choice to
 // `value` and answers `event`. It is drawn on when *choice == value. The
 // layout is RADIO_BUTTON_LAYOUT (any other (width, height) pair gives a

@@ -111,3 +111,64 @@ TEST_F(MainWindow, StripPagesCloseQuestionAndSaving)
     EXPECT_NE(log.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos);
     EXPECT_NE(Read_File(pos + "/R001_01.INP").find("ACTIV_NADNAME"), std::string::npos);
 }
+
+// The user appends a combination to the bending table of page 2, types
+// N = -100 and M_y = 300 in "kN / kNm ", and the automatic calculation
+// designs it: 12.61 cm2 (hand value in tests/frame/load_tables_main_loop_
+// test.cpp); "Vorschau" shows the list with the combination, and the
+// list written at the end holds it. Screen places of page 2 of the example
+// (page area at (9, 55), no scrolling): the append line of the three rows'
+// table at (44, 378), the new row's N cell at (75, 378) and M_y cell at
+// (157, 378).
+TEST_F(MainWindow, CombinationTypedIntoTheBendingTable)
+{
+    pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    auto page_1 = [](const Picture &p) { return p.At(10, 48) != TAB_FACE && p.At(140, 48) == TAB_FACE; };
+    if (!Shows(page_1)) {
+        kill(pid, SIGTERM);
+        Wait_Child(pid, Clock::now() + std::chrono::seconds(10));
+        FAIL() << "the main sheet did not show page 1";
+    }
+    EXPECT_EQ(Tool({"mousemove", "110", "30", "click", "1"}), 0);
+    ASSERT_TRUE(Shows([](const Picture &p) { return p.At(140, 48) != TAB_FACE; }));
+    // The append line below the third row moves down by a row (22 pixels):
+    // its grey (the palette's nearest to 232, 232, 232) then stands at
+    // (554, 400), between the T cells and the names, where the white page
+    // showed before.
+    auto row_grey = [](uint32_t c) {
+        const uint32_t r = c >> 16, g = (c >> 8) & 0xFF, b = c & 0xFF;
+        return r == g && g == b && r >= 220 && r <= 235;
+    };
+    EXPECT_FALSE(row_grey(Screenshot().At(554, 400)));
+    EXPECT_EQ(Tool({"mousemove", "44", "378", "click", "1"}), 0);
+    ASSERT_TRUE(Shows([&](const Picture &p) { return row_grey(p.At(554, 400)); })) << "no new row";
+    EXPECT_EQ(Tool({"mousemove", "75", "378", "click", "1"}), 0);
+    EXPECT_EQ(Tool({"key", "minus"}), 0); // "type -100" would read as an option
+    EXPECT_EQ(Tool({"type", "--delay", "60", "100"}), 0);
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    EXPECT_EQ(Tool({"mousemove", "157", "378", "click", "1"}), 0);
+    EXPECT_EQ(Tool({"type", "--delay", "60", "300"}), 0);
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    // "Vorschau": the list in the viewer; Escape closes it.
+    EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0);
+    bool viewer = false;
+    auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!viewer && Clock::now() < deadline) {
+        viewer = Read_File(pos + "/k7.log").find("viewer: R001") != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(viewer);
+    Picture shown = Screenshot();
+    EXPECT_EQ(shown.width, 1280);
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    // "Ende" with "speichern und beenden".
+    EXPECT_EQ(Tool({"mousemove", "1250", "27", "click", "1"}), 0);
+    ASSERT_TRUE(Shows([](const Picture &p) { return p.At(750, 442) == TITLE_BAR; })) << "no end dialog";
+    EXPECT_EQ(Tool({"mousemove", "725", "566", "click", "1"}), 0);
+    EXPECT_EQ(Wait_Child(pid, Clock::now() + std::chrono::seconds(60)), 1);
+    const std::string list = Read_File(pos + "/R001_01.VEV");
+    EXPECT_NE(list.find("-100.00"), std::string::npos);
+    EXPECT_NE(list.find("300.00"), std::string::npos);
+    EXPECT_NE(list.find("12.61"), std::string::npos);
+}
