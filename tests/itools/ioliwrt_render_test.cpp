@@ -160,13 +160,7 @@ TEST_F(Render, ListForPeopleWithMarksAtTheRightEdgeAndRemarksInTheirFrame)
 
     std::filesystem::create_directory(dir.File("png"));
     ASSERT_EQ(Run_Program({renderer, dir.File("ioliwrt.vev"), dir.File("ioliwrt.pdf"), "--png", dir.File("png")}), 0);
-    const std::string artefacts = std::string(K7_BINARY_DIR) + "/test-artefacts/ioliwrt";
-    std::error_code ec;
-    std::filesystem::create_directories(artefacts, ec);
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.Path()))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), artefacts + "/" + entry.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
+    Copy_Test_Artefacts(dir, "ioliwrt");
 
     std::vector<Word> words = Pdf_Words(pdftotext, dir.File("ioliwrt.pdf"), dir.File("ioliwrt.html"));
     ASSERT_FALSE(words.empty());

@@ -124,13 +124,7 @@ TEST_F(Table_Render, ColumnVariantAndLoadCombinationTablesForPeople)
     std::filesystem::create_directory(dir.File("png"));
     ASSERT_EQ(Run_Program({renderer, dir.File("tabellen.vev"), dir.File("tabellen.pdf"), "--png", dir.File("png")}),
               0);
-    const std::string artefacts = std::string(K7_BINARY_DIR) + "/test-artefacts/ioliwrt_table";
-    std::error_code ec;
-    std::filesystem::create_directories(artefacts, ec);
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.Path()))
-        if (entry.is_regular_file())
-            std::filesystem::copy_file(entry.path(), artefacts + "/" + entry.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
+    Copy_Test_Artefacts(dir, "ioliwrt_table");
 
     const std::string text = Pdf_Text(pdftotext, dir.File("tabellen.pdf"), dir.File("tabellen.txt"));
     ASSERT_FALSE(text.empty());

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,20 @@ class Page_Picture {
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
 };
+
+// Copies every file below dir (flat, by file name) to
+// <build>/test-artefacts/<name>/ for a reviewer to look at; failures are
+// ignored.
+inline void Copy_Test_Artefacts(const Scratch_Dir &dir, const std::string &name)
+{
+    const std::string artefacts = std::string(K7_BINARY_DIR) + "/test-artefacts/" + name;
+    std::error_code ec;
+    std::filesystem::create_directories(artefacts, ec);
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(dir.Path(), ec))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), artefacts + "/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+}
 
 // The path of a program on PATH, or "" when there is none.
 inline std::string Find_Program(const char *name)
