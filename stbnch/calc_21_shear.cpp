@@ -14,6 +14,7 @@
 #include "stbnch/calc_21_section_internal.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/shear_design.h"
+#include "stbnch/check_21_service.h"
 #include "stbnch/standin_calc_21_checks.h"
 
 namespace {
