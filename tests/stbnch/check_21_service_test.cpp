@@ -152,3 +152,142 @@ TEST(Check21_Stress, RaisesUntilTheLimitHoldsAndStopsAtALargestArea)
     EXPECT_EQ(b->stress_switch, 2);
     EXPECT_EQ(areas[2], AS_2PHI16);
 }
+
+TEST(Check21_Crack, BarDiameterTableOfTheRecommendedValues)
+{
+    // EN 1992-1-1 Table 7.2N, interpolated in sigma_s and then in w_k.
+    struct Case {
+        double wk, sigma;
+        int code;
+        double phi_or_raise;
+    } cases[] = {
+        {0.25, 300.0, 0, 9.0},          // 0.3: 11 (10 .. 12), 0.2: 7 (6 .. 8) -> 9
+        {0.3, 20.0, 0, 40.0},           // at or below 30 N/mm2: the 30 column
+        {0.4, 450.0, 0, 6.0},           // a corner of the table
+        {0.2, 430.0, 1, 430.0 / 400.0}, // 0.2 has no 450 value: raise by sigma / 400
+        {0.3, 500.0, 1, 500.0 / 450.0}, // above the table
+        {0.3, 450.3, 1, 1.001},         // at least 1.001
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sigma);
+        double phi = 0.0, raise = 0.0;
+        ASSERT_EQ(Check21_Table_Diameter(c.wk, c.sigma, &phi, &raise), c.code);
+        EXPECT_NEAR(c.code == 0 ? phi : raise, c.phi_or_raise, 1e-9);
+    }
+}
+
+TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
+{
+    // sigma_s = 292.31 N/mm2, A_c,eff = 2.5 x 5 x 30 / 2 = 187.5 cm2 per
+    // corner (h_c,ef = 2.5 (h - d), EN 1992-1-1, 7.3.2 (3)), rho = 4.0212 /
+    // 187.5 = 0.021447, f_ct,eff = f_ctm = 2.896, k_t 0.4: X = 0.4 x 2.896 /
+    // 0.021447 x (1 + 6.0908 x 0.021447) = 61.07, Delta sigma = 231.24
+    // (above 0.6 sigma_s = 175.39). Recommended (7.11): c = 5 - 0.8 = 4.2 cm,
+    // s_r,max = 3.4 x 42 + 0.8 x 0.5 x 0.425 x 16 / 0.021447 = 142.80 +
+    // 126.82 = 269.62 mm, w = 269.62 x 231.24 / 200000 = 0.3117 mm. German
+    // annex (k3 0, k4 1/3.6): s_r,max = 16 / (3.6 x 0.021447) = 207.23 mm,
+    // w = 0.2396 mm.
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.3;
+    b->kt_choice = 0;
+    const double fct = b->materials.concrete[0].fctm;
+    ASSERT_NEAR(fct, 2.896, 0.001);
+    Group_Check_Result g{};
+    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    EXPECT_NEAR(g.values[11], 269.62, 0.02);
+    EXPECT_NEAR(g.values[8], 0.3117, 0.0002);
+    EXPECT_NEAR(g.values[10], 231.24 / 200.0, 0.001);
+
+    // Short-term loading (k_t 0.6), sigma_s 100, rho 0.005, f_ct,eff 2.9:
+    // sigma_s - X = 100 - 0.6 x 2.9 / 0.005 x 1.0305 < 0, so (7.9)'s bound
+    // 0.6 sigma_s governs: 0.300 per mille (not (1 - k_t) sigma_s = 0.200).
+    b->kt_choice = 1;
+    b->fct_ratio_final_crack = 2.9 / fct;
+    Check21_Crack_Width(b, 2, 100.0, 100.0, 0.5, 0.5, &g);
+    EXPECT_NEAR(g.values[10], 0.300, 1e-9);
+
+    b->kt_choice = 0;
+    b->fct_ratio_final_crack = 1.0;
+    b->materials.annex->base_number = 1;
+    b->materials.annex->k3_crack = 0.0;
+    b->materials.annex->k4_crack = 1.0 / 3.6;
+    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    EXPECT_NEAR(g.values[11], 207.23, 0.02);
+    EXPECT_NEAR(g.values[8], 0.2396, 0.0002);
+}
+
+TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
+{
+    // M = -120 kNm puts z = 0 (groups 2, 3) in tension; the tensioned corner
+    // groups get A_c,eff = 187.5 cm2 (only M_y, k_2 = 0.5, cap h), the
+    // others none. The check's width and spacing are those of the group's
+    // stress (the formula checked above).
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = 0;
+    b->kc_choice = 0;
+    b->k_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.3;
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    const Group_Check_Result &g2 = b->group_results[2];
+    EXPECT_NEAR(g2.values[7], 187.5, 1e-9);
+    EXPECT_EQ(b->group_results[0].values[7], 0.0);
+    EXPECT_EQ(b->group_results[0].values[8], 0.0);
+    const double sigma = g2.values[0];
+    EXPECT_NEAR(sigma, 292.0, 15.0); // z about 0.87 d: 120 / 0.478 / 8.04 = 312, less with concrete in tension
+    Group_Check_Result hand{};
+    Check21_Crack_Width(b, 2, sigma, 187.5, AS_2PHI16, 0.5, &hand);
+    EXPECT_NEAR(g2.values[8], hand.values[8], 1e-12);
+    EXPECT_NEAR(g2.values[11], hand.values[11], 1e-12);
+
+    // Minimum reinforcement (EN 1992-1-1, (7.1) with (7.6N) and Table 7.2N,
+    // w_k 0.3, phi 16, k_c 0.4 in bending, f_ct,eff 2.896):
+    // bottom face (depth 60): k = 1 - 0.35 x 30 / 50 = 0.79, A_ct = 30 x 30 =
+    // 900 cm2, phi*_s = 16 x 2 x 5 / (0.4 x 30) = 13.33 mm -> sigma_s =
+    // 280 - 40 x 1.333 / 4 = 266.67, A_s,min = 0.4 x 0.79 x 2.896 x 900 /
+    // 266.67 = 3.089 cm2; side face (depth 30): k = 1.0, A_ct = 60 x 15 = 900,
+    // phi*_s = 16 x 10 / (0.4 x 15) = 26.67 -> sigma_s = 200 - 40 x 1.667 / 7
+    // = 190.48, A_s,min = 0.4 x 2.896 x 900 / 190.48 = 5.473 cm2. Every
+    // corner group takes half the larger of its two faces: 2.737 cm2.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(minimum[k], 0.5 * 5.473, 0.01) << k;
+    EXPECT_NEAR(areas[2], AS_2PHI16, 1e-12); // above its minimum
+    EXPECT_NEAR(areas[0], 0.5 * 5.473, 0.01);
+    EXPECT_NEAR(width[2], AS_2PHI16, 1e-12);
+
+    // A given k_c of 0.4 gives the same as the computed bending k_c.
+    b->kc_choice = 3;
+    CHECK21_KC_GIVEN = 0.4;
+    double again[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16}, min2[CALC21_MAX_GROUPS] = {};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, again, min2, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(min2[k], minimum[k], 1e-9) << k;
+    Check21_Reset_State();
+
+    // More than four groups: no crack-width check can be made, and it must
+    // not read as passed.
+    b->group_count = 5;
+    double five[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16, 1.0};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, five, min2, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    EXPECT_EQ(five[0], -1.0);
+    b->group_count = 4;
+}
