@@ -291,3 +291,126 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     EXPECT_EQ(five[0], -1.0);
     b->group_count = 4;
 }
+
+TEST(Check21_Fatigue, SteelRangeRaisingAndTheUnusableList)
+{
+    // f_cd,fat = k_1 beta_cc alpha_cc f_ck / gamma_c,fat (1 - f_ck / 250)
+    // (EN 1992-1-1, (6.76)) with the recommended k_1 0.85, alpha_cc 1.0 and
+    // gamma_c,fat 1.5 where the block holds none: 0.85 x 30 / 1.5 x 0.88 =
+    // 14.96 N/mm2. The pair M = 120 / 40 kNm on the cracked section: the
+    // steel stress about in proportion, 294.5 (the crack test's stress) and
+    // about a third of it, so a range near 196 N/mm2 (gamma_F,fat 1.0).
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->fatigue_on = 2;
+    b->fatigue_steel_on = 1;
+    b->fatigue_concrete_on = 1;
+    b->fatigue_raise_on = 1;
+    b->fatigue_range = 1000.0; // no raise
+    Calc21_Combination_List &l = b->fatigue_list;
+    ASSERT_EQ(Calc21_Alloc_Combinations(&l.rows, 2), -1);
+    l.count = 2;
+    l.rows[0] = Calc21_Combination_Row{1.0, 0.0, -120.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    l.rows[1] = Calc21_Combination_Row{1.0, 0.0, -40.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto run = [&](double *areas) {
+        return Check21_Fatigue(b, &b->fatigue_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
+                               CALC21_STATE.result);
+    };
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(areas), 0);
+    EXPECT_NEAR(b->fcd_fat, 14.96, 1e-9);
+    const double *v = b->group_results[2].values;
+    const double range = (v[16] - v[17]) / 1000.0;
+    EXPECT_NEAR(range, 196.0, 8.0);
+    EXPECT_EQ(areas[2], AS_2PHI16);
+    // The concrete: compression at the edge under both moments, E above
+    // the stress ratio's share alone.
+    EXPECT_GT(b->fatigue_concrete_values[1], b->fatigue_concrete_values[0]);
+    EXPECT_GT(b->fatigue_concrete_values[2], 0.43 * std::sqrt(1.0 - 1.0 / 2.5));
+    EXPECT_EQ(b->fatigue_concrete_values[4], 1.0);
+
+    // A permissible range of 150 N/mm2 (gamma_s,fat 1.15: 130.4) asks for
+    // about 196 / 130.4 = 1.5 times the area; the raised range holds.
+    b->fatigue_range = 150.0;
+    double raised[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(raised), 0);
+    EXPECT_GT(raised[2], 1.35 * AS_2PHI16);
+    EXPECT_LE((v[16] - v[17]) / 1000.0, 150.0 / 1.15 * CHECK21_TOLERANCE);
+    EXPECT_NEAR(v[14] - v[15], range * 1000.0, 1e-6); // the first pass kept
+
+    // One combination gives no range: -3 in the fatigue column, areas kept.
+    l.count = 1;
+    double one[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(one), 0);
+    EXPECT_EQ(b->group_areas[0][4], -3.0);
+    EXPECT_EQ(one[2], AS_2PHI16);
+    l.count = 2;
+}
+
+TEST(Calc21_Service_Checks, SummaryColumnsMarksAndDiagrams)
+{
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    for (int k = 0; k < 4; ++k)
+        b->group_areas[k][0] = b->groups[k].base_area;
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    One_Row(&b->stress_list, 0.0, -120.0, 0.0);
+    const std::string sed = block.dir.Path() + "/POS_01_SED.vev";
+
+    // No check switched on: only the totals; the diagram list stays open.
+    CALC21_SED_FILE = fopen(sed.c_str(), "w");
+    ASSERT_NE(CALC21_SED_FILE, nullptr);
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_NE(CALC21_SED_FILE, nullptr);
+    EXPECT_NEAR(b->total_reinforcement, 2.0 * AS_2PHI16, 1e-12);
+    EXPECT_NEAR(b->group_areas[2][7], AS_2PHI16, 1e-12);
+
+    // Crack (minimum reinforcement, w_k 0.4 holds), fatigue without raise
+    // and stresses within 400 N/mm2: the top groups take the minimum
+    // reinforcement in column 3, nothing else changes. As in the crack test
+    // with the w_k = 0.4 row of Table 7.2N: the side face's phi*_s = 26.67
+    // mm gives sigma_s = 240 - 40 x 6.667 / 12 = 217.78 N/mm2, A_s,min =
+    // 0.4 x 2.896 x 900 / 217.78 = 4.787 cm2, half of it 2.394 cm2 (the
+    // bottom face's 306.67 N/mm2 gives less); total = 2 x 2.394 + 2 x
+    // 4.0212 = 12.830 cm2. The diagrams are written and the list closed.
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = 1;
+    b->kc_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.4;
+    b->stress_switch = 2;
+    b->stress_raise_mode = 1;
+    b->steel_limit_on = 1;
+    b->steel_limit = 400.0;
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_EQ(CALC21_SED_FILE, nullptr);
+    EXPECT_GT(std::filesystem::file_size(sed), 100u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(b->group_areas[k][3], 2.394, 0.01) << k;
+        EXPECT_NEAR(b->group_areas[k + 2][3], 0.0, 0.0) << k; // crack area equal to the designed area
+        EXPECT_EQ(b->group_areas[k][5], 0.0);
+        EXPECT_EQ(b->group_areas[k + 2][5], 0.0);
+    }
+    EXPECT_NEAR(b->total_reinforcement, 2.0 * 2.394 + 2.0 * AS_2PHI16, 0.02);
+    EXPECT_NEAR(b->group_areas[0][7], b->group_areas[0][3], 1e-12);
+
+    // A crack limit that the largest areas cannot meet (w_k 0.1, groups at
+    // their largest area): -4 in the crack column, -5 where the later
+    // checks did not run, and the group total failed.
+    b->wk = 0.1;
+    b->fatigue_on = 2;
+    b->groups[2].max_area = b->groups[3].max_area = AS_2PHI16;
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_EQ(b->group_areas[0][3], -4.0);
+    EXPECT_EQ(b->group_areas[0][4], -5.0);
+    EXPECT_EQ(b->group_areas[0][5], -5.0);
+    EXPECT_EQ(b->group_areas[0][7], -1.0);
+}
