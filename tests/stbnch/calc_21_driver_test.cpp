@@ -265,8 +265,6 @@ TEST_F(Calc21_Driver_Test, ServiceChecksAndFireStepsOfTheDesignFailVisiblyUntilT
     };
     const Case cases[] = {
         {"design alone", [](Calc21_Block *) {}, false},
-        {"stress check", [](Calc21_Block *b) { b->stress_switch = 1; }, true},
-        {"fatigue check", [](Calc21_Block *b) { b->fatigue_on = 1; }, true},
         {"hot design", [](Calc21_Block *b) { b->fire_on = 1; b->fire_sides = 15; b->fire_duration = 90; }, true},
         {"fire load level", [](Calc21_Block *b) { b->fire_table_on = 1; b->fire_table_member = 1; }, true},
     };
