@@ -17,3 +17,12 @@ void Release_Biaxial_Rows(Calc21_Block *block);
 // Result: 0 done, non-zero the combination failed.
 int Transfer_Biaxial_Results(Section_Model *model, Calc21_Block *block, int type, int index, int rows,
                              bool driver_failed, FILE *stream);
+
+// The service checks of one combination (stress, crack; index 0 or more)
+// and of all fatigue combinations into the result store and, with a
+// stream and a detail level above 0, the output list; the fatigue transfer
+// also runs every combination again alone with the fatigue reinforcement.
+// 0 done, 1 the combination (or the fatigue check) failed.
+int Transfer_Biaxial_Stress(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
+int Transfer_Biaxial_Crack(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
+int Transfer_Biaxial_Fatigue(Section_Model *model, Calc21_Block *block, FILE *stream);
