@@ -137,3 +137,12 @@ void Strip_Two_Area_Design_2(double *nc_out, double *mc_out, double *area_top_ou
     _Two_Area_Design(&STRIP_WORK_SECTION_2, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
                      strain_at_bottom_bar, area_bottom_out);
 }
+
+double Strip_Two_Area_Design_At(const Strip_Section *section, double m_target, double n_target,
+                                double strain_at_top_bar, double strain_at_bottom_bar, double *nc_out,
+                                double *mc_out, double *area_top_out, double *area_bottom_out)
+{
+    _Two_Area_Design(section, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
+                     strain_at_bottom_bar, area_bottom_out);
+    return *area_bottom_out != 0.0 ? *area_top_out / *area_bottom_out : 1e10;
+}

@@ -50,3 +50,10 @@ void Strip_Two_Area_Design(double *nc_out, double *mc_out, double *area_top_out,
 void Strip_Two_Area_Design_2(double *nc_out, double *mc_out, double *area_top_out, double m_target,
                              double n_target, double strain_at_top_bar, double strain_at_bottom_bar,
                              double *area_bottom_out);
+
+// The same on the given section (bar depths top_bar_depth and
+// bottom_bar_depth of the section). Returns area_top / area_bottom, or 1e10
+// when area_bottom is 0.
+double Strip_Two_Area_Design_At(const Strip_Section *section, double m_target, double n_target,
+                                double strain_at_top_bar, double strain_at_bottom_bar, double *nc_out,
+                                double *mc_out, double *area_top_out, double *area_bottom_out);

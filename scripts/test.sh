@@ -6,7 +6,7 @@
 #                  program whole in random order
 #   build-opt/     Release with the benchmarks: compiled only
 #   build-asan/    Debug with AddressSanitizer and UndefinedBehaviorSanitizer:
-#                  ctest, then every test program whole in random order
+#                  every test program whole in random order
 # The test programs run whole from the repository root, so that a test that
 # writes into the current folder leaves a file that the final check sees.
 # Exits non-zero on any failure, and when the tests leave the working tree
@@ -42,15 +42,26 @@ configure() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DK7_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 }
 
-# run_programs DIR: every test program of DIR whole, shuffled with the seed.
+# run_programs DIR: every test program of DIR whole, shuffled with the seed,
+# as many at a time as there are cores; the output of a failed program is
+# shown whole.
 run_programs() {
-  local dir=$1 program failed=0
+  local dir=$1 logs program failed=0
+  logs=$(mktemp -d)
   while IFS= read -r program; do
-    echo "== ${program#"$root"/} --gtest_shuffle --gtest_random_seed=$seed"
-    if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1; then
-      failed=1
-    fi
-  done < <(find "$root/$dir/tests" -type f -name '*_tests' -perm -u+x | sort)
+    printf '%s\0' "$program"
+  done < <(find "$root/$dir/tests" -type f -name '*_tests' -perm -u+x | sort) |
+    xargs -0 -P "$jobs" -I{} bash -c '
+      log="$1/$(basename "$2").log"
+      if "$2" --gtest_shuffle --gtest_random_seed="$3" --gtest_brief=1 >"$log" 2>&1; then
+        echo "== ${2#"$4"/} passed"
+      else
+        echo "== ${2#"$4"/} --gtest_shuffle --gtest_random_seed=$3 FAILED"
+        cat "$log"
+        touch "$1/failed"
+      fi' _ "$logs" {} "$seed" "$root"
+  [ -e "$logs/failed" ] && failed=1
+  rm -rf "$logs"
   return $failed
 }
 
@@ -67,7 +78,9 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 configure build-asan Debug -DK7_SANITIZE=ON -DK7_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# Under the sanitizers the programs run whole only (one process per program):
+# the per-test processes of ctest above already show that every test also
+# passes alone.
 run_programs build-asan
 
 if [ "$in_git" -eq 1 ]; then
