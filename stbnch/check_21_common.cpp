@@ -10,17 +10,6 @@
 
 namespace {
 
-int Engine_Values(const Ziruri_Group *g)
-{
-    switch (g->group_kind) {
-    case ZIRURI_CIRCLE_GROUP: return ZIRURI_CIRCLE_POINTS;
-    case ZIRURI_POINT_GROUP: return Ziruri_Count_Points(g);
-    case ZIRURI_AREA_GROUP: return Ziruri_Count_Boundary_Edges(g);
-    case ZIRURI_LINE_GROUP: return 2 * Ziruri_Count_Lines(g);
-    default: return 0;
-    }
-}
-
 void Set_State(Ziruri_Group *group, const Ziruri_Group_State &state)
 {
     if (!group)
@@ -37,17 +26,9 @@ Check21_Points Check21_Group_Points(const Ziruri_Group *group)
     const Ziruri_Section *section = ZIRURI_CURRENT;
     if (!group || !section)
         return p;
-    int offset = 0;
-    for (int i = 0; i < Ziruri_Count_Groups(section); ++i) {
-        const Ziruri_Group *g = Ziruri_Get_Group(section, i);
-        if (g == group) {
-            p.offset = offset;
-            p.count = std::max(0, std::min(Engine_Values(g), ZIRURI_RESULT_POINTS - offset));
-            return p;
-        }
-        if (g)
-            offset += Engine_Values(g);
-    }
+    p.offset = Calc21_Engine_Offset(section, group);
+    if (p.offset >= 0)
+        p.count = std::max(0, std::min(Calc21_Engine_Points(group), ZIRURI_RESULT_POINTS - p.offset));
     return p;
 }
 
