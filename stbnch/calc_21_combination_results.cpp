@@ -18,35 +18,6 @@ void Set_State(Ziruri_Group *group, const Ziruri_Group_State &state)
     Ziruri_Set_Group_State(&previous, group, &state);
 }
 
-// Points the engine reports for a group (xziruri_point_values.h).
-int Engine_Points(const Ziruri_Group *g)
-{
-    switch (g->group_kind) {
-    case ZIRURI_CIRCLE_GROUP: return ZIRURI_CIRCLE_POINTS;
-    case ZIRURI_POINT_GROUP: return Ziruri_Count_Points(g);
-    case ZIRURI_AREA_GROUP: return Ziruri_Count_Boundary_Edges(g);
-    case ZIRURI_LINE_GROUP: return 2 * Ziruri_Count_Lines(g);
-    default: return 0;
-    }
-}
-
-// Index of the group's first point in the engine's point values; -1 when
-// the section does not hold the group.
-int Engine_Offset(const Ziruri_Section *section, const Ziruri_Group *group)
-{
-    if (!group)
-        return -1;
-    int offset = 0;
-    for (int i = 0; i < Ziruri_Count_Groups(section); ++i) {
-        const Ziruri_Group *g = Ziruri_Get_Group(section, i);
-        if (g == group)
-            return offset;
-        if (g)
-            offset += Engine_Points(g);
-    }
-    return -1;
-}
-
 // Copies engine point values into the two arrays, bounded on both sides.
 struct Point_Copy {
     const double *engine;
@@ -64,7 +35,7 @@ struct Point_Copy {
     // The first count points of the group.
     void Group(const Ziruri_Section *section, const Ziruri_Group *group, int count)
     {
-        const int offset = Engine_Offset(section, group);
+        const int offset = Calc21_Engine_Offset(section, group);
         if (offset < 0)
             return;
         for (int i = 0; i < count; ++i)
@@ -74,7 +45,7 @@ struct Point_Copy {
     // A line group's n line starts and the end of its last line.
     void Lines(const Ziruri_Section *section, const Ziruri_Group *group)
     {
-        const int offset = Engine_Offset(section, group);
+        const int offset = Calc21_Engine_Offset(section, group);
         const int n = Ziruri_Count_Lines(group);
         if (offset < 0 || n == 0)
             return;
@@ -85,6 +56,32 @@ struct Point_Copy {
 };
 
 } // namespace
+
+int Calc21_Engine_Points(const Ziruri_Group *g)
+{
+    switch (g->group_kind) {
+    case ZIRURI_CIRCLE_GROUP: return ZIRURI_CIRCLE_POINTS;
+    case ZIRURI_POINT_GROUP: return Ziruri_Count_Points(g);
+    case ZIRURI_AREA_GROUP: return Ziruri_Count_Boundary_Edges(g);
+    case ZIRURI_LINE_GROUP: return 2 * Ziruri_Count_Lines(g);
+    default: return 0;
+    }
+}
+
+int Calc21_Engine_Offset(const Ziruri_Section *section, const Ziruri_Group *group)
+{
+    if (!group)
+        return -1;
+    int offset = 0;
+    for (int i = 0; i < Ziruri_Count_Groups(section); ++i) {
+        const Ziruri_Group *g = Ziruri_Get_Group(section, i);
+        if (g == group)
+            return offset;
+        if (g)
+            offset += Calc21_Engine_Points(g);
+    }
+    return -1;
+}
 
 void Calc21_Given_Reinforcement(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
 {

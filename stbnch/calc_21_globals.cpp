@@ -5,6 +5,7 @@
 #include "didivaze/xziruri_section.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section.h"
+#include "stbnch/check_21_service.h"
 
 int CALC21_PLAIN_CONCRETE = 0;
 double CALC21_START_AREAS[CALC21_MAX_GROUPS];
@@ -15,6 +16,7 @@ void Calc21_Reset_State()
 {
     Calc21_Close_Aux_Lists();
     Calc21_Reset_Section_State();
+    Check21_Reset_State();
     CALC21_PLAIN_CONCRETE = 0;
     for (double &s : CALC21_START_AREAS)
         s = 0.0;

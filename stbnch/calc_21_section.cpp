@@ -11,7 +11,7 @@
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
-#include "stbnch/standin_calc_21_checks.h"
+#include "stbnch/check_21_service.h"
 
 int Calc21_Prepare_Calculation(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
 {
@@ -105,7 +105,7 @@ int Ultimate_Design(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *hand
     if (b->shear_on)
         Calc21_Shear_Combinations(b, section, handles);
     if (!Calc21_Failure_Marks(b)) {
-        const int checks = Calc21_Service_Checks(b);
+        const int checks = Calc21_Service_Checks(b, handles);
         if (checks != 0)
             return checks;
         const bool totals_failed =
@@ -142,8 +142,16 @@ int Calc21_Calculate_Section(Calc21_Block *b, Ziruri_Section *section, Ziruri_Gr
     } laws_back{b, handles};
     if (b->calc_kind == 0)
         return Ultimate_Design(b, section, handles);
+    if (b->calc_kind == 4) {
+        // The service and fatigue checks alone: on the base areas.
+        for (int k = 0; k < std::clamp(b->group_count, 0, CALC21_MAX_GROUPS); ++k)
+            b->group_areas[k][0] = b->groups[k].base_area;
+        const int code = Calc21_Service_Checks(b, handles);
+        Restore_Ranks(b);
+        return code;
+    }
     if (b->calc_kind != 1 && b->calc_kind != 2)
-        return 1; // the service and fatigue checks alone are not built yet
+        return 1;
     const int code = Row_Loop(b, section, handles);
     if (code != 0)
         return code;

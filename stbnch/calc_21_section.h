@@ -13,8 +13,8 @@
 // Built here: the ultimate design with minimum reinforcement, shear and
 // torsion (calc_kind 0), the safety check with given reinforcement
 // (calc_kind 1) and the strain state with given reinforcement (calc_kind
-// 2). The service and fatigue checks alone (calc_kind 4) answer 1 (general
-// failure): their steps are not built yet.
+// 2), and the service and fatigue checks alone on the base areas (calc_kind
+// 4, check_21_service.h).
 //
 // Frame and units: see calc_21_records.h. The engine works in m, kN, kNm,
 // kN/m2 and per mille; the block in cm, cm2, kN, kNm.
@@ -106,9 +106,8 @@ void Calc21_Reset_Section_State();
 //  0 done (failed combinations are marked in their results);
 //  1 general failure: a section kind other than 0, 1, 2 and 4, a
 //    degenerate polygon or a polygon cover below 0.001 cm, results missing
-//    for the rows, no group with a design rank (calc_kind 0), a service
-//    check or fire step switched on that is not built yet, calc_kind 4
-//    (not built), any other calc_kind;
+//    for the rows, no group with a design rank (calc_kind 0), a
+//    fire step switched on that is not built yet, any other calc_kind;
 //  3 the safety iteration could not go on, or the design loop found the
 //    load capacity of the largest areas not reached;
 //  4 no strain state for given forces, or the laws could not be switched;

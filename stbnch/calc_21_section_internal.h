@@ -101,6 +101,14 @@ void Calc21_Given_Reinforcement(const Calc21_Block *block, Ziruri_Group *handles
 // concrete strains differ by more than 0.001, else 0.
 void Calc21_Strain_State_Into_Result(Calc21_Result *result, const double *engine);
 
+// Values the engine reports at a group's representative points (a circle
+// its 32-gon, a point group its points, an area group its boundary edges,
+// a line group 2 per line; xziruri_point_values.h), and the index of the
+// group's first value among those of the section (-1 when the section
+// does not hold the group).
+int Calc21_Engine_Points(const Ziruri_Group *group);
+int Calc21_Engine_Offset(const Ziruri_Section *section, const Ziruri_Group *group);
+
 // The engine's point stresses and strains in the order of
 // CALC21_STATE.point_stresses (at most 256 values).
 void Calc21_Copy_Point_Values(const Calc21_Block *block, Ziruri_Section *section,

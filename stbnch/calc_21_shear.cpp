@@ -15,7 +15,7 @@
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/shear_design.h"
 #include "stbnch/check_21_aux_rect.h"
-#include "stbnch/standin_calc_21_checks.h"
+#include "stbnch/check_21_service.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/check_21_service.h"
 
 int CALC21_SETUP_DONE = 0;
 
@@ -182,6 +183,7 @@ void Crack_Settings(const Section_Model *m, Calc21_Block *b)
         b->restraint_force = m->restraint_force;
     b->user_k = m->k_free;
     b->user_kt = m->kt_free;
+    CHECK21_KC_GIVEN = m->crack_min_restraint && m->kc_mode == 2 ? m->kc_free : 0.0;
 }
 
 void Fatigue_Settings(const Section_Model *m, Calc21_Block *b)

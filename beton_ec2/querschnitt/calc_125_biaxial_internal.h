@@ -24,3 +24,12 @@ int Transfer_Biaxial_Results(Section_Model *model, Calc21_Block *block, int type
 // list. Result: 0 done; 6 no temperature profile, 10 cancelled by the user
 // (hot design); 1 a failed or not determinable level, or no result slot.
 int Transfer_Biaxial_Fire(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
+
+// The service checks of one combination (stress, crack; index 0 or more)
+// and of all fatigue combinations into the result store and, with a
+// stream and a detail level above 0, the output list; the fatigue transfer
+// also runs every combination again alone with the fatigue reinforcement.
+// 0 done, 1 the combination (or the fatigue check) failed.
+int Transfer_Biaxial_Stress(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
+int Transfer_Biaxial_Crack(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
+int Transfer_Biaxial_Fatigue(Section_Model *model, Calc21_Block *block, FILE *stream);

@@ -360,8 +360,9 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
         return 1;
     const Calc21_Combination_List &list = type == CHECK_FATIGUE ? b->fatigue_list : b->design_list;
     const int filled = std::min(rows, list.count);
-    const bool transferred =
-        type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN || type == CHECK_FIRE;
+    const bool transferred = type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN ||
+                             type == CHECK_FIRE || type == CHECK_STRESS || type == CHECK_CRACK ||
+                             type == CHECK_FATIGUE;
     if (driver_failed || !transferred || !b->results) {
         // The checks of the other types reach here only when their driver
         // steps exist; until then they fail visibly.
@@ -369,6 +370,12 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
         return 1;
     }
     switch (type) {
+    case CHECK_STRESS:
+        return Transfer_Biaxial_Stress(m, b, index, s);
+    case CHECK_CRACK:
+        return Transfer_Biaxial_Crack(m, b, index, s);
+    case CHECK_FATIGUE:
+        return Transfer_Biaxial_Fatigue(m, b, s);
     case CHECK_BENDING:
         return Transfer_Bending(m, b, index, filled, s);
     case CHECK_SAFETY:

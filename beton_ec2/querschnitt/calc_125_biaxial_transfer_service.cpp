@@ -1,0 +1,312 @@
+// calc_125_biaxial_transfer_service.cpp - the results of the service checks
+// of a general section (stress, crack, fatigue) from the biaxial block into
+// the model's result store and the output list, and the fatigue check's
+// second pass: every combination alone with the fatigue reinforcement for
+// the stresses of its final state.
+#include <algorithm>
+#include <cmath>
+
+#include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
+#include "beton_ec2/querschnitt/calc_125_envelope.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/result_store.h"
+#include "report/vev_markup.h"
+#include "report/vev_text.h"
+#include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_records.h"
+
+namespace {
+
+constexpr int Q_GROUP = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST;
+constexpr int Q_CRACK_GROUP = RESULT_CRACK_AMOUNTS + AMOUNT_GROUP_FIRST;
+constexpr double ERROR_BELOW = -0.1;
+
+// Columns of a group's summary row.
+enum { COL_DESIGNED = 0, COL_MINIMUM = 1, COL_CRACK = 3, COL_FATIGUE = 4, COL_STRESS = 5, COL_TOTAL = 7 };
+
+double &Q(Combination_Result &r, int entry)
+{
+    return *Result_Entry(&r, entry);
+}
+
+int Groups(const Calc21_Block *b)
+{
+    return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
+}
+
+int Error_Code(double v)
+{
+    return v < 0.0 ? static_cast<int>(std::min(-v, 1.0e9)) : 0;
+}
+
+void Check_Failed(Section_Model *m)
+{
+    m->error_flags[RUN_CHECK_FAILED] = 1;
+}
+
+void Type_Failed(Section_Model *m, int type)
+{
+    m->error_flags[type] = 1;
+    Check_Failed(m);
+}
+
+// The checks start from the start areas of the groups.
+void Base_From_Start(Section_Model *m, const Calc21_Block *b)
+{
+    for (int k = 0; k < Groups(b); ++k)
+        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] = CALC21_START_AREAS[k];
+}
+
+Combination_Result *Single_Result(Section_Model *m, int type, int index, const Calc21_Combination_List &list)
+{
+    const int c = std::max(index, 0);
+    if (!m->results[type] || c >= m->load_count[type])
+        return nullptr;
+    Combination_Result &q = m->results[type][c];
+    if (list.rows && list.count > 0) {
+        q.forces[FORCE_N] = list.rows[0].n * 1000.0;
+        q.forces[FORCE_M_Y] = list.rows[0].m_y * 1000000.0;
+        q.forces[FORCE_M_Z] = list.rows[0].m_z * 1000000.0;
+    }
+    return &q;
+}
+
+// The larger in magnitude of two stresses, a value below 0.001 in
+// magnitude counting as absent.
+double Governing(double a, double b)
+{
+    const bool has_a = std::fabs(a) >= 0.001, has_b = std::fabs(b) >= 0.001;
+    if (!has_a)
+        return has_b ? b : 0.0;
+    if (!has_b)
+        return a;
+    return std::fabs(a) >= std::fabs(b) ? a : b;
+}
+
+} // namespace
+
+int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *s)
+{
+    Combination_Result *q = Single_Result(m, CHECK_STRESS, index, b->stress_list);
+    if (!q)
+        return 1;
+    Base_From_Start(m, b);
+    const int n = Groups(b);
+    const double first = n > 0 ? b->group_areas[0][COL_STRESS] : 0.0;
+    bool failed = false;
+    for (int k = 0; k < n; ++k) {
+        Q(*q, Q_GROUP + k) = first < ERROR_BELOW ? first : b->group_areas[k][COL_TOTAL];
+        const double *v = b->group_results[k].values;
+        if (m->stress_steel) {
+            const double sigma = 0.001 * (std::fabs(v[19]) >= std::fabs(v[21]) ? v[19] : v[21]);
+            Q(*q, RESULT_STEEL_STRESS_GROUP + k) = sigma;
+            // Areas that could not bring the stress within its limit
+            // (the rounds of the sequence ran out) fail the check.
+            if (first > ERROR_BELOW && b->steel_limit > 0.001 && std::fabs(sigma) >= b->steel_limit + 0.001)
+                failed = true;
+        }
+    }
+    if (m->stress_concrete) {
+        Q(*q, RESULT_CONCRETE_COMPRESSION) = 0.001 * b->sigma_c_min;
+        Q(*q, RESULT_CONCRETE_TENSION) = 0.001 * b->sigma_c_max;
+        if (m->state_one && Q(*q, RESULT_CONCRETE_TENSION) >= m->sigma_ct + 0.001)
+            failed = true;
+        if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -0.001 * b->sigma_c_min >= b->concrete_limit + 0.001)
+            failed = true;
+    }
+    if (Error_Code(std::min(first, 0.0)) >= 1) {
+        Type_Failed(m, CHECK_STRESS);
+        failed = true;
+    } else if (failed) {
+        Check_Failed(m);
+    }
+    Sum_Result_Reinforcement(m, &q->amounts);
+    if (s && m->output_control.detail_level > 0) {
+        Vev_Stress_Check_Results(b, s, SERVICE_ENGINE_GENERAL);
+        if (m->stress_concrete && m->state_one) {
+            const double t = Q(*q, RESULT_CONCRETE_TENSION);
+            const bool ok = t < m->sigma_ct + 0.001;
+            Vev_Printf(s, "%sBetonzugspannungen ╠╬\\ct╬r = %.2lf N/mm² %s zul ╠╬\\ct╬r = %.2lf N/mm²  %s\n",
+                       LINE_PREFIX, t, Vev_Relation_Sign_Le(static_cast<float>(t), static_cast<float>(m->sigma_ct)),
+                       m->sigma_ct, ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+        }
+    }
+    return failed ? 1 : 0;
+}
+
+int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s)
+{
+    Combination_Result *q = Single_Result(m, CHECK_CRACK, index, b->crack_list);
+    if (!q)
+        return 1;
+    if (!m->crack_width_limit)
+        q->forces[FORCE_N] = q->forces[FORCE_M_Y] = q->forces[FORCE_M_Z] = 0.0;
+    Base_From_Start(m, b);
+    const int n = Groups(b);
+    const double first = n > 0 ? b->group_areas[0][COL_CRACK] : 0.0;
+    double *min = m->min_amounts.value;
+    for (int k = 0; k < n; ++k) {
+        const double minimum = b->group_areas[k][COL_MINIMUM];
+        if (first < ERROR_BELOW)
+            Q(*q, Q_GROUP + k) = -1.0;
+        else
+            Q(*q, Q_GROUP + k) = minimum < ERROR_BELOW
+                                     ? minimum
+                                     : std::max(b->group_areas[k][COL_DESIGNED] + b->group_areas[k][COL_CRACK], minimum);
+        if (m->crack_min_restraint)
+            min[AMOUNT_GROUP_FIRST + k] = minimum;
+        if (m->crack_width_limit) {
+            const double *v = b->group_results[k].values;
+            Q(*q, Q_CRACK_GROUP + k) = first < ERROR_BELOW ? first : b->group_areas[k][COL_DESIGNED] +
+                                                                         b->group_areas[k][COL_CRACK];
+            Q(*q, RESULT_CRACK_DIAMETER_GROUP + k) = v[1] > 0.0 ? v[1] : b->groups[k].bar_diameter;
+            Q(*q, RESULT_CRACK_WIDTH_GROUP + k) = v[8];
+        }
+    }
+    const int code = Error_Code(std::min(first, 0.0));
+    if (first < ERROR_BELOW)
+        Type_Failed(m, CHECK_CRACK);
+    Sum_Result_Reinforcement(m, &q->amounts);
+    if (s && m->output_control.detail_level > 0)
+        Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, s, m->output_control.detail_level,
+                                SERVICE_ENGINE_GENERAL);
+    // Code 4 (a limit not met within the largest areas) is reported by its
+    // text and does not fail the combination; every other code does.
+    return code != 0 && code != 4 ? 1 : 0;
+}
+
+namespace {
+
+// The second pass of the fatigue check: per combination alone against a
+// zero combination, with the fatigue reinforcement as given areas, fatigue
+// list mode 2 and no raising. Everything it changes in the block comes
+// back on every path.
+void Fatigue_Second_Pass(Section_Model *m, Calc21_Block *b)
+{
+    Calc21_Combination_List &list = b->fatigue_list;
+    if (!list.rows || list.count < 2 || !m->results[CHECK_FATIGUE])
+        return;
+    const int n = Groups(b);
+    struct Back {
+        Calc21_Block *b;
+        int n, mode, raise, count;
+        double links;
+        double base[CALC21_MAX_GROUPS];
+        Calc21_Combination_Row rows[2];
+        ~Back()
+        {
+            b->fatigue_on = mode;
+            b->fatigue_raise_on = raise;
+            b->start_links = links;
+            b->fatigue_list.count = count;
+            std::copy(rows, rows + 2, b->fatigue_list.rows);
+            for (int k = 0; k < n; ++k)
+                b->groups[k].base_area = base[k];
+        }
+    } back{b, n, b->fatigue_on, b->fatigue_raise_on, list.count, b->start_links, {}, {list.rows[0], list.rows[1]}};
+    for (int k = 0; k < n; ++k)
+        back.base[k] = b->groups[k].base_area;
+
+    const double *fat = m->further_amounts.value;
+    for (int k = 0; k < n; ++k)
+        b->groups[k].base_area = std::max(fat[AMOUNT_GROUP_FIRST + k], 0.0);
+    b->start_links = std::max(fat[AMOUNT_LINKS_SHEAR], 0.0);
+    b->fatigue_on = 2;
+    b->fatigue_raise_on = 0;
+    list.count = 2;
+    list.rows[1] = Calc21_Combination_Row{};
+    list.rows[1].factor = 1.0;
+    for (int c = 0; c < m->load_count[CHECK_FATIGUE]; ++c) {
+        Combination_Result &q = m->results[CHECK_FATIGUE][c];
+        list.rows[0] = Calc21_Combination_Row{};
+        list.rows[0].factor = 1.0;
+        list.rows[0].n = q.forces[FORCE_N] * 0.001;
+        list.rows[0].m_y = q.forces[FORCE_M_Y] * 1e-6;
+        list.rows[0].m_z = q.forces[FORCE_M_Z] * 1e-6;
+        list.rows[0].v_y = q.forces[FORCE_V_Y] * 0.001;
+        list.rows[0].v_z = q.forces[FORCE_V_Z] * 0.001;
+        if (Calc21_Check_Driver(b, nullptr, 0) != 0)
+            continue;
+        for (int k = 0; k < n; ++k) {
+            const double *v = b->group_results[k].values;
+            Q(q, RESULT_FATIGUE_STRESS_GROUP + k) = 0.001 * Governing(v[16], v[17]);
+        }
+        const double *cv = b->fatigue_concrete_values;
+        Q(q, RESULT_FATIGUE_CONCRETE) = 0.001 * std::max(cv[0], cv[1]);
+    }
+}
+
+} // namespace
+
+int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
+{
+    if (!m->results[CHECK_FATIGUE])
+        return 1;
+    Base_From_Start(m, b);
+    const int n = Groups(b);
+    const double first = n > 0 ? b->group_areas[0][COL_FATIGUE] : 0.0;
+    double *sum = Fatigue_Summary(m);
+    double *fat = m->further_amounts.value;
+    bool failed = false;
+    for (int k = 0; k < n; ++k) {
+        const double *v = b->group_results[k].values;
+        if (first < ERROR_BELOW) {
+            sum[FATIGUE_RANGE_GROUP_FIRST + k] = 0.0;
+            fat[AMOUNT_GROUP_FIRST + k] = -1.0;
+        } else {
+            sum[FATIGUE_RANGE_GROUP_FIRST + k] = 0.001 * (v[16] - v[17]);
+            fat[AMOUNT_GROUP_FIRST + k] = b->group_areas[k][COL_DESIGNED] + b->group_areas[k][COL_FATIGUE];
+        }
+    }
+    if (first < ERROR_BELOW) {
+        Type_Failed(m, CHECK_FATIGUE);
+        failed = true;
+    }
+    // Concrete (EN 1992-1-1, 6.8.7): the governing point's terms, the
+    // reduction of the simplified check and the utilisation.
+    const double fck = b->materials.concrete_count > 0 ? b->materials.concrete[0].fck : 0.0;
+    const double *cv = b->fatigue_concrete_values;
+    sum[FATIGUE_U_C1] = cv[3];
+    sum[FATIGUE_U_C2] = cv[4];
+    sum[FATIGUE_U_C2_LIMIT] = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
+    double u = cv[2];
+    if (u < -0.001) {
+        Type_Failed(m, CHECK_FATIGUE);
+        failed = true;
+    } else if (u > 1.001) {
+        Check_Failed(m);
+        failed = true;
+    } else if (u > 1.0) {
+        u = 1.0;
+    }
+    sum[FATIGUE_U_C] = u;
+    sum[FATIGUE_F_CD_FAT] = b->fcd_fat;
+    if (b->fatigue_shear) {
+        // The links and struts of the fatigue check are not computed on a
+        // general section: the shear part reads failed, never passed.
+        m->base_amounts.value[AMOUNT_LINKS_SHEAR] = b->links_envelope;
+        fat[AMOUNT_LINKS_SHEAR] = -1.0;
+        sum[FATIGUE_RANGE_LINKS_Y] = sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
+        sum[FATIGUE_U_CV] = sum[FATIGUE_U_Y_CV] = -1.0;
+        Type_Failed(m, CHECK_FATIGUE);
+        failed = true;
+        if (s)
+            Vev_Error_Line(s, "Ermüdungsnachweis für die Querkraft nicht ermittelbar");
+    }
+    Sum_Result_Reinforcement(m, &m->further_amounts);
+    const Calc21_Combination_List &list = b->fatigue_list;
+    for (int k = 0; k < m->load_count[CHECK_FATIGUE] && k < list.count && list.rows; ++k) {
+        Combination_Result &q = m->results[CHECK_FATIGUE][k];
+        q.forces[FORCE_N] = list.rows[k].n * 1000.0;
+        q.forces[FORCE_M_Y] = list.rows[k].m_y * 1000000.0;
+        q.forces[FORCE_M_Z] = list.rows[k].m_z * 1000000.0;
+        q.forces[FORCE_V_Y] = list.rows[k].v_y * 1000.0;
+        q.forces[FORCE_V_Z] = list.rows[k].v_z * 1000.0;
+    }
+    if (first > ERROR_BELOW)
+        Fatigue_Second_Pass(m, b);
+    return failed ? 1 : 0;
+}

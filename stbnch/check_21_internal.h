@@ -1,0 +1,69 @@
+// check_21_internal.h - what the service checks of a general section share:
+// the engine's point values of a group, the areas applied to the groups,
+// the neutral state of the concrete groups, the forces of a list row and
+// the analysis of one force triple. Only the check files include it.
+#pragma once
+
+#include "stbnch/calc_21_section_internal.h"
+#include "stbnch/check_21_service.h"
+
+// Index of the group's first value among the engine's point values of the
+// current section and the number of its values (a point group its points,
+// a line group 2 per line, an area group its boundary edges); offset -1
+// when the current section does not hold the group.
+struct Check21_Points {
+    int offset = -1;
+    int count = 0;
+};
+Check21_Points Check21_Group_Points(const Ziruri_Group *group);
+
+// Bars (points) or lines of a reinforcement group: the units its area is
+// spread over.
+int Check21_Bar_Units(const Ziruri_Group *group);
+
+// The working areas W [cm2] into the reinforcement groups and their twins
+// (handle group_end + k): below 2^-23 the empty state, otherwise flags 1
+// (calc_kind 0: the group row's active value) and factor W / units times
+// multiplier[k] (null: 1; a multiplier of 0 switches the group off).
+void Check21_Apply_Areas(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const double *areas,
+                         const double *multiplier);
+
+// The neutral state {0, factor 1} on the outline, the openings and (with
+// point_openings) the point-opening group.
+void Check21_Neutral_Concrete(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int openings,
+                              int point_openings);
+
+// N, M_y, M_z of a row: design_list rows add their second set in
+// calc_kind 4 when its factor is above 0.001 (with add_second), every
+// value times factor; other lists the first set as it stands.
+void Check21_Row_Forces(const Calc21_Block *block, const Calc21_Combination_List *list, int row, bool add_second,
+                        double factor, double *forces);
+
+// Strain state of forces (analysis kind 2) into result; true with
+// equilibrium (resultants not all below 2^-23).
+bool Check21_Analyse_Forces(const double *forces, double *input, double *result);
+
+// Number of reinforcement groups of the block (0 .. 64).
+int Check21_Groups(const Calc21_Block *block);
+
+// Sum of the first n areas.
+double Check21_Sum(const double *areas, int n);
+
+// New area [cm2] of a group whose limit is exceeded by the ratio r (> 1):
+// the raising rule the service checks share (service_strip.h) with the
+// step MIN_START_AREA; pass 0 is the first pass.
+double Check21_Raised_Area(double w, double r, int pass, double gross_cm2);
+
+// Limit diameter phi*_s of EN 1992-1-1 Table 7.2N for w_k [mm] and
+// sigma_s [N/mm2], interpolated linearly in both (sigma_s at or below 30
+// taken as 30). 0 the value; 1 the stress lies beyond the table's values
+// for w_k (*raise_by receives max(sigma_s / the column, 1.001)); -1 the
+// width cannot be interpolated.
+int Check21_Table_Diameter(double wk, double sigma, double *phi, double *raise_by);
+
+// Crack width of one group (EN 1992-1-1, 7.3.4) with sigma_s [N/mm2],
+// A_c,eff [cm2], area [cm2] and k_2: fields [2], [8] (w, mm), [10]
+// (eps_sm - eps_cm, per mille) and [11] (s_r,max, mm) of g. Returns the
+// limit diameter phi_s [mm] at which w would reach w_k.
+double Check21_Crack_Width(const Calc21_Block *block, int group, double sigma, double ac_eff, double area, double k2,
+                           Group_Check_Result *g);

@@ -1,0 +1,146 @@
+// The service checks of a general section in the result store: the
+// transfers of the stress, crack and fatigue checks from hand-filled
+// blocks (error codes, limits, the utilisation's tolerance).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/result_store.h"
+#include "calc_run_fixture.h"
+#include "stbnch/calc_21_plausibility.h"
+#include "stbnch/calc_21_records.h"
+
+namespace {
+
+class Biaxial_Service : public Calc_Run {
+  protected:
+    void SetUp() override
+    {
+        Calc_Run::SetUp();
+        Calc21_Reset_State();
+        m->uniaxial = 0;
+        m->output_control.detail_level = 0;
+    }
+    void TearDown() override
+    {
+        Calc21_Reset_State();
+        Calc_Run::TearDown();
+    }
+
+    // Load table `type` and fresh result arrays.
+    void Table(int type, const std::vector<Run_Load> &loads)
+    {
+        Loads(type, loads);
+        Model_Reset_Results(m.get());
+    }
+};
+
+// Four groups with summary rows as the service sequence leaves them.
+struct Service_Block {
+    Calc21_Block block{};
+    Service_Block()
+    {
+        block.group_count = 4;
+        EXPECT_EQ(Calc21_Alloc_Combinations(&block.design_list.rows, 1), -1);
+        block.design_list.count = 1;
+        EXPECT_EQ(Calc21_Alloc_Results(&block.results, 1), -1);
+        for (int k = 0; k < 4; ++k) {
+            block.group_areas[k][0] = 4.0;
+            block.group_areas[k][7] = 4.0;
+        }
+    }
+    ~Service_Block() { Release_Biaxial_Rows(&block); }
+};
+
+} // namespace
+
+TEST_F(Biaxial_Service, CrackCodesOtherThanFourFailTheCombination)
+{
+    m->check_crack = 1;
+    m->crack_min_restraint = 1;
+    m->crack_width_limit = 1;
+    Table(CHECK_CRACK, {{0.0, 100.0}});
+    const struct {
+        double code;
+        int failed;
+    } cases[] = {{0.0, 0}, {-4.0, 0}, {-1.0, 1}, {-2.0, 1}, {-3.0, 1}, {-5.0, 1}, {-6.0, 1}, {-7.0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        m->error_flags[CHECK_CRACK] = 0;
+        Service_Block h;
+        h.block.group_areas[0][3] = c.code;
+        h.block.group_areas[1][3] = 0.5; // crack addition of group 2
+        h.block.group_areas[1][1] = 2.0; // its minimum
+        h.block.group_results[1].values[1] = 12.0;
+        h.block.group_results[1].values[8] = 0.21;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_CRACK, 0, 1, false, nullptr), c.failed);
+        const Combination_Result &q = m->results[CHECK_CRACK][0];
+        const int group2 = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 1;
+        EXPECT_DOUBLE_EQ(Result_Value(&q, group2), c.code < -0.1 ? -1.0 : 4.5);
+        EXPECT_EQ(m->error_flags[CHECK_CRACK], c.code < -0.1 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(m->min_amounts.value[AMOUNT_GROUP_FIRST + 1], 2.0);
+        if (c.code == 0.0) {
+            EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_CRACK_DIAMETER_GROUP + 1), 12.0);
+            EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_CRACK_WIDTH_GROUP + 1), 0.21);
+            EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_CRACK_DIAMETER_GROUP + 0), 0.0); // bar diameter 0
+        }
+    }
+}
+
+TEST_F(Biaxial_Service, StressBeyondItsLimitAfterTheRoundsFails)
+{
+    // Steel limit 400 N/mm2: a final stress of 400.0005 holds, 400.002 does
+    // not (limit + 0.001); an error code fails as well.
+    m->check_stress = 1;
+    m->stress_steel = 1;
+    Table(CHECK_STRESS, {{0.0, 100.0}});
+    const struct {
+        double sigma, code;
+        int failed;
+    } cases[] = {{400000.5, 0.0, 0}, {400002.0, 0.0, 1}, {300000.0, -2.0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sigma);
+        m->error_flags[RUN_CHECK_FAILED] = 0;
+        Service_Block h;
+        h.block.steel_limit = 400.0;
+        h.block.group_results[2].values[19] = c.sigma;
+        h.block.group_results[2].values[21] = -10000.0;
+        h.block.group_areas[0][5] = c.code;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_STRESS, 0, 1, false, nullptr), c.failed);
+        const Combination_Result &q = m->results[CHECK_STRESS][0];
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_STEEL_STRESS_GROUP + 2), c.sigma * 0.001);
+        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.failed);
+    }
+}
+
+TEST_F(Biaxial_Service, FatigueUtilisationToleranceAndTheUnusableList)
+{
+    m->check_fatigue = 1;
+    Table(CHECK_FATIGUE, {{0.0, 100.0}, {0.0, 50.0}});
+    const struct {
+        double u, stored, code;
+        int check_failed, type_failed;
+    } cases[] = {{1.0005, 1.0, 0.0, 0, 0}, {1.002, 1.002, 0.0, 1, 0}, {0.5, 0.5, -3.0, 1, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.u);
+        m->error_flags[RUN_CHECK_FAILED] = m->error_flags[CHECK_FATIGUE] = 0;
+        Service_Block h;
+        h.block.fatigue_concrete_values[2] = c.u;
+        h.block.group_areas[0][4] = c.code;
+        h.block.group_areas[2][4] = 1.5;
+        h.block.group_results[2].values[16] = 150000.0;
+        h.block.group_results[2].values[17] = -20000.0;
+        const int failed = Transfer_Biaxial_Results(m.get(), &h.block, CHECK_FATIGUE, -1, 2, false, nullptr);
+        EXPECT_EQ(failed, c.check_failed);
+        const double *sum = Fatigue_Summary(m.get());
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_U_C], c.stored);
+        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.check_failed);
+        EXPECT_EQ(m->error_flags[CHECK_FATIGUE], c.type_failed);
+        const double *fat = m->further_amounts.value;
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_GROUP_FIRST + 2], c.code < -0.1 ? 0.0 : 170.0);
+        EXPECT_DOUBLE_EQ(fat[AMOUNT_GROUP_FIRST + 2], c.code < -0.1 ? -1.0 : 5.5);
+    }
+}

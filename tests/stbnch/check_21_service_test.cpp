@@ -1,0 +1,416 @@
+// check_21_service_test.cpp - the service checks of a general section on
+// the rectangle 30/60 with four corner groups (d_1 = 5 cm on every face;
+// groups 0 and 1 at z = H, 2 and 3 at z = 0, calc21_rectangle.h), C30/37
+// and B500A under the recommended values: stresses in state I, the limit
+// tolerance and the capped group, the bar-diameter table, the crack width
+// and spacing, the minimum reinforcement of the faces, the fatigue concrete
+// rules and the summary columns of the sequence.
+//
+// Hand values of the section: A_s = 2 x 2.0106 = 4.0212 cm2 per tensioned
+// corner pair (2 phi 16 per group), E_cm = 22000 (38 / 10)^0.3 = 32837
+// N/mm2, alpha_e = 200000 / 32837 = 6.0908.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stbnch/check_21_internal.h"
+#include "tests/support/calc21_block.h"
+
+namespace {
+
+using calc21_test::Block;
+using calc21_test::Prepared;
+
+constexpr double AS_2PHI16 = 4.0212; // [cm2]
+
+// The rectangle 30/60 with 2 phi 16 in each group at z = 0 (groups 2, 3).
+void Rectangle_30_60(Block &block)
+{
+    Calc21_Block *b = block.b;
+    b->height = 60.0;
+    b->concrete_area = 0.18;
+    block.Rows({{0.0, -120.0, 0.0}});
+    block.Areas(0.0, 0.0, AS_2PHI16, AS_2PHI16);
+}
+
+void One_Row(Calc21_Combination_List *l, double n, double m_y, double m_z)
+{
+    ASSERT_EQ(Calc21_Alloc_Combinations(&l->rows, 1), -1);
+    l->count = 1;
+    l->rows[0] = Calc21_Combination_Row{1.0, n, m_y, m_z, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+struct Stress_Run {
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    int code = -1;
+    void Run(Calc21_Block *b, Prepared &p)
+    {
+        code = Check21_Stress(b, &b->stress_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
+                              CALC21_STATE.result);
+    }
+};
+
+} // namespace
+
+TEST(Check21_Stress, StateIStressesAndTheLimitTolerance)
+{
+    // Uncracked section with the bars as (alpha_e - 1) A_s: A_i = 1800 +
+    // 5.0908 x 8.0424 = 1840.94 cm2, centroid 30.556 cm from the compressed
+    // edge, I_i = 540000 + 1800 x 0.556^2 + 40.94 x 24.444^2 = 565020 cm4.
+    // M = 120 kNm: sigma_c = -12000 x 30.556 / 565020 = -0.6490 kN/cm2 at the
+    // compressed edge, +12000 x 29.444 / 565020 = +0.6253 at the tensioned
+    // one; at the bars sigma_s = alpha_e x 12000 x 24.444 / 565020 = 31.62
+    // N/mm2.
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->stress_switch = 2;
+    b->linear_concrete = 1;
+    b->bar_stiffness_mode = 2;
+    b->stress_raise_mode = 0;
+    One_Row(&b->stress_list, 0.0, -120.0, 0.0);
+    double law_before[ZIRURI_LAW_PARAMS];
+    Ziruri_Get_Law_Params(law_before, p.handles[b->outline_group]);
+
+    Stress_Run s;
+    s.Run(b, p);
+    ASSERT_EQ(s.code, 0);
+    EXPECT_NEAR(b->sigma_c_min, -6490.0, 5.0);
+    EXPECT_NEAR(b->sigma_c_max, 6253.0, 5.0);
+    const double sigma_s = b->group_results[2].values[19];
+    EXPECT_NEAR(sigma_s, 31620.0, 30.0);
+    EXPECT_NEAR(b->group_results[3].values[19], sigma_s, 1e-6);
+    EXPECT_EQ(b->group_results[0].values[19], 0.0); // no bars, no stress
+    EXPECT_EQ(b->service_state_set, 1);
+    // The linear concrete law is gone again.
+    double law_after[ZIRURI_LAW_PARAMS];
+    Ziruri_Get_Law_Params(law_after, p.handles[b->outline_group]);
+    for (int i = 0; i < ZIRURI_LAW_PARAMS; ++i)
+        EXPECT_EQ(law_after[i], law_before[i]) << i;
+
+    // A stress 1.0000002 times its limit exceeds it (-6 with linear
+    // concrete); 1.0000001 times and exactly the limit hold.
+    b->stress_raise_mode = 1;
+    b->steel_limit_on = 1;
+    for (const double over : {1.0000002, 1.0000001, 1.0}) {
+        SCOPED_TRACE(over);
+        b->steel_limit = sigma_s / 1000.0 / over;
+        Stress_Run t;
+        t.Run(b, p);
+        ASSERT_EQ(t.code, 0);
+        EXPECT_EQ(t.areas[0], over > 1.00000015 ? -6.0 : 0.0);
+        EXPECT_EQ(t.areas[2], AS_2PHI16);
+    }
+}
+
+TEST(Check21_Stress, RaisesUntilTheLimitHoldsAndStopsAtALargestArea)
+{
+    // Cracked section (the laws as built), M = 120 kNm: steel
+    // limit 0.8 f_yk = 400 N/mm2 holds with 2 phi 16 (about 290 N/mm2,
+    // z ~ 0.9 d = 49.5 cm: 120 / 0.495 / 8.04 = 301 N/mm2); a limit of 200
+    // N/mm2 asks for about 1.5 times the area.
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->stress_switch = 2;
+    b->stress_raise_mode = 1;
+    b->steel_limit_on = 1;
+    One_Row(&b->stress_list, 0.0, -120.0, 0.0);
+
+    b->steel_limit = 200.0;
+    Stress_Run raised;
+    raised.Run(b, p);
+    ASSERT_EQ(raised.code, 0);
+    ASSERT_GT(raised.areas[2], AS_2PHI16 * 1.3);
+    EXPECT_NEAR(raised.areas[2], raised.areas[3], 1e-9);
+    EXPECT_LE(b->group_results[2].values[19], 200000.0 * CHECK21_TOLERANCE);
+    EXPECT_GT(b->group_results[2].values[19], 190000.0); // raised by small steps, not far beyond
+    EXPECT_GT(b->group_results[2].values[18], 250000.0); // the first pass's stress kept
+
+    // Group 2 already at its largest area: -4, group 3 untouched.
+    b->groups[2].max_area = AS_2PHI16;
+    Stress_Run capped;
+    capped.Run(b, p);
+    ASSERT_EQ(capped.code, 0);
+    EXPECT_EQ(capped.areas[0], -4.0);
+    EXPECT_EQ(capped.areas[3], AS_2PHI16);
+    EXPECT_EQ(b->service_eps_1, 0.0);
+
+    // The stresses of one force triple leave the block's limits as they were.
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16}, stresses[CALC21_MAX_GROUPS] = {};
+    double c_min = 0.0, c_max = 0.0;
+    ASSERT_EQ(Check21_Stress_For_Forces(0.0, -120.0, 0.0, b, 0, 0, p.handles, CALC21_STATE.force_input,
+                                        CALC21_STATE.result, &c_min, areas, stresses, &c_max),
+              0);
+    EXPECT_NEAR(stresses[2] / 1000.0, 301.0, 20.0);
+    EXPECT_LT(c_min, -5000.0);
+    EXPECT_EQ(b->steel_limit, 200.0);
+    EXPECT_EQ(b->stress_switch, 2);
+    EXPECT_EQ(areas[2], AS_2PHI16);
+}
+
+TEST(Check21_Crack, BarDiameterTableOfTheRecommendedValues)
+{
+    // EN 1992-1-1 Table 7.2N, interpolated in sigma_s and then in w_k.
+    struct Case {
+        double wk, sigma;
+        int code;
+        double phi_or_raise;
+    } cases[] = {
+        {0.25, 300.0, 0, 9.0},          // 0.3: 11 (10 .. 12), 0.2: 7 (6 .. 8) -> 9
+        {0.3, 20.0, 0, 40.0},           // at or below 30 N/mm2: the 30 column
+        {0.4, 450.0, 0, 6.0},           // a corner of the table
+        {0.2, 430.0, 1, 430.0 / 400.0}, // 0.2 has no 450 value: raise by sigma / 400
+        {0.3, 500.0, 1, 500.0 / 450.0}, // above the table
+        {0.3, 450.3, 1, 1.001},         // at least 1.001
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sigma);
+        double phi = 0.0, raise = 0.0;
+        ASSERT_EQ(Check21_Table_Diameter(c.wk, c.sigma, &phi, &raise), c.code);
+        EXPECT_NEAR(c.code == 0 ? phi : raise, c.phi_or_raise, 1e-9);
+    }
+}
+
+TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
+{
+    // sigma_s = 292.31 N/mm2, A_c,eff = 2.5 x 5 x 30 / 2 = 187.5 cm2 per
+    // corner (h_c,ef = 2.5 (h - d), EN 1992-1-1, 7.3.2 (3)), rho = 4.0212 /
+    // 187.5 = 0.021447, f_ct,eff = f_ctm = 2.896, k_t 0.4: X = 0.4 x 2.896 /
+    // 0.021447 x (1 + 6.0908 x 0.021447) = 61.07, Delta sigma = 231.24
+    // (above 0.6 sigma_s = 175.39). Recommended (7.11): c = 5 - 0.8 = 4.2 cm,
+    // s_r,max = 3.4 x 42 + 0.8 x 0.5 x 0.425 x 16 / 0.021447 = 142.80 +
+    // 126.82 = 269.62 mm, w = 269.62 x 231.24 / 200000 = 0.3117 mm. German
+    // annex (k3 0, k4 1/3.6): s_r,max = 16 / (3.6 x 0.021447) = 207.23 mm,
+    // w = 0.2396 mm.
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.3;
+    b->kt_choice = 0;
+    const double fct = b->materials.concrete[0].fctm;
+    ASSERT_NEAR(fct, 2.896, 0.001);
+    Group_Check_Result g{};
+    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    EXPECT_NEAR(g.values[11], 269.62, 0.02);
+    EXPECT_NEAR(g.values[8], 0.3117, 0.0002);
+    EXPECT_NEAR(g.values[10], 231.24 / 200.0, 0.001);
+
+    // Short-term loading (k_t 0.6), sigma_s 100, rho 0.005, f_ct,eff 2.9:
+    // sigma_s - X = 100 - 0.6 x 2.9 / 0.005 x 1.0305 < 0, so (7.9)'s bound
+    // 0.6 sigma_s governs: 0.300 per mille (not (1 - k_t) sigma_s = 0.200).
+    b->kt_choice = 1;
+    b->fct_ratio_final_crack = 2.9 / fct;
+    Check21_Crack_Width(b, 2, 100.0, 100.0, 0.5, 0.5, &g);
+    EXPECT_NEAR(g.values[10], 0.300, 1e-9);
+
+    b->kt_choice = 0;
+    b->fct_ratio_final_crack = 1.0;
+    b->materials.annex->base_number = 1;
+    b->materials.annex->k3_crack = 0.0;
+    b->materials.annex->k4_crack = 1.0 / 3.6;
+    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    EXPECT_NEAR(g.values[11], 207.23, 0.02);
+    EXPECT_NEAR(g.values[8], 0.2396, 0.0002);
+}
+
+TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
+{
+    // M = -120 kNm puts z = 0 (groups 2, 3) in tension; the tensioned corner
+    // groups get A_c,eff = 187.5 cm2 (only M_y, k_2 = 0.5, cap h), the
+    // others none. The check's width and spacing are those of the group's
+    // stress (the formula checked above).
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = 0;
+    b->kc_choice = 0;
+    b->k_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.3;
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    const Group_Check_Result &g2 = b->group_results[2];
+    EXPECT_NEAR(g2.values[7], 187.5, 1e-9);
+    EXPECT_EQ(b->group_results[0].values[7], 0.0);
+    EXPECT_EQ(b->group_results[0].values[8], 0.0);
+    const double sigma = g2.values[0];
+    EXPECT_NEAR(sigma, 292.0, 15.0); // z about 0.87 d: 120 / 0.478 / 8.04 = 312, less with concrete in tension
+    Group_Check_Result hand{};
+    Check21_Crack_Width(b, 2, sigma, 187.5, AS_2PHI16, 0.5, &hand);
+    EXPECT_NEAR(g2.values[8], hand.values[8], 1e-12);
+    EXPECT_NEAR(g2.values[11], hand.values[11], 1e-12);
+
+    // Minimum reinforcement (EN 1992-1-1, (7.1) with (7.6N) and Table 7.2N,
+    // w_k 0.3, phi 16, k_c 0.4 in bending, f_ct,eff 2.896):
+    // bottom face (depth 60): k = 1 - 0.35 x 30 / 50 = 0.79, A_ct = 30 x 30 =
+    // 900 cm2, phi*_s = 16 x 2 x 5 / (0.4 x 30) = 13.33 mm -> sigma_s =
+    // 280 - 40 x 1.333 / 4 = 266.67, A_s,min = 0.4 x 0.79 x 2.896 x 900 /
+    // 266.67 = 3.089 cm2; side face (depth 30): k = 1.0, A_ct = 60 x 15 = 900,
+    // phi*_s = 16 x 10 / (0.4 x 15) = 26.67 -> sigma_s = 200 - 40 x 1.667 / 7
+    // = 190.48, A_s,min = 0.4 x 2.896 x 900 / 190.48 = 5.473 cm2. Every
+    // corner group takes half the larger of its two faces: 2.737 cm2.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(minimum[k], 0.5 * 5.473, 0.01) << k;
+    EXPECT_NEAR(areas[2], AS_2PHI16, 1e-12); // above its minimum
+    EXPECT_NEAR(areas[0], 0.5 * 5.473, 0.01);
+    EXPECT_NEAR(width[2], AS_2PHI16, 1e-12);
+
+    // A given k_c of 0.4 gives the same as the computed bending k_c.
+    b->kc_choice = 3;
+    CHECK21_KC_GIVEN = 0.4;
+    double again[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16}, min2[CALC21_MAX_GROUPS] = {};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, again, min2, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(min2[k], minimum[k], 1e-9) << k;
+    Check21_Reset_State();
+
+    // More than four groups: no crack-width check can be made, and it must
+    // not read as passed.
+    b->group_count = 5;
+    double five[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16, 1.0};
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, five, min2, width, CALC21_STATE.force_input,
+                            CALC21_STATE.result),
+              0);
+    EXPECT_EQ(five[0], -1.0);
+    b->group_count = 4;
+}
+
+TEST(Check21_Fatigue, SteelRangeRaisingAndTheUnusableList)
+{
+    // f_cd,fat = k_1 beta_cc alpha_cc f_ck / gamma_c,fat (1 - f_ck / 250)
+    // (EN 1992-1-1, (6.76)) with the recommended k_1 0.85, alpha_cc 1.0 and
+    // gamma_c,fat 1.5 where the block holds none: 0.85 x 30 / 1.5 x 0.88 =
+    // 14.96 N/mm2. The pair M = 120 / 40 kNm on the cracked section: the
+    // steel stress about in proportion, 294.5 (the crack test's stress) and
+    // about a third of it, so a range near 196 N/mm2 (gamma_F,fat 1.0).
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    b->fatigue_on = 2;
+    b->fatigue_steel_on = 1;
+    b->fatigue_concrete_on = 1;
+    b->fatigue_raise_on = 1;
+    b->fatigue_range = 1000.0; // no raise
+    Calc21_Combination_List &l = b->fatigue_list;
+    ASSERT_EQ(Calc21_Alloc_Combinations(&l.rows, 2), -1);
+    l.count = 2;
+    l.rows[0] = Calc21_Combination_Row{1.0, 0.0, -120.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    l.rows[1] = Calc21_Combination_Row{1.0, 0.0, -40.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+    auto run = [&](double *areas) {
+        return Check21_Fatigue(b, &b->fatigue_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
+                               CALC21_STATE.result);
+    };
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(areas), 0);
+    EXPECT_NEAR(b->fcd_fat, 14.96, 1e-9);
+    const double *v = b->group_results[2].values;
+    const double range = (v[16] - v[17]) / 1000.0;
+    EXPECT_NEAR(range, 196.0, 8.0);
+    EXPECT_EQ(areas[2], AS_2PHI16);
+    // The concrete: compression at the edge under both moments, E above
+    // the stress ratio's share alone.
+    EXPECT_GT(b->fatigue_concrete_values[1], b->fatigue_concrete_values[0]);
+    EXPECT_GT(b->fatigue_concrete_values[2], 0.43 * std::sqrt(1.0 - 1.0 / 2.5));
+    EXPECT_EQ(b->fatigue_concrete_values[4], 1.0);
+
+    // A permissible range of 150 N/mm2 (gamma_s,fat 1.15: 130.4) asks for
+    // about 196 / 130.4 = 1.5 times the area; the raised range holds.
+    b->fatigue_range = 150.0;
+    double raised[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(raised), 0);
+    EXPECT_GT(raised[2], 1.35 * AS_2PHI16);
+    EXPECT_LE((v[16] - v[17]) / 1000.0, 150.0 / 1.15 * CHECK21_TOLERANCE);
+    EXPECT_NEAR(v[14] - v[15], range * 1000.0, 1e-6); // the first pass kept
+
+    // One combination gives no range: -3 in the fatigue column, areas kept.
+    l.count = 1;
+    double one[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(one), 0);
+    EXPECT_EQ(b->group_areas[0][4], -3.0);
+    EXPECT_EQ(one[2], AS_2PHI16);
+    l.count = 2;
+}
+
+TEST(Calc21_Service_Checks, SummaryColumnsMarksAndDiagrams)
+{
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    for (int k = 0; k < 4; ++k)
+        b->group_areas[k][0] = b->groups[k].base_area;
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    One_Row(&b->stress_list, 0.0, -120.0, 0.0);
+    const std::string sed = block.dir.Path() + "/POS_01_SED.vev";
+
+    // No check switched on: only the totals; the diagram list stays open.
+    CALC21_SED_FILE = fopen(sed.c_str(), "w");
+    ASSERT_NE(CALC21_SED_FILE, nullptr);
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_NE(CALC21_SED_FILE, nullptr);
+    EXPECT_NEAR(b->total_reinforcement, 2.0 * AS_2PHI16, 1e-12);
+    EXPECT_NEAR(b->group_areas[2][7], AS_2PHI16, 1e-12);
+
+    // Crack (minimum reinforcement, w_k 0.4 holds), fatigue without raise
+    // and stresses within 400 N/mm2: the top groups take the minimum
+    // reinforcement in column 3, nothing else changes. As in the crack test
+    // with the w_k = 0.4 row of Table 7.2N: the side face's phi*_s = 26.67
+    // mm gives sigma_s = 240 - 40 x 6.667 / 12 = 217.78 N/mm2, A_s,min =
+    // 0.4 x 2.896 x 900 / 217.78 = 4.787 cm2, half of it 2.394 cm2 (the
+    // bottom face's 306.67 N/mm2 gives less); total = 2 x 2.394 + 2 x
+    // 4.0212 = 12.830 cm2. The diagrams are written and the list closed.
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = 1;
+    b->kc_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.4;
+    b->stress_switch = 2;
+    b->stress_raise_mode = 1;
+    b->steel_limit_on = 1;
+    b->steel_limit = 400.0;
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_EQ(CALC21_SED_FILE, nullptr);
+    EXPECT_GT(std::filesystem::file_size(sed), 100u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(b->group_areas[k][3], 2.394, 0.01) << k;
+        EXPECT_NEAR(b->group_areas[k + 2][3], 0.0, 0.0) << k; // crack area equal to the designed area
+        EXPECT_EQ(b->group_areas[k][5], 0.0);
+        EXPECT_EQ(b->group_areas[k + 2][5], 0.0);
+    }
+    EXPECT_NEAR(b->total_reinforcement, 2.0 * 2.394 + 2.0 * AS_2PHI16, 0.02);
+    EXPECT_NEAR(b->group_areas[0][7], b->group_areas[0][3], 1e-12);
+
+    // A crack limit that the largest areas cannot meet (w_k 0.1, groups at
+    // their largest area): -4 in the crack column, -5 where the later
+    // checks did not run, and the group total failed.
+    b->wk = 0.1;
+    b->fatigue_on = 2;
+    b->groups[2].max_area = b->groups[3].max_area = AS_2PHI16;
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    EXPECT_EQ(b->group_areas[0][3], -4.0);
+    EXPECT_EQ(b->group_areas[0][4], -5.0);
+    EXPECT_EQ(b->group_areas[0][5], -5.0);
+    EXPECT_EQ(b->group_areas[0][7], -1.0);
+}
