@@ -8,6 +8,8 @@
 #include "frame/main_loop.h"
 #include "frame/register_pages.h"
 #include "frame/screen_palette.h"
+#include "pages/load_table.h"
+#include "pages/page1_coord_table.h"
 #include "pages/page_field_table.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/scripted_gui.h"
@@ -29,6 +31,10 @@ class RegisterPages : public testing::Test {
     }
     void TearDown() override
     {
+        // The pages open their tables; close them into this test's model,
+        // else the next test's form transfer reads them into its own.
+        Load_Tables_Store_All(m.get());
+        Page1_Coord_Table_Store(m.get());
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         RESULTS_VALID = 0;
