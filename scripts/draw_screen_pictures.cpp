@@ -915,9 +915,10 @@ void Symbol(cairo_t *cr, double cx, double y, const char *main, const char *sub,
 
 // The force columns of the tables: the left edges of the six value cells in
 // the picture (the rows start 5 pixels right of the picture, the cells at
-// 47 + 82 c), the cell width, and the left edge of the name column.
+// 47 + 82 c), the width of a cell's field "%8.1f" on the screen, and the
+// left edge of the name column.
 const int FORCE_CELL[6] = {52, 134, 216, 298, 380, 462};
-const int FORCE_CELL_WIDTH = 76;
+const int FORCE_CELL_WIDTH = 64;
 const int NAME_CELL = 544;
 
 // 925 x 65: what every unit shares. The groups (normal force, bending about
@@ -947,9 +948,9 @@ Picture Draw_Force_Table_Head()
         const double cx = FORCE_CELL[c] + FORCE_CELL_WIDTH / 2.0;
         Symbol(cr, cx, 38, MAIN[c], SUB[c], 14, BLACK);
         if (c > 0)
-            Box(cr, FORCE_CELL[c] - 3, 24, FORCE_CELL[c] - 3, 60, {204, 204, 204});
+            Box(cr, FORCE_CELL[c] - 9, 24, FORCE_CELL[c] - 9, 60, {204, 204, 204});
     }
-    Box(cr, NAME_CELL - 3, 24, NAME_CELL - 3, 60, {204, 204, 204});
+    Box(cr, NAME_CELL - 9, 24, NAME_CELL - 9, 60, {204, 204, 204});
     Text_Left(cr, 8, 38, "Nr.", 11, false, DARK);
     Text_Left(cr, NAME_CELL + 6, 38, "Bezeichnung", 13, true, BLACK);
     Text_Left(cr, NAME_CELL + 6, 57, "der Schnittgrößenkombination", 11, false, DARK);
