@@ -18,23 +18,13 @@ Ziruri_Law *_Add_Law_Copy(Ziruri_Section *section, const char *name)
         return nullptr;
     copy->header.number = 0;
     copy->header.ref_count = 0; // the copy belongs to the section; the built-in count stays behind
-    if (!Ziruri_Add_Law(section, copy)) {
-        Ziruri_Free_Law(copy);
-        return nullptr;
-    }
-    return copy;
+    return Ziruri_Adopt_Law(section, copy);
 }
 
 // Adds a new group to the section; frees it when that fails.
 bool _Add_Group(Ziruri_Section *section, Ziruri_Group *group)
 {
-    if (group == nullptr)
-        return false;
-    if (!Ziruri_Add_Group(section, group)) {
-        Ziruri_Free_Group(group);
-        return false;
-    }
-    return true;
+    return Ziruri_Adopt_Group(section, group) != nullptr;
 }
 
 // The closed polygon as an area group of the law.

@@ -194,6 +194,24 @@ Ziruri_Edge *Ziruri_Add_New_Edge(Ziruri_Section *section, int32_t type, Ziruri_N
     return edge;
 }
 
+Ziruri_Law *Ziruri_Adopt_Law(Ziruri_Section *section, Ziruri_Law *law)
+{
+    if (law && !Ziruri_Add_Law(section, law)) {
+        Ziruri_Free_Law(law);
+        return nullptr;
+    }
+    return law;
+}
+
+Ziruri_Group *Ziruri_Adopt_Group(Ziruri_Section *section, Ziruri_Group *group)
+{
+    if (group && !Ziruri_Add_Group(section, group)) {
+        Ziruri_Free_Group(group);
+        return nullptr;
+    }
+    return group;
+}
+
 // clang-format off
 int Ziruri_Add_Node(Ziruri_Section *s, Ziruri_Node *e) { return List_Add(s, NODES, e); }
 int Ziruri_Add_Edge(Ziruri_Section *s, Ziruri_Edge *e) { return List_Add(s, EDGES, e); }

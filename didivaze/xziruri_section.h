@@ -37,6 +37,10 @@ int Ziruri_Add_Group(Ziruri_Section *section, Ziruri_Group *group);
 Ziruri_Node *Ziruri_Add_New_Node(Ziruri_Section *section, int32_t type, double y, double z);
 Ziruri_Edge *Ziruri_Add_New_Edge(Ziruri_Section *section, int32_t type, Ziruri_Node *from, Ziruri_Node *to,
                                  double stich);
+// The law (group) added to the section; a null one gives null, and one
+// the section does not take is released: null.
+Ziruri_Law *Ziruri_Adopt_Law(Ziruri_Section *section, Ziruri_Law *law);
+Ziruri_Group *Ziruri_Adopt_Group(Ziruri_Section *section, Ziruri_Group *group);
 // remove the n-th: takes it out (the later ones move down) and answers it
 // without releasing anything; null outside the list.
 Ziruri_Node *Ziruri_Remove_Node(Ziruri_Section *section, int index);

@@ -30,23 +30,11 @@ struct Builder {
     }
     bool Law(Ziruri_Law *law)
     {
-        if (!law)
-            return false;
-        if (!Ziruri_Add_Law(s, law)) {
-            Ziruri_Free_Law(law);
-            return false;
-        }
-        return true;
+        return Ziruri_Adopt_Law(s, law) != nullptr;
     }
     bool Group(Ziruri_Group *group)
     {
-        if (!group)
-            return false;
-        if (!Ziruri_Add_Group(s, group)) {
-            Ziruri_Free_Group(group);
-            return false;
-        }
-        return true;
+        return Ziruri_Adopt_Group(s, group) != nullptr;
     }
     // Closed outline through the points (m) as area group 1 of the law.
     bool Outline(Ziruri_Law *law, int n, const double (*p)[2])

@@ -68,22 +68,12 @@ bool Rectangle_Of(const Calc21_Block *b, double *H, double *w)
 // A law the section takes, or false (the law is released then).
 bool Add_Law(Ziruri_Section *s, Ziruri_Law *law)
 {
-    if (!law)
-        return false;
-    if (!Ziruri_Add_Law(s, law)) {
-        Ziruri_Free_Law(law);
-        return false;
-    }
-    return true;
+    return Ziruri_Adopt_Law(s, law) != nullptr;
 }
 
 Ziruri_Group *Add_Group(Ziruri_Section *s, Ziruri_Group *g)
 {
-    if (g && !Ziruri_Add_Group(s, g)) {
-        Ziruri_Free_Group(g);
-        return nullptr;
-    }
-    return g;
+    return Ziruri_Adopt_Group(s, g);
 }
 
 // The rectangle with its bars; false when a part cannot be made.

@@ -39,12 +39,6 @@ int Groups(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
 }
 
-void Type_Failed(Section_Model *m)
-{
-    m->error_flags[CHECK_FIRE] = 1;
-    m->error_flags[RUN_CHECK_FAILED] = 1;
-}
-
 // n records into the model's owned array `slot`; the program ends when
 // memory runs out.
 template <typename T> void Copy_Array(Section_Model *m, int slot, const T *source, int n)
@@ -143,7 +137,7 @@ int Transfer_Table(Section_Model *m, const Calc21_Block *b, Combination_Result &
     Q(q, RESULT_FIRE_UTILISATION_MAX) = mu_max;
     const bool failed = mu < -0.1 || mu_max < -0.1 || mu_max + 0.001 < mu;
     if (failed)
-        Type_Failed(m);
+        Mark_Check_Type_Failed(m, CHECK_FIRE);
     if (s && m->output_control.detail_level > 0)
         Design_Fire_Resistance_Class(b, s, m->output_control.detail_level, ENGINE_GENERAL);
     return failed ? 1 : 0;

@@ -37,22 +37,6 @@ int Groups(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
 }
 
-int Error_Code(double v)
-{
-    return v < 0.0 ? static_cast<int>(std::min(-v, 1.0e9)) : 0;
-}
-
-void Check_Failed(Section_Model *m)
-{
-    m->error_flags[RUN_CHECK_FAILED] = 1;
-}
-
-void Type_Failed(Section_Model *m, int type)
-{
-    m->error_flags[type] = 1;
-    Check_Failed(m);
-}
-
 // The checks start from the start areas of the groups.
 void Base_From_Start(Section_Model *m, const Calc21_Block *b)
 {
@@ -117,11 +101,11 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
         if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -0.001 * b->sigma_c_min >= b->concrete_limit + 0.001)
             failed = true;
     }
-    if (Error_Code(std::min(first, 0.0)) >= 1) {
-        Type_Failed(m, CHECK_STRESS);
+    if (Result_Error_Code(std::min(first, 0.0)) >= 1) {
+        Mark_Check_Type_Failed(m, CHECK_STRESS);
         failed = true;
     } else if (failed) {
-        Check_Failed(m);
+        Mark_Check_Failed(m);
     }
     Sum_Result_Reinforcement(m, &q->amounts);
     if (s && m->output_control.detail_level > 0) {
@@ -166,9 +150,9 @@ int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s
             Q(*q, RESULT_CRACK_WIDTH_GROUP + k) = v[8];
         }
     }
-    const int code = Error_Code(std::min(first, 0.0));
+    const int code = Result_Error_Code(std::min(first, 0.0));
     if (first < ERROR_BELOW)
-        Type_Failed(m, CHECK_CRACK);
+        Mark_Check_Type_Failed(m, CHECK_CRACK);
     Sum_Result_Reinforcement(m, &q->amounts);
     if (s && m->output_control.detail_level > 0)
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, s, m->output_control.detail_level,
@@ -262,7 +246,7 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
         }
     }
     if (first < ERROR_BELOW) {
-        Type_Failed(m, CHECK_FATIGUE);
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
     }
     // Concrete (EN 1992-1-1, 6.8.7): the governing point's terms, the
@@ -274,10 +258,10 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
     sum[FATIGUE_U_C2_LIMIT] = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
     double u = cv[2];
     if (u < -0.001) {
-        Type_Failed(m, CHECK_FATIGUE);
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
     } else if (u > 1.001) {
-        Check_Failed(m);
+        Mark_Check_Failed(m);
         failed = true;
     } else if (u > 1.0) {
         u = 1.0;
@@ -291,7 +275,7 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
         fat[AMOUNT_LINKS_SHEAR] = -1.0;
         sum[FATIGUE_RANGE_LINKS_Y] = sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
         sum[FATIGUE_U_CV] = sum[FATIGUE_U_Y_CV] = -1.0;
-        Type_Failed(m, CHECK_FATIGUE);
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
         if (s)
             Vev_Error_Line(s, "Ermüdungsnachweis für die Querkraft nicht ermittelbar");

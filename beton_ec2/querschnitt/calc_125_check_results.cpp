@@ -43,23 +43,6 @@ double &Q(Combination_Result &r, int entry)
     return *Result_Entry(&r, entry);
 }
 
-// Error code of a value: the integer part of -v for v below 0.
-int Error_Code(double v)
-{
-    return v < 0.0 ? static_cast<int>(std::min(-v, 1.0e9)) : 0;
-}
-
-void Check_Failed(Section_Model *m)
-{
-    m->error_flags[RUN_CHECK_FAILED] = 1;
-}
-
-void Type_Failed(Section_Model *m, int type)
-{
-    m->error_flags[type] = 1;
-    Check_Failed(m);
-}
-
 struct Transfer {
     Section_Model *m;
     Calc15_Block *b;
@@ -180,11 +163,11 @@ int Transfer_Stress(const Transfer &t, Combination_Result &q)
         if (Q(q, RESULT_CONCRETE_TENSION) > m->sigma_ct + 0.001)
             failed = 1;
     }
-    const int code = Error_Code(d1);
+    const int code = Result_Error_Code(d1);
     if (code > 0)
         failed = 1;
     if (code > 0 || Stress_Limit_Exceeded(b))
-        Type_Failed(m, CHECK_STRESS);
+        Mark_Check_Type_Failed(m, CHECK_STRESS);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Stress_Check_Results(b, t.s, SERVICE_ENGINE_STANDARD);
@@ -258,10 +241,10 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
     }
     // Every code fails the check, 4 as well: a limit not reached within the
     // limits of the reinforcement is no result.
-    const int code = Error_Code(d1);
+    const int code = Result_Error_Code(d1);
     const int failed = code > 0 ? 1 : 0;
     if (failed)
-        Type_Failed(m, CHECK_CRACK);
+        Mark_Check_Type_Failed(m, CHECK_CRACK);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, t.s, t.detail,
@@ -290,7 +273,7 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         Q(q, Q_TOP) = d1 < -0.1 ? d1 : t.as0_top + d2;
         Q(q, RESULT_TIGHT_X_MIN_BOTTOM) = r.tightness_x[0] < -0.1 ? 0.0 : r.tightness_x[0];
         Q(q, RESULT_TIGHT_X_MIN_TOP) = r.tightness_x[1] < -0.1 ? 0.0 : r.tightness_x[1];
-        code = Error_Code(d1);
+        code = Result_Error_Code(d1);
         failed = code > 0 ? 1 : failed;
     }
     if (b->crack_switch) {
@@ -312,11 +295,11 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
             Q(q, RESULT_TIGHT_WIDTH_BOTTOM) = r.crack_wk[0];
             Q(q, RESULT_TIGHT_WIDTH_TOP) = r.crack_wk[1];
         }
-        code = Error_Code(c1);
+        code = Result_Error_Code(c1);
         failed = code > 0 ? 1 : failed;
     }
     if (failed)
-        Type_Failed(m, CHECK_TIGHTNESS);
+        Mark_Check_Type_Failed(m, CHECK_TIGHTNESS);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Tightness_Check_Results(t.s, t.detail);
@@ -466,7 +449,7 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         Q(q, RESULT_FIRE_UTILISATION) = mu;
         Q(q, RESULT_FIRE_UTILISATION_MAX) = mu_max;
         if (mu_max < -0.1 || mu < -0.1 || mu_max + 0.001 < mu)
-            Type_Failed(m, CHECK_FIRE);
+            Mark_Check_Type_Failed(m, CHECK_FIRE);
         if (t.s && t.detail > 0)
             Design_Fire_Resistance_Class(b, t.s, t.detail, SERVICE_ENGINE_STANDARD);
         return driver_result != 0 ? 1 : 0;
@@ -488,10 +471,10 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
     int code = 0;
     const int first = t.circle ? Q_OUTER : Q_BOTTOM, second = t.circle ? Q_INNER : Q_TOP;
     if (Q(q, first) < 0.0) {
-        code = Error_Code(Q(q, first));
+        code = Result_Error_Code(Q(q, first));
         Q(q, first) = -1.0;
     } else if (Q(q, second) < 0.0) {
-        code = Error_Code(Q(q, second));
+        code = Result_Error_Code(Q(q, second));
         Q(q, second) = -1.0;
     }
     if (code == 10) {
@@ -545,9 +528,9 @@ double Range(double first, double second)
 double Utilisation(Section_Model *m, double u)
 {
     if (u < -0.001)
-        Type_Failed(m, CHECK_FATIGUE);
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
     else if (u > 1.001)
-        Check_Failed(m);
+        Mark_Check_Failed(m);
     else if (u > 1.0)
         u = 1.0;
     return u;
@@ -599,11 +582,11 @@ void Fatigue_Values(const Transfer &t)
     if (a > 0.0 && c > 0.0) {
         ratio = a / (limit * c);
         if (ratio > 1.001)
-            Check_Failed(m);
+            Mark_Check_Failed(m);
         else if (ratio > 1.0)
             ratio = 1.0;
     } else {
-        Type_Failed(m, CHECK_FATIGUE);
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
     }
     sum[FATIGUE_U_CV] = ratio;
     sum[FATIGUE_SHEAR_LIMIT] = limit;

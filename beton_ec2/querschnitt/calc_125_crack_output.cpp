@@ -21,12 +21,6 @@ bool Restraint_With_Minimum(const Calc15_Block *b)
     return b->crack_settings[1] == 0 || b->crack_settings[1] == 1;
 }
 
-// Error code of a result value: the integer part of -v for v below 0.
-int Error_Code(double v)
-{
-    return static_cast<int>(-std::min(v, 0.0));
-}
-
 // One face of the standard block: its letter, its position in the result
 // area and its permitted crack width (crack_width[0] top, [1] bottom).
 struct Face {
@@ -261,7 +255,7 @@ int General_Error(const Calc21_Block *b)
 {
     if (b->group_count < 1)
         return 0;
-    return Error_Code(std::min(b->group_areas[0][AREA_CRACK_ADDITION], b->group_areas[0][AREA_CRACK]));
+    return Result_Error_Code(std::min(b->group_areas[0][AREA_CRACK_ADDITION], b->group_areas[0][AREA_CRACK]));
 }
 
 bool General_With_Minimum(const Calc21_Block *b)
@@ -402,7 +396,7 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
     if (engine == SERVICE_ENGINE_STANDARD) {
         const Calc15_Block *b = static_cast<const Calc15_Block *>(block);
         Crack_Parts(minimum_part && Restraint_With_Minimum(b), crack_width_part != 0,
-                    Error_Code(b->result.crack_add_as[0]), false, stream,
+                    Result_Error_Code(b->result.crack_add_as[0]), false, stream,
                     [&] { Minimum_Part(b, detail_level, stream); }, [&] { Forces_Line(b, stream); },
                     [&] { Width_Part(b, stream); });
         return;

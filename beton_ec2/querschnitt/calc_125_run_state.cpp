@@ -2,6 +2,7 @@
 // calculation run (contracts in calc_125_run_state.h).
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -47,4 +48,20 @@ int Check_Only_Mode(const Section_Model *model, int type)
     default:
         return 0;
     }
+}
+
+int Result_Error_Code(double v)
+{
+    return v < 0.0 ? static_cast<int>(std::min(-v, 1.0e9)) : 0;
+}
+
+void Mark_Check_Failed(Section_Model *model)
+{
+    model->error_flags[RUN_CHECK_FAILED] = 1;
+}
+
+void Mark_Check_Type_Failed(Section_Model *model, int type)
+{
+    model->error_flags[type] = 1;
+    Mark_Check_Failed(model);
 }

@@ -49,3 +49,13 @@ int Model_Designs_Uniaxial(const Section_Model *model);
 // raising the reinforcement: the stress, crack, tightness or fatigue check
 // with its check-only switch on; else 0 (also for null).
 int Check_Only_Mode(const Section_Model *model, int type);
+
+// Error code of a result value: the integer part of -v for v below 0 (at
+// most 1e9), else 0.
+int Result_Error_Code(double v);
+
+// Marks a check of the run as not satisfied (RUN_CHECK_FAILED).
+void Mark_Check_Failed(Section_Model *model);
+
+// Marks check type `type` as failed and the run's check as not satisfied.
+void Mark_Check_Type_Failed(Section_Model *model, int type);

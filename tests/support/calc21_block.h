@@ -20,6 +20,7 @@
 #include "didivaze/xziruri_section.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "material/stbmat.h"
 #include "platform/log.h"
 #include "didivaze/xziruri_current.h"
 #include "stbnch/calc_21_driver.h"
@@ -110,8 +111,9 @@ class Block {
 struct Prepared {
     Ziruri_Group *handles[MSQ_HANDLE_COUNT] = {};
     Ziruri_Section *section = nullptr;
+    Calc21_Block *block = nullptr;
 
-    explicit Prepared(Calc21_Block *b)
+    explicit Prepared(Calc21_Block *b) : block(b)
     {
         EXPECT_EQ(Calc21_Check_Plausibility(b, nullptr), 0);
         EXPECT_EQ(Calc21_Build_Section(b, handles, &section), 1);
@@ -121,10 +123,14 @@ struct Prepared {
         EXPECT_EQ(Calc21_Prepare_Calculation(b, section, handles), 0);
         Ziruri_Set_Current("", "", "", section, 1, 1);
     }
+    // The plausibility step switched the material set to the design
+    // values and kept the values it found; a run gives them back at its
+    // end, and so does the fixture (else the next test finds them kept).
     ~Prepared()
     {
         Ziruri_Clear_Current();
         Ziruri_Free_Section(section);
+        Stbmat_Restore(&block->materials);
     }
     Prepared(const Prepared &) = delete;
     Prepared &operator=(const Prepared &) = delete;
