@@ -1109,18 +1109,6 @@ Picture Draw_Import_Buttons()
     return p;
 }
 
-// The outline of a flanged section in a 160 x h sketch: web from wx0 to
-// wx1, flange from fx0 to fx1 between the heights fy0 and fy1, web from y0
-// to y1. Old concrete darker, the flange lighter where it is cast later.
-void Section_Outline(cairo_t *cr, int fx0, int fx1, int fy0, int fy1, int wx0, int wx1, int y0, int y1, Rgb fill)
-{
-    Box(cr, fx0, fy0, fx1, fy1, fill);
-    Box(cr, wx0, y0, wx1, y1, fill);
-    Frame(cr, fx0, fy0, fx1, fy1, DARK);
-    Frame(cr, wx0, y0, wx1, y1, DARK);
-    Box(cr, wx0 + 1, std::max(fy0, y0) + (fy0 < y0 ? 0 : 0), wx1 - 1, std::min(fy1, y1), fill);
-}
-
 // A dashed red cut between (x0, y0) and (x1, y1).
 void Cut(cairo_t *cr, double x0, double y0, double x1, double y1)
 {
@@ -1132,6 +1120,29 @@ void Cut(cairo_t *cr, double x0, double y0, double x1, double y1)
 
 const Rgb CONCRETE = {204, 204, 204}, IN_SITU = {255, 255, 204};
 
+// One flange of a flange sketch: fx0..fx1 between the heights fy0 and fy1,
+// on the web wx0..wx1 that stands from y0 to y1; the cuts beside the web,
+// h_f at hf_x and, with `shear`, the longitudinal shear into the cuts and
+// v_Ed, the labels on the row label_y.
+void Flange(cairo_t *cr, int fx0, int fx1, int fy0, int fy1, int wx0, int wx1, int y0, int y1, int hf_x,
+            int label_y, bool shear)
+{
+    Box(cr, fx0, fy0, fx1, fy1, CONCRETE);
+    Frame(cr, fx0, fy0, fx1, fy1, DARK);
+    Box(cr, wx0, y0, wx1, y1, CONCRETE);
+    Frame(cr, wx0, y0, wx1, y1, DARK);
+    Box(cr, wx0 + 1, std::max(fy0, y0), wx1 - 1, std::min(fy1, y1), CONCRETE);
+    Cut(cr, wx0, fy0 - 2, wx0, fy1 + 2);
+    Cut(cr, wx1, fy0 - 2, wx1, fy1 + 2);
+    Symbol(cr, hf_x, label_y, "h", "f", 12, NAVY);
+    if (!shear)
+        return;
+    const int mid = (fy0 + fy1) / 2;
+    Arrow(cr, wx0 - 25, mid, wx0 - 5, mid, RED, false);
+    Arrow(cr, wx1 + 25, mid, wx1 + 5, mid, RED, false);
+    Symbol(cr, 35, label_y, "v", "Ed", 12, RED);
+}
+
 // The flange connections (EN 1992-1-1, 6.2.4): the section with the cuts
 // between web and flanges, the flange thickness h_f and the longitudinal
 // shear v_Ed in the cut. type 0 T-beam (flange on top), 1 upstand beam
@@ -1142,30 +1153,14 @@ Picture Draw_Flange_Sketch(int type)
     Canvas canvas(w, h);
     cairo_t *cr = canvas.cr;
     const int wx0 = 65, wx1 = 95;
-    if (type == 0 || type == 2) {
-        Section_Outline(cr, 10, 150, 10, 28, wx0, wx1, 10, type == 2 ? 110 - 18 : 95, CONCRETE);
-        Cut(cr, wx0, 8, wx0, 30);
-        Cut(cr, wx1, 8, wx1, 30);
-        Symbol(cr, 135, 46, "h", "f", 12, NAVY);
-        Arrow(cr, 40, 19, 60, 19, RED, false);
-        Arrow(cr, 120, 19, 100, 19, RED, false);
-        Symbol(cr, 35, 46, "v", "Ed", 12, RED);
-    }
-    if (type == 1) {
-        Section_Outline(cr, 10, 150, 77, 95, wx0, wx1, 10, 95, CONCRETE);
-        Cut(cr, wx0, 75, wx0, 97);
-        Cut(cr, wx1, 75, wx1, 97);
-        Symbol(cr, 135, 70, "h", "f", 12, NAVY);
-        Arrow(cr, 40, 86, 60, 86, RED, false);
-        Arrow(cr, 120, 86, 100, 86, RED, false);
-        Symbol(cr, 35, 70, "v", "Ed", 12, RED);
-    }
+    if (type == 0)
+        Flange(cr, 10, 150, 10, 28, wx0, wx1, 10, 95, 135, 46, true);
+    if (type == 1)
+        Flange(cr, 10, 150, 77, 95, wx0, wx1, 10, 95, 135, 70, true);
     if (type == 2) {
-        Section_Outline(cr, 25, 135, 92, 110, wx0, wx1, 10, 110, CONCRETE);
-        Box(cr, wx0 + 1, 28, wx1 - 1, 92, CONCRETE);
-        Cut(cr, wx0, 90, wx0, 112);
-        Cut(cr, wx1, 90, wx1, 112);
-        Symbol(cr, 145, 106, "h", "f", 12, NAVY);
+        Flange(cr, 10, 150, 10, 28, wx0, wx1, 10, 110, 135, 46, true);
+        Flange(cr, 25, 135, 92, 110, wx0, wx1, 10, 110, 145, 106, false);
+        Box(cr, wx0 + 1, 11, wx1 - 1, 109, CONCRETE); // one web through both flanges
     }
     return On_White(canvas, w, h);
 }
