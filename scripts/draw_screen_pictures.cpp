@@ -1120,6 +1120,13 @@ void Cut(cairo_t *cr, double x0, double y0, double x1, double y1)
 
 const Rgb CONCRETE = {204, 204, 204}, IN_SITU = {255, 255, 204};
 
+// A filled box with a dark outline.
+void Block(cairo_t *cr, int x0, int y0, int x1, int y1, Rgb fill)
+{
+    Box(cr, x0, y0, x1, y1, fill);
+    Frame(cr, x0, y0, x1, y1, DARK);
+}
+
 // One flange of a flange sketch: fx0..fx1 between the heights fy0 and fy1,
 // on the web wx0..wx1 that stands from y0 to y1; the cuts beside the web,
 // h_f at hf_x and, with `shear`, the longitudinal shear into the cuts and
@@ -1127,10 +1134,8 @@ const Rgb CONCRETE = {204, 204, 204}, IN_SITU = {255, 255, 204};
 void Flange(cairo_t *cr, int fx0, int fx1, int fy0, int fy1, int wx0, int wx1, int y0, int y1, int hf_x,
             int label_y, bool shear)
 {
-    Box(cr, fx0, fy0, fx1, fy1, CONCRETE);
-    Frame(cr, fx0, fy0, fx1, fy1, DARK);
-    Box(cr, wx0, y0, wx1, y1, CONCRETE);
-    Frame(cr, wx0, y0, wx1, y1, DARK);
+    Block(cr, fx0, fy0, fx1, fy1, CONCRETE);
+    Block(cr, wx0, y0, wx1, y1, CONCRETE);
     Box(cr, wx0 + 1, std::max(fy0, y0), wx1 - 1, std::min(fy1, y1), CONCRETE);
     Cut(cr, wx0, fy0 - 2, wx0, fy1 + 2);
     Cut(cr, wx1, fy0 - 2, wx1, fy1 + 2);
@@ -1177,17 +1182,13 @@ Picture Draw_Joint_Sketch(int type)
     int joint = 0, jx0 = 0, jx1 = 0;
     switch (type) {
     case 0: // flange cast on a precast web
-        Box(cr, 10, 10, 150, 30, IN_SITU);
-        Frame(cr, 10, 10, 150, 30, DARK);
-        Box(cr, 62, 31, 98, 95, CONCRETE);
-        Frame(cr, 62, 30, 98, 95, DARK);
+        Block(cr, 10, 10, 150, 30, IN_SITU);
+        Block(cr, 62, 30, 98, 95, CONCRETE);
         joint = 30, jx0 = 62, jx1 = 98;
         break;
     case 1: // upstand cast on a slab
-        Box(cr, 10, 72, 150, 95, CONCRETE);
-        Frame(cr, 10, 72, 150, 95, DARK);
-        Box(cr, 62, 10, 98, 71, IN_SITU);
-        Frame(cr, 62, 10, 98, 72, DARK);
+        Block(cr, 10, 72, 150, 95, CONCRETE);
+        Block(cr, 62, 10, 98, 72, IN_SITU);
         joint = 72, jx0 = 62, jx1 = 98;
         break;
     case 2: // rectangle in two layers
