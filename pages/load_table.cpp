@@ -72,27 +72,6 @@ const char *_Title(const Section_Model *m, int kind)
                      "zyklische Einwirkungen)";
     return kind >= 0 && kind < 8 ? TITLES[kind] : "";
 }
-
-// Column captions drawn over the header picture: symbol and unit of each
-// column at the cells' x, the name column at the name field's x. A slab's
-// forces are per metre width.
-void _Column_Captions(int area, int x, int y, int unit, int slab)
-{
-    const char *force = unit == 2 ? "N" : "kN";
-    const char *moment = unit == 1 ? "kNcm" : unit == 2 ? "Nm" : "kNm";
-    const char *symbols[6] = {"N", "M_y", "V_z", "M_z", "V_y", "T"};
-    const bool is_moment[6] = {false, true, false, true, false, true};
-    for (int c = 0; c < 6; ++c) {
-        char text[24];
-        std::snprintf(text, sizeof text, "[%s%s]", is_moment[c] ? moment : force, slab ? "/m" : "");
-        View_Area_Add_Text(area, x + 5 + CELL_X[c] + 20, y + 40, symbols[c], SCREEN_PALETTE.bold_text,
-                           SCREEN_PALETTE.black, 0);
-        View_Area_Add_Text(area, x + 5 + CELL_X[c] + 10, y + 58, text, SCREEN_PALETTE.normal_text,
-                           SCREEN_PALETTE.black, 0);
-    }
-    View_Area_Add_Text(area, x + 5 + NAME_X, y + 58, "Bezeichnung", SCREEN_PALETTE.bold_text,
-                       SCREEN_PALETTE.black, 0);
-}
 } // namespace
 
 void Load_Table_Set_Name(Load_Table_Row *row, const char *text)
@@ -224,7 +203,6 @@ void Load_Table_Open(Section_Model *m, int area, int x, int *y, int, int kind)
                                             "EC2_bemlasten0_3p.bmp"};
         View_Area_Add_Picture(area, slab ? SLAB[unit] : PLAIN[unit], x, *y, x + 890, *y + 65, white);
     }
-    _Column_Captions(area, x, *y, unit, slab);
 
     LOAD_TABLE_PLACE = {area, x, *y + 70, LOAD_TABLE_ROW_HEIGHT};
     LOAD_TABLE_UNIT = unit;

@@ -36,6 +36,28 @@
 //   NAD/NAD_Func*.bmp          177 x 31: the formulas of the EN 1992 rules
 //       whose value may be a function of a parameter x; white transparent.
 //
+// The pictures of the register pages, white transparent, in the data folder
+// itself (the program finds pictures named without a folder there):
+//   EC2_bemlasten0.bmp         925 x 65: the head of the design-force tables,
+//       the groups, the symbols N, M_y, V_z, M_z, V_y, T_x over the value
+//       cells (the rows start 5 pixels right of the picture, cell c at
+//       47 + 82 c) and "Bezeichnung" over the names; the unit line is free.
+//   EC2_bemlasten0_1/2/3.bmp   890 x 65: the units on that line for the unit
+//       choices "kN / kNm ", "kN / kNcm", "N / Nm   "; the ..p variants
+//       per metre for slabs.
+//   EC2_bemlasten0_pic.bmp     380 x 380: the positive internal forces (as
+//       the output list's kos_lasten).
+//   RodO7.bmp                  55 x 19: the mark of the frame programs
+//       beside "Schnittgrößen aus ... Bauteil importieren".
+//   SniGrImportButton.bmp      204 x 112: three picture buttons, four 51
+//       pixel tiles side by side each (inactive, normal, hover, pressed):
+//       row 0 (33 high) import from a component, row 36 (36 high) clear
+//       the table, row 76 (36 high) import from a text file.
+//   ec2_gurt0/1/2.bmp          160 x 105 (the I-section 125): the flange
+//       connections of a T-beam, an upstand beam and an I-section.
+//   ec2_fuge0..3.bmp           160 x 105: the joint between concrete cast at
+//       different times in a T-beam, an upstand beam, a rectangle, a slab.
+//
 // The screen has no blending, so everything is drawn without anti-aliasing
 // and in colours of the screen's palette (levels 0, 51, 102, 153, 204, 255).
 //
@@ -866,6 +888,355 @@ bool Write_Annex_Pictures(const std::string &nad)
     return ok;
 }
 
+// ---- The pictures of the register pages (white is transparent) ----------
+
+// Text of `size` pixels, bold or not: its advance width.
+double Text_Width(cairo_t *cr, const char *text, double size, bool bold)
+{
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    return e.x_advance;
+}
+
+// A symbol with a subscript ("M" with "y"), centred on cx, baseline y.
+void Symbol(cairo_t *cr, double cx, double y, const char *main, const char *sub, double size, Rgb c)
+{
+    const double sub_size = std::round(size * 0.72);
+    const double w_main = Text_Width(cr, main, size, true);
+    const double w_sub = sub ? Text_Width(cr, sub, sub_size, false) : 0;
+    const double x = std::round(cx - (w_main + w_sub) / 2);
+    Text_Left(cr, x, y, main, size, true, c);
+    if (sub)
+        Text_Left(cr, x + w_main, y + std::round(size * 0.3), sub, sub_size, false, c);
+}
+
+// The force columns of the tables: the left edges of the six value cells in
+// the picture (the rows start 5 pixels right of the picture, the cells at
+// 47 + 82 c), the width of a cell's field "%8.1f" on the screen, and the
+// left edge of the name column.
+const int FORCE_CELL[6] = {52, 134, 216, 298, 380, 462};
+const int FORCE_CELL_WIDTH = 64;
+const int NAME_CELL = 544;
+
+// 925 x 65: what every unit shares. The groups (normal force, bending about
+// y with its shear force, bending about z with its shear force, torsion),
+// the symbols N, M_y, V_z, M_z, V_y, T_x on the second line, the name column
+// and a rule under the head. The unit line (baseline 57) is left free for
+// the unit pictures.
+Picture Draw_Force_Table_Head()
+{
+    const int w = 925, h = 65;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    struct Group {
+        int first, last;
+        const char *title;
+    };
+    const Group GROUPS[4] = {{0, 0, "Normalkraft"}, {1, 2, "Biegung um y"}, {3, 4, "Biegung um z"},
+                             {5, 5, "Torsion"}};
+    for (const Group &g : GROUPS) {
+        const int x0 = FORCE_CELL[g.first] + 2, x1 = FORCE_CELL[g.last] + FORCE_CELL_WIDTH - 2;
+        Text(cr, (x0 + x1) / 2.0, 14, g.title, 11, false, DARK);
+        Box(cr, x0, 19, x1, 19, GREY);
+    }
+    const char *const MAIN[6] = {"N", "M", "V", "M", "V", "T"};
+    const char *const SUB[6] = {nullptr, "y", "z", "z", "y", "x"};
+    for (int c = 0; c < 6; ++c) {
+        const double cx = FORCE_CELL[c] + FORCE_CELL_WIDTH / 2.0;
+        Symbol(cr, cx, 38, MAIN[c], SUB[c], 14, BLACK);
+        if (c > 0)
+            Box(cr, FORCE_CELL[c] - 9, 24, FORCE_CELL[c] - 9, 60, {204, 204, 204});
+    }
+    Box(cr, NAME_CELL - 9, 24, NAME_CELL - 9, 60, {204, 204, 204});
+    Text_Left(cr, 8, 38, "Nr.", 11, false, DARK);
+    Text_Left(cr, NAME_CELL + 6, 38, "Bezeichnung", 13, true, BLACK);
+    Text_Left(cr, NAME_CELL + 6, 57, "der Schnittgrößenkombination", 11, false, DARK);
+    Box(cr, 5, 63, w - 1, 63, MID);
+    return On_White(canvas, w, h);
+}
+
+// 890 x 65: the units of the six columns on the unit line, per metre of
+// slab width for "Platte".
+Picture Draw_Force_Table_Units(const char *force, const char *moment, bool slab)
+{
+    const int w = 890, h = 65;
+    Canvas canvas(w, h);
+    const bool is_moment[6] = {false, true, false, true, false, true};
+    for (int c = 0; c < 6; ++c) {
+        std::string unit = std::string("[") + (is_moment[c] ? moment : force) + (slab ? "/m]" : "]");
+        Text(canvas.cr, FORCE_CELL[c] + FORCE_CELL_WIDTH / 2.0, 57, unit.c_str(), 11, false, NAVY);
+    }
+    return On_White(canvas, w, h);
+}
+
+// An arrow from (x0, y0) to (x1, y1) with one head, or two for a moment
+// vector.
+void Arrow(cairo_t *cr, double x0, double y0, double x1, double y1, Rgb c, bool moment)
+{
+    Line(cr, x0, y0, x1, y1, 2, c);
+    const double a = std::atan2(y1 - y0, x1 - x0), len = 11, spread = 0.42;
+    for (int k = 0; k < (moment ? 2 : 1); ++k) {
+        const double tx = x1 - k * 9 * std::cos(a), ty = y1 - k * 9 * std::sin(a);
+        Colour(cr, c);
+        cairo_move_to(cr, tx, ty);
+        cairo_line_to(cr, tx - len * std::cos(a - spread), ty - len * std::sin(a - spread));
+        cairo_line_to(cr, tx - len * std::cos(a + spread), ty - len * std::sin(a + spread));
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
+}
+
+// 380 x 380: the positive directions of the internal forces, as the output
+// list's coordinate picture counts them. Right-handed: the x axis (member
+// axis) comes out of the cut towards the viewer (drawn slanting down to the
+// right), z points down, y to the left. N positive in tension; V_y, V_z along
+// +y, +z; the moments as double-headed vectors after the right-hand rule:
+// M_y along +y (tension at the bottom face), M_z along +z, T along +x.
+Picture Draw_Sign_Convention()
+{
+    const int w = 380, h = 380;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    const double ox = 200, oy = 150; // the centre of the cut
+    Box(cr, 155, 80, 245, 215, {204, 204, 204});
+    Frame(cr, 155, 80, 245, 215, MID);
+    Arrow(cr, ox, oy, 30, oy, BLACK, false); // y
+    Arrow(cr, ox, oy, ox, 345, BLACK, false); // z
+    Arrow(cr, ox, oy, 345, 245, BLACK, false); // x
+    Disc(cr, ox, oy, 2.5, BLACK, BLACK);
+    Text(cr, 20, oy + 6, "y", 18, false, BLACK);
+    Text(cr, ox + 14, 360, "z", 18, false, BLACK);
+    Text(cr, 356, 268, "x", 18, false, BLACK);
+    // Forces red, moments blue.
+    Arrow(cr, 140, 112, 70, 112, BLUE, true);
+    Symbol(cr, 95, 100, "M", "y", 17, BLUE);
+    Arrow(cr, 140, 182, 70, 182, RED, false);
+    Symbol(cr, 100, 210, "V", "y", 17, RED);
+    Arrow(cr, 183, 230, 183, 300, BLUE, true);
+    Symbol(cr, 150, 320, "M", "z", 17, BLUE);
+    Arrow(cr, 220, 230, 220, 290, RED, false);
+    Symbol(cr, 240, 290, "V", "z", 17, RED);
+    Arrow(cr, 262, 168, 320, 206, BLUE, true);
+    Symbol(cr, 318, 176, "T", "x", 17, BLUE);
+    Arrow(cr, 252, 205, 302, 238, RED, false);
+    Symbol(cr, 262, 246, "N", nullptr, 17, RED);
+    Text_Left(cr, 8, 18, "Positive Schnittgrößen", 13, true, BLACK);
+    Text_Left(cr, 8, 36, "(Blick auf das positive Schnittufer)", 11, false, DARK);
+    Text_Left(cr, 8, 372, "N > 0: Zug", 11, false, DARK);
+    return On_White(canvas, w, h);
+}
+
+// 55 x 19: the mark of the frame programs the forces come from, a small
+// two-bay frame on a pale square (where page 1 lays its yellow box), "K7"
+// and an arrow out of the frame. The tables squeeze it to 15 rows.
+Picture Draw_Frame_Mark()
+{
+    const int w = 55, h = 19;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    Box(cr, 0, 0, 18, 18, {255, 255, 204});
+    Frame(cr, 0, 0, 18, 18, MID);
+    Box(cr, 3, 4, 15, 5, NAVY); // the girder
+    Box(cr, 3, 4, 4, 14, NAVY); // the columns
+    Box(cr, 9, 4, 9, 14, NAVY);
+    Box(cr, 14, 4, 15, 14, NAVY);
+    Box(cr, 2, 15, 16, 15, DARK); // the ground
+    Text_Left(cr, 22, 15, "K7", 13, true, NAVY);
+    Box(cr, 41, 9, 52, 10, RED); // forces out of the frame
+    Box(cr, 50, 6, 51, 13, RED);
+    Box(cr, 52, 7, 52, 12, RED);
+    Box(cr, 53, 8, 53, 11, RED);
+    return On_White(canvas, w, h);
+}
+
+// A small table (rows of grey cells) in a button face.
+void Mini_Table(cairo_t *cr, int x0, int y0, int x1, int y1)
+{
+    Box(cr, x0, y0, x1, y1, WHITE);
+    Frame(cr, x0, y0, x1, y1, DARK);
+    Box(cr, x0 + 1, y0 + 1, x1 - 1, y0 + 3, {153, 204, 255});
+    for (int y = y0 + 6; y < y1 - 1; y += 4)
+        for (int x = x0 + 2; x + 4 < x1; x += 6)
+            Box(cr, x, y, x + 4, y + 1, GREY);
+}
+
+// 51 x 33: forces of a frame member into the table.
+void Button_Import_Component(cairo_t *cr)
+{
+    Box(cr, 4, 8, 24, 10, NAVY);
+    Box(cr, 4, 8, 6, 27, NAVY);
+    Box(cr, 22, 8, 24, 27, NAVY);
+    Box(cr, 2, 27, 26, 28, DARK);
+    Colour(cr, RED); // the moment line of the girder
+    cairo_move_to(cr, 7, 11);
+    cairo_curve_to(cr, 11, 19, 17, 19, 21, 11);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    Arrow(cr, 27, 17, 35, 17, GREEN, false);
+    Mini_Table(cr, 36, 6, 48, 27);
+}
+
+// 51 x 36: a text file with "#S" lines into the table.
+void Button_Import_Text(cairo_t *cr)
+{
+    Page(cr, 3, 4, 22, 31);
+    Text_Left(cr, 5, 14, "#S", 8, true, NAVY);
+    for (int y = 18; y <= 28; y += 3)
+        Box(cr, 6, y, 19, y, GREY);
+    Arrow(cr, 24, 18, 34, 18, GREEN, false);
+    Mini_Table(cr, 36, 7, 48, 29);
+}
+
+// 51 x 36: the table crossed out.
+void Button_Clear_Table(cairo_t *cr)
+{
+    Mini_Table(cr, 12, 5, 38, 30);
+    Line(cr, 14, 8, 36, 28, 3, RED);
+    Line(cr, 36, 8, 14, 28, 3, RED);
+}
+
+// 204 x 112: the three import buttons, four tiles of 51 pixels side by side
+// each (inactive, normal, hover, pressed), at the rows the tables take them.
+Picture Draw_Import_Buttons()
+{
+    Picture p(204, 112, WHITE);
+    Draw_Button(p, 0, 51, 33, Button_Import_Component);
+    Draw_Button(p, 36, 51, 36, Button_Clear_Table);
+    Draw_Button(p, 76, 51, 36, Button_Import_Text);
+    return p;
+}
+
+// A dashed red cut between (x0, y0) and (x1, y1).
+void Cut(cairo_t *cr, double x0, double y0, double x1, double y1)
+{
+    const double dash[2] = {4, 3};
+    cairo_set_dash(cr, dash, 2, 0);
+    Line(cr, x0, y0, x1, y1, 2, RED);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+const Rgb CONCRETE = {204, 204, 204}, IN_SITU = {255, 255, 204};
+
+// A filled box with a dark outline.
+void Block(cairo_t *cr, int x0, int y0, int x1, int y1, Rgb fill)
+{
+    Box(cr, x0, y0, x1, y1, fill);
+    Frame(cr, x0, y0, x1, y1, DARK);
+}
+
+// One flange of a flange sketch: fx0..fx1 between the heights fy0 and fy1,
+// on the web wx0..wx1 that stands from y0 to y1; the cuts beside the web,
+// h_f at hf_x and, with `shear`, the longitudinal shear into the cuts and
+// v_Ed, the labels on the row label_y.
+void Flange(cairo_t *cr, int fx0, int fx1, int fy0, int fy1, int wx0, int wx1, int y0, int y1, int hf_x,
+            int label_y, bool shear)
+{
+    Block(cr, fx0, fy0, fx1, fy1, CONCRETE);
+    Block(cr, wx0, y0, wx1, y1, CONCRETE);
+    Box(cr, wx0 + 1, std::max(fy0, y0), wx1 - 1, std::min(fy1, y1), CONCRETE);
+    Cut(cr, wx0, fy0 - 2, wx0, fy1 + 2);
+    Cut(cr, wx1, fy0 - 2, wx1, fy1 + 2);
+    Symbol(cr, hf_x, label_y, "h", "f", 12, NAVY);
+    if (!shear)
+        return;
+    const int mid = (fy0 + fy1) / 2;
+    Arrow(cr, wx0 - 25, mid, wx0 - 5, mid, RED, false);
+    Arrow(cr, wx1 + 25, mid, wx1 + 5, mid, RED, false);
+    Symbol(cr, 35, label_y, "v", "Ed", 12, RED);
+}
+
+// The flange connections (EN 1992-1-1, 6.2.4): the section with the cuts
+// between web and flanges, the flange thickness h_f and the longitudinal
+// shear v_Ed in the cut. type 0 T-beam (flange on top), 1 upstand beam
+// (flange at the bottom), 2 I-section (both, 125 high).
+Picture Draw_Flange_Sketch(int type)
+{
+    const int w = 160, h = type == 2 ? 125 : 105;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    const int wx0 = 65, wx1 = 95;
+    if (type == 0)
+        Flange(cr, 10, 150, 10, 28, wx0, wx1, 10, 95, 135, 46, true);
+    if (type == 1)
+        Flange(cr, 10, 150, 77, 95, wx0, wx1, 10, 95, 135, 70, true);
+    if (type == 2) {
+        Flange(cr, 10, 150, 10, 28, wx0, wx1, 10, 110, 135, 46, true);
+        Flange(cr, 25, 135, 92, 110, wx0, wx1, 10, 110, 145, 106, false);
+        Box(cr, wx0 + 1, 11, wx1 - 1, 109, CONCRETE); // one web through both flanges
+    }
+    return On_White(canvas, w, h);
+}
+
+// The shear at the interface of concrete cast at different times
+// (EN 1992-1-1, 6.2.5): the precast or first part grey, the part cast later
+// pale yellow, the joint a red indented line with its width b_i and links
+// across it. type 0 T-beam, 1 upstand beam, 2 rectangle, 3 slab.
+Picture Draw_Joint_Sketch(int type)
+{
+    const int w = 160, h = 105;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    int joint = 0, jx0 = 0, jx1 = 0;
+    switch (type) {
+    case 0: // flange cast on a precast web
+        Block(cr, 10, 10, 150, 30, IN_SITU);
+        Block(cr, 62, 30, 98, 95, CONCRETE);
+        joint = 30, jx0 = 62, jx1 = 98;
+        break;
+    case 1: // upstand cast on a slab
+        Block(cr, 10, 72, 150, 95, CONCRETE);
+        Block(cr, 62, 10, 98, 72, IN_SITU);
+        joint = 72, jx0 = 62, jx1 = 98;
+        break;
+    case 2: // rectangle in two layers
+        Box(cr, 50, 10, 110, 40, IN_SITU);
+        Box(cr, 50, 41, 110, 95, CONCRETE);
+        Frame(cr, 50, 10, 110, 95, DARK);
+        joint = 40, jx0 = 50, jx1 = 110;
+        break;
+    default: // slab: topping on precast planks
+        Box(cr, 10, 30, 150, 55, IN_SITU);
+        Box(cr, 10, 56, 150, 80, CONCRETE);
+        Frame(cr, 10, 30, 150, 80, DARK);
+        joint = 55, jx0 = 10, jx1 = 150;
+        break;
+    }
+    // The indented joint.
+    for (int x = jx0 + 1; x < jx1; ++x)
+        Box(cr, x, joint + ((x - jx0) / 6 % 2 ? -1 : 0), x, joint + ((x - jx0) / 6 % 2 ? 0 : 1), RED);
+    // Links across it.
+    const int lx0 = type == 3 ? 40 : jx0 + 8, lx1 = type == 3 ? 120 : jx1 - 8;
+    for (int x : {lx0, lx1})
+        Box(cr, x, joint - 12, x + 1, joint + 12, NAVY);
+    // b_i under or beside the joint.
+    Text_Left(cr, type == 3 ? 122 : jx1 + 6, type == 3 ? joint + 14 : joint + 4, "Fuge", 10, false, RED);
+    Symbol(cr, (jx0 + jx1) / 2.0, type == 3 ? 22 : joint + 18 > 100 ? joint - 16 : (type == 1 ? 92 : joint + 24),
+           "b", "i", 12, NAVY);
+    return On_White(canvas, w, h);
+}
+
+bool Write_Page_Pictures(const std::string &folder)
+{
+    bool ok = Write_Bmp_8(Draw_Force_Table_Head(), folder + "/EC2_bemlasten0.bmp") &&
+              Write_Bmp_8(Draw_Sign_Convention(), folder + "/EC2_bemlasten0_pic.bmp") &&
+              Write_Bmp_8(Draw_Frame_Mark(), folder + "/RodO7.bmp") &&
+              Write_Bmp_8(Draw_Import_Buttons(), folder + "/SniGrImportButton.bmp");
+    const char *const FORCE[3] = {"kN", "kN", "N"}, *const MOMENT[3] = {"kNm", "kNcm", "Nm"};
+    for (int unit = 0; unit < 3; ++unit)
+        for (int slab = 0; slab < 2; ++slab) {
+            std::string leaf = "/EC2_bemlasten0_" + std::to_string(unit + 1) + (slab ? "p" : "") + ".bmp";
+            ok = ok && Write_Bmp_8(Draw_Force_Table_Units(FORCE[unit], MOMENT[unit], slab != 0), folder + leaf);
+        }
+    for (int type = 0; type < 3; ++type)
+        ok = ok && Write_Bmp_8(Draw_Flange_Sketch(type), folder + "/ec2_gurt" + std::to_string(type) + ".bmp");
+    for (int type = 0; type < 4; ++type)
+        ok = ok && Write_Bmp_8(Draw_Joint_Sketch(type), folder + "/ec2_fuge" + std::to_string(type) + ".bmp");
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -879,7 +1250,8 @@ int main(int argc, char **argv)
     if (!Write_Bmp(tiles, folder + "/k7velta_icon_tiles.bmp") ||
         !Write_Bmp(Draw_Tab_Strip(), folder + "/k7velta_register_tabs.bmp") ||
         !Write_Bmp_8(Draw_Flags(), folder + "/NAD/EuroFlags.bmp") ||
-        !Write_Bmp_8(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp") || !Write_Annex_Pictures(folder + "/NAD")) {
+        !Write_Bmp_8(Draw_Annex_Buttons(), folder + "/NAD/Buttons.bmp") || !Write_Annex_Pictures(folder + "/NAD") ||
+        !Write_Page_Pictures(folder)) {
         std::fprintf(stderr, "draw_screen_pictures: cannot write into %s\n", folder.c_str());
         return 2;
     }

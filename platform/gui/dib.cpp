@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/environment.h"
+#include "platform/desktop/path.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_state.h"
 
@@ -32,12 +34,33 @@ uint16_t U16(const std::vector<uint8_t> &d, size_t at)
     return at + 2 > d.size() ? 0 : uint16_t(d[at] | d[at + 1] << 8);
 }
 
+// The picture file for reading: the name as given (relative to the current
+// folder); a name without a folder that is not there is looked for in the
+// installation's folders, ZIRU and then DATA, where the desktop ships the
+// pictures of its programs. Null when none is found.
+FILE *Open_Picture(const std::string &path)
+{
+    if (FILE *f = std::fopen(path.c_str(), "rb"))
+        return f;
+    if (path.empty() || path.find('/') != std::string::npos)
+        return nullptr;
+    for (const char *folder : {"ZIRU", "DATA"}) {
+        const char *dir = ORVGetEnv(folder);
+        char joined[PATH_NAME_MAX + 1];
+        if (!dir || !Path_Join(joined, sizeof joined, dir, path.c_str()))
+            continue;
+        if (FILE *f = Path_Open_Existing(joined, "rb"))
+            return f;
+    }
+    return nullptr;
+}
+
 Picture Read_Bmp(const std::string &name)
 {
     Picture p;
     std::string path = name;
     std::replace(path.begin(), path.end(), '\\', '/');
-    FILE *f = std::fopen(path.c_str(), "rb");
+    FILE *f = Open_Picture(path);
     if (!f)
         return p;
     std::vector<uint8_t> d;

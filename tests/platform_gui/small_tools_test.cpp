@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -200,4 +201,31 @@ TEST_F(SmallToolsTest, EveryMessageWaitMovesTheQueueOn)
     Platform_Drop_Announced_Keys();
     EXPECT_EQ(getkey(), 'd');
     EXPECT_EQ(hitkey(), -1);
+}
+
+// A picture named without a folder that is not in the current folder comes
+// from the installation's folders (ZIRU before DATA, letter case aside); a
+// name with a folder is taken as it stands.
+TEST_F(SmallToolsTest, BarePictureNameFoundInInstallationFolders)
+{
+    Init_Grafik_Mode();
+    const std::string base = testing::TempDir() + "pics" + std::to_string(getpid());
+    const std::string ziru = base + "/ziru", data = base + "/data";
+    ASSERT_EQ(std::system(("mkdir -p '" + ziru + "' '" + data + "'").c_str()), 0);
+    Write_Test_Bmp(data + "/Shipped_" + std::to_string(getpid()) + ".BMP", 1, 1, {0x336699});
+    Write_Test_Bmp(data + "/both.bmp", 1, 1, {0x00FF00});
+    Write_Test_Bmp(ziru + "/both.bmp", 1, 1, {0xFF0000});
+    const char *old_ziru = std::getenv("ZIRU"), *old_data = std::getenv("DATA");
+    const std::string saved_ziru = old_ziru ? old_ziru : "", saved_data = old_data ? old_data : "";
+    setenv("ZIRU", ziru.c_str(), 1);
+    setenv("DATA", data.c_str(), 1);
+    const std::string shipped = "shipped_" + std::to_string(getpid()) + ".bmp";
+    EXPECT_EQ(pxDrawTransparentDIB(shipped.c_str(), 50, 50, 50, 50, 210, -1, 0, 0, 0), 0);
+    EXPECT_EQ(Platform_Screen_Pixel(50, 50), 0x336699);
+    EXPECT_EQ(pxDrawTransparentDIB("both.bmp", 51, 50, 51, 50, 210, -1, 0, 0, 0), 0);
+    EXPECT_EQ(Platform_Screen_Pixel(51, 50), 0xFF0000);
+    EXPECT_EQ(pxDrawTransparentDIB(("sub/" + shipped).c_str(), 52, 50, 53, 51, 210, -1, 0, 0, 0), -1);
+    old_ziru ? setenv("ZIRU", saved_ziru.c_str(), 1) : unsetenv("ZIRU");
+    old_data ? setenv("DATA", saved_data.c_str(), 1) : unsetenv("DATA");
+    EXPECT_EQ(std::system(("rm -rf '" + base + "'").c_str()), 0);
 }
