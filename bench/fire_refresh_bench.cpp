@@ -4,7 +4,7 @@
 // it, "k7-velta R001 0 1 1 -refresh", as a real process: the first run
 // computes the temperature field, the second reads it from the position's
 // store ("_01.HOT"). Wall time per run, program start included; failed
-// counts runs that did not end with exit code 0.
+// counts runs that did not end normally (refresh mode ends with exit code 1).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 const std::string PROGRAM = K7_VELTA_PROGRAM;
 const std::string EXAMPLE = K7_SOURCE_DIR "/examples/rechteck_brand";
 const std::string DATA = K7_SOURCE_DIR "/data";
+// Exit code of a refresh run that ended normally.
+constexpr int REFRESH_NORMAL_END = 1;
 
 // A copy of the example in a temporary folder, removed at the end.
 struct Position {
@@ -43,7 +45,7 @@ struct Position {
         fs::remove_all(fs::path(folder).parent_path(), ignored);
     }
 
-    // One refresh run; its exit code (-1 when it could not be started).
+        // One refresh run; its exit code (-1 when it could not be started).
     int Refresh() const
     {
         std::vector<std::string> env = {"ZIRU=" + folder + "/ZIRU", "DATA=" + DATA, "DRAM=" + folder + "/DRAM",
@@ -79,7 +81,7 @@ void BM_Fire_Refresh_First_Run(benchmark::State &state)
         state.PauseTiming();
         Position *position = new Position();
         state.ResumeTiming();
-        failed += position->Refresh() != 0;
+        failed += position->Refresh() != REFRESH_NORMAL_END;
         state.PauseTiming();
         delete position;
         state.ResumeTiming();
@@ -92,9 +94,9 @@ BENCHMARK(BM_Fire_Refresh_First_Run)->Unit(benchmark::kMillisecond)->UseRealTime
 void BM_Fire_Refresh_Stored_Profile(benchmark::State &state)
 {
     Position position;
-    int failed = position.Refresh() != 0;
+    int failed = position.Refresh() != REFRESH_NORMAL_END;
     for (auto _ : state)
-        failed += position.Refresh() != 0;
+        failed += position.Refresh() != REFRESH_NORMAL_END;
     state.counters["failed"] = failed;
 }
 BENCHMARK(BM_Fire_Refresh_Stored_Profile)->Unit(benchmark::kMillisecond)->UseRealTime();
