@@ -28,29 +28,10 @@
 #include "nad/nad_ec2.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "bench/calc21_position_folder.h"
 #include "tests/support/calc21_rectangle.h"
 
 namespace {
-
-// A folder of its own for the position's auxiliary lists.
-struct Position_Folder {
-    std::string path;
-    Position_Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "k7bXXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern : ".";
-        FILE_ID = 1;
-        Set_Position_Path((path + "/POS").c_str());
-    }
-    ~Position_Folder()
-    {
-        Calc21_Reset_State();
-        Set_Position_Path("");
-        std::error_code ec;
-        if (path != ".")
-            std::filesystem::remove_all(path, ec);
-    }
-};
 
 // The block as the calculation run fills it.
 void Fill(Calc21_Block *b, int calc_kind, bool polygon)
@@ -96,7 +77,7 @@ void Fill(Calc21_Block *b, int calc_kind, bool polygon)
 // Arguments: calc_kind (1, 2), section (0 rectangle, 1 L polygon).
 void BM_Calc21_Driver(benchmark::State &state)
 {
-    Position_Folder folder;
+    Calc21_Position_Folder folder;
     const int calc_kind = static_cast<int>(state.range(0));
     Calc21_Block *b = &CALC21_BLOCK;
     Fill(b, calc_kind, state.range(1) == 1);
@@ -123,7 +104,7 @@ namespace {
 // Arguments: section (0 rectangle, 1 L polygon), shear design (0 off, 1 on).
 void BM_Calc21_Design(benchmark::State &state)
 {
-    Position_Folder folder;
+    Calc21_Position_Folder folder;
     Calc21_Block *b = &CALC21_BLOCK;
     Fill(b, 0, state.range(0) == 1);
     if (state.range(1) == 1) {

@@ -16,28 +16,10 @@
 #include "nad/nad_ec2.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "bench/calc21_position_folder.h"
 #include "tests/support/calc21_rectangle.h"
 
 namespace {
-
-struct Service_Folder {
-    std::string path;
-    Service_Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "k7sXXXXXX").string();
-        path = ::mkdtemp(pattern.data()) ? pattern : ".";
-        FILE_ID = 1;
-        Set_Position_Path((path + "/POS").c_str());
-    }
-    ~Service_Folder()
-    {
-        Calc21_Reset_State();
-        Set_Position_Path("");
-        std::error_code ec;
-        if (path != ".")
-            std::filesystem::remove_all(path, ec);
-    }
-};
 
 void Rows(Calc21_Combination_List *l, int count)
 {
@@ -50,7 +32,7 @@ void Rows(Calc21_Combination_List *l, int count)
 
 void BM_Service_Checks_100(benchmark::State &state)
 {
-    Service_Folder folder;
+    Calc21_Position_Folder folder;
     Calc21_Block *b = &CALC21_BLOCK;
     Calc21_Init_Block(b);
     Material_Set &m = b->materials;
