@@ -264,7 +264,8 @@ double Matcat_Ecm_Ec2(double fck) { return 22000000.0 * std::pow(fcm_of(fck) / 1
 
 double Matcat_Gamma_C(double fck, int code) {
     const double factor = code == 1 ? 1.3 : (code == 4 ? 1.0 : 1.5);
-    const double high_strength = 1.0 / (1.1 - 0.000002 * fck);  // DIN 1045-1, 5.3.3 (9)
+    // DIN 1045-1, high-strength concrete: gamma_c' = 1 / (1.1 - fck/500), fck in N/mm2
+    const double high_strength = 1.0 / (1.1 - 0.000002 * fck);
     return factor * (high_strength > 1.0 ? high_strength : 1.0);
 }
 
