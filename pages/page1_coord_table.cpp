@@ -2,7 +2,7 @@
 // main loop and the form transfer reach it.
 #include "pages/page1_coord_table.h"
 
-#include "pages/standin_coord_table.h"
+#include "pages/coord_table.h"
 #include "toolkit/list_table.h"
 
 int &PAGE1_COORD_TABLE = COORD_TABLE;

@@ -21,8 +21,8 @@
 #include "pages/form_transfer.h"
 #include "pages/page_field_table.h"
 #include "pages/page_validators.h"
+#include "pages/section_coordinates.h"
 #include "pages/section_picture.h"
-#include "pages/standin_coord_table.h"
 #include "pages/stress_strain_preview.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
@@ -835,7 +835,7 @@ void Form_Page1_General(Section_Model *model, int area, int x, int *y, int line,
     else if (type != SECTION_POLYGON)
         _Standard_Section(r, m, &coordinates);
     if (coordinates)
-        Form_Section_Coordinates(&m, area, r.x + 10, &r.y, 210, 275, 180, width, 1);
+        Form_Section_Coordinates(&m, area, r.x + 10, &r.y, 210, 275, 180, x + width, 1);
     _Cell(r, 1);
 
     _Left_Column(left, m, width);

@@ -11,7 +11,7 @@
 #include "itools/bar_diameter.h"
 #include "itools/rounding.h"
 #include "pages/screen_primitives.h"
-#include "pages/standin_coord_table.h"
+#include "pages/coord_table.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_glyphs.h"

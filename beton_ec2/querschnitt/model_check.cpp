@@ -9,7 +9,7 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
-#include "beton_ec2/querschnitt/standin_input_pages.h"
+#include "beton_ec2/querschnitt/poly_checks.h"
 #include "material/creep_shrinkage.h"
 #include "material/reinforcing_steels.h"
 #include "nad/nad_ec2.h"

@@ -11,7 +11,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/screen_palette.h"
 #include "pages/section_picture.h"
-#include "pages/standin_coord_table.h"
+#include "pages/coord_table.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/screen.h"
 #include "tests/support/scripted_gui.h"
