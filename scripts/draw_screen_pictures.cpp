@@ -1218,6 +1218,118 @@ Picture Draw_Joint_Sketch(int type)
     return On_White(canvas, w, h);
 }
 
+// The heads of the coordinate and bar-group table of page 1: 100 px high,
+// white (transparent on the screen) above the captions, which stand over the
+// fields' left edges (the rows' fields start at the offsets below from the
+// table's left edge), a rule at the bottom.
+//   ec2_quer1e.bmp  456 x 100: polygon nodes: y, z, kind, Ac / number /
+//                   group, As0, As1
+//   ec2_quer1a.bmp  391 x 100: bar groups of the free layout: y, z, Grp,
+//                   As0, As1
+//   ec2_quer1f.bmp  348 x 100: the same for fixed positions
+//   ec2_quer1d.bmp  44 x 100: rank; ec2_quer1b.bmp 52 x 100: crack-bar
+//   diameter; ec2_quer1c.bmp 66 x 100: steel temperature
+//   tab_info.bmp    170 x 55: the row buttons of the tables
+//   MRAQ115I.bmp    132 x 101: circular ring section with its radii and
+//                   the axis distances of the bars
+struct Coord_Column {
+    int x;            // the field's left edge
+    const char *main; // symbol or word
+    const char *sub;  // its subscript or null
+    const char *unit; // second line or null
+};
+
+Picture Draw_Coord_Head(int w, const std::vector<Coord_Column> &columns)
+{
+    const int h = 100;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    for (const Coord_Column &c : columns) {
+        const double cx = c.x + 24;
+        Symbol(cr, cx, 76, c.main, c.sub, 12, BLACK);
+        if (c.unit)
+            Text(cr, cx, 92, c.unit, 10, false, DARK);
+    }
+    Box(cr, 0, h - 3, w - 1, h - 3, MID);
+    return On_White(canvas, w, h);
+}
+
+Picture Draw_Polygon_Head()
+{
+    const int w = 456, h = 100;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    Text(cr, 113, 76, "y", 12, true, BLACK);
+    Text(cr, 113, 92, "[cm]", 10, false, DARK);
+    Text(cr, 179, 76, "z", 12, true, BLACK);
+    Text(cr, 179, 92, "[cm]", 10, false, DARK);
+    Text(cr, 232, 76, "Typ", 11, true, BLACK);
+    Text(cr, 289, 64, "Ac [cm²]", 9, false, DARK);
+    Text(cr, 289, 78, "Nr. (A)", 9, false, DARK);
+    Text(cr, 289, 92, "Grp (E, L)", 9, false, DARK);
+    Symbol(cr, 355, 76, "A", "s0", 12, BLACK);
+    Text(cr, 355, 92, "[cm²]", 10, false, DARK);
+    Symbol(cr, 421, 76, "A", "s1", 12, BLACK);
+    Text(cr, 421, 92, "[cm²]", 10, false, DARK);
+    Box(cr, 0, h - 3, w - 1, h - 3, MID);
+    return On_White(canvas, w, h);
+}
+
+Picture Draw_Table_Buttons_Hint()
+{
+    const int w = 170, h = 55;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    Disc(cr, 12, 12, 9, NAVY, NAVY);
+    Text(cr, 12, 17, "i", 13, true, WHITE);
+    Text_Left(cr, 28, 13, "Tabellenzeilen:", 10, true, DARK_BROWN);
+    Text_Left(cr, 28, 28, "Zeile löschen, duplizieren,", 9, false, DARK_BROWN);
+    Text_Left(cr, 28, 41, "neue Zeile anfügen", 9, false, DARK_BROWN);
+    Frame(cr, 0, 0, w - 1, h - 1, GREY);
+    return On_White(canvas, w, h);
+}
+
+Picture Draw_Ring_Sketch()
+{
+    const int w = 132, h = 101;
+    Canvas canvas(w, h);
+    cairo_t *cr = canvas.cr;
+    const double cx = 56, cy = 50;
+    Disc(cr, cx, cy, 45, {204, 204, 204}, BLACK);
+    Disc(cr, cx, cy, 20, WHITE, BLACK);
+    for (int k = 0; k < 12; ++k) {
+        const double a = 2 * PI * k / 12;
+        Disc(cr, cx + 37 * std::cos(a), cy + 37 * std::sin(a), 2, NAVY, NAVY);
+        Disc(cr, cx + 27 * std::cos(a), cy + 27 * std::sin(a), 2, NAVY, NAVY);
+    }
+    Line(cr, cx, cy, cx + 45 * std::cos(-0.6), cy + 45 * std::sin(-0.6), 1, RED);
+    Line(cr, cx, cy, cx - 20, cy, 1, RED);
+    Symbol(cr, 118, 20, "r", "a", 11, RED);
+    Symbol(cr, 118, 54, "r", "i", 11, RED);
+    Symbol(cr, 118, 78, "d", "a", 11, NAVY);
+    Symbol(cr, 118, 94, "d", "i", 11, NAVY);
+    return On_White(canvas, w, h);
+}
+
+bool Write_Coord_Pictures(const std::string &folder)
+{
+    // Field offsets from the table's left edge: modes 0 and 1 from 89, mode 2 from 47.
+    const std::vector<Coord_Column> free_layout = {
+        {89, "y", nullptr, "[cm]"}, {155, "z", nullptr, "[cm]"}, {221, "Grp", nullptr, nullptr},
+        {265, "A", "s0", "[cm²]"}, {331, "A", "s1", "[cm²]"}};
+    const std::vector<Coord_Column> fixed = {
+        {47, "y", nullptr, "[cm]"}, {113, "z", nullptr, "[cm]"}, {179, "Grp", nullptr, nullptr},
+        {223, "A", "s0", "[cm²]"}, {289, "A", "s1", "[cm²]"}};
+    return Write_Bmp_8(Draw_Polygon_Head(), folder + "/ec2_quer1e.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(391, free_layout), folder + "/ec2_quer1a.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(348, fixed), folder + "/ec2_quer1f.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(44, {{-4, "Rang", nullptr, nullptr}}), folder + "/ec2_quer1d.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(52, {{0, "Ø", "r", "[mm]"}}), folder + "/ec2_quer1b.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(66, {{6, "θ", "s", "[°C]"}}), folder + "/ec2_quer1c.bmp") &&
+           Write_Bmp_8(Draw_Table_Buttons_Hint(), folder + "/tab_info.bmp") &&
+           Write_Bmp_8(Draw_Ring_Sketch(), folder + "/MRAQ115I.bmp");
+}
+
 bool Write_Page_Pictures(const std::string &folder)
 {
     bool ok = Write_Bmp_8(Draw_Force_Table_Head(), folder + "/EC2_bemlasten0.bmp") &&
@@ -1234,7 +1346,7 @@ bool Write_Page_Pictures(const std::string &folder)
         ok = ok && Write_Bmp_8(Draw_Flange_Sketch(type), folder + "/ec2_gurt" + std::to_string(type) + ".bmp");
     for (int type = 0; type < 4; ++type)
         ok = ok && Write_Bmp_8(Draw_Joint_Sketch(type), folder + "/ec2_fuge" + std::to_string(type) + ".bmp");
-    return ok;
+    return ok && Write_Coord_Pictures(folder);
 }
 
 int main(int argc, char **argv)

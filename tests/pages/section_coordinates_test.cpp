@@ -35,6 +35,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_gui.h"
 #include "tests/support/stream_text.h"
+#include "tests/support/test_pictures.h"
 #include "toolkit/list_table.h"
 #include "toolkit/view_area.h"
 
@@ -358,6 +359,21 @@ TEST_F(Section_Coordinates, WhenTheTableIsBuiltAnew)
     Rows()[0]->As0 = 2.5;
     Draw();
     EXPECT_DOUBLE_EQ(m->groups[0].as_min, 2.5);
+    Keep_Picture("page1-groups");
+
+    // The free bar layout of a rectangle (mode 1): its table is built anew
+    // only when asked ("aktualisieren") or when the columns change.
+    m->section_type = SECTION_RECTANGLE;
+    m->reinforcement_variant = 2;
+    Draw();
+    EXPECT_EQ(Shows("mittlere Achsabstände der Längsbewehrung"), 1);
+    Rows()[0]->As0 = 3.5;
+    Draw();
+    EXPECT_DOUBLE_EQ(m->groups[0].as_min, 2.5);
+    Keep_Picture("page1-free-layout");
+    SECTION_COORDINATES_BUTTONS.refresh_free = 1;
+    Draw();
+    EXPECT_DOUBLE_EQ(m->groups[0].as_min, 3.5);
 
     // A rectangle in uniaxial design shows nothing of the block.
     Section_Coordinates_Reset();
@@ -371,6 +387,16 @@ TEST_F(Section_Coordinates, WhenTheTableIsBuiltAnew)
 
 TEST_F(Section_Coordinates, PolygonEnteredInTheTable)
 {
+    // The installation's pictures (table heads, hints).
+    const char *data = std::getenv("DATA");
+    std::string kept_data = data ? data : "";
+    setenv("DATA", K7_TEST_SOURCE_DIR "/../../data", 1);
+    struct Restore {
+        bool had;
+        std::string value;
+        ~Restore() { had ? (void)setenv("DATA", value.c_str(), 1) : (void)unsetenv("DATA"); }
+    } restore{data != nullptr, kept_data};
+
     // "Polygon" chosen with nothing entered yet.
     Clear_Polygon_Lists(m.get());
     m->check_bending = 1;
@@ -417,7 +443,7 @@ TEST_F(Section_Coordinates, PolygonEnteredInTheTable)
 
     // The picture: blue bar pixels in the section picture, the equivalent
     // section in its own box.
-    ASSERT_EQ(Platform_Save_Screen(dir.File("page1-polygon.png").c_str()), 0);
+    Keep_Picture("page1-polygon");
     const View_Area_Item *picture = nullptr, *equivalent = nullptr;
     for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next) {
         if (it->kind == VIEW_ITEM_CUSTOM_BOX && it->draw == Page1_Picture_Callback)
