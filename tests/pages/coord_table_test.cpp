@@ -186,6 +186,34 @@ TEST_F(Coord_Table, LineRowsOfASingleBarGroupShowRed)
     EXPECT_EQ(y, 200 + 4 * 22 + 10);
 }
 
+TEST_F(Coord_Table, PolygonGroupsShowTheCrackDiameterWithoutChoosingIt)
+{
+    // A polygon's groups keep no crack-bar diameter: the column shows the
+    // value of the row, and the list cannot be opened.
+    COORD_COLUMN_FLAGS = {1, 1, 0};
+    Open(COORD_MODE_POLYGON);
+    Put({Row(COORD_SINGLE_BAR, 5, 5, 1)});
+    COORD_TABLE = t;
+    int y = 200;
+    Coord_Table_Show(area, &y, 20, 600, m.get());
+    COORD_TABLE = -1;
+    Coord_Table_Row *r = static_cast<Coord_Table_Row *>(List_Table_First_Row(t));
+    const View_Area_Item *diameter = nullptr, *rank = nullptr;
+    for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next) {
+        if (it->kind == VIEW_ITEM_CHOICE_LIST && it->value == &r->crack_diameter)
+            diameter = it;
+        if (it->kind == VIEW_ITEM_CHOICE_LIST && it->value == &r->rank)
+            rank = it;
+    }
+    ASSERT_NE(diameter, nullptr);
+    ASSERT_NE(rank, nullptr);
+    EXPECT_TRUE(diameter->activity && *diameter->activity == 0);
+    EXPECT_EQ(rank->activity, nullptr);
+    // Columns: the rank at base + 242 + 132 = x + 463, the diameter 44 px on.
+    EXPECT_EQ(rank->x, 20 + 463);
+    EXPECT_EQ(diameter->x, 20 + 507);
+}
+
 TEST_F(Coord_Table, NewRowTakesTheKindOfTheLastRow)
 {
     Open(COORD_MODE_POLYGON);
