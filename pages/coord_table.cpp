@@ -371,7 +371,11 @@ int _Store_Polygon(int table, Section_Model &m)
         // group's first row.
         v = Group_Values{r.first_of_group ? 2 : 1, r.As0, r.As1, r.steel_temperature, r.rank, r.crack_diameter};
     }
-    Clear_Polygon_Lists(&m);
+    // The lists are emptied; the section's derived extent stays as it is.
+    Clear_Point_List(&m.outline);
+    for (Point_List &l : m.openings)
+        Clear_Point_List(&l);
+    Clear_Point_List(&m.point_openings);
     static Point_List bars[64], lines[64];
     for (int k = 0; k < 64; ++k) {
         Clear_Point_List(&bars[k]);

@@ -13,22 +13,10 @@
 #include "frame/position_state.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/point_lists.h"
 #include "tests/support/stream_text.h"
 
 namespace {
-using Points = std::vector<std::pair<double, double>>;
-
-void Set(Point_List &l, const Points &p)
-{
-    Clear_Point_List(&l);
-    l.count = int(p.size());
-    for (size_t i = 0; i < p.size(); ++i) {
-        l.entries[i].number = int(i) + 1;
-        l.entries[i].y = p[i].first;
-        l.entries[i].z = p[i].second;
-    }
-}
-
 const Points SQUARE = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
 
 class Poly_Checks : public testing::Test {
@@ -39,7 +27,7 @@ class Poly_Checks : public testing::Test {
         REFRESH_MODE = 0;
         Clear_Polygon_Lists(m.get());
         m->section_type = SECTION_POLYGON;
-        Set(m->outline, SQUARE);
+        Set_Points(m->outline, SQUARE);
         Platform_Log_Clear();
     }
     void TearDown() override { Poly_Check_Set_Reporting(nullptr, 0); }
@@ -64,32 +52,32 @@ struct Finding_Case {
 TEST_F(Poly_Checks, FindingsWithTheirNumbersOnce)
 {
     const Finding_Case cases[] = {
-        {"outline of two nodes", [](Section_Model &s) { Set(s.outline, {{0, 0}, {10, 0}}); },
+        {"outline of two nodes", [](Section_Model &s) { Set_Points(s.outline, {{0, 0}, {10, 0}}); },
          "Polygon-Betonaußenrand: Anzahl Knoten < 3", "Fehler Polygon-Betonaußenrand: Anzahl Knoten < 3"},
         // Nodes 1 and 3 of (0,0) (10,5) (d) (-10,5): within 0.001 cm in both
         // coordinates they are one node; 0.001 in either makes two.
-        {"0.0009 apart", [](Section_Model &s) { Set(s.outline, {{0, 0}, {10, 5}, {0.0009, 0.0009}, {-10, 5}}); },
+        {"0.0009 apart", [](Section_Model &s) { Set_Points(s.outline, {{0, 0}, {10, 5}, {0.0009, 0.0009}, {-10, 5}}); },
          "Polygon-Betonaußenrand: Knoten 1 und 3 identisch", "Fehler Polygon-Betonaußenrand: Knoten 1 und 3 identisch"},
-        {"0.001 apart in y", [](Section_Model &s) { Set(s.outline, {{0, 0}, {10, 5}, {0.001, 0.0009}, {-10, 5}}); },
+        {"0.001 apart in y", [](Section_Model &s) { Set_Points(s.outline, {{0, 0}, {10, 5}, {0.001, 0.0009}, {-10, 5}}); },
          "", ""},
-        {"0.001 apart in z", [](Section_Model &s) { Set(s.outline, {{0, 0}, {10, 5}, {0.0009, 0.001}, {-10, 5}}); },
+        {"0.001 apart in z", [](Section_Model &s) { Set_Points(s.outline, {{0, 0}, {10, 5}, {0.0009, 0.001}, {-10, 5}}); },
          "", ""},
         // Bow tie: edge 1-2 crosses edge 3-4 at (5, 5); the adjacent edges and
         // the last against the first are not reported.
-        {"bow tie", [](Section_Model &s) { Set(s.outline, {{0, 0}, {10, 10}, {10, 0}, {0, 10}}); },
+        {"bow tie", [](Section_Model &s) { Set_Points(s.outline, {{0, 0}, {10, 10}, {10, 0}, {0, 10}}); },
          "Polygon-Betonaußenrand: Linien 1-2 und 3-4 schneiden sich",
          "Fehler Polygon-Betonaußenrand: Linien 1-2 und 3-4 schneiden sich"},
         {"opening of two nodes",
          [](Section_Model &s) {
              s.opening_count = 1;
-             Set(s.openings[0], {{5, 5}, {10, 5}});
+             Set_Points(s.openings[0], {{5, 5}, {10, 5}});
          },
          "Polygon-Aussparung 1: Anzahl Knoten < 3", "Fehler: Anzahl Knoten < 3"},
         {"node shared by two openings",
          [](Section_Model &s) {
              s.opening_count = 2;
-             Set(s.openings[0], {{5, 5}, {10, 5}, {10, 10}});
-             Set(s.openings[1], {{20, 20}, {30, 20}, {10, 10}});
+             Set_Points(s.openings[0], {{5, 5}, {10, 5}, {10, 10}});
+             Set_Points(s.openings[1], {{20, 20}, {30, 20}, {10, 10}});
          },
          "Polygon-Aussparung 1/Knoten 3 und Aussparung 2/Knoten 3 identisch",
          "Fehler: Polygon-Aussparung 1/Knoten 3 und Aussparung 2/Knoten 3 identisch"},
@@ -98,51 +86,51 @@ TEST_F(Poly_Checks, FindingsWithTheirNumbersOnce)
         {"openings crossing",
          [](Section_Model &s) {
              s.opening_count = 2;
-             Set(s.openings[0], {{5, 5}, {15, 5}, {15, 15}});
-             Set(s.openings[1], {{12, 10}, {20, 10}, {20, 12}});
+             Set_Points(s.openings[0], {{5, 5}, {15, 5}, {15, 15}});
+             Set_Points(s.openings[1], {{12, 10}, {20, 10}, {20, 12}});
          },
          "Polygon-Aussparung 1/Linie 2-3 und Aussparung 2/Linie 1-2 schneiden sich",
          "Fehler: Aussparung 1/Linie 2-3 und Aussparung 2/Linie 1-2 schneiden sich"},
         {"closed line run of three nodes",
          [](Section_Model &s) {
              s.line_group_count = 1;
-             Set(s.line_groups[0], {{5, 5}, {30, 5}, {5, 5}});
+             Set_Points(s.line_groups[0], {{5, 5}, {30, 5}, {5, 5}});
          },
          "", ""},
         {"line run of two identical nodes",
          [](Section_Model &s) {
              s.line_group_count = 1;
-             Set(s.line_groups[0], {{5, 5}, {5, 5}});
+             Set_Points(s.line_groups[0], {{5, 5}, {5, 5}});
          },
          "Polygon-Liniengruppe 1: Knoten 1 und 2 identisch", "Fehler: Polygon-Liniengruppe 1: Knoten 1 und 2 identisch"},
         {"line run of one node",
          [](Section_Model &s) {
              s.line_group_count = 2;
-             Set(s.line_groups[0], {{5, 5}, {30, 5}});
-             Set(s.line_groups[1], {{5, 30}});
+             Set_Points(s.line_groups[0], {{5, 5}, {30, 5}});
+             Set_Points(s.line_groups[1], {{5, 30}});
          },
          "Polygon-Liniengruppe 2: Anzahl Knoten < 2", "Fehler: Polygon-Liniengruppe 2: Anzahl Knoten < 2"},
         // (5,5)-(30,30) of run 1 crosses (5,30)-(30,5) of run 2 at (17.5, 17.5).
         {"line runs crossing",
          [](Section_Model &s) {
              s.line_group_count = 2;
-             Set(s.line_groups[0], {{5, 5}, {30, 30}});
-             Set(s.line_groups[1], {{5, 30}, {30, 5}});
+             Set_Points(s.line_groups[0], {{5, 5}, {30, 30}});
+             Set_Points(s.line_groups[1], {{5, 30}, {30, 5}});
          },
          "Polygon-Liniengruppe 1/Linie 1-2 und Liniengruppe 2/Linie 1-2 schneiden sich",
          "Fehler: Polygon-Liniengruppe 1/Linie 1-2 und Liniengruppe 2/Linie 1-2 schneiden sich"},
         {"two bar groups sharing a position",
          [](Section_Model &s) {
              s.bar_group_count = 2;
-             Set(s.bar_groups[0], {{5, 5}, {15, 5}});
-             Set(s.bar_groups[1], {{15, 5}});
+             Set_Points(s.bar_groups[0], {{5, 5}, {15, 5}});
+             Set_Points(s.bar_groups[1], {{15, 5}});
          },
          "Polygon-Punktgruppe 1/Knoten 2 und Punktgruppe 2/Knoten 1 identisch",
          "Fehler: Polygon-Punktgruppe 1/Knoten 2 und Punktgruppe 2/Knoten 1 identisch"},
         {"bar on an outline node",
          [](Section_Model &s) {
              s.bar_group_count = 1;
-             Set(s.bar_groups[0], {{0, 0}});
+             Set_Points(s.bar_groups[0], {{0, 0}});
          },
          "", ""},
         {"group of 51 bars",
@@ -151,20 +139,20 @@ TEST_F(Poly_Checks, FindingsWithTheirNumbersOnce)
              for (int i = 0; i < 51; ++i)
                  bars.push_back({1.0 + 0.5 * i, 5.0});
              s.bar_group_count = 1;
-             Set(s.bar_groups[0], bars);
+             Set_Points(s.bar_groups[0], bars);
          },
          "Polygon-Punktgruppe 1: mehr als 50 Knoten", "Fehler: Polygon-Punktgruppe 1: mehr als 50 Knoten"},
         {"point openings on one place",
-         [](Section_Model &s) { Set(s.point_openings, {{5, 5}, {9, 9}, {5, 5}}); },
+         [](Section_Model &s) { Set_Points(s.point_openings, {{5, 5}, {9, 9}, {5, 5}}); },
          "Polygon-Punktaussparungen: Knoten 1 und 3 identisch",
          "Fehler: Polygon-Punktaussparungen: Knoten 1 und 3 identisch"},
         // Two faults among the bar groups: only the first is reported.
         {"first finding of a kind only",
          [](Section_Model &s) {
              s.bar_group_count = 3;
-             Set(s.bar_groups[0], {{1, 1}, {1, 1}});
-             Set(s.bar_groups[1], {{2, 2}});
-             Set(s.bar_groups[2], {{2, 2}});
+             Set_Points(s.bar_groups[0], {{1, 1}, {1, 1}});
+             Set_Points(s.bar_groups[1], {{2, 2}});
+             Set_Points(s.bar_groups[2], {{2, 2}});
          },
          "Polygon-Punktgruppe 1: Knoten 1 und 2 identisch", "Fehler: Polygon-Punktgruppe 1: Knoten 1 und 2 identisch"},
     };
@@ -191,7 +179,7 @@ TEST_F(Poly_Checks, FindingsWithTheirNumbersOnce)
 
 TEST_F(Poly_Checks, SilentWithoutListAndBoxesAndNeverIntoAnOldList)
 {
-    Set(m->outline, {{0, 0}, {10, 0}});
+    Set_Points(m->outline, {{0, 0}, {10, 0}});
     EXPECT_EQ(Poly_Check_All(m.get(), nullptr, 0), 1);
     EXPECT_TRUE(Platform_Log_Lines().empty());
 

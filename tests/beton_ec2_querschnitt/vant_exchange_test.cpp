@@ -19,22 +19,11 @@
 #include "frame/position_state.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/point_lists.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_gui.h"
 
 namespace {
-using Points = std::vector<std::pair<double, double>>;
-
-void Set(Point_List &l, const Points &p)
-{
-    Clear_Point_List(&l);
-    l.count = int(p.size());
-    for (size_t i = 0; i < p.size(); ++i) {
-        l.entries[i].y = p[i].first;
-        l.entries[i].z = p[i].second;
-    }
-}
-
 std::string Read(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -87,16 +76,16 @@ class Vant_Exchange : public testing::Test {
 
 TEST_F(Vant_Exchange, RequestAndItsAnswerBack)
 {
-    Set(m->outline, {{10, 20}, {50, 20}, {50, 60}});
+    Set_Points(m->outline, {{10, 20}, {50, 20}, {50, 60}});
     m->bar_group_count = 1;
-    Set(m->bar_groups[0], {{20, 30}});
+    Set_Points(m->bar_groups[0], {{20, 30}});
     m->bar_groups[0].group_number = 0; // ignored group: goes out as index -1
     m->bar_groups[0].as0 = 2.0;
     m->line_group_count = 1;
-    Set(m->line_groups[0], {{15, 25}, {30, 25}, {30, 40}});
+    Set_Points(m->line_groups[0], {{15, 25}, {30, 25}, {30, 40}});
     m->line_groups[0].group_number = 3;
     m->line_groups[0].as0 = 1.5;
-    Set(m->point_openings, {{40, 30}});
+    Set_Points(m->point_openings, {{40, 30}});
     m->point_openings.entries[0].value = 3.14159; // diameter 2 sqrt(A / pi) = 2.0
     ASSERT_EQ(Exchange(), 1);
 
@@ -136,10 +125,10 @@ TEST_F(Vant_Exchange, RequestAndItsAnswerBack)
 
 TEST_F(Vant_Exchange, BarGroupsKeepAs0AndRaiseAs1ToTen)
 {
-    Set(m->outline, {{0, 0}, {40, 0}, {40, 40}});
+    Set_Points(m->outline, {{0, 0}, {40, 0}, {40, 40}});
     m->bar_group_count = 2;
-    Set(m->bar_groups[0], {{5, 5}, {10, 5}});
-    Set(m->bar_groups[1], {{30, 30}});
+    Set_Points(m->bar_groups[0], {{5, 5}, {10, 5}});
+    Set_Points(m->bar_groups[1], {{30, 30}});
     m->bar_groups[0].group_number = 1;
     m->bar_groups[0].as0 = 4.0;
     m->bar_groups[0].rank = 2;
@@ -175,7 +164,7 @@ TEST_F(Vant_Exchange, AnswersThatAreCutOrRefused)
         seven += "3\n1 " + std::to_string(5 + 10 * k) + " 5 0\n2 " + std::to_string(8 + 10 * k) + " 5 0\n3 " +
                  std::to_string(8 + 10 * k) + " 8 0\n";
     Answer(seven);
-    Set(m->outline, {{0, 0}, {40, 0}, {40, 40}});
+    Set_Points(m->outline, {{0, 0}, {40, 0}, {40, 40}});
     ASSERT_EQ(Exchange(), 1);
     EXPECT_EQ(m->opening_count, 5);
     EXPECT_DOUBLE_EQ(m->openings[4].entries[0].y, 45.0);
@@ -206,15 +195,15 @@ TEST_F(Vant_Exchange, AnswersThatAreCutOrRefused)
 TEST_F(Vant_Exchange, SectionTooLargeForTheCacheIsNotSent)
 {
     // Two runs of 40 nodes: 78 segments, but the cache has 64 line slots.
-    Set(m->outline, {{0, 0}, {100, 0}, {100, 100}});
+    Set_Points(m->outline, {{0, 0}, {100, 0}, {100, 100}});
     m->line_group_count = 2;
     Points run;
     for (int i = 0; i < 40; ++i)
         run.push_back({1.0 + 2 * i, 10.0});
-    Set(m->line_groups[0], run);
+    Set_Points(m->line_groups[0], run);
     for (auto &p : run)
         p.second = 20.0;
-    Set(m->line_groups[1], run);
+    Set_Points(m->line_groups[1], run);
     EXPECT_EQ(Exchange(), -1);
     EXPECT_FALSE(std::filesystem::exists(dir.File("args"))); // K7-VANT not started
     EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Maximale Knotenanzahl erreicht"});

@@ -32,6 +32,7 @@
 #include "platform/gui/mouse_extra.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/point_lists.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_gui.h"
 #include "tests/support/stream_text.h"
@@ -40,27 +41,6 @@
 #include "toolkit/view_area.h"
 
 namespace {
-using Points = std::vector<std::pair<double, double>>;
-
-void Set(Point_List &l, const Points &p)
-{
-    Clear_Point_List(&l);
-    l.count = int(p.size());
-    for (size_t i = 0; i < p.size(); ++i) {
-        l.entries[i].number = int(i) + 1;
-        l.entries[i].y = p[i].first;
-        l.entries[i].z = p[i].second;
-    }
-}
-
-Points Nodes(const Point_List &l)
-{
-    Points p;
-    for (int i = 0; i < l.count; ++i)
-        p.push_back({l.entries[i].y, l.entries[i].z});
-    return p;
-}
-
 const char *const IMPORT_ERROR = "Fehler beim Einlesen der Daten. | Bitte überprüfen Sie das Dateiformat.";
 
 // The page area as the main loop opens it (as in the page-1 tests).
@@ -87,7 +67,7 @@ class Section_Coordinates : public testing::Test {
         Model_Set_Defaults(m.get());
         Clear_Polygon_Lists(m.get());
         m->section_type = SECTION_POLYGON;
-        Set(m->outline, {{0, 0}, {40, 0}, {40, 60}, {0, 60}});
+        Set_Points(m->outline, {{0, 0}, {40, 0}, {40, 60}, {0, 60}});
         FORM_FILLED = 0;
         Form_Reset_Once_Only_Values();
     }
@@ -178,20 +158,20 @@ class Section_Coordinates : public testing::Test {
 TEST_F(Section_Coordinates, TextImportReplacesWhatTheFileHolds)
 {
     m->opening_count = 1;
-    Set(m->openings[0], {{5, 5}, {10, 5}, {10, 10}});
+    Set_Points(m->openings[0], {{5, 5}, {10, 5}, {10, 10}});
     m->bar_group_count = 1;
-    Set(m->bar_groups[0], {{3, 3}});
+    Set_Points(m->bar_groups[0], {{3, 3}});
     m->bar_groups[0].group_number = 1;
     m->bar_groups[0].as0 = 3.0;
     m->bar_groups[0].as1 = 7.0;
     m->bar_groups[0].rank = 2;
     m->line_group_count = 1;
-    Set(m->line_groups[0], {{3, 50}, {30, 50}});
-    Set(m->point_openings, {{20, 30}});
+    Set_Points(m->line_groups[0], {{3, 50}, {30, 50}});
+    Set_Points(m->point_openings, {{20, 30}});
 
     // Only a boundary: it replaces the outline, everything else goes.
     ASSERT_EQ(Import("#Berandung\n0 0\n50 0\n50 50\n"), 0);
-    EXPECT_EQ(Nodes(m->outline), (Points{{0, 0}, {50, 0}, {50, 50}}));
+    EXPECT_EQ(Points_Of(m->outline), (Points{{0, 0}, {50, 0}, {50, 50}}));
     EXPECT_EQ(m->reversed[0], 0); // S = 0 + 2500 + 0 > 0
     EXPECT_EQ(m->opening_count + m->bar_group_count + m->line_group_count + m->point_openings.count, 0);
 
@@ -207,7 +187,7 @@ TEST_F(Section_Coordinates, TextImportReplacesWhatTheFileHolds)
     EXPECT_DOUBLE_EQ(m->bar_groups[0].as0, 3.0);
     EXPECT_EQ(m->bar_groups[0].rank, 2);
     EXPECT_EQ(m->bar_groups[1].group_number, 2);
-    EXPECT_EQ(Nodes(m->bar_groups[1]), (Points{{5, 45}}));
+    EXPECT_EQ(Points_Of(m->bar_groups[1]), (Points{{5, 45}}));
     EXPECT_DOUBLE_EQ(m->bar_groups[1].as0, 0.0);
     EXPECT_DOUBLE_EQ(m->bar_groups[1].as1, 10.0);
     EXPECT_EQ(m->bar_groups[1].rank, 1);
@@ -221,7 +201,7 @@ TEST_F(Section_Coordinates, TextImportReplacesWhatTheFileHolds)
 TEST_F(Section_Coordinates, RefusedImportLeavesThePolygonAsItWas)
 {
     m->bar_group_count = 1;
-    Set(m->bar_groups[0], {{3, 3}});
+    Set_Points(m->bar_groups[0], {{3, 3}});
     m->bar_groups[0].group_number = 1;
     std::string groups;
     for (int g = 0; g < 64; ++g)
@@ -247,7 +227,7 @@ TEST_F(Section_Coordinates, RefusedImportLeavesThePolygonAsItWas)
         Platform_Log_Clear();
         EXPECT_EQ(Import(c.text), 1);
         EXPECT_EQ(Message_Boxes(), c.boxes);
-        EXPECT_EQ(Nodes(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
+        EXPECT_EQ(Points_Of(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
         EXPECT_EQ(m->bar_group_count, 1);
         EXPECT_EQ(m->opening_count, 0);
     }
@@ -263,12 +243,12 @@ TEST_F(Section_Coordinates, RefusedImportLeavesThePolygonAsItWas)
 TEST_F(Section_Coordinates, WrittenPolygonReadsBackTheSame)
 {
     m->opening_count = 1;
-    Set(m->openings[0], {{5, 5}, {10, 5}, {10, 10}});
+    Set_Points(m->openings[0], {{5, 5}, {10, 5}, {10, 10}});
     m->bar_group_count = 1;
-    Set(m->bar_groups[0], {{3, 3}, {37, 3}});
+    Set_Points(m->bar_groups[0], {{3, 3}, {37, 3}});
     m->line_group_count = 1;
-    Set(m->line_groups[0], {{3, 55}, {20, 55}, {37, 55}});
-    Set(m->point_openings, {{20, 30}});
+    Set_Points(m->line_groups[0], {{3, 55}, {20, 55}, {37, 55}});
+    Set_Points(m->point_openings, {{20, 30}});
     m->point_openings.entries[0].value = 12.5;
     std::string text = Written_Text([&](FILE *f) { Write_Polygon_Section_Ascii(f, m.get()); });
     EXPECT_EQ(text.rfind("#Berandung\n 0.000000 0.000000\n 40.000000 0.000000\n", 0), 0u);
@@ -280,10 +260,10 @@ TEST_F(Section_Coordinates, WrittenPolygonReadsBackTheSame)
     FILE *f = std::fopen(dir.File("back.txt").c_str(), "r");
     ASSERT_EQ(Poly_Text_Import_File(f, copy.get()), 0);
     std::fclose(f);
-    EXPECT_EQ(Nodes(copy->outline), Nodes(m->outline));
-    EXPECT_EQ(Nodes(copy->openings[0]), Nodes(m->openings[0]));
-    EXPECT_EQ(Nodes(copy->bar_groups[0]), Nodes(m->bar_groups[0]));
-    EXPECT_EQ(Nodes(copy->line_groups[0]), Nodes(m->line_groups[0]));
+    EXPECT_EQ(Points_Of(copy->outline), Points_Of(m->outline));
+    EXPECT_EQ(Points_Of(copy->openings[0]), Points_Of(m->openings[0]));
+    EXPECT_EQ(Points_Of(copy->bar_groups[0]), Points_Of(m->bar_groups[0]));
+    EXPECT_EQ(Points_Of(copy->line_groups[0]), Points_Of(m->line_groups[0]));
     EXPECT_DOUBLE_EQ(copy->point_openings.entries[0].value, 12.5);
 
     // No point openings: no block; no outline: the keyword and an empty line.
@@ -419,7 +399,7 @@ TEST_F(Section_Coordinates, PolygonEnteredInTheTable)
         Type(&Rows()[i]->z, text);
     }
     ASSERT_EQ(m->outline.count, 4);
-    EXPECT_EQ(Nodes(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
+    EXPECT_EQ(Points_Of(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
 
     // A bar group "E", group 1, of four bars: a new row takes the kind of
     // the last row and group 0, which the table sorts in front of group 1
@@ -438,7 +418,7 @@ TEST_F(Section_Coordinates, PolygonEnteredInTheTable)
     }
     Type(&Rows()[4]->As0, "4");
     ASSERT_EQ(m->bar_group_count, 1);
-    EXPECT_EQ(Nodes(m->bar_groups[0]), (Points{{5, 5}, {35, 5}, {35, 55}, {5, 55}}));
+    EXPECT_EQ(Points_Of(m->bar_groups[0]), (Points{{5, 5}, {35, 5}, {35, 55}, {5, 55}}));
     EXPECT_DOUBLE_EQ(m->bar_groups[0].as0, 4.0);
 
     // The picture: blue bar pixels in the section picture, the equivalent
@@ -466,7 +446,7 @@ TEST_F(Section_Coordinates, PolygonEnteredInTheTable)
     Settle();
     m->section_type = SECTION_POLYGON;
     Settle();
-    EXPECT_EQ(Nodes(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
+    EXPECT_EQ(Points_Of(m->outline), (Points{{0, 0}, {40, 0}, {40, 60}, {0, 60}}));
     ASSERT_EQ(m->bar_group_count, 1);
     EXPECT_EQ(m->bar_groups[0].count, 4);
     EXPECT_EQ(List_Table_Row_Count(COORD_TABLE), 8);

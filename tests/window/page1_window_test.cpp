@@ -38,12 +38,13 @@ struct Extent {
     bool Empty() const { return x1 < 0; }
 };
 
-// Bounding box of the pixels of one colour in the right half of the page.
-Extent Find(const Picture &p, uint32_t rgb)
+// Bounding box of the pixels of one colour in the right half of the page,
+// from row `top` on.
+Extent Find(const Picture &p, uint32_t rgb, int top = 60)
 {
     Extent e;
     // (Above the area's horizontal slider, left of its vertical one.)
-    for (int y = 60; y < 980; ++y)
+    for (int y = top; y < 980; ++y)
         for (int x = 650; x < 1240; ++x)
             if (p.At(x, y) == rgb) {
                 e.x0 = std::min(e.x0, x);
@@ -121,6 +122,7 @@ TEST_F(Page1Window, EveryStandardTypeInBothModes)
     Init_Screen_Palette();
     Set_Section_Picture_Colours();
     const uint32_t fill = Rgb(SECTION_PICTURE_COLOURS.fill);
+    const uint32_t box = Rgb(GetORVColor(-21));
     // Section 30 x 50 cm (flanges 80 x 15 where the type has them), circle
     // r = 25: width / height of the filled outline as drawn.
     const struct Case {
@@ -146,7 +148,20 @@ TEST_F(Page1Window, EveryStandardTypeInBothModes)
             });
             Picture shot = Shot(pos, name, fill);
             ASSERT_EQ(shot.width, 1280) << name;
-            Extent e = Find(shot, fill);
+            // The section picture's box: the first row of the right half that
+            // is mostly its dark background (above it a biaxial section has
+            // its bar-group table, whose rows are as light as the fill).
+            int box_top = 60;
+            for (int y = 60; y < 980; ++y) {
+                int dark = 0;
+                for (int x = 650; x < 1240; ++x)
+                    dark += shot.At(x, y) == box;
+                if (dark > 400) {
+                    box_top = y;
+                    break;
+                }
+            }
+            Extent e = Find(shot, fill, box_top);
             ASSERT_FALSE(e.Empty()) << name << ": no section picture";
             // Proportions of the drawn section: the outline of width 2 and
             // the rounding to pixels change each extent by up to 4 px, the
