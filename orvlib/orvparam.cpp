@@ -448,6 +448,22 @@ int Write_ORVParam_Values(FILE *file, const ORVParam_Values *values)
     return std::ferror(file) ? 0 : 1;
 }
 
+namespace {
+// Scans count numbers with format (" %d" or " %lf"), keeping the first size
+// of them in array. false when one is missing.
+template <typename T> bool Scan_Entries(FILE *file, const char *format, int count, T *array, int size)
+{
+    for (int i = 0; i < count; ++i) {
+        T v;
+        if (std::fscanf(file, format, &v) != 1)
+            return false;
+        if (i < size)
+            array[i] = v;
+    }
+    return true;
+}
+} // namespace
+
 int Read_ORVParam_Values(FILE *file, int ints, int doubles, int strings, ORVParam_Values *values,
                          int flags)
 {
@@ -469,20 +485,9 @@ int Read_ORVParam_Values(FILE *file, int ints, int doubles, int strings, ORVPara
             wanted[k] = counts[k];
     if (!Resize_ORVParam_Values(values, wanted[0], wanted[1], wanted[2]))
         return 0;
-    for (int i = 0; i < counts[0]; ++i) {
-        int v;
-        if (std::fscanf(file, " %d", &v) != 1)
-            return 0;
-        if (i < values->n_ints)
-            values->ints[i] = v;
-    }
-    for (int i = 0; i < counts[1]; ++i) {
-        double v;
-        if (std::fscanf(file, " %lf", &v) != 1)
-            return 0;
-        if (i < values->n_doubles)
-            values->doubles[i] = v;
-    }
+    if (!Scan_Entries(file, " %d", counts[0], values->ints, values->n_ints) ||
+        !Scan_Entries(file, " %lf", counts[1], values->doubles, values->n_doubles))
+        return 0;
     for (int i = 0; i < counts[2]; ++i) {
         char *text = nullptr;
         if (!Read_Heap_Text(file, false, &text))
