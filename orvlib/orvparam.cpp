@@ -186,11 +186,9 @@ int Write_ORVParam_Header(FILE *file, const ORVParam_Header *header)
 
 int Read_ORVParam_Header(FILE *file, ORVParam_Header *header)
 {
-    if (!header)
+    if (!header || !file) // a header of the caller is left as it is
         return 0;
     *header = ORVParam_Header{};
-    if (!file)
-        return 0;
     long long type = 0;
     int aux = 0;
     if (std::fscanf(file, " %lli%d", &type, &aux) != 2)
