@@ -18,7 +18,6 @@
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_driver.h"
-#include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
 
 namespace {

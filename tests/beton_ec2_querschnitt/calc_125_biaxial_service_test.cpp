@@ -211,3 +211,36 @@ TEST_F(Biaxial_Service, StrainStateAndSummaryOfStressAndCrackChecks)
         EXPECT_EQ(Count(text, "Bemessungsgrößen: ╬tM╬\\y,Ed╬r = 100.00 kNm\n"), c.summary ? 1u : 0u) << text;
     }
 }
+
+// The fire design by tabulated data: the groups' totals, the load level
+// against the permitted one (0.6995 + 0.001 = 0.7005 reaches 0.7; 0.6985 +
+// 0.001 = 0.6995 does not), an error code of either failing; the base
+// reinforcement is the groups' given area.
+TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
+{
+    m->check_fire = 1;
+    m->fire_method = 1;
+    Table(CHECK_FIRE, {{0.0, 140.0}});
+    const struct {
+        double level, permitted;
+        int failed;
+    } cases[] = {{0.5, 0.7, 0}, {0.7, 0.6995, 0}, {0.7, 0.6985, 1}, {-1.0, 0.7, 1}, {0.5, -1.0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.permitted);
+        m->error_flags[CHECK_FIRE] = 0;
+        Service_Block h;
+        h.block.group_areas[2][7] = 6.5;
+        h.block.groups[2].base_area = 3.0;
+        h.block.fire_level_max = c.level;
+        h.block.fire_level_permitted = c.permitted;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_FIRE, 0, 1, false, nullptr), c.failed);
+        EXPECT_EQ(m->error_flags[CHECK_FIRE], c.failed);
+        const Combination_Result &q = m->results[CHECK_FIRE][0];
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION), c.level);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION_MAX), c.permitted);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 2), 6.5);
+        // The total as the ratio of the groups' sum to A_c = 30 x 60 cm2.
+        EXPECT_NEAR(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_TOTAL), (3 * 4.0 + 6.5) / 1800.0, 1e-12);
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + 2], 3.0);
+    }
+}
