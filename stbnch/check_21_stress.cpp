@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "didivaze/xziruri_current.h"
 #include "didivaze/xziruri_default_laws.h"
 #include "stbnch/check_21_internal.h"
 #include "stbnch/service_strip.h"
@@ -228,6 +229,9 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                 }
                 b->service_angle = angle;
                 b->service_state_set = 1;
+                // The strain drawing of this state reads the outline's point strains.
+                if (ZIRURI_CURRENT)
+                    Calc21_Copy_Point_Values(b, ZIRURI_CURRENT, handles, result);
             }
             first_done = true;
             Take_Extremes(b, handles, openings, result, c, &e);

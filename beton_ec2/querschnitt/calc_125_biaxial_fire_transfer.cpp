@@ -18,7 +18,6 @@
 #include "report/vev_markup.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbnch/brand_points.h"
-#include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
 #include "stbnch/heat_grid.h"
 
@@ -124,11 +123,14 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
 }
 
 // Tabulated data: the groups' totals, the level against the permitted one.
+// The base reinforcement is what the group rows handed the calculation
+// (the plausibility step's start areas hold only the groups fixed at their
+// largest area).
 int Transfer_Table(Section_Model *m, const Calc21_Block *b, Combination_Result &q, FILE *s)
 {
     double *base = m->base_amounts.value;
     for (int k = 0; k < Groups(b); ++k) {
-        base[AMOUNT_GROUP_FIRST + k] = CALC21_START_AREAS[k];
+        base[AMOUNT_GROUP_FIRST + k] = b->groups[k].base_area;
         Q(q, Q_GROUP + k) = b->group_areas[k][7];
     }
     Sum_Result_Reinforcement(m, &q.amounts);

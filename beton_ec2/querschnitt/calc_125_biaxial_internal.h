@@ -29,7 +29,8 @@ int Transfer_Biaxial_Fire(Section_Model *model, Calc21_Block *block, int index, 
 // and of all fatigue combinations into the result store and, with a
 // stream and a detail level above 0, the output list; the fatigue transfer
 // also runs every combination again alone with the fatigue reinforcement.
-// 0 done, 1 the combination (or the fatigue check) failed.
+// 0 done, 1 the combination (or the fatigue check) failed; a fatigue
+// utilisation above 1 only marks the check not satisfied.
 int Transfer_Biaxial_Stress(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
 int Transfer_Biaxial_Crack(Section_Model *model, Calc21_Block *block, int index, FILE *stream);
 int Transfer_Biaxial_Fatigue(Section_Model *model, Calc21_Block *block, FILE *stream);

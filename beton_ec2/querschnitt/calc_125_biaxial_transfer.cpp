@@ -363,7 +363,9 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
     const bool transferred = type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN ||
                              type == CHECK_FIRE || type == CHECK_STRESS || type == CHECK_CRACK ||
                              type == CHECK_FATIGUE;
-    if (driver_failed || !transferred || !b->results) {
+    // The service checks write no result rows: only the other types read them.
+    const bool reads_rows = type != CHECK_STRESS && type != CHECK_CRACK && type != CHECK_FATIGUE;
+    if (driver_failed || !transferred || (reads_rows && !b->results)) {
         // The checks of the other types reach here only when their driver
         // steps exist; until then they fail visibly.
         Mark_Not_Designed(m, b, type, index, filled);

@@ -10,12 +10,14 @@
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/calc_125_summary.h"
+#include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
+#include "drawings/strain_state.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_driver.h"
-#include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
 
 namespace {
@@ -23,6 +25,7 @@ namespace {
 constexpr int Q_GROUP = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST;
 constexpr int Q_CRACK_GROUP = RESULT_CRACK_AMOUNTS + AMOUNT_GROUP_FIRST;
 constexpr double ERROR_BELOW = -0.1;
+constexpr double STRAIN_THRESHOLD = 1.1920928955078125e-07; // 2^-23
 
 // Columns of a group's summary row.
 enum { COL_DESIGNED = 0, COL_MINIMUM = 1, COL_CRACK = 3, COL_FATIGUE = 4, COL_STRESS = 5, COL_TOTAL = 7 };
@@ -37,11 +40,13 @@ int Groups(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
 }
 
-// The checks start from the start areas of the groups.
+// The checks start from the areas the group rows hand them [cm2] (the
+// bending design's or the given reinforcement); the plausibility step's
+// start areas hold only the groups fixed at their largest area.
 void Base_From_Start(Section_Model *m, const Calc21_Block *b)
 {
     for (int k = 0; k < Groups(b); ++k)
-        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] = CALC21_START_AREAS[k];
+        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] = b->groups[k].base_area;
 }
 
 Combination_Result *Single_Result(Section_Model *m, int type, int index, const Calc21_Combination_List &list)
@@ -68,6 +73,36 @@ double Governing(double a, double b)
     if (!has_b)
         return a;
     return std::fabs(a) >= std::fabs(b) ? a : b;
+}
+
+// The strain state of the check's first combination (extreme concrete
+// strains in per mille, direction of the zero line in degrees) into the
+// result and the list: drawn with the sketches, one line at detail level 1,
+// in words above. Only with the intermediate results and a stored state
+// with a strain above 2^-23 in magnitude.
+void Service_Strain_Output(const Section_Model *m, const Calc21_Block *b, Combination_Result &q, int kind, FILE *s)
+{
+    const Output_Control &oc = m->output_control;
+    if (!s || oc.detail_level <= 0 || !oc.intermediate_results || !b->service_state_set)
+        return;
+    if (!(std::fabs(b->service_eps_1) > STRAIN_THRESHOLD || std::fabs(b->service_eps_2) > STRAIN_THRESHOLD))
+        return;
+    Q(q, RESULT_EPS_C1) = b->service_eps_1;
+    Q(q, RESULT_EPS_C2) = b->service_eps_2;
+    Q(q, RESULT_STRAIN_ANGLE) = b->service_angle;
+    if (oc.sketches)
+        Draw_Strain_State(m, &q, kind, 0.0, s);
+    Vev_Service_Strain_Lines(s, oc.detail_level, b->service_eps_1, b->service_eps_2, b->service_angle);
+}
+
+// The summary of a service check that found its reinforcement (code 0),
+// at detail level 2 and above.
+void Service_Summary(const Section_Model *m, int type, int index, int code, FILE *s)
+{
+    if (!s || code != 0 || m->output_control.detail_level < 2)
+        return;
+    Vev_Printf(s, "%s╬HZusammenfassung\n", LINE_PREFIX);
+    Vev_Combination_Summary(m, type, std::max(index, 0), s, SUMMARY_SERVICE);
 }
 
 } // namespace
@@ -101,7 +136,8 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
         if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -0.001 * b->sigma_c_min >= b->concrete_limit + 0.001)
             failed = true;
     }
-    if (Result_Error_Code(std::min(first, 0.0)) >= 1) {
+    const int code = Result_Error_Code(std::min(first, 0.0));
+    if (code >= 1) {
         Mark_Check_Type_Failed(m, CHECK_STRESS);
         failed = true;
     } else if (failed) {
@@ -117,6 +153,8 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
                        LINE_PREFIX, t, Vev_Relation_Sign_Le(static_cast<float>(t), static_cast<float>(m->sigma_ct)),
                        m->sigma_ct, ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
         }
+        Service_Strain_Output(m, b, *q, CHECK_STRESS, s);
+        Service_Summary(m, CHECK_STRESS, index, code, s);
     }
     return failed ? 1 : 0;
 }
@@ -154,9 +192,13 @@ int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s
     if (first < ERROR_BELOW)
         Mark_Check_Type_Failed(m, CHECK_CRACK);
     Sum_Result_Reinforcement(m, &q->amounts);
-    if (s && m->output_control.detail_level > 0)
+    if (s && m->output_control.detail_level > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, s, m->output_control.detail_level,
                                 SERVICE_ENGINE_GENERAL);
+        Service_Strain_Output(m, b, *q, CHECK_CRACK, s);
+        if (m->crack_width_limit)
+            Service_Summary(m, CHECK_CRACK, index, code, s);
+    }
     // Code 4 (a limit not met within the largest areas) is reported by its
     // text and does not fail the combination; every other code does.
     return code != 0 && code != 4 ? 1 : 0;
@@ -261,8 +303,8 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
     } else if (u > 1.001) {
+        // Determined but not satisfied: "nicht ok", not a failed check.
         Mark_Check_Failed(m);
-        failed = true;
     } else if (u > 1.0) {
         u = 1.0;
     }

@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
+#include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/design_fire_class.h"
@@ -102,17 +103,8 @@ void Service_Strain_Lines(const Transfer &t, Combination_Result &q, double eps_1
         Vev_Printf(t.s, "%s%s\n", LINE_PREFIX, heading);
     if (oc.sketches)
         Draw_Strain_State(t.m, &q, kind, 0.0, t.s);
-    if (oc.detail_level <= 1) {
-        Vev_Printf(t.s, "%s╬_Dehnungen╬r: ¥╬\\c1╬r = %.3lfë, ¥╬\\c2╬r = %.3lfë, ║╬\\k╬r = %.2lf°\n", LINE_PREFIX,
-                   Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_C2), Q(q, RESULT_STRAIN_ANGLE));
-        return;
-    }
-    Vev_Printf(t.s, "%s╬_Dehnungen im Gebrauchszustand (GZG)\n", LINE_PREFIX);
-    Vev_Printf(t.s,
-               "%sam meisten gedrückte Betonfaser ¥╬\\c1╬r = %.3lfë, "
-               "am meisten gezogene Betonfaser ¥╬\\c2╬r = %.3lfë\n",
-               LINE_PREFIX, Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_C2));
-    Vev_Printf(t.s, "%sRichtungswinkel der Hauptdehnung ║╬\\k╬r = %.2lf°\n", LINE_PREFIX, Q(q, RESULT_STRAIN_ANGLE));
+    Vev_Service_Strain_Lines(t.s, oc.detail_level, Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_C2),
+                             Q(q, RESULT_STRAIN_ANGLE));
 }
 
 void Summary(const Transfer &t, int code, bool wanted)

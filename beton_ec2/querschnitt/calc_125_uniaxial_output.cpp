@@ -500,6 +500,23 @@ void Vev_Limit_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_
         Vev_Strain_Lines(stream, "╬_Dehnungen im Bruchzustand (GZT)", 1, eps_c1, eps_s1, eps_s2, eps_c2, kappa);
 }
 
+void Vev_Service_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_c2, double kappa)
+{
+    if (!stream)
+        return;
+    if (detail <= 1) {
+        Vev_Printf(stream, "%s╬_Dehnungen╬r: ¥╬\\c1╬r = %.3lfë, ¥╬\\c2╬r = %.3lfë, ║╬\\k╬r = %.2lf°\n", LINE_PREFIX,
+                   eps_c1, eps_c2, kappa);
+        return;
+    }
+    Vev_Printf(stream, "%s╬_Dehnungen im Gebrauchszustand (GZG)\n", LINE_PREFIX);
+    Vev_Printf(stream,
+               "%sam meisten gedrückte Betonfaser ¥╬\\c1╬r = %.3lfë, "
+               "am meisten gezogene Betonfaser ¥╬\\c2╬r = %.3lfë\n",
+               LINE_PREFIX, eps_c1, eps_c2);
+    Vev_Printf(stream, "%sRichtungswinkel der Hauptdehnung ║╬\\k╬r = %.2lf°\n", LINE_PREFIX, kappa);
+}
+
 void Vev_Strain_Lines(FILE *stream, const char *title, int in_words, double eps_c1, double eps_s1,
                       double eps_s2, double eps_c2, double kappa)
 {

@@ -49,6 +49,13 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
 void Vev_Limit_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_s1, double eps_s2,
                             double eps_c2, double kappa);
 
+// The concrete strains of a service state (per mille; kappa in degrees): at
+// detail level 1 and below the line "╬_Dehnungen╬r: ..." with eps_c1, eps_c2
+// and kappa, above it "Dehnungen im Gebrauchszustand (GZG)" with the most
+// compressed and the most stretched concrete fibre and the direction. The
+// caller decides whether they are written. Nothing without a stream.
+void Vev_Service_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_c2, double kappa);
+
 // The strains of a strain state (per mille; kappa in degrees) under a title:
 // one line "<title>: ¥╬\\c1╬r = ..." with the five values, or, in words, the
 // title on a line of its own followed by the most compressed and most

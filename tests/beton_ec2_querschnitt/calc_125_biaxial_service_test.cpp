@@ -1,9 +1,12 @@
 // The service checks of a general section in the result store: the
 // transfers of the stress, crack and fatigue checks from hand-filled
-// blocks (error codes, limits, the utilisation's tolerance).
+// blocks (error codes, limits, the utilisation's tolerance, the strain
+// state and the summary in the list), and the fatigue check's second pass
+// through the driver.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
@@ -12,6 +15,7 @@
 #include "calc_run_fixture.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
+#include "tests/report/report_fixture.h"
 
 namespace {
 
@@ -134,7 +138,7 @@ TEST_F(Biaxial_Service, FatigueUtilisationToleranceAndTheUnusableList)
         h.block.group_results[2].values[16] = 150000.0;
         h.block.group_results[2].values[17] = -20000.0;
         const int failed = Transfer_Biaxial_Results(m.get(), &h.block, CHECK_FATIGUE, -1, 2, false, nullptr);
-        EXPECT_EQ(failed, c.check_failed);
+        EXPECT_EQ(failed, c.type_failed); // a utilisation above 1 is "nicht ok", no failed check
         const double *sum = Fatigue_Summary(m.get());
         EXPECT_DOUBLE_EQ(sum[FATIGUE_U_C], c.stored);
         EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.check_failed);
@@ -142,5 +146,101 @@ TEST_F(Biaxial_Service, FatigueUtilisationToleranceAndTheUnusableList)
         const double *fat = m->further_amounts.value;
         EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_GROUP_FIRST + 2], c.code < -0.1 ? 0.0 : 170.0);
         EXPECT_DOUBLE_EQ(fat[AMOUNT_GROUP_FIRST + 2], c.code < -0.1 ? -1.0 : 5.5);
+    }
+}
+
+// The strain state of the check's first combination and the summary in the
+// list: eps_c1 = -0.8, eps_c2 = 0.35 per mille and the zero line at 30
+// degrees give at detail level 1 one line, at level 2 the lines in words;
+// the "Zusammenfassung" follows at level 2 when the check found its
+// reinforcement (code 0), for the crack check only with the crack width
+// limitation (code 4 is no success). Without the intermediate results no
+// strains are written or stored.
+TEST_F(Biaxial_Service, StrainStateAndSummaryOfStressAndCrackChecks)
+{
+    m->check_stress = m->stress_steel = 1;
+    m->check_crack = m->crack_min_restraint = 1;
+    m->output_control.sketches = 0;
+    Loads(CHECK_STRESS, {{0.0, 100.0}});
+    Loads(CHECK_CRACK, {{0.0, 100.0}});
+    const std::string one_line = "╬_Dehnungen╬r: ¥╬\\c1╬r = -0.800ë, ¥╬\\c2╬r = 0.350ë, ║╬\\k╬r = 30.00°\n";
+    const std::string in_words = "am meisten gedrückte Betonfaser ¥╬\\c1╬r = -0.800ë, "
+                                 "am meisten gezogene Betonfaser ¥╬\\c2╬r = 0.350ë\n";
+    const std::string direction = "Richtungswinkel der Hauptdehnung ║╬\\k╬r = 30.00°\n";
+    const struct {
+        int type, detail, intermediate, width_limit;
+        double code;
+        bool summary;
+    } cases[] = {
+        {CHECK_STRESS, 1, 1, 0, 0.0, false}, {CHECK_STRESS, 2, 1, 0, 0.0, true},  {CHECK_STRESS, 2, 1, 0, -2.0, false},
+        {CHECK_STRESS, 2, 0, 0, 0.0, true},  {CHECK_CRACK, 2, 1, 1, 0.0, true},   {CHECK_CRACK, 2, 1, 0, 0.0, false},
+        {CHECK_CRACK, 2, 1, 1, -4.0, false}, {CHECK_CRACK, 1, 1, 1, 0.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " level " << c.detail << " code " << c.code);
+        Model_Reset_Results(m.get());
+        m->output_control.detail_level = c.detail;
+        m->output_control.intermediate_results = c.intermediate;
+        m->crack_width_limit = c.width_limit;
+        Service_Block h;
+        h.block.service_eps_1 = -0.8;
+        h.block.service_eps_2 = 0.35;
+        h.block.service_angle = 30.0;
+        h.block.service_state_set = 1;
+        h.block.groups[1].base_area = 2.5; // the area the check started from [cm2]
+        h.block.group_areas[0][c.type == CHECK_STRESS ? 5 : 3] = c.code;
+        Calc21_Combination_List &rows = c.type == CHECK_STRESS ? h.block.stress_list : h.block.crack_list;
+        ASSERT_EQ(Calc21_Alloc_Combinations(&rows.rows, 1), -1);
+        rows.count = 1;
+        rows.rows[0].m_y = 100.0; // kNm
+        Captured_Stream list;
+        Transfer_Biaxial_Results(m.get(), &h.block, c.type, 0, 1, false, list.get());
+        Vev_End_Text(list.get());
+        const std::string text = list.Text();
+        const Combination_Result &q = m->results[c.type][0];
+        const bool strains = c.intermediate != 0;
+        EXPECT_EQ(Count(text, one_line), strains && c.detail == 1 ? 1u : 0u) << text;
+        EXPECT_EQ(Count(text, in_words), strains && c.detail == 2 ? 1u : 0u) << text;
+        EXPECT_EQ(Count(text, direction), strains && c.detail == 2 ? 1u : 0u) << text;
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_EPS_C1), strains ? -0.8 : 0.0);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_EPS_C2), strains ? 0.35 : 0.0);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_STRAIN_ANGLE), strains ? 30.0 : 0.0);
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + 1], 2.5);
+        EXPECT_EQ(Count(text, "╬HZusammenfassung\n"), c.summary ? 1u : 0u) << text;
+        // The summary's force line (the detail text writes its own).
+        EXPECT_EQ(Count(text, "Bemessungsgrößen: ╬tM╬\\y,Ed╬r = 100.00 kNm\n"), c.summary ? 1u : 0u) << text;
+    }
+}
+
+// The fire design by tabulated data: the groups' totals, the load level
+// against the permitted one (0.6995 + 0.001 = 0.7005 reaches 0.7; 0.6985 +
+// 0.001 = 0.6995 does not), an error code of either failing; the base
+// reinforcement is the groups' given area.
+TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
+{
+    m->check_fire = 1;
+    m->fire_method = 1;
+    Table(CHECK_FIRE, {{0.0, 140.0}});
+    const struct {
+        double level, permitted;
+        int failed;
+    } cases[] = {{0.5, 0.7, 0}, {0.7, 0.6995, 0}, {0.7, 0.6985, 1}, {-1.0, 0.7, 1}, {0.5, -1.0, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.permitted);
+        m->error_flags[CHECK_FIRE] = 0;
+        Service_Block h;
+        h.block.group_areas[2][7] = 6.5;
+        h.block.groups[2].base_area = 3.0;
+        h.block.fire_level_max = c.level;
+        h.block.fire_level_permitted = c.permitted;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_FIRE, 0, 1, false, nullptr), c.failed);
+        EXPECT_EQ(m->error_flags[CHECK_FIRE], c.failed);
+        const Combination_Result &q = m->results[CHECK_FIRE][0];
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION), c.level);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION_MAX), c.permitted);
+        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 2), 6.5);
+        // The total as the ratio of the groups' sum to A_c = 30 x 60 cm2.
+        EXPECT_NEAR(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_TOTAL), (3 * 4.0 + 6.5) / 1800.0, 1e-12);
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + 2], 3.0);
     }
 }

@@ -17,6 +17,7 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/result_store.h"
 #include "calc_run_fixture.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_model.h"
@@ -652,4 +653,83 @@ TEST_F(Biaxial_Run, HotDesignOfTheRectangleIntoTheModel)
     EXPECT_EQ(Count(text, "M╬\\y,Ed╬r = 140.00 kNm"), 1u) << text;
     EXPECT_EQ(Count(text, "A╬\\s4╬r = "), 1u) << text;
     EXPECT_EQ(Count(text, "Temperaturprofil kann nicht"), 0u) << text;
+}
+
+// The fatigue check's second pass through the driver: the rectangle 30/60
+// with four corner groups of 10 cm2 at 5 cm from every face, check only,
+// under (N, M_y) = (+1000 kN, +50 kNm) and (+500 kN, 0). Both states are
+// wholly in tension, so the cracked concrete carries nothing and the steel
+// stays elastic (at most 1.5 per mille < 500 / 200000): the bottom pair
+// (groups 1, 2, lever 0.25 m from the centroid) takes 1000 / 2 + 50 / (2 x
+// 0.25) = 600 kN, the top pair 400 kN. Per combination alone (EN 1992-1-1,
+// 6.8.2: gamma_F,fat = 1.0): 600 kN / 20 cm2 = 300 N/mm2 below, 200 N/mm2
+// above; 500 kN / 40 cm2 = 125 N/mm2 in each group. The ranges of the first
+// pass are 300 - 125 = 175 and 200 - 125 = 75 N/mm2.
+TEST_F(Biaxial_Run, FatigueSecondPassGivesEachCombinationsSteelStresses)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->check_bending = 0;
+    m->check_fatigue = 1;
+    m->fatigue_method = 0;
+    m->fatigue_steel = 1;
+    m->fatigue_concrete = 0;
+    m->fatigue_shear = 0;
+    m->fatigue_check_only = 1;
+    Covers(5.0, 5.0, 5.0, 5.0);
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_min = 10.0;
+    Loads(CHECK_FATIGUE, {{1000.0, 50.0}, {500.0, 0.0}});
+    Model_Reset_Results(m.get());
+    Set_Check_Design_Values(m.get(), CHECK_FATIGUE);
+    ASSERT_EQ(Design_Combination(m.get(), CHECK_FATIGUE, -1, nullptr), 0);
+    EXPECT_EQ(m->error_flags[CHECK_FATIGUE], 0);
+    const double expected[2][4] = {{300.0, 300.0, 200.0, 200.0}, {125.0, 125.0, 125.0, 125.0}}; // N/mm2
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(Result_Value(&m->results[CHECK_FATIGUE][c], RESULT_FATIGUE_STRESS_GROUP + k), expected[c][k],
+                        0.01)
+                << c << " " << k;
+    const double *sum = Fatigue_Summary(m.get());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(sum[FATIGUE_RANGE_GROUP_FIRST + k], k < 2 ? 175.0 : 75.0, 0.01) << k;
+    for (int k = 0; k < 4; ++k) // the check started from the groups' areas
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + k], 10.0) << k;
+}
+
+// The stress check of the rectangle through the driver (check only, four
+// corner groups of 5 cm2, M_y = 120 kNm): the check's result reaches the
+// list with the strain state of its combination, and the strain drawing's
+// outline points carry that state (their extremes are the two concrete
+// strains written), not the state of an earlier calculation; its start
+// reinforcement is the groups' 5 cm2.
+TEST_F(Biaxial_Run, StressCheckThroughTheDriverShowsItsOwnStrainState)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->check_bending = 0;
+    m->check_stress = m->stress_steel = m->stress_concrete = 1;
+    m->stress_check_only = 1;
+    m->output_control.detail_level = 2;
+    m->output_control.intermediate_results = 1;
+    m->output_control.sketches = 1;
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_min = 5.0;
+    Table(CHECK_STRESS, {{0.0, 120.0}});
+    Set_Check_Design_Values(m.get(), CHECK_STRESS);
+    for (double &e : OUTLINE_POINT_STRAINS)
+        e = 9.0; // what an earlier calculation left
+    Captured_Stream list;
+    ASSERT_EQ(Design_Combination(m.get(), CHECK_STRESS, 0, list.get()), 0);
+    ASSERT_EQ(b->service_state_set, 1);
+    const Combination_Result &q = m->results[CHECK_STRESS][0];
+    EXPECT_LT(Result_Value(&q, RESULT_EPS_C1), 0.0); // compressed top
+    EXPECT_GT(Result_Value(&q, RESULT_EPS_C2), 0.0);
+    const double *corner = OUTLINE_POINT_STRAINS;
+    EXPECT_NEAR(*std::min_element(corner, corner + 4), Result_Value(&q, RESULT_EPS_C1), 1e-9);
+    EXPECT_NEAR(*std::max_element(corner, corner + 4), Result_Value(&q, RESULT_EPS_C2), 1e-9);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + k], 5.0) << k;
+    Vev_End_Text(list.get());
+    const std::string text = list.Text();
+    EXPECT_EQ(Count(text, "╬_Dehnungen im Gebrauchszustand (GZG)\n"), 1u) << text;
+    EXPECT_EQ(Count(text, "╬HZusammenfassung\n"), 1u) << text;
 }
