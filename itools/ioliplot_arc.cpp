@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "itools/fixed_text.h"
 #include "itools/frame_transform.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplot_plot.h"
@@ -72,8 +73,29 @@ bool _Arc_Vertices(double start, double sweep, std::vector<double> &angles)
 
 // " 18 32" with the points of the circle (cx, cy, r), rotated centre given;
 // the y offsets are scaled with y_scale.
+// The record is one line written at once; its numbers are those of " %lf".
 void _Write_Circle_Points(double cx, double cy, double r, double y_scale)
 {
+    if (!OLIPLOT_STREAM)
+        return;
+    char line[64 + CIRCLE_POINTS * 2 * 32];
+    char *const end = line + sizeof line - 1;
+    char *out = Append_Text(line, end, " 18 ");
+    out = Append_Int(out, end, CIRCLE_POINTS);
+    for (int k = 0; k < CIRCLE_POINTS; ++k) {
+        double t = k * M_PI / 16.0;
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, (cx + r * std::cos(t)) * OLIPLOT_SCALE_X, 6);
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, cy * OLIPLOT_SCALE_Y + r * std::sin(t) * y_scale, 6);
+    }
+    out = Append_Text(out, end, "\n");
+    if (out) {
+        *out = '\0';
+        Fputs_Optional(OLIPLOT_STREAM, line);
+        return;
+    }
+    // Numbers too long for the line (beyond 1e20): printf itself.
     Fprintf_Optional(OLIPLOT_STREAM, " 18 %d", CIRCLE_POINTS);
     for (int k = 0; k < CIRCLE_POINTS; ++k) {
         double t = k * M_PI / 16.0;
