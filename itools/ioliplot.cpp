@@ -342,13 +342,13 @@ void Oliplot_Record_59()
 void Oliplot_Record_60()
 {
     if (OLIPLOT_EXTENDED_RECORDS)
-        Fprintf_Optional(OLIPLOT_STREAM, "60\n");
+        Fputs_Optional(OLIPLOT_STREAM, "60\n");
 }
 
 void Oliplot_Record_61()
 {
     if (OLIPLOT_EXTENDED_RECORDS)
-        Fprintf_Optional(OLIPLOT_STREAM, "61\n");
+        Fputs_Optional(OLIPLOT_STREAM, "61\n");
 }
 
 void Oliplot_Special_Fill(int id, int pattern)
