@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr size_t FILE_REPLACE_BUFFER = 1 << 18; // bytes of a new file's stream buffer
+
 // The six characters that mkstemp puts in place of "XXXXXX".
 bool Is_Suffix_Character(char c)
 {
@@ -107,6 +109,9 @@ FILE *File_Replace_Open_Beside(const char *name, mode_t mode, std::string *temp)
         unlink(made.c_str());
         return nullptr;
     }
+    // Output lists and plot files run to megabytes of short records: a
+    // large buffer writes them in few system calls.
+    std::setvbuf(stream, nullptr, _IOFBF, FILE_REPLACE_BUFFER);
     *temp = made;
     return stream;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "itools/fixed_text.h"
 #include "itools/frame_transform.h"
 #include "itools/ioliplot_plot.h"
 #include "itools/numeric.h"
@@ -230,8 +231,23 @@ void Oliplot_Fill_Rectangle(double x1, double y1, double x2, double y2)
         std::swap(x1, x2);
     if (OLIPLOT_Y_DIRECTION == 0 ? y2 < y1 : y2 > y1)
         std::swap(y1, y2);
-    Fprintf_Optional(OLIPLOT_STREAM, " 24  %lf %lf %lf %lf\n", x1 * OLIPLOT_SCALE_X,
-                     y2 * OLIPLOT_SCALE_Y, x2 * OLIPLOT_SCALE_X, y1 * OLIPLOT_SCALE_Y);
+    // One line, the numbers as " %lf" gives them (a temperature picture has
+    // thousands of these).
+    const double v[4] = {x1 * OLIPLOT_SCALE_X, y2 * OLIPLOT_SCALE_Y, x2 * OLIPLOT_SCALE_X, y1 * OLIPLOT_SCALE_Y};
+    char line[256];
+    char *const end = line + sizeof line - 1;
+    char *out = Append_Text(line, end, " 24 ");
+    for (double value : v) {
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, value, 6);
+    }
+    out = Append_Text(out, end, "\n");
+    if (out) {
+        *out = '\0';
+        Fputs_Optional(OLIPLOT_STREAM, line);
+    } else {
+        Fprintf_Optional(OLIPLOT_STREAM, " 24  %lf %lf %lf %lf\n", v[0], v[1], v[2], v[3]);
+    }
     Oliplot_Plot_Rectangle_Entity(x1, y1, x2, y2);
 }
 
@@ -326,13 +342,13 @@ void Oliplot_Record_59()
 void Oliplot_Record_60()
 {
     if (OLIPLOT_EXTENDED_RECORDS)
-        Fprintf_Optional(OLIPLOT_STREAM, "60\n");
+        Fputs_Optional(OLIPLOT_STREAM, "60\n");
 }
 
 void Oliplot_Record_61()
 {
     if (OLIPLOT_EXTENDED_RECORDS)
-        Fprintf_Optional(OLIPLOT_STREAM, "61\n");
+        Fputs_Optional(OLIPLOT_STREAM, "61\n");
 }
 
 void Oliplot_Special_Fill(int id, int pattern)

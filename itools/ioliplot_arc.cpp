@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "itools/fixed_text.h"
 #include "itools/frame_transform.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplot_plot.h"
@@ -72,14 +73,47 @@ bool _Arc_Vertices(double start, double sweep, std::vector<double> &angles)
 
 // " 18 32" with the points of the circle (cx, cy, r), rotated centre given;
 // the y offsets are scaled with y_scale.
+// cos and sin of the circle's point angles k pi/16 (the same values for
+// every circle: computed once).
+struct Circle_Turns {
+    double c[CIRCLE_POINTS], s[CIRCLE_POINTS];
+    Circle_Turns()
+    {
+        for (int k = 0; k < CIRCLE_POINTS; ++k) {
+            double t = k * M_PI / 16.0;
+            c[k] = std::cos(t);
+            s[k] = std::sin(t);
+        }
+    }
+};
+
+// The record is one line written at once; its numbers are those of " %lf".
 void _Write_Circle_Points(double cx, double cy, double r, double y_scale)
 {
-    Fprintf_Optional(OLIPLOT_STREAM, " 18 %d", CIRCLE_POINTS);
+    if (!OLIPLOT_STREAM)
+        return;
+    static const Circle_Turns turn;
+    char line[64 + CIRCLE_POINTS * 2 * 32];
+    char *const end = line + sizeof line - 1;
+    char *out = Append_Text(line, end, " 18 ");
+    out = Append_Int(out, end, CIRCLE_POINTS);
     for (int k = 0; k < CIRCLE_POINTS; ++k) {
-        double t = k * M_PI / 16.0;
-        Fprintf_Optional(OLIPLOT_STREAM, " %lf %lf", (cx + r * std::cos(t)) * OLIPLOT_SCALE_X,
-                         cy * OLIPLOT_SCALE_Y + r * std::sin(t) * y_scale);
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, (cx + r * turn.c[k]) * OLIPLOT_SCALE_X, 6);
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, cy * OLIPLOT_SCALE_Y + r * turn.s[k] * y_scale, 6);
     }
+    out = Append_Text(out, end, "\n");
+    if (out) {
+        *out = '\0';
+        Fputs_Optional(OLIPLOT_STREAM, line);
+        return;
+    }
+    // Numbers too long for the line (beyond 1e20): printf itself.
+    Fprintf_Optional(OLIPLOT_STREAM, " 18 %d", CIRCLE_POINTS);
+    for (int k = 0; k < CIRCLE_POINTS; ++k)
+        Fprintf_Optional(OLIPLOT_STREAM, " %lf %lf", (cx + r * turn.c[k]) * OLIPLOT_SCALE_X,
+                         cy * OLIPLOT_SCALE_Y + r * turn.s[k] * y_scale);
     Fprintf_Optional(OLIPLOT_STREAM, "\n");
 }
 

@@ -11,6 +11,11 @@
 // Returns the number of bytes written, negative after a failed write.
 int Fprintf_Optional(FILE *stream, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
+// Writes the text as it stands (fprintf "%s" through the stdio table) when
+// stream is not null; with no stream nothing is written and the result is
+// 0. Returns the number of bytes written, negative after a failed write.
+int Fputs_Optional(FILE *stream, const char *text);
+
 // The text of format and args, of any length; for a failed format (or a
 // null one) an empty text and, when failed is given, *failed = true.
 std::string Format_Va_Text(const char *format, va_list args, bool *failed = nullptr);

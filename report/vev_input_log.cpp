@@ -279,18 +279,38 @@ void _Write_Laws(FILE *s, Section_Model &m, bool sketches)
         // The steel laws with the design values of the bending design, each
         // up to the limit strain eps_ud at which the engines end it.
         Set_Check_Design_Values(&m, CHECK_BENDING);
-        std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
-        for (int f = 0; f < 2; ++f)
-            law->eps_uk[f] = Design_Law_Limit_Strain(&m, f, &law->f_td[f]);
+        // The plots read the law's limit strain and tensile strength from
+        // the model: both are set for them and given back afterwards (the
+        // model is large, a copy of it costs more than the plots).
+        double eps_ud[2], f_td[2];
+        for (int f = 0; f < 2; ++f) {
+            f_td[f] = m.f_td[f];
+            eps_ud[f] = Design_Law_Limit_Strain(&m, f, &f_td[f]);
+        }
+        struct Law_Values {
+            Section_Model &m;
+            double eps_uk[2], f_td[2];
+            ~Law_Values()
+            {
+                for (int f = 0; f < 2; ++f) {
+                    m.eps_uk[f] = eps_uk[f];
+                    m.f_td[f] = f_td[f];
+                }
+            }
+        } kept{m, {m.eps_uk[0], m.eps_uk[1]}, {m.f_td[0], m.f_td[1]}};
+        for (int f = 0; f < 2; ++f) {
+            m.eps_uk[f] = eps_ud[f];
+            m.f_td[f] = f_td[f];
+        }
+        Section_Model *law = &m;
         Vev_End_Text(s);
         VEV_storeYPosition(s, 1);
-        int drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 0, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
+        int drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law, 0, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
         const bool second = m.uniaxial && (m.section_type != SECTION_CIRCLE || m.hollow);
         if (second) {
             VEV_restoreYPosition(s, 1);
             VEV_setMarginsCM(s, 1, 8.0, 0);
-            drawn |= Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 1, STRESS_STRAIN_STEEL, nullptr, nullptr,
-                                            nullptr);
+            drawn |= Vev_Stress_Strain_Plot(s, 6.5, 2.5, law, 1, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
         }
         if (drawn)
             _After_Plots(s);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "itools/fixed_text.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplot_arc.h"
 #include "itools/ioliplot_colour.h"
@@ -53,18 +54,41 @@ void _Ramp_Colour(double theta_s, int rgb[3])
 
 // " 45" triangle: three vertices (paper cm, turned by phi) with their
 // temperatures, and the band width 100.
+// The record goes out as one line; its numbers are those of "%.2lf" and
+// "%.0lf" (thousands of triangles per picture).
 void _Triangle(const Picture &p, const double x[3], const double y[3], const double theta[3])
 {
-    std::fprintf(p.stream, " 45 ");
     double c = std::cos(p.phi), s = std::sin(p.phi);
+    double px[3], py[3];
     for (int v = 0; v < 3; ++v) {
-        double px = x[v], py = y[v];
+        px[v] = x[v];
+        py[v] = y[v];
         if (p.phi != 0.0) {
-            px = x[v] * c + y[v] * s;
-            py = -x[v] * s + y[v] * c;
+            px[v] = x[v] * c + y[v] * s;
+            py[v] = -x[v] * s + y[v] * c;
         }
-        std::fprintf(p.stream, "%.2lf %.2lf %.0lf ", px * p.f, py * p.f, theta[v]);
     }
+    char line[256];
+    char *const end = line + sizeof line - 1;
+    char *out = Append_Text(line, end, " 45 ");
+    for (int v = 0; v < 3; ++v) {
+        out = Append_Fixed(out, end, px[v] * p.f, 2);
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, py[v] * p.f, 2);
+        out = Append_Text(out, end, " ");
+        out = Append_Fixed(out, end, theta[v], 0);
+        out = Append_Text(out, end, " ");
+    }
+    out = Append_Text(out, end, "100\n");
+    if (out) {
+        *out = '\0';
+        std::fputs(line, p.stream);
+        return;
+    }
+    // Numbers too long for the line: printf itself.
+    std::fprintf(p.stream, " 45 ");
+    for (int v = 0; v < 3; ++v)
+        std::fprintf(p.stream, "%.2lf %.2lf %.0lf ", px[v] * p.f, py[v] * p.f, theta[v]);
     std::fprintf(p.stream, "%.0lf\n", 100.0);
 }
 

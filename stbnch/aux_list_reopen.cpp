@@ -37,6 +37,8 @@ void Aux_List_Reopen(FILE **stream, Aux_List_Opened *opened, const char *name)
     *stream = std::fopen(name, "w");
     if (!*stream)
         return;
+    // A profile list holds a picture of tens of thousands of records.
+    std::setvbuf(*stream, nullptr, _IOFBF, 1 << 18);
     std::rewind(*stream);
     opened->stream = *stream;
     std::snprintf(opened->name, sizeof opened->name, "%s", name);

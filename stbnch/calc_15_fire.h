@@ -22,8 +22,11 @@ extern double FIRE_LOAD_LEVEL;
 // Fire design by temperature profile (calc_kind 0, fire_switch on, kinds 0
 // to 3): the temperature field (the fire check), the values at temperature,
 // the reduced section as a general section and the design of every fire
-// combination on it. The rows' fire areas, fire_add_as and total_as take
-// what the fire needs. Returns 0 when every combination is carried, else 1
+// combination on it; the combinations are designed only with the hot
+// design switched on (FIRE_LOAD_HOT_DESIGN), the profile goes into the
+// "_TPR" list only when asked for (FIRE_LOAD_PROFILE), and the block's
+// member kind (fire_zone_marker) decides the ineffective zone. The rows'
+// fire areas, fire_add_as and total_as take what the fire needs. Returns 0 when every combination is carried, else 1
 // with total_as_sum -1 (rows -1, or -10 after the user's break-off of the
 // temperature calculation; a row the hot section cannot carry gets 0x40).
 // The cell filter, the fire settings the stage changes and the hot section

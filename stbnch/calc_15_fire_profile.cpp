@@ -135,6 +135,7 @@ void Fill_Record(const Calc15_Block *b, const Fire_Flags &f, Fire_Record *r)
         r->dim[1] = b->dim_h;
     }
     r->exposed_faces = b->fire_sides;
+    r->member_kind = b->fire_zone_marker != 0 ? 1 : 0; // ineffective zone a_z, EN 1992-1-2, B.2 (5)
     r->duration = more[FIRE_MORE_DURATION];
     r->zone_count = b->fire_settings[FIRE_SET_ZONES];
     r->aggregate = f.aggregate;
@@ -302,7 +303,7 @@ void Write_Profile_List(const Calc15_Block *b, const Fire_Record *r)
 {
     FILE *list = CALC15_TPR_FILE;
     const Calc15_Result_Area &res = b->result;
-    if (!list || res.fire_cell_count <= 0)
+    if (!list || res.fire_cell_count <= 0 || !b->fire_load_settings[FIRE_LOAD_PROFILE])
         return;
     VEV_reserveSpaceCM(list, 22.0);
     VEV_storeYPosition(list, 6);
@@ -671,7 +672,10 @@ int Calc15_Fire_Profile_Stage(Calc15_Run *run)
     }
     Reduced_Values(b, f, r, have_profile);
 
-    if (!Check_Rows(run, &state)) {
+    // The check of the load-bearing capacity runs only with the hot design
+    // switched on; otherwise the profile and the values at temperature are
+    // the stage's whole result.
+    if (b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] && !Check_Rows(run, &state)) {
         res->total_as_sum = -1.0;
         return 1;
     }

@@ -51,11 +51,16 @@ enum Calc15_Joint_Slot {
     JOINT_VAL_LINK_COPY = 5,     // copy of the link value
 };
 
-// fire_settings[2], fire_more_settings[12], fire_values[14] and
-// fire_table_values[4].
+// fire_settings[2], fire_load_settings[5], fire_more_settings[12],
+// fire_values[14] and fire_table_values[4]. The block's fire_zone_marker
+// is the member kind of the fire design: 0 beam or slab, 1 column or wall
+// (the zone method's marker method 2 sets it to 1).
 enum Calc15_Fire_Slot {
     FIRE_SET_CLASS = 0,          // fire resistance class 0 R 30 ... 5 R 240
     FIRE_SET_ZONES = 1,          // zones of the zone method
+    FIRE_LOAD_HOT_DESIGN = 2,    // the hot design (check of the load-bearing capacity) is carried out
+    FIRE_LOAD_PROFILE = 3,       // the temperature profile is written into the list
+    FIRE_LOAD_PROFILE_ONLY = 4,  // with FIRE_LOAD_PROFILE: only the profile, the fire list without forces
     FIRE_MORE_DURATION = 1,      // minutes
     FIRE_MORE_CURVE = 2,         // 0 ISO 834, 1 external, 2 hydrocarbon, 3 ZTV-ING
     FIRE_MORE_AGGREGATE = 3,     // 0 siliceous, 1 calcareous

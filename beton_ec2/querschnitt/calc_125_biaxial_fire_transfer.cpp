@@ -118,6 +118,14 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
     value[RUN_FIRE_CENTRE_TEMP] = b->fire_theta_M;
     value[RUN_FIRE_CENTRE_FACTOR] = b->fire_k_theta_M;
     value[RUN_FIRE_CONCRETE_TEMP] = b->fire_concrete_temperature_used;
+    // The concrete at that temperature in the order of the standard
+    // section's values: k_c (from E_c,theta = k_c^2 E_cm, as the fire check
+    // forms it), f_c,theta, E_c,theta, eps_c1,theta, eps_cu1,theta, f_ct,theta.
+    const double E_cm = b->materials.concrete ? b->materials.concrete[0].ecm : 0.0;
+    const double *hot = b->fire_concrete_values;
+    value[RUN_FIRE_CONCRETE_VALUES] = E_cm > 0.0 && hot[1] > 0.0 ? std::sqrt(hot[1] / E_cm) : 0.0;
+    for (int i = 0; i < 5; ++i)
+        value[RUN_FIRE_CONCRETE_VALUES + 1 + i] = hot[i];
     value[RUN_FIRE_REDUCED_WIDTH] = b->fire_hot_width;
     value[RUN_FIRE_REDUCED_DEPTH] = b->fire_hot_height;
 }

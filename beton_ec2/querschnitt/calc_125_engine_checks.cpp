@@ -140,6 +140,10 @@ void Fire_Settings(const Section_Model *m, Calc15_Block *b)
     b->fire_method = m->fire_profile_method;
     b->fire_sides = m->fire_sides;
     b->fire_settings[FIRE_SET_ZONES] = m->fire_zones;
+    b->fire_zone_marker = m->fire_behaviour; // member kind
+    b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] = m->fire_hot_design;
+    b->fire_load_settings[FIRE_LOAD_PROFILE] = m->fire_log_profile;
+    b->fire_load_settings[FIRE_LOAD_PROFILE_ONLY] = m->fire_profile_only;
     int *more = b->fire_more_settings;
     more[FIRE_MORE_DURATION] = m->fire_duration;
     more[FIRE_MORE_CURVE] = m->fire_curve;

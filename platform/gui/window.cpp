@@ -1,9 +1,8 @@
-// window.cpp - the display thread of the real window (SDL2): the window,
-// its texture, the system's events into the event queue, and the requests
-// of the program's threads (contracts in window.h).
+// window.cpp - the display thread of the real window (SDL2, loaded at the
+// first window: sdl_library.h): the window, its texture, the system's events
+// into the event queue, and the requests of the program's threads
+// (contracts in window.h).
 #include "platform/gui/window.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +19,7 @@
 #include "platform/gui/event_queue.h"
 #include "platform/gui/input.h"
 #include "platform/gui/screen_state.h"
+#include "platform/gui/sdl_library.h"
 #include "platform/gui/window_keys.h"
 
 namespace {
@@ -43,6 +43,9 @@ struct Window_Requests {
     int start_result = 0;           // 0 starting, 1 running, -1 failed
     std::string start_error;
 };
+
+// SDL, loaded by the display thread when it creates the window.
+const Sdl_Library *SDL_LIB = nullptr;
 
 std::mutex WINDOW_LOCK;
 std::condition_variable WINDOW_ANSWERED;
@@ -168,25 +171,25 @@ void Serve_Requests(Display &d)
     Window_Requests &r = REQUESTS;
     if (r.title_changed) {
         r.title_changed = false;
-        SDL_SetWindowTitle(d.window, r.title.c_str());
+        SDL_LIB->SetWindowTitle(d.window, r.title.c_str());
     }
     if (r.cursor_changed) {
         r.cursor_changed = false;
         int index = r.cursor == 6 ? 1 : r.cursor == 18 ? 2 : 0;
         if (d.cursors[index])
-            SDL_SetCursor(d.cursors[index]);
+            SDL_LIB->SetCursor(d.cursors[index]);
     }
     if (r.clip_set || r.clip_get) {
         if (r.clip_set) {
-            SDL_SetClipboardText(r.clip_text.c_str());
+            SDL_LIB->SetClipboardText(r.clip_text.c_str());
         } else {
             // SDL may pump the system's events while it waits for the
             // clipboard's owner: do not hold the lock then.
             guard.unlock();
-            char *text = SDL_GetClipboardText();
+            char *text = SDL_LIB->GetClipboardText();
             guard.lock();
             r.clip_text = text ? text : "";
-            SDL_free(text);
+            SDL_LIB->free(text);
         }
         r.clip_set = r.clip_get = false;
         ++r.clip_serial;
@@ -217,11 +220,11 @@ void Show(Display &d)
                 d.frame.assign(s.pixels.begin(), s.pixels.end());
         }
         if (copy)
-            SDL_UpdateTexture(d.texture, nullptr, d.frame.data(), SCREEN_WIDTH * 4);
+            SDL_LIB->UpdateTexture(d.texture, nullptr, d.frame.data(), SCREEN_WIDTH * 4);
     }
-    SDL_RenderClear(d.renderer);
-    SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-    SDL_RenderPresent(d.renderer);
+    SDL_LIB->RenderClear(d.renderer);
+    SDL_LIB->RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+    SDL_LIB->RenderPresent(d.renderer);
     d.last_frame = now;
     d.frame_due = false;
 }
@@ -229,18 +232,21 @@ void Show(Display &d)
 // Creates window, renderer, texture and cursors; false with the reason.
 bool Create(Display &d, std::string *error)
 {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = SDL_GetError();
+    SDL_LIB = Sdl_Load(error);
+    if (!SDL_LIB)
+        return false;
+    SDL_LIB->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_LIB->SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_LIB->SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_LIB->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_LIB->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = SDL_LIB->GetError();
         return false;
     }
     // A display smaller than the picture gets a window scaled to fit.
     int w = SCREEN_WIDTH, h = SCREEN_HEIGHT;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+    if (SDL_LIB->GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
         (usable.w < w || usable.h < h)) {
         double scale = std::min(double(usable.w) / w, double(usable.h) / h);
         w = std::max(1, int(w * scale));
@@ -252,26 +258,26 @@ bool Create(Display &d, std::string *error)
         title = REQUESTS.title;
         REQUESTS.title_changed = false;
     }
-    d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+    d.window = SDL_LIB->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                 h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (d.window)
-        d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        d.renderer = SDL_LIB->CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (d.renderer) {
         // Pixel for pixel at full size; smoothed when scaled.
         bool full = w == SCREEN_WIDTH && h == SCREEN_HEIGHT;
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, full ? "nearest" : "linear");
-        SDL_RenderSetLogicalSize(d.renderer, SCREEN_WIDTH, SCREEN_HEIGHT);
-        d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888,
+        SDL_LIB->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, full ? "nearest" : "linear");
+        SDL_LIB->RenderSetLogicalSize(d.renderer, SCREEN_WIDTH, SCREEN_HEIGHT);
+        d.texture = SDL_LIB->CreateTexture(d.renderer, SDL_PIXELFORMAT_RGB888,
                                       SDL_TEXTUREACCESS_STREAMING, SCREEN_WIDTH, SCREEN_HEIGHT);
     }
     if (!d.texture) {
-        *error = SDL_GetError();
+        *error = SDL_LIB->GetError();
         return false;
     }
-    d.cursors[0] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
-    d.cursors[1] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
-    d.cursors[2] = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    SDL_StartTextInput();
+    d.cursors[0] = SDL_LIB->CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    d.cursors[1] = SDL_LIB->CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+    d.cursors[2] = SDL_LIB->CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_LIB->StartTextInput();
     {
         std::lock_guard<std::mutex> guard(WINDOW_LOCK);
         REQUESTS.cursor_changed = true;
@@ -282,19 +288,21 @@ bool Create(Display &d, std::string *error)
 
 void Destroy(Display &d)
 {
+    if (!SDL_LIB)
+        return; // SDL could not be loaded: nothing was made
     for (SDL_Cursor *&c : d.cursors) {
         if (c)
-            SDL_FreeCursor(c);
+            SDL_LIB->FreeCursor(c);
         c = nullptr;
     }
     if (d.texture)
-        SDL_DestroyTexture(d.texture);
+        SDL_LIB->DestroyTexture(d.texture);
     if (d.renderer)
-        SDL_DestroyRenderer(d.renderer);
+        SDL_LIB->DestroyRenderer(d.renderer);
     if (d.window)
-        SDL_DestroyWindow(d.window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+        SDL_LIB->DestroyWindow(d.window);
+    SDL_LIB->QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_LIB->Quit();
 }
 
 void Display_Main()
@@ -312,9 +320,9 @@ void Display_Main()
     WINDOW_ANSWERED.notify_all();
     while (ok && !STOP) {
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, PUMP_MS)) {
+        if (SDL_LIB->WaitEventTimeout(&ev, PUMP_MS)) {
             Handle_Event(d, ev);
-            while (SDL_PollEvent(&ev))
+            while (SDL_LIB->PollEvent(&ev))
                 Handle_Event(d, ev);
         }
         Serve_Requests(d);

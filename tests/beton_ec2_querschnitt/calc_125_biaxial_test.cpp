@@ -648,6 +648,13 @@ TEST_F(Biaxial_Run, HotDesignOfTheRectangleIntoTheModel)
     EXPECT_EQ(run.counts[RUN_COUNT_BARS], 4);
     EXPECT_GT(run.groups[1][HOT_LAW_TEMPERATURE], 300.0); // a bar at the exposed corner after 90 min
     EXPECT_LT(run.groups[0][HOT_LAW_STRENGTH], 0.0);
+    // The concrete at the temperature of point M, EN 1992-1-2, Table 3.1
+    // (siliceous): k_c = 1.0 up to 100 degC, 0.95 at 200 degC.
+    const double theta_c = run.values[RUN_FIRE_CONCRETE_TEMP];
+    ASSERT_GT(theta_c, 20.0);
+    ASSERT_LT(theta_c, 200.0);
+    const double k_c = theta_c <= 100.0 ? 1.0 : 1.0 - 0.05 * (theta_c - 100.0) / 100.0;
+    EXPECT_NEAR(run.values[RUN_FIRE_CONCRETE_VALUES], k_c, 1e-6);
     Vev_End_Text(list.get());
     const std::string text = list.Text();
     EXPECT_EQ(Count(text, "M╬\\y,Ed╬r = 140.00 kNm"), 1u) << text;

@@ -343,11 +343,24 @@ TEST_F(EngineSetup, ServiceCheckSettings)
     m->fire_sides = 8;
     m->fire_profile_method = 1;
     m->fire_t_critical = 500.0;
+    m->fire_hot_design = 0;
+    m->fire_behaviour = 1; // column or wall
+    m->fire_log_profile = 1;
+    m->fire_profile_only = 1;
     ASSERT_EQ(Setup(CHECK_FIRE), 0);
     EXPECT_EQ(b->fire_switch, 2);
     EXPECT_EQ(b->fire_method, 1);
     EXPECT_EQ(b->fire_sides, 8);
     EXPECT_EQ(b->fire_values[FIRE_VAL_T_CRITICAL], 500.0);
+    EXPECT_EQ(b->fire_load_settings[FIRE_LOAD_HOT_DESIGN], 0);
+    EXPECT_EQ(b->fire_load_settings[FIRE_LOAD_PROFILE], 1);
+    EXPECT_EQ(b->fire_load_settings[FIRE_LOAD_PROFILE_ONLY], 1);
+    EXPECT_EQ(b->fire_zone_marker, 1);
+    m->fire_hot_design = 1;
+    m->fire_behaviour = 0;
+    ASSERT_EQ(Setup(CHECK_FIRE), 0);
+    EXPECT_EQ(b->fire_load_settings[FIRE_LOAD_HOT_DESIGN], 1);
+    EXPECT_EQ(b->fire_zone_marker, 0);
 }
 
 } // namespace

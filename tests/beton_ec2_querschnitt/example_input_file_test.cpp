@@ -221,7 +221,13 @@ namespace {
 // C30/37, B500A, the recommended values, bending design without minimum
 // reinforcement, minimum eccentricity and shear; the output list shows
 // every combination with its intermediate results and sketches.
-enum class Biaxial_Example { POLYGON_L, RECTANGLE };
+// examples/rechteck_brand_zweiachsig: the rectangle 30/60 in biaxial mode
+// with corner groups at 5 cm from every face, B500B, the bending
+// combination (0, +200, 0) and the fire design by temperature profile (zone
+// method, R 90, ISO 834, exposed on the bottom and both sides, without
+// thermal strains) with the hot design of the fire combination (0, +140
+// kNm, 0).
+enum class Biaxial_Example { POLYGON_L, RECTANGLE, FIRE_RECTANGLE };
 
 Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
 {
@@ -261,7 +267,7 @@ Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
             g.as1 = 50.0;
         }
         forces = {{-200.0, -60.0, 40.0}, {0.0, 80.0, 0.0}, {150.0, -30.0, -45.0}};
-    } else {
+    } else if (example == Biaxial_Example::RECTANGLE) {
         m->section_type = SECTION_RECTANGLE;
         m->reinforcement_variant = 1; // corner groups
         m->h = 60.0;
@@ -271,6 +277,27 @@ Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
         m->d_left = m->d_right = 5.0;
         m->auto_ranking = 1;
         forces = {{0.0, 200.0, 0.0}, {-400.0, 250.0, 80.0}};
+    } else {
+        m->section_type = SECTION_RECTANGLE;
+        m->reinforcement_variant = 1; // corner groups
+        m->h = 60.0;
+        m->b = 30.0;
+        m->d_top = m->d_bottom = m->d_left = m->d_right = 5.0;
+        m->auto_ranking = 1;
+        m->steel_index[0] = m->steel_index[1] = 4; // B500B
+        forces = {{0.0, 200.0, 0.0}};
+        m->check_fire = 1;
+        m->fire_method = 0;
+        m->fire_hot_design = 1;
+        m->fire_profile_method = 0;
+        m->fire_log_profile = 1;
+        m->fire_profile_only = 0;
+        m->fire_no_internal_stress = 1;
+        m->fire_a_side = 0.0; // no given a_z in biaxial mode (the read clears it)
+        m->fire_sides = 1 | 2 | 8;
+        m->fire_duration = 90;
+        Loads_Alloc_Table(m.get(), 1, CHECK_FIRE);
+        m->loads[CHECK_FIRE][0].m_y = 140.0 * 1e6; // N*mm
     }
     Model_Normalise_Groups(m.get());
     for (int k = 0; k < m->group_count; ++k)
@@ -307,8 +334,10 @@ void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
     EXPECT_EQ(m->section_type, model->section_type);
     EXPECT_EQ(m->uniaxial, 0);
     EXPECT_EQ(m->group_count, example == Biaxial_Example::POLYGON_L ? 6 : 4);
+    EXPECT_EQ(m->check_fire, model->check_fire);
     ASSERT_EQ(m->load_count[CHECK_BENDING], model->load_count[CHECK_BENDING]);
-    EXPECT_EQ(m->loads[CHECK_BENDING][1].m_z, model->loads[CHECK_BENDING][1].m_z);
+    const int last = model->load_count[CHECK_BENDING] - 1;
+    EXPECT_EQ(m->loads[CHECK_BENDING][last].m_z, model->loads[CHECK_BENDING][last].m_z);
     // Rectangle: 30 x 60 = 1800 cm2; the L: 60 x 20 + 20 x 40 = 2000 cm2.
     EXPECT_NEAR(m->area, example == Biaxial_Example::POLYGON_L ? 2000.0 : 1800.0, 1e-9);
 
@@ -326,4 +355,5 @@ TEST_F(Example_Input, BiaxialExampleInputFilesAreTheirDerivedModels)
 {
     Check_Biaxial_Example("polygon_l", Biaxial_Example::POLYGON_L);
     Check_Biaxial_Example("rechteck_zweiachsig", Biaxial_Example::RECTANGLE);
+    Check_Biaxial_Example("rechteck_brand_zweiachsig", Biaxial_Example::FIRE_RECTANGLE);
 }

@@ -66,6 +66,7 @@ class Fire_Section : public Calc15_Section_Test {
         b->fire_method = 0;
         b->fire_sides = sides;
         b->fire_settings[FIRE_SET_ZONES] = 3;
+        b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] = 1;
         int *more = b->fire_more_settings;
         more[FIRE_MORE_DURATION] = duration;
         more[FIRE_MORE_LAW_FORM] = 2;
@@ -203,6 +204,44 @@ TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
     EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
     EXPECT_LT(Row(0).fire_as_bottom, -0.1);
     Calc15_Free_List(&b->fire_list);
+}
+
+// The block's switches: without the hot design the temperatures and the
+// values at temperature stand, but no combination is designed (one the hot
+// section could not carry does not fail); the member kind column or wall
+// widens the ineffective zone (EN 1992-1-2, B.2 (5): for beams and slabs
+// a_z = w (1 - k_c,m / k_c(theta_M)), for columns and walls the ratio is
+// raised to a power above 1, and the ratio lies below 1).
+TEST_F(Fire_Section, HotDesignSwitchAndMemberKindOfTheBlock)
+{
+    Dru_Brand_Clear_Profile_Store();
+    calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
+    b->axis_dist_extra = 5.0;
+    Rows({{0.0, 150.0}});
+    Hot_Design(1 | 2 | 8, 90);
+    b->fire_switch = 2;
+    ASSERT_EQ(Calc15_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+    b->fire_list.count = 1;
+    b->fire_list.rows[0].factor_1 = 1.0;
+    b->fire_list.rows[0].n_1 = 1.0e6; // tension the hot section cannot carry
+    b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] = 0;
+    EXPECT_EQ(Calculate(), 0);
+    const Calc15_Result_Area &res = Result();
+    EXPECT_GT(res.fire_bar_temps[0], 300.0);
+    EXPECT_EQ(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+    EXPECT_DOUBLE_EQ(Row(0).fire_as_bottom, 0.0);
+    EXPECT_DOUBLE_EQ(res.fire_add_as[0], 0.0);
+    EXPECT_NEAR(res.total_as_sum, res.total_as[0] + res.total_as[1], 1e-9);
+    EXPECT_EQ(CALC15_FIRE_RECORD.member_kind, 0);
+    const double a_z_beam = res.fire_zone_widths[1];
+    ASSERT_GT(a_z_beam, 0.0);
+    Calc15_Free_List(&b->fire_list);
+
+    b->fire_switch = 1;
+    b->fire_zone_marker = 1; // column or wall
+    EXPECT_EQ(Calculate(), 0);
+    EXPECT_EQ(CALC15_FIRE_RECORD.member_kind, 1);
+    EXPECT_GT(Result().fire_zone_widths[1], a_z_beam);
 }
 
 // Steel at a given temperature of 450 deg C: EN 1992-1-2, Table 3.2a class

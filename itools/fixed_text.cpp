@@ -1,0 +1,138 @@
+// fixed_text.cpp - printf's fixed-point and integer forms. A double is an
+// integer m times 2^e; times 10^N it is still exact in 128 bits for the
+// magnitudes of drawings, so the digits and the rounding (to nearest, an
+// exact tie to the even last digit, as glibc's printf) come from integer
+// arithmetic. Other values go through std::to_chars, which is specified to
+// give printf's characters in the C locale.
+#include "itools/fixed_text.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using u128 = unsigned __int128;
+
+constexpr uint64_t POW10[18] = {1ULL,
+                                10ULL,
+                                100ULL,
+                                1000ULL,
+                                10000ULL,
+                                100000ULL,
+                                1000000ULL,
+                                10000000ULL,
+                                100000000ULL,
+                                1000000000ULL,
+                                10000000000ULL,
+                                100000000000ULL,
+                                1000000000000ULL,
+                                10000000000000ULL,
+                                100000000000000ULL,
+                                1000000000000000ULL,
+                                10000000000000000ULL,
+                                100000000000000000ULL};
+
+// Digits of an unsigned number, at least min_digits (leading zeros).
+char *Digits(char *out, char *end, uint64_t value, int min_digits)
+{
+    char buffer[24];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const int n = static_cast<int>(r.ptr - buffer);
+    const int zeros = n < min_digits ? min_digits - n : 0;
+    if (end - out < zeros + n)
+        return nullptr;
+    std::memset(out, '0', static_cast<size_t>(zeros));
+    std::memcpy(out + zeros, buffer, static_cast<size_t>(n));
+    return out + zeros + n;
+}
+
+// The exact form, or false when the value is outside its range (not
+// finite, 2^64 or more, or so small that its bits reach below 2^-120).
+bool Exact_Fixed(double value, int decimals, char **out, char *end)
+{
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int exponent_bits = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((1ULL << 52) - 1);
+    if (exponent_bits == 0x7ff)
+        return false; // inf, nan
+    int e = -1074;
+    if (exponent_bits != 0) {
+        mantissa |= 1ULL << 52;
+        e = exponent_bits - 1075;
+    }
+    if (e > 11 || (mantissa != 0 && e < -120))
+        return false;
+    // value * 10^decimals = mantissa * 10^decimals * 2^e, below 2^(53+57+11).
+    u128 scaled = static_cast<u128>(mantissa) * POW10[decimals];
+    if (mantissa == 0) {
+        // zero, printed with its sign
+    } else if (e >= 0) {
+        scaled <<= e;
+    } else {
+        const int shift = -e;
+        const u128 rest = scaled & ((static_cast<u128>(1) << shift) - 1);
+        const u128 half = static_cast<u128>(1) << (shift - 1);
+        scaled >>= shift;
+        if (rest > half || (rest == half && (scaled & 1) != 0))
+            ++scaled;
+    }
+    char *p = *out;
+    if (negative) {
+        if (p >= end) {
+            *out = nullptr;
+            return true;
+        }
+        *p++ = '-';
+    }
+    // The value is below 2^64, so are both parts.
+    const uint64_t unit = POW10[decimals];
+    const uint64_t whole = (scaled >> 64) == 0 ? static_cast<uint64_t>(scaled) / unit
+                                               : static_cast<uint64_t>(scaled / unit);
+    const uint64_t fraction = static_cast<uint64_t>(scaled - static_cast<u128>(whole) * unit);
+    p = Digits(p, end, whole, 1);
+    if (p && decimals > 0) {
+        if (p >= end) {
+            p = nullptr;
+        } else {
+            *p++ = '.';
+            p = Digits(p, end, fraction, decimals);
+        }
+    }
+    *out = p;
+    return true;
+}
+
+} // namespace
+
+char *Append_Fixed(char *out, char *end, double value, int decimals)
+{
+    if (!out || decimals < 0 || decimals > 17)
+        return nullptr;
+    char *p = out;
+    if (Exact_Fixed(value, decimals, &p, end))
+        return p;
+    const std::to_chars_result r = std::to_chars(out, end, value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+}
+
+char *Append_Int(char *out, char *end, int value)
+{
+    if (!out)
+        return nullptr;
+    const std::to_chars_result r = std::to_chars(out, end, value);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+}
+
+char *Append_Text(char *out, char *end, const char *text)
+{
+    if (!out || !text)
+        return nullptr;
+    const size_t n = std::strlen(text);
+    if (static_cast<size_t>(end - out) < n)
+        return nullptr;
+    std::memcpy(out, text, n);
+    return out + n;
+}

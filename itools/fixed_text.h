@@ -1,0 +1,20 @@
+// fixed_text.h - fast writing of numbers in the form printf gives them with
+// "%.Nf" and "%d" (C locale), for the long graphic records of the output
+// list: the same bytes as printf, without its cost per call.
+#pragma once
+
+#include <cstddef>
+
+// Appends value as std::printf("%.*f", decimals, value) writes it in the C
+// locale (decimals 0 to 17; correctly rounded, "-0.00" for a small negative
+// value, "nan"/"inf" as printf). Writes at most end - out characters and
+// no terminating zero; returns the end of the text written, or null when
+// it does not fit.
+char *Append_Fixed(char *out, char *end, double value, int decimals);
+
+// Appends the integer as "%d" writes it; null when it does not fit.
+char *Append_Int(char *out, char *end, int value);
+
+// Appends the text (without its terminating zero); null when it does not
+// fit.
+char *Append_Text(char *out, char *end, const char *text);
