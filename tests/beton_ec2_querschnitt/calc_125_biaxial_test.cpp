@@ -558,23 +558,6 @@ TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
             EXPECT_DOUBLE_EQ(Amounts(CHECK_BENDING, k)[AMOUNT_GROUP_FIRST + g], first[i]) << k << " " << g;
 }
 
-TEST_F(Biaxial_Run, TmpCompression)
-{
-    m->section_type = SECTION_RECTANGLE;
-    m->min_reinforcement = 0;
-    m->auto_ranking = 1;
-    Covers(4.0, 6.0, 5.0, 5.0);
-    for (int k = 0; k < 4; ++k)
-        m->groups[k].as_max = 100.0;
-    for (double n : {-100.0, -300.0}) {
-        Table(CHECK_BENDING, {{n, 10.0}});
-        Set_Check_Design_Values(m.get(), CHECK_BENDING);
-        m->uniaxial = 0;
-        std::fprintf(stderr, "N %g\n", n);
-        Design_Combination(m.get(), CHECK_BENDING, 0, nullptr);
-    }
-}
-
 // A section without tensioned reinforcement has no effective depth and is
 // still designed: the rectangle 30/60 under N = -300 kN, M_y = 10 kNm (or
 // -500 kN, 30 kNm: e = 6 cm = h/10) needs no reinforcement (plain concrete alone carries 0.30 m x 0.60 m x 20 MN/m2 =
