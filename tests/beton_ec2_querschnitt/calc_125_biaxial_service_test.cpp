@@ -144,3 +144,44 @@ TEST_F(Biaxial_Service, FatigueUtilisationToleranceAndTheUnusableList)
         EXPECT_DOUBLE_EQ(fat[AMOUNT_GROUP_FIRST + 2], c.code < -0.1 ? -1.0 : 5.5);
     }
 }
+
+TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)
+{
+    // Links 5 cm2/m raised to 6.5 by the link range; simplified method
+    // below f_ck 54.9: factor 0.9 on the strut limit, so U_cv = E / (0.9 L)
+    // (0.45 / (0.9 x 0.6) = 0.8333); a limit beyond 0.901 cannot be met;
+    // a failed shear part (-1) never reads as passed.
+    m->check_fatigue = 1;
+    Table(CHECK_FATIGUE, {{0.0, 100.0}, {0.0, 50.0}});
+    const struct {
+        double links, e_z, limit_z, u_z;
+        int check_failed, type_failed;
+    } cases[] = {{6.5, 0.45, 0.6, 0.45 / 0.54, 0, 0},
+                 {6.5, 0.6, 0.6, 0.6 / 0.54, 1, 0},
+                 {6.5, 0.5, 0.92, -1.0, 1, 1},
+                 {-1.0, 0.0, 0.0, 0.0, 1, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.e_z);
+        m->error_flags[RUN_CHECK_FAILED] = m->error_flags[CHECK_FATIGUE] = 0;
+        Service_Block h;
+        Calc21_Block &b = h.block;
+        b.fatigue_shear = 1;
+        b.fatigue_simplified = 1;
+        b.links_envelope = 5.0;
+        double *v = b.fatigue_shear_values;
+        v[0] = c.links;
+        v[8] = 100.0, v[9] = 40.0;   // link stresses y [N/mm2]
+        v[10] = 300.0, v[11] = 120.0; // z
+        v[22] = c.e_z, v[23] = c.limit_z;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &b, CHECK_FATIGUE, -1, 2, false, nullptr), c.check_failed);
+        const double *sum = Fatigue_Summary(m.get());
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_LINKS_SHEAR], 5.0);
+        EXPECT_DOUBLE_EQ(m->further_amounts.value[AMOUNT_LINKS_SHEAR], c.links);
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_LINKS_Y], c.links > 0.0 ? 60.0 : 0.0);
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_LINKS_Z], c.links > 0.0 ? 180.0 : 0.0);
+        EXPECT_NEAR(sum[FATIGUE_U_CV], c.u_z, 1e-12);
+        EXPECT_EQ(sum[FATIGUE_U_Y_CV], 0.0); // no strut range in y
+        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.check_failed);
+        EXPECT_EQ(m->error_flags[CHECK_FATIGUE], c.type_failed);
+    }
+}
