@@ -18,6 +18,7 @@
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/fatigue_shear_rules.h"
 
 namespace {
 
@@ -38,11 +39,14 @@ int Groups(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
 }
 
-// The checks start from the start areas of the groups.
+// The checks start from the areas of the summary's first column: the
+// designed areas, at least the start areas (a service run alone: the base
+// areas the block was given).
 void Base_From_Start(Section_Model *m, const Calc21_Block *b)
 {
     for (int k = 0; k < Groups(b); ++k)
-        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] = CALC21_START_AREAS[k];
+        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] =
+            std::max(CALC21_START_AREAS[k], b->group_areas[k][COL_DESIGNED]);
 }
 
 Combination_Result *Single_Result(Section_Model *m, int type, int index, const Calc21_Combination_List &list)
@@ -280,8 +284,9 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
     const double u_y = direction(v + 12, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
     const double u_z = direction(v + 18, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
     sum[FATIGUE_SHEAR_LIMIT] = factor;
-    const double eta1 = b->materials.concrete_count > 0 ? b->materials.concrete[0].eta1 : 1.0;
-    sum[FATIGUE_NU] = b->fatigue_simplified ? 0.75 * eta1 : 1.0;
+    // The strength reduction the strut check used (nu f_cd,fat), so that
+    // the list's terms E = sigma_cd / (nu f_cd,fat) add up.
+    sum[FATIGUE_NU] = b->materials.concrete_count > 0 ? Fatigue_Strut_Nu(&b->materials) : 1.0;
     bool failed = false;
     if (invalid) {
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);

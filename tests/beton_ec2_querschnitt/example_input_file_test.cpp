@@ -336,7 +336,9 @@ void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
     EXPECT_EQ(m->group_count, example == Biaxial_Example::POLYGON_L ? 6 : 4);
     EXPECT_EQ(m->fatigue_shear, model->fatigue_shear);
     ASSERT_EQ(m->load_count[CHECK_BENDING], model->load_count[CHECK_BENDING]);
-    EXPECT_EQ(m->loads[CHECK_BENDING][1].m_z, model->loads[CHECK_BENDING][1].m_z);
+    const int last = model->load_count[CHECK_BENDING] - 1;
+    EXPECT_EQ(m->loads[CHECK_BENDING][last].m_z, model->loads[CHECK_BENDING][last].m_z);
+    EXPECT_EQ(m->loads[CHECK_BENDING][last].v_z, model->loads[CHECK_BENDING][last].v_z);
     // Rectangle: 30 x 60 = 1800 cm2; the L: 60 x 20 + 20 x 40 = 2000 cm2.
     EXPECT_NEAR(m->area, example == Biaxial_Example::POLYGON_L ? 2000.0 : 1800.0, 1e-9);
 
