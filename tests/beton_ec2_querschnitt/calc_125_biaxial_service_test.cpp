@@ -76,6 +76,7 @@ TEST_F(Biaxial_Service, CrackCodesOtherThanFourFailTheCombination)
         h.block.group_areas[1][1] = 2.0; // its minimum
         h.block.group_results[1].values[1] = 12.0;
         h.block.group_results[1].values[8] = 0.21;
+        Calc21_Free_Results(&h.block.results); // as in the run: the crack check has no result rows
         EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_CRACK, 0, 1, false, nullptr), c.failed);
         const Combination_Result &q = m->results[CHECK_CRACK][0];
         const int group2 = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 1;
@@ -109,6 +110,7 @@ TEST_F(Biaxial_Service, StressBeyondItsLimitAfterTheRoundsFails)
         h.block.group_results[2].values[19] = c.sigma;
         h.block.group_results[2].values[21] = -10000.0;
         h.block.group_areas[0][5] = c.code;
+        Calc21_Free_Results(&h.block.results); // as in the run: the stress check has no result rows
         EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_STRESS, 0, 1, false, nullptr), c.failed);
         const Combination_Result &q = m->results[CHECK_STRESS][0];
         EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_STEEL_STRESS_GROUP + 2), c.sigma * 0.001);
