@@ -208,21 +208,18 @@ bool Unlinked_Check(const Extremes &e, double c_lim, double *out, double *v_min,
     return true;
 }
 
-// The governing direction's values: z first, y when its utilisation is
-// larger.
-void Govern(double *values, double lo, double hi, double r_lo, double r_hi, const double *check, bool *set)
+// One direction's values (least and greatest strut stress or shear force,
+// V_Rd,c at both, E, limit) into its row, and into the governing values:
+// z first, y when its utilisation is larger.
+void Store(double *values, int d, double lo, double hi, double r_lo, double r_hi, const double *check, bool *set)
 {
+    const double row[6] = {lo, hi, r_lo, r_hi, check[0], check[1]};
+    std::copy(row, row + 6, values + (d == 0 ? FS_DIRECTION_Z : FS_DIRECTION_Y));
     if (*set && check[2] <= values[FS_UTILISATION])
         return;
     *set = true;
-    double *g = values + FS_GOVERNING;
-    g[0] = lo;
-    g[1] = hi;
-    g[2] = r_lo;
-    g[3] = r_hi;
-    g[4] = check[2];
-    g[5] = check[0];
-    g[6] = check[1];
+    const double governing[7] = {lo, hi, r_lo, r_hi, check[2], check[0], check[1]};
+    std::copy(governing, governing + 7, values + FS_GOVERNING);
 }
 
 // Releases the working material set on every path.
@@ -327,12 +324,7 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
                 double check[3];
                 if (!Strut_Check(dir[d], f, c_lim, check))
                     continue;
-                double *row = out + (d == 0 ? FS_DIRECTION_Z : FS_DIRECTION_Y);
-                row[0] = dir[d].lo;
-                row[1] = dir[d].hi;
-                row[4] = check[0];
-                row[5] = check[1];
-                Govern(out, dir[d].lo, dir[d].hi, 0.0, 0.0, check, &governing);
+                Store(out, d, dir[d].lo, dir[d].hi, 0.0, 0.0, check, &governing);
             }
         }
     } else if (b->fatigue_simplified == 1) {
@@ -340,14 +332,7 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
             double check[3], v_min, v_max, r_min, r_max;
             if (!Unlinked_Check(dir[d], c_lim, check, &v_min, &v_max, &r_min, &r_max))
                 continue;
-            double *row = out + (d == 0 ? FS_DIRECTION_Z : FS_DIRECTION_Y);
-            row[0] = v_min;
-            row[1] = v_max;
-            row[2] = r_min;
-            row[3] = r_max;
-            row[4] = check[0];
-            row[5] = check[1];
-            Govern(out, v_min, v_max, r_min, r_max, check, &governing);
+            Store(out, d, v_min, v_max, r_min, r_max, check, &governing);
         }
     }
     if (out[FS_UTILISATION] > 1.0 && out[FS_UTILISATION] <= 1.001)

@@ -41,6 +41,20 @@ void One_Row(Calc21_Combination_List *l, double n, double m_y, double m_z)
     l->rows[0] = Calc21_Combination_Row{1.0, n, m_y, m_z, 0, 0, 0, 0, 0, 0, 0, 0};
 }
 
+// The crack-width check (EN 1992-1-1, 7.3.4) on the crack list with the
+// computed k_c and k, f_ct,eff = f_ctm, w_k [mm]; raise: crack_raise_on.
+void Crack_Width_Check(Calc21_Block *b, double wk, int raise)
+{
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = raise;
+    b->kc_choice = 0;
+    b->k_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = wk;
+}
+
 struct Stress_Run {
     double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     int code = -1;
@@ -231,14 +245,7 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     Rectangle_30_60(block);
     Prepared p(b);
     b->calc_kind = 4;
-    b->crack_on = 2;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 0;
-    b->kc_choice = 0;
-    b->k_choice = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.3;
+    Crack_Width_Check(b, 0.3, 0);
     One_Row(&b->crack_list, 0.0, -120.0, 0.0);
     double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
@@ -311,12 +318,7 @@ TEST(Calc21_Service_Checks, CrackSteelStressOfTheServiceLaws)
     Rectangle_30_60(block);
     Prepared p(b);
     b->calc_kind = 4;
-    b->crack_on = 2;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.3;
+    Crack_Width_Check(b, 0.3, 0);
     for (int k = 0; k < 4; ++k)
         b->group_areas[k][0] = b->groups[k].base_area;
     One_Row(&b->crack_list, 0.0, -120.0, 0.0);
@@ -353,12 +355,8 @@ TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
         b->group_count = c.groups;
         Prepared p(b);
         b->calc_kind = 4;
-        b->crack_on = 2;
-        b->crack_method = 4;
+        Crack_Width_Check(b, 0.3, 0);
         b->crack_width_on = 0;
-        b->kc_choice = 0;
-        b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-        b->wk = 0.3;
         One_Row(&b->crack_list, 0.0, -120.0, 0.0);
         double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
         double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
@@ -385,11 +383,7 @@ TEST(Check21_Crack, DesignListForcesTakeTheServiceForceFactor)
     Rectangle_30_60(block);
     Prepared p(b);
     b->calc_kind = 4;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.3;
+    Crack_Width_Check(b, 0.3, 0);
     One_Row(&b->crack_list, 0.0, -120.0, 0.0);
     b->design_list.rows[0].m_y = -120.0 / 0.7;
     double sigma[2] = {};
@@ -512,13 +506,7 @@ TEST(Calc21_Service_Checks, SummaryColumnsMarksAndDiagrams)
     // 0.4 x 2.896 x 900 / 217.78 = 4.787 cm2, half of it 2.394 cm2 (the
     // bottom face's 306.67 N/mm2 gives less); total = 2 x 2.394 + 2 x
     // 4.0212 = 12.830 cm2. The diagrams are written and the list closed.
-    b->crack_on = 2;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 1;
-    b->kc_choice = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.4;
+    Crack_Width_Check(b, 0.4, 1);
     b->stress_switch = 2;
     b->stress_raise_mode = 1;
     b->steel_limit_on = 1;
