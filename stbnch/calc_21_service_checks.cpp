@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton/bemessung/model_21.h"
 #include "platform/layout/vev_layout.h"
 #include "stbem/dru_brand_plots.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/check_21_internal.h"
 #include "stbnch/msq_law_switch.h"
 
-double CHECK21_SERVICE_FACTOR = 1.0;
-
 void Check21_Reset_State()
 {
-    CHECK21_SERVICE_FACTOR = 1.0;
+    // The service-force factor of the crack check on the design list: 0.7
+    // at program start, set per block by the member data check.
+    MODEL21_CRACK_FACTOR = 0.7;
     CHECK21_KC_GIVEN = 0.0;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton/bemessung/model_21.h"
 #include "didivaze/xziruri_current.h"
 #include "itools/rounding.h"
 #include "material/concrete_classes.h"
@@ -416,7 +417,7 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
         bool first_row = true;
         for (int row = 0; row < c.list->count; ++row) {
             double f[3];
-            Check21_Row_Forces(b, c.list, row, c.from_design, c.from_design ? CHECK21_SERVICE_FACTOR : 1.0, f);
+            Check21_Row_Forces(b, c.list, row, c.from_design, c.from_design ? MODEL21_CRACK_FACTOR : 1.0, f);
             if (Calc21_All_Below(f, 0.001 - 1e-15))
                 continue;
             bool found = Check21_Analyse_Forces(f, c.input, c.result);
@@ -476,7 +477,7 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
                 return Width::MINIMUM;
             }
             double f[3];
-            Check21_Row_Forces(b, c.list, governing, c.from_design, c.from_design ? CHECK21_SERVICE_FACTOR : 1.0,
+            Check21_Row_Forces(b, c.list, governing, c.from_design, c.from_design ? MODEL21_CRACK_FACTOR : 1.0,
                                f);
             if (Calc21_All_Below(f, 0.001 - 1e-15))
                 return Width::MINIMUM;

@@ -114,22 +114,28 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
     double w[CALC21_MAX_GROUPS] = {};
     for (int k = 0; k < n; ++k)
         w[k] = areas[k] <= b->groups[k].max_area - 0.001 ? areas[k] : b->groups[k].max_area;
-    // The shear part (links, struts) is not part of this check: with it
-    // switched on the link result reads failed, never passed.
-    if (b->fatigue_shear)
-        b->fatigue_shear_values[0] = -1.0;
-    if (!b->fatigue_steel_on && !b->fatigue_concrete_on)
+    const Check21_Fatigue_Factors factors{lambda, gamma_c, gamma_s, fcd_fat,
+                                          gamma_s > 0.0 ? b->fatigue_shear_range / gamma_s : 0.0};
+    const Calc21_Combination_List *use = b->fatigue_on == 2 ? list : b->fatigue_on == 1 ? &b->design_list : nullptr;
+    const bool add_second = use == &b->design_list;
+    // Every end goes through the shear part (links, struts), which marks
+    // its result failed when the areas carry a failure code.
+    auto finish = [&]() {
+        Check21_Fatigue_Shear(b, use, add_second, n > 0 ? w[0] : 0.0, factors);
+        std::copy(w, w + n, areas);
         return 0;
+    };
+    if (!b->fatigue_steel_on && !b->fatigue_concrete_on)
+        return finish();
     if (Check21_Sum(w, n) < 0.001 && m.concrete[0].eps_cs < -0.001)
         for (int k = 0; k < n; ++k)
             w[k] = std::max(MIN_START_AREA / std::max(n, 1), 0.001);
-    const Calc21_Combination_List *use = b->fatigue_on == 2 ? list : b->fatigue_on == 1 ? &b->design_list : nullptr;
     if (!use || !use->rows || use->count < 2) {
         if (n > 0)
             b->group_areas[0][4] = -3.0;
+        b->fatigue_shear_values[0] = -1.0;
         return 0;
     }
-    const bool add_second = use == &b->design_list;
     for (int k = 0; k < n; ++k)
         b->group_results[k].values[14] = b->group_results[k].values[15] = 0.0;
     // A stress range needs two cyclically consecutive combinations that differ.
@@ -140,11 +146,13 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
         Check21_Row_Forces(b, use, (c + 1) % use->count, add_second, 1.0, f2);
         for (int j = 0; j < 3; ++j)
             ranges = ranges || std::fabs(f1[j] - f2[j]) > 0.001;
+        if (b->fatigue_shear) {
+            const Calc21_Combination_Row &r1 = use->rows[c], &r2 = use->rows[(c + 1) % use->count];
+            ranges = ranges || std::fabs(r1.v_y - r2.v_y) > 0.001 || std::fabs(r1.v_z - r2.v_z) > 0.001;
+        }
     }
-    if (!ranges) {
-        std::copy(w, w + n, areas);
-        return 0;
-    }
+    if (!ranges)
+        return finish();
     Check21_Neutral_Concrete(b, handles, openings, point_openings);
 
     // Concrete points: the outline's (a polygon: and the openings').
@@ -185,8 +193,7 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
             ++counted;
             if (!Check21_Analyse_Forces(f, input, result)) {
                 w[0] = -1.0;
-                std::copy(w, w + n, areas);
-                return 0;
+                return finish();
             }
             size_t i = 0;
             for (const Check21_Points &p : concrete)
@@ -269,6 +276,5 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
             Concrete_Check(b, cr, fcd_fat);
         break;
     }
-    std::copy(w, w + n, areas);
-    return 0;
+    return finish();
 }

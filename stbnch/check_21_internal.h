@@ -67,3 +67,27 @@ int Check21_Table_Diameter(double wk, double sigma, double *phi, double *raise_b
 // limit diameter phi_s [mm] at which w would reach w_k.
 double Check21_Crack_Width(const Calc21_Block *block, int group, double sigma, double ac_eff, double area, double k2,
                            Group_Check_Result *g);
+
+// Factors of one fatigue check: lambda (gamma_F,fat of method 0, else 1),
+// the partial factors of fatigue, f_cd,fat [N/mm2] and the permissible
+// range of the links [N/mm2] (already divided by gamma_s,fat).
+struct Check21_Fatigue_Factors {
+    double lambda, gamma_c, gamma_s, fcd_fat, limit_links;
+};
+
+// The shear part of the fatigue check (EN 1992-1-1, 6.8.2 (2), 6.8.4,
+// 6.8.7 (2) to (4)) over the rows of list (design_list rows with their
+// second set in calc_kind 4 when add_second): links, struts and members
+// without links, through the shear design of each combination and
+// direction on a working copy of the material set (released on every
+// path). Writes fatigue_shear_values: [0] a_sw,fat (cm2/m, raised with
+// fatigue_raise_on; -1 when w0, the first working area, or
+// total_links_envelope is a failure code, the equivalent section lacks a
+// dimension, or a design fails); [1] to [7] the governing direction: least
+// and greatest strut stress (with links) or shear force (without), V_Rd,c
+// at both, utilisation (-1 limit beyond 0.9 / 0.8), E, limit; [8], [9]
+// greatest and least link stress in y, [10], [11] in z; [12] to [17] and
+// [18] to [23] per direction y and z: least, greatest strut value, V_Rd,c
+// at both, E, limit.
+void Check21_Fatigue_Shear(Calc21_Block *block, const Calc21_Combination_List *list, bool add_second, double w0,
+                           const Check21_Fatigue_Factors &factors);

@@ -59,7 +59,9 @@ int Check21_Crack(Calc21_Block *block, const Calc21_Combination_List *list, int 
                   double *width_areas, double *input, double *result);
 
 // The fatigue check of the reinforcement and of the concrete (EN 1992-1-1,
-// 6.8.5 to 6.8.7) over all combinations of the list at once. areas in/out.
+// 6.8.5 to 6.8.7) over all combinations of the list at once, with
+// fatigue_shear also of the links and struts (fatigue_shear_values, see
+// Check21_Fatigue_Shear in check_21_internal.h). areas in/out.
 // 0 done (codes in areas[0]; an unusable list leaves -3 in the fatigue
 // column of the first summary row), 4 a strain state failed.
 int Check21_Fatigue(Calc21_Block *block, const Calc21_Combination_List *list, int openings, int point_openings,
@@ -72,13 +74,9 @@ int Check21_Fatigue(Calc21_Block *block, const Calc21_Combination_List *list, in
 // (4, 6) ends the calculation.
 int Calc21_Service_Checks(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
 
-// Service-force factor of the crack check on the design list (0.7 under
-// the older codes' quasi-permanent share, 1.0 otherwise).
-extern double CHECK21_SERVICE_FACTOR;
-
 // Given k_c of the minimum reinforcement (kc_choice 3); 0 none.
 extern double CHECK21_KC_GIVEN;
 
-// Module state back to the program start: service-force factor 1.0, no
-// given k_c.
+// Module state back to the program start: service-force factor of the
+// crack check 0.7 (MODEL21_CRACK_FACTOR), no given k_c.
 void Check21_Reset_State();

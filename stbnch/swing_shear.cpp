@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frame/mem_alloc.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/service_strip.h"
 #include "stbnch/shear_design.h"
 #include "stbnch/shear_params.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double SQRT_PI = 1.7724538509055159;
 
 // Section data handed to the shear design, the same for every combination.
@@ -77,54 +77,6 @@ void Fill(Shear_Params *p, const Swing_Check *w, const Shear_Section &s, Materia
     p->materials = materials;
 }
 
-// Lever term of the links: (cot theta_fat + cot alpha) sin alpha z
-// (EN 1992-1-1, (6.13) with tan theta_fat = sqrt(tan theta), 6.8.2 (2));
-// 0 when the strut angle gives none.
-double Lever_Term(double theta_deg, double alpha_deg, double z)
-{
-    const double tan_theta = std::tan(theta_deg * PI / 180.0);
-    double tan_fat;
-    if (tan_theta >= 1.0)
-        tan_fat = tan_theta;
-    else if (tan_theta > 1e-06)
-        tan_fat = std::sqrt(tan_theta);
-    else
-        return 0.0;
-    if (alpha_deg < 0.057295779513082325)
-        alpha_deg = 90.0;
-    const double alpha = alpha_deg * PI / 180.0;
-    return (1.0 / tan_fat + std::cos(alpha) / std::sin(alpha)) * std::sin(alpha) * z;
-}
-
-// Strength reduction nu of the struts (EN 1992-1-1, 6.2.2 (6) with the
-// recommended values, 6.2.3 (3) nu_1 with the annex rules, EN 1992-2 for
-// bridges), times eta_1 of lightweight concrete.
-double Strut_Factor(const Material_Set *m)
-{
-    const Nad_Ec2_Params *a = m->annex;
-    const Concrete_Material &c = m->concrete[0];
-    double nu = 0.75;
-    int mode = 1;
-    if ((m->ec2 || m->ec2_bridge) && !a) {
-        nu = 0.6;
-        mode = 2;
-    } else if (m->ec2 || m->ec2_bridge) {
-        if (a->base_number == 0) {
-            nu = a->nu_shear;
-            mode = a->nu_shear_mode;
-        } else if (m->ec2) {
-            nu = a->nu_1;
-            mode = a->nu_1_mode;
-        } else {
-            nu = a->nu_1_bridge;
-            mode = a->nu_1_mode_bridge;
-        }
-    }
-    if ((m->ec2 || m->ec2_bridge) && mode != 1)
-        nu *= 1.0 - c.fck / 250.0;
-    return nu * (c.eta1 > 0.0 ? c.eta1 : 1.0);
-}
-
 // 9.4: members without links, simplified check of EN 1992-1-1, 6.8.7 (4).
 void Without_Links(Swing_Check *w, const double *v_rd_c)
 {
@@ -159,23 +111,8 @@ void Without_Links(Swing_Check *w, const double *v_rd_c)
         std::swap(v_max, v_min);
         std::swap(r_max, r_min);
     }
-    const double ratio = v_min / v_max;
-    double e;
-    double rhs;
-    double u;
-    if (ratio < 0.0) {
-        // (6.79): |V_max| / |V_Rd,c| <= 0.5 - |V_min| / |V_Rd,c|.
-        e = std::fabs(v_max) / r_max;
-        rhs = 0.5 - std::fabs(v_min) / r_min;
-        u = std::fabs(v_min) / r_min > 0.499 ? -1.0 : e / rhs;
-    } else if (ratio >= 0.999) {
-        e = rhs = u = 0.0; // no range
-    } else {
-        // (6.78): |V_max| / |V_Rd,c| <= 0.5 + 0.45 |V_min| / |V_Rd,c| <= 0.9 (0.8).
-        e = std::fabs(v_max) / r_max;
-        rhs = 0.5 + 0.45 * std::fabs(v_min) / r_min;
-        u = rhs > w->limit ? -1.0 : e / rhs;
-    }
+    const Fatigue_Unlinked f = Fatigue_Unlinked_Check(v_max, r_max, v_min, r_min, w->limit);
+    const double e = f.e, rhs = f.limit, u = f.utilisation;
     r->util_strut = u;
     r->strut_e_max = e;
     r->strut_limit = rhs;
@@ -189,7 +126,7 @@ void Without_Links(Swing_Check *w, const double *v_rd_c)
 void With_Links(Swing_Check *w, const Material_Set *m, const double *lever, const double *v_rd_max)
 {
     Fatigue_Record *r = w->r;
-    const double nu = Strut_Factor(m);
+    const double nu = Fatigue_Strut_Nu(m);
     const double fcd = m->concrete[0].fcd;
     double sw_max = -STRIP_UNBOUNDED;
     double sw_min = STRIP_UNBOUNDED;
@@ -293,7 +230,7 @@ void Swing_Links_And_Struts(Swing_Check *w)
                 designed = false;
                 break;
             }
-            lever[j] = Lever_Term(p.theta, r->link_angle, p.z);
+            lever[j] = Fatigue_Link_Lever(p.theta, r->link_angle, p.z);
             v_rd_c[j] = p.v_rd_c;
             v_rd_max[j] = p.v_rd_max;
         }

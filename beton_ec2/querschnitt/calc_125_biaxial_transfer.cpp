@@ -358,13 +358,18 @@ int Transfer_Biaxial_Results(Section_Model *m, Calc21_Block *b, int type, int in
 {
     if (!m || !b)
         return 1;
-    const Calc21_Combination_List &list = type == CHECK_FATIGUE ? b->fatigue_list : b->design_list;
+    // The stress and crack checks have their own lists and no result rows
+    // (their results are the group summaries).
+    const bool service = type == CHECK_STRESS || type == CHECK_CRACK;
+    const Calc21_Combination_List &list = type == CHECK_FATIGUE  ? b->fatigue_list
+                                          : type == CHECK_STRESS ? b->stress_list
+                                          : type == CHECK_CRACK  ? b->crack_list
+                                                                 : b->design_list;
     const int filled = std::min(rows, list.count);
     const bool transferred = type == CHECK_BENDING || type == CHECK_SAFETY || type == CHECK_STRAIN ||
-                             type == CHECK_FIRE || type == CHECK_STRESS || type == CHECK_CRACK ||
-                             type == CHECK_FATIGUE;
+                             type == CHECK_FIRE || service || type == CHECK_FATIGUE;
     // The service checks write no result rows: only the other types read them.
-    const bool reads_rows = type != CHECK_STRESS && type != CHECK_CRACK && type != CHECK_FATIGUE;
+    const bool reads_rows = !service && type != CHECK_FATIGUE;
     if (driver_failed || !transferred || (reads_rows && !b->results)) {
         // The checks of the other types reach here only when their driver
         // steps exist; until then they fail visibly.

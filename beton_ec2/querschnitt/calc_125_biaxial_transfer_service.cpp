@@ -12,13 +12,16 @@
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
 #include "drawings/strain_state.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_driver.h"
+#include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/fatigue_shear_rules.h"
 
 namespace {
 
@@ -40,13 +43,14 @@ int Groups(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, std::min(CALC21_MAX_GROUPS, RESULT_GROUP_COUNT));
 }
 
-// The checks start from the areas the group rows hand them [cm2] (the
-// bending design's or the given reinforcement); the plausibility step's
-// start areas hold only the groups fixed at their largest area.
+// The checks start from the areas of the summary's first column: the
+// designed areas, at least the start areas (a service run alone: the base
+// areas the block was given).
 void Base_From_Start(Section_Model *m, const Calc21_Block *b)
 {
     for (int k = 0; k < Groups(b); ++k)
-        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] = b->groups[k].base_area;
+        m->base_amounts.value[AMOUNT_GROUP_FIRST + k] =
+            std::max(CALC21_START_AREAS[k], b->group_areas[k][COL_DESIGNED]);
 }
 
 Combination_Result *Single_Result(Section_Model *m, int type, int index, const Calc21_Combination_List &list)
@@ -262,7 +266,78 @@ void Fatigue_Second_Pass(Section_Model *m, Calc21_Block *b)
         }
         const double *cv = b->fatigue_concrete_values;
         Q(q, RESULT_FATIGUE_CONCRETE) = 0.001 * std::max(cv[0], cv[1]);
+        if (!b->fatigue_shear)
+            continue;
+        const double *sv = b->fatigue_shear_values;
+        if (b->links_envelope > 0.001) {
+            Q(q, RESULT_FATIGUE_LINKS_Y) = std::max(sv[8], sv[9]);
+            Q(q, RESULT_FATIGUE_LINKS_Z) = std::max(sv[10], sv[11]);
+            Q(q, RESULT_FATIGUE_STRUT_Y) = std::max(sv[12], sv[13]);
+            Q(q, RESULT_FATIGUE_STRUT_Z) = std::max(sv[18], sv[19]);
+        } else {
+            Q(q, RESULT_FATIGUE_VRDC_Y) = std::max(sv[14], sv[15]);
+            Q(q, RESULT_FATIGUE_VRDC_Z) = std::max(sv[20], sv[21]);
+        }
     }
+}
+
+// The links and struts of the fatigue check (the block's
+// fatigue_shear_values) into the links of the base and the fatigue
+// reinforcement and the fatigue summary: link ranges, the strut terms E
+// and limit and the utilisations per direction (EN 1992-1-1, 6.8.7 (2) and
+// (4)). error: the fatigue check's areas carry a failure code. True when
+// the check type or the run failed.
+bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
+{
+    double *sum = Fatigue_Summary(m), *fat = m->further_amounts.value;
+    const double *v = b->fatigue_shear_values;
+    const double links = b->links_envelope;
+    m->base_amounts.value[AMOUNT_LINKS_SHEAR] = links;
+    int invalid = 0;
+    sum[FATIGUE_RANGE_LINKS_Y] = sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
+    if (error || v[0] < ERROR_BELOW) {
+        // A failed shear part never reads as passed.
+        fat[AMOUNT_LINKS_SHEAR] = -1.0;
+        invalid = 1;
+    } else {
+        fat[AMOUNT_LINKS_SHEAR] = links > 0.001 ? v[0] : 0.0;
+        if (links > 0.001) {
+            sum[FATIGUE_RANGE_LINKS_Y] = v[8] - v[9];
+            sum[FATIGUE_RANGE_LINKS_Z] = v[10] - v[11];
+        }
+    }
+    const double fck = b->materials.concrete_count > 0 ? b->materials.concrete[0].fck : 0.0;
+    const double factor = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
+    const double c_lim = fck < 54.9 ? 0.901 : 0.801;
+    // Per direction: E over factor x limit; a limit beyond 0.9 (0.8) is a
+    // strut limit that cannot be met (utilisation -1).
+    auto direction = [&](const double *row, int e_entry, int limit_entry, int u_entry) {
+        sum[e_entry] = row[4];
+        sum[limit_entry] = row[5];
+        double u = Fatigue_Shear_Utilisation(row[4], row[5], factor, &invalid);
+        if (std::fabs(row[4]) >= 0.001 && row[5] > c_lim) {
+            u = -1.0;
+            invalid = 1;
+        }
+        sum[u_entry] = u;
+        return u;
+    };
+    const double u_y = direction(v + 12, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
+    const double u_z = direction(v + 18, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
+    sum[FATIGUE_SHEAR_LIMIT] = factor;
+    // The strength reduction the strut check used (nu f_cd,fat), so that
+    // the list's terms E = sigma_cd / (nu f_cd,fat) add up.
+    sum[FATIGUE_NU] = b->materials.concrete_count > 0 ? Fatigue_Strut_Nu(&b->materials) : 1.0;
+    bool failed = false;
+    if (invalid) {
+        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
+        failed = true;
+    }
+    if (u_y > 1.001 || u_z > 1.001) {
+        Mark_Check_Failed(m);
+        failed = true;
+    }
+    return failed;
 }
 
 } // namespace
@@ -310,16 +385,9 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
     }
     sum[FATIGUE_U_C] = u;
     sum[FATIGUE_F_CD_FAT] = b->fcd_fat;
-    if (b->fatigue_shear) {
-        // The links and struts of the fatigue check are not computed on a
-        // general section: the shear part reads failed, never passed.
-        m->base_amounts.value[AMOUNT_LINKS_SHEAR] = b->links_envelope;
-        fat[AMOUNT_LINKS_SHEAR] = -1.0;
-        sum[FATIGUE_RANGE_LINKS_Y] = sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
-        sum[FATIGUE_U_CV] = sum[FATIGUE_U_Y_CV] = -1.0;
-        Mark_Check_Type_Failed(m, CHECK_FATIGUE);
+    if (b->fatigue_shear && Fatigue_Shear_Summary(m, b, first < ERROR_BELOW)) {
         failed = true;
-        if (s)
+        if (s && b->fatigue_shear_values[0] < ERROR_BELOW)
             Vev_Error_Line(s, "Ermüdungsnachweis für die Querkraft nicht ermittelbar");
     }
     Sum_Result_Reinforcement(m, &m->further_amounts);

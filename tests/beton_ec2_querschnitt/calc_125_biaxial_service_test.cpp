@@ -80,6 +80,7 @@ TEST_F(Biaxial_Service, CrackCodesOtherThanFourFailTheCombination)
         h.block.group_areas[1][1] = 2.0; // its minimum
         h.block.group_results[1].values[1] = 12.0;
         h.block.group_results[1].values[8] = 0.21;
+        Calc21_Free_Results(&h.block.results); // as in the run: the crack check has no result rows
         EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_CRACK, 0, 1, false, nullptr), c.failed);
         const Combination_Result &q = m->results[CHECK_CRACK][0];
         const int group2 = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 1;
@@ -113,6 +114,7 @@ TEST_F(Biaxial_Service, StressBeyondItsLimitAfterTheRoundsFails)
         h.block.group_results[2].values[19] = c.sigma;
         h.block.group_results[2].values[21] = -10000.0;
         h.block.group_areas[0][5] = c.code;
+        Calc21_Free_Results(&h.block.results); // as in the run: the stress check has no result rows
         EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_STRESS, 0, 1, false, nullptr), c.failed);
         const Combination_Result &q = m->results[CHECK_STRESS][0];
         EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_STEEL_STRESS_GROUP + 2), c.sigma * 0.001);
@@ -187,7 +189,7 @@ TEST_F(Biaxial_Service, StrainStateAndSummaryOfStressAndCrackChecks)
         h.block.service_eps_2 = 0.35;
         h.block.service_angle = 30.0;
         h.block.service_state_set = 1;
-        h.block.groups[1].base_area = 2.5; // the area the check started from [cm2]
+        h.block.group_areas[1][0] = 2.5; // the area the check started from [cm2]
         h.block.group_areas[0][c.type == CHECK_STRESS ? 5 : 3] = c.code;
         Calc21_Combination_List &rows = c.type == CHECK_STRESS ? h.block.stress_list : h.block.crack_list;
         ASSERT_EQ(Calc21_Alloc_Combinations(&rows.rows, 1), -1);
@@ -242,5 +244,46 @@ TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
         // The total as the ratio of the groups' sum to A_c = 30 x 60 cm2.
         EXPECT_NEAR(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_TOTAL), (3 * 4.0 + 6.5) / 1800.0, 1e-12);
         EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + 2], 3.0);
+    }
+}
+
+TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)
+{
+    // Links 5 cm2/m raised to 6.5 by the link range; simplified method
+    // below f_ck 54.9: factor 0.9 on the strut limit, so U_cv = E / (0.9 L)
+    // (0.45 / (0.9 x 0.6) = 0.8333); a limit beyond 0.901 cannot be met;
+    // a failed shear part (-1) never reads as passed.
+    m->check_fatigue = 1;
+    Table(CHECK_FATIGUE, {{0.0, 100.0}, {0.0, 50.0}});
+    const struct {
+        double links, e_z, limit_z, u_z;
+        int check_failed, type_failed;
+    } cases[] = {{6.5, 0.45, 0.6, 0.45 / 0.54, 0, 0},
+                 {6.5, 0.6, 0.6, 0.6 / 0.54, 1, 0},
+                 {6.5, 0.5, 0.92, -1.0, 1, 1},
+                 {-1.0, 0.0, 0.0, 0.0, 1, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.e_z);
+        m->error_flags[RUN_CHECK_FAILED] = m->error_flags[CHECK_FATIGUE] = 0;
+        Service_Block h;
+        Calc21_Block &b = h.block;
+        b.fatigue_shear = 1;
+        b.fatigue_simplified = 1;
+        b.links_envelope = 5.0;
+        double *v = b.fatigue_shear_values;
+        v[0] = c.links;
+        v[8] = 100.0, v[9] = 40.0;   // link stresses y [N/mm2]
+        v[10] = 300.0, v[11] = 120.0; // z
+        v[22] = c.e_z, v[23] = c.limit_z;
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &b, CHECK_FATIGUE, -1, 2, false, nullptr), c.check_failed);
+        const double *sum = Fatigue_Summary(m.get());
+        EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_LINKS_SHEAR], 5.0);
+        EXPECT_DOUBLE_EQ(m->further_amounts.value[AMOUNT_LINKS_SHEAR], c.links);
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_LINKS_Y], c.links > 0.0 ? 60.0 : 0.0);
+        EXPECT_DOUBLE_EQ(sum[FATIGUE_RANGE_LINKS_Z], c.links > 0.0 ? 180.0 : 0.0);
+        EXPECT_NEAR(sum[FATIGUE_U_CV], c.u_z, 1e-12);
+        EXPECT_EQ(sum[FATIGUE_U_Y_CV], 0.0); // no strut range in y
+        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.check_failed);
+        EXPECT_EQ(m->error_flags[CHECK_FATIGUE], c.type_failed);
     }
 }

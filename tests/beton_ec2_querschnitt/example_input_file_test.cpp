@@ -227,7 +227,13 @@ namespace {
 // method, R 90, ISO 834, exposed on the bottom and both sides, without
 // thermal strains) with the hot design of the fire combination (0, +140
 // kNm, 0).
-enum class Biaxial_Example { POLYGON_L, RECTANGLE, FIRE_RECTANGLE };
+// examples/rechteck_zweiachsig_nachweise: that rectangle with the bending
+// and shear design of (0, +200, 0) with V_z = 150 kN as the start of the
+// service checks (the default position's settings): stresses and crack
+// width with the minimum reinforcement under M_y = 120 kNm, and the
+// simplified fatigue check of the bars, the concrete and the links under
+// the pair (M_y, V_z) = (120 kNm, 150 kN) / (40 kNm, 50 kN).
+enum class Biaxial_Example { POLYGON_L, RECTANGLE, FIRE_RECTANGLE, SERVICE };
 
 Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
 {
@@ -267,7 +273,7 @@ Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
             g.as1 = 50.0;
         }
         forces = {{-200.0, -60.0, 40.0}, {0.0, 80.0, 0.0}, {150.0, -30.0, -45.0}};
-    } else if (example == Biaxial_Example::RECTANGLE) {
+    } else if (example == Biaxial_Example::RECTANGLE || example == Biaxial_Example::SERVICE) {
         m->section_type = SECTION_RECTANGLE;
         m->reinforcement_variant = 1; // corner groups
         m->h = 60.0;
@@ -277,6 +283,8 @@ Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
         m->d_left = m->d_right = 5.0;
         m->auto_ranking = 1;
         forces = {{0.0, 200.0, 0.0}, {-400.0, 250.0, 80.0}};
+        if (example == Biaxial_Example::SERVICE)
+            forces.pop_back();
     } else {
         m->section_type = SECTION_RECTANGLE;
         m->reinforcement_variant = 1; // corner groups
@@ -309,6 +317,25 @@ Model_Ptr Biaxial_Example_Model(Biaxial_Example example)
         m->loads[CHECK_BENDING][i].m_y = forces[i][1] * 1e6; // N*mm
         m->loads[CHECK_BENDING][i].m_z = forces[i][2] * 1e6;
     }
+    if (example == Biaxial_Example::SERVICE) {
+        m->output_control.detail_level = 2; // the checks with their terms
+        m->shear_on = 1;
+        m->loads[CHECK_BENDING][0].v_z = 150.0 * 1e3; // N
+        m->initial_from_bending = 1;
+        m->check_stress = m->check_crack = m->check_fatigue = 1;
+        for (int type : {CHECK_STRESS, CHECK_CRACK}) {
+            Loads_Alloc_Table(m.get(), 1, type);
+            m->loads[type][0].m_y = 120.0 * 1e6; // N*mm
+        }
+        m->fatigue_method = 1;
+        m->fatigue_shear = 1;
+        Loads_Alloc_Table(m.get(), 2, CHECK_FATIGUE);
+        const double pair[2][2] = {{120.0, 150.0}, {40.0, 50.0}}; // kNm, kN
+        for (int i = 0; i < 2; ++i) {
+            m->loads[CHECK_FATIGUE][i].m_y = pair[i][0] * 1e6;
+            m->loads[CHECK_FATIGUE][i].v_z = pair[i][1] * 1e3;
+        }
+    }
     Model_Derive_Values(m.get());
     return m;
 }
@@ -335,9 +362,11 @@ void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
     EXPECT_EQ(m->uniaxial, 0);
     EXPECT_EQ(m->group_count, example == Biaxial_Example::POLYGON_L ? 6 : 4);
     EXPECT_EQ(m->check_fire, model->check_fire);
+    EXPECT_EQ(m->fatigue_shear, model->fatigue_shear);
     ASSERT_EQ(m->load_count[CHECK_BENDING], model->load_count[CHECK_BENDING]);
     const int last = model->load_count[CHECK_BENDING] - 1;
     EXPECT_EQ(m->loads[CHECK_BENDING][last].m_z, model->loads[CHECK_BENDING][last].m_z);
+    EXPECT_EQ(m->loads[CHECK_BENDING][last].v_z, model->loads[CHECK_BENDING][last].v_z);
     // Rectangle: 30 x 60 = 1800 cm2; the L: 60 x 20 + 20 x 40 = 2000 cm2.
     EXPECT_NEAR(m->area, example == Biaxial_Example::POLYGON_L ? 2000.0 : 1800.0, 1e-9);
 
@@ -356,4 +385,5 @@ TEST_F(Example_Input, BiaxialExampleInputFilesAreTheirDerivedModels)
     Check_Biaxial_Example("polygon_l", Biaxial_Example::POLYGON_L);
     Check_Biaxial_Example("rechteck_zweiachsig", Biaxial_Example::RECTANGLE);
     Check_Biaxial_Example("rechteck_brand_zweiachsig", Biaxial_Example::FIRE_RECTANGLE);
+    Check_Biaxial_Example("rechteck_zweiachsig_nachweise", Biaxial_Example::SERVICE);
 }

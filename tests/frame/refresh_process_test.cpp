@@ -263,7 +263,8 @@ TEST_F(Refresh, ExampleListsShowEveryCharacterInTheirPdf)
     std::string pdftotext = Find_Program("pdftotext");
     if (pdftotext.empty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    for (const char *example : {"rechteck", "rechteck_dauerhaft", "rechteck_schub", "rechteck_nachweise"}) {
+    for (const char *example :
+         {"rechteck", "rechteck_dauerhaft", "rechteck_schub", "rechteck_nachweise", "rechteck_zweiachsig_nachweise"}) {
         SCOPED_TRACE(example);
         fs::remove_all(dir.Path() + "/" + example);
         Copy_Example(example);
@@ -492,6 +493,47 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
                                       "5. Dichtigkeitsnachweis", "6. Ermüdungsnachweis", "Nachweis der Ermüdung",
                                       "╬HLängsbewehrung", "╬HBeton", "  >  1  " + not_ok}),
               "");
+}
+
+// examples/rechteck_zweiachsig_nachweise: the service checks of the general
+// section after its bending and shear design. The tensioned corner groups
+// lie 6 cm from their face (d = 54 cm) and carry 4.38 cm2 each from the
+// design of 200 kNm, the links 2.84 cm2/m. Hand values, the service law of
+// EN 1992-1-1, 3.1.5 (f_cm 38, E_cm 32837, eps_c1 2.16 per mille) with no
+// concrete tension, E_s 200000, b = 30 cm:
+// - stresses under 120 kNm (7.2): the cracked section gives sigma_s =
+//   275.06 and sigma_c = -12.68 N/mm2, within 400 and 0.6 f_ck = 18;
+// - crack width (7.3.4) of a tensioned group: A_c,eff = 15 x 15 cm, rho =
+//   4.3757 / 225 = 0.019448, c = 5.5 - 0.5 cm (the corner's mean distance
+//   less phi/2), s_r,max = 3.4 x 50 + 0.425 x 0.8 x 0.5 x 10 / rho = 257.4
+//   mm, eps_sm - eps_cm = (275.1 - 0.4 x 2.8965 / rho (1 + 6.0908 rho)) /
+//   E_s = 1.042 per mille, w = 0.268 mm;
+// - fatigue, simplified (6.8.6, permissible range 70 N/mm2, factors 1.0):
+//   the bars raised to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the
+//   concrete 8.84 / 3.02 N/mm2 (f_cd,fat = 0.85 x 30 x 0.88 = 22.44); the
+//   links with cot theta = 2.5 (tan theta_fat = sqrt 0.4) and z = 0.9 d =
+//   48.6 cm need a_sw,fat = 1000 (150 - 50) / (70 x 48.6 x 1.5811) = 18.59
+//   cm2/m, whose stresses are 105.00 / 35.00 N/mm2; the struts sigma_cd =
+//   V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2 against nu f_cd,fat = 0.528 x
+//   22.44 = 11.85: U = 0.2518 / (0.9 x 0.5378) = 0.520.
+TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
+{
+    Copy_Example("rechteck_zweiachsig_nachweise");
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    const std::string ok = "╬{C 1 40 140 255}╬Hok╬{C 768}";
+    EXPECT_EQ(Missing_In_Order(list, {"Spannungsnachweis",
+                                      "╠╬\\s1,0╬r = 275.1 N/mm╬/2╬r < 400.0 N/mm╬/2╬r " + ok,
+                                      "Nachweis Beton: ╠╬\\c,0╬r = -12.7 N/mm╬/2╬r > -18.0 N/mm╬/2╬r " + ok,
+                                      "Rissnachweis", "¥╬\\s1╬r-¥╬\\c1╬r = 1.042ë, s╬\\r1,max╬r = 257.4 mm",
+                                      "w╬\\1╬r = 0.268 mm", "Ermüdungsnachweis",
+                                      "ú╠╬\\s╬r = 104.26-34.67 = 69.59 N/mm²",
+                                      "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
+                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/22.44 = 0.394",
+                                      "U╬\\z,cv1╬r = 2.98/11.85 = 0.252",
+                                      "U╬\\z,cv╬r = 0.520  <  1  " + ok, "Bemessung erfolgreich"}),
+              "");
+    EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
 
 TEST_F(Refresh, BadInputEndsCleanly)

@@ -13,6 +13,7 @@
 
 #include <cmath>
 
+#include "beton/bemessung/model_21.h"
 #include "stbnch/check_21_internal.h"
 #include "tests/support/calc21_block.h"
 
@@ -38,6 +39,20 @@ void One_Row(Calc21_Combination_List *l, double n, double m_y, double m_z)
     ASSERT_EQ(Calc21_Alloc_Combinations(&l->rows, 1), -1);
     l->count = 1;
     l->rows[0] = Calc21_Combination_Row{1.0, n, m_y, m_z, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// The crack-width check (EN 1992-1-1, 7.3.4) on the crack list with the
+// computed k_c and k, f_ct,eff = f_ctm, w_k [mm]; raise: crack_raise_on.
+void Crack_Width_Check(Calc21_Block *b, double wk, int raise)
+{
+    b->crack_on = 2;
+    b->crack_method = 4;
+    b->crack_width_on = 1;
+    b->crack_raise_on = raise;
+    b->kc_choice = 0;
+    b->k_choice = 0;
+    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
+    b->wk = wk;
 }
 
 struct Stress_Run {
@@ -230,14 +245,7 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     Rectangle_30_60(block);
     Prepared p(b);
     b->calc_kind = 4;
-    b->crack_on = 2;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 0;
-    b->kc_choice = 0;
-    b->k_choice = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.3;
+    Crack_Width_Check(b, 0.3, 0);
     One_Row(&b->crack_list, 0.0, -120.0, 0.0);
     double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
@@ -292,6 +300,106 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     b->group_count = 4;
 }
 
+TEST(Calc21_Service_Checks, CrackSteelStressOfTheServiceLaws)
+{
+    // The crack check in its sequence, on the characteristic laws (the
+    // parabola-rectangle with f_ck = 30, eps_c2 2 per mille, no tension;
+    // E_s 200000), M_y = 120 kNm on 2 x 4.0212 cm2 at d = 55 cm. Cracked
+    // section by hand: with eta = eps_c / eps_c2 the block alpha_R = eta -
+    // eta^2 / 3 and k_a = (4 - eta) / (12 - 4 eta); equilibrium and moment
+    // give eps_c = 0.4453 per mille, x = 12.769 cm, sigma_s = E_s eps_c (d
+    // - x) / x = 294.54 N/mm2. The standard section's check works with the
+    // linear concrete E_cm = 32837 N/mm2 (alpha_e 6.0908): x = 11.868 cm,
+    // sigma_s = M / ((d - x/3) A_s) = 292.31 N/mm2. The softer parabola
+    // gives the deeper compression zone, so the general section's stress
+    // lies 0.76 % above the standard section's.
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    Crack_Width_Check(b, 0.3, 0);
+    for (int k = 0; k < 4; ++k)
+        b->group_areas[k][0] = b->groups[k].base_area;
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+    const double sigma = b->group_results[2].values[0];
+    EXPECT_NEAR(sigma, 294.54, 0.01);
+    EXPECT_NEAR(b->group_results[3].values[0], sigma, 1e-9);
+    EXPECT_NEAR(sigma / 292.31, 1.0076, 0.0001);
+}
+
+TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
+{
+    // The restraint minimum of every face from its own bar distance ((7.6N)
+    // with h - d of that face, Table 7.2N at w_k 0.3; phi*_s = phi 2 (h - d)
+    // / (k_c h_cr) x 2.9 / f_ct,eff, f_ct,eff = 2.8965): top face 4 cm:
+    // phi*_s = 16 x 8 / 12 x 1.00121 = 10.680 mm -> sigma_s = 320 - 40 x
+    // 0.680 / 2 = 306.41; bottom face 6 cm: phi*_s = 16.019 -> 240 - 40 x
+    // 0.019 / 9 = 239.91; side faces 5 cm (h_cr 15): phi*_s = 26.699 -> 200
+    // - 40 x 1.699 / 7 = 190.29 N/mm2. Field [13] of a corner group is the
+    // mean of its two faces: top 248.35, bottom 215.10. Two corner groups
+    // lie in the two top corners (the section's corner bars by index), so
+    // no group of them takes the bottom face.
+    const struct {
+        int groups;
+        double top, bottom;
+    } cases[] = {{4, 248.35, 215.10}, {2, 248.35, 0.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.groups);
+        Block block(2);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(block);
+        b->top_cover = 4.0;
+        b->bottom_cover = 6.0;
+        b->group_count = c.groups;
+        Prepared p(b);
+        b->calc_kind = 4;
+        Crack_Width_Check(b, 0.3, 0);
+        b->crack_width_on = 0;
+        One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+        double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+        ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width,
+                                CALC21_STATE.force_input, CALC21_STATE.result),
+                  0);
+        for (int k = 0; k < c.groups; ++k) {
+            EXPECT_NEAR(b->group_results[k].values[13], k < 2 ? c.top : c.bottom, 0.1) << k;
+            // The side face governs every group: 0.4 x 2.8965 x 900 / 190.29 / 2.
+            EXPECT_NEAR(minimum[k], 0.5 * 0.4 * 2.8965 * 900.0 / 190.29, 0.01) << k;
+        }
+    }
+}
+
+TEST(Check21_Crack, DesignListForcesTakeTheServiceForceFactor)
+{
+    // The design list's forces times the service-force factor (0.7 after
+    // a design run's member data check) give the stress of the crack
+    // list's 120 kNm when the design row holds 120 / 0.7 kNm.
+    Check21_Reset_State();
+    EXPECT_EQ(MODEL21_CRACK_FACTOR, 0.7);
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    Prepared p(b);
+    b->calc_kind = 4;
+    Crack_Width_Check(b, 0.3, 0);
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    b->design_list.rows[0].m_y = -120.0 / 0.7;
+    double sigma[2] = {};
+    for (int on : {2, 1}) {
+        b->crack_on = on;
+        double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+        ASSERT_EQ(Check21_Crack(b, on == 2 ? &b->crack_list : &b->design_list, 0, 0, p.handles, areas, minimum,
+                                width, CALC21_STATE.force_input, CALC21_STATE.result),
+                  0);
+        sigma[on - 1] = b->group_results[2].values[0];
+    }
+    EXPECT_GT(sigma[1], 250.0);
+    EXPECT_NEAR(sigma[0], sigma[1], 1e-6);
+}
+
 TEST(Check21_Fatigue, SteelRangeRaisingAndTheUnusableList)
 {
     // f_cd,fat = k_1 beta_cc alpha_cc f_ck / gamma_c,fat (1 - f_ck / 250)
@@ -341,12 +449,31 @@ TEST(Check21_Fatigue, SteelRangeRaisingAndTheUnusableList)
     EXPECT_LE((v[16] - v[17]) / 1000.0, 150.0 / 1.15 * CHECK21_TOLERANCE);
     EXPECT_NEAR(v[14] - v[15], range * 1000.0, 1e-6); // the first pass kept
 
-    // One combination gives no range: -3 in the fatigue column, areas kept.
+    // With the shear part: links 5 cm2/m, strut angle 45 deg, V_z 200 and
+    // 100 kN: sigma_sw = 1000 V / (a_sw 0.9 d) = 808.08 and 404.04 N/mm2
+    // (gamma_F,fat 1.0 of the recommended values; the link range 404.04
+    // within 1000 / 1.15).
+    b->fatigue_shear = 1;
+    b->shear_on = 1;
+    b->strut_angle = 45.0;
+    b->fatigue_shear_range = 1000.0;
+    b->links_envelope = b->total_links_envelope = 5.0;
+    l.rows[0].v_z = 200.0;
+    l.rows[1].v_z = 100.0;
+    double links[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    ASSERT_EQ(run(links), 0);
+    EXPECT_EQ(b->fatigue_shear_values[0], 5.0);
+    EXPECT_NEAR(b->fatigue_shear_values[10], 808.08, 0.01);
+    EXPECT_NEAR(b->fatigue_shear_values[11], 404.04, 0.01);
+
+    // One combination gives no range: -3 in the fatigue column, areas kept,
+    // and the shear part reads failed.
     l.count = 1;
     double one[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     ASSERT_EQ(run(one), 0);
     EXPECT_EQ(b->group_areas[0][4], -3.0);
     EXPECT_EQ(one[2], AS_2PHI16);
+    EXPECT_EQ(b->fatigue_shear_values[0], -1.0);
     l.count = 2;
 }
 
@@ -379,13 +506,7 @@ TEST(Calc21_Service_Checks, SummaryColumnsMarksAndDiagrams)
     // 0.4 x 2.896 x 900 / 217.78 = 4.787 cm2, half of it 2.394 cm2 (the
     // bottom face's 306.67 N/mm2 gives less); total = 2 x 2.394 + 2 x
     // 4.0212 = 12.830 cm2. The diagrams are written and the list closed.
-    b->crack_on = 2;
-    b->crack_method = 4;
-    b->crack_width_on = 1;
-    b->crack_raise_on = 1;
-    b->kc_choice = 0;
-    b->fct_ratio_first_crack = b->fct_ratio_final_crack = 1.0;
-    b->wk = 0.4;
+    Crack_Width_Check(b, 0.4, 1);
     b->stress_switch = 2;
     b->stress_raise_mode = 1;
     b->steel_limit_on = 1;

@@ -1,0 +1,72 @@
+// fatigue_shear_rules.cpp - the shared rules of the fatigue check of links,
+// struts and members without shear reinforcement (EN 1992-1-1, 6.8).
+#include "stbnch/fatigue_shear_rules.h"
+
+#include <cmath>
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+}
+
+double Fatigue_Tan_Theta(double theta_deg)
+{
+    const double tan_theta = std::tan(theta_deg * PI / 180.0);
+    if (tan_theta >= 1.0)
+        return tan_theta;
+    return tan_theta > 1e-06 ? std::sqrt(tan_theta) : 0.0;
+}
+
+double Fatigue_Link_Lever(double theta_deg, double alpha_deg, double z)
+{
+    const double tan_fat = Fatigue_Tan_Theta(theta_deg);
+    if (tan_fat <= 0.0)
+        return 0.0;
+    if (alpha_deg < 0.057295779513082325)
+        alpha_deg = 90.0;
+    const double alpha = alpha_deg * PI / 180.0;
+    return (1.0 / tan_fat + std::cos(alpha) / std::sin(alpha)) * std::sin(alpha) * z;
+}
+
+double Fatigue_Strut_Nu(const Material_Set *m)
+{
+    const Nad_Ec2_Params *a = m->annex;
+    const Concrete_Material &c = m->concrete[0];
+    double nu = 0.75;
+    int mode = 1;
+    if ((m->ec2 || m->ec2_bridge) && !a) {
+        nu = 0.6;
+        mode = 2;
+    } else if (m->ec2 || m->ec2_bridge) {
+        if (a->base_number == 0) {
+            nu = a->nu_shear;
+            mode = a->nu_shear_mode;
+        } else if (m->ec2) {
+            nu = a->nu_1;
+            mode = a->nu_1_mode;
+        } else {
+            nu = a->nu_1_bridge;
+            mode = a->nu_1_mode_bridge;
+        }
+    }
+    if ((m->ec2 || m->ec2_bridge) && mode != 1)
+        nu *= 1.0 - c.fck / 250.0;
+    return nu * (c.eta1 > 0.0 ? c.eta1 : 1.0);
+}
+
+Fatigue_Unlinked Fatigue_Unlinked_Check(double v_max, double r_max, double v_min, double r_min, double c_lim)
+{
+    Fatigue_Unlinked f{};
+    const double ratio = v_min / v_max;
+    if (ratio < 0.0) {
+        // (6.79): |V_max| / V_Rd,c <= 0.5 - |V_min| / V_Rd,c.
+        f.e = std::fabs(v_max) / r_max;
+        f.limit = 0.5 - std::fabs(v_min) / r_min;
+        f.utilisation = std::fabs(v_min) / r_min > 0.499 ? -1.0 : f.e / f.limit;
+    } else if (ratio < 0.999) {
+        // (6.78): |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c <= 0.9 (0.8).
+        f.e = std::fabs(v_max) / r_max;
+        f.limit = 0.5 + 0.45 * std::fabs(v_min) / r_min;
+        f.utilisation = f.limit > c_lim ? -1.0 : f.e / f.limit;
+    }
+    return f;
+}

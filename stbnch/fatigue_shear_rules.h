@@ -1,0 +1,36 @@
+// fatigue_shear_rules.h - the rules of the fatigue check of the shear
+// reinforcement and the concrete struts that the standard and the general
+// sections share (EN 1992-1-1, 6.8.2 (2), 6.8.7 (2) to (4)): the lever term
+// of the links with the flatter fatigue strut angle, the strength reduction
+// nu of the struts, and the check of members without shear reinforcement.
+#pragma once
+
+#include "material/stbmat.h"
+
+// Lever term of the links [cm]: (cot theta_fat + cot alpha) sin alpha z with
+// tan theta_fat = tan theta for tan theta >= 1 and sqrt(tan theta) below
+// (EN 1992-1-1, (6.65) and 6.8.2 (2)); alpha below 0.0573 deg counts as 90.
+// 0 when tan theta is 1e-6 or less (no truss).
+double Fatigue_Link_Lever(double theta_deg, double alpha_deg, double z);
+
+// tan theta_fat for the strut angle theta [deg]; 0 when tan theta is 1e-6
+// or less.
+double Fatigue_Tan_Theta(double theta_deg);
+
+// Strength reduction of the struts (EN 1992-1-1, 6.2.2 (6) nu with the
+// recommended values, 6.2.3 (3) nu_1 under another annex, EN 1992-2 for
+// bridges; times 1 - f_ck/250 unless the annex fixes the value), times eta_1
+// of lightweight concrete. Older codes 0.75.
+double Fatigue_Strut_Nu(const Material_Set *materials);
+
+// Members without shear reinforcement (EN 1992-1-1, 6.8.7 (4)) for the
+// shear force of larger magnitude v_max with its V_Rd,c r_max and the other
+// v_min with r_min [kN]: opposite signs (6.79) E = |V_max|/V_Rd,c, limit
+// 0.5 - |V_min|/V_Rd,c (utilisation -1 when |V_min|/V_Rd,c > 0.499); a
+// ratio V_min/V_max of 0.999 or more: all 0 (no range); otherwise (6.78)
+// limit 0.5 + 0.45 |V_min|/V_Rd,c, utilisation -1 when the limit exceeds
+// c_lim. utilisation = E / limit.
+struct Fatigue_Unlinked {
+    double e, limit, utilisation;
+};
+Fatigue_Unlinked Fatigue_Unlinked_Check(double v_max, double r_max, double v_min, double r_min, double c_lim);

@@ -1,0 +1,161 @@
+// check_21_fatigue_shear_test.cpp - the fatigue check of the links, the
+// struts and the members without links of a general section: the
+// rectangle 30/60 (bar axes 5 cm from every face, d = 55 cm, z = 0.9 d =
+// 49.5 cm), C30/37 under the recommended values, f_cd,fat = 14.96 N/mm2
+// (EN 1992-1-1, (6.76), as the bending fatigue check computes it).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stbnch/check_21_internal.h"
+#include "stbnch/fatigue_shear_rules.h"
+#include "tests/support/calc21_block.h"
+
+namespace {
+
+using calc21_test::Block;
+
+constexpr double FCD_FAT = 14.96; // [N/mm2]
+
+// Rows N = 0, M_y, V_z (V_y = 0).
+void Rows(Calc21_Combination_List *l, std::initializer_list<std::pair<double, double>> rows)
+{
+    ASSERT_EQ(Calc21_Alloc_Combinations(&l->rows, static_cast<int>(rows.size())), -1);
+    l->count = 0;
+    for (const auto &[m_y, v_z] : rows)
+        l->rows[l->count++] = Calc21_Combination_Row{1.0, 0.0, m_y, 0.0, 0, 0, 0, 0, 0, 0.0, v_z, 0.0};
+}
+
+void Rectangle_30_60(Calc21_Block *b, double links)
+{
+    b->height = 60.0;
+    b->concrete_area = 0.18;
+    b->calc_kind = 4;
+    b->fatigue_shear = 1;
+    b->fatigue_simplified = 1;
+    b->fatigue_steel_on = 1;
+    b->fatigue_concrete_on = 1;
+    b->fatigue_raise_on = 1;
+    b->links_envelope = b->total_links_envelope = links;
+}
+
+} // namespace
+
+TEST(Check21_Fatigue_Shear, FatigueStrutAngleAndTheUnlinkedRule)
+{
+    // EN 1992-1-1, 6.8.2 (2): tan theta_fat = sqrt(tan theta) below 45 deg,
+    // tan theta above (the cap 1.0 of (6.65) kept as tan theta).
+    const struct {
+        double theta, tan_fat;
+    } angles[] = {{30.0, 0.759836}, {50.0, 1.191754}, {45.0, 1.0}, {0.0, 0.0}};
+    for (const auto &a : angles)
+        EXPECT_NEAR(Fatigue_Tan_Theta(a.theta), a.tan_fat, 1e-6) << a.theta;
+    // Lever term with vertical links: z cot theta_fat = 49.5 / 0.759836.
+    EXPECT_NEAR(Fatigue_Link_Lever(30.0, 90.0, 49.5), 65.1456, 1e-4);
+
+    // EN 1992-1-1, 6.8.7 (4): opposite signs (6.79), same signs (6.78) with
+    // the cap 0.9, no range at a ratio of 0.999 or more.
+    const struct {
+        double v_max, v_min, e, limit, u;
+    } cases[] = {
+        {100.0, -40.0, 0.5, 0.3, 0.5 / 0.3},              // 0.5 - 40/200
+        {100.0, -100.0, 0.5, 0.0, -1.0},                  // |V_min|/V_Rd,c 0.5 > 0.499
+        {100.0, 50.0, 0.5, 0.5 + 0.45 * 0.25, 0.5 / 0.6125}, // 0.5 + 0.45 x 50/200
+        {100.0, 99.95, 0.0, 0.0, 0.0},                    // ratio 0.9995
+        {190.0, 185.0, 0.95, 0.5 + 0.45 * 0.925, -1.0},   // limit 0.91625 beyond 0.901
+    };
+    for (const auto &c : cases) {
+        const Fatigue_Unlinked f = Fatigue_Unlinked_Check(c.v_max, 200.0, c.v_min, 200.0, 0.901);
+        EXPECT_NEAR(f.e, c.e, 1e-12) << c.v_min;
+        EXPECT_NEAR(f.limit, c.limit, 1e-12) << c.v_min;
+        EXPECT_NEAR(f.utilisation, c.u, 1e-12) << c.v_min;
+    }
+}
+
+TEST(Check21_Fatigue_Shear, LinksAndStrutsWithTheRaise)
+{
+    // Links a_sw = 5 cm2/m, strut angle 45 deg (tan theta_fat 1), V_z 200
+    // and 100 kN: sigma_sw = 1000 V / (a_sw z cot theta_fat) = 808.08 and
+    // 404.04 N/mm2, range 404.04. A permissible range of 404.04 / 1.3
+    // raises a_sw,fat to 1.3 x 5 = 6.5 cm2/m and scales the stresses by
+    // 1 / 1.3: 621.60 and 310.80.
+    // Struts (EN 1992-1-1, 6.8.7 (2)): sigma_cd = V / V_Rd,max nu f_cd with
+    // V_Rd,max = b z nu_1 f_cd / (cot + tan) and nu_1 = nu (recommended):
+    // sigma_cd = 2 V / (b z) = 400 / 1485 = 2.6936 and 1.3468 N/mm2; with
+    // nu f_cd,fat = 0.528 x 14.96 = 7.8989: E = 0.34101, limit = 0.5 + 0.45
+    // x 1.3468 / 7.8989 = 0.57673, utilisation 0.59128.
+    Block block(4);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(b, 5.0);
+    b->shear_on = 1;
+    b->strut_angle = 45.0;
+    Rows(&b->fatigue_list, {{-120.0, 200.0}, {-40.0, 100.0}});
+    const double range = 1000.0 * 100.0 / (5.0 * 49.5);
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, range / 1.3});
+    const double *v = b->fatigue_shear_values;
+    EXPECT_NEAR(v[0], 6.5, 1e-9);
+    EXPECT_NEAR(v[10], 808.0808 / 1.3, 1e-3);
+    EXPECT_NEAR(v[11], 404.0404 / 1.3, 1e-3);
+    EXPECT_EQ(v[8], 0.0); // no V_y: the y range stays at 0
+    EXPECT_EQ(v[9], 0.0);
+    EXPECT_NEAR(v[18], 1.3468, 1e-4);
+    EXPECT_NEAR(v[19], 2.6936, 1e-4);
+    EXPECT_NEAR(v[22], 0.34101, 1e-5);
+    EXPECT_NEAR(v[23], 0.57673, 1e-5);
+    EXPECT_NEAR(v[5], 0.59128, 1e-5);
+
+    // A combination without shear still counts with 0: range 808.08, and
+    // without raising the stresses stay.
+    b->fatigue_raise_on = 0;
+    Calc21_Free_List(&b->fatigue_list);
+    Rows(&b->fatigue_list, {{-120.0, 200.0}, {-40.0, 0.0}});
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, range / 1.3});
+    EXPECT_NEAR(v[0], 5.0, 1e-12);
+    EXPECT_NEAR(v[10], 808.0808, 1e-3);
+    EXPECT_EQ(v[11], 0.0);
+    EXPECT_EQ(v[18], 0.0);
+
+    // Failure marks: a failed bending check or link design before, a
+    // polygon without its equivalent section.
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, -4.0, {1.0, 1.5, 1.15, FCD_FAT, range});
+    EXPECT_EQ(v[0], -1.0);
+    b->total_links_envelope = -1.0;
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, range});
+    EXPECT_EQ(v[0], -1.0);
+    b->total_links_envelope = 5.0;
+    b->section_kind = 4;
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, range});
+    EXPECT_EQ(v[0], -1.0);
+    b->section_kind = 0;
+}
+
+TEST(Check21_Fatigue_Shear, MemberWithoutLinks)
+{
+    // No A_sl, N = 0: V_Rd,c = v_min b d (EN 1992-1-1, (6.3N)) with k = 1 +
+    // sqrt(200 / 550) = 1.60302: v_min = 0.035 k^1.5 sqrt(30) = 0.389075
+    // N/mm2, V_Rd,c = 0.389075 x 300 x 550 = 64.197 kN for both. V_z = 30
+    // and -10 kN, opposite signs (6.79): E = 30 / 64.197 = 0.46731, limit =
+    // 0.5 - 10 / 64.197 = 0.34423, utilisation 1.35756.
+    Block block(4);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(b, 0.0);
+    Rows(&b->fatigue_list, {{-120.0, 30.0}, {-40.0, -10.0}});
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
+    const double *v = b->fatigue_shear_values;
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(v[10], 0.0);
+    EXPECT_NEAR(v[18], -10.0, 1e-12);
+    EXPECT_NEAR(v[19], 30.0, 1e-12);
+    EXPECT_NEAR(v[20], 64.197, 2e-3);
+    EXPECT_NEAR(v[21], 64.197, 2e-3);
+    EXPECT_NEAR(v[22], 0.46731, 2e-5);
+    EXPECT_NEAR(v[23], 0.34423, 2e-5);
+    EXPECT_NEAR(v[5], 1.35756, 1e-4);
+    EXPECT_NEAR(v[2], 30.0, 1e-12); // the governing direction z
+
+    // The damage-equivalent method makes no check of members without links.
+    b->fatigue_simplified = 0;
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
+    EXPECT_EQ(v[5], 0.0);
+    EXPECT_EQ(v[22], 0.0);
+}
