@@ -83,6 +83,16 @@ void Form_Pen::Band(int x0, int by, int x1, int colour) const
     View_Area_Add_Filled_Rect(area, x0, by - 15, x1, by + 7, colour);
 }
 
+void Form_Pen::Fct_Factor(int sx, int fx, int y, double *value, View_Area_Check_Fct check, int *activity,
+                          int colour) const
+{
+    Symbol(sx, sx + 6, y, "f", "ct,eff", colour);
+    Text(fx - 10, y, "=", 0, colour);
+    Field(fx, y, value, "%5.2f", check, activity, colour);
+    Dot(fx + 50, y);
+    Symbol(fx + 56, fx + 62, y, "f", "ctm", colour);
+}
+
 void Form_Pen::Line(int x0, int y0, int x1, int y1) const
 {
     View_Area_Add_Line(area, x0, y0, x1, y1, SCREEN_PALETTE.grey);

@@ -47,6 +47,10 @@ struct Form_Pen {
     // Pale band behind the row at by from x0 to x1 (15 pixels above to 7
     // below the row).
     void Band(int x0, int by, int x1, int colour) const;
+    // A factor of the mean tensile strength: "f" with "ct,eff" at sx, "="
+    // and the factor's field "%5.2f" at fx, the dot and "f" with "ctm".
+    void Fct_Factor(int sx, int fx, int y, double *value, View_Area_Check_Fct check, int *activity = nullptr,
+                    int colour = -1) const;
     // Grey line.
     void Line(int x0, int y0, int x1, int y1) const;
 };

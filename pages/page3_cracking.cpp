@@ -476,13 +476,9 @@ int _Left(const Page3 &p, int r)
         _Left_Band(g, y);
     const int fixed_colour = simplified ? c.brown : -1;
     g.Text(x, y, "Betonzugfestigkeit bei Erstrissbildung");
-    g.Symbol(x + 243, x + 249, y, "f", "ct,eff", fixed_colour);
-    g.Text(x + 280, y, "=", 0, fixed_colour);
     const bool fct_fixed = simplified || m->compute_fct_eff;
-    g.Field(x + 290, y, &m->fct_eff_factor, "%5.2f", Check_Default_0_65, fct_fixed ? g.off : g.on,
-            fixed_colour);
-    g.Dot(x + 340, y);
-    g.Symbol(x + 346, x + 354, y, "f", "ctm", fixed_colour);
+    g.Fct_Factor(x + 243, x + 290, y, &m->fct_eff_factor, Check_Default_0_65, fct_fixed ? g.off : g.on,
+                 fixed_colour);
     if (!simplified && !m->late_restraint)
         _Compute_Box(g, y, &m->compute_fct_eff);
     y += L;
@@ -531,11 +527,7 @@ int _Right(const Page3 &p, int r)
     if (!m->crack_width_limit)
         return y;
     g.Text(h + 10, y, "Betonzugfestigkeit bei abgeschlossenem Rissbild");
-    g.Symbol(h + 320, h + 328, y, "f", "ct,eff");
-    g.Text(h + 361, y, "=");
-    g.Field(h + 370, y, &m->fct_final_factor, "%5.2f", Check_Default_1);
-    g.Dot(h + 420, y);
-    g.Symbol(h + 426, h + 434, y, "f", "ctm");
+    g.Fct_Factor(h + 320, h + 370, y, &m->fct_final_factor, Check_Default_1);
     y += L;
     g.Text(h + 10, y, "Beiwert für den Dauerstandseffekt");
     g.List(h + 230, y, KT_COEFFICIENT, 8, 3, &m->kt_mode);

@@ -68,11 +68,7 @@ void Form_Page6_Tightness(Section_Model *m, int area, int x, int *y, int line, i
     }
     if (crack_width || min_computed) {
         g.Text(x, left, "Betonzugfestigkeit zum Betrachtungszeitpunkt");
-        g.Symbol(x + 288, x + 296, left, "f", "ct,eff");
-        g.Text(x + 326, left, "=");
-        g.Field(x + 338, left, &m->tight_fct_factor, "%5.2f", Check_Default_1);
-        g.Dot(x + 388, left);
-        g.Symbol(x + 394, x + 402, left, "f", "ctm");
+        g.Fct_Factor(x + 288, x + 338, left, &m->tight_fct_factor, Check_Default_1);
         left += L;
     }
 
