@@ -49,7 +49,7 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
     for (int k = 0; k < count; ++k) {
         g.Radio(choices[k].x, y, choices[k].text, choices[k].value, &m->fatigue_min_shear_mode, cell);
         if (taken && m->fatigue_min_shear_mode == choices[k].value)
-            g.Text(choices[k].x + 17, y, choices[k].text);
+            g.Text(choices[k].x, y, choices[k].text);
     }
     y += L;
     g.Text(h + 10, y, "Annahme: z = 0.9 d");
