@@ -6,6 +6,7 @@
 
 #include "pages/load_table.h"
 #include "pages/page1_coord_table.h"
+#include "pages/page8_fire.h"
 #include "pages/standin_list_tables.h"
 
 int FORM_FILLED = 0;
@@ -244,8 +245,7 @@ int Form_To_Model(Section_Model *m)
         m->strain_take_forces = f.strain_source_index + 2;
 
     // Page 8.
-    m->fire_sides = (f.fire_left ? 1 : 0) | (f.fire_right ? 2 : 0) | (f.fire_top ? 4 : 0) |
-                    (f.fire_bottom ? 8 : 0);
+    m->fire_sides = Fire_Exposed_Sides(m, f);
     m->fire_duration = Form_Count(f.fire_duration);
     m->fire_behaviour = f.fire_behaviour - 1;
     m->fire_aggregate = f.fire_aggregate - 1;

@@ -22,7 +22,7 @@ const char *const DEGREE = "\xF8";
 
 const int GLASS_FIBRE_STEEL = 5; // " ComBAR GFK"
 const int LATTICE_GIRDER = 6;    // " Gitterträger"
-const int SHEAR_STEEL_ENTRIES = 12;
+const int SHEAR_STEEL_ENTRIES = SHEAR_STEEL_CHOICES;
 
 View_Area_Choice MIN_KIND[3] = {{0, "Träger/Stütze"}, {0, "Träger       "}, {0, "Stütze       "}};
 View_Area_Choice ARRANGEMENT[3] = {};
@@ -31,6 +31,22 @@ View_Area_Choice CONTACT[3] = {};
 View_Area_Choice SURFACE[4] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
 View_Area_Choice SHEAR_STEEL[SHEAR_STEEL_ENTRIES] = {};
 char SHEAR_STEEL_NAMES[SHEAR_STEEL_ENTRIES - 1][24];
+
+// The shear-steel and strut-angle lists (page 5 shows them too).
+void _Set_Shear_Lists(const Section_Model *m)
+{
+    const Screen_Palette &p = SCREEN_PALETTE;
+    STRUT[0] = {p.black, "minimal    "};
+    STRUT[1] = Nad_Base_Number() != 0 ? View_Area_Choice{p.black, "vereinfacht"}
+                                      : View_Area_Choice{p.light_grey, "---        "};
+    STRUT[2] = {p.dark_red, "frei       "};
+    for (int s = 0; s < SHEAR_STEEL_ENTRIES - 1; ++s) {
+        std::snprintf(SHEAR_STEEL_NAMES[s], sizeof SHEAR_STEEL_NAMES[s], "%s", Stbmat_Steel_Name(s, 0));
+        bool grey = s == GLASS_FIBRE_STEEL || (s == LATTICE_GIRDER && m->section_type == SECTION_CIRCLE);
+        SHEAR_STEEL[s] = {grey ? p.light_grey : p.black, SHEAR_STEEL_NAMES[s]};
+    }
+    SHEAR_STEEL[SHEAR_STEEL_ENTRIES - 1] = {p.dark_red, "wie Biegebew."};
+}
 
 // The lists that follow the annex, the section type and the inner bars;
 // set anew at every build.
@@ -47,10 +63,7 @@ void _Set_Lists(const Section_Model *m)
         ARRANGEMENT[1] = {p.black, "Begrenzung d. Druckzone"};
         ARRANGEMENT[2] = {p.black, "symmetrische Bewehrung "};
     }
-    STRUT[0] = {p.black, "minimal    "};
-    STRUT[1] = Nad_Base_Number() != 0 ? View_Area_Choice{p.black, "vereinfacht"}
-                                      : View_Area_Choice{p.light_grey, "---        "};
-    STRUT[2] = {p.dark_red, "frei       "};
+    _Set_Shear_Lists(m);
     if (m->section_type == SECTION_RECTANGLE) {
         CONTACT[0] = {p.black, "Balkenbreite "};
         CONTACT[1] = {p.dark_red, "frei         "};
@@ -59,12 +72,6 @@ void _Set_Lists(const Section_Model *m)
         CONTACT[1] = {p.black, "Plattenbreite"};
         CONTACT[2] = {p.dark_red, "frei         "};
     }
-    for (int s = 0; s < SHEAR_STEEL_ENTRIES - 1; ++s) {
-        std::snprintf(SHEAR_STEEL_NAMES[s], sizeof SHEAR_STEEL_NAMES[s], "%s", Stbmat_Steel_Name(s, 0));
-        bool grey = s == GLASS_FIBRE_STEEL || (s == LATTICE_GIRDER && m->section_type == SECTION_CIRCLE);
-        SHEAR_STEEL[s] = {grey ? p.light_grey : p.black, SHEAR_STEEL_NAMES[s]};
-    }
-    SHEAR_STEEL[SHEAR_STEEL_ENTRIES - 1] = {p.dark_red, "wie Biegebew."};
     for (View_Area_Choice *c : {&MIN_KIND[0], &MIN_KIND[1], &MIN_KIND[2], &SURFACE[0], &SURFACE[1], &SURFACE[2],
                                 &SURFACE[3]})
         c->colour = p.black;
@@ -363,6 +370,18 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
     return y;
 }
 } // namespace
+
+const View_Area_Choice *Shear_Steel_Choices(const Section_Model *m)
+{
+    _Set_Shear_Lists(m);
+    return SHEAR_STEEL;
+}
+
+const View_Area_Choice *Strut_Angle_Choices(const Section_Model *m)
+{
+    _Set_Shear_Lists(m);
+    return STRUT;
+}
 
 void Form_Page2_Bending_Shear(Section_Model *m, int area, int x, int *y, int line, int, int width)
 {

@@ -283,6 +283,20 @@ static int Check_Free_Strut_Angle(Section_Model *m, FILE *out, int show)
     return 1;
 }
 
+// The transient temperature field of the hot design needs a fire of some
+// duration: with t_max <= 0 the field would be the cold section and the
+// hot design would pass without any fire.
+static int Check_Fire_Duration(const Section_Model *m, FILE *out, int show)
+{
+    if (!m->check_fire || m->fire_method != 0 || m->fire_profile_method < 0 || m->fire_duration > 0)
+        return 0;
+    char text[128];
+    std::snprintf(text, sizeof text, "Brandbemessung: Beflammungsdauer = %d min, Temperaturermittlung nicht möglich",
+                  m->fire_duration);
+    Report(out, show, text, text);
+    return 1;
+}
+
 // A user-defined concrete needs every strain of its laws: the laws divide
 // by the peak strains and scale by the ultimate ones, so a strain of 0 (the
 // page turns a typed positive strain into 0) is refused before any design.
@@ -343,6 +357,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
         m->kc_mode = 1; // "zentr. Zwang"
     result |= Check_Tightness(m, out, show);
     result |= Check_Free_Strut_Angle(m, out, show);
+    result |= Check_Fire_Duration(m, out, show);
 
     // Tensile strength of the service laws' tension branch: f_ctm, the value
     // the minimum reinforcement against cracking takes as well (EN 1992-1-1,

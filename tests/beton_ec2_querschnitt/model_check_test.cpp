@@ -184,6 +184,24 @@ const std::vector<Fault_Case> &Fault_Cases()
          },
          "Dichtigkeitsnachweis (wassergef. Stoffe): zul. Eindringtiefe < 30 mm/└╬\\e╬r",
          "Dichtigkeitsnachweis (wassergef. Stoffe): zul. Eindringtiefe < 30 mm/└e"},
+        {"hot design with a temperature field of a fire lasting 0 min",
+         [](Section_Model *m) {
+             m->check_fire = 1;
+             m->fire_method = 0;
+             m->fire_profile_method = 0;
+             m->fire_duration = 0;
+         },
+         "Brandbemessung: Beflammungsdauer = 0 min, Temperaturermittlung nicht möglich",
+         "Brandbemessung: Beflammungsdauer = 0 min, Temperaturermittlung nicht möglich"},
+        {"hot design with a negative fire duration",
+         [](Section_Model *m) {
+             m->check_fire = 1;
+             m->fire_method = 0;
+             m->fire_profile_method = 1;
+             m->fire_duration = -30;
+         },
+         "Brandbemessung: Beflammungsdauer = -30 min, Temperaturermittlung nicht möglich",
+         "Brandbemessung: Beflammungsdauer = -30 min, Temperaturermittlung nicht möglich"},
         {"polygon with crossing outline edges",
          [](Section_Model *m) {
              Make_Polygon(m, 2, 0);

@@ -139,5 +139,62 @@ TEST_F(Main_Loop, TakenOverSafetyTableFollowsTheBendingTable)
     EXPECT_GE(STEP, 4u);
 }
 
+
+// The crack check switched on for the example on page 3 with automatic
+// calculation on: its table of quasi-permanent combinations follows the
+// page; a combination typed into it (M_y = 150 kNm) is checked at once and
+// the strip of kind 3 shows the required reinforcement; "Vorschau" lists
+// the crack check with its permitted crack width.
+TEST_F(Main_Loop, CrackCheckSwitchedOnWithAQuasiPermanentCombination)
+{
+    Section_Model *m = &POSITION_MODEL;
+    auto toggle = [](const char *text) -> const View_Area_Item * {
+        for (const View_Area_Item *it = View_Area_Of(Page_Area())->items_head; it; it = it->next)
+            if (it->kind == VIEW_ITEM_CHECK_BOX && it->text && std::string(it->text) == text)
+                return it;
+        return nullptr;
+    };
+    STEPS = {
+        [] { Platform_Push_Click(Tab_X(Tab_Position_Of_Page(3)), TAB_Y); },
+        [&] {
+            ASSERT_EQ(m->auto_calc, 1);
+            ASSERT_EQ(m->check_crack, 0);
+            EXPECT_LT(LOAD_TABLE_HANDLES[CHECK_CRACK], 0);
+            const View_Area_Item *box = toggle("Rissnachweis");
+            ASSERT_NE(box, nullptr);
+            Click_Content(box->x - 10, box->y - 4); // the box left of its text
+        },
+        [&] {
+            EXPECT_EQ(m->check_crack, 1);
+            ASSERT_EQ(m->crack_width_limit, 1);
+            ASSERT_GE(LOAD_TABLE_HANDLES[CHECK_CRACK], 0);
+            if (!Last_Row(CHECK_CRACK)) {
+                const View_Area_Item *append = Hot_Spot("neue Zeile anfügen");
+                ASSERT_NE(append, nullptr);
+                Click_Content((append->x + append->x2) / 2, (append->y + append->y2) / 2);
+            } else {
+                Click_An_Edit();
+            }
+        },
+        [&] {
+            ASSERT_NE(Last_Row(CHECK_CRACK), nullptr);
+            Type_Into(&Last_Row(CHECK_CRACK)->m_y, "150");
+        },
+        [&] {
+            ASSERT_GE(m->load_count[CHECK_CRACK], 1);
+            EXPECT_DOUBLE_EQ(m->loads[CHECK_CRACK][m->load_count[CHECK_CRACK] - 1].m_y, 150e6);
+            EXPECT_EQ(RESULTS_VALID, 1);
+            EXPECT_TRUE(Page_Shows("erf"));
+            Click_Tool(4); // "Vorschau"
+        },
+        [] { Leave_Without_Saving(); },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 6u);
+    EXPECT_TRUE(Log_Has("viewer: R001 " + File(".VEV")));
+    const std::string list = Read_File(File(".VEV"));
+    EXPECT_NE(list.find("zul. Rissbreite"), std::string::npos) << list;
+}
+
 } // namespace
 } // namespace main_loop_test

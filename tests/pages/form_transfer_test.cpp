@@ -174,8 +174,11 @@ TEST_F(FormTransfer, CodingsOfListsAndFlags)
              s->arrangement = 1;
          },
          nullptr, [](const Section_Model *s) { EXPECT_EQ(s->arrangement, 2); }},
-        {"fire sides as four checks",
-         [](Section_Model *s) { s->fire_sides = 1 | 8; },
+        {"fire sides as four checks (biaxial: left and right apart)",
+         [](Section_Model *s) {
+             s->uniaxial = 0;
+             s->fire_sides = 1 | 8;
+         },
          [](Section_Model *) {
              EXPECT_EQ(FORM.fire_left, 1);
              EXPECT_EQ(FORM.fire_right, 0);
