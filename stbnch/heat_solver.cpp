@@ -86,13 +86,13 @@ void _Refuse(const char *reason)
         PrintMessage("Temperaturermittlung nicht möglich: %s", reason);
 }
 
-double _Rho_C(const Heat_Model *m, double theta)
+[[gnu::always_inline]] inline double _Rho_C(const Heat_Model *m, double theta)
 {
     return Heat_Specific_Heat(m->aggregate, m->earlier_rules, theta, m->moisture) *
            Heat_Density(m->earlier_rules, m->density, theta);
 }
 
-double _Lambda(const Heat_Model *m, double theta1, double theta2)
+[[gnu::always_inline]] inline double _Lambda(const Heat_Model *m, double theta1, double theta2)
 {
     return Heat_Conductivity(m->aggregate, m->upper_conductivity, m->earlier_rules, theta1, theta2,
                              m->conductivity_mode, m->conductivity_factor);
@@ -210,14 +210,15 @@ int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, double alpha, double
     // pattern: both outcomes are stored and the result is formed without a
     // branch, so that the processor need not guess it.
     double change = std::fabs(theta_n - theta_s);
-    bool done = (change < 1e-6) | (iteration >= MAX_ITERATIONS);
+    int more = (change >= 1e-6) & (iteration < MAX_ITERATIONS);
+    int swings_back = std::fabs(theta_n - theta_i) < change;
     r.theta_new = theta_n;
     r.iterate = theta_n;
-    if (!done && std::fabs(theta_n - theta_i) < change) { // swings back
+    if (more & swings_back) {
         *restart_dt = 0.9 * dt;
         return NODE_RESTART;
     }
-    return done ? NODE_DONE : NODE_MORE;
+    return more; // NODE_MORE or NODE_DONE
 }
 
 // One time step of dt over all nodes. Each node iterates on its own (its
