@@ -111,7 +111,7 @@ inline double Conductivity_At(int aggregate, int upper_conductivity, int earlier
             return 1.6 - 0.16 * x + 0.008 * x * x;
         return 0.0;
     }
-    double x = theta / 100.0;
+    double x = theta * 0.01;
     double upper = 2.0 - 0.2451 * x + 0.0107 * x * x;
     double lower = 1.36 - 0.136 * x + 0.0057 * x * x;
     if (conductivity_mode == 1)
