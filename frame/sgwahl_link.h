@@ -29,7 +29,7 @@
 #pragma once
 
 #include "frame/component_selection.h"
-#include "orvlib/standin_export_blocks.h"
+#include "orvlib/orvexport.h"
 
 // One selected result.
 struct SgWahl_Result {

@@ -45,3 +45,12 @@ double Interpolate_Table(const double *table, int rows, int stride, double x,
 // the same rules. One column gives its interpolation at x; none gives 0.
 double Interpolate_Table_2D(const double *table, int rows, int columns, double x, double y,
                             int extrapolate);
+
+// Linear interpolation in n points given in any order. The points are
+// sorted by x (neighbours whose x agree at 4 decimals keep their input
+// order); at at or below the first x the first two points are used, else
+// the first pair x_k <= at <= x_(k+1), else the last two (extrapolation).
+// n below 1 gives 0, n = 1 y[0]. A pair of equal x values gives its second
+// y when both y are equal, else the sentinel 1e100 for at >= 0 and -1e100
+// below: callers test for it.
+double Interpolate_Unordered(int n, const double *x, const double *y, double at);

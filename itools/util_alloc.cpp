@@ -35,6 +35,58 @@ int Util_Alloc_Count()
     return UTIL_BLOCK_COUNT;
 }
 
+void Util_Reset_Alloc_Count()
+{
+    UTIL_BLOCK_COUNT = 0;
+}
+
+int Util_Set_Alloc_Reserve(int n)
+{
+    UTIL_ALLOC_RESERVE = n > 0 ? n : 0;
+    return UTIL_ALLOC_RESERVE;
+}
+
+void *Util_Check_Alloc(void *p)
+{
+    if (!p)
+        _Out_Of_Memory();
+    return p;
+}
+
+void *Util_Calloc(int size)
+{
+    return Util_Realloc(nullptr, size, 1);
+}
+
+double **Util_Alloc_Matrix(double **p, int rows, int cols)
+{
+    if (rows < 1 || cols < 1)
+        return nullptr;
+    // The row pointers, padded so that the doubles behind them are aligned.
+    const long long align = static_cast<long long>(alignof(double));
+    long long pointers = static_cast<long long>(rows) * static_cast<long long>(sizeof(double *));
+    pointers = (pointers + align - 1) / align * align;
+    const long long cells = static_cast<long long>(rows) * cols;
+    if (cells > (INT_MAX - pointers) / static_cast<long long>(sizeof(double)))
+        _Out_Of_Memory(); // more than a size in int can ask for
+    const long long bytes = pointers + cells * static_cast<long long>(sizeof(double));
+    auto *block = static_cast<double **>(Util_Realloc(p, static_cast<int>(bytes), 1));
+    double *first = reinterpret_cast<double *>(reinterpret_cast<char *>(block) + pointers);
+    for (int i = 0; i < rows; ++i)
+        block[i] = first + static_cast<long long>(i) * cols;
+    return block;
+}
+
+char *Util_Strdup(const char *text)
+{
+    if (!text)
+        return nullptr;
+    char *copy = Mem_Strdup("itools/utilx", __LINE__, "null", text);
+    if (copy)
+        ++UTIL_BLOCK_COUNT;
+    return copy;
+}
+
 void *Util_Realloc(void *p, int size, int zero)
 {
     size_t total = _Total_Bytes(size);

@@ -100,6 +100,8 @@ struct Sheet {
 std::vector<Sheet> SHEETS;
 int NO_FRAME_NEXT = 0;
 void (*SHEET_WAIT_HOOK)() = nullptr;
+PS_Sometimes_Function SOMETIMES_FUNCTION = nullptr; // idle work during a wait
+const int SOMETIMES_INTERVAL_MS = 100;              // window: idle work this often
 
 Sheet *Current()
 {
@@ -603,6 +605,8 @@ int Edit_Prop_Sheet()
         return 0;
     if (SHEET_WAIT_HOOK)
         SHEET_WAIT_HOOK();
+    if (SOMETIMES_FUNCTION)
+        SOMETIMES_FUNCTION();
     for (;;) {
         // Fetched again on every pass: a draw callback run by a drag may have
         // opened or removed sheets (the vector may have moved, or be empty).
@@ -617,8 +621,10 @@ int Edit_Prop_Sheet()
                 // close handler, whose "go on" keeps this sheet waiting.
                 if (Platform_Take_Close_Request())
                     Close_Request();
-                else
+                else if (!SOMETIMES_FUNCTION)
                     Platform_Wait_For_Input(-1, 1);
+                else if (Platform_Wait_For_Input(SOMETIMES_INTERVAL_MS, 1) && SOMETIMES_FUNCTION)
+                    SOMETIMES_FUNCTION();
                 continue;
             }
             Publish_Displacement(s);
@@ -761,6 +767,16 @@ void Platform_Drag_Prop_Sheet(int dx, int dy)
     Publish_Displacement(*s);
     if (shown)
         Show(*s);
+}
+
+void Set_CallSometimesFunc_to_PS(PS_Sometimes_Function function)
+{
+    SOMETIMES_FUNCTION = function;
+}
+
+PS_Sometimes_Function Platform_Prop_Sheet_Sometimes_Function()
+{
+    return SOMETIMES_FUNCTION;
 }
 
 void Platform_Set_Sheet_Wait_Hook(void (*hook)())

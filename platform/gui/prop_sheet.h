@@ -167,6 +167,18 @@ void Prop_Sheet_Displacement(int *dx, int *dy);
 // above). Without a current sheet it answers 0 and takes nothing.
 int Edit_Prop_Sheet();
 
+// A function that a sheet's wait calls while it waits for input (the
+// caller's idle work). Null: none (the default).
+typedef void (*PS_Sometimes_Function)();
+
+// Sets the function of every following wait. Headless, Edit_Prop_Sheet
+// calls it once when its wait begins; with a real window, also after every
+// pause of the wait (at most about 100 ms each).
+void Set_CallSometimesFunc_to_PS(PS_Sometimes_Function function);
+
+// The function set last (a query for tests).
+PS_Sometimes_Function Platform_Prop_Sheet_Sometimes_Function();
+
 // Removes the current sheet with its elements, puts back the screen under it
 // and makes the enclosing sheet current again. Without a sheet nothing
 // happens.

@@ -145,8 +145,8 @@ TEST_F(SgWahl_Link_Test, MultiCutLimitAndTheMissingExportObjects)
     EXPECT_EQ(Import_BeamCutMultiResults0(&component, 1, 2, 3, 4, 11, texts), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
     EXPECT_EQ(Log_Count("spawn: "), 0); // the tool is not started
-    // Two cuts: the tool gets the count and the texts; the export objects
-    // cannot be read yet, so there are no results.
+    // Two cuts: the tool gets the count and the texts; the answer holds no
+    // export objects, so there are no results.
     EXPECT_EQ(Import_BeamCutMultiResults0(&component, 1, 2, 3, 4, 2, texts), 0);
     EXPECT_EQ(Args("SgWahl"), std::vector<std::string>{temp + "/R001.EX2 1 2 3 4 2 S1 S2"});
     EXPECT_EQ(Get_Cut_Result_Count(0), 0);

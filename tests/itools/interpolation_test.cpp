@@ -104,3 +104,34 @@ TEST(Interpolation, Table2D)
     EXPECT_DOUBLE_EQ(Interpolate_Table_2D(t, 0, 2, 5, 15, 0), 0);
 }
 } // namespace
+
+TEST(Interpolate_Unordered, PointsInAnyOrder)
+{
+    const double x[3] = {3, 1, 2}, y[3] = {30, 10, 20};
+    struct Case {
+        double at, value;
+    } cases[] = {
+        {2.5, 25.0}, // between the sorted points 2 and 3
+        {0.0, 0.0},  // below: extrapolated from the first two, 1 and 2
+        {4.0, 40.0}, // above: from the last two
+        {1.0, 10.0},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(Interpolate_Unordered(3, x, y, c.at), c.value) << c.at;
+
+    // Equal x: the second y when both agree, else the sentinel with the sign
+    // of at.
+    const double same_x[2] = {1, 1}, different_y[2] = {5, 6}, equal_y[2] = {5, 5};
+    EXPECT_EQ(Interpolate_Unordered(2, same_x, different_y, 2.0), 1e100);
+    EXPECT_EQ(Interpolate_Unordered(2, same_x, different_y, -2.0), -1e100);
+    EXPECT_EQ(Interpolate_Unordered(2, same_x, equal_y, 2.0), 5.0);
+    // x equal at 4 decimals keep their input order: a (1.00002, 10) stays
+    // before b (1.00001, 20), so at 1.5 the first bracketing pair is b - c
+    // (2, 30): 20 + 10 * (1.5 - 1.00001) / (2 - 1.00001). Sorted exactly,
+    // a - c would be taken (about 20).
+    const double near_x[3] = {1.00002, 1.00001, 2}, near_y[3] = {10, 20, 30};
+    EXPECT_NEAR(Interpolate_Unordered(3, near_x, near_y, 1.5), 20 + 10 * 0.49999 / 0.99999, 1e-9);
+
+    EXPECT_EQ(Interpolate_Unordered(0, x, y, 1.0), 0.0);
+    EXPECT_EQ(Interpolate_Unordered(1, x, y, 7.0), 30.0);
+}

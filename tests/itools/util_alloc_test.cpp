@@ -100,3 +100,49 @@ TEST(Util_AllocDeathTest, ExhaustedMemoryEndsTheProgramWithZero)
         ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
     REFRESH_MODE = 0;
 }
+
+TEST(Util_Alloc, MatrixCallocCopiesAndTheReserve)
+{
+    int blocks = Util_Alloc_Count();
+    // 2 x 3: two row pointers (16 bytes on a 64-bit build, a multiple of the
+    // alignment of double), then six doubles; row 1 three doubles after row 0.
+    double **m = Util_Alloc_Matrix(nullptr, 2, 3);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(reinterpret_cast<char *>(m[0]) - reinterpret_cast<char *>(m),
+              static_cast<long>(2 * sizeof(double *)));
+    EXPECT_EQ(m[1] - m[0], 3);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(m[i][j], 0.0);
+            m[i][j] = 10.0 * i + j; // all six inside the block (ASan)
+        }
+    EXPECT_EQ(m[1][2], 12.0);
+    EXPECT_EQ(Util_Alloc_Count(), blocks + 1);
+    // Reallocated to 3 x 1: the row pointers are set anew.
+    m = Util_Alloc_Matrix(m, 3, 1);
+    EXPECT_EQ(m[2] - m[0], 2);
+    m[2][0] = 1.0;
+    EXPECT_EQ(Util_Alloc_Count(), blocks + 1);
+    EXPECT_EQ(Util_Alloc_Matrix(nullptr, 0, 3), nullptr);
+    Util_Free(&m);
+
+    EXPECT_EQ(Util_Set_Alloc_Reserve(-5), 0);
+    EXPECT_EQ(Util_Calloc(0), nullptr); // nothing to hold
+    EXPECT_EQ(Util_Set_Alloc_Reserve(8), 8);
+    unsigned char *r = static_cast<unsigned char *>(Util_Calloc(0));
+    Util_Set_Alloc_Reserve(0);
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(r[i], 0) << i;
+    char *copy = Util_Strdup("Bewehrung");
+    EXPECT_STREQ(copy, "Bewehrung");
+    EXPECT_EQ(Util_Strdup(nullptr), nullptr);
+    EXPECT_EQ(Util_Alloc_Count(), blocks + 2);
+    Util_Free(&r);
+    Util_Free(&copy);
+    EXPECT_EQ(Util_Alloc_Count(), blocks);
+    int x = 0;
+    EXPECT_EQ(Util_Check_Alloc(&x), &x);
+    Util_Reset_Alloc_Count();
+    EXPECT_EQ(Util_Alloc_Count(), 0);
+}

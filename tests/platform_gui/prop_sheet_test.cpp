@@ -121,6 +121,26 @@ TEST_F(PropSheetTest, EmptyQueueAnswersTheBreakValue)
     EXPECT_EQ(Edit_Prop_Sheet(), 2); // the window's close button wins
 }
 
+int SOMETIMES_CALLS = 0;
+void Count_Sometimes_Call()
+{
+    ++SOMETIMES_CALLS;
+}
+
+// The idle function set for the waits is called once as each wait begins.
+TEST_F(PropSheetTest, WaitCallsTheIdleFunction)
+{
+    SOMETIMES_CALLS = 0;
+    Open_Dialog("a");
+    Set_CallSometimesFunc_to_PS(Count_Sometimes_Call);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(SOMETIMES_CALLS, 2);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(SOMETIMES_CALLS, 2);
+}
+
 TEST_F(PropSheetTest, SheetsNestAndUndefineReturnsToTheEnclosingSheet)
 {
     Dialog outer = Open_Dialog("aussen");
