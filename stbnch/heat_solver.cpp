@@ -26,39 +26,56 @@ const int MAX_ITERATIONS = 1000;
 const int ESCAPE_KEY = 27;
 const char *const TOO_LONG = "Rechenaufwand zu groß (Rasterteilung oder Branddauer verringern)";
 
-enum { NODE_DONE, NODE_MORE, NODE_RESTART, NODE_FAILED };
+// Outcomes of a node's iteration; NODE_DONE 0 and NODE_MORE 1 count the
+// nodes still iterating.
+enum { NODE_DONE = 0, NODE_MORE = 1, NODE_RESTART, NODE_FAILED };
+
+// One node of the sweep, in storage order: the constants of its rule and
+// what its iterates read within a step, so that an iterate touches no other
+// node. Its links are always four: a missing link has the flow 0 (and a
+// neighbour conductivity 1, which keeps the sum a proper fraction).
+struct Sweep_Node {
+    double theta_i;     // start-of-step temperature
+    double rho_c;       // rho c_p at theta_i
+    double lambda;      // conductivity at theta_i
+    double iterate;     // theta* of the step
+    double theta_new;   // the step's result
+    double lambda_j[4]; // the linked neighbours' conductivities at their start of step
+    double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
+    double weight[4];   // L / d per link
+    double rise;        // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
+    double exposed;     // exposed face length * 0.01, m; 0 without faces
+    double *gas;        // the gas of its faces: theta_g and (theta_g + 273.15)^4
+    int node;           // index in the mesh
+    int links;
+    int neighbour[4];
+    int iteration; // iterations of the step so far
+};
 
 // Working storage of one run.
 struct Heat_Work {
     Heat_Mesh mesh;
-    Heat_Node_Rule *rules;
+    Sweep_Node *sweep; // the nodes of the section in storage order
     int rule_count;
-    double *theta_old; // start-of-step temperatures
-    double *theta_new;
-    double *lambda; // conductivity at the start-of-step temperature
-    double *rho_c;  // rho c_p at the start-of-step temperature
-    double *limit;  // stable step at the start-of-step temperature, min
-    // Per rule during a step: the iterate theta*, its iteration count, and
-    // the rules still iterating.
-    double *iterate;
-    int *iteration;
-    int *pending;
+    double *theta_old;      // start-of-step temperatures, per mesh node
+    double *lambda;         // conductivity at the start-of-step temperature, per mesh node
+    int *pending;           // the sweep nodes still iterating, in storage order
     double stability;       // _Stability of the mesh
     double lowest;          // lowest admissible temperature: min(0, initial)
     double iterations_left; // node iterations the run may still spend
+    // The gas at the faces in the step: its temperature and the 4th power of
+    // it in K, of the fire curve at the step's end and (inside a ring) at the
+    // initial temperature.
+    double gas_fire[2];
+    double gas_initial[2];
 };
 
 void _Free_Work(Heat_Work *w)
 {
     Heat_Mesh_Free(&w->mesh);
-    MEM_FREE(w->rules);
+    MEM_FREE(w->sweep);
     MEM_FREE(w->theta_old);
-    MEM_FREE(w->theta_new);
     MEM_FREE(w->lambda);
-    MEM_FREE(w->rho_c);
-    MEM_FREE(w->limit);
-    MEM_FREE(w->iterate);
-    MEM_FREE(w->iteration);
     MEM_FREE(w->pending);
     *w = Heat_Work{};
 }
@@ -69,13 +86,13 @@ void _Refuse(const char *reason)
         PrintMessage("Temperaturermittlung nicht möglich: %s", reason);
 }
 
-double _Rho_C(const Heat_Model *m, double theta)
+[[gnu::always_inline]] inline double _Rho_C(const Heat_Model *m, double theta)
 {
     return Heat_Specific_Heat(m->aggregate, m->earlier_rules, theta, m->moisture) *
            Heat_Density(m->earlier_rules, m->density, theta);
 }
 
-double _Lambda(const Heat_Model *m, double theta1, double theta2)
+[[gnu::always_inline]] inline double _Lambda(const Heat_Model *m, double theta1, double theta2)
 {
     return Heat_Conductivity(m->aggregate, m->upper_conductivity, m->earlier_rules, theta1, theta2,
                              m->conductivity_mode, m->conductivity_factor);
@@ -126,96 +143,82 @@ void _Progress_Minutes(double minutes)
     Heat_Show_Progress(text);
 }
 
-void _Start_Of_Step_Properties(const Heat_Model *m, Heat_Work *w)
+// The start of a step for every sweep node from its temperature theta:
+// theta_old, its properties (evaluated again only where its temperature
+// moved), then what its links carry. A restarted step keeps them.
+void _Start_Of_Step(const Heat_Model *model, Heat_Work *w, bool first)
 {
+    const Heat_Model laws = *model; // a copy the stores below cannot touch
     for (int i = 0; i < w->rule_count; ++i) {
-        int k = w->rules[i].node;
-        double theta = w->theta_old[k];
-        w->lambda[k] = _Lambda(m, theta, theta);
-        w->rho_c[k] = _Rho_C(m, theta);
-        w->limit[k] = _Stable_Step(w->stability, w->rho_c[k], w->lambda[k]);
+        Sweep_Node &s = w->sweep[i];
+        double theta = first ? w->theta_old[s.node] : s.theta_new;
+        w->theta_old[s.node] = theta;
+        if (first || theta != s.theta_i) {
+            s.theta_i = theta;
+            s.lambda = _Lambda(&laws, theta, theta);
+            s.rho_c = _Rho_C(&laws, theta);
+            w->lambda[s.node] = s.lambda;
+        }
+    }
+    for (int i = 0; i < w->rule_count; ++i) {
+        Sweep_Node &s = w->sweep[i];
+        for (int l = 0; l < s.links; ++l) {
+            int j = s.neighbour[l];
+            s.lambda_j[l] = w->lambda[j];
+            s.flow[l] = 2.0 * s.lambda_j[l] * (s.theta_i - w->theta_old[j]) * s.weight[l];
+        }
     }
 }
 
-// Gas at the faces in one step: 4th powers of the gas temperatures in K.
-struct Step_Gas {
-    double fire; // theta_g of the fire curve at the step's end
-    double fire4;
-    double initial; // the initial temperature (inside a ring)
-    double initial4;
-};
-
-// One iteration of the node of rule i from its iterate theta* (iterate[i]):
-// NODE_DONE with theta_new set, NODE_MORE with the new iterate,
-// NODE_RESTART with *restart_dt the step to start again with, NODE_FAILED.
-int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, const Step_Gas &gas, double alpha,
-                  double dt, double *restart_dt)
+// One iteration of sweep node i from its iterate theta*: NODE_DONE with
+// theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
+// *restart_dt the step to start again with, NODE_FAILED.
+int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, double alpha, double dt, double *restart_dt)
 {
-    const Heat_Mesh &mesh = w->mesh;
-    const Heat_Node_Rule &r = w->rules[i];
-    const int k = r.node;
-    const double theta_i = w->theta_old[k], theta_s = w->iterate[i];
-    const int iteration = ++w->iteration[i];
-    if (--w->iterations_left < 0.0)
-        return NODE_FAILED;
+    Sweep_Node &r = w->sweep[i];
+    const double theta_i = r.theta_i, theta_s = r.iterate;
+    const int iteration = ++r.iteration;
 
-    double rho_c = w->rho_c[k], lambda_i = w->lambda[k];
-    int unstable = dt > w->limit[k] + 0.0001;
+    double rho_c = r.rho_c, lambda_i = r.lambda;
     if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
         rho_c = 0.5 * (rho_c + _Rho_C(m, theta_s));
         lambda_i = 0.5 * (lambda_i + _Lambda(m, theta_s, theta_s));
-        unstable = (dt - 0.0001) * lambda_i > w->stability * rho_c; // dt > step + 0.0001
     }
-    if (unstable) {
+    if ((dt - 0.0001) * lambda_i > w->stability * rho_c) { // dt > stable step + 0.0001
         *restart_dt = _Stable_Step(w->stability, rho_c, lambda_i);
         return NODE_RESTART;
     }
     // Conduction over the links, lambda_ij (theta_i - theta_j) L / d with
     // the harmonic mean lambda_ij = 2 lambda_i lambda_j / (lambda_i +
-    // lambda_j), summed as one fraction num / den, so that an iterate takes
-    // one division for all links and the rise. Conductivities that are not
-    // positive take the mean 0, link by link.
-    double num = 0.0, den = 1.0;
-    bool fraction = true;
-    for (int l = 0; l < r.links && fraction; ++l) {
-        int j = r.neighbour[l];
-        double lambda_j = w->lambda[j], both = lambda_i + lambda_j;
-        fraction = both > 0.0;
-        num = num * both + 2.0 * lambda_i * lambda_j * (theta_i - w->theta_old[j]) * r.weight[l] * den;
-        den *= both;
-    }
-    if (!fraction) {
-        num = 0.0;
-        den = 1.0;
-        for (int l = 0; l < r.links; ++l) {
-            int j = r.neighbour[l];
-            double lambda_j = w->lambda[j], both = lambda_i + lambda_j;
-            double lambda_ij = both > 0.0 ? 2.0 * lambda_i * lambda_j / both : 0.0;
-            num += lambda_ij * (theta_i - w->theta_old[j]) * r.weight[l];
-        }
-    }
-    if (r.faces) {
-        double gas_theta = r.ring_inside ? gas.initial : gas.fire;
-        double gas4 = r.ring_inside ? gas.initial4 : gas.fire4;
-        double q =
-            alpha * (theta_s - gas_theta) + m->emissivity * SIGMA * (_Fourth_Power(theta_s) - gas4);
-        num += q * r.exposed_length * 0.01 * den;
-    }
-    // The rise per flux 600000 dt / (rho c_p f dy dz): minutes to seconds,
-    // cm2 to m2 of the cell.
-    double theta_n = theta_i - 600000.0 * dt * num / (rho_c * r.share * mesh.dy * mesh.dz * den);
+    // lambda_j): lambda_i sum flow_l / (lambda_i + lambda_j), summed in pairs
+    // as one fraction num / den, so that an iterate takes one division for
+    // all links and the rise. Conductivities are positive under every law.
+    double b0 = lambda_i + r.lambda_j[0], b1 = lambda_i + r.lambda_j[1];
+    double b2 = lambda_i + r.lambda_j[2], b3 = lambda_i + r.lambda_j[3];
+    double num01 = r.flow[0] * b1 + r.flow[1] * b0, den01 = b0 * b1;
+    double num23 = r.flow[2] * b3 + r.flow[3] * b2, den23 = b2 * b3;
+    double den = den01 * den23;
+    double num = lambda_i * (num01 * den23 + num23 * den01);
+    // Convection and radiation at the exposed faces (EN 1991-1-2, 3.1).
+    const double *gas = r.gas;
+    double q = alpha * (theta_s - gas[0]) + m->emissivity * SIGMA * (_Fourth_Power(theta_s) - gas[1]);
+    num += q * r.exposed * den;
+    double theta_n = theta_i - r.rise * dt * num / (rho_c * den);
     if (!(theta_n >= w->lowest)) // also NaN
         return NODE_FAILED;
-    if (std::fabs(theta_n - theta_s) < 1e-6 || iteration >= MAX_ITERATIONS) {
-        w->theta_new[k] = theta_n;
-        return NODE_DONE;
-    }
-    if (std::fabs(theta_n - theta_i) < std::fabs(theta_n - theta_s)) {
+    // Whether the node is done decides from sweep to sweep without a
+    // pattern: both outcomes are stored and the result is formed without a
+    // branch, so that the processor need not guess it.
+    double change = std::fabs(theta_n - theta_s);
+    int more = (change >= 1e-6) & (iteration < MAX_ITERATIONS);
+    int swings_back = std::fabs(theta_n - theta_i) < change;
+    r.theta_new = theta_n;
+    r.iterate = theta_n;
+    if (more & swings_back) {
         *restart_dt = 0.9 * dt;
         return NODE_RESTART;
     }
-    w->iterate[i] = theta_n;
-    return NODE_MORE;
+    return more; // NODE_MORE or NODE_DONE
 }
 
 // One time step of dt over all nodes. Each node iterates on its own (its
@@ -225,32 +228,37 @@ int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, const Step_Gas &gas,
 // the other: the first node in storage order that asks for a restart (or
 // fails) decides, and nodes after it are not iterated further.
 // Result NODE_DONE, NODE_RESTART with *dt lowered, or NODE_FAILED.
-int _Step(const Heat_Model *m, Heat_Work *w, const Step_Gas &gas, double alpha, double *dt)
+int _Step(const Heat_Model *model, Heat_Work *w, double alpha, double *dt)
 {
+    const Heat_Model laws = *model; // a copy the sweep's stores cannot touch
+    const Heat_Model *m = &laws;
     int count = w->rule_count;
     for (int i = 0; i < count; ++i) {
-        w->iterate[i] = w->theta_old[w->rules[i].node];
-        w->iteration[i] = 0;
+        w->sweep[i].iterate = w->sweep[i].theta_i;
+        w->sweep[i].iteration = 0;
         w->pending[i] = i;
     }
     int first_event = w->rule_count, event = NODE_DONE;
     double event_dt = *dt;
     while (count > 0) {
+        w->iterations_left -= count; // one iteration of each pending node
+        if (w->iterations_left < 0.0)
+            return NODE_FAILED;
         int next = 0;
         for (int p = 0; p < count; ++p) {
             int i = w->pending[p];
             if (i >= first_event)
                 break; // pending stays in storage order
             double restart_dt = *dt;
-            int status = _Iterate_Node(m, w, i, gas, alpha, *dt, &restart_dt);
-            if (status == NODE_MORE) {
-                w->pending[next++] = i;
-            } else if (status != NODE_DONE) {
+            int status = _Iterate_Node(m, w, i, alpha, *dt, &restart_dt);
+            if (status > NODE_MORE) {
                 first_event = i;
                 event = status;
                 event_dt = restart_dt;
                 break;
             }
+            w->pending[next] = i;
+            next += status; // NODE_MORE 1, NODE_DONE 0
         }
         count = next;
     }
@@ -264,15 +272,14 @@ int _Step(const Heat_Model *m, Heat_Work *w, const Step_Gas &gas, double alpha, 
 int _Time_Loop(const Heat_Model *m, Heat_Work *w, double alpha, double *dt)
 {
     double t = 0.0, mark = 1.0;
-    Step_Gas gas{};
-    gas.initial = m->initial_temperature;
-    gas.initial4 = _Fourth_Power(gas.initial);
-    _Start_Of_Step_Properties(m, w);
+    w->gas_initial[0] = m->initial_temperature;
+    w->gas_initial[1] = _Fourth_Power(m->initial_temperature);
+    _Start_Of_Step(m, w, true);
     for (;;) {
         double t1 = t + *dt;
-        gas.fire = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
-        gas.fire4 = _Fourth_Power(gas.fire);
-        int status = _Step(m, w, gas, alpha, dt);
+        w->gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
+        w->gas_fire[1] = _Fourth_Power(w->gas_fire[0]);
+        int status = _Step(m, w, alpha, dt);
         if (status == NODE_FAILED)
             return 0;
         if (status == NODE_RESTART) {
@@ -280,11 +287,7 @@ int _Time_Loop(const Heat_Model *m, Heat_Work *w, double alpha, double *dt)
                 return 0;
             continue;
         }
-        for (int i = 0; i < w->rule_count; ++i) {
-            int k = w->rules[i].node;
-            w->theta_old[k] = w->theta_new[k];
-        }
-        _Start_Of_Step_Properties(m, w);
+        _Start_Of_Step(m, w, false);
         if (t1 >= m->duration + 0.001)
             return 1;
         t = t1;
@@ -320,23 +323,35 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     if (!Heat_Mesh_Build(m, &w->mesh))
         return 0;
     size_t n = (size_t)w->mesh.count;
-    w->rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
+    Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
+    w->sweep = (Sweep_Node *)MEM_CALLOC(n, sizeof(Sweep_Node));
     w->theta_old = (double *)MEM_CALLOC(n, sizeof(double));
-    w->theta_new = (double *)MEM_CALLOC(n, sizeof(double));
     w->lambda = (double *)MEM_CALLOC(n, sizeof(double));
-    w->rho_c = (double *)MEM_CALLOC(n, sizeof(double));
-    w->limit = (double *)MEM_CALLOC(n, sizeof(double));
-    w->iterate = (double *)MEM_CALLOC(n, sizeof(double));
-    w->iteration = (int *)MEM_CALLOC(n, sizeof(int));
     w->pending = (int *)MEM_CALLOC(n, sizeof(int));
-    if (!w->rules || !w->theta_old || !w->theta_new || !w->lambda || !w->rho_c || !w->limit ||
-        !w->iterate || !w->iteration || !w->pending)
+    if (!rules || !w->sweep || !w->theta_old || !w->lambda || !w->pending) {
+        MEM_FREE(rules);
         return 0;
-    w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, w->rules);
+    }
+    w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
+    for (int i = 0; i < w->rule_count; ++i) {
+        const Heat_Node_Rule &r = rules[i];
+        Sweep_Node &s = w->sweep[i];
+        s.node = r.node;
+        s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
+        s.links = r.links;
+        for (int l = 0; l < 4; ++l) {
+            s.neighbour[l] = l < r.links ? r.neighbour[l] : -1;
+            s.weight[l] = l < r.links ? r.weight[l] : 0.0;
+            s.lambda_j[l] = 1.0;
+        }
+        s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
+        s.gas = r.ring_inside ? w->gas_initial : w->gas_fire;
+    }
+    MEM_FREE(rules);
     w->stability = _Stability(w->mesh);
     w->lowest = std::min(0.0, m->initial_temperature);
     for (size_t k = 0; k < n; ++k)
-        w->theta_old[k] = w->theta_new[k] = m->initial_temperature;
+        w->theta_old[k] = m->initial_temperature;
     _Progress_Minutes(0.0);
 
     double dt = 1.0;
