@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/frame_window.h"
+#include "platform/gui/call_always.h"
 #include "platform/gui/drawing_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/help.h"
@@ -601,6 +602,9 @@ int Edit_Prop_Sheet()
     Platform_Load_Env_Script_Once();
     if (!Current())
         return 0;
+    // The call-always function paints before the wait hook looks at the
+    // screen, and again after every event taken without an answer.
+    Platform_Run_Call_Always();
     if (SHEET_WAIT_HOOK)
         SHEET_WAIT_HOOK();
     for (;;) {
@@ -615,10 +619,12 @@ int Edit_Prop_Sheet()
             if (Platform_Window_Running()) {
                 // The user acts later: the window's close button asks the
                 // close handler, whose "go on" keeps this sheet waiting.
-                if (Platform_Take_Close_Request())
+                if (Platform_Take_Close_Request()) {
                     Close_Request();
-                else
+                } else {
+                    Platform_Run_Call_Always();
                     Platform_Wait_For_Input(-1, 1);
+                }
                 continue;
             }
             Publish_Displacement(s);
@@ -705,6 +711,7 @@ int Edit_Prop_Sheet()
             Publish_Displacement(s);
             return answer;
         }
+        Platform_Run_Call_Always();
     }
 }
 
