@@ -13,7 +13,9 @@
 
 // ---- Callbacks ---------------------------------------------------------------
 
-typedef void (*Sheet_Status_Fct)(char buffer[200]);           // status line text
+// Status line: fills buffer (size bytes, cleared); the driver terminates it
+// after the call.
+typedef void (*Sheet_Status_Fct)(char *buffer, int size);
 typedef void (*Sheet_Decorate_Fct)(int x0, int y0, int x1, int y1); // frame drawn
 typedef int (*Sheet_Event_Fct)(int event);                    // nonzero: handled
 typedef int (*Sheet_Confirm_Fct)();                           // nonzero: refused

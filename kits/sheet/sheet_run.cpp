@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "frame/output_list_header.h"
@@ -133,6 +134,18 @@ void Sheet_Handle_Page_Event(Sheet_Level &L, int k)
         View_Area_Handle_Event(L.areas[size_t(k)]);
 }
 
+namespace {
+// A scroll offset in 1/10000 of the range, rounded up: the area turns the
+// share back into pixels by truncation, which then gives the same offset
+// for every range below 10000 pixels.
+int Scroll_Share(int offset, int range)
+{
+    if (offset <= 0 || range <= 0)
+        return 0;
+    return int((int64_t(std::min(offset, range)) * 10000 + range - 1) / range);
+}
+} // namespace
+
 int Sheet_End_Level(Sheet_Level &L, int result)
 {
     Sheet_Finish_Bindings(1);
@@ -141,12 +154,13 @@ int Sheet_End_Level(Sheet_Level &L, int result)
         const int area = L.areas[size_t(k)];
         if (p.state == SHEET_PANEL_GAP || area < 0)
             continue;
-        // The position as a fraction of the scroll range, so that the page
+        // The position as a share of the scroll range, so that the page
         // opens where it was left.
-        double fx = 0.0, fy = 0.0;
-        View_Area_Get_Scroll_Fraction(area, &fx, &fy);
-        p.scroll_x = int(std::lround(fx * 10000.0));
-        p.scroll_y = int(std::lround(fy * 10000.0));
+        int sx = 0, sy = 0;
+        View_Area_Inquire_Scroll(area, &sx, &sy);
+        const View_Area *a = View_Area_Of(area);
+        p.scroll_x = Scroll_Share(sx, a && a->hslider ? a->extent_x - (a->x1 - a->x0) : 0);
+        p.scroll_y = Scroll_Share(sy, a && a->vslider ? a->extent_y - (a->y1 - a->y0) : 0);
         List_Table_Free_Area_Tables(area);
         View_Area_Close(area);
         if (L.hovered[size_t(k)])
@@ -213,21 +227,23 @@ int Visible_Index(const Sheet_Panel *panels, int k)
     return v;
 }
 
-void Draw_Tab_Label(const Geometry &g, const Sheet_Panel &p, int v, int colour, bool coloured)
+// The tab label of a panel at position v: as a label of the sheet, or
+// (coloured) drawn at once on the screen, moved by the sheet's displacement.
+void Draw_Tab_Label(const Geometry &g, const Sheet_Panel &p, int v, int colour, bool coloured,
+                    int dx = 0, int dy = 0)
 {
     const int x = g.tab_left + 8 + (g.tw + 1) * v;
+    auto Text = [&](int y, const char *text, int font) {
+        if (coloured)
+            Draw_Text_Coloured(x + dx, y + dy, text, font, colour);
+        else
+            Draw_Funny_Text_to_PS(x, y, text, font, 2);
+    };
     if (p.upper_label[0]) {
-        if (coloured) {
-            Draw_Text_Coloured(x, g.tab_bottom - 18, p.upper_label, 0x1002, colour);
-            Draw_Text_Coloured(x, g.tab_bottom - 6, p.label, 0x1000, colour);
-        } else {
-            Draw_Funny_Text_to_PS(x, g.tab_bottom - 18, p.upper_label, 0x1002, 2);
-            Draw_Funny_Text_to_PS(x, g.tab_bottom - 6, p.label, 0x1000, 2);
-        }
-    } else if (coloured) {
-        Draw_Text_Coloured(x, g.tab_bottom - 10, p.label, 0x1000, colour);
+        Text(g.tab_bottom - 18, p.upper_label, 0x1002);
+        Text(g.tab_bottom - 6, p.label, 0x1000);
     } else {
-        Draw_Funny_Text_to_PS(x, g.tab_bottom - 10, p.label, 0x1000, 2);
+        Text(g.tab_bottom - 10, p.label, 0x1000);
     }
 }
 
@@ -454,7 +470,7 @@ int Sheet_Run(Sheet_Record *sheet, int count, Sheet_Panel *panels)
     for (;;) {
         if (s.status_text) {
             char buffer[200] = {};
-            s.status_text(buffer);
+            s.status_text(buffer, int(sizeof buffer));
             buffer[sizeof buffer - 1] = '\0';
             Draw_Text_Panel(g.help_x + 30 + L.dx, g.y1 - 26 + L.dy, g.ok_x - 20 + L.dx,
                             g.y1 - 9 + L.dy, buffer, 209, 1, 0x1000, BLACK_CI, BUTTON_CI);
@@ -475,11 +491,10 @@ int Sheet_Run(Sheet_Record *sheet, int count, Sheet_Panel *panels)
                 L.page = previous != L.page ? previous : First_Enabled(L);
                 Select_Member(L, L.page);
             }
-            if (!s.tab_picture[0])
-                for (int k = 0; k < count; ++k)
-                    if (k != L.page && panels[k].state == 0)
-                        Draw_Tab_Label(g, panels[k], Visible_Index(panels, k),
-                                       panels[k].inactive_label_colour, true);
+            for (int k = 0; k < count; ++k)
+                if (k != L.page && panels[k].state == 0)
+                    Draw_Tab_Label(g, panels[k], Visible_Index(panels, k),
+                                   panels[k].inactive_label_colour, true, L.dx, L.dy);
         }
         previous = L.page;
         Sheet_Build_Page(L, L.page);
@@ -538,4 +553,16 @@ int Sheet_Run(Sheet_Record *sheet, int count, Sheet_Panel *panels)
 int Sheet_Run_Single(Sheet_Record *sheet, Sheet_Panel *panel)
 {
     return Sheet_Run(sheet, 1, panel);
+}
+
+void Sheet_Reset_Drivers()
+{
+    for (Sheet_Level &l : SHEET_LEVELS)
+        l = Sheet_Level{};
+    SHEET_DEPTH = 0;
+    SHEET_CENTRE[0] = SHEET_CENTRE[1] = -1;
+    SHEET_ORIGIN[0] = SHEET_ORIGIN[1] = 0;
+    SHEET_CANCEL_REQUEST = SHEET_OK_REQUEST = SHEET_REBUILD_REQUEST = 0;
+    SHEET_MOUSE_TO_DEFAULT = 1;
+    Sheet_Reset_Help_Driver();
 }

@@ -40,3 +40,8 @@ int Sheet_Run_With_Help(int max_height, int max_width, const char *title, int co
 // calls the `check` callback of every panel in order; answers the first
 // nonzero result, else 0 (also for a level that does not run).
 int Sheet_Finish_And_Check(int level);
+
+// Puts the drivers' state back to program start: no running sheet, centres
+// not set, no requests, the mouse moved to default buttons, the pages left
+// by Sheet_Run_With_Help forgotten (tests).
+void Sheet_Reset_Drivers();

@@ -25,3 +25,6 @@ void Sheet_Handle_Page_Event(Sheet_Level &L, int k);
 // closed, hover entries removed, on_close, page stored, sheet removed.
 // Answers result.
 int Sheet_End_Level(Sheet_Level &L, int result);
+
+// Forgets the centre and the pages left of Sheet_Run_With_Help.
+void Sheet_Reset_Help_Driver();

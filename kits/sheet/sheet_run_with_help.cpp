@@ -20,6 +20,13 @@ int HELP_CENTRE[2] = {-1, -1};                // the centre of its own
 int LAST_PAGE[SHEET_MAX_LEVELS] = {};         // page left at each depth
 } // namespace
 
+void Sheet_Reset_Help_Driver()
+{
+    HELP_CENTRE[0] = HELP_CENTRE[1] = -1;
+    for (int &page : LAST_PAGE)
+        page = 0;
+}
+
 int Sheet_Run_With_Help(int max_height, int max_width, const char *title, int count,
                         Sheet_Panel *panels, Sheet_Status_Fct status_text, const char *help_topic)
 {
@@ -52,7 +59,8 @@ int Sheet_Run_With_Help(int max_height, int max_width, const char *title, int co
     auto Label = [&](int k) {
         const Sheet_Panel &p = panels[k];
         const int colour = p.state ? p.label_colour : p.inactive_label_colour;
-        Draw_Text_Coloured(left + 8 + (tw + 1) * k, top + strip - 10, p.label, 0x1000, colour);
+        Draw_Text_Coloured(left + 8 + (tw + 1) * k + L.dx, top + strip - 10 + L.dy, p.label,
+                           0x1000, colour);
     };
     if (tabs) {
         L.reg = Add_Register_to_PS(left, top, x1 - margin, y1 - bottom_band - margin, strip);
@@ -90,7 +98,7 @@ int Sheet_Run_With_Help(int max_height, int max_width, const char *title, int co
     for (;;) {
         if (status_text) {
             char buffer[200] = {};
-            status_text(buffer);
+            status_text(buffer, int(sizeof buffer));
             buffer[sizeof buffer - 1] = '\0';
             Draw_Text_Panel(help_x + 30 + L.dx, y1 - 26 + L.dy, x1 - margin - 40 + L.dx,
                             y1 - 9 + L.dy, buffer, 209, 1, 0x1000, BLACK_CI, BUTTON_CI);
@@ -103,10 +111,10 @@ int Sheet_Run_With_Help(int max_height, int max_width, const char *title, int co
                 L.page = L.page == 0 ? 1 : L.page - 1;
                 Set_Selected_Register_Member(L.reg, L.members[size_t(L.page)]);
             }
-            for (int k = 0; k < count; ++k) {
-                if (k != L.page)
-                    Label(k);
-            }
+            // Every label, the current one too: the register draws a tab
+            // again without it when the user selects it.
+            for (int k = 0; k < count; ++k)
+                Label(k);
         }
         previous = L.page;
         Sheet_Build_Page(L, L.page);

@@ -3,9 +3,11 @@
 #include "tests/kits_sheet/sheet_fixture.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/gui/colour.h"
 #include "platform/gui/font.h"
+#include "tests/support/test_pictures.h"
 
 class Builders : public SheetTest {
 protected:
@@ -112,4 +114,57 @@ TEST_F(Builders, LightenColour)
         pxQCR(ci, &cr, &cg, &cb);
         EXPECT_EQ(Sheet_Lighten_Colour(ci, 0.0), Nearest_RGB_Color(cr, cg, cb)) << ci;
     }
+}
+
+namespace {
+double DENSITY = 2500.0; // kg/m3
+int SHAPE = 2, ACTIVE = 1, OFF = 0;
+char NAME[16] = "Decke";
+std::vector<int> WIDTHS;
+
+void Build_Builders_Page(int area, int)
+{
+    WIDTHS.clear();
+    int x = 10;
+    WIDTHS.push_back(Sheet_Label(x, 20, "Querschnitt", &ACTIVE));
+    x += WIDTHS.back();
+    WIDTHS.push_back(Sheet_Text_Field_Padded(x, 20, NAME, sizeof NAME, 8, &ACTIVE));
+    WIDTHS.push_back(Sheet_Symbol_Index(10, 50, "f", "ck", &ACTIVE));
+    WIDTHS.push_back(_Sheet_Density_Field(60, 50, &DENSITY, &ACTIVE));
+    // the field's check keeps the density within its limits
+    View_Area_Item *field = VIEW_AREAS[area].items_tail;
+    if (field && field->check)
+        field->check(&DENSITY, 0);
+    WIDTHS.push_back(Sheet_Radio(10, 80, "Rechteck", 1, &SHAPE, &ACTIVE));
+    WIDTHS.push_back(Sheet_Radio(10, 100, "Kreis", 2, &SHAPE, &ACTIVE));
+    WIDTHS.push_back(Sheet_Label_Aligned(190, 130, "rechts", 0, 1, &OFF));
+}
+} // namespace
+
+TEST_F(Builders, PageOfBuilders)
+{
+    Undefine_Prop_Sheet();
+    View_Area_Close_All();
+    Platform_Set_Sheet_Wait_Hook([] { Keep_Picture("sheet_builders_page"); });
+    Sheet_Record s;
+    Sheet_Record_Defaults(&s);
+    std::strcpy(s.title, "Querschnitt");
+    std::strcpy(s.help_topic, "K7_QUERSCHNITT");
+    Sheet_Panel p;
+    Sheet_Panel_Defaults(1, &p);
+    p.build = Build_Builders_Page;
+    DENSITY = 2500.0;
+    EXPECT_EQ(Sheet_Run_Single(&s, &p), 0);
+    ASSERT_EQ(WIDTHS.size(), 7u);
+    EXPECT_STREQ(NAME, "Decke   ");
+    EXPECT_EQ(WIDTHS[1], Platform_Text_Width(0, "Decke   ", -1) + 16);
+    // symbol: label rule; index "ck" in the small font: measure + 4
+    EXPECT_EQ(WIDTHS[2], Platform_Text_Width(0x1000, "f", -1) + 3 +
+                             Platform_Text_Width(0x1002, "ck", -1) + 4);
+    EXPECT_EQ(WIDTHS[3], 79);
+    EXPECT_EQ(DENSITY, 2200.0);
+    // a radio: 20 + label rule, bold (+ 2) when it is the one chosen
+    EXPECT_EQ(WIDTHS[4], 20 + Platform_Text_Width(0x1000, "Rechteck", -1) + 3);
+    EXPECT_EQ(WIDTHS[5], 20 + Platform_Text_Width(0x1000, "Kreis", -1) + 3 + 2);
+    EXPECT_EQ(SHEET_VALUE_LIMITS.total, 0); // released with the level
 }

@@ -28,12 +28,7 @@ inline void Reset_Sheet_Kit()
     Sheet_Reset_Hover();
     Define_Call_Allways_Function(nullptr);
     Activate_Call_Allways_Function(0);
-    for (Sheet_Level &l : SHEET_LEVELS)
-        l = Sheet_Level{};
-    SHEET_DEPTH = 0;
-    SHEET_CENTRE[0] = SHEET_CENTRE[1] = -1;
-    SHEET_CANCEL_REQUEST = SHEET_OK_REQUEST = SHEET_REBUILD_REQUEST = 0;
-    SHEET_MOUSE_TO_DEFAULT = 1;
+    Sheet_Reset_Drivers();
 }
 
 class SheetTest : public testing::Test {

@@ -279,3 +279,60 @@ TEST_F(SheetRun, CountBelowOneOrOnlyGaps)
     EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
     EXPECT_EQ(SHEET_CENTRE[0], 640);
 }
+
+// A scrolled page opens where it was left: the area (540, 440)..(739, 589)
+// less its slider is 149 pixels high, a wheel notch moves round(0.1 x 149)
+// = 15 pixels, three notches 45.
+TEST_F(SheetRun, ScrolledPageOpensWhereItWasLeft)
+{
+    static int opened_at = -1;
+    Platform_Set_Sheet_Wait_Hook([] {
+        int sx = 0;
+        View_Area_Inquire_Scroll(BUILT_AREA, &sx, &opened_at);
+    });
+    Sheet_Record s = Record(0);
+    auto p = Panels(1);
+    p[0].vertical_slider = 1;
+    p[0].build = [](int area, int) {
+        BUILT_AREA = area;
+        View_Area_Add_Text(area, 10, 1000, "unten", 0x1000, 0, 0);
+    };
+    Platform_Push_Wheel(600, 500, -3);
+    EXPECT_EQ(Sheet_Run_Single(&s, p.data()), 0);
+    EXPECT_EQ(opened_at, 0);
+    EXPECT_GT(p[0].scroll_y, 0);
+    EXPECT_LT(p[0].scroll_y, 10000);
+    EXPECT_EQ(Sheet_Run_Single(&s, p.data()), 0);
+    EXPECT_EQ(opened_at, 45);
+}
+
+// The status callback may fill its whole buffer without a terminator.
+TEST_F(SheetRun, StatusLineIsTerminated)
+{
+    static int size_seen = 0;
+    Sheet_Record s = Record(0);
+    s.status_text = [](char *buffer, int size) {
+        size_seen = size;
+        std::memset(buffer, 'x', size_t(size));
+    };
+    auto p = Panels(1);
+    EXPECT_EQ(Sheet_Run_Single(&s, p.data()), 0);
+    EXPECT_EQ(size_seen, 200);
+}
+
+TEST_F(SheetRun, SheetWithHelpKeepsItsPageAndRefusesDisabledPages)
+{
+    auto p = Panels(3);
+    p[2].state = 0;
+    Platform_Push_Sheet_Event(1001);
+    Platform_Push_Sheet_Event(1002); // disabled: the page before it
+    Platform_Push_Sheet_Event(2);
+    EXPECT_EQ(Sheet_Run_With_Help(150, 300, "Optionen", 3, p.data(), nullptr, "K7_OPTIONEN"), 1);
+    EXPECT_EQ(BUILT, std::vector<int>({0, 1, 1}));
+
+    BUILT.clear();
+    Platform_Push_Sheet_Event(1); // "abbrechen"
+    EXPECT_EQ(Sheet_Run_With_Help(150, 300, "Optionen", 3, p.data(), nullptr, ""), 0);
+    EXPECT_EQ(BUILT, std::vector<int>({1})); // opens on the page left last
+    EXPECT_EQ(Sheet_Run_With_Help(150, 300, "Optionen", 0, p.data(), nullptr, ""), 0);
+}
