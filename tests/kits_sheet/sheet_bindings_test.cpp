@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "platform/log.h"
 
 using Bindings = SheetTest;
 
@@ -87,6 +90,10 @@ TEST_F(Bindings, FullTablesRefuse)
     EXPECT_EQ(SHEET_SCALED_VALUES.total, 99);
     EXPECT_EQ(SHEET_SCALED_VALUES.count[0], 99);
     EXPECT_EQ(values[99], 1099.0); // shown in its stored unit
+    bool logged = false;
+    for (const std::string &line : Platform_Log_Lines())
+        logged = logged || line.find("SHEET_SCALED_VALUES full") != std::string::npos;
+    EXPECT_TRUE(logged);
     Sheet_Finish_Bindings(1);
     for (int i = 0; i < 101; ++i) {
         EXPECT_NEAR(values[i], 1000.0 + i, 1e-9) << i;
