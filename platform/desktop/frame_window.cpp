@@ -24,3 +24,9 @@ ORV_CLOSE_FCT ORVGetCloseFct()
 {
     return CLOSE_HANDLER;
 }
+
+void ORVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height)
+{
+    Platform_Logf("window", "size: %d x %d .. %d x %d", min_width, min_height, max_width,
+                  max_height);
+}

@@ -15,3 +15,8 @@ void ORVSetCloseFct(ORV_CLOSE_FCT handler);
 
 // The installed close handler, or null; for the screen layer and tests.
 ORV_CLOSE_FCT ORVGetCloseFct();
+
+// Smallest and largest size of the program's window in pixels. The window
+// has the screen's fixed size, so the call is only logged (kind "window",
+// "size: <min_w> x <min_h> .. <max_w> x <max_h>").
+void ORVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/desktop/frame_window.h"
+#include "platform/gui/call_always.h"
 #include "platform/gui/drawing_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/help.h"
@@ -603,6 +604,9 @@ int Edit_Prop_Sheet()
     Platform_Load_Env_Script_Once();
     if (!Current())
         return 0;
+    // The call-always function paints before the wait hook looks at the
+    // screen, and again after every event taken without an answer.
+    Platform_Run_Call_Always();
     if (SHEET_WAIT_HOOK)
         SHEET_WAIT_HOOK();
     if (SOMETIMES_FUNCTION)
@@ -619,12 +623,15 @@ int Edit_Prop_Sheet()
             if (Platform_Window_Running()) {
                 // The user acts later: the window's close button asks the
                 // close handler, whose "go on" keeps this sheet waiting.
-                if (Platform_Take_Close_Request())
+                if (Platform_Take_Close_Request()) {
                     Close_Request();
-                else if (!SOMETIMES_FUNCTION)
-                    Platform_Wait_For_Input(-1, 1);
-                else if (Platform_Wait_For_Input(SOMETIMES_INTERVAL_MS, 1) && SOMETIMES_FUNCTION)
-                    SOMETIMES_FUNCTION();
+                } else {
+                    Platform_Run_Call_Always();
+                    if (!SOMETIMES_FUNCTION)
+                        Platform_Wait_For_Input(-1, 1);
+                    else if (Platform_Wait_For_Input(SOMETIMES_INTERVAL_MS, 1) && SOMETIMES_FUNCTION)
+                        SOMETIMES_FUNCTION();
+                }
                 continue;
             }
             Publish_Displacement(s);
@@ -711,6 +718,7 @@ int Edit_Prop_Sheet()
             Publish_Displacement(s);
             return answer;
         }
+        Platform_Run_Call_Always();
     }
 }
 

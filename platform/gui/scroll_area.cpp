@@ -242,6 +242,11 @@ void Change_Activity_PS(int handle, int activity)
         Draw_Slider(it->second);
 }
 
+int ActivState_of_Button_PS(int handle)
+{
+    return Platform_Element_Activity(handle);
+}
+
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy)
 {
     if (dx)

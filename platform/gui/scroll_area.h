@@ -87,6 +87,9 @@ void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 // Makes an element active (1) or inactive (any other value). An area that
 // becomes active is drawn; a slider is drawn or removed with it.
 void Change_Activity_PS(int handle, int activity);
+// Activity of an element (button, escape area, area, slider) as
+// Change_Activity_PS or its maker set it; 0 for an unknown handle.
+int ActivState_of_Button_PS(int handle);
 
 // The current sheet's displacement on the screen.
 void Inquire_Prop_Sheet_Displacement(int *dx, int *dy);
