@@ -21,6 +21,7 @@ const std::string SHIPPED_DATA = K7_TEST_SOURCE_DIR "/../../data";
 
 // Title bar colour of sheets and boxes (RGB 0, 51, 153).
 const uint32_t TITLE_BAR = 0x003399;
+const uint32_t SECTION_BAND = 0xCCFFFF; // a form's section header ("Eingabeprotokoll")
 
 class RealWindow : public ::testing::Test {
   protected:
@@ -62,8 +63,12 @@ TEST_F(RealWindow, OutputControlSheetTakesAClickAndShowsTheInMemoryPicture)
     ASSERT_EQ(probe.Wait_For("window"), "window 1");
     std::string before_line = probe.Wait_For("before");
     ASSERT_NE(before_line, "");
-    // The sheet is centred: (450, 220) .. (829, 804), title bar on top.
-    Picture shown = Shown(probe, [](const Picture &p) { return p.At(600, 230) == TITLE_BAR; });
+    // The sheet is centred: (450, 220) .. (829, 804), title bar on top; its
+    // form is drawn after the frame, so wait for the first section header
+    // too (a busy machine shows the empty frame for a while).
+    Picture shown = Shown(probe, [](const Picture &p) {
+        return p.At(600, 230) == TITLE_BAR && p.At(600, 278) == SECTION_BAND;
+    });
     ASSERT_EQ(shown.width, 1280);
 
     // The check box "Grafik": its box 20 .. 8 pixels left of the text, which
