@@ -26,7 +26,11 @@ void Choose_Factors(const Section_Model *m, int type, double *gamma_c, double *g
             *gamma_s = 1.0;
         }
     } else if (type == CHECK_FATIGUE) {
-        *gamma_c = m->fatigue_method == 1 ? f.gamma_c_sls : f.gamma_c_fat;
+        // The simplified check compares the steel's range with k1 = 70
+        // N/mm2 as it stands (EN 1992-1-1, 6.8.6 (1)), but the concrete with
+        // f_cd,fat of (6.76), whose f_cd takes gamma_C,fat (2.4.2.3 (1)):
+        // the serviceability factor 1.0 would raise f_cd,fat by half.
+        *gamma_c = f.gamma_c_fat;
         *gamma_s = m->fatigue_method == 1 ? f.gamma_s_sls : f.gamma_s_fat;
     } else if (type == CHECK_BENDING || type == CHECK_SAFETY) {
         *gamma_c = f.gamma_c_uls;

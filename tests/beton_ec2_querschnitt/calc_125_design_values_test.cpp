@@ -60,7 +60,9 @@ TEST_F(DesignValues, FactorsAndStrengthsPerCheckType)
         {"hot fire design", CHECK_FIRE, 0, 0, 0, 0, 4, 1.0, 1.0, 30.0},
         {"simplified fire method", CHECK_FIRE, 1, 0, 0, 0, 4, 1.5, 1.15, 20.0},
         {"fatigue, damage-equivalent ranges", CHECK_FATIGUE, 0, 0, 0, 0, 4, 1.35, 1.1, 30.0 / 1.35},
-        {"fatigue, simplified", CHECK_FATIGUE, 0, 1, 0, 0, 4, 1.0, 1.0, 30.0},
+        // Simplified: the steel range 70 N/mm2 takes no factor (6.8.6 (1)), the
+        // concrete's f_cd,fat keeps gamma_C,fat (6.8.7 (2) with (6.76)).
+        {"fatigue, simplified", CHECK_FATIGUE, 0, 1, 0, 0, 4, 1.35, 1.0, 30.0 / 1.35},
         {"crack check", CHECK_CRACK, 0, 0, 0, 0, 4, 1.0, 1.0, 30.0},
         {"strain state", CHECK_STRAIN, 0, 0, 0, 0, 4, 1.0, 1.0, 30.0},
     };

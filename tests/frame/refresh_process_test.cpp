@@ -508,14 +508,17 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
 //   less phi/2), s_r,max = 3.4 x 50 + 0.425 x 0.8 x 0.5 x 10 / rho = 257.4
 //   mm, eps_sm - eps_cm = (275.1 - 0.4 x 2.8965 / rho (1 + 6.0908 rho)) /
 //   E_s = 1.042 per mille, w = 0.268 mm;
-// - fatigue, simplified (6.8.6, permissible range 70 N/mm2, factors 1.0):
-//   the bars raised to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the
-//   concrete 8.84 / 3.02 N/mm2 (f_cd,fat = 0.85 x 30 x 0.88 = 22.44); the
-//   links with cot theta = 2.5 (tan theta_fat = sqrt 0.4) and z = 0.9 d =
-//   48.6 cm need a_sw,fat = 1000 (150 - 50) / (70 x 48.6 x 1.5811) = 18.59
-//   cm2/m, whose stresses are 105.00 / 35.00 N/mm2; the struts sigma_cd =
-//   V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2 against nu f_cd,fat = 0.528 x
-//   22.44 = 11.85: U = 0.2518 / (0.9 x 0.5378) = 0.520.
+// - fatigue, simplified (6.8.6, permissible range 70 N/mm2 without a
+//   factor; the concrete with gamma_C,fat = 1.5, 2.4.2.3): the bars raised
+//   to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the concrete 8.84 /
+//   3.02 N/mm2 against f_cd,fat = 0.85 x 30 / 1.5 x 0.88 = 14.96 (6.76):
+//   8.84 / 14.96 = 0.591 and 0.5 + 0.45 x 3.02 / 14.96 = 0.591, the
+//   concrete just holds; the links with cot theta = 2.5 (tan theta_fat =
+//   sqrt 0.4) and z = 0.9 d = 48.6 cm need a_sw,fat = 1000 (150 - 50) /
+//   (70 x 48.6 x 1.5811) = 18.59 cm2/m, whose stresses are 105.00 / 35.00
+//   N/mm2; the struts sigma_cd = V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2
+//   against nu f_cd,fat = 0.528 x 14.96 = 7.90: 2.98 / 7.90 = 0.378, 0.5 +
+//   0.45 x 0.99 / 7.90 = 0.557, U = 0.378 / (0.9 x 0.557) = 0.754.
 TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
 {
     Copy_Example("rechteck_zweiachsig_nachweise");
@@ -529,9 +532,9 @@ TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
                                       "w╬\\1╬r = 0.268 mm", "Ermüdungsnachweis",
                                       "ú╠╬\\s╬r = 104.26-34.67 = 69.59 N/mm²",
                                       "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
-                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/22.44 = 0.394",
-                                      "U╬\\z,cv1╬r = 2.98/11.85 = 0.252",
-                                      "U╬\\z,cv╬r = 0.520  <  1  " + ok, "Bemessung erfolgreich"}),
+                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.591",
+                                      "U╬\\z,cv1╬r = 2.98/7.90 = 0.378",
+                                      "U╬\\z,cv╬r = 0.754  <  1  " + ok, "Bemessung erfolgreich"}),
               "");
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
