@@ -36,18 +36,7 @@ namespace {
 // The block as the calculation run fills it.
 void Fill(Calc21_Block *b, int calc_kind, bool polygon)
 {
-    Calc21_Init_Block(b);
-    Material_Set &m = b->materials;
-    Stbmat_Clear(&m);
-    Stbmat_Alloc(&m, 1, 2);
-    Nad_Ec2_Recommended(m.annex);
-    m.new_codes = 1;
-    m.ec2 = 1;
-    Stbmat_Partial_Factors(4, 0.0, 0, &m.gamma_c, &m.gamma_s, m.annex);
-    m.concrete[0].class_index = 9; // C30/37
-    m.concrete[0].density = 2200.0;
-    m.steel[0].steel_index = m.steel[1].steel_index = 3; // B500A
-    Stbmat_Design_Laws(&m, 0);
+    Calc21_Init_C30_B500A(b);
     Calc21_Fill_Rectangle(b, calc_kind);
     Calc21_Alloc_Combinations(&b->design_list.rows, 1);
     b->design_list.count = 1;

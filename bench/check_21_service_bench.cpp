@@ -34,18 +34,7 @@ void BM_Service_Checks_100(benchmark::State &state)
 {
     Calc21_Position_Folder folder;
     Calc21_Block *b = &CALC21_BLOCK;
-    Calc21_Init_Block(b);
-    Material_Set &m = b->materials;
-    Stbmat_Clear(&m);
-    Stbmat_Alloc(&m, 1, 2);
-    Nad_Ec2_Recommended(m.annex);
-    m.new_codes = 1;
-    m.ec2 = 1;
-    Stbmat_Partial_Factors(4, 0.0, 0, &m.gamma_c, &m.gamma_s, m.annex);
-    m.concrete[0].class_index = 9; // C30/37
-    m.concrete[0].density = 2200.0;
-    m.steel[0].steel_index = m.steel[1].steel_index = 3; // B500A
-    Stbmat_Design_Laws(&m, 0);
+    Calc21_Init_C30_B500A(b);
     Calc21_Fill_Rectangle(b, 4);
     b->height = 60.0;
     b->concrete_area = 0.18;
