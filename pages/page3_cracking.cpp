@@ -493,12 +493,14 @@ int _Left(const Page3 &p, int r)
     if (simplified)
         _Left_Band(g, y);
     g.Text(x, y, "Beiwert für nichtlineare Eigenspannungen", 0, fixed_colour);
-    g.List(x + 256, y, K_COEFFICIENT, 7, 3, &m->k_mode, simplified ? g.off : g.on);
+    // The list stands clear of the label's end (about 290 pixels in the
+    // screen font).
+    g.List(x + 300, y, K_COEFFICIENT, 7, 3, &m->k_mode, simplified ? g.off : g.on);
     if (m->k_mode == 2) {
-        g.Text(x + 360, y, "k");
-        g.Field(x + 380, y, &m->k_free, "%5.2f", Check_Range_0_01_1, simplified ? g.off : g.on);
+        g.Text(x + 400, y, "k");
+        g.Field(x + 420, y, &m->k_free, "%5.2f", Check_Range_0_01_1, simplified ? g.off : g.on);
     } else {
-        g.Text(x + 345, y, "induziert", 0, c.brown);
+        g.Text(x + 395, y, "induziert", 0, c.brown);
     }
     y += L;
 

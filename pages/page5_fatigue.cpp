@@ -100,7 +100,7 @@ void Form_Page5_Fatigue(Section_Model *m, int area, int x, int *y, int line, int
         *y = y0 + L;
         return;
     }
-    g.Box(x + 170, y0, "nur Check (keine Bewehrungserhöhung)", &m->fatigue_check_only);
+    g.Box(x + 180, y0, "nur Check (keine Bewehrungserhöhung)", &m->fatigue_check_only);
     g.Text(x, y0 + L, "Nachweisverfahren");
     g.List(x + 155, y0 + L, METHOD, 16, 2, &m->fatigue_method);
     g.Text(x + 320, y0 + L,

@@ -107,7 +107,7 @@ int _Hot_Left(const Page8 &p, int n)
         g.List(x + 195, y, CURVE, 24, 4, &m->fire_curve);
         y = _Sides(p, y + L);
         g.Text(x, y, "Beflammungsdauer");
-        g.Symbol(x + 175, x + 181, y, "t", "max");
+        g.Symbol(x + 170, x + 176, y, "t", "max"); // the subscript ends before the field
         g.Field(x + 210, y, &f.fire_duration, "%5.0f", nullptr);
         g.Unit(x + 265, y, "min");
         y += L;
