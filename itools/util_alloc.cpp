@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "frame/mem_alloc.h"
-#include "kits/message/standin_msg_print.h"
+#include "kits/message/msg_print.h"
 
 int UTIL_ALLOC_RESERVE = 0;
 

@@ -104,6 +104,21 @@ void Matcat_Obsolete_Steel_Init(Matcat_Steel *record, int old_steel);
 void Matcat_Steel_Init(Matcat_Steel *record, int steel_index);
 void Matcat_Steel_Init_Named(Matcat_Steel *record, int steel_index);
 
+// One record in the current keyword data file (kits/datafile/datafile.h):
+// its structure version (1.2 concrete, 1 steel), then the values. Concrete:
+// name, fck, alpha, eps_c2, eps_cu2, n, lightweight, density, a reserved 0,
+// the switch (from version 1.2; default 1), E (from version 1.1; default
+// Matcat_Ecm of fck, times (density / 2200)^2 for lightweight concrete);
+// eps_c1 and eps_cu1 are not stored. Steel: name, fyk, ftk, eps_uk, Es, a
+// reserved 0. A record without version (its first value is the name, which
+// does not begin with a digit) reads as version 0. After reading, normal-
+// weight concrete has the density 2200. 0 done, 1 failed (also a record
+// newer than this program).
+int Matcat_Concrete_Read(Matcat_Concrete *record);
+int Matcat_Concrete_Write(const Matcat_Concrete *record);
+int Matcat_Steel_Read(Matcat_Steel *record);
+int Matcat_Steel_Write(const Matcat_Steel *record);
+
 // eta_1 = 0.4 + 0.6 density / 2200 (EN 1992-1-1, 11.3.1 (3)).
 double Matcat_Eta1(double density);
 // fctm and fctk,0.05 (EN 1992-1-1 Table 3.1 and 11.3.1), in kN/m2.
