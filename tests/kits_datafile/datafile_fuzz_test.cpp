@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "itools/util_alloc.h"
 #include "kits/datafile/datafile.h"
@@ -76,10 +77,11 @@ std::string Mutate(std::string s, std::mt19937 &random)
 // Reads the sample's structure from bytes as far as it goes.
 void Read_All(const std::string &bytes)
 {
-    std::vector<char> block(bytes.begin(), bytes.end());
-    if (block.empty())
-        block.push_back(' ');
-    FILE *f = fmemopen(block.data(), block.size(), "r");
+    // A block of exactly the file's size (one blank for an empty file).
+    const std::string kept = bytes.empty() ? std::string(" ") : bytes;
+    std::unique_ptr<char[]> block(new char[kept.size()]);
+    std::memcpy(block.get(), kept.data(), kept.size());
+    FILE *f = fmemopen(block.get(), kept.size(), "r");
     ASSERT_NE(f, nullptr);
     if (Datafile_Begin_Read(f, 1.2) == 0) {
         Datafile_Read_Version(1.2);

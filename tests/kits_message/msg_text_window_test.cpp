@@ -81,6 +81,7 @@ TEST_F(MsgTextWindow, ColourEscapeDrawsThreeWordsInTheirColours)
     const std::vector<int32_t> before = Screen();
     Msg_Set_Output_Mode(4);
     Msg_Print("Erst\xCE" "C4 Zweit\xCE" "xDritt");
+    View_Area_Redraw(View_Area_Of(area)); // the labels are the area's items
     Keep_Picture("msg_text_window_colours");
     EXPECT_EQ(Sheet_Text_Colour(), SHEET_TEXT_COLOUR); // the colour came back
     const std::vector<int32_t> after = Screen();
