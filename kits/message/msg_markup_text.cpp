@@ -1,5 +1,5 @@
 // msg_markup_text.cpp - one line of the message printer's text window,
-// drawn piece by piece with its colour and shadow escapes (see msg_print.h).
+// drawn stretch by stretch with its colour and shadow escapes (see msg_print.h).
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -55,7 +55,7 @@ void Msg_Draw_Markup_Text(int x, int y, const char *text)
         else if ((letter == 'B' || letter == 'b') && !segment.empty())
             x += Sheet_Label_Shadow(x, y, segment.c_str(), &activity);
         // A segment not closed, or closed with at most one character behind
-        // it, is the last piece of the line.
+        // it, is the last stretch of the line.
         if (!close || close[1] == '\0' || close[2] == '\0')
             return;
         p = close + 2; // the character behind the closing escape is skipped

@@ -121,7 +121,7 @@ void Msg_List_To_Remarks(FILE *document);
 // ---- Text window ------------------------------------------------------------------------
 
 // Draws one text-window line at (x, y) into the sheet kit's current view
-// area, piece by piece through Sheet_Label (font SHEET_FONT, the current
+// area, stretch by stretch through Sheet_Label (font SHEET_FONT, the current
 // text colour, activity 1). Escapes: the byte 0xCE and a letter; the segment
 // runs to the next 0xCE, behind which one further character is skipped.
 // 'C'/'c': "<colour> <text>", the text (at least two characters) drawn in

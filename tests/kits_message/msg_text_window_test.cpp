@@ -1,6 +1,6 @@
 // Message printer's text window (output mode 4): markup pairs set the font
 // word and the line height; escape segments draw coloured and shadowed
-// pieces, read on the screen picture; damaged escapes never read past the
+// stretches, read on the screen picture; damaged escapes never read past the
 // text's end.
 #include <gtest/gtest.h>
 
