@@ -181,6 +181,46 @@ TEST_F(NumberFields, StatesGiveColourAndActivity)
     EXPECT_DOUBLE_EQ(v, 1.5);
 }
 
+// A field in its own colour: the read-only text is that colour lightened,
+// and the builders' text colour is back afterwards.
+TEST_F(NumberFields, ColouredFieldKeepsTheTextColour)
+{
+    double v = 2.0;
+    int read_only = -1;
+    const int kept = SHEET_TEXT_COLOUR;
+    Sheet_Add_Coloured_Float_Field(10, 20, &v, 8, 2, RED_CI, &read_only);
+    EXPECT_EQ(Items_Of(area, VIEW_ITEM_FLOAT_FIELD).at(0)->colour, Sheet_Lighten_Colour(RED_CI, 40.0));
+    EXPECT_EQ(SHEET_TEXT_COLOUR, kept);
+}
+
+// With full binding tables a factor field shows its value in the stored
+// unit and an int field shows its int, both read-only: nothing can be typed
+// into a copy that is never written back, or into a row whose unit is wrong.
+TEST_F(NumberFields, FullTablesGiveReadOnlyFields)
+{
+    static double values[99];
+    static int ints[99];
+    for (int i = 0; i < 99; ++i) {
+        values[i] = 1.0;
+        ASSERT_EQ(Sheet_Register_Scaled_Value(&values[i], 2.0), 1);
+        ASSERT_NE(Sheet_Bind_Whole_Number(&ints[i]), nullptr);
+    }
+    double fck = 30000.0;
+    int bars = 12;
+    int editable = 1;
+    EXPECT_EQ(Sheet_Add_Factor_Field(10, 20, &fck, 0.001, 8, 2, &editable), 79);
+    EXPECT_EQ(Sheet_Add_Int_Field(10, 50, &bars, 4, &editable), 47);
+    EXPECT_DOUBLE_EQ(fck, 30000.0);
+    auto fields = Items_Of(area, VIEW_ITEM_FLOAT_FIELD);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0]->activity, &SHEET_NEVER_ACTIVE);
+    auto texts = Items_Of(area, VIEW_ITEM_TEXT);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_STREQ(texts[0]->text, "  12");
+    EXPECT_EQ(Items_Of(area, VIEW_ITEM_FILLED_RECT).size(), 2u);
+    EXPECT_EQ(SHEET_LAST_FIELD.activity, -1);
+}
+
 // A read-only field of width 8 at (30, 40): a light-grey box from x 30 to
 // 30 + 8 x 8 + 14 = 108 and from y 27 to 45, 79 x 19 pixels. The area's
 // dotted field frame runs over its left column, so the box is measured as
