@@ -54,7 +54,7 @@ TEST_F(ClassLists, ConcretePickerEntries)
         unsigned options;
         int count;
         const char *first;
-    } cases[] = {{1, 0, 15, "C12/15"}, {0, 0x1, 5, "B15"}, {0, 0x6, 0, nullptr},
+    } cases[] = {{1, 0, 15, "C12/15"}, {0, 0x1, 5, "B15"}, {0, 0, 0, nullptr}, {0, 0x6, 0, nullptr},
                  {1, 0x2, 27, "C12/15"}, {2, 0xC, 17, "C12/15"}};
     for (const Case &c : cases) {
         List_Ptr list(Sheet_Pick_Concrete_Class(c.mode, c.options));
