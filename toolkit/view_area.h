@@ -67,6 +67,7 @@ struct View_Area_Item {
     View_Area_Check_Fct check = nullptr;
     void *user1 = nullptr, *user2 = nullptr, *user3 = nullptr;
     View_Area_Item *next = nullptr;
+    void (*release)(void *) = nullptr; // frees the entries the item owns (16)
 };
 
 enum {
@@ -276,6 +277,10 @@ void View_Area_Set_Text_Field_Length(int slot, int n);
 void View_Area_Set_Field_Note(int slot, const char *text);
 // Kinds 7, 8, 10, 16, 17: check function called after a change by the user.
 void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check);
+// Drop-down list (16): the entry array belongs to the item from now on;
+// `release` is called with it when the item is deleted (area cleared or
+// closed).
+void View_Area_Give_Choice_Entries(int slot, void (*release)(void *));
 // Text box (19): its font.
 void View_Area_Set_Text_Area_Mode(int slot, int font);
 // Deletes the first mark with the key and every item after it; without such

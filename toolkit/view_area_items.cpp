@@ -55,6 +55,8 @@ void Delete_Item(View_Area_Item *item)
     Mem_Free(__FILE__, __LINE__, "view item", item->note);
     if (item->kind == VIEW_ITEM_TEXT_BOX)
         View_Area_Free_Text_Box_State(item->user3);
+    if (item->kind == VIEW_ITEM_CHOICE_LIST && item->release)
+        item->release(item->user1);
     Mem_Free(__FILE__, __LINE__, "view item", item);
 }
 } // namespace
@@ -526,6 +528,12 @@ void View_Area_Set_Field_Note(int slot, const char *text)
         Mem_Free(__FILE__, __LINE__, "view item", it->note);
         it->note = text ? Mem_Strdup(__FILE__, __LINE__, "view item", text) : nullptr;
     }
+}
+
+void View_Area_Give_Choice_Entries(int slot, void (*release)(void *))
+{
+    if (View_Area_Item *it = Last_Of_Kind(slot, {VIEW_ITEM_CHOICE_LIST}))
+        it->release = release;
 }
 
 void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check)

@@ -60,6 +60,16 @@ int Sheet_Register_Scaled_Value(double *value, double factor)
     return 1;
 }
 
+double Sheet_Scaled_Factor(const double *value)
+{
+    const Sheet_Scaled_Table &t = SHEET_SCALED_VALUES;
+    const int level = Sheet_Binding_Level();
+    for (int i = Level_Begin(t, level); value && i < t.total; ++i)
+        if (t.entries[i].value == value)
+            return t.entries[i].factor;
+    return 1.0;
+}
+
 double *Sheet_Bind_Whole_Number(int *target)
 {
     if (!target)

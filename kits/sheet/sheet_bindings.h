@@ -59,6 +59,10 @@ extern int SHEET_POP_WHOLE_NUMBERS;
 // value is not multiplied and is shown in its stored unit).
 int Sheet_Register_Scaled_Value(double *value, double factor);
 
+// The factor a double is shown with in the current level: its registered
+// factor, 1 when it is not registered (it then holds its stored value).
+double Sheet_Scaled_Factor(const double *value);
+
 // Binds an int to an edit copy in the current level. Found: the copy is
 // written back into the int (rounded half away from zero) and its address
 // answered. New: an entry {target, the int as a double} is added. Answers

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "itools/util_alloc.h"
 #include "kits/sheet/sheet_hover.h"
+#include "kits/sheet/sheet_sketch.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/font.h"
 #include "platform/gui/screen.h"
@@ -62,7 +64,10 @@ void Sheet_Reset_Builders()
     SHEET_READONLY_BACKGROUND = -1;
     SHEET_AREA_ENTRY = {0, -1000, -1000, nullptr, nullptr};
     SHEET_LAST_FIELD = {};
+    Util_Free(&SHEET_POLYGON.x);
+    Util_Free(&SHEET_POLYGON.y);
     SHEET_POLYGON = {};
+    Sheet_Reset_Sketch();
 }
 
 // ---- Measuring -------------------------------------------------------------------

@@ -51,12 +51,13 @@ struct Sheet_Last_Field {
 };
 extern Sheet_Last_Field SHEET_LAST_FIELD;
 
-// Point list drawn by Sheet_Draw_Polygon_Box.
-const int SHEET_POLYGON_POINTS = 100;
+// Point list drawn by Sheet_Draw_Polygon_Box, in pixels. The arrays grow
+// (Util_Realloc) to the largest count asked for and stay allocated.
 struct Sheet_Polygon {
-    int count;
-    int x[SHEET_POLYGON_POINTS];
-    int y[SHEET_POLYGON_POINTS];
+    int count;    // points in use
+    int capacity; // points the arrays hold
+    int *x;
+    int *y;
 };
 extern Sheet_Polygon SHEET_POLYGON;
 
@@ -80,7 +81,8 @@ void Sheet_Set_Background(int colour);
 int Sheet_Background();
 void Sheet_Set_Readonly_Background(int colour);
 
-// Puts the builder state back to program start (tests).
+// Puts the builder state back to program start, with the sketch transform
+// (tests).
 void Sheet_Reset_Builders();
 
 // ---- Measuring -----------------------------------------------------------------------

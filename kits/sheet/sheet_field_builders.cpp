@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "kits/sheet/sheet_bindings.h"
 #include "kits/sheet/sheet_builders.h"
+#include "kits/sheet/sheet_number_fields.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/font.h"
 #include "platform/gui/screen.h"
 #include "toolkit/view_area.h"
 
 namespace {
-// Activity handed to the view area: editable only for activity 1.
-int SHEET_ALWAYS_ACTIVE = 1;
-int SHEET_NEVER_ACTIVE = 0;
-
 int Field_Colour(const int *activity)
 {
     const int a = activity ? *activity : 1;
@@ -93,14 +91,16 @@ int _Sheet_Density_Field(int x, int y, double *value, int *activity)
 
 void Sheet_Draw_Polygon_Box(int x0, int y0, int x1, int y1, void *)
 {
-    const int n = std::clamp(SHEET_POLYGON.count, 0, SHEET_POLYGON_POINTS);
-    int x[SHEET_POLYGON_POINTS], y[SHEET_POLYGON_POINTS];
+    const int n = SHEET_POLYGON.x && SHEET_POLYGON.y
+                      ? std::clamp(SHEET_POLYGON.count, 0, SHEET_POLYGON.capacity)
+                      : 0;
+    std::vector<int> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         x[i] = SHEET_POLYGON.x[i] + x0;
         y[i] = SHEET_POLYGON.y[i] + y0;
     }
     pxFgc(SHEET_BACKGROUND);
-    pxFill(n, x, y);
+    pxFill(n, x.data(), y.data());
     pxLine(x0, y0, x1, y1);
 }
 

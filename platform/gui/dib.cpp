@@ -34,15 +34,33 @@ uint16_t U16(const std::vector<uint8_t> &d, size_t at)
     return at + 2 > d.size() ? 0 : uint16_t(d[at] | d[at + 1] << 8);
 }
 
+// True for a name that leaves the folder it is read from: absolute, or with
+// a ".." part.
+bool Climbs_Out(const std::string &path)
+{
+    if (path.empty() || path[0] == '/')
+        return true;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = path.find('/', start);
+        if (path.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
 // The picture file for reading: the name as given (relative to the current
-// folder); a name without a folder that is not there is looked for in the
+// folder); a relative name that is not there (also one with sub-folders,
+// such as "tools/..." beside the program) is looked for in the
 // installation's folders, ZIRU and then DATA, where the desktop ships the
 // pictures of its programs. Null when none is found.
 FILE *Open_Picture(const std::string &path)
 {
     if (FILE *f = std::fopen(path.c_str(), "rb"))
         return f;
-    if (path.empty() || path.find('/') != std::string::npos)
+    if (Climbs_Out(path))
         return nullptr;
     for (const char *folder : {"ZIRU", "DATA"}) {
         const char *dir = ORVGetEnv(folder);

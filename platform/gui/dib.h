@@ -1,9 +1,10 @@
 // dib.h - pictures from device-independent bitmap files (.bmp) on the screen.
 //
 // A picture file is read once and kept (uncompressed BMP of 8, 24 or 32 bits
-// per pixel; backslashes in the name count as folder separators). A name
-// without a folder that is not in the current folder is looked for in the
-// installation's folders ZIRU and then DATA (letter case aside). When the
+// per pixel; backslashes in the name count as folder separators). A relative
+// name (without "..") that is not in the current folder is looked for in
+// the installation's folders ZIRU and then DATA (letter case of the file
+// name aside). When the
 // file is missing or cannot be read, a simple stand-in shape is drawn in its
 // place so that a sheet never stops for a picture: a filled box with a dark
 // frame, whose shade tells the tile of a four-tile button strip (tile

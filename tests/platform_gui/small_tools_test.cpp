@@ -203,9 +203,9 @@ TEST_F(SmallToolsTest, EveryMessageWaitMovesTheQueueOn)
     EXPECT_EQ(hitkey(), -1);
 }
 
-// A picture named without a folder that is not in the current folder comes
-// from the installation's folders (ZIRU before DATA, letter case aside); a
-// name with a folder is taken as it stands.
+// A picture with a relative name that is not in the current folder comes
+// from the installation's folders (ZIRU before DATA, letter case aside),
+// also from a sub-folder there; a name that climbs out ("..") does not.
 TEST_F(SmallToolsTest, BarePictureNameFoundInInstallationFolders)
 {
     Init_Grafik_Mode();
@@ -225,6 +225,11 @@ TEST_F(SmallToolsTest, BarePictureNameFoundInInstallationFolders)
     EXPECT_EQ(pxDrawTransparentDIB("both.bmp", 51, 50, 51, 50, 210, -1, 0, 0, 0), 0);
     EXPECT_EQ(Platform_Screen_Pixel(51, 50), 0xFF0000);
     EXPECT_EQ(pxDrawTransparentDIB(("sub/" + shipped).c_str(), 52, 50, 53, 51, 210, -1, 0, 0, 0), -1);
+    ASSERT_EQ(std::system(("mkdir -p '" + data + "/tools'").c_str()), 0);
+    Write_Test_Bmp(data + "/tools/sketch.bmp", 1, 1, {0x123456});
+    EXPECT_EQ(pxDrawTransparentDIB("tools\\sketch.bmp", 54, 50, 54, 50, 210, -1, 0, 0, 0), 0);
+    EXPECT_EQ(Platform_Screen_Pixel(54, 50), 0x123456);
+    EXPECT_EQ(pxDrawTransparentDIB("../data/tools/sketch.bmp", 55, 50, 55, 50, 210, -1, 0, 0, 0), -1);
     old_ziru ? setenv("ZIRU", saved_ziru.c_str(), 1) : unsetenv("ZIRU");
     old_data ? setenv("DATA", saved_data.c_str(), 1) : unsetenv("DATA");
     EXPECT_EQ(std::system(("rm -rf '" + base + "'").c_str()), 0);
