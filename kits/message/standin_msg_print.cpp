@@ -24,3 +24,8 @@ int Msg_Print(const char *format, ...)
     }
     return 1;
 }
+
+int Msg_Set_Output_Mode(int mode)
+{
+    return mode;
+}

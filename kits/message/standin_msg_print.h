@@ -9,3 +9,7 @@
 // message box; in refresh mode, which has no window, it goes to standard
 // error. Returns 1 (something was done).
 int Msg_Print(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Chooses the output mode of Msg_Print and returns it; only mode 0, the
+// message box, is served, whatever the mode.
+int Msg_Set_Output_Mode(int mode);
