@@ -60,8 +60,9 @@ void _Centre_Line(double xa, double xb, double y)
     Oliplot_Line(xa, y, xb, y);
 }
 
-// Hexagon of radius r about (x, y): corners at 30 degrees below the
-// horizontal, bottom, and on round (0.433 = cos 30 / 2 of the size).
+// Hexagon about (x, y), outer (radius s/2) or inner (radius s/4), corners
+// in the order right-below, bottom, left-below, left-above, top,
+// right-above (0.433 s = s/2 cos 30 degrees).
 void _Hexagon(double x, double y, double s, bool inner, double hx[6], double hy[6])
 {
     const double a = inner ? 0.216 * s : 0.433 * s;
