@@ -72,7 +72,7 @@ void _Point_Label(double x, double y, int type, const char *label)
     Oliplot_Text_Box_Printf(x, y, type, 4, "%s", label);
 }
 
-// Shared part of the varying line loads: the stations of P1-P2 and the
+// Common body of the varying line loads: the stations of P1-P2 and the
 // tail of each arrow from its value. kind 0: load in x, 1: in y, 2: normal.
 void _Line_Load(int kind, double x1, double y1, double x2, double y2, double v1, double v2)
 {

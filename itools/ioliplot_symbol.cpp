@@ -9,7 +9,7 @@
 #include "itools/utilx_print.h"
 
 namespace {
-// Plot filling f of the next part (only while a plot file is open).
+// Plot filling f of the next shape (only while a plot file is open).
 void _Plot_Filling(int f)
 {
     if (!OLIPLOT_PLOT_FILE)
