@@ -224,6 +224,13 @@ void Oliplot_Fill_Rectangle(double x1, double y1, double x2, double y2)
 {
     _Bbox_Add(x1, y1);
     _Bbox_Add(x2, y2);
+    Oliplot_Fill_Rectangle_Record(&x1, &y1, &x2, &y2);
+    Oliplot_Plot_Rectangle_Entity(x1, y1, x2, y2);
+}
+
+void Oliplot_Fill_Rectangle_Record(double *px1, double *py1, double *px2, double *py2)
+{
+    double x1 = *px1, y1 = *py1, x2 = *px2, y2 = *py2;
     _Rotate(x1, y1);
     _Rotate(x2, y2);
     // Corner order by the window directions; equal values stay.
@@ -248,7 +255,7 @@ void Oliplot_Fill_Rectangle(double x1, double y1, double x2, double y2)
     } else {
         Fprintf_Optional(OLIPLOT_STREAM, " 24  %lf %lf %lf %lf\n", v[0], v[1], v[2], v[3]);
     }
-    Oliplot_Plot_Rectangle_Entity(x1, y1, x2, y2);
+    *px1 = x1, *py1 = y1, *px2 = x2, *py2 = y2;
 }
 
 void Oliplot_Area(int n, double x[], double y[])

@@ -99,6 +99,10 @@ void Oliplot_Line(double x1, double y1, double x2, double y2);
 void Oliplot_Line_Relative(double x1, double y1, double x2, double y2, double ox, double oy);
 void Oliplot_Rectangle(double x1, double y1, double x2, double y2);
 void Oliplot_Fill_Rectangle(double x1, double y1, double x2, double y2);
+// The record " 24" of Oliplot_Fill_Rectangle alone (no bounding box, no
+// plot entity); the corners become rotated and ordered by the window
+// directions, unscaled.
+void Oliplot_Fill_Rectangle_Record(double *x1, double *y1, double *x2, double *y2);
 // Filled polygon of n >= 1 points; the arrays are rotated in place and back.
 void Oliplot_Area(int n, double x[], double y[]);
 // The record " 18 n x y ... \n" of n points already rotated (scaled here);
