@@ -7,7 +7,7 @@
 #include "pages/load_table.h"
 #include "pages/page1_coord_table.h"
 #include "pages/page8_fire.h"
-#include "pages/standin_list_tables.h"
+#include "pages/page9_bar_tables.h"
 
 int FORM_FILLED = 0;
 int FORM_INITIALISED = 0;
