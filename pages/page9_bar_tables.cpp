@@ -266,6 +266,14 @@ void Bar_Group_Table_Store(Section_Model *m)
     PAGE9_TABLES[3] = -1;
 }
 
+void Bar_Table_Discard(int t)
+{
+    if (t < 0 || t > 3 || PAGE9_TABLES[t] < 0)
+        return;
+    List_Table_Free(PAGE9_TABLES[t]);
+    PAGE9_TABLES[t] = -1;
+}
+
 int Page9_Tables_Event(Section_Model *)
 {
     for (int t = 0; t < 4; ++t) {
@@ -280,7 +288,7 @@ int Page9_Tables_Event(Section_Model *)
             // the last row afterwards).
             for (void *p = List_Table_First_Row(h); p; p = List_Table_Next_Row(h)) {
             }
-            return t < 3 ? -1 : 1;
+            return t < 3 || List_Table_Row_Count(h) == 0 ? -1 : 1;
         }
     }
     return 0;

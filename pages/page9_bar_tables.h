@@ -74,6 +74,9 @@ void Bar_Table_Store(Section_Model *model, int t);
 // Stores the group table (row k: bar count and diameter index of [k][0],
 // row count [0] = number of rows) and frees it; nothing when closed.
 void Bar_Group_Table_Store(Section_Model *model);
+// Frees table t (0 to 3) without storing it: the tables of the design mode
+// that is not current (their edits were stored after each event).
+void Bar_Table_Discard(int t);
 // Hands a page-area event to the open tables 0, 1, 2, 3 in this order.
 // Answers 2 after a row was deleted, duplicated or appended; -1 (a bar
 // table) or 1 (the group table) when a table took the event otherwise; 0

@@ -167,6 +167,23 @@ TEST_F(Page9, SwitchingDesignModesKeepsCountsWithinTheirTables)
     }
 }
 
+// A bar table left open while the mode changes on another page is dropped
+// by the form transfer, not stored into the groups' counts.
+TEST_F(Page9, TableOfTheOtherModeIsDropped)
+{
+    m->choice_rows[0] = 2;
+    m->choice_bars[0][0] = 4;
+    m->choice_bars[1][0] = 2;
+    Show(Form_Page9_Reinforcement);
+    static_cast<Bar_Table_Row *>(List_Table_First_Row(PAGE9_TABLES[0]))->bars = 9;
+    m->uniaxial = 0;
+    Form_To_Model(m.get());
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(PAGE9_TABLES[t], -1);
+    EXPECT_EQ(m->choice_bars[0][0], 4) << "not the 9 of the dropped table";
+    EXPECT_EQ(m->choice_rows[0], 2);
+}
+
 TEST_F(Page9, CheckOnlyOptionShowsOnlyTheRefusal)
 {
     m->check_crack = 1;
