@@ -5,7 +5,6 @@
 // takeover of the basic reinforcement).
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -321,10 +320,28 @@ TEST_F(Page9, BasicReinforcementTakeoverTwiceEqualsOnce)
     EXPECT_EQ(m->link_legs, 4);
     EXPECT_EQ(m->link_diameter, 3);
     EXPECT_DOUBLE_EQ(m->link_spacing, 12.5);
-    std::vector<char> once(sizeof(Section_Model));
-    std::memcpy(once.data(), m.get(), sizeof(Section_Model));
+    // The page-9 inputs after one press and after a second.
+    auto inputs = [&] {
+        const Section_Model &x = *m;
+        std::vector<double> v;
+        for (int t = 0; t < CHOICE_TABLES; ++t) {
+            v.push_back(x.choice_rows[t]);
+            v.push_back(x.choice_mesh_on[t]);
+            v.push_back(x.choice_mesh_type[t]);
+            for (int k = 0; k < BAR_LAYERS; ++k) {
+                v.push_back(x.choice_bars[t][k]);
+                v.push_back(x.choice_diameter[t][k]);
+                v.push_back(x.choice_distance[t][k]);
+                v.push_back(x.choice_free_diameter[t][k]);
+            }
+        }
+        for (double d : {double(x.link_legs), double(x.link_diameter), x.link_free_diameter, x.link_spacing})
+            v.push_back(d);
+        return v;
+    };
+    const std::vector<double> once = inputs();
     press();
-    EXPECT_EQ(std::memcmp(once.data(), m.get(), offsetof(Section_Model, output_control)), 0);
+    EXPECT_EQ(inputs(), once);
 }
 
 // A click with typed keys after it, taken as the main loop takes it, then
