@@ -310,6 +310,7 @@ int _Flange(const Page9 &p, int y)
     y += 4;
     g.Text(x + 20, y, "Querbewehrung im Gurt");
     g.Small(x + 20, y + 14, "Abstand = 0: keine Bewehrung");
+    y += g.line + 8;
     bool free_row = false;
     for (int i = 0; i < 2; ++i) {
         if ((i == 0 && !top) || (i == 1 && !bottom))

@@ -65,13 +65,16 @@ int Text_Ink(const std::string &text, uint32_t rgb)
 {
     const View_Area_Item *it = Item_Of(text);
     if (!it)
+        it = Item_Of(text, VIEW_ITEM_CHECK_BOX);
+    if (!it)
         return 0;
     int sx = 0, sy = 0;
     To_Screen(it->x, it->y, &sx, &sy);
     return Ink(sx, sy - 14, sx + 80, sy + 3, rgb);
 }
 
-// Dark ink (the captions) in the 25 pixels above a table's first row.
+// Dark ink (the captions: every channel below 100) in the 25 pixels above
+// a table's first row.
 int Head_Ink(int table)
 {
     const List_Table *t = List_Table_Of(table);
@@ -80,7 +83,13 @@ int Head_Ink(int table)
     int sx0 = 0, sy0 = 0, sx1 = 0, sy1 = 0;
     To_Screen(t->x, t->y - 28, &sx0, &sy0);
     To_Screen(t->right - 50, t->y - 4, &sx1, &sy1);
-    return Ink(sx0, sy0, sx1, sy1, 0x000000);
+    int n = 0;
+    for (int y = sy0; y <= sy1; ++y)
+        for (int x = sx0; x <= sx1; ++x) {
+            const uint32_t c = uint32_t(Platform_Screen_Pixel(x, y));
+            n += ((c >> 16) & 255) < 100 && ((c >> 8) & 255) < 100 && (c & 255) < 100;
+        }
+    return n;
 }
 
 // A click on an item of the page area, at (dx, dy) from its anchor, with
