@@ -219,6 +219,21 @@ TEST_F(Float_Tools, EdgeDistanceNeedsItsRecord)
     EXPECT_NEAR(EDGE_DISTANCE_OWN.nom_c, 3.5, 1e-12);
 }
 
+TEST_F(Float_Tools, RunningNeedsAnInstalledMenuAndAnEntry)
+{
+    double field = 7.0;
+    GET_FLOAT_EXTERN_MODE = 1;
+    EXPECT_EQ(Float_Menu_Run(0, &field), 0); // none installed
+    EXPECT_EQ(GET_FLOAT_EXTERN_MODE, 0);
+    Set_Prop_Sheet_Float_Menue(Page_Float_Menu(4));
+    EXPECT_EQ(Float_Menu_Run(-1, &field), 0);
+    EXPECT_EQ(Float_Menu_Run(3, &field), 0); // menu 4 has three entries
+    EXPECT_DOUBLE_EQ(field, 7.0);
+    EXPECT_EQ(Page_Float_Menu(0), nullptr);
+    EXPECT_EQ(Page_Float_Menu(8), nullptr);
+    EXPECT_EQ(Platform_Pending_Events(), 0);
+}
+
 TEST_F(Float_Tools, NumberStoreAndCalculator)
 {
     for (int i = 0; i < NUMBER_STORAGE_SIZE; ++i)
