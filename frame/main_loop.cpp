@@ -25,7 +25,7 @@
 #include "pages/form_transfer.h"
 #include "pages/load_table_import.h"
 #include "pages/page1_coord_table.h"
-#include "pages/standin_list_tables.h"
+#include "pages/page9_bar_tables.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/dib.h"
 #include "platform/gui/drawing_state.h"

@@ -7,7 +7,7 @@
 #include "pages/load_table.h"
 #include "pages/page1_coord_table.h"
 #include "pages/page8_fire.h"
-#include "pages/standin_list_tables.h"
+#include "pages/page9_bar_tables.h"
 
 int FORM_FILLED = 0;
 int FORM_INITIALISED = 0;
@@ -299,11 +299,17 @@ int Form_To_Model(Section_Model *m)
     // The list tables, in this order.
     Page1_Coord_Table_Store(m);
     Load_Tables_Store_All(m);
+    // Tables of the other design mode (left open when the mode changed on
+    // another page) are dropped, so that they never write into the counts
+    // the two modes share.
     if (m->uniaxial) {
         for (int t = 0; t < CHOICE_TABLES; ++t)
             Bar_Table_Store(m, t);
+        Bar_Table_Discard(3);
     } else {
         Bar_Group_Table_Store(m);
+        for (int t = 0; t < CHOICE_TABLES; ++t)
+            Bar_Table_Discard(t);
     }
     return 1;
 }

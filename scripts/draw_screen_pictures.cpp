@@ -1330,6 +1330,33 @@ bool Write_Coord_Pictures(const std::string &folder)
            Write_Bmp_8(Draw_Ring_Sketch(), folder + "/MRAQ115I.bmp");
 }
 
+// The heads of the bar tables and the group table of page 9 (100 px high,
+// white above the captions, which stand over the fields of the rows):
+//   ec2_quer1i.bmp  186 x 100: count mode: n, diameter
+//   ec2_quer1j.bmp  200 x 100: spacing mode: diameter, spacing s
+//   ec2_quer1m.bmp   50 x 100: the free diameter
+//   ec2_quer1g.bmp  245 x 100: group, n, diameter, provided A_s
+//   ec2_quer1h.bmp   85 x 100: required A_s
+//   ec2_quer1l.bmp   66 x 100: axis distance of the chosen bars
+//   ec2_quer1k.bmp  155 x 100: the same and the axis distance of the design
+bool Write_Choice_Pictures(const std::string &folder)
+{
+    return Write_Bmp_8(Draw_Coord_Head(186, {{53, "n", nullptr, nullptr}, {120, "Ø", nullptr, "[mm]"}}),
+                       folder + "/ec2_quer1i.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(200, {{55, "Ø", nullptr, "[mm]"}, {130, "s", nullptr, "[cm]"}}),
+                       folder + "/ec2_quer1j.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(50, {{0, "Ø", "frei", "[mm]"}}), folder + "/ec2_quer1m.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(245, {{-6, "Grp", nullptr, nullptr},
+                                             {38, "n", nullptr, nullptr},
+                                             {100, "Ø", nullptr, "[mm]"},
+                                             {176, "A", "s,vorh", "[cm²]"}}),
+                       folder + "/ec2_quer1g.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(85, {{22, "A", "s,erf", "[cm²]"}}), folder + "/ec2_quer1h.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(66, {{4, "d", "1,erf", "[cm]"}}), folder + "/ec2_quer1l.bmp") &&
+           Write_Bmp_8(Draw_Coord_Head(155, {{4, "d", "1,erf", "[cm]"}, {92, "d", "1,vorh", "[cm]"}}),
+                       folder + "/ec2_quer1k.bmp");
+}
+
 bool Write_Page_Pictures(const std::string &folder)
 {
     bool ok = Write_Bmp_8(Draw_Force_Table_Head(), folder + "/EC2_bemlasten0.bmp") &&
@@ -1346,7 +1373,7 @@ bool Write_Page_Pictures(const std::string &folder)
         ok = ok && Write_Bmp_8(Draw_Flange_Sketch(type), folder + "/ec2_gurt" + std::to_string(type) + ".bmp");
     for (int type = 0; type < 4; ++type)
         ok = ok && Write_Bmp_8(Draw_Joint_Sketch(type), folder + "/ec2_fuge" + std::to_string(type) + ".bmp");
-    return ok && Write_Coord_Pictures(folder);
+    return ok && Write_Coord_Pictures(folder) && Write_Choice_Pictures(folder);
 }
 
 int main(int argc, char **argv)

@@ -40,7 +40,8 @@ int Differing(const Vev_Image &p, int x0, int y0, int w, int h, const Vev_Image 
 // The pages draw the pictures unscaled only at these sizes: the table head
 // over x..x + 925, the unit captions over x..x + 890, the sign convention
 // 380 square, the flange and joint sketches 160 wide and 105 high (the
-// I-section 125), the frame mark 55 x 19 on page 1.
+// I-section 125), the frame mark 55 x 19 on page 1, the heads of the bar
+// tables and the group table of page 9 100 high over their columns.
 TEST(PagePictures, SizesWherePagesPlaceThem)
 {
     struct Case {
@@ -52,7 +53,9 @@ TEST(PagePictures, SizesWherePagesPlaceThem)
         {"EC2_bemlasten0_3p.bmp", 890, 65}, {"EC2_bemlasten0_pic.bmp", 380, 380}, {"RodO7.bmp", 55, 19},
         {"ec2_gurt0.bmp", 160, 105},        {"ec2_gurt1.bmp", 160, 105},       {"ec2_gurt2.bmp", 160, 125},
         {"ec2_fuge0.bmp", 160, 105},        {"ec2_fuge1.bmp", 160, 105},       {"ec2_fuge2.bmp", 160, 105},
-        {"ec2_fuge3.bmp", 160, 105},
+        {"ec2_fuge3.bmp", 160, 105},        {"ec2_quer1i.bmp", 186, 100},      {"ec2_quer1j.bmp", 200, 100},
+        {"ec2_quer1m.bmp", 50, 100},        {"ec2_quer1g.bmp", 245, 100},      {"ec2_quer1h.bmp", 85, 100},
+        {"ec2_quer1l.bmp", 66, 100},        {"ec2_quer1k.bmp", 155, 100},
     };
     for (const Case &c : cases) {
         Vev_Image p = Shipped(c.leaf);
