@@ -105,7 +105,8 @@ struct Sheet {
         Nad_Sheet_Text(area, 67, top, "Faktor f zur Modifizierung", NAD_FONT_SMALL);
         View_Area_Add_Check_Box(area, 62, top + 17, "", NAD_FONT_NORMAL, c.black, &b->f_modification_applied,
                                 &EDITABLE);
-        Nad_Sheet_Symbol(area, 67, top + 17, "von ╝      ansetzen", "LT", 94);
+        Nad_Sheet_Text(area, 67, top + 17, "von ╝      ansetzen");
+        Nad_Sheet_Symbol(area, Nad_Sheet_After(67, "von ╝"), top + 17, nullptr, "LT", Nad_Sheet_After(67, "von ╝"));
 
         Row2(30, "6.3.2.3", "Biegedrillknicken gewalzter oder", "gleichartig geschweißter Querschnitte");
         top = Row(18, "(1)", nullptr, "Schlankheitsgrad Gl. (6.57)");
@@ -116,19 +117,19 @@ struct Sheet {
 
         top = Row(18, "(2)", nullptr, "Abminderungsfaktor ╝");
         View_Area_Add_Check_Box(area, 67, top, "Faktor f vorgeben", NAD_FONT_SMALL, c.black, &b->f_given, &EDITABLE);
-        Nad_Sheet_Text(area, 309, top + 2, "LT", NAD_FONT_SMALL);
+        Nad_Sheet_Text(area, Nad_Sheet_After(206, "Abminderungsfaktor ╝", NAD_FONT_SMALL), top + 2, "LT", NAD_FONT_SMALL);
         top = Row(18, nullptr, "f", nullptr);
         Field(136, top, &b->f_factor, "%5.3f", &F_ACTIVE);
 
         top = Row(36, "(2)", nullptr, "Abminderungsfaktor ╝");
-        Nad_Sheet_Text(area, 309, top + 2, "LT", NAD_FONT_SMALL);
+        Nad_Sheet_Text(area, Nad_Sheet_After(206, "Abminderungsfaktor ╝", NAD_FONT_SMALL), top + 2, "LT", NAD_FONT_SMALL);
         Nad_Sheet_Text(area, 206, top + 17, "Korrekturbeiwert k", NAD_FONT_SMALL);
-        Nad_Sheet_Text(area, 294, top + 19, "c", NAD_FONT_SMALL);
+        Nad_Sheet_Text(area, Nad_Sheet_After(206, "Korrekturbeiwert k", NAD_FONT_SMALL), top + 19, "c", NAD_FONT_SMALL);
         View_Area_Add_Radio(area, 67, top, "aus Tabelle 6.6", NAD_FONT_SMALL, c.black, 1, &b->kc_from_table,
                             &KC_RADIO_ACTIVE);
         View_Area_Add_Radio(area, 67, top + 17, "k   vorgeben", NAD_FONT_SMALL, c.black, 0, &b->kc_from_table,
                             &KC_RADIO_ACTIVE);
-        View_Area_Add_Text(area, 73, top + 19, "c", NAD_FONT_SMALL, KC_RADIO_ACTIVE ? c.black : c.grey, 0);
+        View_Area_Add_Text(area, Nad_Sheet_After(67, "k", NAD_FONT_SMALL), top + 19, "c", NAD_FONT_SMALL, KC_RADIO_ACTIVE ? c.black : c.grey, 0);
         top = Row(18, nullptr, nullptr, nullptr);
         Nad_Sheet_Symbol(area, 67, top, "k", "c", 75);
         Field(136, top, &b->kc_value, "%5.3f", &KC_ACTIVE);

@@ -14,13 +14,14 @@ const int *const R = NAD_EC5_RULE_SHOWN;
 // An option's text: `on` when the option is set, else `off`.
 const char *Choice(int option, const char *on, const char *off) { return option != 0 ? on : off; }
 
-// The body of a k_cr table: the set's values (kcr_national 1, lines led by
-// `lead`) or the German annex's formulas. Answers the last write's result.
-int Crack_Lines(FILE *f, const Nad_Ec5_Params &p, const char *lead)
+// The body of a k_cr table: the set's values (kcr_national 1) or the German
+// annex's formulas. Every line starts with a blank, as the list's table
+// lines do. Answers the last write's result.
+int Crack_Lines(FILE *f, const Nad_Ec5_Params &p)
 {
     if (p.kcr_national == 1) {
-        std::fprintf(f, "%sk╬\\cr╬r = %.2f   für Voll- und Brettschichtholz\n", lead, p.kcr_solid_glulam);
-        return std::fprintf(f, "%sk╬\\cr╬r = %.2f   sonst                         \n", lead, p.kcr_other);
+        std::fprintf(f, " k╬\\cr╬r = %.2f   für Voll- und Brettschichtholz\n", p.kcr_solid_glulam);
+        return std::fprintf(f, " k╬\\cr╬r = %.2f   sonst                         \n", p.kcr_other);
     }
     std::fprintf(f, " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n");
     std::fprintf(f, " k╬\\cr╬r = 0.67       für Laubholz\n");
@@ -28,14 +29,14 @@ int Crack_Lines(FILE *f, const Nad_Ec5_Params &p, const char *lead)
     return std::fprintf(f, " k╬\\cr╬r = 1.0        sonst\n");
 }
 
-int Crack_Table(FILE *f, const Nad_Ec5_Params &p, const char *lead)
+int Crack_Table(FILE *f, const Nad_Ec5_Params &p)
 {
     std::fprintf(f, "#SHOWTABLE\n0 1 2\n");
     std::fprintf(f, " Rissfaktor\n");
     std::fprintf(f, " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n");
     std::fprintf(f, " bei der Ermittlung der Schubspannungen aus Querkraft\n");
     std::fprintf(f, "0 0 -1 -1 0\n");
-    Crack_Lines(f, p, lead);
+    Crack_Lines(f, p);
     return std::fprintf(f, "#END_OF_TEXT\n");
 }
 
@@ -82,13 +83,14 @@ void Section_Tables(FILE *f, const Nad_Ec5_Params &p)
         std::fprintf(f, " w╬\\fin╬r          l/%3.0f    l/%3.0f\n", p.w_fin_limit[0], p.w_fin_limit[1]);
         std::fprintf(f, " w╬\\net,fin╬r      l/%3.0f    l/%3.0f\n", p.w_net_fin_limit[0], p.w_net_fin_limit[1]);
         std::fprintf(f, "#END_OF_TEXT\n");
-        if (R[0]) {
+        // The tables that follow take the whole width again, below the
+        // right column: 6.2 cm higher (beside it) their wide lines ran
+        // into its tables.
+        if (R[0])
             VEV_setMarginsCM(f, 1, 0, 0);
-            VEV_setYPositionCM(f, 1, -6.2);
-        }
     }
     if (R[5])
-        Crack_Table(f, p, "");
+        Crack_Table(f, p);
     if (R[8]) {
         std::fprintf(f, "#SHOWTABLE\n0 2 0\n");
         std::fprintf(f, " Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n");
@@ -205,13 +207,13 @@ int Nad_Ec5_Print(FILE *f)
         std::fprintf(f, "\n");
         std::fprintf(f, "#END_OF_TEXT\n");
         if (!R[5])
-            Crack_Table(f, p, "");
+            Crack_Table(f, p);
         std::fprintf(f, "\n");
     } else {
         std::fprintf(f, "\n");
         std::fprintf(f, "\n");
         std::fprintf(f, "#END_OF_TEXT\n");
-        Crack_Table(f, p, " ");
+        Crack_Table(f, p);
     }
     std::fprintf(f, "\n");
     return std::fprintf(f, "#END_OF_TEXT\n");

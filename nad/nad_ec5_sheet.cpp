@@ -154,21 +154,28 @@ struct Sheet {
         Nad_Sheet_Symbol(area, 67, y, "└", "M", 75);
         View_Area_Add_Float_Field(area, 136, y, value, "%5.2f", 0, black, &EDITABLE);
     }
-    // A clause row and the option row below it.
+    // An option's text in the symbol column (small font) and its check box.
+    void Option_Box(int y, const char *text, int *option) const
+    {
+        Nad_Sheet_Text(area, 67, y, text, NAD_FONT_SMALL);
+        View_Area_Add_Check_Box(area, 62, y, "", NAD_FONT_NORMAL, black, option, &EDITABLE);
+    }
+    // A clause row with the explanation and the option row below it (with
+    // a second explanation line, if any).
     void Option(int y, const char *clause, const char *sub_clause, const char *text, const char *explanation,
                 const char *sub_explanation, int *option) const
     {
         Row(y, 23, clause, nullptr, explanation);
-        Row(y + 23, 18, sub_clause, text, sub_explanation);
-        View_Area_Add_Check_Box(area, 62, y + 23, "", NAD_FONT_NORMAL, black, option, &EDITABLE);
+        Row(y + 23, 18, sub_clause, nullptr, sub_explanation);
+        Option_Box(y + 23, text, option);
     }
 
     void Clause_Table(int c) const
     {
         Nad_Sheet_Column_Header(area, c + 15);
         Row(c + 75, 23, "2.3.1.2", nullptr, "Zuordnung von Einwirkungen zu");
-        Row(c + 98, 23, "(2)P", "Tabelle NA.1 anwenden", "Klassen der Lasteinwirkungsdauer");
-        View_Area_Add_Check_Box(area, 62, c + 98, "", NAD_FONT_NORMAL, black, &p->opt_table_na1, &EDITABLE);
+        Row(c + 98, 23, "(2)P", nullptr, "Klassen der Lasteinwirkungsdauer");
+        Option_Box(c + 98, "Tabelle NA.1 anwenden", &p->opt_table_na1);
         Row(c + 121, 23, "2.4.1", nullptr, "Teilsicherheitsbeiwerte");
         Gamma(c + 144, &p->gamma_m_solid, "Vollholz", "Tab. 2.3");
         struct Named {
@@ -205,11 +212,11 @@ struct Sheet {
                                     &NAD_EC5_KCR_CHECK, &EDITABLE);
             View_Area_Set_Field_Check(area, Nad_Ec5_Kcr_Changed);
             Nad_Sheet_Text(area, 67, c + 547, "k");
-            Option(c + 565, "8.5.3", "(2)", "Gewindestangen nach NA-DE", nullptr, "Gewindestangen zulassen",
+            Option(c + 565, "8.5.3", "(2)", "Gewindestangen nach NA-DE", "Gewindestangen zulassen", nullptr,
                    &p->opt_threaded_rods);
-            Option(c + 606, "6.3.3", "(7)", "Biegedrillknicken nach NA-DE", nullptr, "Biegedrillknicknachweis",
+            Option(c + 606, "6.3.3", "(7)", "Biegedrillknicken nach NA-DE", "Biegedrillknicknachweis", nullptr,
                    &p->opt_national_methods);
-            Option(c + 647, "8.2.4", "(1)", "Vereinfachtes Verfahren nach NA-DE", nullptr, "Verbindungsmittel",
+            Option(c + 647, "8.2.4", "(1)", "Vereinfachtes Verfahren nach NA-DE", "Verbindungsmittel", nullptr,
                    &p->opt_simplified_fasteners);
             Row(c + 688, 23, "9.2.4.2", nullptr, "Wandscheiben Verfahren A");
             struct Wall {
@@ -222,8 +229,8 @@ struct Sheet {
                                    {"NA.8.6 (NA.7) anwenden", "Bohrloch Stahlteil", &p->opt_hole_oversize}};
             for (int k = 0; k < 4; ++k) {
                 const int y = c + 711 + 23 * k;
-                Row(y, 23, nullptr, walls[k].text, walls[k].explanation);
-                View_Area_Add_Check_Box(area, 62, y, "", NAD_FONT_NORMAL, black, walls[k].option, &EDITABLE);
+                Row(y, 23, nullptr, nullptr, walls[k].explanation);
+                Option_Box(y, walls[k].text, walls[k].option);
             }
         } else {
             Row(c + 360, 23, "6.1.7", nullptr, "GZT: Schub");

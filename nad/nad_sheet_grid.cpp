@@ -81,3 +81,8 @@ void Nad_Sheet_Text(int area, int x, int y, const char *text, int font)
     if (text && *text)
         View_Area_Add_Text(area, x, y, text, font, Nad_Sheet_Colours_Get().black, 0);
 }
+
+int Nad_Sheet_After(int x, const char *text, int font)
+{
+    return x + View_Area_Text_Width(font, text) + 1;
+}

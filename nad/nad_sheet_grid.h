@@ -52,5 +52,8 @@ void Nad_Sheet_More_Lines(int area, int x, int y, const char *const *lines, int 
 void Nad_Sheet_Symbol(int area, int x, int y, const char *letter, const char *sub, int sub_x = -1,
                       int colour = -1);
 
+// x + the width of `text` in `font`: where a subscript after it starts.
+int Nad_Sheet_After(int x, const char *text, int font = NAD_FONT_NORMAL);
+
 // Plain text at (x, y) in `font`, black.
 void Nad_Sheet_Text(int area, int x, int y, const char *text, int font = NAD_FONT_NORMAL);

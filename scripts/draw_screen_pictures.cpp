@@ -945,25 +945,18 @@ struct Ec5_Tiles {
         const char *const rows[3] = {"w_inst", "w_fin", "w_net,fin"};
         for (int i = 0; i < 3; ++i) {
             T(4, 55 + 21 * i, rows[i]);
-            T(74, 55 + 21 * i, "l /");
-            T(138, 55 + 21 * i, "l /");
+            T(66, 55 + 21 * i, "l /");
+            T(130, 55 + 21 * i, "l /");
         }
     }
     void Gamma_M()
     {
         Tile(418, 368, 123, "Teilsicherheitsbeiwerte γM (Tab. 2.3)");
-        T(4, 24, "Bemessungssituation", 9, true);
-        T(120, 24, "Holzart", 9, true);
-        T(185, 24, "γM", 9, true);
-        Rule(4, 28, 240);
-        T(4, 36, "ständig und");
-        T(120, 36, "Vollholz");
-        T(4, 48, "vorübergehend", 10, false);
-        T(120, 58, "Brettschichtholz");
+        T(4, 36, "ständig/vorübergehend: Vollholz");
+        T(4, 58, "ständig/vorübergehend: BSH");
         T(8, 80, "Holzwerkstoffe und Verbindungen:", 9, false, MID);
         T(8, 92, "siehe EN 1995-1-1 (Eurocode 5, Grundnorm)", 9, false, MID);
-        T(4, 112, "außergewöhnlich");
-        T(120, 112, "alle Arten");
+        T(4, 112, "außergewöhnlich: alle Arten");
     }
     void Crack()
     {
@@ -993,12 +986,9 @@ struct Ec5_Tiles {
     void Fire()
     {
         Tile(832, 376, 112, "γM im Brandfall (DIN EN 1995-1-2)");
-        T(4, 24, "Bemessungssituation", 9, true);
-        T(120, 24, "Holzart", 9, true);
-        T(185, 24, "γM,fi", 9, true);
-        Rule(4, 28, 240);
-        T(4, 35, "Brandschutz");
-        T(120, 35, "alle Arten");
+        T(4, 35, "Brandschutz: alle Arten");
+        T(8, 60, "für die Bemessung im Brandfall nach", 9, false, MID);
+        T(8, 72, "DIN EN 1995-1-2, 2.3 (γM,fi)", 9, false, MID);
     }
     void Torsion()
     {

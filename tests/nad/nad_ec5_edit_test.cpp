@@ -192,8 +192,8 @@ TEST_F(Nad_Ec5_Edit_Test, PrintedKcrFollowsTheChoice)
     p.kcr_other = 0.90;
     std::string text = Captured_Print(Nad_Ec5_Print);
     Keep_List("nad_ec5_print", text);
-    EXPECT_TRUE(Has(text, "0 0 -1 -1 0\nk╬\\cr╬r = 0.50   für Voll- und Brettschichtholz\n"
-                          "k╬\\cr╬r = 0.90   sonst                         \n#END_OF_TEXT\n"));
+    EXPECT_TRUE(Has(text, "0 0 -1 -1 0\n k╬\\cr╬r = 0.50   für Voll- und Brettschichtholz\n"
+                          " k╬\\cr╬r = 0.90   sonst                         \n#END_OF_TEXT\n"));
     EXPECT_FALSE(Has(text, "0.67   für"));
     p.kcr_national = 0;
     text = Captured_Print(Nad_Ec5_Print);
@@ -230,7 +230,7 @@ TEST_F(Nad_Ec5_Edit_Test, PrintedKcrWithTheSectionHidden)
     EXPECT_EQ(Count(text, GERMAN_KCR), 1);
     p.kcr_national = 1;
     text = Captured_Print(Nad_Ec5_Print);
-    EXPECT_TRUE(Has(text, "k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n"));
+    EXPECT_TRUE(Has(text, " k╬\\cr╬r = 0.67   für Voll- und Brettschichtholz\n"));
     EXPECT_EQ(Count(text, GERMAN_KCR), 0);
 }
 
@@ -252,6 +252,8 @@ TEST_F(Nad_Ec5_Edit_Test, PrintOfTheGermanSet)
     EXPECT_TRUE(Has(text, " 8.2.4 (1)    "));
     EXPECT_TRUE(Has(text, " 9.2.4.2      "));
     EXPECT_TRUE(text.size() > 2 && text.substr(text.size() - 15) == "\n\n#END_OF_TEXT\n");
+    // After the right column the tables go on below it, at full width.
+    EXPECT_TRUE(Has(text, "#END_OF_TEXT\n#VEV_MARGINS 1 0 0\n#SHOWTABLE\n0 1 2\n Rissfaktor\n"));
     EXPECT_EQ(Nad_Ec5_Print(nullptr), 0);
 }
 

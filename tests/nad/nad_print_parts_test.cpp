@@ -38,7 +38,7 @@ TEST_F(Nad_Print_Parts_Test, PartsInOrder)
     ASSERT_EQ(Nad_Set_By_Name("Deutschland"), 0);
     int result = -1;
     const std::string text = Captured_Print(Nad_Print_Parts, &result);
-    Keep_List("nad_print_parts", text);
+    Keep_List("nad_annex_print", Captured_Print(Nad_Print_Ec0_If_Shown) + text); // for k7-vevrender
     const size_t ec2 = text.find(" 2.4.2.4(1) "), ec3 = text.find(" 5.3.2(3)b) "),
                  ec5 = text.find(" Ausgewählte Nachweisparameter des nationalen Anhangs\n"),
                  ec9 = text.find(" 6.1.3(1)     ");
