@@ -53,7 +53,6 @@ int Nad_Ec6_Sheet(int area, Nad_Ec6_Params *record, int editable)
                 View_Area_Add_Float_Field(area, 106, y + 6, value, "%5.2f", 0, c.black, &EDITABLE);
             };
             Nad_Ec6_Sheet_Row(area, 80, 23, "2.4.3", nullptr, "Materialsicherheitsbeiwerte", NAD_FONT_SMALL);
-            Nad_Sheet_Text(area, 206, 86 + NAD_LINE, "im Grenzzustand der Tragfähigkeit", NAD_FONT_SMALL);
             Nad_Ec6_Sheet_Row(area, 103, 24, "(1)", nullptr, nullptr, NAD_FONT_SMALL);
             Nad_Sheet_Symbol(area, 127, 111, "└", "M", 135);
             Nad_Sheet_Text(area, 206, 115, "Bemessungssituation:", NAD_FONT_SMALL);
@@ -68,9 +67,12 @@ int Nad_Ec6_Sheet(int area, Nad_Ec6_Params *record, int editable)
             }
             y = Nad_Ec6_Sheet_Row(area, y, 7, nullptr, nullptr, nullptr, NAD_FONT_SMALL);
             field(y, &record->gamma_m[3]);
-            Nad_Sheet_Text(area, 206, y + 6 + NAD_LINE, "im Grenzzustand der Gebrauchstaugl.", NAD_FONT_SMALL);
+            const int service = y + 6 + NAD_LINE;
             y = Nad_Ec6_Sheet_Row(area, y, 23, "2.4.4", nullptr, "Materialsicherheitsbeiwert", NAD_FONT_SMALL);
             Nad_Ec6_Sheet_Row(area, y, 7, nullptr, nullptr, nullptr, NAD_FONT_SMALL);
+            // Second explanation lines reach into the band below: added last.
+            Nad_Sheet_Text(area, 206, 86 + NAD_LINE, "im Grenzzustand der Tragfähigkeit", NAD_FONT_SMALL);
+            Nad_Sheet_Text(area, 206, service, "im Grenzzustand der Gebrauchstaugl.", NAD_FONT_SMALL);
         }
     }
     View_Area_Finish(area);

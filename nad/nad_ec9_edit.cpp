@@ -87,8 +87,11 @@ int Nad_Ec9_Sheet(int area, Nad_Ec9_Params *record, int editable)
     View_Area_Add_Text(area, 206, 32, "Erläuterung", NAD_FONT_BOLD, c.black, 0);
     View_Area_Add_Line(area, 4, 36, 382, 36, c.black);
     int y = Nad_Ec9_Sheet_Row(area, 60, 23, "6.1.3", nullptr, "Teilsicherheitsbeiwerte", NAD_FONT_SMALL);
+    // Second explanation lines reach into the band of the row below: they
+    // are added last, over it.
+    int members_y = -1, joints_y = -1;
     if (R[0]) {
-        Nad_Sheet_Text(area, 206, y + 6 + NAD_LINE, "Querschnitte / Bauteile", NAD_FONT_SMALL);
+        members_y = y + 6 + NAD_LINE;
         y = Nad_Ec9_Sheet_Row(area, y, 22, "(1)", nullptr, "Teilsicherheitsbeiwerte für", NAD_FONT_SMALL);
         for (int i = 0; i < (R[1] ? 3 : 2); ++i)
             y = gamma_row(y, MEMBERS[i]);
@@ -100,11 +103,15 @@ int Nad_Ec9_Sheet(int area, Nad_Ec9_Params *record, int editable)
     if (R[0] && R[2]) {
         y = Nad_Ec9_Sheet_Row(area, y + 5, 23, "8", nullptr, "Bemessung von Anschlüssen", NAD_FONT_SMALL);
         y = Nad_Ec9_Sheet_Row(area, y, 23, "8.1.1", nullptr, "Einführung", NAD_FONT_SMALL);
-        Nad_Sheet_Text(area, 206, y + 6 + NAD_LINE, "Anschlüsse", NAD_FONT_SMALL);
+        joints_y = y + 6 + NAD_LINE;
         y = Nad_Ec9_Sheet_Row(area, y, 22, "(2)", nullptr, "Teilsicherheitsbeiwerte für", NAD_FONT_SMALL);
         for (const Named &n : JOINTS)
             y = gamma_row(y, n);
     }
+    if (members_y >= 0)
+        Nad_Sheet_Text(area, 206, members_y, "Querschnitte / Bauteile", NAD_FONT_SMALL);
+    if (joints_y >= 0)
+        Nad_Sheet_Text(area, 206, joints_y, "Anschlüsse", NAD_FONT_SMALL);
     View_Area_Finish(area);
     return 0;
 }
