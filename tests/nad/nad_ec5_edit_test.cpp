@@ -21,10 +21,10 @@ const char *const GERMAN_KCR = " k╬\\cr╬r = 2.0/fv,k   für Nadelholz\n"
                                " k╬\\cr╬r = 2.5/fv,k   für Brettschichtholz\n"
                                " k╬\\cr╬r = 1.0        sonst\n";
 
-int Count(const std::string &text, const std::string &piece)
+int Count(const std::string &text, const std::string &needle)
 {
     int n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
         n++;
     return n;
 }

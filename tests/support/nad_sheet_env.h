@@ -146,4 +146,4 @@ inline void Keep_List(const char *name, const std::string &text)
         }
 }
 
-inline bool Has(const std::string &text, const std::string &piece) { return text.find(piece) != std::string::npos; }
+inline bool Has(const std::string &text, const std::string &wanted) { return text.find(wanted) != std::string::npos; }
