@@ -10,7 +10,7 @@
 #include "itools/line_readers.h"
 #include "nad/nad_file.h"
 #include "nad/nad_set.h"
-#include "nad/standin_annex_print.h"
+#include "nad/nad_print_parts.h"
 #include "orvlib/orvparam_scan.h"
 
 namespace {

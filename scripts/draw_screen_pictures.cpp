@@ -35,6 +35,15 @@
 //       rows where the sheet sets its fields; white is transparent.
 //   NAD/NAD_Func*.bmp          177 x 31: the formulas of the EN 1992 rules
 //       whose value may be a function of a parameter x; white transparent.
+//   NAD/EC5WidukNads.bmp       376 x 1049: the nine tiles of the EN 1995
+//       sheet, one below the other at x 0 (tile: width x height at top):
+//       1 k_mod Table 3.1 368 x 130 at 0; 2 Table NA.1 index (b) 368 x 95 at
+//       142; 3 k_def 368 x 60 at 244; 4 deflection limits 368 x 105 at 310;
+//       5 gamma_M 368 x 123 at 418; 6 k_cr 376 x 157 at 540; 7 net final
+//       deflection 376 x 129 at 700; 8 gamma_M fire 376 x 112 at 832; 9
+//       k_shape 376 x 109 at 940. Labels stand where the sheet lays its
+//       fields, radios and check box over a tile; RGB 255, 251, 240
+//       transparent.
 //
 // The pictures of the register pages, white transparent, in the data folder
 // itself (the program finds pictures named without a folder there):
@@ -870,6 +879,148 @@ Picture Draw_Formula(const Formula &f)
     return On_White(canvas, w, h);
 }
 
+// The EN 1995 tiles. `Tile_Frame` outlines tile n (its top in the picture
+// is `top`) and writes its title; y values below are tile coordinates (the
+// sheet's field baselines less the tile box's top), x likewise.
+const Rgb EC5_KEY = {255, 251, 240};
+
+struct Ec5_Tiles {
+    Canvas canvas{376, 1049};
+    cairo_t *cr = canvas.cr;
+    int top = 0;
+
+    void Tile(int t, int w, int h, const char *title)
+    {
+        top = t;
+        Frame(cr, 0, top, w - 1, top + h - 1, RULE);
+        Text_Left(cr, 6, top + 13, title, 11, true, NAVY);
+    }
+    void T(double x, double y, const char *text, double size = 10, bool bold = false, Rgb c = BLACK)
+    {
+        Text_Left(cr, x, top + y, text, size, bold, c);
+    }
+    void Rule(int x0, int y, int x1) { Box(cr, x0, top + y, x1, top + y, RULE); }
+
+    void Kmod()
+    {
+        Tile(0, 368, 130, "k_mod: Vollholz, Brettschichtholz, LVL, Sperrholz");
+        T(4, 30, "KLED", 10, true);
+        T(82, 30, "NKL 1", 10, true);
+        T(136, 30, "NKL 2", 10, true);
+        T(190, 30, "NKL 3", 10, true);
+        Rule(4, 35, 240);
+        const char *const rows[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
+        for (int i = 0; i < 5; ++i)
+            T(4, 51 + 18 * i, rows[i]);
+        T(250, 69, "Klasse der", 9, false, MID);
+        T(250, 81, "Lasteinwirkungs-", 9, false, MID);
+        T(250, 93, "dauer je", 9, false, MID);
+        T(250, 105, "Nutzungsklasse", 9, false, MID);
+    }
+    void Index_B()
+    {
+        top = 142;
+        Frame(cr, 0, top, 367, top + 94, RULE);
+        T(24, 13, "Index (b) berücksichtigen", 11, true, NAVY);
+        T(8, 36, "Tab. NA.1: Zuordnung der Einwirkungen zu den");
+        T(8, 52, "Klassen der Lasteinwirkungsdauer; mit Index (b)");
+        T(8, 68, "gilt die Zuordnung der Fußnote (b) der Tabelle.");
+        T(8, 86, "ohne Häkchen: Zuordnung nach DIN EN 1995-1-1", 9, false, MID);
+    }
+    void Kdef()
+    {
+        Tile(244, 368, 60, "k_def: Vollholz, Brettschichtholz");
+        T(80, 32, "NKL 1", 10, true);
+        T(134, 32, "NKL 2", 10, true);
+        T(188, 32, "NKL 3", 10, true);
+        Rule(4, 37, 240);
+        T(4, 52, "k_def");
+    }
+    void Limits()
+    {
+        Tile(310, 368, 105, "Grenzwerte der Durchbiegung  w ≤ l / n");
+        T(92, 36, "normal", 10, true);
+        T(156, 36, "Kragarm", 10, true);
+        Rule(4, 41, 240);
+        const char *const rows[3] = {"w_inst", "w_fin", "w_net,fin"};
+        for (int i = 0; i < 3; ++i) {
+            T(4, 55 + 21 * i, rows[i]);
+            T(66, 55 + 21 * i, "l /");
+            T(130, 55 + 21 * i, "l /");
+        }
+    }
+    void Gamma_M()
+    {
+        Tile(418, 368, 123, "Teilsicherheitsbeiwerte γM (Tab. 2.3)");
+        T(4, 36, "ständig/vorübergehend: Vollholz");
+        T(4, 58, "ständig/vorübergehend: BSH");
+        T(8, 80, "Holzwerkstoffe und Verbindungen:", 9, false, MID);
+        T(8, 92, "siehe EN 1995-1-1 (Eurocode 5, Grundnorm)", 9, false, MID);
+        T(4, 112, "außergewöhnlich: alle Arten");
+    }
+    void Crack()
+    {
+        Tile(540, 376, 157, "Rissfaktor k_cr (6.1.7(2))");
+        T(8, 30, "wirksame Breite b_ef = k_cr · b für den Schubnachweis", 9, false, MID);
+        T(98, 63, "k_cr =");
+        T(215, 63, "Voll- und Brettschichtholz", 9);
+        T(98, 80, "k_cr =");
+        T(215, 80, "andere Produkte", 9);
+        T(8, 63, "Werte des", 9, true);
+        T(8, 75, "Anhangs:", 9, true);
+        T(8, 106, "NA-DE:", 9, true);
+        T(98, 106, "k_cr = 2,0 / f_v,k   Nadelholz", 9);
+        T(98, 120, "k_cr = 0,67          Laubholz", 9);
+        T(98, 134, "k_cr = 2,5 / f_v,k   Brettschichtholz", 9);
+        T(98, 148, "k_cr = 1,0           sonst", 9);
+    }
+    void Net_Deflection()
+    {
+        Tile(700, 376, 129, "3. Teilnachweis: Netto-Enddurchbiegung");
+        T(8, 36, "w_net,fin = w_inst + w_creep - w_c ≤ l / n", 10);
+        T(8, 56, "w_inst aus der", 9, false, MID);
+        T(8, 84, "Kombination:", 9, true);
+        T(144, 84, "charakteristisch (EC5 (2.2)...(2.5))", 9);
+        T(144, 105, "quasi-ständig (NA-DE, NA.A1)", 9);
+    }
+    void Fire()
+    {
+        Tile(832, 376, 112, "γM im Brandfall (DIN EN 1995-1-2)");
+        T(4, 35, "Brandschutz: alle Arten");
+        T(8, 60, "für die Bemessung im Brandfall nach", 9, false, MID);
+        T(8, 72, "DIN EN 1995-1-2, 2.3 (γM,fi)", 9, false, MID);
+    }
+    void Torsion()
+    {
+        Tile(940, 376, 109, "Torsion: Beiwert k_shape (6.1.8)");
+        T(8, 36, "Rechteckquerschnitte:", 9, false, MID);
+        T(8, 56, "k_shape = 1 + a · h / b  ≤  max", 10);
+        T(220, 80, "a =");
+        T(220, 98, "max =");
+    }
+
+    Picture Draw()
+    {
+        Kmod();
+        Index_B();
+        Kdef();
+        Limits();
+        Gamma_M();
+        Crack();
+        Net_Deflection();
+        Fire();
+        Torsion();
+        Picture p(376, 1049, EC5_KEY);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                Rgb c;
+                if (canvas.Ink(x, y, &c))
+                    p.At(x, y) = c;
+            }
+        return p;
+    }
+};
+
 bool Write_Annex_Pictures(const std::string &nad)
 {
     bool ok = Write_Bmp_8(Draw_Building_Tables(), nad + "/NAD-Kbws.bmp") &&
@@ -885,7 +1036,7 @@ bool Write_Annex_Pictures(const std::string &nad)
               Write_Bmp_8(Draw_Rail_Psi(), nad + "/NAD_bridge_bahn_psi.bmp");
     for (const Formula &f : FORMULAS)
         ok = ok && Write_Bmp_8(Draw_Formula(f), nad + "/" + f.leaf);
-    return ok;
+    return ok && Write_Bmp_8(Ec5_Tiles().Draw(), nad + "/EC5WidukNads.bmp");
 }
 
 // ---- The pictures of the register pages (white is transparent) ----------
