@@ -55,6 +55,14 @@ TEST_F(Pool_Test, SharesFormTheUnitMatrixAndTheBlockIsReused)
     for (int i = 0; i < pool->count; ++i)
         W += pool->records[i].d[12];
     EXPECT_NEAR(W, DWQB_MODEL.values.A, 1e-9 * W);
+    // An open section: the walls' torsion shares add up to 1, and each
+    // record's mean thickness is its outline area over its length.
+    double IT_share = 0.0;
+    for (int i = 0; i < pool->count; ++i) {
+        IT_share += pool->records[i].d[9];
+        EXPECT_NEAR(pool->records[i].d[17], pool->records[i].d[12] / pool->records[i].d[18], 1e-12);
+    }
+    EXPECT_NEAR(IT_share, 1.0, 1e-12);
     Dwqb_Stiffness_Pool *first = pool;
     double shares[5][4];
     for (int i = 0; i < 5; ++i)

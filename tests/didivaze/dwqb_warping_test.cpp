@@ -192,6 +192,21 @@ TEST_F(Warping_Test, AngleHasNoWarping)
     EXPECT_NEAR(r.slot(55), 0.0, 1e-9);
 }
 
+// A thin semicircle of radius 5 about the origin, bulging towards +z: with
+// q = 2 V sin(theta) / (pi R) for a shear force V along the diameter, the
+// moment about the centre is 4 V R / pi, so the shear centre lies on the
+// axis of symmetry at z = 4 R / pi = 6.36620, beyond the apex.
+TEST_F(Warping_Test, SemicircleShearCentre)
+{
+    Dwqb_Add_Node(1, -5.0, 0.0);
+    Dwqb_Add_Node(2, 5.0, 0.0);
+    Dwqb_Line_Input half = Wall_Input(0.2, 0.2, 5.0);
+    Dwqb_Add_Line(1, 0, 1, 2, &half);
+    Dwqb_Result r = Outline_Result();
+    EXPECT_NEAR(r.slot(54), 0.0, 1e-9);
+    Expect_Rel(r.slot(55), 20.0 / M_PI, 1e-6);
+}
+
 // Two separate identical plates 10 high at y = 0 and y = 8: the coupling
 // puts the common shear centre midway; no part is left unsettled.
 TEST_F(Warping_Test, TwoSeparatePlates)
