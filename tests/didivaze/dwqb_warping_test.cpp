@@ -15,6 +15,7 @@
 #include "didivaze/dwqb_calculate.h"
 #include "didivaze/dwqb_items.h"
 #include "didivaze/dwqb_model.h"
+#include "didivaze/dwqb_part_pass.h"
 #include "didivaze/dwqb_part_warping.h"
 #include "didivaze/dwqb_results.h"
 #include "didivaze/dwqb_shear_centre.h"
@@ -375,6 +376,47 @@ TEST_F(Warping_Test, ShearCentreOfMixedSignMoments)
     Dwqb_Calc_Shear_Centre(v, &M);
     EXPECT_DOUBLE_EQ(M.v[0], 0.5);
     EXPECT_DOUBLE_EQ(M.v[1], -3.0);
+}
+
+// The part pass on one straight wall from (1, 0) to (1, 2), t 1, part
+// centroid at the origin, no principal angle, run from its end node (flag
+// 2) which carries the accumulators (3, 5): S_xi = int y dA = 2, S_eta =
+// int z dA = 2; the end takes (-3, -5), the start (-(3 + 2), -(5 + 2)),
+// the start node passes (5, 7) on. Sectorial increment 1 2 - 0 1 = 2. Along
+// the wall int z dA = 2 lambda2, so S_eta deviates by 2 lambda (lambda - 1)
+// from the straight line (-0.32 at s = -0.6), S_xi not at all.
+TEST_F(Warping_Test, PartPassOnAWallRunFromItsEnd)
+{
+    Dwqb_Add_Node(1, 1.0, 0.0);
+    Dwqb_Add_Node(2, 1.0, 2.0);
+    Dwqb_Line *w = Dwqb_Add_Simple_Line(1, 1, 2, 1.0);
+    Dwqb_Calc_Line_Geometry(1.0, 0.0, 1.0, 2.0, 0.0, 1.0, 1.0, DWQB_GEOMETRY_TOL, &w->geo);
+    Dwqb_Result_Item item{};
+    item.v[18] = 2.0;
+    item.v[19] = 2.0;
+    item.v[20] = 2.0;
+    w->result = &item;
+    w->end->work2[1] = 3.0;
+    w->end->work2[2] = 5.0;
+    Dwqb_Part_Pass_Record R{};
+    Dwqb_Shear_Pair pair{DWQB_PAIR_BACKWARD, w};
+    EXPECT_EQ(_Part_Pass_Wall(&pair, &R), 1);
+    const double *v = item.v;
+    EXPECT_DOUBLE_EQ(v[51], 2.0);
+    EXPECT_DOUBLE_EQ(v[55], -3.0);
+    EXPECT_DOUBLE_EQ(v[61], -5.0);
+    EXPECT_DOUBLE_EQ(v[54], -5.0);
+    EXPECT_DOUBLE_EQ(v[60], -7.0);
+    const double lambda[4] = {0.2, 0.4, 0.6, 0.8};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_NEAR(v[56 + j], 0.0, 1e-12);
+        EXPECT_NEAR(v[62 + j], 2.0 * lambda[j] * (lambda[j] - 1.0), 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(w->start->work2[1], 5.0);
+    EXPECT_DOUBLE_EQ(w->start->work2[2], 7.0);
+    EXPECT_TRUE(w->start->flags & 0x1000);
+    EXPECT_TRUE(w->end->flags & 0x1000);
+    w->result = nullptr;
 }
 
 // The shear-centre record of an item without area is all zero.
