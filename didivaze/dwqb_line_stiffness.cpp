@@ -37,7 +37,8 @@ void _Arc_Pieces(const Dwqb_Line *w, Dwqb_Line_Stiffness_Record *R, int n)
     if (!block)
         return;
     Dwqb_Stiffness_Pieces *P = static_cast<Dwqb_Stiffness_Pieces *>(block);
-    P->first = reinterpret_cast<Dwqb_Line_Stiffness_Record *>(static_cast<char *>(block) + sizeof(Dwqb_Stiffness_Pieces));
+    P->first =
+        reinterpret_cast<Dwqb_Line_Stiffness_Record *>(static_cast<char *>(block) + sizeof(Dwqb_Stiffness_Pieces));
     P->count = n;
     P->capacity = n;
     R->pieces = P;

@@ -117,7 +117,8 @@ int _Warping_Pass_Wall(Dwqb_Shear_Pair *pair, void *record)
         double s = i / 11.0;
         double Py, Pz;
         Dwqb_Line_Point(s, 0.0, &w->geo, &Py, &Pz);
-        double omega = Dwqb_Wall_Warping(w, s) + (v[DWQB_IV_POLE_Z] - Pz) * M->v[0] + (Py - v[DWQB_IV_POLE_Y]) * M->v[1];
+        double omega =
+            Dwqb_Wall_Warping(w, s) + (v[DWQB_IV_POLE_Z] - Pz) * M->v[0] + (Py - v[DWQB_IV_POLE_Y]) * M->v[1];
         if (i == -11 || omega < lo)
             lo = omega;
         if (i == -11 || omega > hi)
