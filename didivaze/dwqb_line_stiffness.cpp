@@ -7,6 +7,7 @@
 
 #include "didivaze/dwqb_items.h"
 #include "didivaze/dwqb_model.h"
+#include "didivaze/dwqb_pool.h"
 #include "didivaze/dwqb_results.h"
 #include "didivaze/dwqb_summary.h"
 #include "didivaze/dwqb_wall_values.h"
@@ -19,14 +20,6 @@ static_assert(sizeof(Dwqb_Stiffness_Pieces) % alignof(Dwqb_Line_Stiffness_Record
 namespace {
 
 constexpr double PI = 3.141592653589793;
-
-void _Free_Pieces(Dwqb_Line_Stiffness_Record *R)
-{
-    if (R && R->pieces) {
-        MEM_FREE(R->pieces);
-        R->pieces = nullptr;
-    }
-}
 
 // n sub-records along the arc, from the wall's own record R.
 void _Arc_Pieces(const Dwqb_Line *w, Dwqb_Line_Stiffness_Record *R, int n)
@@ -151,7 +144,7 @@ int _Append_Line_Stiffness(Dwqb_Shear_Pair *pair, void *cursor)
         return 0;
     Dwqb_Line_Stiffness_Record *R = &C->records[C->count];
     // A reused record gives back the sub-records of its last filling.
-    _Free_Pieces(R);
+    Dwqb_Free_Pool_Record(R);
     *R = Dwqb_Line_Stiffness_Record{};
     Dwqb_Fill_Line_Stiffness(pair->wall, R);
     ++C->count;
