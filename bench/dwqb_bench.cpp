@@ -1,6 +1,8 @@
 // dwqb_bench.cpp - one thin-walled calculation by the centre-line method, on
 // a rolled I (arg 0) and on a box of two cells (arg 1); goal below 20 us
-// each. Repeated calculations of one model must not allocate after the
+// each. The outline method (shear flows, warping, shear centre of the true
+// outlines) on the rolled I with root fillets r = 1.5 cm (arg 0) and on the
+// box of two cells (arg 1); goal below 300 us each. Repeated calculations of one model must not allocate after the
 // first: the wrappers' allocations are counted (counter "allocations", the
 // run fails when it is not 0; "first_run_allocations" counts the building
 // of the model and its first calculation).
@@ -61,3 +63,28 @@ static void BM_Dwqb_Calculate_Centre_Line(benchmark::State &state)
     Dwqb_Init();
 }
 BENCHMARK(BM_Dwqb_Calculate_Centre_Line)->Arg(0)->Arg(1);
+
+static void BM_Dwqb_Calculate_Outline(benchmark::State &state)
+{
+    Dwqb_Init();
+    DWQB_ZIRURI_ENABLED = 0;
+    long start = ALLOCATIONS;
+    if (state.range(0) == 0)
+        Build_Rolled_I(30.0, 15.0, 0.71, 1.07, 1.5);
+    else
+        Build_Two_Cells(12.0, 8.0, 10.0, 1.0);
+    DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
+    if (Dwqb_Calculate() != 0) {
+        state.SkipWithError("the model is not calculated");
+        return;
+    }
+    long before = ALLOCATIONS;
+    state.counters["first_run_allocations"] = static_cast<double>(before - start);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Dwqb_Calculate());
+    state.counters["allocations"] = static_cast<double>(ALLOCATIONS - before);
+    if (ALLOCATIONS != before)
+        state.SkipWithError("a repeated calculation allocated");
+    Dwqb_Init();
+}
+BENCHMARK(BM_Dwqb_Calculate_Outline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,8 @@
 #include "didivaze/dwqb_topology.h"
 #include "didivaze/dwqb_wall_torsion.h"
 #include "didivaze/dwqb_wall_values.h"
-#include "didivaze/standin_dwqb_outline_steps.h"
+#include "didivaze/dwqb_part_pass.h"
+#include "didivaze/dwqb_warping_pass.h"
 
 namespace {
 

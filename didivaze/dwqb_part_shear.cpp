@@ -13,7 +13,7 @@
 #include "didivaze/dwqb_topology.h"
 #include "didivaze/dwqb_wall_utils.h"
 #include "didivaze/dwqb_wall_values.h"
-#include "didivaze/standin_dwqb_part_warping.h"
+#include "didivaze/dwqb_part_warping.h"
 
 namespace {
 
@@ -41,25 +41,6 @@ void _Integrate(const Dwqb_Line *w, int k, double *out)
     }
 }
 
-// The index of the registered cell whose loop starts at rep on the side
-// of the start bits of state; -1 when none.
-int _Cell_Index(const Dwqb_Line *rep, uint32_t state)
-{
-    const Dwqb_Cells_Buffer &B = DWQB_CELLS_BUFFER;
-    const uint32_t bits = DWQB_WE_FROM_LEFT | DWQB_WE_FROM_RIGHT;
-    for (int i = 0; i < B.count; ++i)
-        if (B.entries[i].wall == rep && (B.entries[i].state & bits) == (state & bits))
-            return i;
-    return -1;
-}
-
-// The cells on the right (m) and left (l) side of the wall, -1 for none.
-void _Wall_Cells(const Dwqb_Line *w, int *m, int *l)
-{
-    *m = (w->right_state & DWQB_WE_CELL) && w->right_outline ? _Cell_Index(w->right_outline, w->right_state) : -1;
-    *l = (w->left_state & DWQB_WE_CELL) && w->left_outline ? _Cell_Index(w->left_outline, w->left_state) : -1;
-}
-
 // The member visit of a part with one callback.
 int _Visit_Members(Dwqb_Result_Item *part, int (*member)(void *, int, void *))
 {
@@ -69,6 +50,24 @@ int _Visit_Members(Dwqb_Result_Item *part, int (*member)(void *, int, void *))
 }
 
 } // namespace
+
+// The index of the registered cell whose loop starts at rep on the side
+// of the start bits of state; -1 when none.
+static int _Cell_Index(const Dwqb_Line *rep, uint32_t state)
+{
+    const Dwqb_Cells_Buffer &B = DWQB_CELLS_BUFFER;
+    const uint32_t bits = DWQB_WE_FROM_LEFT | DWQB_WE_FROM_RIGHT;
+    for (int i = 0; i < B.count; ++i)
+        if (B.entries[i].wall == rep && (B.entries[i].state & bits) == (state & bits))
+            return i;
+    return -1;
+}
+
+void _Wall_Cells(const Dwqb_Line *w, int *m, int *l)
+{
+    *m = (w->right_state & DWQB_WE_CELL) && w->right_outline ? _Cell_Index(w->right_outline, w->right_state) : -1;
+    *l = (w->left_state & DWQB_WE_CELL) && w->left_outline ? _Cell_Index(w->left_outline, w->left_state) : -1;
+}
 
 void _Wall_Shear_Integrands(double *out, const Dwqb_Line *w, int k, double s)
 {

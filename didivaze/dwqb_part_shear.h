@@ -47,6 +47,10 @@ void _Part_Shear_Flows(Dwqb_Result_Item *part, Dwqb_Part_Pass_Record *record);
 // result item.
 void _Wall_Shear_Integrands(double *out, const Dwqb_Line *wall, int k, double s);
 
+// The registered cells (indexes into the cell buffer) on the right (*m)
+// and left (*l) side of the wall; -1 for none.
+void _Wall_Cells(const Dwqb_Line *wall, int *m, int *l);
+
 // Member callbacks of the cell correction (reference: the wall; data
 // unused): add the wall's share to the cell system in the cell buffer, and
 // add the solved circulating flows to the wall's values. Result: 1.
