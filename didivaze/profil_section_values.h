@@ -36,9 +36,18 @@ inline constexpr int DWQB_GIVEN_TORSION = 4;
 // (null: not written). Both 0 unless both sides are above 0.
 double Profil_Rect_Torsion(double p, double q, double *I_T);
 
-// Values of a part of the given type (1 rectangle, 2 tee, 3 I with unequal
-// flanges, 4 circle or ring, 99 given values in m) from its dimensions d
-// (see profil_section_values.cpp) into values[0..n-1]:
+// Values of a part of the given type from its dimensions d into
+// values[0..n-1]:
+//   1  rectangle: d0 width, d1 height
+//   2  tee: top flange d0 wide, d3 thick; web d2 thick, d1 high below it
+//   3  I: bottom flange d0 thick, d1 wide; web d2 high, d3 thick; top
+//      flange d4 thick, d5 wide
+//   4  circle of diameter d0 with a hole of diameter d1 (0: solid)
+//   99 given values in m, converted to cm: d0 A, d1 I_y, d2 I_z, d3 I_T,
+//      d4 width, d5 height, d9..d12 section moduli of the bottom, top,
+//      right and left fibre (0: half the height or width); d needs 13 values
+//   any other type: d0 10^4, 0, d3 10^6, d2 10^6 and zeros.
+// The values written:
 //   0 A, 1 W_T, 2 I_y/e_b, 3 I_y/e_t, 4 I_z/e_r, 5 I_z/e_l, 6 A_v,z, 7 A_v,y,
 //   8 I_y, 9 I_z, 10 I_T, 11 0, 12 z_s (from the top edge), 13 -width/2,
 //   14 width/2, 15 0, 16 height; 17 and above 0.

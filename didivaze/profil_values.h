@@ -57,7 +57,8 @@ void Profil_Values_From_Entry(const Profil_Cache_Entry *entry, float *values);
 int Profil_Shape_Class(const char *name);
 
 // Web area A_w and shear areas A_v,y and A_v,z (mm^2) by the entry's series
-// code (EN 1993-1-1, 6.2.6(3), without the lower bound eta h_w t_w). 1 when
+// code (EN 1993-1-1, 6.2.6(3); the lower bound eta h_w t_w of rolled I and H
+// sections is not applied, the formula value alone is the smaller). 1 when
 // the series is covered, 0 otherwise (and for a null entry); the outputs are
 // 0 then.
 int Profil_Shear_Areas(const Profil_Cache_Entry *entry, double *A_w, double *A_vy, double *A_vz);

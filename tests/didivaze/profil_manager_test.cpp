@@ -8,7 +8,10 @@
 #include "platform/desktop/process.h"
 #include "platform/gui/mouse_extra.h"
 #include "tests/didivaze/profil_fixture.h"
+#include "platform/gui/font.h"
+#include "platform/gui/screen.h"
 #include "tests/support/platform_log.h"
+#include "tests/support/scripted_gui.h"
 #include "tests/support/text_lines.h"
 
 namespace {
@@ -92,10 +95,17 @@ TEST_F(Profil_Manager_Test, WithoutTheManagerTheOlderToolGetsOnlyTransfer)
 {
     Profil_Set_Manager_Default("HEA 200");
     Write_Stub("PROFILE", "profile", "IPE 300\\n");
+    Reset_Scripted_Gui();
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    const int32_t before = Platform_Screen_Pixel(cx, cy);
+    const int font = Platform_Current_RFont();
     const char *chosen = Profil_Run_Profile_Manager(1);
     ASSERT_NE(chosen, nullptr);
     EXPECT_STREQ(chosen, "IPE 300");
     EXPECT_EQ(Args("profile"), std::vector<std::string>{"TRANSFER"});
+    // The wait box is gone again and the font is the one before.
+    EXPECT_EQ(Platform_Screen_Pixel(cx, cy), before);
+    EXPECT_EQ(Platform_Current_RFont(), font);
 }
 
 TEST_F(Profil_Manager_Test, WithoutTransferTheToolIsStartedAndNothingAnswered)
