@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,7 +124,13 @@ int ORVSpawnv(int mode, const char *path, const char *const argv[])
     if (!path || !argv || mode < 0 || mode > 2)
         return -1;
     _Reap_Ended();
-    pid_t pid = _Start(path, argv, nullptr);
+    // The desktop's program lookup adds ".exe" to a name without it.
+    std::string program = path;
+    if (access(path, F_OK) != 0 &&
+        (program.size() < 4 || strcasecmp(program.c_str() + program.size() - 4, ".exe") != 0) &&
+        access((program + ".exe").c_str(), F_OK) == 0)
+        program += ".exe";
+    pid_t pid = _Start(program.c_str(), argv, nullptr);
     if (pid < 0)
         return -1;
     if (mode == 0)

@@ -26,7 +26,9 @@ int _flushall();
 void Platform_Tool_Window_Title(const char *title);
 
 // Starts the program `path` with the argument vector argv (argv[0] is
-// normally the path itself; the vector ends with a null entry).
+// normally the path itself; the vector ends with a null entry). A path
+// without ".exe" that does not exist is tried with ".exe" appended, as the
+// desktop's program lookup does (argv stays as given).
 //   mode 0: waits for its end, at most PROCESS_WAIT_LIMIT seconds; answers
 //           its exit status (0..255), or -1 when it could not be started,
 //           ended by a signal or was still running at the limit (it is left

@@ -41,6 +41,22 @@ TEST(Process, ModesArgumentsAndOutput)
     EXPECT_EQ(ORVSpawnv(1, nullptr, argv), -1);
 }
 
+// A program named without ".exe" is found with it, as the desktop's program
+// lookup does; a name that exists as given is started as given.
+TEST(Process, NameWithoutExeIsTriedWithExe)
+{
+    Scratch_Dir dir;
+    Script(dir, "Tool.exe", "exit 4\n");
+    const std::string tool = dir.File("Tool");
+    const char *argv[] = {tool.c_str(), nullptr};
+    EXPECT_EQ(ORVSpawnv(0, tool.c_str(), argv), 4);
+    Script(dir, "Tool", "exit 5\n");
+    EXPECT_EQ(ORVSpawnv(0, tool.c_str(), argv), 5);
+    const std::string other = dir.File("Other.exe");
+    const char *other_argv[] = {other.c_str(), nullptr};
+    EXPECT_EQ(ORVSpawnv(0, other.c_str(), other_argv), -1);
+}
+
 TEST(Process, WindowOfARunningToolAndTheWaitLimit)
 {
     Scratch_Dir dir;
