@@ -22,11 +22,14 @@ void _Forces_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int
 {
     const Ziruri_Solver_Context &c = ZIRURI_SOLVER_CONTEXT;
     int size = *n;
-    Ziruri_Strain_State state = Ziruri_Variables_State(x, size);
+    // The variables are the field itself (Ziruri_Variables_State): no turn
+    // into angle and length and back.
+    const Ziruri_Linear_Field field = {-x[0], x[1], x[2]};
+    const double lambda = size > 3 ? x[3] : 0.0;
     if (*iflag == 1) {
         Ziruri_Solver_Count(0);
         double r[4];
-        int ok = Ziruri_State_Resultants(c.section, &state, c.factor, r);
+        int ok = Ziruri_Field_Resultants(c.section, field, lambda, c.factor, r);
         Ziruri_Refer_Forces(r, c.y_r, c.z_r, r);
         for (int i = 0; i < size; i++)
             fvec[i] = ok ? c.weights[i] * r[i] - c.weighted_target[i] : 0.0;
@@ -36,7 +39,7 @@ void _Forces_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int
     } else if (*iflag == 2) {
         Ziruri_Solver_Count(1);
         double t[ZIRURI_INTEGRAL_SIZE];
-        int ok = Ziruri_State_Tangent(c.section, &state, c.factor, t);
+        int ok = Ziruri_Field_Tangent(c.section, field, lambda, c.factor, t);
         Ziruri_Tangent_Jacobian(c, t, ok, size, fjac, *ldfjac);
     }
 }

@@ -35,9 +35,9 @@ double Product_Integral(const double *m, const Linear_Form &a, const Linear_Form
 
 namespace {
 
-// The contribution of a group whose field has the gradient of length k and
-// angle phi: the edges of a polygon share one cos phi and sin phi.
-int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k, double phi, Ziruri_Moments *m)
+// The contribution of a group whose field has the gradient of length k:
+// the edges of a polygon share one direction of it.
+int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k, Ziruri_Moments *m)
 {
     if (group == nullptr)
         return 0;
@@ -49,10 +49,15 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
         int count = Ziruri_Count_Boundary_Edges(group);
         if (count == 0)
             return ok;
-        double c = std::cos(phi);
-        double s = std::sin(phi);
+        if (fl == nullptr)
+            return 0;
+        // The edges summed in the frame of the gradient, turned back once.
+        double c, s;
+        Ziruri_Field_Cos_Sin(fl->field, k, &c, &s);
+        Ziruri_Moments frame = {};
         for (int i = 0; i < count; i++)
-            ok &= Ziruri_Integrate_Edge_Along(Ziruri_Get_Boundary_Edge(group, i), fl, c, s, k, m);
+            ok &= Ziruri_Integrate_Edge_Frame(Ziruri_Get_Boundary_Edge(group, i), fl, c, s, k, &frame);
+        Ziruri_Turn_Moments(&frame, c, s, m);
         return ok;
     }
     case ZIRURI_CIRCLE_GROUP:
@@ -69,10 +74,8 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
 int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *m)
 {
     if (fl == nullptr)
-        return Group_Moments(group, fl, 0.0, 0.0, m); // 0 unless there is nothing to integrate
-    double k, phi;
-    Ziruri_Field_Direction(fl->field, &k, &phi);
-    return Group_Moments(group, fl, k, phi, m);
+        return Group_Moments(group, fl, 0.0, m); // 0 unless there is nothing to integrate
+    return Group_Moments(group, fl, std::hypot(fl->field.ky, fl->field.kz), m);
 }
 
 namespace {
@@ -138,7 +141,7 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
     Ziruri_Moments m = {};
-    int ok = Group_Moments(group, &fl, k, phi, &m);
+    int ok = Group_Moments(group, &fl, k, &m);
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
 
@@ -184,9 +187,16 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
 {
     if (section == nullptr || out == nullptr)
         return 0;
+    return Ziruri_Integrate_Section_Field(section, Ziruri_State_Field(state), state != nullptr ? state->lambda : 0.0,
+                                          factor, out, flags);
+}
+
+int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
+                                   double factor, double *out, int flags)
+{
+    if (section == nullptr || out == nullptr)
+        return 0;
     int ok = Ziruri_Validate_Section(section, 0);
-    const Ziruri_Linear_Field state_field = Ziruri_State_Field(state);
-    const double lambda = state != nullptr ? state->lambda : 0.0;
     Direction_Memo memo = {};
     double sum[ZIRURI_INTEGRAL_SIZE] = {};
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {

@@ -61,6 +61,10 @@ struct Ziruri_Section_Values;
 // sum is finite.
 int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State *state, double factor, double *out,
                              int flags);
+// The same for the strain field e0 + ky y + kz z and lambda given as such
+// (the solvers' variables), without turning them into a state and back.
+int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda,
+                                   double factor, double *out, int flags);
 // One group's contribution with its law, added to out (a null state is the
 // zero state; a factor of 0 gives 1 at once). The law's work_state holds
 // the applied state during the call. 1, or 0 for a missing group, law or
@@ -78,13 +82,26 @@ int Ziruri_Integrate_Group_Moments(const Ziruri_Group *group, const Ziruri_Field
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 // Ziruri_Integrate_Edge with the direction of the field's gradient given:
-// c = cos phi, s = sin phi and k its length (Ziruri_Field_Direction), so
-// that the edges of one polygon share one evaluation of it.
+// c = cos phi, s = sin phi and k its length (Ziruri_Field_Direction, or c,
+// s from Ziruri_Field_Cos_Sin), so that the edges of one polygon share one
+// evaluation of it.
 int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                                 Ziruri_Moments *out);
+// The same in the frame turned to the gradient (u = y c + z s along it,
+// v = z c - y s across it): the integrals of 1, u, v, u^2, u v, v^2 added
+// to frame. The edges of a polygon are summed there and turned back once
+// (Ziruri_Turn_Moments), which saves the turn at every quadrature point.
+int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                                Ziruri_Moments *frame);
+// Moments of the turned frame (as Ziruri_Integrate_Edge_Frame sums them)
+// turned back to y, z and added to out.
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out);
 // The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
 // for a zero gradient), the values Ziruri_Field_State gives as k and theta.
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
+// cos phi and sin phi of that angle from the field itself, k_y / k and
+// k_z / k (1 and 0 for a zero gradient), without the angle's round trip.
+void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s);
 int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Lines(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 

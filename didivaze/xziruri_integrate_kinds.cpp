@@ -138,6 +138,12 @@ void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi
     *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
 }
 
+void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)
+{
+    *c = k != 0.0 ? f.ky / k : 1.0;
+    *s = k != 0.0 ? f.kz / k : 0.0;
+}
+
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
     if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
@@ -178,8 +184,20 @@ int Ziruri_Integrate_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, Z
 int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                                 Ziruri_Moments *out)
 {
+    if (out == nullptr)
+        return 0;
+    Ziruri_Moments frame = {};
+    if (!Ziruri_Integrate_Edge_Frame(edge, fl, c, s, k, &frame))
+        return 0;
+    Ziruri_Turn_Moments(&frame, c, s, out);
+    return 1;
+}
+
+int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                                Ziruri_Moments *frame)
+{
     if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
-        out == nullptr)
+        frame == nullptr)
         return 0;
     double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
     double y2 = edge->end->y_local, z2 = edge->end->z_local;
@@ -202,19 +220,30 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
             if (sigma == 0.0 && modulus == 0.0)
                 continue;
             double w = -du * length * GAUSS3_W[g];
-            // int_0^V of 1, y, z, y^2, y z, z^2 dv with y = u c - v s, z = u s + v c.
-            double V2 = V * V / 2.0;
-            double V3 = V * V * V / 3.0;
-            double mono[6] = {w * V,
-                              w * (u * c * V - s * V2),
-                              w * (u * s * V + c * V2),
-                              w * (u * u * c * c * V - 2.0 * u * c * s * V2 + s * s * V3),
-                              w * (u * u * c * s * V + u * (c * c - s * s) * V2 - s * c * V3),
-                              w * (u * u * s * s * V + 2.0 * u * s * c * V2 + c * c * V3)};
-            Add_Monomials(out, sigma, modulus, mono);
+            // int_0^V of 1, u, v, u^2, u v, v^2 dv.
+            double wV = w * V;
+            double wV2 = wV * V / 2.0;
+            double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
+            Add_Monomials(frame, sigma, modulus, mono);
         }
     }
     return 1;
+}
+
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out)
+{
+    // y = u c - v s, z = u s + v c.
+    const double cc = c * c, ss = s * s, cs = c * s;
+    auto turn = [&](const double *m, double *o) {
+        o[0] += m[0];
+        o[1] += c * m[1] - s * m[2];
+        o[2] += s * m[1] + c * m[2];
+        o[3] += cc * m[3] - 2.0 * cs * m[4] + ss * m[5];
+        o[4] += cs * m[3] + (cc - ss) * m[4] - cs * m[5];
+        o[5] += ss * m[3] + 2.0 * cs * m[4] + cc * m[5];
+    };
+    turn(frame->stress, out->stress);
+    turn(frame->modulus, out->modulus);
 }
 
 namespace {

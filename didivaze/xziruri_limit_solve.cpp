@@ -74,14 +74,14 @@ int _Probe(Ziruri_Section *section, double theta, double t, double trig, double 
     return 1;
 }
 
-// The weighted resultant of the state about the reference point as a unit
+// The weighted resultant of the field about the reference point as a unit
 // vector (a zero resultant becomes (+-1, 0, 0, 0) with the sign of e0); its
 // length into *length. 1 when the integration succeeded.
-int _Unit_Resultant(const Ziruri_Strain_State &state, double *unit, double *length)
+int _Unit_Resultant(const Ziruri_Linear_Field &field, double lambda, double *unit, double *length)
 {
     const Ziruri_Solver_Context &c = ZIRURI_SOLVER_CONTEXT;
     double r[4];
-    int ok = Ziruri_State_Resultants(c.section, &state, c.factor, r);
+    int ok = Ziruri_Field_Resultants(c.section, field, lambda, c.factor, r);
     Ziruri_Refer_Forces(r, c.y_r, c.z_r, r);
     for (int i = 0; i < 4; i++)
         unit[i] = c.weights[i] * r[i];
@@ -90,7 +90,7 @@ int _Unit_Resultant(const Ziruri_Strain_State &state, double *unit, double *leng
         for (int i = 0; i < 4; i++)
             unit[i] /= *length;
     } else {
-        unit[0] = state.e0 < 0.0 ? -1.0 : 1.0;
+        unit[0] = field.e0 < 0.0 ? -1.0 : 1.0;
         unit[1] = unit[2] = unit[3] = 0.0;
     }
     return ok;
@@ -114,12 +114,15 @@ void _Limit_State_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac
 {
     const Ziruri_Solver_Context &c = ZIRURI_SOLVER_CONTEXT;
     int size = *n;
-    Ziruri_Strain_State state = Ziruri_Variables_State(x, size);
+    // The variables are the field itself (Ziruri_Variables_State): the
+    // integrations take it as it is.
+    const Ziruri_Linear_Field field = {-x[0], x[1], x[2]};
+    const double lambda = size > 3 ? x[3] : 0.0;
     if (*iflag == 1) {
         Ziruri_Solver_Count(0);
         double unit[4];
         double length = 0.0;
-        int ok = _Unit_Resultant(state, unit, &length);
+        int ok = _Unit_Resultant(field, lambda, unit, &length);
         for (int i = 0; i < size - 1; i++)
             fvec[i] = ok ? Ziruri_Dot(unit, c.basis[i], 4) : 0.0;
         fvec[size - 1] = ok ? ZIRURI_TARGET_UTILISATION - _Utilisation_At(x, size) : 0.0;
@@ -128,7 +131,7 @@ void _Limit_State_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac
     } else if (*iflag == 2) {
         Ziruri_Solver_Count(1);
         double t[ZIRURI_INTEGRAL_SIZE];
-        int ok = Ziruri_State_Tangent(c.section, &state, c.factor, t);
+        int ok = Ziruri_Field_Tangent(c.section, field, lambda, c.factor, t);
         double r[4];
         Ziruri_Refer_Forces(t, c.y_r, c.z_r, r);
         for (int i = 0; i < 4; i++)

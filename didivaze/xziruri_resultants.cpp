@@ -31,6 +31,28 @@ int Ziruri_State_Tangent(Ziruri_Section *section, const Ziruri_Strain_State *sta
     return Ziruri_Integrate_Section(section, state, factor, out, 255);
 }
 
+int Ziruri_Field_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda, double factor,
+                            double *out)
+{
+    if (out == nullptr)
+        return 0;
+    double all[ZIRURI_INTEGRAL_SIZE] = {};
+    int ok = Ziruri_Integrate_Section_Field(section, field, lambda, factor, all, 1);
+    for (int i = 0; i < 4; i++)
+        out[i] = all[i];
+    return ok;
+}
+
+int Ziruri_Field_Tangent(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda, double factor,
+                         double *out)
+{
+    if (section == nullptr || out == nullptr)
+        return 0;
+    for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
+        out[i] = 0.0;
+    return Ziruri_Integrate_Section_Field(section, field, lambda, factor, out, 255);
+}
+
 int Ziruri_Limit_State_Resultants(Ziruri_Section *section, const Ziruri_Limit_Parameter *limit, double factor,
                                   double *out)
 {

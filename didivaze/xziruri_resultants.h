@@ -10,6 +10,7 @@
 
 #include "didivaze/xziruri_limit_state.h"
 #include "didivaze/xziruri_model.h"
+#include "didivaze/xziruri_states.h"
 
 // out[4] = N, My, Mz, R4 of the state. The integration's result (1 done);
 // 0 with out zeroed for a null section or state, 0 for a null out.
@@ -17,6 +18,12 @@ int Ziruri_State_Resultants(Ziruri_Section *section, const Ziruri_Strain_State *
 // out[20] = the resultants and the tangent (entry 4 + 4 j + i: resultant i
 // by state variable j). The integration's result; 0 for a null argument.
 int Ziruri_State_Tangent(Ziruri_Section *section, const Ziruri_Strain_State *state, double factor, double *out);
+// Both for the strain field and lambda given as such (the equilibrium
+// solve's variables).
+int Ziruri_Field_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda, double factor,
+                            double *out);
+int Ziruri_Field_Tangent(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda, double factor,
+                         double *out);
 // The resultants of the limit state of the parameter (through the hull in
 // hull mode). 1 when both steps succeed.
 int Ziruri_Limit_State_Resultants(Ziruri_Section *section, const Ziruri_Limit_Parameter *limit, double factor,

@@ -30,11 +30,6 @@ double Ziruri_Angle_0_2pi(double angle)
     return angle >= full ? 0.0 : angle;
 }
 
-double Ziruri_Field_At(const Ziruri_Linear_Field &field, double y, double z)
-{
-    return field.e0 + field.ky * y + field.kz * z;
-}
-
 int Ziruri_Add_States(const Ziruri_Strain_State *a, const Ziruri_Strain_State *b, Ziruri_Strain_State *out)
 {
     if (out == nullptr)

@@ -21,8 +21,12 @@ Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state);
 Ziruri_Strain_State Ziruri_Field_State(const Ziruri_Linear_Field &field, double lambda);
 // An angle moved into [0, 2 pi).
 double Ziruri_Angle_0_2pi(double angle);
-// The strain of a field at (y, z).
-double Ziruri_Field_At(const Ziruri_Linear_Field &field, double y, double z);
+// The strain of a field at (y, z). Inline: the integrations call it at
+// every bar and quadrature point.
+inline double Ziruri_Field_At(const Ziruri_Linear_Field &field, double y, double z)
+{
+    return field.e0 + field.ky * y + field.kz * z;
+}
 
 // a + b: e0 added, the gradients added as vectors and turned back into angle
 // (atan2, 0 for a zero gradient) and length, lambda added; a null operand

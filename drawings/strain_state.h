@@ -51,8 +51,10 @@ void Strain_Section_Picture(const Strain_Picture &p);
 
 // The strain points of the section: their drawing coordinates and strains
 // (per mille), and which of them holds the smallest and which the largest
-// strain (the first one on ties; in uniaxial design the point of eps_c1 and
-// the point of eps_c2). Empty when the result carries no strain lines.
+// strain (of points whose strains differ by less than 1e-9 of the largest
+// |strain|, the first in the outline's order; in uniaxial design the point
+// of eps_c1 and the point of eps_c2). Empty when the result carries no
+// strain lines.
 struct Strain_Points {
     std::vector<double> x, y, strain;
     int smallest = 0, largest = 0;

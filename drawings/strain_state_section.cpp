@@ -186,6 +186,31 @@ void _Polygon_Section(const Strain_Picture &p)
     }
     Oliplot_Dash_Pattern(0);
 }
+// The points of the smallest and of the largest strain. Strains closer
+// than 1e-9 of the largest |strain| of the section count as equal: a face
+// at right angles to the strain gradient (a uniaxial load on a rectangle)
+// has corners whose strains differ only in their last bits, and those bits
+// must not decide where the labels go. Among equal points the first in the
+// outline's order is taken.
+void _Pick_Extreme_Points(Strain_Points &s)
+{
+    if (s.strain.empty())
+        return;
+    double lo = s.strain[0], hi = s.strain[0], size = 0.0;
+    for (double e : s.strain) {
+        lo = std::min(lo, e);
+        hi = std::max(hi, e);
+        size = std::max(size, std::fabs(e));
+    }
+    const double tie = 1e-9 * size;
+    s.smallest = s.largest = -1;
+    for (size_t i = 0; i < s.strain.size(); ++i) {
+        if (s.smallest < 0 && s.strain[i] <= lo + tie)
+            s.smallest = static_cast<int>(i);
+        if (s.largest < 0 && s.strain[i] >= hi - tie)
+            s.largest = static_cast<int>(i);
+    }
+}
 } // namespace
 
 void Strain_Section_Picture(const Strain_Picture &p)
@@ -244,11 +269,6 @@ Strain_Points Strain_State_Points(const Strain_Picture &p, double eps_c1, double
         for (int i = 0; i < n; ++i)
             s.strain.push_back(OUTLINE_POINT_STRAINS[reversed && i > 0 ? n - i : i]);
     }
-    for (size_t i = 1; i < s.strain.size(); ++i) {
-        if (s.strain[i] < s.strain[s.smallest])
-            s.smallest = static_cast<int>(i);
-        if (s.strain[i] > s.strain[s.largest])
-            s.largest = static_cast<int>(i);
-    }
+    _Pick_Extreme_Points(s);
     return s;
 }

@@ -2,8 +2,9 @@
 // reserved room, the eleven lines of equal strain with their colours, the
 // zero line, the reinforcement lines and the labels), the mirrored
 // direction, a biaxial strain plane with lines cut at the window, the
-// polygon's reversed corner order, the cases that draw nothing or no
-// strain lines, and the strain lines after a biaxial safety check.
+// polygon's reversed corner order, corners of equal strain, the cases that
+// draw nothing or no strain lines, and the strain lines after a biaxial
+// safety check.
 // Positions worked out by hand from the strain plane.
 #include <gtest/gtest.h>
 
@@ -226,6 +227,40 @@ TEST_F(StrainState, BiaxialPlaneWithLinesCutAtTheWindow)
     EXPECT_GT(d.n, 0.0);
     EXPECT_EQ(d.Count_Text("¥c1"), 0u);
     EXPECT_FALSE(d.areas.empty());
+}
+
+TEST_F(StrainState, CornersOfEqualStrainChosenByOutlineOrder)
+{
+    // The 40 x 40 cm rectangle under a uniaxial moment (alpha = 90): top
+    // corners T3 (top left) and T2 (top right) at -3.5, bottom corners T0
+    // (bottom left) and T1 (bottom right) at 10, each pair apart only by
+    // rounding noise (1e-12 relative) in either direction. The first corner
+    // of the outline among equal strains holds: points 0 (T3, x = 0, y = 0)
+    // and 3 (T0, x = 0, y = 40), so the zero line's label stands on the left
+    // face at y = 40 * 3.5 / 13.5 = 10.370370, 0.1 u above its line. A real
+    // difference (T2 lower by 1e-3) moves the start to T2 at (40, 0): the
+    // label on the line to (0, 40) at f = 3.501 / 13.501 of its length.
+    m->section_type = SECTION_RECTANGLE;
+    m->b = m->h = 40.0;
+    m->z_centroid = 20.0;
+    const double noise = 1e-12, f = 3.501 / 13.501;
+    const struct {
+        double t3, t2, t0, t1, x, y;
+    } cases[] = {
+        {-3.5, -3.5 * (1.0 + noise), 10.0, 10.0 * (1.0 + noise), 0.0, 40.0 * 3.5 / 13.5},
+        {-3.5 * (1.0 + noise), -3.5, 10.0 * (1.0 + noise), 10.0, 0.0, 40.0 * 3.5 / 13.5},
+        {-3.5, -3.501, 10.0, 10.0, 40.0 * (1.0 - f), 40.0 * f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t2);
+        OUTLINE_POINT_STRAINS[0] = c.t0;
+        OUTLINE_POINT_STRAINS[1] = c.t1;
+        OUTLINE_POINT_STRAINS[2] = c.t2;
+        OUTLINE_POINT_STRAINS[3] = c.t3;
+        Strains(-3.5, 10.0, 0.0, 0.0, 90.0);
+        Drawing d = Strain();
+        EXPECT_TRUE(d.Has_Text_At("¥c=0", c.x, c.y - 0.1 * d.n));
+    }
 }
 
 TEST_F(StrainState, PolygonCornerStrainsInReversedOrder)
