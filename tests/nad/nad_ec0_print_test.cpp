@@ -2,7 +2,7 @@
 // annex in the output list (lines written by hand from the tables' formats
 // with the values of EN 1990 Annex A1 and A2), rule visibility of the two
 // blocks, and the compare and copy of the block.
-#include "tests/support/nad_registry_env.h"
+#include "tests/support/nad_sheet_env.h"
 
 #include "nad/nad_ec0_print.h"
 
@@ -14,16 +14,7 @@ namespace {
 
 std::string Print(int *result = nullptr)
 {
-    FILE *f = std::tmpfile();
-    const int r = Nad_Ec0_Print(f);
-    if (result)
-        *result = r;
-    std::string text;
-    std::rewind(f);
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f))
-        text += static_cast<char>(c);
-    std::fclose(f);
-    return text;
+    return Captured_Print(Nad_Ec0_Print, result);
 }
 
 std::vector<std::string> Lines(const std::string &text)
@@ -50,16 +41,6 @@ void Expect_Block(const std::vector<std::string> &lines, const std::string &head
         ASSERT_LT(at + 1 + k, lines.size());
         EXPECT_EQ(lines[at + 1 + k], expected[k]) << heading << " line " << k;
     }
-}
-
-// Writes the list as <name>.vev into K7_PICTURE_DIR when that is set.
-void Keep_List(const char *name, const std::string &text)
-{
-    if (const char *dir = std::getenv("K7_PICTURE_DIR"))
-        if (FILE *f = std::fopen((std::string(dir) + "/" + name + ".vev").c_str(), "wb")) {
-            std::fwrite(text.data(), 1, text.size(), f);
-            std::fclose(f);
-        }
 }
 
 int Count(const std::string &text, const std::string &piece)

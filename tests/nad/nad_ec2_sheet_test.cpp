@@ -2,9 +2,7 @@
 // area driven by scripted clicks and keys: the places of the block headings
 // as blocks open and close, function rows, fields that never or only for
 // some sets take typing, and the German annex's rows.
-#include "tests/support/nad_registry_env.h"
-#include "tests/support/scripted_gui.h"
-#include "tests/support/test_pictures.h"
+#include "tests/support/nad_sheet_env.h"
 
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec2_fields.h"
@@ -16,75 +14,31 @@
 
 namespace {
 
-// The area lies at (100, 40)..(499, 1000) with a vertical slider; content
-// point (x, y) shows at (100 + x, 40 + y - scroll).
-const int AX = 100, AY = 40;
-
-std::vector<const View_Area_Item *> Items(int slot, int kind)
-{
-    std::vector<const View_Area_Item *> found;
-    for (const View_Area_Item *it = View_Area_Of(slot)->items_head; it; it = it->next)
-        if (it->kind == kind)
-            found.push_back(it);
-    return found;
-}
-
-const View_Area_Item *Field_Of(int slot, const double *value)
-{
-    for (const View_Area_Item *it : Items(slot, VIEW_ITEM_FLOAT_FIELD))
-        if (it->number == value)
-            return it;
-    return nullptr;
-}
-
-int Heading_Y(int slot, const char *title)
-{
-    for (const View_Area_Item *it : Items(slot, VIEW_ITEM_CHECK_BOX))
-        if (it->text && std::string(it->text) == title)
-            return it->y;
-    return -1;
-}
-
-int Count_Text(int slot, const char *text)
-{
-    int n = 0;
-    for (const View_Area_Item *it : Items(slot, VIEW_ITEM_TEXT))
-        n += it->text && std::string(it->text) == text;
-    return n;
-}
-
 const char *const HOCHBAU = "EN 1992-1-1 (Eurocode 2, Hochbau)";
 const char *const BRAND = "EN 1992-1-2 (Eurocode 2, Brandfall)";
 const char *const BRUECKE = "EN 1992-2 (Eurocode 2, Betonbrücken)";
 
 } // namespace
 
-class Nad_Ec2_Sheet_Test : public Nad_Registry_Env {
+class Nad_Ec2_Sheet_Test : public Nad_Sheet_Env {
 protected:
-    int slot = -1;
     int kept_open[3] = {};
     Nad_Ec2_Params rec{};
     void SetUp() override
     {
-        Nad_Registry_Env::SetUp();
-        View_Area_Close_All();
-        Reset_Scripted_Gui();
-        SHEET_SHORT_KEYS = {0, 0, 0, 0};
+        Nad_Sheet_Env::SetUp();
         for (int k = 0; k < 3; ++k)
             kept_open[k] = NAD_EC2_SHEET_OPEN[k];
         NAD_EC2_SHEET_OPEN[0] = NAD_EC2_SHEET_OPEN[2] = 1; // as at program start
         NAD_EC2_SHEET_OPEN[1] = 0;
-        slot = View_Area_Create(AX, AY, 499, 1000, 0, 1);
-        ASSERT_GE(slot, 0);
         Nad_Ec2_Recommended(&rec);
     }
     void TearDown() override
     {
         View_Area_Close_All(); // before the record goes
-        Platform_Clear_Events();
         for (int k = 0; k < 3; ++k)
             NAD_EC2_SHEET_OPEN[k] = kept_open[k];
-        Nad_Registry_Env::TearDown();
+        Nad_Sheet_Env::TearDown();
     }
     void Build(int editable, const char *picture = nullptr)
     {
@@ -94,29 +48,10 @@ protected:
             Keep_Picture(picture);
         }
     }
-    // A click at content point (x, y) after scrolling it into view, then
-    // the area's handler (as the sheet's wait would deliver it).
-    int Click(int x, int y, const char *typed = nullptr)
-    {
-        View_Area_Scroll_To_Rect(slot, 0, y - 60, 100, y + 60);
-        int sx = 0, sy = 0;
-        View_Area_Inquire_Scroll(slot, &sx, &sy);
-        Platform_Push_Sheet_Event_At(100, AX + x, AY + y - sy, PLATFORM_BUTTON_LEFT);
-        if (typed) {
-            for (const char *c = typed; *c; ++c)
-                Platform_Push_Key((unsigned char)*c);
-            Platform_Push_Key(13);
-        }
-        Platform_Event e;
-        Platform_Take_Event(&e);
-        const int changed = View_Area_Handle_Event(slot);
-        Platform_Clear_Events();
-        return changed;
-    }
     // Types into the field of v[n]; answers v[n] afterwards.
     double Type_Into(int n, const char *typed)
     {
-        const View_Area_Item *field = Field_Of(slot, Nad_Ec2_Value(&rec, n));
+        const View_Area_Item *field = Field_Of(Nad_Ec2_Value(&rec, n));
         EXPECT_NE(field, nullptr) << "v[" << n << "]";
         if (field)
             Click(field->x + 2, field->y - 4, typed);
@@ -125,7 +60,7 @@ protected:
     // The radio of mode m[k] with own value `own`, the `nth` of them.
     const View_Area_Item *Radio(int k, int own, int nth = 0)
     {
-        for (const View_Area_Item *it : Items(slot, VIEW_ITEM_RADIO))
+        for (const View_Area_Item *it : Items(VIEW_ITEM_RADIO))
             if (it->value == Nad_Ec2_Mode(&rec, k) && it->aux == own && nth-- == 0)
                 return it;
         return nullptr;
@@ -139,20 +74,20 @@ protected:
 TEST_F(Nad_Ec2_Sheet_Test, HeadingsFollowTheOpenStates)
 {
     Build(1, "nad_ec2_sheet");
-    EXPECT_EQ(Heading_Y(slot, HOCHBAU), 20);
-    const int fire = Heading_Y(slot, BRAND);
+    EXPECT_EQ(Check_Box_Y(HOCHBAU), 20);
+    const int fire = Check_Box_Y(BRAND);
     EXPECT_GT(fire, 1000); // below the whole EN 1992-1-1 table
-    EXPECT_EQ(Heading_Y(slot, BRUECKE), fire + 30);
-    EXPECT_EQ(Count_Text(slot, "Kapitel"), 2); // the open blocks' column headers
+    EXPECT_EQ(Check_Box_Y(BRUECKE), fire + 30);
+    EXPECT_EQ(Count_Text("Kapitel"), 2); // the open blocks' column headers
 
     EXPECT_EQ(Click(26 + 20, 20 - 4), 1); // the heading's text
     EXPECT_EQ(NAD_EC2_SHEET_OPEN[0], 0);
     Build(1);
-    EXPECT_EQ(Heading_Y(slot, BRAND), 50);
-    EXPECT_EQ(Heading_Y(slot, BRUECKE), 80);
+    EXPECT_EQ(Check_Box_Y(BRAND), 50);
+    EXPECT_EQ(Check_Box_Y(BRUECKE), 80);
     Build(1);
-    EXPECT_EQ(Heading_Y(slot, BRAND), 50);
-    EXPECT_EQ(Count_Text(slot, "Kapitel"), 1);
+    EXPECT_EQ(Check_Box_Y(BRAND), 50);
+    EXPECT_EQ(Count_Text("Kapitel"), 1);
 }
 
 // A program whose EN 1992 flags show only the bridge part: an empty
@@ -164,10 +99,10 @@ TEST_F(Nad_Ec2_Sheet_Test, OnlyTheBridgePart)
                   "#NADS -1\n0 0 " + std::string(31, '0') + "10 0 0 0 0 0 0 0\n");
     Run_As(114);
     Build(1);
-    EXPECT_EQ(Heading_Y(slot, HOCHBAU), 20);
-    EXPECT_EQ(Heading_Y(slot, BRAND), -1);
-    EXPECT_EQ(Heading_Y(slot, BRUECKE), 110);
-    EXPECT_TRUE(Items(slot, VIEW_ITEM_FLOAT_FIELD).empty());
+    EXPECT_EQ(Check_Box_Y(HOCHBAU), 20);
+    EXPECT_EQ(Check_Box_Y(BRAND), -1);
+    EXPECT_EQ(Check_Box_Y(BRUECKE), 110);
+    EXPECT_TRUE(Items(VIEW_ITEM_FLOAT_FIELD).empty());
 }
 
 // A click on a function row's second radio switches m[6] (ν of 6.2.2(6)) to
@@ -179,13 +114,13 @@ TEST_F(Nad_Ec2_Sheet_Test, FunctionRowSwitchesItsMode)
     *Nad_Ec2_Mode(&rec, 6) = 1; // the recommended set gives the function
     const double nu = *Nad_Ec2_Value(&rec, 59);
     Build(1);
-    const int first_line = Field_Of(slot, Nad_Ec2_Value(&rec, 59))->y;
+    const int first_line = Field_Of(Nad_Ec2_Value(&rec, 59))->y;
     const View_Area_Item *function = Radio(6, 2, 0);
     ASSERT_NE(function, nullptr);
     Click(function->x - 5, function->y - 4);
     EXPECT_EQ(*Nad_Ec2_Mode(&rec, 6), 2);
     Build(1, "nad_ec2_function");
-    EXPECT_EQ(Field_Of(slot, Nad_Ec2_Value(&rec, 59))->y, first_line + 17);
+    EXPECT_EQ(Field_Of(Nad_Ec2_Value(&rec, 59))->y, first_line + 17);
     EXPECT_EQ(*Nad_Ec2_Value(&rec, 59), nu);
 
     const View_Area_Item *torsion = Radio(6, 1, 1); // the second row on m[6]
@@ -229,8 +164,8 @@ TEST_F(Nad_Ec2_Sheet_Test, GermanAnnexRows)
     *Nad_Ec2_Value(&rec, 103) = 0.7;
     *Nad_Ec2_Value(&rec, 104) = 0.8;
     Build(1, "nad_ec2_german");
-    EXPECT_EQ(Count_Text(slot, "s. NA-DE"), 2);
-    EXPECT_EQ(Field_Of(slot, Nad_Ec2_Value(&rec, 105)), nullptr); // λ_lim: no value
+    EXPECT_EQ(Count_Text("s. NA-DE"), 2);
+    EXPECT_EQ(Field_Of(Nad_Ec2_Value(&rec, 105)), nullptr); // λ_lim: no value
     EXPECT_EQ(*Nad_Ec2_Value(&rec, 103), 1.0);
     EXPECT_EQ(*Nad_Ec2_Value(&rec, 104), 1.0);
     EXPECT_EQ(Type_Into(103, "0,5"), 1.0);
@@ -239,9 +174,9 @@ TEST_F(Nad_Ec2_Sheet_Test, GermanAnnexRows)
     // Mode 2 of the minimum reinforcement of beams shows the annex's rule.
     *Nad_Ec2_Mode(&rec, 0) = 2;
     Build(1);
-    EXPECT_EQ(Count_Text(slot, "s. NA-DE"), 3);
-    EXPECT_EQ(Count_Text(slot, "(Fkt. wird ignoriert)"), 1);
-    EXPECT_EQ(Field_Of(slot, Nad_Ec2_Value(&rec, 44)), nullptr);
+    EXPECT_EQ(Count_Text("s. NA-DE"), 3);
+    EXPECT_EQ(Count_Text("(Fkt. wird ignoriert)"), 1);
+    EXPECT_EQ(Field_Of(Nad_Ec2_Value(&rec, 44)), nullptr);
 }
 
 // The sheets' numbering of the record: v[n] and m[k] by hand from the
