@@ -40,15 +40,20 @@ void *__wrap__Z11Mem_ReallocPKciS0_Pvm(const char *file, int line, const char *t
 }
 }
 
-static void BM_Dwqb_Calculate_Centre_Line(benchmark::State &state)
+// Repeated calculations of the rolled I (range 0; with root fillets of
+// radius `fillet`, none when 0) or the two-cell box (range 1) with
+// the calculation flags `flags`; a repeated calculation must not allocate.
+static void Run_Calculation(benchmark::State &state, double fillet, int flags)
 {
     Dwqb_Init();
     DWQB_ZIRURI_ENABLED = 0;
     long start = ALLOCATIONS;
     if (state.range(0) == 0)
-        Build_Rolled_I(30.0, 15.0, 0.71, 1.07);
+        Build_Rolled_I(30.0, 15.0, 0.71, 1.07, fillet);
     else
         Build_Two_Cells(12.0, 8.0, 10.0, 1.0);
+    if (flags)
+        DWQB_FLAGS = flags;
     if (Dwqb_Calculate() != 0) {
         state.SkipWithError("the model is not calculated");
         return;
@@ -62,29 +67,12 @@ static void BM_Dwqb_Calculate_Centre_Line(benchmark::State &state)
         state.SkipWithError("a repeated calculation allocated");
     Dwqb_Init();
 }
+
+static void BM_Dwqb_Calculate_Centre_Line(benchmark::State &state) { Run_Calculation(state, 0.0, 0); }
 BENCHMARK(BM_Dwqb_Calculate_Centre_Line)->Arg(0)->Arg(1);
 
 static void BM_Dwqb_Calculate_Outline(benchmark::State &state)
 {
-    Dwqb_Init();
-    DWQB_ZIRURI_ENABLED = 0;
-    long start = ALLOCATIONS;
-    if (state.range(0) == 0)
-        Build_Rolled_I(30.0, 15.0, 0.71, 1.07, 1.5);
-    else
-        Build_Two_Cells(12.0, 8.0, 10.0, 1.0);
-    DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
-    if (Dwqb_Calculate() != 0) {
-        state.SkipWithError("the model is not calculated");
-        return;
-    }
-    long before = ALLOCATIONS;
-    state.counters["first_run_allocations"] = static_cast<double>(before - start);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Dwqb_Calculate());
-    state.counters["allocations"] = static_cast<double>(ALLOCATIONS - before);
-    if (ALLOCATIONS != before)
-        state.SkipWithError("a repeated calculation allocated");
-    Dwqb_Init();
+    Run_Calculation(state, 1.5, DWQB_FLAG_STRESS_MODEL);
 }
 BENCHMARK(BM_Dwqb_Calculate_Outline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -54,7 +54,7 @@ struct Sheet {
         static const char *const NAMES[3] = {"Querschnittsversagen", "Stabilitätsversagen",
                                              "Bruchversagen infolge Zug"};
         for (int i = 0; i < (R[1] ? 3 : 2); ++i) {
-            char sub[8];
+            char sub[16]; // "M" and an int
             std::snprintf(sub, sizeof sub, "M%d", i);
             const int top = Row(18, nullptr, nullptr, NAMES[i]);
             Nad_Sheet_Symbol(area, 67, top, "└", sub, 75);
