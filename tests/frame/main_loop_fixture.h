@@ -25,6 +25,7 @@
 #include "frame/screen_palette.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/page9_bar_tables.h"
 #include "platform/desktop/frame_window.h"
 #include "platform/gui/event_queue.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
@@ -171,6 +172,11 @@ class Main_Loop : public ::testing::Test {
     {
         Platform_Set_Sheet_Wait_Hook(nullptr);
         ORVSetCloseFct(nullptr);
+        // A run left without saving keeps page 9's bar tables open (the
+        // program ends there); their handles must not reach the next test,
+        // whose first table would take the same handle.
+        for (int t = 0; t < 4; ++t)
+            Bar_Table_Discard(t);
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         Platform_Clear_Events();
