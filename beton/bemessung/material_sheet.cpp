@@ -14,11 +14,11 @@
 #include "beton/bemessung/free_material_sheet.h"
 #include "beton/bemessung/material_old_block.h"
 #include "beton/bemessung/model_15.h"
-#include "beton/bemessung/standin_annex_parameters.h"
 #include "material/concrete_classes.h"
 #include "material/concrete_entry_creep.h"
 #include "material/creep_calculator_sheet.h"
 #include "material/reinforcing_steels.h"
+#include "nad/nad_selection_sheet.h"
 #include "nad/nad_set.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/message.h"
@@ -455,7 +455,12 @@ int Edit_Material_Sheet(Material_Set *set, int code_kind, int flags, const char 
             Build(slot, s);
             break;
         case MATERIAL_SHEET_ANNEX_BUTTON:
-            Material_Edit_Annex_Parameters(set);
+            // The annex sets are chosen, and edited with the desktop's annex
+            // editor, on the sheet of the national application documents;
+            // the partial factors follow the set chosen there.
+            Nad_Open_Selection_Sheet();
+            Update_Factors(s);
+            Build(slot, s);
             break;
         case MATERIAL_SHEET_OK: {
             const std::string hints = Hints(s);

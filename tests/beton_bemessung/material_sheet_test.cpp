@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "beton/bemessung/material_sheet.h"
 #include "beton/bemessung/model_15.h"
 #include "platform/gui/event_queue.h"
+#include "platform/gui/prop_sheet.h"
 #include "toolkit/view_area.h"
 #include "tests/beton_bemessung/old_files_fixture.h"
 #include "tests/support/scripted_gui.h"
@@ -85,6 +87,25 @@ TEST_F(Material_Sheet, OkKeepsTheSetAndCancelChangesNothing)
     Choose(MATERIAL_SHEET_LIST_X, MATERIAL_SHEET_Y_CLASS, 2);
     EXPECT_EQ(Edit_Material_Sheet(&set, 0, 0, nullptr), 0);
     EXPECT_EQ(set.concrete[0].class_index, 9);
+}
+
+// The titles of the sheets in the order they waited for input.
+static std::vector<std::string> WAITED;
+static void Note_Waiting_Sheet() { WAITED.push_back(Platform_Prop_Sheet_Title() ? Platform_Prop_Sheet_Title() : ""); }
+
+// The annex button opens the sheet of the national application documents
+// (where sets are chosen and the annex editor started); the material sheet
+// then takes input again.
+TEST_F(Material_Sheet, AnnexButtonOpensTheAnnexSelection)
+{
+    Make(4);
+    WAITED.clear();
+    Platform_Set_Sheet_Wait_Hook(Note_Waiting_Sheet);
+    Platform_Push_Click(620 + 20, NPIXEL_Y - 1 - 90 + 10);
+    EXPECT_EQ(Edit_Material_Sheet(&set, 0, 0, nullptr), 0); // the script's end cancels
+    Platform_Set_Sheet_Wait_Hook(nullptr);
+    const std::vector<std::string> expected = {"MATERIAL", "Nationale Anwendungsdokumente", "MATERIAL"};
+    EXPECT_EQ(WAITED, expected);
 }
 
 TEST_F(Material_Sheet, OldCodeRefusesNewClassesWithASuggestion)
