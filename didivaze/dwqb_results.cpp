@@ -8,7 +8,7 @@
 #include "didivaze/dwqb_plastic.h"
 #include "didivaze/dwqb_print.h"
 #include "didivaze/dwqb_result_record.h"
-#include "didivaze/standin_dwqb_shear_extremes.h"
+#include "didivaze/dwqb_value_ranges.h"
 
 Dwqb_Result_Item *DWQB_WHOLE_ITEM = nullptr;
 Dwqb_Section_Summary *DWQB_SUMMARY = nullptr;
@@ -137,12 +137,13 @@ void Dwqb_Sum_Results()
     sv.omega_min = R.slot(65);
     sv.omega_max = R.slot(66);
 
-    // Ranges of the unit shear flows at 11 points per wall: first about the
-    // principal axes, then about y and z. Of the five values per point the
-    // first two are the two unit flows, the third the torsional flow.
+    // Ranges of the unit shear flows (not divided by the thickness) at 11
+    // points per wall: first about the principal axes, then about y and z.
+    // Of the five values per point the first two are the two unit flows, the
+    // third the circulating cell flow per unit torque.
     double min_1[5] = {}, max_1[5] = {}, min_0[5] = {}, max_0[5] = {};
-    Dwqb_Extreme_Shear_Flows(1, 0.0, 11, min_1, max_1);
-    Dwqb_Extreme_Shear_Flows(0, 0.0, 11, min_0, max_0);
+    Dwqb_Wall_Shear_Ranges(1, 11, min_1, 0.0, max_1, 0);
+    Dwqb_Wall_Shear_Ranges(0, 11, min_0, 0.0, max_0, 0);
     sv.flow[0] = min_1[2];
     sv.flow[1] = max_1[2];
     double m1 = std::fmin(min_1[0], min_1[1]);

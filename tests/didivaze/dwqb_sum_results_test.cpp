@@ -1,7 +1,8 @@
 // Tests of the result summing with given values: the torsion constant, the
 // warping constant with its centroid-referred value, shear centre and
 // products, and the plastic moduli replace the computed ones by the run
-// flags. Symmetric channel h 20, b 8, t 1 (cm); hand values as in
+// flags; and the extremes of the unit shear flows in the section values.
+// Symmetric channel h 20, b 8, t 1 (cm); hand values as in
 // dwqb_warping_test.cpp.
 #include <gtest/gtest.h>
 
@@ -86,6 +87,52 @@ TEST_F(Sum_Results_Test, GivenValuesReplaceComputedOnes)
     Dwqb_Sum_Results();
     for (int slot : {54, 55, 60, 61, 63, 64, 70})
         EXPECT_EQ(DWQB_RESULT.slot(slot), computed.slot(slot)) << slot;
+}
+
+// Extremes of the unit shear flows (section values 39 to 44), sampled at 11
+// points per wall, worked out by hand from q = V S / I on the centre lines:
+// - Symmetric channel: Iz = 1024/3 - 36 (16/9)2 = 2048/9 about ys = 16/9; a
+//   unit force along y gives the flange the flow S / Iz, at the flange
+//   sample y = 1.6 (nearest to ys) S = (82 - 1.62)/2 - 6.4 ys = 174.08/9:
+//   q = 0.085, of opposite sign in the two flanges (the web's 130 / 2266.67
+//   = 0.0574 for a force along z stays below). Open: no cell flow.
+// - Tube 20 x 10, t 1, turned by 30 degrees (alpha = 30 degrees): about the
+//   principal axes the force along the short sides gives 62.5 / 1166.67 =
+//   0.0535714 at their middles. A force along the model's z axis mixes both
+//   principal flows: on a short side at the height v above its middle
+//   cos 30 (62.5 - v2/2) / 1166.67 + sin 30 10 v / 3333.33, greatest at
+//   the sample v = 2: 0.0479096. Cell flow after Bredt 1 / (2 A_m) =
+//   1 / 400, the range pulled out to contain 0.
+TEST_F(Sum_Results_Test, ExtremeUnitShearFlows)
+{
+    struct Case {
+        const char *name;
+        void (*build)();
+        double flow[6]; // fields 39..44
+    };
+    const Case cases[] = {
+        {"channel", [] { Build_Channel(20.0, 8.0, 1.0, 1.0); }, {0.0, 0.0, -0.085, 0.085, -0.085, 0.085}},
+        {"tube turned by 30 degrees",
+         [] {
+             const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
+             const double P[4][2] = {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}};
+             for (int i = 0; i < 4; ++i)
+                 Dwqb_Add_Node(i + 1, c * P[i][0] - s * P[i][1], s * P[i][0] + c * P[i][1]);
+             for (int i = 0; i < 4; ++i)
+                 Dwqb_Add_Simple_Line(i + 1, i + 1, (i + 1) % 4 + 1, 1.0);
+         },
+         {0.0, 0.0025, -0.0479096, 0.0479096, -0.0535714, 0.0535714}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Dwqb_Init();
+        DWQB_RUN_FLAGS = 0;
+        c.build();
+        DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
+        ASSERT_EQ(Dwqb_Calculate(), 0);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(DWQB_MODEL.values.flow[k], c.flow[k], 1e-7) << 39 + k;
+    }
 }
 
 } // namespace
