@@ -25,6 +25,7 @@
 #include "frame/screen_palette.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/page9_bar_tables.h"
 #include "platform/desktop/frame_window.h"
 #include "platform/gui/event_queue.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
@@ -130,6 +131,13 @@ class Main_Loop : public ::testing::Test {
         setenv(name, value.c_str(), 1);
     }
 
+    // A run left without saving keeps page 9's tables open; the next run
+    // would store their rows into its own position when page 9 opens.
+    static void Discard_Page9_Tables()
+    {
+        for (int t = 0; t < 4; ++t)
+            Bar_Table_Discard(t);
+    }
     void SetUp() override
     {
         namespace fs = std::filesystem;
@@ -155,6 +163,7 @@ class Main_Loop : public ::testing::Test {
         Model_Clear(&POSITION_MODEL);
         FORM_FILLED = 0;
         Form_Reset_Once_Only_Values();
+        Discard_Page9_Tables();
         View_Area_Close_All();
         Reset_Scripted_Gui();
         Reset_Many_Load_Cases_Question();
@@ -171,6 +180,7 @@ class Main_Loop : public ::testing::Test {
     {
         Platform_Set_Sheet_Wait_Hook(nullptr);
         ORVSetCloseFct(nullptr);
+        Discard_Page9_Tables();
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         Platform_Clear_Events();
