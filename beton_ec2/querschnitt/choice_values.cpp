@@ -31,10 +31,15 @@ static int _Bounded(int rows, int capacity)
     return rows < 0 ? 0 : (rows > capacity ? capacity : rows);
 }
 
-// Rows of the biaxial design: one per reinforcement group.
+// Rows of the biaxial design: one per reinforcement group. The group table
+// of page 9 shows one row for every group of the section and stores that
+// many, so the row count follows the group count here as well; a count
+// left from the uniaxial tables (one row by default) would leave the bars
+// shown for the later groups without a provided area.
 static void _Biaxial(Section_Model *m, double d_l)
 {
-    int rows = _Bounded(m->choice_rows[0], CHOICE_ROWS);
+    int rows = _Bounded(m->group_count, CHOICE_ROWS);
+    m->choice_rows[0] = rows;
     m->choice_axis_step[0] = 0.0;
     m->choice_min_spacing[0] = 0.0;
     m->choice_cover_required[0] = 0.0;

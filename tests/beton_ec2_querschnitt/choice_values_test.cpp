@@ -136,7 +136,7 @@ TEST(ChoiceValues, RowCountsAreBoundedByTheirTables)
 
     Model_Ptr b = Choice_Model(SECTION_POLYGON);
     b->uniaxial = 0;
-    b->choice_rows[0] = 1000; // biaxial: at most 64 rows
+    b->group_count = b->choice_rows[0] = 1000; // biaxial: at most 64 rows
     b->choice_bars[63][0] = 2;
     b->choice_diameter[63][0] = 4;
     Model_Derive_Choice_Values(b.get());
@@ -166,6 +166,37 @@ TEST(ChoiceValues, BiaxialLineReinforcementActsAsOneBar)
     EXPECT_EQ(m->choice_face_distance[1], 5.0);
     EXPECT_EQ(m->choice_face_distance[2], 4.0);
     EXPECT_EQ(m->choice_face_distance[3], 3.0);
+}
+
+// A position switched to biaxial design keeps the one-row count of the
+// uniaxial default tables; the group table shows a row for each of the four
+// corner groups, and every group with bars gets its provided area.
+// Hand values: 4 x 20 mm = 4 x 3.1416 = 12.566 cm2, 2 x 10 mm =
+// 2 x 0.7854 = 1.571 cm2; axis distance of group 2: 1.0/2 + 3.0 = 3.5 cm.
+TEST(ChoiceValues, BiaxialRowsAreTheGroupsOfTheSection)
+{
+    Model_Ptr m = Choice_Model(SECTION_RECTANGLE);
+    m->uniaxial = 0;
+    m->reinforcement_variant = 0;
+    m->group_count = 4;
+    m->choice_rows[0] = 1;
+    m->choice_bars[0][0] = 4;
+    m->choice_diameter[0][0] = 8; // 20 mm
+    m->choice_bars[1][0] = 2;
+    m->choice_diameter[1][0] = 4; // 10 mm
+    m->choice_cover[0] = 3.0;
+    m->choice_area[3] = 99.0; // stale value of an earlier derivation
+    Model_Derive_Choice_Values(m.get());
+    EXPECT_EQ(m->choice_rows[0], 4);
+    EXPECT_NEAR(m->choice_area[0], 12.566, 1e-3);
+    EXPECT_NEAR(m->choice_area[1], 1.571, 1e-3);
+    EXPECT_NEAR(m->choice_axis_distance[1], 3.5, 1e-12);
+    EXPECT_EQ(m->choice_area[2], 0.0);
+    EXPECT_EQ(m->choice_area[3], 0.0);
+
+    m->group_count = 0; // a polygon without groups
+    Model_Derive_Choice_Values(m.get());
+    EXPECT_EQ(m->choice_rows[0], 0);
 }
 
 TEST(ChoiceValues, ProvidedTorsionAndFlangeAmounts)

@@ -131,6 +131,13 @@ class Main_Loop : public ::testing::Test {
         setenv(name, value.c_str(), 1);
     }
 
+    // A run left without saving keeps page 9's tables open; the next run
+    // would store their rows into its own position when page 9 opens.
+    static void Discard_Page9_Tables()
+    {
+        for (int t = 0; t < 4; ++t)
+            Bar_Table_Discard(t);
+    }
     void SetUp() override
     {
         namespace fs = std::filesystem;
@@ -156,6 +163,7 @@ class Main_Loop : public ::testing::Test {
         Model_Clear(&POSITION_MODEL);
         FORM_FILLED = 0;
         Form_Reset_Once_Only_Values();
+        Discard_Page9_Tables();
         View_Area_Close_All();
         Reset_Scripted_Gui();
         Reset_Many_Load_Cases_Question();
@@ -172,11 +180,7 @@ class Main_Loop : public ::testing::Test {
     {
         Platform_Set_Sheet_Wait_Hook(nullptr);
         ORVSetCloseFct(nullptr);
-        // A run left without saving keeps page 9's bar tables open (the
-        // program ends there); their handles must not reach the next test,
-        // whose first table would take the same handle.
-        for (int t = 0; t < 4; ++t)
-            Bar_Table_Discard(t);
+        Discard_Page9_Tables();
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         Platform_Clear_Events();

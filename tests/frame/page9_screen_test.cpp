@@ -193,6 +193,16 @@ TEST_F(Page9_Screen, TBeamWithFlangePlateTable)
         ASSERT_NE(row, nullptr);
         EXPECT_NE(Bound_To(&row->spacing), nullptr);
         EXPECT_NE(Bound_To(&POSITION_MODEL.choice_area[2]), nullptr);
+        // The bottom table shows the example's 4 bars of 20 mm, whatever
+        // position an earlier run of the window had open, and vorh A_su
+        // agrees with it: 4 x 3.1416 = 12.566 cm2.
+        ASSERT_GE(PAGE9_TABLES[0], 0);
+        const auto *bottom = static_cast<Bar_Table_Row *>(List_Table_First_Row(PAGE9_TABLES[0]));
+        ASSERT_NE(bottom, nullptr);
+        EXPECT_EQ(bottom->bars, 4.0);
+        EXPECT_EQ(bottom->diameter, 8);
+        EXPECT_EQ(List_Table_Row_Count(PAGE9_TABLES[0]), 1);
+        EXPECT_NEAR(POSITION_MODEL.choice_area[0], 12.566, 1e-3);
     });
 }
 
@@ -233,6 +243,13 @@ TEST_F(Page9_Screen, BiaxialRectangleWithGroupTable)
         const auto *row = static_cast<Group_Table_Row *>(List_Table_First_Row(PAGE9_TABLES[3]));
         ASSERT_NE(row, nullptr);
         EXPECT_GE(row->required, 0.0);
+        // Every group row with bars shows its provided area: group 2 holds
+        // 2 bars of 10 mm, 2 x 0.7854 = 1.571 cm2.
+        const auto *second = static_cast<Group_Table_Row *>(List_Table_Next_Row(PAGE9_TABLES[3]));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->bars, 2.0);
+        EXPECT_EQ(second->diameter, 4);
+        EXPECT_NEAR(second->provided, 1.571, 1e-3);
         const View_Area_Item *provided = nullptr;
         for (const View_Area_Item *it = View_Area_Of(Page_Area())->items_head; it; it = it->next)
             if (it->kind == VIEW_ITEM_TEXT && it->colour == p.blue && it->y > List_Table_Of(PAGE9_TABLES[3])->y)
