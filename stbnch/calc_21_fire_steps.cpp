@@ -202,6 +202,32 @@ void Write_Diagrams(const Ziruri_Section *z, int n)
     CALC21_SED_FILE = nullptr;
 }
 
+// The outline strains of row 0 (CALC21_POINT_STRAINS, what the strain-state
+// drawing reads) from the hot state of the fire section: the strains at
+// the four corners of the reduced rectangle carried on along their plane to
+// the corners of the whole rectangle, in the order of its outline ((+y, +z),
+// (-y, +z), (-y, -z), (+y, -z)). Without this the drawing of the hot state
+// would combine its printed strains with the corners of the cold design.
+void Outline_Strains_Of_Hot_State(const Calc21_Block *b, const Ziruri_Section *z, const double *engine)
+{
+    const int offset = Calc21_Engine_Offset(z, Ziruri_Get_Group(z, 0));
+    if (offset < 0 || offset + 4 > ZIRURI_RESULT_POINTS)
+        return;
+    const double *e = engine + ZIRURI_R_STRAINS + offset; // reduced corners [per mille]
+    // Damaged depths [cm] at +y, -y, -z and +z (as handed to
+    // the fire section).
+    const double *a_z = b->fire_damaged_depth;
+    const double r = a_z[2], l = a_z[3], bo = a_z[0], t = a_z[1];
+    const double width = b->width - r - l, height = b->height - bo - t; // reduced [cm]
+    // Gradients of the plane [per mille per cm] across y and up z.
+    const double k_y = width > 0.0 ? (e[0] - e[1]) / width : 0.0;
+    const double k_z = height > 0.0 ? (e[1] - e[2]) / height : 0.0;
+    CALC21_POINT_STRAINS[0] = e[0] + k_y * r + k_z * t;
+    CALC21_POINT_STRAINS[1] = e[1] - k_y * l + k_z * t;
+    CALC21_POINT_STRAINS[2] = e[2] - k_y * l - k_z * bo;
+    CALC21_POINT_STRAINS[3] = e[3] + k_y * r - k_z * bo;
+}
+
 // Step 10: every fire combination on the fire section. true when all carried.
 bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, const double *hot_areas, bool points_ok)
 {
@@ -284,6 +310,8 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, const double *hot_ar
         r.fire_strains[2] = state.strain_s_max;
         r.fire_strains[3] = state.strain_c2;
         r.fire_strains[4] = state.zero_line_angle;
+        if (i == 0)
+            Outline_Strains_Of_Hot_State(b, z, engine);
     }
     return !failed;
 }

@@ -62,7 +62,8 @@ struct Calc21_Section_State {
     // the point groups and the line groups of a polygon (n lines give the n
     // starts and the end of the last line), or the bars of the standard
     // shapes. Cleared when a calculation starts: a failed row 0 leaves
-    // zeros.
+    // zeros. The hot design of a fire run puts the outline's strains of
+    // its row 0 in their place (its plane at the whole section's corners).
     double point_stresses[CALC21_POINT_VALUES];
     double point_strains[CALC21_POINT_VALUES];
     int saved_ranks[CALC21_MAX_GROUPS];        // the group rows' ranks at entry, written back at the end
@@ -94,7 +95,8 @@ inline double &CALC21_ECC_LIMIT = CALC21_STATE.ecc_limit;
 // reads: the outline part of CALC21_POINT_STRAINS (the same storage), in
 // the order of the outline's edges. In the biaxial design of one
 // combination row 0 is that combination, so these are the strains of the
-// last (and only) combination of the run.
+// last (and only) combination of the run; in a fire run with hot design
+// those of its hot state.
 inline double (&OUTLINE_POINT_STRAINS)[CALC21_POINT_VALUES] = CALC21_STATE.point_strains;
 
 // Every value 0, CALC21_ECC_LIMIT 0.3. For tests and a new position.

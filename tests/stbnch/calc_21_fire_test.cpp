@@ -27,6 +27,7 @@
 #include "stbnch/brand_points.h"
 #include "stbnch/brand_steel.h"
 #include "stbnch/calc_21_fire.h"
+#include "stbnch/calc_21_section.h"
 #include "stbnch/check_21_aux_rect.h"
 #include "tests/support/calc21_block.h"
 
@@ -453,6 +454,27 @@ TEST_F(Hot_Design, BeamDesignedOnTheHotSectionMatchesHandCalculation)
     // What the fire steps changed for themselves is back.
     EXPECT_EQ(b->hot_material_laws, 2);
     EXPECT_EQ(FIRE_CELL_FILTER, 0);
+}
+
+// The outline strains the strain-state drawing reads are those of the hot
+// state, carried on to the corners of the whole section. By hand: M_y
+// alone on the symmetric beam gives a plane constant across y; the face at
+// z = -30 cm (not exposed, a_z = 0) carries eps_c1 and the bars at
+// z = +25 cm eps_s, so the corners at z = +30 cm carry
+// eps_c1 + (eps_s - eps_c1) x 60 / 55 (the strain is linear in z). The
+// cold design of the same moment has another plane.
+TEST_F(Hot_Design, OutlineStrainsOfRowZeroAreThoseOfTheHotPlane)
+{
+    Calc21_Reset_Section_State();
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    const double *e = b->results[0].fire_strains; // eps_c1, eps_s_min, eps_s_max, eps_c2
+    ASSERT_LT(e[0], 0.0);
+    ASSERT_GT(e[2], 0.0);
+    const double tension_face = e[0] + (e[2] - e[0]) * 60.0 / 55.0;
+    // Outline order: (+y, +z), (-y, +z), (-y, -z), (+y, -z).
+    const double expected[4] = {tension_face, tension_face, e[0], e[0]};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(OUTLINE_POINT_STRAINS[i], expected[i], 1e-6 * std::fabs(tension_face)) << i;
 }
 
 // The hot-design switch (the model's load-bearing check, carried in
