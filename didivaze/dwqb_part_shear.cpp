@@ -113,14 +113,23 @@ int _Assemble_Cell_Shear(void *wall, int type, void *data)
         B.vectors[i] += sign[j] * v[DWQB_IV_Q1_T];
         B.vectors[n + i] += sign[j] * v[DWQB_IV_Q2_T];
         B.vectors[2 * n + i] += sign[j] * (v[DWQB_IV_OMEGA_A] - v[DWQB_IV_OMEGA_E]);
-        B.matrix[i * n + i] += v[DWQB_IV_INV_T];
     }
-    // The two sides of a wall always run in opposite directions.
-    if (m >= 0 && l >= 0) {
-        B.matrix[m * n + l] -= v[DWQB_IV_INV_T];
-        B.matrix[l * n + m] -= v[DWQB_IV_INV_T];
-    }
+    _Add_Cell_Flexibility(m, l, v[DWQB_IV_INV_T]);
     return 1;
+}
+
+void _Add_Cell_Flexibility(int m, int l, double inv_t)
+{
+    Dwqb_Cells_Buffer &B = DWQB_CELLS_BUFFER;
+    const int n = B.count;
+    if (m >= 0)
+        B.matrix[m * n + m] += inv_t;
+    if (l >= 0)
+        B.matrix[l * n + l] += inv_t;
+    if (m >= 0 && l >= 0) {
+        B.matrix[m * n + l] -= inv_t;
+        B.matrix[l * n + m] -= inv_t;
+    }
 }
 
 int _Apply_Cell_Shear(void *wall, int type, void *data)

@@ -51,6 +51,13 @@ void _Wall_Shear_Integrands(double *out, const Dwqb_Line *wall, int k, double s)
 // and left (*l) side of the wall; -1 for none.
 void _Wall_Cells(const Dwqb_Line *wall, int *m, int *l);
 
+// Adds a wall's flexibility (its integral of 1/t over the length, value
+// `inv_t`) to the cell equations in DWQB_CELLS_BUFFER: to the diagonal of
+// each cell the wall bounds (m, l; -1 for none), and, since the two sides
+// of a wall run in opposite directions, subtracted from both entries that
+// couple m and l.
+void _Add_Cell_Flexibility(int m, int l, double inv_t);
+
 // Member callbacks of the cell correction (reference: the wall; data
 // unused): add the wall's share to the cell system in the cell buffer, and
 // add the solved circulating flows to the wall's values. Result: 1.

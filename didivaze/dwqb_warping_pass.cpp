@@ -145,7 +145,6 @@ int _Assemble_Cell_Warping(void *wall, int type, void *data)
         return 1;
     const double *v = w->result->v;
     Dwqb_Cells_Buffer &B = DWQB_CELLS_BUFFER;
-    int n = B.count;
     int m, l;
     _Wall_Cells(w, &m, &l);
     const int cell[2] = {m, l};
@@ -155,13 +154,8 @@ int _Assemble_Cell_Warping(void *wall, int type, void *data)
         if (i < 0)
             continue;
         B.vectors[i] += sign[j] * v[DWQB_IV_W_FLOW_T];
-        B.matrix[i * n + i] += v[DWQB_IV_INV_T];
     }
-    // The two sides of a wall run in opposite directions.
-    if (m >= 0 && l >= 0) {
-        B.matrix[m * n + l] -= v[DWQB_IV_INV_T];
-        B.matrix[l * n + m] -= v[DWQB_IV_INV_T];
-    }
+    _Add_Cell_Flexibility(m, l, v[DWQB_IV_INV_T]);
     return 1;
 }
 

@@ -45,7 +45,7 @@ Nad_Ec3_1_Block *Nad_Ec3_1_Defaults_Alt(Nad_Ec3_1_Block *block)
 {
     if (!block)
         return nullptr;
-    *block = Nad_Ec3_1_Block{5,
+    *block = Nad_Ec3_1_Block{NAD_EC3_1_LAYOUT,
                              {1.0, 1.1, 1.25},
                              {1.0, 1.0, 1.15},
                              1,
@@ -65,7 +65,7 @@ Nad_Ec3_8_Block *Nad_Ec3_8_Defaults_Alt(Nad_Ec3_8_Block *block)
 {
     if (!block)
         return nullptr;
-    *block = Nad_Ec3_8_Block{5, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 3, 1.2, {1.0, 1.15, 1.15, 1.35}, 1.0, 1.1};
+    *block = Nad_Ec3_8_Block{NAD_EC3_8_LAYOUT, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1, 3, 1.2, {1.0, 1.15, 1.15, 1.35}, 1.0, 1.1};
     return block;
 }
 
