@@ -23,6 +23,7 @@ const size_t MAX_GROUP_DEPTH = 64;
 const size_t MAX_DASHES = 16;
 const double PI = 3.14159265358979323846;
 const Vev_Rgb PICTURE_GREY = {128, 128, 128};
+const Vev_Rgb PAPER_WHITE = {255, 255, 255};
 const double FRAME_WIDTH = 0.3;      // points: the frame of a missing picture
 
 // Drawing state that records change and groups keep.
@@ -30,7 +31,7 @@ struct Draw_State {
     Vev_Rgb colour;
     double width = WIDTH_MM[0] * PT_PER_MM; // points
     std::vector<double> dash;               // points
-    int pattern = 0;
+    int pattern = 64;                       // solid until a pattern record
     double text_size = 0;                   // points; set from style 4 at the start
     double angle = 0;                       // degrees
 };
@@ -126,6 +127,13 @@ class Graphic_Layout {
         }
         op.pattern = state_.pattern;
         op.colour = state_.colour;
+        // Pattern 0 is the blank fill: the paper's white whatever the
+        // drawing colour, so that the boxes behind labels, the holes of
+        // an area and the windows cut into a filled rectangle stay empty.
+        if (op.pattern == 0) {
+            op.colour = PAPER_WHITE;
+            op.pattern = 64;
+        }
         Page().ops.push_back(op);
     }
 

@@ -97,9 +97,10 @@
 //   on over the following lines of numbers), 24 filled rectangle (a "»"
 //   after its numbers is read over) and 45 filled triangle (three points,
 //   each followed by its temperature, then the band width) in the fill
-//   pattern of 20: patterns 0 and 48 .. 64 solid,
-//   1 .. 47 hatching in the drawing colour with the angle (p - 1) mod 4 ->
-//   45 deg, 135 deg, 0 deg, crossed 45/135 deg, at a spacing of
+//   pattern of 20 (solid before the first 20): pattern 0 blank (filled
+//   with the paper's white whatever the colour: label boxes, holes,
+//   windows), 48 .. 64 solid, 1 .. 47 hatching in the drawing colour
+//   with the angle (p - 1) mod 4 -> 45 deg, 135 deg, 0 deg, crossed 45/135 deg, at a spacing of
 //   0.08 + 0.04 ((p - 1) / 4 mod 4) cm (an area smaller than that spacing
 //   both ways is filled, so that a small mark shows); 27 a picture of the
 //   output font ("%FONT%\name.ocm"): the picture name.png or name.bmp

@@ -238,6 +238,31 @@ TEST(VevRender, GraphicRectangleLandsWhereWindowAndPageGiveIt)
     }
 }
 
+// Fill pattern 0 is the blank fill: a box with pattern 0 inside a black
+// solid rectangle (pattern 64) shows the paper, whatever the drawing
+// colour; a later pattern 64 fills in the colour again. Window 0..10 x
+// 0..5 at the top left of the block (left margin 2.5 cm, top 1.5 cm).
+TEST(VevRender, PatternZeroIsBlankAndPattern64Solid)
+{
+    Scratch_Dir dir;
+    Render_List(dir, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n"
+                     " 20  64\n 24  1.0 4.0 9.0 1.0\n"   // black 8 x 3 cm
+                     " 20  0\n 24  2.0 3.0 4.0 2.0\n"    // blank box inside it
+                     " 50 230 0 0\n 20  64\n 24  6.0 3.0 8.0 2.0\n" // red box
+                     " -1\n");
+    Page_Picture page(dir.File("png/page-001.png"));
+    // Centres: black area at x 5 (7.5 cm), blank box at x 3 (5.5 cm),
+    // red box at x 7 (9.5 cm), all at y 2.5 (1.5 + 2.5 = 4.0 cm).
+    int y = static_cast<int>(std::lround(Px(4.0)));
+    Rgb_Pixel black = page.At(static_cast<int>(std::lround(Px(7.5))), static_cast<int>(std::lround(Px(2.75))));
+    Rgb_Pixel blank = page.At(static_cast<int>(std::lround(Px(5.5))), y);
+    Rgb_Pixel red = page.At(static_cast<int>(std::lround(Px(9.5))), y);
+    EXPECT_LT(black.Grey(), 40);
+    EXPECT_GT(blank.Grey(), 240);
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.g, 40);
+}
+
 // Table columns on the monospace grid: DejaVu Sans Mono advances 1233/2048
 // of the size, 4.8164 pt at 8 pt. The grid starts at the left margin
 // (2.5 cm = 70.866 pt); the rule at 7.5 characters stands at 70.866 +
