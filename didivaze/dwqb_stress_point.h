@@ -33,8 +33,8 @@ enum {
     DWQB_SP_NO_WARPING = 4  // no warping stresses
 };
 
-// Stress point (field order fixed).
-struct Dwqb_Stress_Point {
+// Stress-point record (field order fixed).
+struct Dwqb_Stress_Point_Record {
     int flags;          // DWQB_SP_*
     int wall_id;
     double y, z;        // the point, model coordinates
@@ -77,12 +77,12 @@ int Dwqb_Point_Normal_Factors(double y, double z, int frame, double y_ref, doubl
 // a null out, and for an id that names no wall (after storing the given
 // values) unless all three flags are set.
 int Dwqb_Stress_Point(int wall_id, double y, double z, int flags, int frame, double y_ref, double z_ref, int rotate,
-                      double angle, int pole_frame, double y_pole, double z_pole, Dwqb_Stress_Point *out);
+                      double angle, int pole_frame, double y_pole, double z_pole, Dwqb_Stress_Point_Record *out);
 
 // sigma, tau and sigma_v = sqrt(sigma2 + 3 tau2) of the point under the
 // forces into out[3]. Result: 0 for a null out (nothing written) or, with
 // out zeroed, for a null point or forces; else 1.
-int Dwqb_Combine_Stresses(const Dwqb_Stress_Point *point, const Dwqb_Internal_Forces *forces, double *out);
+int Dwqb_Combine_Stresses(const Dwqb_Stress_Point_Record *point, const Dwqb_Internal_Forces *forces, double *out);
 
 // Smallest and largest of the three normal stress factors over all outline
 // points of the model. Null outputs are skipped. Result: 1.
