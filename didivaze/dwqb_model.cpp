@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "didivaze/dwqb_ziruri.h"
 #include "didivaze/xziruri_section.h"
 #include "frame/mem_alloc.h"
 
@@ -20,7 +21,7 @@ Dwqb_Line *DWQB_FREE_LINES = nullptr;
 Dwqb_Line *DWQB_CACHED_LINE = nullptr;
 int DWQB_CACHED_LINE_ID = 0;
 Ziruri_Section *DWQB_ZIRURI_SECTIONS[2] = {nullptr, nullptr};
-int DWQB_ZIRURI_VALID[2] = {0, 0};
+int DWQB_ZIRURI_FAILED[2] = {0, 0};
 int DWQB_ZIRURI_STATE = 0;
 void *DWQB_USER_DATA = nullptr;
 const Dwqb_User_Release *DWQB_USER_RELEASE = nullptr;
@@ -54,8 +55,9 @@ void Dwqb_Reset()
     for (int i = 0; i < 2; ++i) {
         Ziruri_Free_Section(DWQB_ZIRURI_SECTIONS[i]);
         DWQB_ZIRURI_SECTIONS[i] = nullptr;
-        DWQB_ZIRURI_VALID[i] = 0;
+        DWQB_ZIRURI_FAILED[i] = 0;
     }
+    DWQB_DEFAULT_LAW_MADE = 0;
     if (DWQB_USER_DATA && DWQB_USER_RELEASE && DWQB_USER_RELEASE->release)
         DWQB_USER_RELEASE->release(DWQB_USER_DATA, DWQB_USER_RELEASE->context);
     DWQB_USER_DATA = nullptr;

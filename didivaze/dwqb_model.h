@@ -256,18 +256,21 @@ struct Dwqb_User_Release {
     void *context;
 };
 
-// The stress model: two general sections made from the outlines with their
-// valid flags, a state flag, and the attached user data with its release.
+// The stress model (dwqb_ziruri.h): two general sections made from the
+// outlines (0 default steel law, 1 given law) with their build-failed
+// flags; the stress service's failure flag (DWQB_ZIRURI_STATE) and its held
+// result as attached user data with its release (dwqb_stress_model.h).
 extern Ziruri_Section *DWQB_ZIRURI_SECTIONS[2];
-extern int DWQB_ZIRURI_VALID[2];
+extern int DWQB_ZIRURI_FAILED[2];
 extern int DWQB_ZIRURI_STATE;
 extern void *DWQB_USER_DATA;
 extern const Dwqb_User_Release *DWQB_USER_RELEASE;
 
 // Clears the model: DWQB_STATE 0; both lists go onto their free lists (the
 // records keep their contents until reused); the cached wall is cleared;
-// the two stress-model sections are freed and their flags cleared; attached
-// user data is handed to its release function. DWQB_MODEL,
+// the two stress-model sections are freed and their flags cleared, the
+// default steel law is forgotten; attached user data (the stress service's
+// held result) is handed to its release function. DWQB_MODEL,
 // DWQB_ZIRURI_ENABLED and the results of the last calculation stay.
 void Dwqb_Reset();
 
