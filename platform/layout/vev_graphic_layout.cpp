@@ -114,7 +114,9 @@ class Graphic_Layout {
         Page().ops.push_back(op);
     }
 
-    void Fill(const std::vector<double> &xy)
+    // A filled area in the state's pattern; a temperature field's triangle
+    // (solid) is always filled in its colour.
+    void Fill(const std::vector<double> &xy, bool solid = false)
     {
         Vev_Op op;
         op.kind = Vev_Op_Kind::Fill;
@@ -130,7 +132,9 @@ class Graphic_Layout {
         // Pattern 0 is the blank fill: the paper's white whatever the
         // drawing colour, so that the boxes behind labels, the holes of
         // an area and the windows cut into a filled rectangle stay empty.
-        if (op.pattern == 0) {
+        if (solid) {
+            op.pattern = 64;
+        } else if (op.pattern == 0) {
             op.colour = PAPER_WHITE;
             op.pattern = 64;
         }
@@ -307,7 +311,7 @@ class Graphic_Layout {
             Picture(r);
             break;
         case 45: // a triangle of a temperature field: three points with their temperatures
-            Fill({n[0], n[1], n[3], n[4], n[6], n[7]});
+            Fill({n[0], n[1], n[3], n[4], n[6], n[7]}, true);
             break;
         case 30:
             if (groups_.size() < MAX_GROUP_DEPTH)

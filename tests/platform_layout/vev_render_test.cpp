@@ -240,7 +240,8 @@ TEST(VevRender, GraphicRectangleLandsWhereWindowAndPageGiveIt)
 
 // Fill pattern 0 is the blank fill: a box with pattern 0 inside a black
 // solid rectangle (pattern 64) shows the paper, whatever the drawing
-// colour; a later pattern 64 fills in the colour again. Window 0..10 x
+// colour; a later pattern 64 fills in the colour again, and a temperature
+// field's triangle is never blank. Window 0..10 x
 // 0..5 at the top left of the block (left margin 2.5 cm, top 1.5 cm).
 TEST(VevRender, PatternZeroIsBlankAndPattern64Solid)
 {
@@ -249,6 +250,7 @@ TEST(VevRender, PatternZeroIsBlankAndPattern64Solid)
                      " 20  64\n 24  1.0 4.0 9.0 1.0\n"   // black 8 x 3 cm
                      " 20  0\n 24  2.0 3.0 4.0 2.0\n"    // blank box inside it
                      " 50 230 0 0\n 20  64\n 24  6.0 3.0 8.0 2.0\n" // red box
+                     " 20  0\n 45 6.0 0.2 900 8.0 0.2 900 7.0 0.8 900 100\n" // red triangle
                      " -1\n");
     Page_Picture page(dir.File("png/page-001.png"));
     // Centres: black area at x 5 (7.5 cm), blank box at x 3 (5.5 cm),
@@ -261,6 +263,11 @@ TEST(VevRender, PatternZeroIsBlankAndPattern64Solid)
     EXPECT_GT(blank.Grey(), 240);
     EXPECT_GT(red.r, 200);
     EXPECT_LT(red.g, 40);
+    // A temperature field's triangle is solid in its colour whatever the
+    // pattern: centroid (7, 0.4) -> 9.5 cm, 1.5 + 4.6 = 6.1 cm.
+    Rgb_Pixel field = page.At(static_cast<int>(std::lround(Px(9.5))), static_cast<int>(std::lround(Px(6.1))));
+    EXPECT_GT(field.r, 200);
+    EXPECT_LT(field.g, 40);
 }
 
 // Table columns on the monospace grid: DejaVu Sans Mono advances 1233/2048
