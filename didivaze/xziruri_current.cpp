@@ -74,6 +74,12 @@ int Ziruri_Analyse(uint32_t kind, const double *in, double *out)
     if (section == nullptr || in == nullptr)
         return 1;
     Ziruri_Invalidate_Section(section, 0x10007);
+    // The analyses of given forces and of the load factor change no node
+    // and no law: once the section validates, the many validations of their
+    // integrations, section values and extreme strains skip the check of
+    // every node and law (the cache bits and the frame are still checked).
+    const bool unchanged = (kind == 2 || kind == 3) && Ziruri_Validate_Section(section, 0) != 0;
+    Ziruri_Checked_Hold checked(unchanged ? section : ZIRURI_CHECKED_SECTION);
     double n = in[0], my = in[1], mz = in[2];
     if (ZIRURI_MOMENTS_AT_CENTROID == 0) {
         Ziruri_Section_Values c;

@@ -102,13 +102,17 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     return cuts;
 }
 
-// Adds w f(y, z) for the six monomials, f weighted by stress and modulus.
-void Add_Monomials(Ziruri_Moments *out, double stress, double modulus, const double mono[6])
+// Adds w f(y, z) for the six monomials, f weighted by stress and, when the
+// tangent is wanted, by modulus (without it the modulus integrals are never
+// read and stay as they are).
+[[gnu::always_inline]] inline void Add_Monomials(Ziruri_Moments *out, double stress, double modulus,
+                                                  const double mono[6], int tangent)
 {
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < 6; k++)
         out->stress[k] += stress * mono[k];
-        out->modulus[k] += modulus * mono[k];
-    }
+    if (tangent)
+        for (int k = 0; k < 6; k++)
+            out->modulus[k] += modulus * mono[k];
 }
 
 void Point_Monomials(double w, double y, double z, double mono[6])
@@ -162,7 +166,7 @@ int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *f
         Evaluate(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
-        Add_Monomials(out, sigma, modulus, mono);
+        Add_Monomials(out, sigma, modulus, mono, fl->tangent);
     }
     return ok;
 }
@@ -224,7 +228,7 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
             double wV = w * V;
             double wV2 = wV * V / 2.0;
             double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
-            Add_Monomials(frame, sigma, modulus, mono);
+            Add_Monomials(frame, sigma, modulus, mono, fl->tangent);
         }
     }
     return 1;
@@ -306,7 +310,7 @@ int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *f
                               yc * yc * A + 2.0 * yc * c * Q + c * c * Iu + s * s * Iv,
                               yc * zc * A + (yc * s + zc * c) * Q + c * s * (Iu - Iv),
                               zc * zc * A + 2.0 * zc * s * Q + s * s * Iu + c * c * Iv};
-            Add_Monomials(out, sigma, modulus, mono);
+            Add_Monomials(out, sigma, modulus, mono, fl->tangent);
             continue;
         }
         double alpha_lo = std::acos(std::clamp(xb, -1.0, 1.0));
@@ -328,7 +332,7 @@ int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *f
                               w * (yu * yu * 2.0 * h + s * s * h3),
                               w * (yu * zu * 2.0 * h - s * c * h3),
                               w * (zu * zu * 2.0 * h + c * c * h3)};
-            Add_Monomials(out, sigma, modulus, mono);
+            Add_Monomials(out, sigma, modulus, mono, fl->tangent);
         }
     }
     return 1;
@@ -359,7 +363,7 @@ int Ziruri_Integrate_Lines(const Ziruri_Group *group, const Ziruri_Field_Law *fl
                 Evaluate(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
                 double mono[6];
                 Point_Monomials(length * line->thickness * piece * GAUSS3_W[g], y, z, mono);
-                Add_Monomials(out, sigma, modulus, mono);
+                Add_Monomials(out, sigma, modulus, mono, fl->tangent);
             }
         }
     }

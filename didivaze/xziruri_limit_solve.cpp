@@ -31,22 +31,24 @@ double _Norm(const double *v, int n)
     return std::sqrt(Ziruri_Dot(v, v, n));
 }
 
-// Cosine of the angle between the forces and the resultants of the limit
-// state (theta, t), N, My, Mz about the origin; -2 when it has none. unit:
-// the extreme strains of the unit state of theta when known, else null.
-double _Similarity(Ziruri_Section *section, const double *forces, double factor, double theta, double t,
-                   const Ziruri_Extremes *unit)
+// Resultants about the origin of the limit state (theta, t) into r[4].
+// unit: the extreme strains of the unit state of theta when known, else
+// null. 1 on success.
+int _Walk_Resultants(Ziruri_Section *section, double factor, double theta, double t, const Ziruri_Extremes *unit,
+                     double *r)
 {
-    double r[4];
-    if (unit != nullptr) {
-        Ziruri_Limit_Parameter p = {theta, t};
-        Ziruri_Strain_State state;
-        if (!Ziruri_Limit_State_Of_Extremes(section, *unit, &p, &state) ||
-            !Ziruri_State_Resultants(section, &state, factor, r))
-            return -2.0;
-    } else if (!_Limit_Resultants(section, theta, t, factor, r)) {
-        return -2.0;
-    }
+    if (unit == nullptr)
+        return _Limit_Resultants(section, theta, t, factor, r);
+    Ziruri_Limit_Parameter p = {theta, t};
+    Ziruri_Strain_State state;
+    return Ziruri_Limit_State_Of_Extremes(section, *unit, &p, &state) &&
+           Ziruri_State_Resultants(section, &state, factor, r);
+}
+
+// Cosine of the angle between the forces and resultants r, N, My, Mz; -2
+// when either has no length.
+double _Cosine(const double *forces, const double *r)
+{
     double lf = _Norm(forces, 3);
     double lr = _Norm(r, 3);
     if (lf == 0.0 || lr == 0.0)
@@ -253,6 +255,152 @@ void _Limit_Context(Ziruri_Section *section, const double *forces, const Ziruri_
     Ziruri_Target_Basis(c.weighted_target);
 }
 
+// The walk of Ziruri_Limit_Start along the limit states of one angle on
+// the grid t_j = t_(j-1) + step from the start t_0, towards growing
+// similarity of the resultant to the forces. It ends at the first grid
+// point past which the similarity no longer grows (or the family ends).
+// Stepping point by point from t_1 finds it after as many integrations as
+// steps, a dozen for a pure moment whose start sits at t = 16; so the
+// point is first estimated by secants on the angle of the resultant in the
+// plane of N and the moment along the forces' moment (it meets the forces'
+// angle where the similarity peaks), and only the last steps are walked,
+// forwards while the similarity still grows, else backwards while it has
+// not yet grown. Where the similarity has a single peak along the walk, as
+// it has for the sections' resultants sweeping from compression to
+// tension, this is the grid point of the stepwise walk.
+struct Start_Walk {
+    static constexpr int SIZE = 70; // 33 / 0.5 + 1 grid points, and room
+    Ziruri_Section *section;
+    const double *forces;
+    double factor, theta;
+    const Ziruri_Extremes *unit;
+    int last;              // largest j with t_j in [0, 33]
+    double t[SIZE];
+    double s[SIZE];        // similarity at t_j, once known
+    double r[SIZE][4];     // resultants at t_j, once known
+    bool known[SIZE];
+
+    Start_Walk(Ziruri_Section *section_, const double *forces_, double factor_, double theta_,
+               const Ziruri_Extremes *unit_, double t0, double step)
+        : section(section_), forces(forces_), factor(factor_), theta(theta_), unit(unit_), last(0)
+    {
+        t[0] = t0;
+        known[0] = false;
+        for (int j = 1; j < SIZE; j++) {
+            known[j] = false;
+            double next = t[j - 1] + step; // summed as the stepwise walk sums
+            if (next < 0.0 || next > 33.0)
+                break;
+            t[j] = next;
+            last = j;
+        }
+    }
+    // Takes resultants already integrated at t_j.
+    void Take(int j, const double *rj)
+    {
+        for (int i = 0; i < 4; i++)
+            r[j][i] = rj[i];
+        s[j] = _Cosine(forces, rj);
+        known[j] = true;
+    }
+    double S(int j)
+    {
+        if (!known[j]) {
+            double rj[4] = {};
+            if (_Walk_Resultants(section, factor, theta, t[j], unit, rj)) {
+                Take(j, rj);
+            } else {
+                for (double &v : r[j])
+                    v = 0.0;
+                s[j] = -2.0;
+                known[j] = true;
+            }
+        }
+        return s[j];
+    }
+    // Angle of the resultant at t_j in the plane of N and the moment along
+    // the forces' moment (of length m_f), less the forces' angle there.
+    double Gap(int j, double m_f)
+    {
+        S(j);
+        double along = (r[j][1] * forces[1] + r[j][2] * forces[2]) / m_f;
+        return std::atan2(r[j][0], along) - std::atan2(forces[0], m_f);
+    }
+    // The grid point where the angle of the resultant meets the forces'
+    // angle: secants outwards from t_0 and t_1 until the gap changes sign,
+    // then false position with the Illinois halving inside that bracket.
+    // 1 when no sign change is found.
+    int Estimate(double m_f)
+    {
+        int a = 0, b = 1;
+        double ga = Gap(a, m_f), gb = Gap(b, m_f);
+        for (int pass = 0; pass < 4; pass++) {
+            if (!(std::isfinite(ga) && std::isfinite(gb)) || gb == ga || (ga < 0.0) != (gb < 0.0))
+                break;
+            double guess = b - gb * (b - a) / (gb - ga);
+            if (!(guess > b))
+                return 1; // the gap grows along the walk: no estimate
+            int next = guess >= last ? last : static_cast<int>(std::lround(guess));
+            if (next == b)
+                next = b + 1 <= last ? b + 1 : last;
+            if (next == b)
+                return 1;
+            a = b;
+            ga = gb;
+            b = next;
+            gb = Gap(b, m_f);
+        }
+        if (!(std::isfinite(ga) && std::isfinite(gb)) || (ga < 0.0) == (gb < 0.0))
+            return 1;
+        // Bracket [a, b] with the sign change; a the side of t_1.
+        int side = 0;
+        while (b - a > 1) {
+            double guess = a + ga * (b - a) / (ga - gb);
+            int next = static_cast<int>(std::lround(guess));
+            next = next <= a ? a + 1 : (next >= b ? b - 1 : next);
+            double gn = Gap(next, m_f);
+            if (!std::isfinite(gn))
+                return 1;
+            if ((gn < 0.0) == (ga < 0.0)) {
+                a = next;
+                ga = gn;
+                if (side == 1)
+                    gb /= 2.0;
+                side = 1;
+            } else {
+                b = next;
+                gb = gn;
+                if (side == -1)
+                    ga /= 2.0;
+                side = -1;
+            }
+        }
+        return S(b) > S(a) ? b : a;
+    }
+    // The end of the walk; t_0 and t_1 known with a greater similarity at
+    // t_1.
+    int Peak()
+    {
+        if (last < 1)
+            return 0;
+        int j = 1;
+        double m_f = std::hypot(forces[1], forces[2]);
+        if (m_f > 0.0)
+            j = Estimate(m_f);
+        if (j > 1 && !(S(j) > S(j - 1))) {
+            // Past the peak: back to the last grid point the similarity
+            // grew into.
+            j--;
+            while (j > 1 && !(S(j) > S(j - 1)))
+                j--;
+            return j;
+        }
+        while (j < last && S(j + 1) > S(j))
+            j++;
+        return j;
+    }
+};
+
 } // namespace
 
 int Ziruri_Reference_Forces(Ziruri_Section *section, const double *forces, double factor, double *reference_out,
@@ -444,32 +592,30 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
     const Ziruri_Extremes *shared = nullptr;
     if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Extreme_Strains(section, &unit, &unit_x))
         shared = &unit_x;
-    double best = _Similarity(section, forces, factor, theta, t0, shared);
+    double r0[4] = {};
+    double best = _Walk_Resultants(section, factor, theta, t0, shared, r0) ? _Cosine(forces, r0) : -2.0;
     if (best < 0.5) {
         const double first = n > 0.0 ? 0.5 : -0.5;
         double step = 0.0;
+        double r1[4] = {};
         for (double d : {first, -first}) {
             double t = t0 + d;
             if (t < 0.0 || t > 33.0)
                 continue;
-            double s = _Similarity(section, forces, factor, theta, t, shared);
+            double r[4];
+            double s = _Walk_Resultants(section, factor, theta, t, shared, r) ? _Cosine(forces, r) : -2.0;
             if (s > best) {
                 best = s;
                 step = d;
+                for (int i = 0; i < 4; i++)
+                    r1[i] = r[i];
             }
         }
         if (step != 0.0) {
-            t0 += step;
-            for (;;) {
-                double t = t0 + step;
-                if (t < 0.0 || t > 33.0)
-                    break;
-                double s = _Similarity(section, forces, factor, theta, t, shared);
-                if (!(s > best))
-                    break;
-                best = s;
-                t0 = t;
-            }
+            Start_Walk walk(section, forces, factor, theta, shared, t0, step);
+            walk.Take(0, r0);
+            walk.Take(1, r1);
+            t0 = walk.t[walk.Peak()];
         }
     }
     out[0] = theta;

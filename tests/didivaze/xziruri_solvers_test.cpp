@@ -180,6 +180,103 @@ TEST_F(Solvers, LimitDirectionStart)
     Ziruri_Free_Section(s);
 }
 
+// The walk of the start along t: from t0 = 16 + (30 / pi) atan2(N, |M|)
+// (t0 = 20 above the inclination 2 pi / 15) in steps of 0.5, first
+// towards tension for N > 0, while the cosine between the forces and the
+// resultant of the limit state grows, when it is below 0.5 at t0. The
+// start must end on the grid point this plain stepwise walk reaches, also
+// where it has to walk far (pure moments on a lightly reinforced section,
+// start 16, peak near 8.5), both on the rectangle and on a T.
+double Stepwise_Walk(Ziruri_Section *s, const double *f, double theta)
+{
+    double m = std::hypot(f[1], f[2]);
+    double beta = std::atan2(f[0], m);
+    double t0 = beta > 2.0 * PI / 15.0 ? 20.0 : 16.0 + (30.0 / PI) * beta;
+    auto cosine = [&](double t) {
+        Ziruri_Limit_Parameter p = {theta, t};
+        double r[4];
+        if (!Ziruri_Limit_State_Resultants(s, &p, 1.0, r))
+            return -2.0;
+        double lf = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
+        double lr = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+        return lf == 0.0 || lr == 0.0 ? -2.0 : (f[0] * r[0] + f[1] * r[1] + f[2] * r[2]) / (lf * lr);
+    };
+    double best = cosine(t0);
+    if (!(best < 0.5))
+        return t0;
+    const double first = f[0] > 0.0 ? 0.5 : -0.5;
+    double step = 0.0;
+    for (double d : {first, -first}) {
+        if (t0 + d < 0.0 || t0 + d > 33.0)
+            continue;
+        double c = cosine(t0 + d);
+        if (c > best) {
+            best = c;
+            step = d;
+        }
+    }
+    if (step == 0.0)
+        return t0;
+    t0 += step;
+    while (t0 + step >= 0.0 && t0 + step <= 33.0) {
+        double c = cosine(t0 + step);
+        if (!(c > best))
+            break;
+        best = c;
+        t0 += step;
+    }
+    return t0;
+}
+
+Ziruri_Section *Make_T_Section()
+{
+    Ziruri_Section *s = Ziruri_New_Section(0, 0);
+    Ziruri_Law *concrete = Add_Concrete_Law(s);
+    Ziruri_Law *steel = Add_Steel_Law(s);
+    const double outline[8][2] = {{-0.15, -0.5}, {0.15, -0.5}, {0.15, 0.0},  {0.4, 0.0},
+                                  {0.4, 0.15},   {-0.4, 0.15}, {-0.4, 0.0}, {-0.15, 0.0}};
+    Add_Polygon(s, concrete, outline, 8);
+    const double a25 = PI * 0.025 * 0.025 / 4.0;
+    const Bar bars[8] = {{-0.1, -0.45, a25}, {0.1, -0.45, a25}, {-0.35, 0.1, A12}, {-0.3, 0.1, A12},
+                         {0.3, 0.1, A12},    {0.35, 0.1, A12},  {-0.1, 0.1, A12},  {0.1, 0.1, A12}};
+    for (int group = 0; group < 2; group++) {
+        Ziruri_Group *g = Ziruri_New_Point_Group(0, steel);
+        for (const Bar &bar : bars)
+            if ((bar.z < 0.0) == (group == 0))
+                Ziruri_Add_Point(g, Add_Node(s, bar.y, bar.z), bar.area);
+        EXPECT_EQ(Ziruri_Add_Group(s, g), 1);
+    }
+    return s;
+}
+
+TEST_F(Solvers, LimitDirectionStartEndsWhereTheStepwiseWalkEnds)
+{
+    // Moments of 60 kNm (rectangle) and 250 kNm (T) turned in steps of 20
+    // degrees, with axial forces from compression to tension.
+    Ziruri_Section *sections[2] = {Make_Test_Rectangle(), Make_T_Section()};
+    const double moments[2] = {60.0, 250.0};
+    const double axial[5] = {0.0, -0.3, -0.05, 0.1, 0.8}; // times the moment, kN per kNm
+    int walked = 0;
+    for (int k = 0; k < 2; k++) {
+        for (int step = 0; step < 18; step++) {
+            double phi = step * PI / 9.0;
+            for (double n : axial) {
+                const double f[4] = {n * moments[k], moments[k] * std::cos(phi), moments[k] * std::sin(phi), 0.0};
+                double out[2];
+                ASSERT_EQ(Ziruri_Limit_Start(sections[k], f, 1.0, 0.0, 0.0, out), 1);
+                double t = Stepwise_Walk(sections[k], f, out[0]);
+                EXPECT_EQ(out[1], t) << k << " " << f[0] << " " << f[1] << " " << f[2];
+                double t0 = 16.0 + (30.0 / PI) * std::atan2(f[0], std::hypot(f[1], f[2]));
+                if (std::fabs(t - t0) > 2.0)
+                    walked++;
+            }
+        }
+    }
+    EXPECT_GE(walked, 40); // most walk far, where an estimate can miss
+    for (Ziruri_Section *s : sections)
+        Ziruri_Free_Section(s);
+}
+
 // DIN 1045 (7.88), safety factors for bending with axial force: 2.1 up to
 // a steel strain of 0, 1.75 from 3 per mille on, linear between.
 TEST_F(Solvers, OldDinSafetyFactor)
