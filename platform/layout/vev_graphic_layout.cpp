@@ -24,6 +24,7 @@ const size_t MAX_DASHES = 16;
 const double PI = 3.14159265358979323846;
 const Vev_Rgb PICTURE_GREY = {128, 128, 128};
 const Vev_Rgb PAPER_WHITE = {255, 255, 255};
+const double NODE_MARK_RADIUS = 0.5 * PT_PER_MM; // points
 const double FRAME_WIDTH = 0.3;      // points: the frame of a missing picture
 
 // Drawing state that records change and groups keep.
@@ -141,6 +142,25 @@ class Graphic_Layout {
         Page().ops.push_back(op);
     }
 
+    // A node mark (record 34): a dot of NODE_MARK_RADIUS around the point
+    // in the drawing colour, whatever the fill pattern.
+    void Node_Mark(double x, double y)
+    {
+        double px = X(x), py = Y(y);
+        if (!Near(px, py))
+            return;
+        Vev_Op op;
+        op.kind = Vev_Op_Kind::Fill;
+        for (int k = 0; k < 16; ++k) {
+            double phi = k * M_PI / 8.0;
+            op.points.push_back(px + NODE_MARK_RADIUS * std::cos(phi));
+            op.points.push_back(py + NODE_MARK_RADIUS * std::sin(phi));
+        }
+        op.pattern = 64;
+        op.colour = state_.colour;
+        Page().ops.push_back(op);
+    }
+
     // A text at a point: horizontal alignment 1 left, 2 centred, 4 right of
     // the point; vertical 0 top, 8 middle, else the baseline.
     void Text(double x, double y, const std::string &text, int horizontal, int vertical,
@@ -253,7 +273,7 @@ class Graphic_Layout {
             switch (r.code) {
             case 24: Record(r); break;
             case 45: field.emplace_back(&r, state_); break;
-            case 1: case 2: case 3: case 9: case 10: case 18: case 27: rest.emplace_back(&r, state_); break;
+            case 1: case 2: case 3: case 9: case 10: case 18: case 27: case 34: rest.emplace_back(&r, state_); break;
             default: Record(r); break; // state only
             }
         }
@@ -309,6 +329,9 @@ class Graphic_Layout {
             break;
         case 27:
             Picture(r);
+            break;
+        case 34:
+            Node_Mark(n[0], n[1]);
             break;
         case 45: // a triangle of a temperature field: three points with their temperatures
             Fill({n[0], n[1], n[3], n[4], n[6], n[7]}, true);

@@ -150,6 +150,8 @@ class List_Reader {
                 ++i_;
             } else if (_Starts_With(s, "#VEV_")) {
                 Layout_Line();
+            } else if (t == "#SETYPOS" || t == "#SETMARGINS" || t == "#SETFLAGS") {
+                Set_Lines(t);
             } else {
                 Skip();
             }
@@ -283,6 +285,62 @@ class List_Reader {
 
     // Skips a damaged paragraph format up to its end marker "-1" (taken) or
     // up to a text line or keyword (left).
+    // The layout lines that the sheets of imported sections write into the
+    // list itself: the keyword alone, its numbers on the next line.
+    // "#SETYPOS m d": m 256 moves by d cm (mode 1 of "#VEV_YPOS"), 768
+    // keeps the position in slot d, 1024 goes back to slot d, 4 goes below
+    // the lowest point reached (as "#VEV_YPOS 4"); "#SETMARGINS m l r" sets
+    // the margins; "#SETFLAGS f" changes nothing.
+    void Set_Lines(std::string_view key)
+    {
+        size_t start = i_;
+        ++i_;
+        std::vector<double> n;
+        Vev_Layout_Record record;
+        int mode = 0;
+        bool ok = false;
+        if (!End()) {
+            std::string_view values = Cur();
+            if (key == "#SETYPOS") {
+                ok = _Numbers_N(values, 2, &n) && _Int(n[0], -1000000, 1000000, &mode);
+                int slot = 0;
+                if (ok && (mode == 768 || mode == 1024)) {
+                    ok = _Int(n[1], 0, 1000000, &slot);
+                    record.kind = mode == 768 ? Vev_Layout_Kind::Store_Y : Vev_Layout_Kind::Restore_Y;
+                    mode = slot;
+                } else if (ok) {
+                    record.kind = Vev_Layout_Kind::Y_Position;
+                    record.a = n[1];
+                    if (mode == 256)
+                        mode = 1;
+                    else if (mode != 4)
+                        mode = 0; // no move
+                }
+            } else if (key == "#SETMARGINS") {
+                record.kind = Vev_Layout_Kind::Margins;
+                ok = _Numbers_N(values, 3, &n) && _Int(n[0], -1000000, 1000000, &mode);
+                if (ok) {
+                    record.a = n[1];
+                    record.b = n[2];
+                }
+            } else {
+                record.kind = Vev_Layout_Kind::Flags;
+                ok = _Numbers_N(values, 1, &n);
+                if (ok)
+                    record.a = n[0];
+            }
+        }
+        if (!ok) {
+            i_ = start;
+            Skip();
+            return;
+        }
+        record.mode = mode;
+        doc_->layouts.push_back(record);
+        Add_Item(Vev_Item_Kind::Layout, doc_->layouts.size() - 1);
+        ++i_;
+    }
+
     void Skip_Format_Rest()
     {
         while (!End()) {
@@ -569,7 +627,7 @@ class List_Reader {
             return 0;
         case 4: case 5: case 6: case 7: case 8: case 13: case 16: case 20: case 21: case 62:
             return 1;
-        case 2: case 3: case 23: case 27:
+        case 2: case 3: case 23: case 27: case 34:
             return 2;
         case 50: case 51:
             return 3;
@@ -618,8 +676,9 @@ class List_Reader {
             // filled rectangle with a "»".
             numbers = _Trim(s);
             numbers.remove_suffix(1);
-        } else if (code == 27) {
-            // "27 x y name": the name is the rest of the line.
+        } else if (code == 27 || code == 34) {
+            // "27 x y name" (a picture) and "34 x y name" (a node mark):
+            // the name is the rest of the line.
             size_t pos = code_end;
             for (int k = 0; k < 2 && pos != std::string_view::npos; ++k) {
                 pos = s.find_first_not_of(" \t", pos);

@@ -59,7 +59,11 @@
 // one, 0 adds an entry, 15 and others add nothing; each entry leads to the
 // page and height where it stands; titles are shown without markup.
 // "#VEV_FLAGS", "#VEV_LAYOUT", "#VEV_CONVERSION" and "#VEV_RESETMAXMARGIN"
-// change nothing.
+// change nothing. The sheets of imported sections write their layout as a
+// keyword line with the numbers on the next line: "#SETYPOS" m d (m 256
+// moves by d cm, 768 keeps the position in slot d, 1024 goes back to slot
+// d, 4 as mode 4 above, other modes change nothing), "#SETMARGINS" m l r
+// (as "#VEV_MARGINS") and "#SETFLAGS" f (changes nothing).
 //
 // Blocks: table, graphic and XY-plot blocks are followed by 0.6 cm of space
 // (the writers move up 0.5 cm after them when they want them closer). A
@@ -111,7 +115,8 @@
 //   empty), scaled to fit it with its proportions kept and centred in it;
 //   without such a file a thin grey frame around the box with the name
 //   written small and grey inside; the diameter picture DURCHM is the sign
-//   ⌀; 30 and 31
+//   ⌀; 34 x y name a node mark: a dot 1 mm across in the drawing colour
+//   (the name is read over); 30 and 31
 //   keep and restore colour, width, dash, pattern, text size and angle
 //   (groups nest up to 64 deep); 5, 6, 8, 16, 19, 21, 23, 51, 52, 53 and 59
 //   to 62 change nothing. A block with temperature-field triangles (45)

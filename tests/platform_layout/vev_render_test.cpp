@@ -270,6 +270,37 @@ TEST(VevRender, PatternZeroIsBlankAndPattern64Solid)
     EXPECT_LT(field.g, 40);
 }
 
+// The layout lines of the imported-section sheets put a table beside a
+// picture: the position kept before the picture (768, slot 1), the left
+// margin moved by 8.5 cm, back to slot 1 (1024); afterwards margins 0 and
+// below the lowest point (4). The picture is 7 x 4 cm at the top left
+// (2.5 cm margin, 1.5 cm top) with a node mark (record 34) at (1, 3):
+// 3.5 cm, 1.5 + 1 = 2.5 cm.
+TEST(VevRender, SheetLayoutLinesPlaceTableBesidePicture)
+{
+    Scratch_Dir dir;
+    Vev_Render_Result result = Render_List(
+        dir, "#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 7 0 4\n"
+             " 34 1.000000 3.000000 Global_Node_Mask\n 1  0 0 7 0\n-1\n\n"
+             "#SETMARGINS\n257 8.5 0\n#SETYPOS\n1024 1\n"
+             "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n XXXXXXXX\n#END_OF_TEXT\n"
+             "#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n"
+             "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n YYYYYYYY\n#END_OF_TEXT\n");
+    EXPECT_EQ(result.lines_skipped, 0) << "first at line " << result.first_skipped_line;
+    Page_Picture page(dir.File("png/page-001.png"));
+    auto ink = [&](double x0_cm, double x1_cm, double y0_cm, double y1_cm) {
+        int count = 0;
+        for (int y = static_cast<int>(Px(y0_cm)); y <= static_cast<int>(Px(y1_cm)); ++y)
+            for (int x = static_cast<int>(Px(x0_cm)); x <= static_cast<int>(Px(x1_cm)); ++x)
+                count += page.At(x, y).Grey() < 128;
+        return count;
+    };
+    EXPECT_GT(ink(11.0, 14.0, 1.5, 2.3), 20);  // the first table beside the picture
+    EXPECT_EQ(ink(2.5, 9.4, 1.5, 5.4), ink(3.3, 3.7, 2.3, 2.7)); // only the mark inside it
+    EXPECT_GT(ink(3.4, 3.6, 2.4, 2.6), 4);      // the node mark's dot
+    EXPECT_GT(ink(2.5, 5.0, 5.6, 7.0), 20);    // the second table below it
+}
+
 // Table columns on the monospace grid: DejaVu Sans Mono advances 1233/2048
 // of the size, 4.8164 pt at 8 pt. The grid starts at the left margin
 // (2.5 cm = 70.866 pt); the rule at 7.5 characters stands at 70.866 +
