@@ -30,7 +30,7 @@ const char *const TOO_LONG = "Rechenaufwand zu groß (Rasterteilung oder Brandda
 // nodes still iterating.
 enum { NODE_DONE = 0, NODE_MORE = 1, NODE_RESTART, NODE_FAILED };
 
-// Nodes iterated together: their working records (BLOCK x 136 bytes) stay
+// Nodes iterated together: their working records (BLOCK x 128 bytes) stay
 // in the first-level cache over all sweeps of the step.
 const int BLOCK = 128;
 
@@ -123,7 +123,8 @@ template <int KIND> [[gnu::always_inline]] inline double _Lambda(const Run_Laws 
 // A node of the sweep, in storage order: its place, links and faces, which
 // stay for the run, and its temperature with its properties at the start of
 // the step and at the end of the step last iterated. A missing link has
-// the weight 0.
+// the weight 0 and goes to the extra slot of the per-node arrays, which
+// holds the conductivity 1 and the temperature 0.
 struct Sweep_Node {
     double theta_i;    // start-of-step temperature
     double rho_c;      // rho c_p at theta_i
@@ -135,15 +136,14 @@ struct Sweep_Node {
     double exposed;    // exposed face length * 0.01, m; 0 without faces
     double weight[4];  // L / d per link
     int node;          // index in the mesh
-    int links;
     int ring_inside; // the gas of its faces is at the initial temperature
     int neighbour[4];
 };
 
 // A node while its step is iterated: what its iterates read, so that an
-// iterate touches no other node. Its links are always four: a missing link
-// has the flow 0 (and a neighbour conductivity 1, which keeps the sum a
-// proper fraction).
+// iterate touches no other node (128 bytes). Its links are always four: a
+// missing link has the flow 0 and a neighbour conductivity 1, which keeps
+// the sum a proper fraction.
 struct Iterated_Node {
     double theta_i;     // start-of-step temperature
     double rho_c;       // rho c_p at theta_i
@@ -152,10 +152,9 @@ struct Iterated_Node {
     double theta_new;   // the step's result
     double lambda_j[4]; // the linked neighbours' conductivities at their start of step
     double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
-    double rise;
+    double rise_dt;     // rise dt of the step
     double exposed;
     const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4
-    int iteration;     // iterations of the step so far
 };
 
 // Working storage of one run.
@@ -163,9 +162,10 @@ struct Heat_Work {
     Heat_Mesh mesh;
     Sweep_Node *sweep; // the nodes of the section in storage order
     int rule_count;
-    // Per mesh node, at the start of the step (start) and at the end of the
-    // step being iterated (end): temperature and conductivity. A step that
-    // is taken swaps the two.
+    // Per mesh node and one extra slot (the end of missing links), at the
+    // start of the step (start) and at the end of the step being iterated
+    // (end): temperature and conductivity. A step that is taken swaps the
+    // two.
     double *theta_start, *theta_end;
     double *lambda_start, *lambda_end;
     // Sweep nodes below this index hold the step's start values; the
@@ -252,7 +252,7 @@ void _Progress_Minutes(double minutes)
 // node not yet started takes the end of the last step as its start (the
 // properties were evaluated at that end), then what its links carry from
 // the neighbours' start values.
-void _Start_Block(Heat_Work *w, int first, int last)
+void _Start_Block(Heat_Work *w, int first, int last, double dt)
 {
     for (int i = first; i < last; ++i) {
         Sweep_Node &s = w->sweep[i];
@@ -266,15 +266,10 @@ void _Start_Block(Heat_Work *w, int first, int last)
         r.rho_c = s.rho_c;
         r.lambda = s.lambda;
         r.iterate = s.theta_i;
-        r.rise = s.rise;
+        r.rise_dt = s.rise * dt;
         r.exposed = s.exposed;
         r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
-        r.iteration = 0;
-        for (int l = 0; l < 4; ++l) {
-            r.lambda_j[l] = 1.0;
-            r.flow[l] = 0.0;
-        }
-        for (int l = 0; l < s.links; ++l) {
+        for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
             int j = s.neighbour[l];
             r.lambda_j[l] = w->lambda_start[j];
             r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
@@ -304,15 +299,15 @@ template <int KIND> void _End_Block(const Run_Laws &laws, Heat_Work *w, int firs
     }
 }
 
-// One iteration of node r from its iterate theta*: NODE_DONE with
+// Iteration number `iteration` (from 1) of node r from its iterate theta*:
+// NODE_DONE with
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
 // *restart_dt the step to start again with, NODE_FAILED.
 template <int KIND>
 [[gnu::always_inline]] inline int _Iterate_Node(const Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
-                                                double alpha, double dt, double *restart_dt)
+                                                double alpha, double dt, int iteration, double *restart_dt)
 {
     const double theta_i = r.theta_i, theta_s = r.iterate;
-    const int iteration = ++r.iteration;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
     if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
@@ -340,7 +335,7 @@ template <int KIND>
         double q = alpha * (theta_s - gas[0]) + w->emission * (_Fourth_Power(theta_s) - gas[1]);
         num += q * r.exposed * den;
     }
-    double theta_n = theta_i - r.rise * dt * num / (rho_c * den);
+    double theta_n = theta_i - r.rise_dt * num / (rho_c * den);
     if (!(theta_n >= w->lowest)) // also NaN
         return NODE_FAILED;
     // Whether the node is done decides from sweep to sweep without a
@@ -364,19 +359,20 @@ template <int KIND>
 // processor overlap them, and the blocks follow in storage order. The
 // outcome is that of going through the nodes one after the other: the
 // first node in storage order that asks for a restart (or fails) decides,
-// and nodes after it are not iterated further.
+// and nodes after it are not iterated further. Every node still iterating
+// takes part in every sweep, so the sweep's number is its iteration's.
 // Result NODE_DONE, NODE_RESTART with *dt lowered, or NODE_FAILED.
 template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     for (int first = 0; first < w->rule_count; first += BLOCK) {
         const int last = std::min(w->rule_count, first + BLOCK);
-        _Start_Block(w, first, last);
+        _Start_Block(w, first, last, *dt);
         int count = last - first;
         for (int p = 0; p < count; ++p)
             w->pending[p] = p;
         int first_event = count, event = NODE_DONE;
         double event_dt = *dt;
-        while (count > 0) {
+        for (int iteration = 1; count > 0; ++iteration) {
             w->iterations_left -= count; // one iteration of each pending node
             if (w->iterations_left < 0.0)
                 return NODE_FAILED;
@@ -386,7 +382,7 @@ template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, 
                 if (b >= first_event)
                     break; // pending stays in storage order
                 double restart_dt = *dt;
-                int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, &restart_dt);
+                int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, iteration, &restart_dt);
                 if (status > NODE_MORE) {
                     first_event = b;
                     event = status;
@@ -473,10 +469,10 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     size_t n = (size_t)w->mesh.count;
     Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
     w->sweep = (Sweep_Node *)MEM_CALLOC(n, sizeof(Sweep_Node));
-    w->theta_start = (double *)MEM_CALLOC(n, sizeof(double));
-    w->theta_end = (double *)MEM_CALLOC(n, sizeof(double));
-    w->lambda_start = (double *)MEM_CALLOC(n, sizeof(double));
-    w->lambda_end = (double *)MEM_CALLOC(n, sizeof(double));
+    w->theta_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->theta_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->lambda_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->lambda_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
     if (!rules || !w->sweep || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
         MEM_FREE(rules);
         return 0;
@@ -490,15 +486,16 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         w->theta_start[k] = w->theta_end[k] = theta_0;
         w->lambda_start[k] = w->lambda_end[k] = lambda_0;
     }
+    w->theta_start[n] = w->theta_end[n] = 0.0; // the end of missing links
+    w->lambda_start[n] = w->lambda_end[n] = 1.0;
     w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
     for (int i = 0; i < w->rule_count; ++i) {
         const Heat_Node_Rule &r = rules[i];
         Sweep_Node &s = w->sweep[i];
         s.node = r.node;
         s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
-        s.links = r.links;
         for (int l = 0; l < 4; ++l) {
-            s.neighbour[l] = l < r.links ? r.neighbour[l] : -1;
+            s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
             s.weight[l] = l < r.links ? r.weight[l] : 0.0;
         }
         s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
