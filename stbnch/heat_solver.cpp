@@ -248,34 +248,31 @@ void _Progress_Minutes(double minutes)
     Heat_Show_Progress(text);
 }
 
-// The nodes of the block [first, last) ready for their first iterate: a
-// node not yet started takes the end of the last step as its start (the
+// Sweep node i ready for its first iterate as node b of the block: when
+// not yet started it takes the end of the last step as its start (the
 // properties were evaluated at that end), then what its links carry from
 // the neighbours' start values.
-void _Start_Block(Heat_Work *w, int first, int last, double dt)
+[[gnu::always_inline]] inline void _Start_Node(Heat_Work *w, int i, int b, double dt)
 {
-    for (int i = first; i < last; ++i) {
-        Sweep_Node &s = w->sweep[i];
-        if (i >= w->started) {
-            s.theta_i = s.theta_new;
-            s.rho_c = s.rho_c_new;
-            s.lambda = s.lambda_new;
-        }
-        Iterated_Node &r = w->block[i - first];
-        r.theta_i = s.theta_i;
-        r.rho_c = s.rho_c;
-        r.lambda = s.lambda;
-        r.iterate = s.theta_i;
-        r.rise_dt = s.rise * dt;
-        r.exposed = s.exposed;
-        r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
-        for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
-            int j = s.neighbour[l];
-            r.lambda_j[l] = w->lambda_start[j];
-            r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
-        }
+    Sweep_Node &s = w->sweep[i];
+    if (i >= w->started) {
+        s.theta_i = s.theta_new;
+        s.rho_c = s.rho_c_new;
+        s.lambda = s.lambda_new;
     }
-    w->started = std::max(w->started, last);
+    Iterated_Node &r = w->block[b];
+    r.theta_i = s.theta_i;
+    r.rho_c = s.rho_c;
+    r.lambda = s.lambda;
+    r.iterate = s.theta_i;
+    r.rise_dt = s.rise * dt;
+    r.exposed = s.exposed;
+    r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
+    for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
+        int j = s.neighbour[l];
+        r.lambda_j[l] = w->lambda_start[j];
+        r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
+    }
 }
 
 // The end of the step for the nodes of a block whose iterations are done:
@@ -365,14 +362,28 @@ template <int KIND>
 template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     for (int first = 0; first < w->rule_count; first += BLOCK) {
-        const int last = std::min(w->rule_count, first + BLOCK);
-        _Start_Block(w, first, last, *dt);
-        int count = last - first;
-        for (int p = 0; p < count; ++p)
-            w->pending[p] = p;
-        int first_event = count, event = NODE_DONE;
+        const int size = std::min(w->rule_count - first, BLOCK);
+        w->iterations_left -= size; // the first iteration of each node
+        if (w->iterations_left < 0.0)
+            return NODE_FAILED;
+        int count = 0, first_event = size, event = NODE_DONE;
         double event_dt = *dt;
-        for (int iteration = 1; count > 0; ++iteration) {
+        // The first sweep: each node is started and iterated at once.
+        for (int b = 0; b < size; ++b) {
+            _Start_Node(w, first + b, b, *dt);
+            double restart_dt = *dt;
+            int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
+            if (status > NODE_MORE) {
+                first_event = b;
+                event = status;
+                event_dt = restart_dt;
+                break;
+            }
+            w->pending[count] = b;
+            count += status; // NODE_MORE 1, NODE_DONE 0
+        }
+        w->started = std::max(w->started, first + std::min(first_event + 1, size));
+        for (int iteration = 2; count > 0; ++iteration) {
             w->iterations_left -= count; // one iteration of each pending node
             if (w->iterations_left < 0.0)
                 return NODE_FAILED;
@@ -390,7 +401,7 @@ template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, 
                     break;
                 }
                 w->pending[next] = b;
-                next += status; // NODE_MORE 1, NODE_DONE 0
+                next += status;
             }
             count = next;
         }
@@ -399,7 +410,7 @@ template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, 
                 *dt = event_dt;
             return event;
         }
-        _End_Block<KIND>(laws, w, first, last);
+        _End_Block<KIND>(laws, w, first, first + size);
     }
     return NODE_DONE;
 }
