@@ -14,6 +14,7 @@
 #include "stbnch/heat_node_rules.h"
 #include "stbnch/heat_progress.h"
 #include "stbnch/heat_properties.h"
+#include "stbnch/heat_run_laws.h"
 #include "toolkit/busy_box.h"
 
 namespace {
@@ -33,92 +34,6 @@ enum { NODE_DONE = 0, NODE_MORE = 1, NODE_RESTART, NODE_FAILED };
 // Nodes iterated together: their working records (BLOCK x 128 bytes) stay
 // in the first-level cache over all sweeps of the step.
 const int BLOCK = 128;
-
-// The material laws of one run with their choices made once. The laws of
-// EN 1992-1-2 for siliceous and calcareous concrete (the fire check's
-// usual case) are evaluated here without consulting the model at each
-// iterate, with the arithmetic of Heat_Specific_Heat, Heat_Density and
-// Heat_Conductivity, so that they give the same values to the last bit;
-// every other law set goes through those functions.
-struct Run_Laws {
-    Heat_Model model; // a copy the sweep's stores cannot touch
-    double rho20;     // density at 20 degrees C, kg/m3
-    double c_peak;    // c_p,peak of the moisture (EN 1992-1-2, 3.3.2 (2)), J/(kg K)
-    double rho_c_100; // 900 rho20: rho c_p up to 100 degrees C
-    double f;         // conductivity factor taken within 0..1
-    int dry;          // moisture below 0.001 %: no peak
-    int limit;        // 0 the lower conductivity limit, 1 the upper one, 2 interpolated
-};
-
-Run_Laws _Run_Laws(const Heat_Model *m)
-{
-    Run_Laws laws{};
-    laws.model = *m;
-    laws.rho20 = m->density;
-    double u = std::clamp(m->moisture, 0.0, 3.0);
-    laws.dry = u < 0.001;
-    laws.c_peak = u < 1.5 ? 900.0 + 380.0 * u : 1470.0 + 366.6666666666667 * (u - 1.5);
-    laws.rho_c_100 = 900.0 * m->density;
-    laws.f = std::clamp(m->conductivity_factor, 0.0, 1.0);
-    if (m->conductivity_mode == 1)
-        laws.limit = m->upper_conductivity ? 1 : 0;
-    else // lower + 0 (upper - lower) is the lower limit itself
-        laws.limit = laws.f == 0.0 ? 0 : 2;
-    return laws;
-}
-
-// Whether the run's laws are those of EN 1992-1-2 for siliceous or
-// calcareous concrete.
-bool _En_Laws(const Heat_Model *m)
-{
-    return (m->aggregate == 0 || m->aggregate == 1) && m->earlier_rules <= 0;
-}
-
-// rho c_p and lambda at theta: LAWS_EN the laws of EN 1992-1-2 (3.3.2 and
-// 3.3.3) for siliceous or calcareous concrete, LAWS_ANY through the
-// general functions.
-enum { LAWS_ANY = 0, LAWS_EN = 1 };
-
-template <int KIND> [[gnu::always_inline]] inline double _Rho_C(const Run_Laws &laws, double theta)
-{
-    if constexpr (KIND == LAWS_ANY) {
-        const Heat_Model *m = &laws.model;
-        return Heat_Specific_Heat(m->aggregate, m->earlier_rules, theta, m->moisture) *
-               Heat_Density(m->earlier_rules, m->density, theta);
-    } else {
-        theta = heat_laws::Limit_Temperature(theta);
-        if (theta <= 100.0)
-            return laws.rho_c_100;
-        double c = 1100.0;
-        if (theta <= 200.0) {
-            if (laws.dry)
-                c = 800.0 + theta;
-            else if (theta <= 115.0)
-                return laws.c_peak * laws.rho20;
-            else
-                c = laws.c_peak + (115.0 - theta) * 0.011764705882352941 * (laws.c_peak - 1000.0);
-        } else if (theta <= 400.0) {
-            c = 1000.0 + (theta - 200.0) * 0.5;
-        }
-        return c * Heat_Density(0, laws.rho20, theta);
-    }
-}
-
-template <int KIND> [[gnu::always_inline]] inline double _Lambda(const Run_Laws &laws, double theta)
-{
-    if constexpr (KIND == LAWS_ANY) {
-        const Heat_Model *m = &laws.model;
-        return Heat_Conductivity(m->aggregate, m->upper_conductivity, m->earlier_rules, theta, theta,
-                                 m->conductivity_mode, m->conductivity_factor);
-    } else {
-        double x = heat_laws::Limit_Temperature(theta) * 0.01;
-        double lower = 1.36 - 0.136 * x + 0.0057 * x * x;
-        if (laws.limit == 0)
-            return lower;
-        double upper = 2.0 - 0.2451 * x + 0.0107 * x * x;
-        return laws.limit == 1 ? upper : lower + laws.f * (upper - lower);
-    }
-}
 
 // A node of the sweep, in storage order: its place, links and faces, which
 // stay for the run, and its temperature with its properties at the start of
@@ -231,11 +146,12 @@ double _Computed_Nodes(const Heat_Mesh &mesh)
 // step the materials allow (lowest rho c_p, highest conductivity).
 double _Estimated_Updates(const Heat_Model *m, const Heat_Mesh &mesh)
 {
-    const Run_Laws laws = _Run_Laws(m);
+    const Heat_Run_Laws laws = Heat_Make_Run_Laws(m);
     double c_min = m->aggregate == 2 ? 840.0 : 900.0;
     double rho_min = Heat_Density(m->earlier_rules, m->density, 1200.0);
     double cold = std::min(m->initial_temperature, 20.0);
-    double lambda_max = std::max(_Lambda<LAWS_ANY>(laws, cold), _Lambda<LAWS_ANY>(laws, 1200.0));
+    double lambda_max = std::max(Heat_Lambda<HEAT_LAWS_ANY>(laws, cold), //
+                                 Heat_Lambda<HEAT_LAWS_ANY>(laws, 1200.0));
     double step = _Stable_Step(_Stability(mesh), c_min * rho_min, lambda_max);
     double steps = m->duration > 0.0 ? m->duration / step + 1.0 : 1.0;
     return steps * _Computed_Nodes(mesh);
@@ -278,15 +194,15 @@ void _Progress_Minutes(double minutes)
 // The end of the step for the nodes of a block whose iterations are done:
 // the new temperatures with their properties (evaluated again only where
 // the temperature moved).
-template <int KIND> void _End_Block(const Run_Laws &laws, Heat_Work *w, int first, int last)
+template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int first, int last)
 {
     for (int i = first; i < last; ++i) {
         Sweep_Node &s = w->sweep[i];
         double theta = w->block[i - first].theta_new;
         s.theta_new = theta;
         if (theta != s.theta_i) {
-            s.rho_c_new = _Rho_C<KIND>(laws, theta);
-            s.lambda_new = _Lambda<KIND>(laws, theta);
+            s.rho_c_new = Heat_Rho_C<KIND>(laws, theta);
+            s.lambda_new = Heat_Lambda<KIND>(laws, theta);
         } else {
             s.rho_c_new = s.rho_c;
             s.lambda_new = s.lambda;
@@ -301,15 +217,15 @@ template <int KIND> void _End_Block(const Run_Laws &laws, Heat_Work *w, int firs
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
 // *restart_dt the step to start again with, NODE_FAILED.
 template <int KIND>
-[[gnu::always_inline]] inline int _Iterate_Node(const Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
+[[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
                                                 double alpha, double dt, int iteration, double *restart_dt)
 {
     const double theta_i = r.theta_i, theta_s = r.iterate;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
     if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
-        rho_c = 0.5 * (rho_c + _Rho_C<KIND>(laws, theta_s));
-        lambda_i = 0.5 * (lambda_i + _Lambda<KIND>(laws, theta_s));
+        rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
+        lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
     }
     if ((dt - 0.0001) * lambda_i > w->stability * rho_c) { // dt > stable step + 0.0001
         *restart_dt = _Stable_Step(w->stability, rho_c, lambda_i);
@@ -359,7 +275,7 @@ template <int KIND>
 // and nodes after it are not iterated further. Every node still iterating
 // takes part in every sweep, so the sweep's number is its iteration's.
 // Result NODE_DONE, NODE_RESTART with *dt lowered, or NODE_FAILED.
-template <int KIND> int _Step(const Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
+template <int KIND> int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     for (int first = 0; first < w->rule_count; first += BLOCK) {
         const int size = std::min(w->rule_count - first, BLOCK);
@@ -425,7 +341,8 @@ void _Take_Step(Heat_Work *w)
 
 // Steps until the duration is reached. Result 1, 0 failed, -1 cancelled;
 // *dt holds the last step.
-template <int KIND> int _Time_Loop(const Heat_Model *m, const Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
+template <int KIND>
+int _Time_Loop(const Heat_Model *m, const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     double t = 0.0, mark = 1.0;
     w->gas_initial[0] = m->initial_temperature;
@@ -488,11 +405,11 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         MEM_FREE(rules);
         return 0;
     }
-    const Run_Laws laws = _Run_Laws(m);
-    const bool en_laws = _En_Laws(m);
+    const Heat_Run_Laws laws = Heat_Make_Run_Laws(m);
+    const bool en_laws = Heat_En_Laws(m);
     const double theta_0 = m->initial_temperature;
-    const double rho_c_0 = en_laws ? _Rho_C<LAWS_EN>(laws, theta_0) : _Rho_C<LAWS_ANY>(laws, theta_0);
-    const double lambda_0 = en_laws ? _Lambda<LAWS_EN>(laws, theta_0) : _Lambda<LAWS_ANY>(laws, theta_0);
+    const double rho_c_0 = Heat_Rho_C<HEAT_LAWS_ANY>(laws, theta_0); // the same value on either path
+    const double lambda_0 = Heat_Lambda<HEAT_LAWS_ANY>(laws, theta_0);
     for (size_t k = 0; k < n; ++k) {
         w->theta_start[k] = w->theta_end[k] = theta_0;
         w->lambda_start[k] = w->lambda_end[k] = lambda_0;
@@ -524,8 +441,8 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
 
     double dt = 1.0;
     if (m->duration > -0.001) {
-        int result = en_laws ? _Time_Loop<LAWS_EN>(m, laws, w, alpha, &dt)
-                             : _Time_Loop<LAWS_ANY>(m, laws, w, alpha, &dt);
+        int result = en_laws ? _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt)
+                             : _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt);
         if (result != 1)
             return result;
     }
