@@ -51,7 +51,7 @@ struct Sweep_Node {
     double exposed;    // exposed face length * 0.01, m; 0 without faces
     double weight[4];  // L / d per link
     int node;          // index in the mesh
-    int ring_inside; // the gas of its faces is at the initial temperature
+    int ring_inside;   // the gas of its faces is at the initial temperature
     int neighbour[4];
 };
 
@@ -150,8 +150,8 @@ double _Estimated_Updates(const Heat_Model *m, const Heat_Mesh &mesh)
     double c_min = m->aggregate == 2 ? 840.0 : 900.0;
     double rho_min = Heat_Density(m->earlier_rules, m->density, 1200.0);
     double cold = std::min(m->initial_temperature, 20.0);
-    double lambda_max = std::max(Heat_Lambda<HEAT_LAWS_ANY>(laws, cold), //
-                                 Heat_Lambda<HEAT_LAWS_ANY>(laws, 1200.0));
+    double lambda_max =
+        std::max(Heat_Lambda<HEAT_LAWS_ANY>(laws, cold), Heat_Lambda<HEAT_LAWS_ANY>(laws, 1200.0));
     double step = _Stable_Step(_Stability(mesh), c_min * rho_min, lambda_max);
     double steps = m->duration > 0.0 ? m->duration / step + 1.0 : 1.0;
     return steps * _Computed_Nodes(mesh);
