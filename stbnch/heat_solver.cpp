@@ -14,6 +14,7 @@
 #include "stbnch/heat_node_rules.h"
 #include "stbnch/heat_progress.h"
 #include "stbnch/heat_properties.h"
+#include "stbnch/heat_run_laws.h"
 #include "toolkit/busy_box.h"
 
 namespace {
@@ -30,11 +31,35 @@ const char *const TOO_LONG = "Rechenaufwand zu groß (Rasterteilung oder Brandda
 // nodes still iterating.
 enum { NODE_DONE = 0, NODE_MORE = 1, NODE_RESTART, NODE_FAILED };
 
-// One node of the sweep, in storage order: the constants of its rule and
-// what its iterates read within a step, so that an iterate touches no other
-// node. Its links are always four: a missing link has the flow 0 (and a
-// neighbour conductivity 1, which keeps the sum a proper fraction).
+// Nodes iterated together: their working records (BLOCK x 128 bytes) stay
+// in the first-level cache over all sweeps of the step.
+const int BLOCK = 128;
+
+// A node of the sweep, in storage order: its place, links and faces, which
+// stay for the run, and its temperature with its properties at the start of
+// the step and at the end of the step last iterated. A missing link has
+// the weight 0 and goes to the extra slot of the per-node arrays, which
+// holds the conductivity 1 and the temperature 0.
 struct Sweep_Node {
+    double theta_i;    // start-of-step temperature
+    double rho_c;      // rho c_p at theta_i
+    double lambda;     // conductivity at theta_i
+    double theta_new;  // end of the step last iterated
+    double rho_c_new;  // rho c_p at theta_new
+    double lambda_new; // conductivity at theta_new
+    double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
+    double exposed;    // exposed face length * 0.01, m; 0 without faces
+    double weight[4];  // L / d per link
+    int node;          // index in the mesh
+    int ring_inside;   // the gas of its faces is at the initial temperature
+    int neighbour[4];
+};
+
+// A node while its step is iterated: what its iterates read, so that an
+// iterate touches no other node (128 bytes). Its links are always four: a
+// missing link has the flow 0 and a neighbour conductivity 1, which keeps
+// the sum a proper fraction.
+struct Iterated_Node {
     double theta_i;     // start-of-step temperature
     double rho_c;       // rho c_p at theta_i
     double lambda;      // conductivity at theta_i
@@ -42,14 +67,9 @@ struct Sweep_Node {
     double theta_new;   // the step's result
     double lambda_j[4]; // the linked neighbours' conductivities at their start of step
     double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
-    double weight[4];   // L / d per link
-    double rise;        // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
-    double exposed;     // exposed face length * 0.01, m; 0 without faces
-    double *gas;        // the gas of its faces: theta_g and (theta_g + 273.15)^4
-    int node;           // index in the mesh
-    int links;
-    int neighbour[4];
-    int iteration; // iterations of the step so far
+    double rise_dt;     // rise dt of the step
+    double exposed;
+    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4
 };
 
 // Working storage of one run.
@@ -57,11 +77,20 @@ struct Heat_Work {
     Heat_Mesh mesh;
     Sweep_Node *sweep; // the nodes of the section in storage order
     int rule_count;
-    double *theta_old;      // start-of-step temperatures, per mesh node
-    double *lambda;         // conductivity at the start-of-step temperature, per mesh node
-    int *pending;           // the sweep nodes still iterating, in storage order
+    // Per mesh node and one extra slot (the end of missing links), at the
+    // start of the step (start) and at the end of the step being iterated
+    // (end): temperature and conductivity. A step that is taken swaps the
+    // two.
+    double *theta_start, *theta_end;
+    double *lambda_start, *lambda_end;
+    // Sweep nodes below this index hold the step's start values; the
+    // others still hold the last step taken in its _new fields.
+    int started;
+    Iterated_Node block[BLOCK];
+    int pending[BLOCK];     // the block's nodes still iterating, in storage order
     double stability;       // _Stability of the mesh
     double lowest;          // lowest admissible temperature: min(0, initial)
+    double emission;        // emissivity * 5.6704e-8
     double iterations_left; // node iterations the run may still spend
     // The gas at the faces in the step: its temperature and the 4th power of
     // it in K, of the fire curve at the step's end and (inside a ring) at the
@@ -74,28 +103,18 @@ void _Free_Work(Heat_Work *w)
 {
     Heat_Mesh_Free(&w->mesh);
     MEM_FREE(w->sweep);
-    MEM_FREE(w->theta_old);
-    MEM_FREE(w->lambda);
-    MEM_FREE(w->pending);
-    *w = Heat_Work{};
+    MEM_FREE(w->theta_start);
+    MEM_FREE(w->theta_end);
+    MEM_FREE(w->lambda_start);
+    MEM_FREE(w->lambda_end);
+    w->sweep = nullptr;
+    w->theta_start = w->theta_end = w->lambda_start = w->lambda_end = nullptr;
 }
 
 void _Refuse(const char *reason)
 {
     if (!REFRESH_MODE)
         PrintMessage("Temperaturermittlung nicht möglich: %s", reason);
-}
-
-[[gnu::always_inline]] inline double _Rho_C(const Heat_Model *m, double theta)
-{
-    return Heat_Specific_Heat(m->aggregate, m->earlier_rules, theta, m->moisture) *
-           Heat_Density(m->earlier_rules, m->density, theta);
-}
-
-[[gnu::always_inline]] inline double _Lambda(const Heat_Model *m, double theta1, double theta2)
-{
-    return Heat_Conductivity(m->aggregate, m->upper_conductivity, m->earlier_rules, theta1, theta2,
-                             m->conductivity_mode, m->conductivity_factor);
 }
 
 double _Fourth_Power(double celsius)
@@ -127,10 +146,12 @@ double _Computed_Nodes(const Heat_Mesh &mesh)
 // step the materials allow (lowest rho c_p, highest conductivity).
 double _Estimated_Updates(const Heat_Model *m, const Heat_Mesh &mesh)
 {
+    const Heat_Run_Laws laws = Heat_Make_Run_Laws(m);
     double c_min = m->aggregate == 2 ? 840.0 : 900.0;
     double rho_min = Heat_Density(m->earlier_rules, m->density, 1200.0);
     double cold = std::min(m->initial_temperature, 20.0);
-    double lambda_max = std::max(_Lambda(m, cold, cold), _Lambda(m, 1200.0, 1200.0));
+    double lambda_max =
+        std::max(Heat_Lambda<HEAT_LAWS_ANY>(laws, cold), Heat_Lambda<HEAT_LAWS_ANY>(laws, 1200.0));
     double step = _Stable_Step(_Stability(mesh), c_min * rho_min, lambda_max);
     double steps = m->duration > 0.0 ? m->duration / step + 1.0 : 1.0;
     return steps * _Computed_Nodes(mesh);
@@ -143,46 +164,68 @@ void _Progress_Minutes(double minutes)
     Heat_Show_Progress(text);
 }
 
-// The start of a step for every sweep node from its temperature theta:
-// theta_old, its properties (evaluated again only where its temperature
-// moved), then what its links carry. A restarted step keeps them.
-void _Start_Of_Step(const Heat_Model *model, Heat_Work *w, bool first)
+// Sweep node i ready for its first iterate as node b of the block: when
+// not yet started it takes the end of the last step as its start (the
+// properties were evaluated at that end), then what its links carry from
+// the neighbours' start values.
+[[gnu::always_inline]] inline void _Start_Node(Heat_Work *w, int i, int b, double dt)
 {
-    const Heat_Model laws = *model; // a copy the stores below cannot touch
-    for (int i = 0; i < w->rule_count; ++i) {
-        Sweep_Node &s = w->sweep[i];
-        double theta = first ? w->theta_old[s.node] : s.theta_new;
-        w->theta_old[s.node] = theta;
-        if (first || theta != s.theta_i) {
-            s.theta_i = theta;
-            s.lambda = _Lambda(&laws, theta, theta);
-            s.rho_c = _Rho_C(&laws, theta);
-            w->lambda[s.node] = s.lambda;
-        }
+    Sweep_Node &s = w->sweep[i];
+    if (i >= w->started) {
+        s.theta_i = s.theta_new;
+        s.rho_c = s.rho_c_new;
+        s.lambda = s.lambda_new;
     }
-    for (int i = 0; i < w->rule_count; ++i) {
-        Sweep_Node &s = w->sweep[i];
-        for (int l = 0; l < s.links; ++l) {
-            int j = s.neighbour[l];
-            s.lambda_j[l] = w->lambda[j];
-            s.flow[l] = 2.0 * s.lambda_j[l] * (s.theta_i - w->theta_old[j]) * s.weight[l];
-        }
+    Iterated_Node &r = w->block[b];
+    r.theta_i = s.theta_i;
+    r.rho_c = s.rho_c;
+    r.lambda = s.lambda;
+    r.iterate = s.theta_i;
+    r.rise_dt = s.rise * dt;
+    r.exposed = s.exposed;
+    r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
+    for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
+        int j = s.neighbour[l];
+        r.lambda_j[l] = w->lambda_start[j];
+        r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
     }
 }
 
-// One iteration of sweep node i from its iterate theta*: NODE_DONE with
+// The end of the step for the nodes of a block whose iterations are done:
+// the new temperatures with their properties (evaluated again only where
+// the temperature moved).
+template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int first, int last)
+{
+    for (int i = first; i < last; ++i) {
+        Sweep_Node &s = w->sweep[i];
+        double theta = w->block[i - first].theta_new;
+        s.theta_new = theta;
+        if (theta != s.theta_i) {
+            s.rho_c_new = Heat_Rho_C<KIND>(laws, theta);
+            s.lambda_new = Heat_Lambda<KIND>(laws, theta);
+        } else {
+            s.rho_c_new = s.rho_c;
+            s.lambda_new = s.lambda;
+        }
+        w->theta_end[s.node] = theta;
+        w->lambda_end[s.node] = s.lambda_new;
+    }
+}
+
+// Iteration number `iteration` (from 1) of node r from its iterate theta*:
+// NODE_DONE with
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
 // *restart_dt the step to start again with, NODE_FAILED.
-int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, double alpha, double dt, double *restart_dt)
+template <int KIND>
+[[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
+                                                double alpha, double dt, int iteration, double *restart_dt)
 {
-    Sweep_Node &r = w->sweep[i];
     const double theta_i = r.theta_i, theta_s = r.iterate;
-    const int iteration = ++r.iteration;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
     if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
-        rho_c = 0.5 * (rho_c + _Rho_C(m, theta_s));
-        lambda_i = 0.5 * (lambda_i + _Lambda(m, theta_s, theta_s));
+        rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
+        lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
     }
     if ((dt - 0.0001) * lambda_i > w->stability * rho_c) { // dt > stable step + 0.0001
         *restart_dt = _Stable_Step(w->stability, rho_c, lambda_i);
@@ -200,10 +243,12 @@ int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, double alpha, double
     double den = den01 * den23;
     double num = lambda_i * (num01 * den23 + num23 * den01);
     // Convection and radiation at the exposed faces (EN 1991-1-2, 3.1).
-    const double *gas = r.gas;
-    double q = alpha * (theta_s - gas[0]) + m->emissivity * SIGMA * (_Fourth_Power(theta_s) - gas[1]);
-    num += q * r.exposed * den;
-    double theta_n = theta_i - r.rise * dt * num / (rho_c * den);
+    if (r.exposed != 0.0) {
+        const double *gas = r.gas;
+        double q = alpha * (theta_s - gas[0]) + w->emission * (_Fourth_Power(theta_s) - gas[1]);
+        num += q * r.exposed * den;
+    }
+    double theta_n = theta_i - r.rise_dt * num / (rho_c * den);
     if (!(theta_n >= w->lowest)) // also NaN
         return NODE_FAILED;
     // Whether the node is done decides from sweep to sweep without a
@@ -222,64 +267,91 @@ int _Iterate_Node(const Heat_Model *m, Heat_Work *w, int i, double alpha, double
 }
 
 // One time step of dt over all nodes. Each node iterates on its own (its
-// neighbours enter only with their start-of-step values), so the nodes are
-// iterated in sweeps, one iteration per sweep, which lets the processor
-// overlap them. The outcome is that of going through the nodes one after
-// the other: the first node in storage order that asks for a restart (or
-// fails) decides, and nodes after it are not iterated further.
+// neighbours enter only with their start-of-step values), so the nodes of a
+// block are iterated in sweeps, one iteration per sweep, which lets the
+// processor overlap them, and the blocks follow in storage order. The
+// outcome is that of going through the nodes one after the other: the
+// first node in storage order that asks for a restart (or fails) decides,
+// and nodes after it are not iterated further. Every node still iterating
+// takes part in every sweep, so the sweep's number is its iteration's.
 // Result NODE_DONE, NODE_RESTART with *dt lowered, or NODE_FAILED.
-int _Step(const Heat_Model *model, Heat_Work *w, double alpha, double *dt)
+template <int KIND> int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
-    const Heat_Model laws = *model; // a copy the sweep's stores cannot touch
-    const Heat_Model *m = &laws;
-    int count = w->rule_count;
-    for (int i = 0; i < count; ++i) {
-        w->sweep[i].iterate = w->sweep[i].theta_i;
-        w->sweep[i].iteration = 0;
-        w->pending[i] = i;
-    }
-    int first_event = w->rule_count, event = NODE_DONE;
-    double event_dt = *dt;
-    while (count > 0) {
-        w->iterations_left -= count; // one iteration of each pending node
+    for (int first = 0; first < w->rule_count; first += BLOCK) {
+        const int size = std::min(w->rule_count - first, BLOCK);
+        w->iterations_left -= size; // the first iteration of each node
         if (w->iterations_left < 0.0)
             return NODE_FAILED;
-        int next = 0;
-        for (int p = 0; p < count; ++p) {
-            int i = w->pending[p];
-            if (i >= first_event)
-                break; // pending stays in storage order
+        int count = 0, first_event = size, event = NODE_DONE;
+        double event_dt = *dt;
+        // The first sweep: each node is started and iterated at once.
+        for (int b = 0; b < size; ++b) {
+            _Start_Node(w, first + b, b, *dt);
             double restart_dt = *dt;
-            int status = _Iterate_Node(m, w, i, alpha, *dt, &restart_dt);
+            int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
             if (status > NODE_MORE) {
-                first_event = i;
+                first_event = b;
                 event = status;
                 event_dt = restart_dt;
                 break;
             }
-            w->pending[next] = i;
-            next += status; // NODE_MORE 1, NODE_DONE 0
+            w->pending[count] = b;
+            count += status; // NODE_MORE 1, NODE_DONE 0
         }
-        count = next;
+        w->started = std::max(w->started, first + std::min(first_event + 1, size));
+        for (int iteration = 2; count > 0; ++iteration) {
+            w->iterations_left -= count; // one iteration of each pending node
+            if (w->iterations_left < 0.0)
+                return NODE_FAILED;
+            int next = 0;
+            for (int p = 0; p < count; ++p) {
+                int b = w->pending[p];
+                if (b >= first_event)
+                    break; // pending stays in storage order
+                double restart_dt = *dt;
+                int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, iteration, &restart_dt);
+                if (status > NODE_MORE) {
+                    first_event = b;
+                    event = status;
+                    event_dt = restart_dt;
+                    break;
+                }
+                w->pending[next] = b;
+                next += status;
+            }
+            count = next;
+        }
+        if (event != NODE_DONE) {
+            if (event == NODE_RESTART)
+                *dt = event_dt;
+            return event;
+        }
+        _End_Block<KIND>(laws, w, first, first + size);
     }
-    if (event == NODE_RESTART)
-        *dt = event_dt;
-    return event;
+    return NODE_DONE;
+}
+
+// The step is taken: its end becomes the start of the next.
+void _Take_Step(Heat_Work *w)
+{
+    std::swap(w->theta_start, w->theta_end);
+    std::swap(w->lambda_start, w->lambda_end);
+    w->started = 0;
 }
 
 // Steps until the duration is reached. Result 1, 0 failed, -1 cancelled;
 // *dt holds the last step.
-int _Time_Loop(const Heat_Model *m, Heat_Work *w, double alpha, double *dt)
+template <int KIND>
+int _Time_Loop(const Heat_Model *m, const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     double t = 0.0, mark = 1.0;
     w->gas_initial[0] = m->initial_temperature;
     w->gas_initial[1] = _Fourth_Power(m->initial_temperature);
-    _Start_Of_Step(m, w, true);
     for (;;) {
         double t1 = t + *dt;
         w->gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
         w->gas_fire[1] = _Fourth_Power(w->gas_fire[0]);
-        int status = _Step(m, w, alpha, dt);
+        int status = _Step<KIND>(laws, w, alpha, dt);
         if (status == NODE_FAILED)
             return 0;
         if (status == NODE_RESTART) {
@@ -287,7 +359,7 @@ int _Time_Loop(const Heat_Model *m, Heat_Work *w, double alpha, double *dt)
                 return 0;
             continue;
         }
-        _Start_Of_Step(m, w, false);
+        _Take_Step(w);
         if (t1 >= m->duration + 0.001)
             return 1;
         t = t1;
@@ -325,44 +397,58 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     size_t n = (size_t)w->mesh.count;
     Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
     w->sweep = (Sweep_Node *)MEM_CALLOC(n, sizeof(Sweep_Node));
-    w->theta_old = (double *)MEM_CALLOC(n, sizeof(double));
-    w->lambda = (double *)MEM_CALLOC(n, sizeof(double));
-    w->pending = (int *)MEM_CALLOC(n, sizeof(int));
-    if (!rules || !w->sweep || !w->theta_old || !w->lambda || !w->pending) {
+    w->theta_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->theta_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->lambda_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    w->lambda_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
+    if (!rules || !w->sweep || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
         MEM_FREE(rules);
         return 0;
     }
+    const Heat_Run_Laws laws = Heat_Make_Run_Laws(m);
+    const bool en_laws = Heat_En_Laws(m);
+    const double theta_0 = m->initial_temperature;
+    const double rho_c_0 = Heat_Rho_C<HEAT_LAWS_ANY>(laws, theta_0); // the same value on either path
+    const double lambda_0 = Heat_Lambda<HEAT_LAWS_ANY>(laws, theta_0);
+    for (size_t k = 0; k < n; ++k) {
+        w->theta_start[k] = w->theta_end[k] = theta_0;
+        w->lambda_start[k] = w->lambda_end[k] = lambda_0;
+    }
+    w->theta_start[n] = w->theta_end[n] = 0.0; // the end of missing links
+    w->lambda_start[n] = w->lambda_end[n] = 1.0;
     w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
     for (int i = 0; i < w->rule_count; ++i) {
         const Heat_Node_Rule &r = rules[i];
         Sweep_Node &s = w->sweep[i];
         s.node = r.node;
         s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
-        s.links = r.links;
         for (int l = 0; l < 4; ++l) {
-            s.neighbour[l] = l < r.links ? r.neighbour[l] : -1;
+            s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
             s.weight[l] = l < r.links ? r.weight[l] : 0.0;
-            s.lambda_j[l] = 1.0;
         }
         s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.gas = r.ring_inside ? w->gas_initial : w->gas_fire;
+        s.ring_inside = r.ring_inside;
+        s.theta_i = s.theta_new = theta_0;
+        s.rho_c = s.rho_c_new = rho_c_0;
+        s.lambda = s.lambda_new = lambda_0;
     }
     MEM_FREE(rules);
+    w->started = w->rule_count; // the first step starts from the initial field
     w->stability = _Stability(w->mesh);
-    w->lowest = std::min(0.0, m->initial_temperature);
-    for (size_t k = 0; k < n; ++k)
-        w->theta_old[k] = m->initial_temperature;
+    w->lowest = std::min(0.0, theta_0);
+    w->emission = m->emissivity * SIGMA;
     _Progress_Minutes(0.0);
 
     double dt = 1.0;
     if (m->duration > -0.001) {
-        int result = _Time_Loop(m, w, alpha, &dt);
+        int result = en_laws ? _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt)
+                             : _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt);
         if (result != 1)
             return result;
     }
     Heat_Show_Progress("Temperaturprofil fertig");
     for (size_t k = 0; k < n; ++k)
-        w->mesh.cells[k].temperature = w->theta_old[k];
+        w->mesh.cells[k].temperature = w->theta_start[k];
     if (w->mesh.side_only)
         _Fill_Columns_Upwards(&w->mesh);
 
