@@ -7,6 +7,7 @@
 
 #include "itools/util_alloc.h"
 #include "kits/sheet/sheet_columns.h"
+#include "tests/support/test_pictures.h"
 #include "platform/gui/colour.h"
 
 namespace {
@@ -188,4 +189,42 @@ TEST_F(Columns, LegendSymbolWidth)
     list.columns[1].explanation[0] = 'x';
     Sheet_Draw_Column_Legend(20, 300, list.count, list.columns);
     EXPECT_EQ(Texts("Beiwert eins")[0]->x, 73);
+}
+
+namespace {
+
+Sheet_Column_List PAGE_LIST{};
+int PAGE_PASSES = 0;
+
+void Build_Column_Page(int area, int)
+{
+    Sheet_Select_Area(area);
+    Sheet_Draw_Column_Headers(20, 60, &PAGE_LIST);
+    Sheet_Draw_Column_Legend(20, 100, PAGE_LIST.count, PAGE_LIST.columns);
+}
+
+} // namespace
+
+TEST_F(Columns, HeadersAndLegendOnTheScreen)
+{
+    Sheet_Columns_Init(&PAGE_LIST, 3);
+    Sheet_Columns_Append(&PAGE_LIST, "Teilsicherheitsbeiwert Beton", "g", "c", "-", 6, 63, 5);
+    Sheet_Columns_Append(&PAGE_LIST, "Teilsicherheitsbeiwert Betonstahl", "g", "s", "-", 6, 63, 5);
+    Sheet_Columns_Append(&PAGE_LIST, "Bemessungsmoment", "M", "Ed", "kNm", 6, 63, 5);
+    PAGE_PASSES = 0;
+    Platform_Set_Sheet_Wait_Hook([] {
+        if (++PAGE_PASSES == 1)
+            Keep_Picture("sheet_columns");
+    });
+    Sheet_Record s;
+    Sheet_Record_Defaults(&s);
+    s.max_width = 320;
+    s.max_height = 170;
+    Sheet_Panel p;
+    Sheet_Panel_Defaults(1, &p);
+    p.build = Build_Column_Page;
+    Sheet_Run_Single(&s, &p);
+    Platform_Set_Sheet_Wait_Hook(nullptr);
+    EXPECT_EQ(PAGE_PASSES, 1);
+    Sheet_Columns_Clear(&PAGE_LIST);
 }

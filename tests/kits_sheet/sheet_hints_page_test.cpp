@@ -152,7 +152,8 @@ TEST_F(HintsPage, ThreeStatesAndReactivationOnTheScreen)
 namespace {
 
 int REMARK_PASSES = 0;
-int REMARK_SCRIPT = 0; // 0 OK at once, 1 click, Backspace, OK, 2 click, type, OK, 3 cancel
+int REMARK_SCRIPT = 0; // 0 OK at once, 1 click, Backspace, OK, 2 click, type, OK,
+                       // 3 click, type, cancel
 
 void Remark_Hook()
 {
@@ -160,11 +161,11 @@ void Remark_Hook()
         return;
     int x = 0, y = 0;
     View_Area_Get_Screen_Origin(Sheet_Innermost_Level()->areas[0], &x, &y);
-    if (REMARK_SCRIPT == 1 || REMARK_SCRIPT == 2)
+    if (REMARK_SCRIPT >= 1)
         Platform_Push_Click(x + 60, y + 22); // into the first line of the box
     if (REMARK_SCRIPT == 1)
         Platform_Push_Key(8);
-    if (REMARK_SCRIPT == 2)
+    if (REMARK_SCRIPT >= 2)
         Platform_Push_Key('X');
     Platform_Push_Sheet_Event(REMARK_SCRIPT == 3 ? 100 : 200);
 }
@@ -190,7 +191,7 @@ TEST_F(HintsPage, RemarkEditor)
     // Confirmed without an edit: the whole 6000 characters stay.
     EXPECT_NE(Edit(&text, 0), 0);
     EXPECT_EQ(std::strlen(text), 6000u);
-    // Cancelled after nothing: unchanged.
+    // Edited and cancelled: unchanged.
     EXPECT_EQ(Edit(&text, 3), 0);
     EXPECT_EQ(std::strlen(text), 6000u);
     // Edited: the text becomes the edited buffer, the offered 5000
