@@ -78,6 +78,12 @@ void Stop_Busy_Thread()
         Busy_Thread().join();
 }
 
+int Busy_Thread_Running()
+{
+    std::lock_guard<std::mutex> guard(BUSY_LOCK);
+    return BUSY ? 1 : 0;
+}
+
 int Platform_Busy_Frames_Drawn()
 {
     return FRAMES_DRAWN;

@@ -19,5 +19,8 @@ void Start_Busy_Thread(int x, int y);
 // the call returns after that. Nothing when no picture runs.
 void Stop_Busy_Thread();
 
+// 1 while the picture runs (between Start_Busy_Thread and Stop_Busy_Thread).
+int Busy_Thread_Running();
+
 // Frames shown since the program started (for tests).
 int Platform_Busy_Frames_Drawn();

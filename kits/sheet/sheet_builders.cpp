@@ -23,8 +23,18 @@ int SHEET_READONLY_BACKGROUND = -1;
 Sheet_Area_Entry SHEET_AREA_ENTRY = {0, -1000, -1000, nullptr, nullptr};
 Sheet_Last_Field SHEET_LAST_FIELD = {};
 Sheet_Polygon SHEET_POLYGON = {};
-char SHEET_REMARK_TEXT[SHEET_REMARK_SIZE] = {};
+namespace {
+char BUILTIN_REMARK[SHEET_REMARK_SIZE] = {};
+}
+char *SHEET_REMARK_TEXT = BUILTIN_REMARK;
+int SHEET_REMARK_CAPACITY = SHEET_REMARK_SIZE;
 int SHEET_REMARK_MAX_LENGTH = SHEET_REMARK_SIZE - 1;
+
+void Sheet_Use_Builtin_Remark()
+{
+    SHEET_REMARK_TEXT = BUILTIN_REMARK;
+    SHEET_REMARK_CAPACITY = SHEET_REMARK_SIZE;
+}
 
 // ---- State -----------------------------------------------------------------------
 
@@ -67,6 +77,7 @@ void Sheet_Reset_Builders()
     Util_Free(&SHEET_POLYGON.x);
     Util_Free(&SHEET_POLYGON.y);
     SHEET_POLYGON = {};
+    Sheet_Use_Builtin_Remark();
     Sheet_Reset_Sketch();
 }
 

@@ -61,11 +61,16 @@ struct Sheet_Polygon {
 };
 extern Sheet_Polygon SHEET_POLYGON;
 
-// Remark text edited by Sheet_Draw_Remark_Box (the caller sets the length
-// it allows, at most SHEET_REMARK_SIZE - 1).
+// Remark text edited by Sheet_Draw_Remark_Box: a buffer of
+// SHEET_REMARK_CAPACITY bytes (a built-in one of SHEET_REMARK_SIZE bytes
+// unless an editor hands in its own, see sheet_remark_editor.h) and the
+// length the caller allows (at most the capacity - 1).
 const int SHEET_REMARK_SIZE = 1001;
-extern char SHEET_REMARK_TEXT[SHEET_REMARK_SIZE];
+extern char *SHEET_REMARK_TEXT;
+extern int SHEET_REMARK_CAPACITY;
 extern int SHEET_REMARK_MAX_LENGTH;
+// Points the remark text back to the built-in buffer (its text stays).
+void Sheet_Use_Builtin_Remark();
 
 // Makes the area current: empties the tip and hover-button tables, font
 // 4096, text black, background white, and takes the area's hover entry (the

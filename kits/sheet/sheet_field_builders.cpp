@@ -106,7 +106,7 @@ void Sheet_Draw_Polygon_Box(int x0, int y0, int x1, int y1, void *)
 
 void Sheet_Draw_Remark_Box(int area)
 {
-    const int max_length = std::clamp(SHEET_REMARK_MAX_LENGTH, 0, SHEET_REMARK_SIZE - 1);
+    const int max_length = std::clamp(SHEET_REMARK_MAX_LENGTH, 0, SHEET_REMARK_CAPACITY - 1);
     Add_Text_Box_to_Area(area, 10, 10, 430, 210, SHEET_REMARK_TEXT, max_length,
                          Nearest_Color_Index(0, 0, 0), Nearest_Color_Index(255, 255, 255), 1,
                          nullptr);

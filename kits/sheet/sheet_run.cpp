@@ -285,6 +285,9 @@ void Add_Buttons(Geometry &g, const Sheet_Record &s)
     }
     case 1:
         g.default_button = Add_Button(g.cx - 50, y, 100, next, nullptr, nullptr);
+        // The window's close button continues as the continue button does;
+        // without it a wait that finds no input would end the program.
+        Set_Windows_Break_Button(100);
         break;
     case 3:
         g.default_button = Add_Button(g.cx - 50, y, 200, next, nullptr, nullptr);

@@ -146,6 +146,18 @@ TEST_F(SheetRun, TypeSevenEndsWithOkOnlyOnRequest)
     EXPECT_EQ(Sheet_Run_Single(&s, p.data()), 1);
 }
 
+TEST_F(SheetRun, ContinueSheetEndsWhenTheInputRunsDry)
+{
+    // Type 1 has only the continue button (event 100); its window's close
+    // box does the same, so a wait without input ends the sheet instead of
+    // asking the desktop to end the program.
+    Sheet_Record s = Record(1);
+    auto p = Panels(1);
+    EXPECT_EQ(Sheet_Run_Single(&s, p.data()), 0);
+    for (const std::string &line : Platform_Log_Lines())
+        EXPECT_EQ(line.find("close"), std::string::npos) << line;
+}
+
 TEST_F(SheetRun, RefusedCheckKeepsTheSheetOpen)
 {
     Sheet_Record s = Record(0);
