@@ -20,15 +20,17 @@ struct Vec {
 
 Vec _Combine(double fa, const double a[3], double fu, const double u[3], double fv, const double v[3])
 {
-    return Vec{fa * a[0] + fu * u[0] + fv * v[0], fa * a[1] + fu * u[1] + fv * v[1],
-               fa * a[2] + fu * u[2] + fv * v[2]};
+    // + 0.0 turns a negative zero into a plain one, so that no "-0.00000"
+    // is printed.
+    return Vec{fa * a[0] + fu * u[0] + fv * v[0] + 0.0, fa * a[1] + fu * u[1] + fv * v[1] + 0.0,
+               fa * a[2] + fu * u[2] + fv * v[2] + 0.0};
 }
 
 // Profile point (y, z) at end point E: E + 0.01 (y u + z v).
 Vec _Place(const double E[3], const Profil_Picture_Frame *f, double y, double z)
 {
     const Vec d = _Combine(0.0, f->a, 0.01 * y, f->u, 0.01 * z, f->v);
-    return Vec{E[0] + d.x, E[1] + d.y, E[2] + d.z};
+    return Vec{E[0] + d.x + 0.0, E[1] + d.y + 0.0, E[2] + d.z + 0.0};
 }
 
 void _Vertex(FILE *s, int flag, const Vec &p, const Vec &n)
