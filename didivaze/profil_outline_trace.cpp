@@ -297,7 +297,12 @@ int Profil_Outline_Assemble_Rings(Profil_Line_Model *model, int mode)
             o.z_max = std::fmax(o.z_max, v->z);
         }
     }
+    for (int k = 0; k < o.ring_count; ++k)
+        Profil_Outline_Free_Chain(o.rings[k].first); // rings of an earlier build
     delete[] o.rings;
+    delete[] o.polygons;
+    o.polygons = nullptr;
+    o.polygon_count = 0;
     o.rings = new (std::nothrow) Profil_Outline_Ring[size_t(rings > 0 ? rings : 1)]{};
     if (!o.rings) {
         o.ring_count = 0;
