@@ -114,6 +114,11 @@ TEST_F(Outline_Trace_Test, BoxGivesOnePolygonWithOneHole)
     ASSERT_EQ(Profil_Outline_First_Point(0, 1, &y, &z, nullptr), 1);
     EXPECT_LE(std::fabs(y), 9.0 + 1e-9);
     EXPECT_LE(std::fabs(z), 4.0 + 1e-9);
+    // Traced again without clearing: the earlier rings give way to the new.
+    ASSERT_EQ(Profil_Line_Model_Outline(box, 0), 8);
+    ASSERT_EQ(Profil_Outline_Assemble_Rings(box, 0), 1);
+    EXPECT_EQ(PROFIL_OUTLINE.ring_count, 2);
+    EXPECT_NEAR(PROFIL_OUTLINE.total_area, 56.0, 1e-9);
     Profil_Free_Line_Model(box);
 }
 
