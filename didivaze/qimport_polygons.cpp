@@ -47,6 +47,10 @@ bool Replace_Arcs(Qimport_Polygon_Slot &slot)
         const double oz = (P->z + Q->z) / 2.0 + D * dy / L;
         const double ry = P->y - oy, rz = P->z - oz;
         const double theta = s > 0.0 ? 2.0 * std::atan2(L, -2.0 * D) : 2.0 * std::atan2(L, 2.0 * D);
+        if (!std::isfinite(theta)) { // a rise that is not a number: kept straight
+            P = P->next;
+            continue;
+        }
         int m = static_cast<int>(5.0 * theta);
         if (m < 3)
             m = 3;

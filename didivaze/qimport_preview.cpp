@@ -19,10 +19,21 @@
 
 namespace {
 
+// A pixel coordinate cut toward zero; values far off the screen (or not a
+// number) are held at +-1e6 pixels so that the conversion stays defined.
+int Pixel(double v)
+{
+    if (!(v > -1e6))
+        v = -1e6;
+    if (!(v < 1e6))
+        v = 1e6;
+    return static_cast<int>(v);
+}
+
 struct Pixel_Map {
     int S, cx, cy;
-    int X(double y) const { return static_cast<int>(y * S + cx); }
-    int Y(double z) const { return static_cast<int>(z * S + cy); }
+    int X(double y) const { return Pixel(y * S + cx); }
+    int Y(double z) const { return Pixel(z * S + cy); }
 };
 
 void Outline(int n, const int *x, const int *y)

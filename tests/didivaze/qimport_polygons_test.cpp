@@ -148,6 +148,11 @@ TEST_F(Qimport_Polygons_Test, Polygon_Counts_Are_Bounded_And_Checked)
     EXPECT_EQ(QIMPORT_POLYGONS_OBJECT, nullptr);
     EXPECT_EQ(QIMPORT_POLYGON_COUNT, 0);
     EXPECT_EQ(Qimport_Polygons(nullptr), 0);
+
+    // A rise that is not a number leaves the edge straight.
+    const Qimport_Object *nan = Make_Object(2, "x", HEAD + "POLYS 0\n2\n1 0 0 nan\n2 1 0 0\n");
+    EXPECT_EQ(Qimport_Polygons(nan), 1);
+    EXPECT_EQ(Qimport_Polygon_Point_Count(nan, 0), 2);
 }
 
 // The preview draws into the rectangle (100, 100)-(300, 200) with a margin
@@ -213,6 +218,10 @@ TEST_F(Qimport_Preview_Test, Thick_Walled_Section_With_An_Opening)
                          3);
     Qimport_Draw_Preview(Make_Object(1, "k", HEAD + "PICTURE 1000\n-0.4 0 0.4 0 0.1\n"), 100, 100, 300, 200, 10, 3);
     EXPECT_EQ(At(200, 150), Rgb(128, 192, 192));
+    // Coordinates far beyond any screen are held at its far side.
+    Qimport_Draw_Preview(Make_Object(1, "k", HEAD + "PICTURE 1\n-1e300 0.4 1e300 0.4 nan\n"), 100, 100, 300, 200, 10,
+                         3);
+    Expect_Outside_Untouched();
     Qimport_Draw_Preview(nullptr, 100, 100, 300, 200, 10, 3);
     EXPECT_EQ(At(200, 150), Rgb(255, 251, 240));
     Expect_Outside_Untouched();
