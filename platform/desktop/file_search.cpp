@@ -78,6 +78,11 @@ int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *record)
     return Find_First(pattern, record, 1);
 }
 
+int DOSFindFirst(const char *pattern, int attribute, DOS_Find_Record *record)
+{
+    return Find_First(pattern, record, (attribute & DOS_ATTRIBUTE_FOLDER) ? 1 : 0);
+}
+
 int DOSFindNext(DOS_Find_Record *record)
 {
     if (!record || !record->dir)

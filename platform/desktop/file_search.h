@@ -27,6 +27,12 @@ int DOSFindFirstFile(const char *pattern, DOS_Find_Record *record);
 // As DOSFindFirstFile, for the folders whose names match the pattern.
 int DOSFindFirstDirectory(const char *pattern, DOS_Find_Record *record);
 
+// The desktop's form with a search attribute: DOS_ATTRIBUTE_FOLDER searches
+// folders (as DOSFindFirstDirectory), any other attribute (0: normal files)
+// files (as DOSFindFirstFile).
+inline constexpr int DOS_ATTRIBUTE_FOLDER = 0x10;
+int DOSFindFirst(const char *pattern, int attribute, DOS_Find_Record *record);
+
 // Next hit of the search: 1 with record->name set, 0 when there is none.
 int DOSFindNext(DOS_Find_Record *record);
 

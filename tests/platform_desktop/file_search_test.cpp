@@ -85,3 +85,18 @@ TEST(FileSearch, FolderSearchFindsFoldersOnly)
     DOSFindClose(&record);
     EXPECT_EQ(DOSFindFirstDirectory((dir.Path() + "/APP*").c_str(), &record), 0);
 }
+
+TEST(FileSearch, AttributeChoosesFilesOrFolders)
+{
+    Scratch_Dir dir;
+    Write_File(dir.File("POS1.WVK"), "x");
+    std::filesystem::create_directory(dir.File("POS2.WVK"));
+    DOS_Find_Record record;
+    ASSERT_EQ(DOSFindFirst((dir.Path() + "/POS*.WVK").c_str(), 0, &record), 1);
+    EXPECT_STREQ(record.name, "POS1.WVK");
+    EXPECT_EQ(DOSFindNext(&record), 0);
+    DOSFindClose(&record);
+    ASSERT_EQ(DOSFindFirst((dir.Path() + "/POS*.WVK").c_str(), DOS_ATTRIBUTE_FOLDER, &record), 1);
+    EXPECT_STREQ(record.name, "POS2.WVK");
+    DOSFindClose(&record);
+}
