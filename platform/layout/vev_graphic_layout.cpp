@@ -24,6 +24,9 @@ const size_t MAX_DASHES = 16;
 const double PI = 3.14159265358979323846;
 const Vev_Rgb PICTURE_GREY = {128, 128, 128};
 const Vev_Rgb PAPER_WHITE = {255, 255, 255};
+// Size value per cm² of a block's area: the imported-section sheets write
+// their picture's width x height in cm times 1710.
+const double VEV_SIZE_VALUE_PER_CM2 = 1710.0;
 const double NODE_MARK_RADIUS = 0.5 * PT_PER_MM; // points
 const double FRAME_WIDTH = 0.3;      // points: the frame of a missing picture
 
@@ -56,7 +59,12 @@ class Graphic_Layout {
         double left = Vev_Flow_Left(*flow_);
         double available_w = Vev_Flow_Right(*flow_) - left;
         double available_h = Vev_Flow_Bottom() - Vev_Flow_Top() - above - below;
-        scale_ = std::min({1.0, available_w / (width_cm * VEV_PT_PER_CM),
+        // A size value in place of the mode line's -1 gives the block's area
+        // on paper (the window's proportions kept); otherwise 1 cm per unit.
+        double wanted = 1.0;
+        if (graphic_.size_value > 0 && width_cm > 0 && height_cm > 0)
+            wanted = std::sqrt(graphic_.size_value / VEV_SIZE_VALUE_PER_CM2 / (width_cm * height_cm));
+        scale_ = std::min({wanted, available_w / (width_cm * VEV_PT_PER_CM),
                            available_h / (height_cm * VEV_PT_PER_CM)});
         unit_ = VEV_PT_PER_CM * scale_;
         double w = width_cm * unit_, h = height_cm * unit_;
@@ -66,8 +74,8 @@ class Graphic_Layout {
         oy_ = top + above;
         kx_ = w / (graphic_.x2 - graphic_.x1);
         ky_ = h / (graphic_.y2 - graphic_.y1);
-        Captions(0, top + caption_line * 0.8, w);
-        Captions(3, oy_ + h + caption_line * 0.8, w);
+        Captions(0, top + caption_line * 0.8, w, available_w);
+        Captions(3, oy_ + h + caption_line * 0.8, w, available_w);
         state_.text_size = Vev_Style_Size(4);
         if (Has_Field())
             Layered();
@@ -93,16 +101,29 @@ class Graphic_Layout {
     double Y(double y) const { return oy_ + (graphic_.y2 - y) * ky_; }
     bool Near(double px, double py) const { return std::fabs(px) < FAR && std::fabs(py) < FAR; }
 
-    void Captions(int first, double baseline, double width)
+    // A caption row over the block's width; a row whose captions do not fit
+    // side by side there spans the text area's width (wide_width) instead.
+    void Captions(int first, double baseline, double width, double wide_width)
     {
+        const double size = Vev_Style_Size(4), gap = size;
+        std::vector<Vev_Run> runs[3];
+        double text_w[3] = {0, 0, 0}, sum = 0;
+        int count = 0;
         for (int k = 0; k < 3; ++k) {
             if (!graphic_.present[first + k])
                 continue;
-            std::vector<Vev_Run> runs = Vev_Split_Markup(graphic_.captions[first + k]);
-            double size = Vev_Style_Size(4);
-            double text_w = Vev_Markup_Width(runs, size, false);
-            double x = ox_ + (k == 0 ? 0 : k == 1 ? (width - text_w) / 2 : width - text_w);
-            Vev_Emit_Markup(&Page(), runs, x, baseline, 0, size, false, Vev_Rgb{});
+            runs[k] = Vev_Split_Markup(graphic_.captions[first + k]);
+            text_w[k] = Vev_Markup_Width(runs[k], size, false);
+            sum += text_w[k];
+            ++count;
+        }
+        if (count > 0 && sum + (count - 1) * gap > width)
+            width = std::max(width, wide_width);
+        for (int k = 0; k < 3; ++k) {
+            if (!graphic_.present[first + k])
+                continue;
+            double x = ox_ + (k == 0 ? 0 : k == 1 ? (width - text_w[k]) / 2 : width - text_w[k]);
+            Vev_Emit_Markup(&Page(), runs[k], x, baseline, 0, size, false, Vev_Rgb{});
         }
     }
 

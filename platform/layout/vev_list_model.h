@@ -72,6 +72,7 @@ struct Vev_Graphic {
     bool present[6] = {false, false, false, false, false, false};
     bool window_ok = false;              // a usable window line was read
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0; // window in output units (cm)
+    double size_value = 0;               // a positive mode line: area on paper (vev_render.h)
     std::vector<Vev_Graphic_Record> records;
 };
 

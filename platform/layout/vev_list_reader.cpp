@@ -777,8 +777,11 @@ class List_Reader {
             Truncated();
             return;
         }
-        if (_Numbers(Cur(), &n) && n.size() == 1)
+        if (_Numbers(Cur(), &n) && n.size() == 1) {
+            if (n[0] > 0 && std::isfinite(n[0]))
+                graphic->size_value = n[0];
             ++i_;
+        }
         else if (!(_Numbers(Cur(), &n) && n.size() == 4))
             Skip();
         if (End()) {

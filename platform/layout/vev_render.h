@@ -85,10 +85,14 @@
 // filled light grey (224) in their pattern, framed ones with a black frame.
 //
 // Graphic blocks: the window's output units are centimetres on the page; the
-// block is |x2 - x1| x |y2 - y1| cm, x1 at its left and y1 at its bottom
+// block is |x2 - x1| x |y2 - y1| cm (a positive number in place of the mode
+// line's -1 is a size value: the block's area is that value / 1710 cm², the
+// window's proportions kept), x1 at its left and y1 at its bottom
 // (a window with x2 < x1 or y2 < y1 runs that axis the other way), scaled
 // down to fit the width and the page height when larger. Captions 1-3
-// stand above the block, 4-6 below it (left, centred, right). Records:
+// stand above the block, 4-6 below it (left, centred, right) over the
+// block's width, or over the text area's width when the captions of a row
+// do not fit side by side over the block. Records:
 //   1 line; 2 and 3 text whose baseline starts at the point (3 along the
 //   text angle); 9 and 10 text aligned by its code 200 + H + V (+256
 //   upright): H 1 left, 2 centred, 4 right of the point, V 0 top, 8 middle,

@@ -208,22 +208,10 @@ TEST_F(Qimport_Sheets_Test, Sheets_Render_Without_Unknown_Lines)
     ASSERT_EQ(Vev_Render_File(dir.File("l.vev").c_str(), dir.File("l.pdf").c_str(), nullptr, 100.0, &result), 0);
     EXPECT_GE(result.pages, 1);
     EXPECT_EQ(result.blocks_truncated, 0);
-    // The renderer reads the tables and every drawing record but the node
-    // marks (" 34 y z Global_Node_Mask"); it does not know the layout lines
-    // "#SETFLAGS", "#SETYPOS" and "#SETMARGINS" (each with its value line).
-    int unknown = 0;
-    for (size_t at = 0; at < list.size();) {
-        const size_t end = list.find('\n', at);
-        const std::string line = list.substr(at, end - at);
-        if (line.rfind("#SET", 0) == 0)
-            unknown += 2;
-        else if (line.rfind(" 34 ", 0) == 0)
-            unknown += 1;
-        at = end + 1;
-    }
-    EXPECT_EQ(unknown, 34);
-    EXPECT_EQ(result.lines_skipped, unknown);
-    EXPECT_EQ(result.first_skipped_line, 1);
+    // The renderer reads every line: the tables, the drawing records with
+    // the node marks (" 34 y z Global_Node_Mask") and the layout lines
+    // "#SETFLAGS", "#SETYPOS" and "#SETMARGINS" with their value lines.
+    EXPECT_EQ(result.lines_skipped, 0) << "first at line " << result.first_skipped_line;
 }
 
 } // namespace

@@ -301,6 +301,46 @@ TEST(VevRender, SheetLayoutLinesPlaceTableBesidePicture)
     EXPECT_GT(ink(2.5, 5.0, 5.6, 7.0), 20);    // the second table below it
 }
 
+// A size value in place of the mode line's -1 sets the block's area on
+// paper: 48362 / 1710 = 28.2819 cm² for a 70 x 40 window (proportion 7 : 4)
+// is 7.0 x 4.04 cm (sqrt(28.2819 * 7/4) = 7.035), where the window alone
+// would fill the text width. The bottom edge " 1  0 0 70 0" then runs
+// from 2.5 to 9.5 cm at 1.5 + 4.02 cm.
+TEST(VevRender, SizeValueSetsTheBlockArea)
+{
+    Scratch_Dir dir;
+    Render_List(dir, "#SHOWGRAFIC\n0 0 0\n0 0 0\n48362\n0 70 0 40\n 1  0 0 70 0\n-1\n");
+    Page_Picture page(dir.File("png/page-001.png"));
+    const double width_cm = std::sqrt(48362.0 / 1710.0 * 70.0 / 40.0), height_cm = width_cm * 40.0 / 70.0;
+    int y = static_cast<int>(std::lround(Px(1.5 + height_cm)));
+    int right = -1;
+    for (int x = 0; x < page.Width(); ++x)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (page.At(x, y + dy).Grey() < 128)
+                right = std::max(right, x);
+    EXPECT_NEAR(right, Px(2.5 + width_cm), 2.0);
+}
+
+// Captions 1 and 3 that do not fit side by side over a 4 cm block span the
+// text area (2.5 .. 19.5 cm): the right caption ends at 19.5 cm, not at
+// the block's right edge (6.5 cm), and the two do not overlap.
+TEST(VevRender, CaptionsTooWideForTheBlockSpanTheTextArea)
+{
+    Scratch_Dir dir;
+    Render_List(dir, "#SHOWGRAFIC\n1 0 1\n Linke Beschriftung mit etwas Text\n"
+                     " Rechte Beschriftung mit etwas Text\n0 0 0\n-1\n0 4 0 2\n 1  0 0 4 0\n-1\n");
+    Page_Picture page(dir.File("png/page-001.png"));
+    int left = 10000, right = -1;
+    for (int y = static_cast<int>(Px(1.5)); y < static_cast<int>(Px(2.0)); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            if (page.At(x, y).Grey() < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_NEAR(left, Px(2.5), 3.0);
+    EXPECT_NEAR(right, Px(19.5), 3.0);
+}
+
 // Table columns on the monospace grid: DejaVu Sans Mono advances 1233/2048
 // of the size, 4.8164 pt at 8 pt. The grid starts at the left margin
 // (2.5 cm = 70.866 pt); the rule at 7.5 characters stands at 70.866 +
