@@ -241,9 +241,13 @@ int Dwqb_Sample_Line_Values()
     Dwqb_Point_Tables &P = DWQB_POINT_TABLES;
     const Dwqb_Section_Values &sv = DWQB_MODEL.values;
     const int rows = _Rows();
-    if (DWQB_MODEL.wall_count > DWQB_TABLE_ROWS)
+    // The flat arrays hold at most the first 100 walls of a larger model.
+    int walls = 0;
+    for (const Dwqb_Line *w = DWQB_LINES.head; w; w = w->next)
+        ++walls;
+    if (walls > DWQB_TABLE_ROWS && rows == DWQB_TABLE_ROWS)
         Dwqb_Print("Dwqb_Sample_Line_Values: nur die ersten %d von %d Linien erhalten Spannungspunkte\n",
-                   DWQB_TABLE_ROWS, DWQB_MODEL.wall_count);
+                   DWQB_TABLE_ROWS, walls);
     P.row_count = rows;
     P.station_count = 11 * rows;
     P.point_count = 33 * rows;
@@ -284,7 +288,9 @@ int _Set_Point_Rows()
         P.row_kind[i] = kind;
         const double t = wall->plate[DWQB_PLATE_T];
         P.row_ct[i] = t != 0.0 ? std::fabs(wall->plate[DWQB_PLATE_LENGTH] / t) : 0.0;
-        P.row_points[i][0] = 33 * wall->work_int[DWQB_PW_START_POS] + (wall->work_int[DWQB_PW_WITH_START] == 1 ? 30 : 0);
+        // The element's ends: station 0 or 10 (centre fibre) of its first
+        // and last wall, by whether the element runs with those walls.
+        P.row_points[i][0] = 33 * wall->work_int[DWQB_PW_START_POS] + (wall->work_int[DWQB_PW_WITH_START] == 1 ? 0 : 30);
         P.row_points[i][1] = 33 * wall->work_int[DWQB_PW_END_POS] + (wall->work_int[DWQB_PW_WITH_END] == 1 ? 30 : 0);
         P.row_cut[i][0] = wall->plate[DWQB_PLATE_CUT_START];
         P.row_cut[i][1] = wall->plate[DWQB_PLATE_CUT_END];

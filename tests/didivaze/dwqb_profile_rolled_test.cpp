@@ -179,6 +179,30 @@ TEST_F(Dwqb_Profile_Rolled_Test, Tabulated_Values_Are_Kept_As_Given_Values)
     // The points see the given moment: sigma = M / I_1 z at the outer face.
     Dwqb_Table_Stresses(0, 0, 0, 0, 1000, 0, 0, 0);
     EXPECT_NEAR(DWQB_POINT_TABLES.extreme[DWQB_EX_SIGMA_ABS], 1000 * 15.0 / 8356.0, 1e-4);
+
+    // Plate elements of the outline (EN 1993-1-1, Table 5.2): the web c =
+    // h - 2 t_f - 2 r between the roots, the flange outstand c = (b - t_w -
+    // 2 r)/2; cut off at the web ends (t_f/2 + r)/(h - t_f), at the flange's
+    // web end (t_w/2 + r)/(b/2). Its end stresses are those at the roots:
+    // sigma = M (h/2 - t_f - r) / I_1, in N/mm2.
+    const Dwqb_Point_Tables &P = DWQB_POINT_TABLES;
+    EXPECT_EQ(P.row_kind[2], DWQB_ROW_INTERNAL);
+    EXPECT_NEAR(P.row_ct[2], (30.0 - 2 * 1.07 - 2 * 1.5) / 0.71, 1e-4); // 35.0141
+    EXPECT_EQ(P.row_points[2][0], 66);
+    EXPECT_EQ(P.row_points[2][1], 96);
+    EXPECT_NEAR(P.row_cut[2][0], (1.07 / 2 + 1.5) / (30.0 - 1.07), 1e-6);
+    for (int w : {0, 1, 3, 4}) {
+        EXPECT_EQ(P.row_kind[w], DWQB_ROW_FREE_START) << w;
+        EXPECT_NEAR(P.row_ct[w], (15.0 - 0.71 - 2 * 1.5) / 2 / 1.07, 1e-4) << w; // 5.2757
+        EXPECT_EQ(P.row_points[w][0], 33 * w);
+        EXPECT_EQ(P.row_points[w][1], 33 * w + 30);
+        EXPECT_NEAR(P.row_cut[w][1], (0.71 / 2 + 1.5) / 7.5, 1e-6);
+    }
+    double ct = 0, s_a = 0, s_e = 0;
+    EXPECT_EQ(Dwqb_Plate_Row(2, &ct, &s_a, &s_e), DWQB_ROW_INTERNAL);
+    const double root = 10 * 1000 * (15.0 - 1.07 - 1.5) / 8356.0;
+    EXPECT_NEAR(std::fabs(s_a), root, 1e-3);
+    EXPECT_NEAR(s_a, -s_e, 1e-9);
 }
 
 // The record of "IPE 300X" puts the centroid 14 below the top and 7 from

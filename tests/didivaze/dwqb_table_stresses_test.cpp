@@ -2,7 +2,9 @@
 // with their end stresses, the reading of force sets by table type and the
 // force transfer to and from the centroid and shear centre.
 #include <cmath>
+#include <string>
 
+#include "didivaze/dwqb_calculate.h"
 #include "didivaze/dwqb_table_stresses.h"
 #include "tests/didivaze/dwqb_loader_fixture.h"
 
@@ -178,4 +180,28 @@ TEST_F(Dwqb_Table_Stresses_Test, DISABLED_Outline_Web_Shear_Matches_Beam_Theory)
     const double Iy = (B * H * H * H - (B - TW) * hw * hw * hw) / 12;
     const double S = B * TF * (H - TF) / 2 + TW * (hw / 2) * (hw / 2) / 2;
     EXPECT_NEAR(DWQB_POINT_TABLES.f_V2[WEB_MIDDLE], S / (Iy * TW), 2e-2 * S / (Iy * TW));
+}
+
+// A model built by hand with 101 walls (a ring of 100 chords and a
+// diameter): the flat arrays and the tables hold its first 100 walls, and
+// the sampling says so.
+TEST_F(Dwqb_Table_Stresses_Test, Sampling_Stops_At_The_Hundred_Rows_Of_The_Arrays)
+{
+    const double pi = 3.14159265358979323846;
+    for (int k = 0; k < 100; ++k)
+        Dwqb_Add_Node(k + 1, 10 * std::cos(2 * pi * k / 100), 10 * std::sin(2 * pi * k / 100));
+    for (int k = 0; k < 100; ++k)
+        Dwqb_Add_Simple_Line(k + 1, k + 1, (k + 1) % 100 + 1, 0.1);
+    Dwqb_Add_Simple_Line(101, 1, 51, 0.1);
+    ASSERT_EQ(Dwqb_Calculate(), 0);
+    EXPECT_EQ(Dwqb_Copy_To_Arrays(), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Dwqb_Sample_Line_Values(), 0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("100 von 101"), std::string::npos) << printed;
+    EXPECT_EQ(DWQB_POINT_TABLES.row_count, 100);
+    EXPECT_EQ(DWQB_POINT_TABLES.point_count, 3300);
+    // The last row is the ring's last chord: from node 100 back to node 1.
+    EXPECT_NEAR(DWQB_POINT_TABLES.y[33 * 99 + 30], 10.0, 1e-5);
+    EXPECT_NEAR(DWQB_POINT_TABLES.z[33 * 99 + 30], 0.0, 1e-5);
 }
