@@ -193,3 +193,48 @@ TEST_F(Dwqb_Profile_Shapes_Test, Custom_Values_Name_The_Standard_Shapes)
     _Custom_Profile_Values(6, v, dims, name);
     EXPECT_EQ(v[1], 2 * 5.0f - 1.0f);
 }
+
+// Shapes by their dimensions on their centre lines: A = sum of wall
+// lengths times thicknesses, and one plate row each (EN 1993-1-1, Table
+// 5.2 with m = min(t_w, t_f) in place of a root radius).
+//   U  h 20, b 8, t_w 0.6, t_f 1: 2 (b - t_w/2) t_f + (h - t_f) t_w = 26.8;
+//      flange (b - m - t_w/2)/t_f = 7.1
+//   T  h 20, b 10, t_w 0.6, t_f 1: b t_f + (h - t_f/2) t_w = 21.7; web
+//      (h - t_f - m)/t_w = 30.667
+//   Z  h 20, flange 5, t_w 0.6, t_f 1 (b = 2 5 - 0.6 = 9.4): b t_f + (h -
+//      t_f) t_w = 20.8; flange ((b - t_w)/2 - m)/t_f = 3.8
+//   M  h 20, b 10, t_w 0.5, t_f 0.8: 2 (b - t_w) t_f + 2 (h - t_f) t_w =
+//      34.4; top (b - 2 t_w - 2 m)/t_f = 10
+//   Q22 h 20, bottom 10 x 1, top 8 x 1.2, web 0.6: 10 + (20 - 0.5 - 0.6) 0.6
+//      + 9.6 = 30.94; web (h - 2 min(min(1, 0.6), 1.2) - (1 + 1.2))/0.6 =
+//      27.667
+TEST_F(Dwqb_Profile_Shapes_Test, Shapes_By_Dimensions_Have_Their_Centre_Line_Areas)
+{
+    struct Case {
+        int kind;
+        std::initializer_list<float> dims;
+        const char *name;
+        int nodes, walls;
+        double A;
+        int row;
+        int row_kind;
+        double ct;
+    } cases[] = {
+        {3, {20, 8, 0.6f, 1}, "U-Querschnitt  ", 4, 3, 26.8, 0, DWQB_ROW_FREE_START, 7.1},
+        {2, {20, 10, 0.6f, 1}, "T-Querschnitt  ", 4, 3, 21.7, 2, DWQB_ROW_FREE_START, 18.4 / 0.6},
+        {6, {20, 5, 0.6f, 1}, "Z-Querschnitt  ", 4, 3, 20.8, 0, DWQB_ROW_FREE_START, 3.8},
+        {4, {20, 10, 0.5f, 0.8f}, "M-Querschnitt  ", 4, 4, 34.4, 0, DWQB_ROW_INTERNAL, 10.0},
+        {13, {20, 1, 1.2f, 0.6f, 10, 8}, "Q22", 6, 5, 30.94, 2, DWQB_ROW_INTERNAL, 16.6 / 0.6},
+    };
+    for (const Case &c : cases) {
+        Reset_Loader_State();
+        Load_Request r(c.kind, 0, "", c.dims);
+        ASSERT_EQ(r.Load(1), 0) << c.kind;
+        EXPECT_STREQ(DWQB_MODEL.name, c.name);
+        EXPECT_EQ(DWQB_MODEL.node_count, c.nodes) << c.kind;
+        EXPECT_EQ(DWQB_MODEL.wall_count, c.walls) << c.kind;
+        EXPECT_NEAR(DWQB_MODEL.values.A, c.A, 1e-5) << c.kind;
+        EXPECT_EQ(DWQB_POINT_TABLES.row_kind[c.row], c.row_kind) << c.kind;
+        EXPECT_NEAR(DWQB_POINT_TABLES.row_ct[c.row], c.ct, 1e-5) << c.kind;
+    }
+}
