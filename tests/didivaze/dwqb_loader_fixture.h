@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "didivaze/dwqb_model.h"
 #include "didivaze/dwqb_point_tables.h"
