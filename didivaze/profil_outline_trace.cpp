@@ -14,7 +14,7 @@
 #include "didivaze/profil_line_model.h"
 #include "didivaze/profil_outline_build.h"
 #include "didivaze/profil_section_outline.h"
-#include "didivaze/standin_dwqb_run.h"
+#include "didivaze/dwqb_profile_loader.h"
 
 namespace {
 constexpr double RADIANS_PER_DEGREE = 0.017453292519943295;

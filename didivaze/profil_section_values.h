@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "didivaze/dwqb_model.h"
+
 // Section values handed to the thin-walled loader instead of integrating the
 // wall model. Coordinates relative to the middle of the bounding box, y
 // across the width, z down the depth; lengths in the unit of the values.
@@ -28,8 +30,8 @@ struct Dwqb_Given_Values {
     double group8;
 };
 
+// The torsion bit is the model's DWQB_GIVEN_TORSION (dwqb_model.h).
 inline constexpr int DWQB_GIVEN_SECTION = 2;
-inline constexpr int DWQB_GIVEN_TORSION = 4;
 
 // Torsion of a solid rectangle p x q after the series of Saint-Venant:
 // answers the torsional modulus W_T and writes the torsion constant I_T
