@@ -241,7 +241,7 @@ int Ziruri_Group_Geometry(const Ziruri_Group *group, Ziruri_Section_Values *out)
     double factor = group->group_state.state_factor;
     if (factor == 0.0)
         return 1;
-    Ziruri_Law unit = Unit_Law();
+    static const Ziruri_Law unit = Unit_Law();
     Ziruri_Field_Law fl = {Ziruri_Linear_Field{1.0, 0.0, 0.0}, &unit, factor, 0, 0};
     Ziruri_Moments m = {};
     if (!Ziruri_Integrate_Group_Moments(group, &fl, &m))

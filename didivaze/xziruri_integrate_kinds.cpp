@@ -213,8 +213,17 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
+    // Without a stress modification a piece between two cuts lies on one
+    // branch of the law; a branch without a curve (the concrete in tension)
+    // adds nothing at any of its points, so its piece is not evaluated.
+    const bool plain = fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags == 0;
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
+        if (plain) {
+            int b = Ziruri_Find_Branch(fl->law, ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
+            if (b >= 0 && fl->law->branches[b].curve_number < 0)
+                continue;
+        }
         for (int g = 0; g < 3; g++) {
             double tau = taus.tau[p] + GAUSS3_T[g] * length;
             double u = u1 + tau * du;
