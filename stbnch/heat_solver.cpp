@@ -49,9 +49,9 @@ struct Sweep_Node {
     double lambda_new; // conductivity at theta_new
     double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
     double exposed;    // exposed face length * 0.01, m; 0 without faces
-    double weight[4];  // L / d per link
+    double weight2[4]; // 2 L / d per link
+    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring
     int node;          // index in the mesh
-    int ring_inside;   // the gas of its faces is at the initial temperature
     int neighbour[4];
 };
 
@@ -183,11 +183,14 @@ void _Progress_Minutes(double minutes)
     r.iterate = s.theta_i;
     r.rise_dt = s.rise * dt;
     r.exposed = s.exposed;
-    r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
-    for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
+    r.gas = s.gas;
+    // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i - theta_j)
+    // (2 L / d): the factor 2 is exact in either place. A missing link:
+    // 1 * (theta_i - 0) * 0.
+    for (int l = 0; l < 4; ++l) {
         int j = s.neighbour[l];
         r.lambda_j[l] = w->lambda_start[j];
-        r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
+        r.flow[l] = r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight2[l];
     }
 }
 
@@ -424,10 +427,10 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
         for (int l = 0; l < 4; ++l) {
             s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
-            s.weight[l] = l < r.links ? r.weight[l] : 0.0;
+            s.weight2[l] = l < r.links ? 2.0 * r.weight[l] : 0.0;
         }
         s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.ring_inside = r.ring_inside;
+        s.gas = r.ring_inside ? w->gas_initial : w->gas_fire;
         s.theta_i = s.theta_new = theta_0;
         s.rho_c = s.rho_c_new = rho_c_0;
         s.lambda = s.lambda_new = lambda_0;
