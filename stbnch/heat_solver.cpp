@@ -444,8 +444,9 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
 
     double dt = 1.0;
     if (m->duration > -0.001) {
-        int result = en_laws ? _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt)
-                             : _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt);
+        int result = !en_laws          ? _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt)
+                     : laws.limit == 0 ? _Time_Loop<HEAT_LAWS_EN_LOWER>(m, laws, w, alpha, &dt)
+                                       : _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt);
         if (result != 1)
             return result;
     }

@@ -56,6 +56,10 @@ TEST(HeatRunLaws, EnPathEqualsTheGeneralLawsToTheBit)
                                                     c.conductivity_mode, c.conductivity_factor);
             EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_EN>(laws, theta), rho_c);
             EXPECT_EQ(Heat_Lambda<HEAT_LAWS_EN>(laws, theta), lambda);
+            if (laws.limit == 0) {
+                EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_EN_LOWER>(laws, theta), rho_c);
+                EXPECT_EQ(Heat_Lambda<HEAT_LAWS_EN_LOWER>(laws, theta), lambda);
+            }
             EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_ANY>(laws, theta), rho_c);
             EXPECT_EQ(Heat_Lambda<HEAT_LAWS_ANY>(laws, theta), lambda);
         }
