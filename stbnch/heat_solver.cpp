@@ -218,15 +218,17 @@ template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int
 // Iteration number `iteration` (from 1) of node r from its iterate theta*:
 // NODE_DONE with
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
-// *restart_dt the step to start again with, NODE_FAILED.
-template <int KIND>
+// *restart_dt the step to start again with, NODE_FAILED. FIRST: the first
+// iteration, whose theta* is theta_i, so that the properties are those at
+// theta_i as they stand.
+template <int KIND, bool FIRST = false>
 [[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
                                                 double alpha, double dt, int iteration, double *restart_dt)
 {
     const double theta_i = r.theta_i, theta_s = r.iterate;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
-    if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
+    if (!FIRST && theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
         rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
         lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
     }
@@ -291,7 +293,7 @@ template <int KIND> int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double al
         for (int b = 0; b < size; ++b) {
             _Start_Node(w, first + b, b, *dt);
             double restart_dt = *dt;
-            int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
+            int status = _Iterate_Node<KIND, true>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
             if (status > NODE_MORE) {
                 first_event = b;
                 event = status;
