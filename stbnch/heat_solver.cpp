@@ -220,7 +220,10 @@ template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
 // *restart_dt the step to start again with, NODE_FAILED. FIRST: the first
 // iteration, whose theta* is theta_i, so that the properties are those at
-// theta_i as they stand.
+// theta_i as they stand. A later iteration takes the means without asking
+// whether theta* differs from theta_i: where it does not, the laws give at
+// theta* the very values stored for theta_i (the same functions; the
+// initial field's values agree on both paths) and 0.5 (a + a) is a.
 template <int KIND, bool FIRST = false>
 [[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
                                                 double alpha, double dt, int iteration, double *restart_dt)
@@ -228,7 +231,7 @@ template <int KIND, bool FIRST = false>
     const double theta_i = r.theta_i, theta_s = r.iterate;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
-    if (!FIRST && theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
+    if (!FIRST) { // the means of Heat_Conductivity and of rho c_p
         rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
         lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
     }
