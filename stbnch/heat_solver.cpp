@@ -50,7 +50,7 @@ struct Sweep_Node {
     double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
     double exposed;    // exposed face length * 0.01, m; 0 without faces
     double weight2[4]; // 2 L / d per link
-    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring
+    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring; null where exposed is 0
     int node;          // index in the mesh
     int neighbour[4];
 };
@@ -251,7 +251,7 @@ template <int KIND, bool FIRST = false>
     double den = den01 * den23;
     double num = lambda_i * (num01 * den23 + num23 * den01);
     // Convection and radiation at the exposed faces (EN 1991-1-2, 3.1).
-    if (r.exposed != 0.0) {
+    if (r.gas) { // exposed != 0
         const double *gas = r.gas;
         double q = alpha * (theta_s - gas[0]) + w->emission * (_Fourth_Power(theta_s) - gas[1]);
         num += q * r.exposed * den;
@@ -435,7 +435,7 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
             s.weight2[l] = l < r.links ? 2.0 * r.weight[l] : 0.0;
         }
         s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.gas = r.ring_inside ? w->gas_initial : w->gas_fire;
+        s.gas = s.exposed == 0.0 ? nullptr : r.ring_inside ? w->gas_initial : w->gas_fire;
         s.theta_i = s.theta_new = theta_0;
         s.rho_c = s.rho_c_new = rho_c_0;
         s.lambda = s.lambda_new = lambda_0;
