@@ -69,7 +69,7 @@ struct Iterated_Node {
     double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
     double rise_dt;     // rise dt of the step
     double exposed;
-    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4
+    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4; null without faces
 };
 
 // Working storage of one run.
