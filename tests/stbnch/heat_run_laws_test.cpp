@@ -84,6 +84,8 @@ TEST(HeatRunLaws, ValuesByHand)
     Heat_Run_Laws lower = Heat_Make_Run_Laws(&model);
     EXPECT_NEAR(Heat_Rho_C<HEAT_LAWS_EN>(lower, 150.0), 2911704.5, 0.1);
     EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN>(lower, 500.0), 0.8225, 1e-12);
+    EXPECT_NEAR(Heat_Rho_C<HEAT_LAWS_EN_LOWER>(lower, 150.0), 2911704.5, 0.1);
+    EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN_LOWER>(lower, 500.0), 0.8225, 1e-12);
     model.upper_conductivity = 1;
     Heat_Run_Laws upper = Heat_Make_Run_Laws(&model);
     EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN>(upper, 500.0), 1.0420, 1e-12);
