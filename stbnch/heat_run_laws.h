@@ -54,9 +54,11 @@ inline bool Heat_En_Laws(const Heat_Model *m)
 
 // rho c_p (J/(m3 K)) and lambda (W/(m K)) at theta (degrees C):
 // HEAT_LAWS_EN the laws of EN 1992-1-2 (3.3.2 and 3.3.3) for siliceous or
-// calcareous concrete, only for a model with Heat_En_Laws; HEAT_LAWS_ANY
-// through the general functions, for every model.
-enum { HEAT_LAWS_ANY = 0, HEAT_LAWS_EN = 1 };
+// calcareous concrete, only for a model with Heat_En_Laws;
+// HEAT_LAWS_EN_LOWER the same with the lower limit of the conductivity
+// (limit 0), only for such a model with it; HEAT_LAWS_ANY through the
+// general functions, for every model.
+enum { HEAT_LAWS_ANY = 0, HEAT_LAWS_EN = 1, HEAT_LAWS_EN_LOWER = 2 };
 
 template <int KIND> [[gnu::always_inline]] inline double Heat_Rho_C(const Heat_Run_Laws &laws, double theta)
 {
@@ -93,7 +95,7 @@ template <int KIND> [[gnu::always_inline]] inline double Heat_Lambda(const Heat_
     } else {
         double x = heat_laws::Limit_Temperature(theta) * 0.01;
         double lower = 1.36 - 0.136 * x + 0.0057 * x * x;
-        if (laws.limit == 0)
+        if (KIND == HEAT_LAWS_EN_LOWER || laws.limit == 0)
             return lower;
         double upper = 2.0 - 0.2451 * x + 0.0107 * x * x;
         return laws.limit == 1 ? upper : lower + laws.f * (upper - lower);

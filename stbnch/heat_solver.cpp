@@ -49,9 +49,9 @@ struct Sweep_Node {
     double lambda_new; // conductivity at theta_new
     double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
     double exposed;    // exposed face length * 0.01, m; 0 without faces
-    double weight[4];  // L / d per link
+    double weight2[4]; // 2 L / d per link
+    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring; null where exposed is 0
     int node;          // index in the mesh
-    int ring_inside;   // the gas of its faces is at the initial temperature
     int neighbour[4];
 };
 
@@ -69,7 +69,7 @@ struct Iterated_Node {
     double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
     double rise_dt;     // rise dt of the step
     double exposed;
-    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4
+    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4; null without faces
 };
 
 // Working storage of one run.
@@ -183,11 +183,14 @@ void _Progress_Minutes(double minutes)
     r.iterate = s.theta_i;
     r.rise_dt = s.rise * dt;
     r.exposed = s.exposed;
-    r.gas = s.ring_inside ? w->gas_initial : w->gas_fire;
-    for (int l = 0; l < 4; ++l) { // a missing link: 2 * 1 * (theta_i - 0) * 0
+    r.gas = s.gas;
+    // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i - theta_j)
+    // (2 L / d): the factor 2 is exact in either place. A missing link:
+    // 1 * (theta_i - 0) * 0.
+    for (int l = 0; l < 4; ++l) {
         int j = s.neighbour[l];
         r.lambda_j[l] = w->lambda_start[j];
-        r.flow[l] = 2.0 * r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight[l];
+        r.flow[l] = r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight2[l];
     }
 }
 
@@ -215,15 +218,20 @@ template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int
 // Iteration number `iteration` (from 1) of node r from its iterate theta*:
 // NODE_DONE with
 // theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
-// *restart_dt the step to start again with, NODE_FAILED.
-template <int KIND>
+// *restart_dt the step to start again with, NODE_FAILED. FIRST: the first
+// iteration, whose theta* is theta_i, so that the properties are those at
+// theta_i as they stand. A later iteration takes the means without asking
+// whether theta* differs from theta_i: where it does not, the laws give at
+// theta* the very values stored for theta_i (the same functions; the
+// initial field's values agree on both paths) and 0.5 (a + a) is a.
+template <int KIND, bool FIRST = false>
 [[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
                                                 double alpha, double dt, int iteration, double *restart_dt)
 {
     const double theta_i = r.theta_i, theta_s = r.iterate;
 
     double rho_c = r.rho_c, lambda_i = r.lambda;
-    if (theta_s != theta_i) { // the means of Heat_Conductivity and of rho c_p
+    if (!FIRST) { // the means of Heat_Conductivity and of rho c_p
         rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
         lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
     }
@@ -243,7 +251,7 @@ template <int KIND>
     double den = den01 * den23;
     double num = lambda_i * (num01 * den23 + num23 * den01);
     // Convection and radiation at the exposed faces (EN 1991-1-2, 3.1).
-    if (r.exposed != 0.0) {
+    if (r.gas) { // exposed != 0
         const double *gas = r.gas;
         double q = alpha * (theta_s - gas[0]) + w->emission * (_Fourth_Power(theta_s) - gas[1]);
         num += q * r.exposed * den;
@@ -288,7 +296,7 @@ template <int KIND> int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double al
         for (int b = 0; b < size; ++b) {
             _Start_Node(w, first + b, b, *dt);
             double restart_dt = *dt;
-            int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
+            int status = _Iterate_Node<KIND, true>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
             if (status > NODE_MORE) {
                 first_event = b;
                 event = status;
@@ -424,10 +432,10 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
         for (int l = 0; l < 4; ++l) {
             s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
-            s.weight[l] = l < r.links ? r.weight[l] : 0.0;
+            s.weight2[l] = l < r.links ? 2.0 * r.weight[l] : 0.0;
         }
         s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.ring_inside = r.ring_inside;
+        s.gas = s.exposed == 0.0 ? nullptr : r.ring_inside ? w->gas_initial : w->gas_fire;
         s.theta_i = s.theta_new = theta_0;
         s.rho_c = s.rho_c_new = rho_c_0;
         s.lambda = s.lambda_new = lambda_0;
@@ -441,8 +449,9 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
 
     double dt = 1.0;
     if (m->duration > -0.001) {
-        int result = en_laws ? _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt)
-                             : _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt);
+        int result = !en_laws          ? _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt)
+                     : laws.limit == 0 ? _Time_Loop<HEAT_LAWS_EN_LOWER>(m, laws, w, alpha, &dt)
+                                       : _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt);
         if (result != 1)
             return result;
     }

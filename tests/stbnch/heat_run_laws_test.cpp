@@ -56,6 +56,10 @@ TEST(HeatRunLaws, EnPathEqualsTheGeneralLawsToTheBit)
                                                     c.conductivity_mode, c.conductivity_factor);
             EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_EN>(laws, theta), rho_c);
             EXPECT_EQ(Heat_Lambda<HEAT_LAWS_EN>(laws, theta), lambda);
+            if (laws.limit == 0) {
+                EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_EN_LOWER>(laws, theta), rho_c);
+                EXPECT_EQ(Heat_Lambda<HEAT_LAWS_EN_LOWER>(laws, theta), lambda);
+            }
             EXPECT_EQ(Heat_Rho_C<HEAT_LAWS_ANY>(laws, theta), rho_c);
             EXPECT_EQ(Heat_Lambda<HEAT_LAWS_ANY>(laws, theta), lambda);
         }
@@ -80,6 +84,8 @@ TEST(HeatRunLaws, ValuesByHand)
     Heat_Run_Laws lower = Heat_Make_Run_Laws(&model);
     EXPECT_NEAR(Heat_Rho_C<HEAT_LAWS_EN>(lower, 150.0), 2911704.5, 0.1);
     EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN>(lower, 500.0), 0.8225, 1e-12);
+    EXPECT_NEAR(Heat_Rho_C<HEAT_LAWS_EN_LOWER>(lower, 150.0), 2911704.5, 0.1);
+    EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN_LOWER>(lower, 500.0), 0.8225, 1e-12);
     model.upper_conductivity = 1;
     Heat_Run_Laws upper = Heat_Make_Run_Laws(&model);
     EXPECT_NEAR(Heat_Lambda<HEAT_LAWS_EN>(upper, 500.0), 1.0420, 1e-12);
