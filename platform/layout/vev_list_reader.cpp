@@ -271,12 +271,19 @@ class List_Reader {
             if (ok)
                 record.a = n[0];
         }
+        Take_Layout(ok, &record, mode);
+    }
+
+    // The layout record read from the current line (the line counted as
+    // skipped when it was not ok), and on to the next line.
+    void Take_Layout(bool ok, Vev_Layout_Record *record, int mode)
+    {
         if (!ok) {
             Skip();
             return;
         }
-        record.mode = mode;
-        doc_->layouts.push_back(record);
+        record->mode = mode;
+        doc_->layouts.push_back(*record);
         Add_Item(Vev_Item_Kind::Layout, doc_->layouts.size() - 1);
         ++i_;
     }
@@ -330,15 +337,9 @@ class List_Reader {
                     record.a = n[0];
             }
         }
-        if (!ok) {
-            i_ = start;
-            Skip();
-            return;
-        }
-        record.mode = mode;
-        doc_->layouts.push_back(record);
-        Add_Item(Vev_Item_Kind::Layout, doc_->layouts.size() - 1);
-        ++i_;
+        if (!ok)
+            i_ = start; // the keyword line is the one skipped
+        Take_Layout(ok, &record, mode);
     }
 
     void Skip_Format_Rest()
