@@ -20,6 +20,7 @@
 #include "platform/gui/screen.h"
 #include "tests/didivaze/profil_fixture.h"
 #include "tests/support/scripted_gui.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 class Drawing_Test : public Profil_Test {
@@ -71,14 +72,6 @@ class Drawing_Test : public Profil_Test {
         return Read_File(path);
     }
 
-    static std::vector<std::string> Lines(const std::string &text)
-    {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(line);
-        return out;
-    }
 
     static int32_t Rgb(int ci) { return int32_t(Platform_Color_RGB(ci)); }
 };
@@ -201,7 +194,7 @@ TEST_F(Drawing_Test, DefaultColours)
 TEST_F(Drawing_Test, ModelRecords)
 {
     Profil_Line_Model *m = Walls({{0, 0}, {10, 0}}, {{0, 1}}, 1);
-    const std::vector<std::string> lines = Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 50); }));
+    const std::vector<std::string> lines = Split_Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 50); }));
     ASSERT_EQ(m->walls[0]->point_count, 6);
     ASSERT_GE(lines.size(), 8u + 6 + 3);
     const std::vector<std::string> head = {"  4 2", " 20 0", " 61", " 50 79 133 162", " 59", " 20 33", " 60", " 18 6"};
@@ -221,7 +214,7 @@ TEST_F(Drawing_Test, ModelRecords)
     EXPECT_NEAR(m->z_max - m->z_min, 1.0, 1e-12);
 
     Profil_Set_Record_Style(1, 2, 3, 4, 5, 6, 3, 1);
-    const std::vector<std::string> styled = Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 50); }));
+    const std::vector<std::string> styled = Split_Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 50); }));
     EXPECT_EQ(styled[0], "  4 3");
     EXPECT_EQ(styled[1], " 20 1");
     EXPECT_EQ(styled[3], " 50 1 2 3");
@@ -236,7 +229,7 @@ TEST_F(Drawing_Test, ModelRecords)
 TEST_F(Drawing_Test, JointEdgesAreNotDrawn)
 {
     Profil_Line_Model *m = Walls({{0, 0}, {10, 0}, {10, 10}}, {{0, 1}, {1, 2}}, 1);
-    const std::vector<std::string> lines = Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 100); }));
+    const std::vector<std::string> lines = Split_Lines(Written([&](FILE *f) { Profil_Write_Model_Drawing(f, m, 0, 0, 100, 100); }));
     const double scale = std::min(100 / (m->y_max - m->y_min), 100 / (m->z_max - m->z_min));
     auto at = [&](double y, double z) {
         char b[64];
@@ -282,14 +275,14 @@ TEST_F(Drawing_Test, BarRecords)
     // the bar records (60 points); a name not in the database writes nothing.
     Write_Test_Database();
     const std::vector<std::string> lines =
-        Lines(Written([](FILE *f) { Profil_Write_Drawing(f, "RD 30", 0, 0, 30, 30); }));
+        Split_Lines(Written([](FILE *f) { Profil_Write_Drawing(f, "RD 30", 0, 0, 30, 30); }));
     ASSERT_EQ(lines.size(), 7u + 60 + 3 + 60);
     EXPECT_EQ(lines[6], " 18 60");
     EXPECT_EQ(lines[7], " 0.000000 15.000000"); // (r, 0) at ((15 - 15) 1, (15 - 0) 1)
     EXPECT_EQ(Written([](FILE *f) { Profil_Write_Drawing(f, "NO SUCH PROFILE", 0, 0, 30, 30); }), "");
     // A database profile with a wall model writes model records.
     const std::vector<std::string> ipe =
-        Lines(Written([](FILE *f) { Profil_Write_Drawing(f, "IPE 300", 0, 0, 30, 60); }));
+        Split_Lines(Written([](FILE *f) { Profil_Write_Drawing(f, "IPE 300", 0, 0, 30, 60); }));
     ASSERT_FALSE(ipe.empty());
     EXPECT_EQ(ipe[0], "  4 2");
 }

@@ -19,6 +19,7 @@
 #include "didivaze/profil_picture.h"
 #include "didivaze/profil_section_outline.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/text_lines.h"
 
 namespace {
 const double A[3] = {0, 0, 0};
@@ -61,14 +62,6 @@ class Picture_Test : public ::testing::Test {
         return Read_File(path);
     }
 
-    static std::vector<std::string> Lines(const std::string &text)
-    {
-        std::vector<std::string> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(line);
-        return out;
-    }
 };
 
 const std::vector<std::array<double, 2>> RECTANGLE = {{-5, -10}, {5, -10}, {5, 10}, {-5, 10}};
@@ -108,7 +101,7 @@ TEST_F(Picture_Test, RectangleSweptAlongTheAxis)
 TEST_F(Picture_Test, EndFacesBridgeIntoTheHole)
 {
     Rings({RECTANGLE, {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}});
-    const std::vector<std::string> lines = Lines(Write(nullptr));
+    const std::vector<std::string> lines = Split_Lines(Write(nullptr));
     const size_t side_lines = 8 * 6;
     ASSERT_EQ(lines.size(), side_lines + 2 * 13);
     for (size_t face = 0; face < 2; ++face) {
@@ -133,7 +126,7 @@ TEST_F(Picture_Test, EndFacesBridgeIntoTheHole)
 TEST_F(Picture_Test, ZeroLengthEdge)
 {
     Rings({{{0, 0}, {10, 0}, {10, 0}, {0, 10}}});
-    const std::vector<std::string> lines = Lines(Write(nullptr));
+    const std::vector<std::string> lines = Split_Lines(Write(nullptr));
     ASSERT_EQ(lines.size(), 4 * 6 + 2 * 6u);
     EXPECT_EQ(lines[6 + 1], "0.00000 0.00000 0.00000");
     EXPECT_EQ(lines[24 + 2 + 1], " 1 0.00000 0.10000 0.00000 -0.01000 0.00000 0.00000");
@@ -146,7 +139,7 @@ TEST_F(Picture_Test, FromAModelAndWithoutStream)
     Profil_Set_Node(m, 0, 0, 0);
     Profil_Set_Node(m, 1, 10, 0);
     Profil_Set_Line(m, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0);
-    const std::vector<std::string> lines = Lines(Write(m));
+    const std::vector<std::string> lines = Split_Lines(Write(m));
     // One ring of 4 points: four side faces and two end faces of 4.
     ASSERT_EQ(lines.size(), 4 * 6 + 2 * 6u);
     EXPECT_EQ(lines[24], "4 7 0");
