@@ -72,6 +72,16 @@ Dwqb_Node *_Place(Dwqb_Result_Item *item, Dwqb_Node *n, int flags, Dwqb_Shear_Pa
 }
 
 // Shear groups of one part. Result: the number of pairs placed.
+//
+// The pass that follows carries the running first moment of area along the
+// groups: a wall takes at its entry node the sum of what the walls already
+// placed brought there (the static moment S of the cut-off part, q = V S / I).
+// So a group goes on through a node only when the wall it takes is the last
+// unplaced wall there: every other wall at that node has then delivered its
+// moment. Going on earlier would carry a flange half's moment out to the free
+// tip of the other half (the web of an I would see one flange half only, and
+// a free tip would carry a flow). A group that stops opens again at a free
+// end, whose accumulated moment is complete.
 int _Shear_Groups(Dwqb_Result_Item *part, Dwqb_Shear_Pair *slice, int room)
 {
     int placed = 0;
@@ -81,7 +91,7 @@ int _Shear_Groups(Dwqb_Result_Item *part, Dwqb_Shear_Pair *slice, int room)
         Dwqb_Result_Item *next = nullptr;
         Dwqb_Node *from = nullptr;
         int flags = 0;
-        if (at && at->index > 0) {
+        if (at && at->index == 1) {
             for (int i = 0; i < part->count && !next; ++i)
                 if (!part->children[i]->pairs && _Touches(part->children[i]->wall, at))
                     next = part->children[i];
