@@ -16,6 +16,7 @@
 #include "didivaze/dwqb_results.h"
 #include "didivaze/dwqb_summary.h"
 #include "didivaze/dwqb_wall_values.h"
+#include "didivaze/dwqb_wall_warping.h"
 #include "tests/didivaze/dwqb_fixture.h"
 #include "tests/didivaze/dwqb_sections.h"
 
@@ -152,17 +153,20 @@ TEST_F(Part_Shear_Test, TubeCellCorrection)
 // - rolled I: every free flange tip carries no flow; at the web middle
 //   S = b t_f d/2 + t_w (d/2)2/2 = 306.443 and I = 2 b t_f (d/2)2 + t_w d3/12
 //   = 8149.074 (d = h - t_f), so |q2| = 0.0376045; no flow across there.
+//   The sectorial flow is 0 at the tips too, and at the web middle, where
+//   the two halves of each flange bring equal and opposite moments.
 // - two square tubes 10 x 10 (t = 0.5) side by side, 10 apart, joined at
 //   mid-height by a plate: a cut through the plate frees the left tube and
 //   half the plate, S = 20 (5 - 15) + 2.5 (12.5 - 15) = -206.25 about the
 //   axis of symmetry y = 15, I = 2 (2 541.667 + 1125 + 125) + 0.5 103/12 =
 //   4708.333, so the plate middle carries |q| = 0.0438053 for the force
-//   along y and none for the force along z (symmetry).
+//   along y and none for the force along z (symmetry); its sectorial flow
+//   is not worked out here (qw < 0: not compared).
 TEST_F(Part_Shear_Test, FullPassWalksInFromFreeEnds)
 {
     struct Probe {
         int wall;
-        double s, q1, q2;
+        double s, q1, q2, qw;
     };
     const double d = H - TF;
     const double S_web = B * TF * d / 2.0 + TW * (d / 2.0) * (d / 2.0) / 2.0;
@@ -178,8 +182,11 @@ TEST_F(Part_Shear_Test, FullPassWalksInFromFreeEnds)
     } cases[] = {
         {"rolled I",
          [] { Build_Rolled_I(H, B, TW, TF); },
-         {{1, -1.0, 0.0, 0.0}, {2, -1.0, 0.0, 0.0}, {4, -1.0, 0.0, 0.0}, {5, -1.0, 0.0, 0.0},
-          {3, 0.0, 0.0, S_web / I_web}}},
+         {{1, -1.0, 0.0, 0.0, 0.0},
+          {2, -1.0, 0.0, 0.0, 0.0},
+          {4, -1.0, 0.0, 0.0, 0.0},
+          {5, -1.0, 0.0, 0.0, 0.0},
+          {3, 0.0, 0.0, S_web / I_web, 0.0}}},
         {"two tubes and a plate",
          [] {
              const double n[10][2] = {{0, 0},   {10, 0}, {10, 5},  {10, 10}, {0, 10},
@@ -191,7 +198,7 @@ TEST_F(Part_Shear_Test, FullPassWalksInFromFreeEnds)
              for (int i = 0; i < 11; ++i)
                  Dwqb_Add_Simple_Line(i + 1, w[i][0], w[i][1], 0.5);
          },
-         {{11, 0.0, -S_plate / I_plate, 0.0}}},
+         {{11, 0.0, -S_plate / I_plate, 0.0, -1.0}}},
     };
     for (const Case &c : cases) {
         Dwqb_Init();
@@ -203,6 +210,10 @@ TEST_F(Part_Shear_Test, FullPassWalksInFromFreeEnds)
             ASSERT_EQ(Dwqb_Unit_Shear_Values(Dwqb_Find_Line(p.wall), 1, p.s, 0.0, 0, out), 1) << c.name;
             EXPECT_NEAR(std::fabs(out[0]), p.q1, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
             EXPECT_NEAR(std::fabs(out[1]), p.q2, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
+            if (p.qw < 0.0)
+                continue;
+            Dwqb_Wall_Warping_Values(out, Dwqb_Find_Line(p.wall), 2, p.s, 0.0, 0.0, 0);
+            EXPECT_NEAR(std::fabs(out[3]), p.qw, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
         }
     }
 }
