@@ -2,7 +2,9 @@
 // model along every wall, worked out here in closed form (as the part pass
 // leaves them), become flows whose resultants are the unit forces; the
 // closed cell of a tube gets the circulating flow that closes the warping
-// around it, and its torsion term is Bredt's 4 Am2 / (int ds/t).
+// around it, and its torsion term is Bredt's 4 Am2 / (int ds/t). The full
+// outline calculation of an I and of two tubes joined by a plate gives the
+// flows of beam theory.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,14 +153,14 @@ TEST_F(Part_Shear_Test, TubeCellCorrection)
 // along the shear groups (nothing filled in here). q = V S / I of the line
 // model, S the first moment of the part cut off:
 // - rolled I: every free flange tip carries no flow; at the web middle
-//   S = b t_f d/2 + t_w (d/2)2/2 = 306.443 and I = 2 b t_f (d/2)2 + t_w d3/12
+//   S = b t_f d/2 + t_w (d/2)^2/2 = 306.443, I = 2 b t_f (d/2)^2 + t_w d^3/12
 //   = 8149.074 (d = h - t_f), so |q2| = 0.0376045; no flow across there.
 //   The sectorial flow is 0 at the tips too, and at the web middle, where
 //   the two halves of each flange bring equal and opposite moments.
 // - two square tubes 10 x 10 (t = 0.5) side by side, 10 apart, joined at
 //   mid-height by a plate: a cut through the plate frees the left tube and
 //   half the plate, S = 20 (5 - 15) + 2.5 (12.5 - 15) = -206.25 about the
-//   axis of symmetry y = 15, I = 2 (2 541.667 + 1125 + 125) + 0.5 103/12 =
+//   axis of symmetry y = 15, I = 2 (2 x 541.667 + 1125 + 125) + 0.5 10^3/12 =
 //   4708.333, so the plate middle carries |q| = 0.0438053 for the force
 //   along y and none for the force along z (symmetry); its sectorial flow
 //   is not worked out here (qw < 0: not compared).
