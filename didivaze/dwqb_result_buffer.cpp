@@ -2,8 +2,10 @@
 // groups.
 #include "didivaze/dwqb_result_buffer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "didivaze/dwqb_items.h"
 #include "didivaze/dwqb_model.h"
@@ -58,6 +60,33 @@ int _Open_Key(const Dwqb_Line *w)
     return key;
 }
 
+// Whether the unplaced walls of the part other than w still join the two
+// nodes of w: then w lies on a closed loop of what is left, and a group may
+// open in it with no moment brought in (the cut that the closed-cell
+// correction makes good). A wall that is no such loop's member carries the
+// whole moment of the walls on one side, so it must never open that way.
+bool _On_Unplaced_Loop(const Dwqb_Result_Item *part, const Dwqb_Line *w)
+{
+    std::vector<const Dwqb_Node *> reached{w->start};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int i = 0; i < part->count; ++i) {
+            const Dwqb_Line *x = part->children[i]->wall;
+            if (x == w || part->children[i]->pairs)
+                continue;
+            bool has_a = std::find(reached.begin(), reached.end(), x->start) != reached.end();
+            bool has_e = std::find(reached.begin(), reached.end(), x->end) != reached.end();
+            if (has_a == has_e)
+                continue;
+            reached.push_back(has_a ? x->end : x->start);
+            if (reached.back() == w->end)
+                return true;
+            grown = true;
+        }
+    }
+    return std::find(reached.begin(), reached.end(), w->end) != reached.end();
+}
+
 // Places wall w (item i) leaving node n; result: the node it reaches.
 Dwqb_Node *_Place(Dwqb_Result_Item *item, Dwqb_Node *n, int flags, Dwqb_Shear_Pair *pair)
 {
@@ -72,6 +101,16 @@ Dwqb_Node *_Place(Dwqb_Result_Item *item, Dwqb_Node *n, int flags, Dwqb_Shear_Pa
 }
 
 // Shear groups of one part. Result: the number of pairs placed.
+//
+// The pass that follows carries the running first moment of area along the
+// groups: a wall takes at its entry node the sum of what the walls already
+// placed brought there (the static moment S of the cut-off part, q = V S / I).
+// So a group goes on through a node only when the wall it takes is the last
+// unplaced wall there: every other wall at that node has then delivered its
+// moment. Going on earlier would carry a flange half's moment out to the free
+// tip of the other half (the web of an I would see one flange half only, and
+// a free tip would carry a flow). A group that stops opens again at a free
+// end, whose accumulated moment is complete.
 int _Shear_Groups(Dwqb_Result_Item *part, Dwqb_Shear_Pair *slice, int room)
 {
     int placed = 0;
@@ -81,7 +120,7 @@ int _Shear_Groups(Dwqb_Result_Item *part, Dwqb_Shear_Pair *slice, int room)
         Dwqb_Result_Item *next = nullptr;
         Dwqb_Node *from = nullptr;
         int flags = 0;
-        if (at && at->index > 0) {
+        if (at && at->index == 1) {
             for (int i = 0; i < part->count && !next; ++i)
                 if (!part->children[i]->pairs && _Touches(part->children[i]->wall, at))
                     next = part->children[i];
@@ -90,27 +129,38 @@ int _Shear_Groups(Dwqb_Result_Item *part, Dwqb_Shear_Pair *slice, int room)
         if (!next) {
             if (last)
                 last->flags |= DWQB_PAIR_CLOSES;
-            // A free end opens the group, else the wall of the smallest key
-            // at its node of the fewest unplaced walls.
+            // A free end opens the group; else a wall on a loop of the
+            // unplaced walls, of the smallest key, at its node of the fewest
+            // unplaced walls. With no free end left the unplaced walls always
+            // hold a loop; the second pass, which takes any wall, is a guard.
             int best_key = 0;
-            for (int i = 0; i < part->count; ++i) {
-                Dwqb_Result_Item *c = part->children[i];
-                if (c->pairs)
-                    continue;
-                Dwqb_Line *w = c->wall;
-                for (Dwqb_Node *n : {w->start, w->end}) {
-                    if (n->index <= 0)
+            for (int pass = 0; pass < 2 && !next; ++pass) {
+                for (int i = 0; i < part->count; ++i) {
+                    Dwqb_Result_Item *c = part->children[i];
+                    if (c->pairs)
                         continue;
-                    int key = n->index == 1 ? 0 : _Open_Key(w);
-                    bool better = !next || key < best_key || (key == best_key && n->index < from->index);
-                    if (better) {
-                        next = c;
-                        from = n;
-                        best_key = key;
+                    Dwqb_Line *w = c->wall;
+                    int on_loop = -1; // not yet known
+                    for (Dwqb_Node *n : {w->start, w->end}) {
+                        if (n->index <= 0)
+                            continue;
+                        int key = n->index == 1 ? 0 : _Open_Key(w);
+                        if (key != 0 && pass == 0) {
+                            if (on_loop < 0)
+                                on_loop = _On_Unplaced_Loop(part, w) ? 1 : 0;
+                            if (!on_loop)
+                                continue;
+                        }
+                        bool better = !next || key < best_key || (key == best_key && n->index < from->index);
+                        if (better) {
+                            next = c;
+                            from = n;
+                            best_key = key;
+                        }
                     }
+                    if (next && best_key == 0)
+                        break;
                 }
-                if (next && best_key == 0)
-                    break;
             }
             if (!next)
                 break;

@@ -2,11 +2,14 @@
 // model along every wall, worked out here in closed form (as the part pass
 // leaves them), become flows whose resultants are the unit forces; the
 // closed cell of a tube gets the circulating flow that closes the warping
-// around it, and its torsion term is Bredt's 4 Am2 / (int ds/t).
+// around it, and its torsion term is Bredt's 4 Am2 / (int ds/t). The full
+// outline calculation of an I and of two tubes joined by a plate gives the
+// flows of beam theory.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "didivaze/dwqb_calculate.h"
 #include "didivaze/dwqb_items.h"
@@ -15,6 +18,7 @@
 #include "didivaze/dwqb_results.h"
 #include "didivaze/dwqb_summary.h"
 #include "didivaze/dwqb_wall_values.h"
+#include "didivaze/dwqb_wall_warping.h"
 #include "tests/didivaze/dwqb_fixture.h"
 #include "tests/didivaze/dwqb_sections.h"
 
@@ -143,6 +147,77 @@ TEST_F(Part_Shear_Test, TubeCellCorrection)
     EXPECT_NEAR(P->v[36], 0.0, 1e-9);
     EXPECT_NEAR(P->v[37], 0.0, 1e-9);
     EXPECT_NEAR(P->v[DWQB_IV_IT_CELLS], 4.0 * 200.0 * 200.0 / 60.0, 1e-8);
+}
+
+// The full outline calculation, its part pass bringing the first moments
+// along the shear groups (nothing filled in here). q = V S / I of the line
+// model, S the first moment of the part cut off:
+// - rolled I: every free flange tip carries no flow; at the web middle
+//   S = b t_f d/2 + t_w (d/2)^2/2 = 306.443, I = 2 b t_f (d/2)^2 + t_w d^3/12
+//   = 8149.074 (d = h - t_f), so |q2| = 0.0376045; no flow across there.
+//   The sectorial flow is 0 at the tips too, and at the web middle, where
+//   the two halves of each flange bring equal and opposite moments.
+// - two square tubes 10 x 10 (t = 0.5) side by side, 10 apart, joined at
+//   mid-height by a plate: a cut through the plate frees the left tube and
+//   half the plate, S = 20 (5 - 15) + 2.5 (12.5 - 15) = -206.25 about the
+//   axis of symmetry y = 15, I = 2 (2 x 541.667 + 1125 + 125) + 0.5 10^3/12 =
+//   4708.333, so the plate middle carries |q| = 0.0438053 for the force
+//   along y and none for the force along z (symmetry); its sectorial flow
+//   is not worked out here (qw < 0: not compared).
+TEST_F(Part_Shear_Test, FullPassWalksInFromFreeEnds)
+{
+    struct Probe {
+        int wall;
+        double s, q1, q2, qw;
+    };
+    const double d = H - TF;
+    const double S_web = B * TF * d / 2.0 + TW * (d / 2.0) * (d / 2.0) / 2.0;
+    const double I_web = 2.0 * B * TF * d * d / 4.0 + TW * d * d * d / 12.0;
+    const double S_plate = 20.0 * (5.0 - 15.0) + 2.5 * (12.5 - 15.0);
+    const double I_plate = 2.0 * (2.0 * 0.5 * 3250.0 / 3.0 + 1125.0 + 125.0) + 0.5 * 1000.0 / 12.0;
+    EXPECT_NEAR(S_web / I_web, 0.0376045, 1e-7);
+    EXPECT_NEAR(-S_plate / I_plate, 0.0438053, 1e-7);
+    struct Case {
+        const char *name;
+        void (*build)();
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"rolled I",
+         [] { Build_Rolled_I(H, B, TW, TF); },
+         {{1, -1.0, 0.0, 0.0, 0.0},
+          {2, -1.0, 0.0, 0.0, 0.0},
+          {4, -1.0, 0.0, 0.0, 0.0},
+          {5, -1.0, 0.0, 0.0, 0.0},
+          {3, 0.0, 0.0, S_web / I_web, 0.0}}},
+        {"two tubes and a plate",
+         [] {
+             const double n[10][2] = {{0, 0},   {10, 0}, {10, 5},  {10, 10}, {0, 10},
+                                      {20, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 5}};
+             for (int i = 0; i < 10; ++i)
+                 Dwqb_Add_Node(i + 1, n[i][0], n[i][1]);
+             const int w[11][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 5},  {5, 1}, {6, 7},
+                                   {7, 8}, {8, 9}, {9, 10}, {10, 6}, {3, 10}};
+             for (int i = 0; i < 11; ++i)
+                 Dwqb_Add_Simple_Line(i + 1, w[i][0], w[i][1], 0.5);
+         },
+         {{11, 0.0, -S_plate / I_plate, 0.0, -1.0}}},
+    };
+    for (const Case &c : cases) {
+        Dwqb_Init();
+        c.build();
+        DWQB_FLAGS = DWQB_FLAG_STRESS_MODEL;
+        ASSERT_EQ(Dwqb_Calculate(), 0) << c.name;
+        for (const Probe &p : c.probes) {
+            double out[5];
+            ASSERT_EQ(Dwqb_Unit_Shear_Values(Dwqb_Find_Line(p.wall), 1, p.s, 0.0, 0, out), 1) << c.name;
+            EXPECT_NEAR(std::fabs(out[0]), p.q1, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
+            EXPECT_NEAR(std::fabs(out[1]), p.q2, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
+            if (p.qw < 0.0)
+                continue;
+            Dwqb_Wall_Warping_Values(out, Dwqb_Find_Line(p.wall), 2, p.s, 0.0, 0.0, 0);
+            EXPECT_NEAR(std::fabs(out[3]), p.qw, 1e-9) << c.name << " wall " << p.wall << " s " << p.s;
+        }
+    }
 }
 
 // A part without shear-group pairs is left as it was.

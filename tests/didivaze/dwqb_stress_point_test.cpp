@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "didivaze/dwqb_items.h"
 #include "didivaze/dwqb_results.h"
@@ -242,29 +241,22 @@ TEST_F(Stress_Point_Test, ValuesAlongOneWall)
     EXPECT_EQ(out[0], 0.0);
 }
 
-// The five walls of the I form one part with one shear group: the pair
-// codes number the walls 1 to 5 in the walk, the first opens the group
-// (1000) and the last closes it (2000); a backward pair is negative.
+// The five walls of the I form one part. The pair codes number the walls 1
+// to 5 in the walk, 1000 marks a pair that opens its group, 2000 one that
+// closes it, a backward pair is negative. The walk goes on through a node
+// only when it takes the last wall there, so the flange halves are walked
+// in from their free tips: flange half 1 alone, flange half 2 and on into
+// the web, flange half 4 and on out to the tip of half 5 (backward).
 TEST_F(Stress_Point_Test, PairCodesAndCellCount)
 {
     ASSERT_EQ(Calculate_I(), 0);
-    std::set<int> numbers;
+    const int expected[5] = {3001, 1002, 2003, 1004, -2005};
     for (int id = 1; id <= 5; ++id) {
         int sign = 0;
         const int code = Dwqb_Wall_Pair_Code(id, &sign);
-        ASSERT_NE(code, 0);
+        EXPECT_EQ(code, expected[id - 1]) << "wall " << id;
         EXPECT_EQ(sign, code < 0 ? -1 : 1);
-        const int n = std::abs(code) % 1000;
-        numbers.insert(n);
-        const int marks = std::abs(code) / 1000 % 10;
-        if (n == 1) {
-            EXPECT_EQ(marks & 1, 1);
-        }
-        if (n == 5) {
-            EXPECT_EQ(marks & 2, 2);
-        }
     }
-    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5}));
     int sign = 7;
     EXPECT_EQ(Dwqb_Wall_Pair_Code(99, &sign), 0);
     EXPECT_EQ(sign, 0);

@@ -166,20 +166,35 @@ TEST_F(Dwqb_Table_Stresses_Test, Both_Sampling_Methods_Agree_On_The_Web_Shear_Si
     EXPECT_NEAR(std::fabs(DWQB_POINT_TABLES.y[WEB_MIDDLE + 1] - DWQB_POINT_TABLES.y[WEB_MIDDLE + 2]), TW, 1e-6);
 }
 
-// The outline method's unit shear stress at the web middle should be V S /
-// (I t_w) of the true rectangles (I_y = (b h^3 - (b - t_w)(h - 2 t_f)^3)/12,
-// S = b t_f (h - t_f)/2 + t_w (h/2 - t_f)^2/2). Disabled: the outline
-// method's shear-flow step leaves the second flange half out of the web
-// (the free tip of wall 2 carries -S/I), so the web middle gets 0.0329
-// instead of 0.0530.
-TEST_F(Dwqb_Table_Stresses_Test, DISABLED_Outline_Web_Shear_Matches_Beam_Theory)
+// The outline method's unit shear stress at the web middle is V S / (I t_w)
+// of the true rectangles (I_y = (b h^3 - (b - t_w)(h - 2 t_f)^3)/12 =
+// 7998.99, S = b t_f (h - t_f)/2 + t_w (h/2 - t_f)^2/2 = 301.05, so
+// S / (I_y t_w) = 0.05301): the web takes the moments of both flange halves.
+// The free flange tips (the start nodes of the four flange halves, rows 0,
+// 1, 3 and 4) carry no flow for either shear force.
+TEST_F(Dwqb_Table_Stresses_Test, Outline_Web_Shear_Matches_Beam_Theory)
 {
     DWQB_ZIRURI_ENABLED = 1;
     ASSERT_EQ(Load_I(1), 0);
     const double hw = H - 2 * TF;
     const double Iy = (B * H * H * H - (B - TW) * hw * hw * hw) / 12;
     const double S = B * TF * (H - TF) / 2 + TW * (hw / 2) * (hw / 2) / 2;
-    EXPECT_NEAR(DWQB_POINT_TABLES.f_V2[WEB_MIDDLE], S / (Iy * TW), 2e-2 * S / (Iy * TW));
+    EXPECT_NEAR(Iy, 7998.99, 1e-2);
+    EXPECT_NEAR(S, 301.05, 1e-2);
+    const double web = S / (Iy * TW);
+    EXPECT_NEAR(DWQB_POINT_TABLES.f_V2[WEB_MIDDLE], web, 2e-2 * web);
+
+    // Flange tips at station 0: the flow there is the moment of nothing.
+    for (int row : {0, 1, 3, 4}) {
+        for (int f = 0; f < 3; ++f) {
+            const int tip = 33 * row + f;
+            EXPECT_NEAR(DWQB_POINT_TABLES.f_V2[tip], 0.0, 1e-9 * web) << "row " << row << " fibre " << f;
+            EXPECT_NEAR(DWQB_POINT_TABLES.f_V1[tip], 0.0, 1e-9 * web) << "row " << row << " fibre " << f;
+        }
+        // The tips lie at the flange ends, b/2 from the web.
+        EXPECT_NEAR(std::fabs(DWQB_POINT_TABLES.y[33 * row] - DWQB_POINT_TABLES.y[WEB_MIDDLE]), B / 2, B / 20)
+            << "row " << row;
+    }
 }
 
 // A model built by hand with 101 walls (a ring of 100 chords and a
