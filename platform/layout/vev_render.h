@@ -36,7 +36,9 @@
 // left edge of the text area (after margins); without stops a tab goes to the
 // next multiple of 1.25 cm; past the last stop, or when the next stops lie
 // beyond the right edge, it is a blank: a tab never drops text and never
-// starts a line of its own. Unit codes 1, 2
+// starts a line of its own. A line that wraps after a tab reached a stop
+// goes on under that stop (when it is further in than the second indent
+// and leaves 4 cm of room). Unit codes 1, 2
 // and every other code are centimetres (the program writes cm). A spacing
 // record's distance moves down where it stands.
 //

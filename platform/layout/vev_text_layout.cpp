@@ -16,6 +16,7 @@ const double SCRIPT_FACTOR = 0.7;       // sub- and superscript size / size
 const double SUB_SHIFT = 0.2;           // of the base size, downwards
 const double SUPER_SHIFT = -0.35;       // of the base size, upwards
 const double DEFAULT_TAB_CM = 1.25;     // regular tab distance without stops
+const double MIN_HANG_ROOM_CM = 4.0;    // room a wrapped line keeps under its tab stop
 const double UNDERLINE_OFFSET = 0.12;   // below the baseline, of the size
 const double UNDERLINE_WIDTH = 0.06;    // of the size
 const Vev_Rgb BLACK = {0, 0, 0};
@@ -205,6 +206,7 @@ class Line_Layout {
     bool bold_ = false;
     double area_left_ = 0, area_right_ = 0, first_x_ = 0, next_x_ = 0;
     double x_ = 0, top_ = 0;
+    double hang_x_ = -1; // the last tab stop reached (points), -1 none
     bool has_word_ = false;
     bool wrapped_ = false; // the visual line continues a wrapped one
     size_t first_op_ = 0;
@@ -273,7 +275,12 @@ class Line_Layout {
             return;
         if (has_word_ && x_ + word_width_ > area_right_ + 0.01) {
             End();
-            Begin(next_x_, true);
+            // A line that reached a tab stop goes on under it (a hanging
+            // column of values), when that is further in and leaves room.
+            double x = next_x_;
+            if (hang_x_ > x && hang_x_ < area_right_ - MIN_HANG_ROOM_CM * VEV_PT_PER_CM)
+                x = hang_x_;
+            Begin(x, true);
         }
         for (const Vev_Run &part : word_) {
             Emit(part, part.text);
@@ -311,9 +318,10 @@ class Line_Layout {
             if (stop < width - eps)
                 next = stop;
         }
-        if (next >= 0)
+        if (next >= 0) {
             x_ = area_left_ + next;
-        else
+            hang_x_ = x_;
+        } else
             x_ += Vev_Text_Width(Vev_Face::Sans, size_, " ");
     }
 };

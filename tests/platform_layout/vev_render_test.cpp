@@ -166,6 +166,25 @@ TEST(VevRender, TabsGoToTheirStopsAndNeverDropText)
     }
 }
 
+// A line that wraps after a tab reached a stop goes on under that stop:
+// stops at 9 and 20 cm (the second beyond the 17 cm area, a blank), the
+// text after them too long for the rest of the line; the wrapped part
+// starts at 2.5 + 9 = 11.5 cm, not at the left margin.
+TEST(VevRender, WrappedLineGoesOnUnderItsTabStop)
+{
+    std::vector<Vev_Op> words =
+        Laid_Out_Words("0x0 2\n2 9\n2 20\n", "Beton\xCEtTheta = 99 Grad: \xCEtf = 30.0 N/mm2 (E = 32836.6 N/mm2)");
+    ASSERT_FALSE(words.empty());
+    double last_y = words[0].y, second_x = 1e9;
+    for (const Vev_Op &op : words)
+        last_y = std::max(last_y, op.y);
+    ASSERT_GT(last_y, words[0].y + 5.0); // the line wrapped
+    for (const Vev_Op &op : words)
+        if (std::fabs(op.y - last_y) < 3.0)
+            second_x = std::min(second_x, op.x);
+    EXPECT_NEAR(second_x, 11.5 * 72 / 2.54, 0.01);
+}
+
 // Page breaks: the text area is 29.7 - 1.5 - 1.5 = 26.7 cm = 756.85 pt
 // high; style-4 lines are 1.2 * 10 = 12 pt, so 63 lines fit on a page.
 // Table rows at 8 pt are 10 pt high: 75 rows fit.
