@@ -138,3 +138,7 @@ void Qimport_Read_Answer(Qimport_Object *object);
 // otherwise the answer is read into the object (a new one when none was
 // given) and that is returned.
 Qimport_Object *Qimport_Run_Vant(int32_t mask, Qimport_Object *object);
+
+// Runs the program at path with argv (null-terminated) and waits for its
+// end under the message "Warte auf K7-VANT".
+void Qimport_Spawn_Vant(const char *path, const char *const argv[]);

@@ -26,6 +26,18 @@ void Show_Not_Installed()
 
 } // namespace
 
+void Qimport_Spawn_Vant(const char *path, const char *const argv[])
+{
+    Init_Message();
+    Fill_Message("    Warte auf");
+    Fill_Message("    K7-VANT");
+    Fill_Message(" ");
+    Set_Message_Symbol(4, 1, 10, 10);
+    Show_Message();
+    ORVSpawnv(0, path, argv);
+    Quit_Message();
+}
+
 Qimport_Object *Qimport_Run_Vant(int32_t mask, Qimport_Object *object)
 {
     const char *ziru = std::getenv("ZIRU");
@@ -48,14 +60,7 @@ Qimport_Object *Qimport_Run_Vant(int32_t mask, Qimport_Object *object)
     const char *argv[] = {found, mask_text.c_str(), exchange.c_str(), QIMPORT_CALLER_NAME,
                           Qimport_Available() ? "1" : "0", nullptr};
 
-    Init_Message();
-    Fill_Message("    Warte auf");
-    Fill_Message("    K7-VANT");
-    Fill_Message(" ");
-    Set_Message_Symbol(4, 1, 10, 10);
-    Show_Message();
-    ORVSpawnv(0, found, argv);
-    Quit_Message();
+    Qimport_Spawn_Vant(found, argv);
 
     if (::access(exchange.c_str(), F_OK) != 0)
         return object;

@@ -11,12 +11,12 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/poly_checks.h"
+#include "didivaze/qimport_exchange.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
-#include "platform/desktop/process.h"
 #include "platform/gui/message.h"
 
 int VANT_OBJECT_IDS[2] = {-1, -1};
@@ -508,14 +508,7 @@ int Vant_Import_Section(const char *caller)
     char found[PATH_NAME_MAX + 1];
     const char *path = Path_Find_Existing(program, found, sizeof found) ? found : program;
     const char *argv[] = {path, "2", request, caller ? caller : "", nullptr};
-    Init_Message();
-    Fill_Message("    Warte auf");
-    Fill_Message("    K7-VANT");
-    Fill_Message(" ");
-    Set_Message_Symbol(4, 1, 10, 10);
-    Show_Message();
-    ORVSpawnv(0, path, argv);
-    Quit_Message();
+    Qimport_Spawn_Vant(path, argv);
     FILE *f = std::fopen(request, "r");
     if (!f) {
         PrintMessage("Es wurde kein\ngültiger Querschnitt\ngefunden !!!");
