@@ -360,6 +360,15 @@ TEST(VevRender, CaptionsTooWideForTheBlockSpanTheTextArea)
     EXPECT_NEAR(right, Px(19.5), 3.0);
 }
 
+// The output font shows the principal-axis bytes of the section sheets as
+// Greek letters: 0xC1 eta, 0xD3 zeta ("WË-" would read as a letter E).
+TEST(VevRender, PrincipalAxisBytesAreGreekLetters)
+{
+    EXPECT_EQ(Vev_Output_Glyph(0xC1), 0x03B7u);
+    EXPECT_EQ(Vev_Output_Glyph(0xD3), 0x03B6u);
+    EXPECT_EQ(Vev_Output_Glyph('E'), static_cast<uint32_t>('E'));
+}
+
 // Table columns on the monospace grid: DejaVu Sans Mono advances 1233/2048
 // of the size, 4.8164 pt at 8 pt. The grid starts at the left margin
 // (2.5 cm = 70.866 pt); the rule at 7.5 characters stands at 70.866 +
