@@ -35,6 +35,7 @@
 #include "report/vev_report_notes.h"
 #include "report/vev_result_lines.h"
 #include "report/vev_text.h"
+#include "stbnch/aux_list_reopen.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ std::string Combination_Heading(const Section_Model *m, int type, int i, const c
 void Combination_Loop(const Run &run, int t, int first, int last, FILE *out, bool headings)
 {
     Section_Model *m = run.m;
+    const Aux_List_Hold hold; // the drivers' auxiliary lists written only by them meanwhile
     for (int i = first; i < m->load_count[t]; ++i) {
         const bool only_one = m->load_count[t] <= 1;
         if (i != first && !only_one && m->loads[t] && !Load_Record_Is_Nonzero(&m->loads[t][i]))

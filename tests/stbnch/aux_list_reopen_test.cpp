@@ -1,0 +1,125 @@
+// aux_list_reopen_test.cpp - an auxiliary list kept open while it is still
+// empty: within a hold of the combination loop, whatever our own streams
+// wrote to the file since the last run is still found, and a hold that has
+// ended trusts nothing it knew.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "stbnch/aux_list_reopen.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+std::string Contents(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The records stay known to the reopening for the program's life, as the
+// drivers' are.
+Aux_List_Opened FIRST, SECOND;
+
+// Two lists of two drivers under one name (as the stress-strain diagrams of
+// the uniaxial and the biaxial checks), or one list alone.
+struct Lists {
+    Aux_List_Opened &first = FIRST;
+    Aux_List_Opened &second = SECOND;
+    FILE *a = nullptr;
+    FILE *b = nullptr;
+    Lists()
+    {
+        first = Aux_List_Opened{};
+        second = Aux_List_Opened{};
+    }
+    ~Lists()
+    {
+        if (a)
+            std::fclose(a);
+        if (b)
+            std::fclose(b);
+    }
+};
+
+void Write_And_Close(FILE **stream, const char *text)
+{
+    ASSERT_NE(*stream, nullptr);
+    std::fputs(text, *stream);
+    std::fclose(*stream);
+    *stream = nullptr;
+}
+
+} // namespace
+
+// Each case opens the first list, acts, and opens it again: the second
+// opening must leave the file empty with the stream writing into it.
+TEST(AuxListReopen, WhatWasWrittenSinceTheLastRunIsFoundWithinAHold)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("POS_01_SED.vev");
+    struct Case {
+        const char *what;
+        std::function<void(Lists &)> act; // between the two openings
+    };
+    const Case cases[] = {
+        {"written through the list, still buffered", [](Lists &l) { std::fputs("Beton\n", l.a); }},
+        {"written through the list and closed by its writer", [](Lists &l) { Write_And_Close(&l.a, "Beton\n"); }},
+        {"another list under the name opened after it, written and closed",
+         [&](Lists &l) {
+             Aux_List_Reopen(&l.b, &l.second, name.c_str());
+             Write_And_Close(&l.b, "Stahl\n");
+         }},
+        {"another list under the name open before it, written and closed",
+         [](Lists &l) { Write_And_Close(&l.b, "Stahl\n"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(name.c_str());
+        Lists l;
+        const Aux_List_Hold hold;
+        if (std::string(c.what).find("before") != std::string::npos)
+            Aux_List_Reopen(&l.b, &l.second, name.c_str());
+        Aux_List_Reopen(&l.a, &l.first, name.c_str());
+        ASSERT_NE(l.a, nullptr);
+        Aux_List_Reopen(&l.a, &l.first, name.c_str()); // a run that wrote nothing
+        c.act(l);
+        Aux_List_Reopen(&l.a, &l.first, name.c_str());
+        ASSERT_NE(l.a, nullptr);
+        EXPECT_EQ(Contents(name), "");
+        std::fputs("Lk 1\n", l.a);
+        std::fflush(l.a);
+        EXPECT_EQ(Contents(name), "Lk 1\n");
+    }
+}
+
+// What was known within a hold is asked again once it has ended: a write
+// through a handle of its own (another program) between two holds, and
+// after the last one, is found.
+TEST(AuxListReopen, AnEndedHoldLeavesNothingKnown)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("POS_01_MSQ.vev");
+    Lists l;
+    auto write_elsewhere = [&] {
+        FILE *other = std::fopen(name.c_str(), "a");
+        ASSERT_NE(other, nullptr);
+        std::fputs("Stahl\n", other);
+        std::fclose(other);
+    };
+    {
+        const Aux_List_Hold hold;
+        Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    }
+    write_elsewhere();
+    {
+        const Aux_List_Hold hold;
+        Aux_List_Reopen(&l.a, &l.first, name.c_str());
+        EXPECT_EQ(Contents(name), "");
+    }
+    write_elsewhere();
+    Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    EXPECT_EQ(Contents(name), "");
+}
