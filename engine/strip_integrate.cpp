@@ -14,25 +14,94 @@
 #include "engine/strip_laws.h"
 #include "itools/gauss_legendre.h"
 
+namespace {
+
+// The curve of a piece, chosen once per piece: the Sargin curve, or the
+// parabola with its power (1 - eta)^n formed as Compute_Power forms it (0
+// for 1 - eta <= 0, x * x for n = 2, x for n = 1, else pow).
+enum Curve_Kind { CURVE_SARGIN, CURVE_SQUARE, CURVE_LINE, CURVE_POWER };
+
+template <Curve_Kind KIND>
+inline double Curve_At(double scale, double exponent, double eta)
+{
+    if constexpr (KIND == CURVE_SARGIN) {
+        return scale * eta * (exponent - eta) / (1.0 + (exponent - 2.0) * eta); // as Strip_Sargin_Curve
+    } else {
+        double x = 1.0 - eta;
+        double power = 0.0;
+        if (x > 0.0) {
+            if constexpr (KIND == CURVE_SQUARE)
+                power = x * x;
+            else if constexpr (KIND == CURVE_LINE)
+                power = x;
+            else
+                power = std::pow(x, exponent);
+        }
+        return scale * (1.0 - power); // as Strip_Parabola_Curve
+    }
+}
+
+template <Curve_Kind KIND, int POINTS>
+inline void Gauss_Piece(const double *t, const double *w, double *n_sum, double *m_sum, double width_at_zero,
+                        double width_slope, double y_from, double y_to, double strain_at_zero,
+                        double strain_gradient, double stress_scale, double peak_strain, double exponent)
+{
+    double n = *n_sum;
+    double m = *m_sum;
+    double length = y_to - y_from;
+    for (int i = 0; i < POINTS; ++i) {
+        double y = y_from + length * t[i];
+        double strain = strain_at_zero + strain_gradient * y;
+        double stress = Curve_At<KIND>(-stress_scale, exponent, std::fabs(strain / peak_strain));
+        double contribution = stress * length * (width_at_zero + width_slope * y) * w[i];
+        n += contribution;
+        m += y * contribution;
+    }
+    *n_sum = n;
+    *m_sum = m;
+}
+
+template <Curve_Kind KIND>
+inline void Gauss_Rule(bool five, double *n_sum, double *m_sum, double width_at_zero, double width_slope,
+                       double y_from, double y_to, double strain_at_zero, double strain_gradient,
+                       double stress_scale, double peak_strain, double exponent)
+{
+    if (five)
+        Gauss_Piece<KIND, 5>(GAUSS5_T, GAUSS5_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
+                             strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
+    else
+        Gauss_Piece<KIND, 3>(GAUSS3_T, GAUSS3_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
+                             strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
+}
+
+inline void Gauss_Strip(int law_type, double *n_sum, double *m_sum, double width_at_zero, double width_slope,
+                        double y_from, double y_to, double strain_at_zero, double strain_gradient,
+                        double stress_scale, double peak_strain, double exponent)
+{
+    bool five = law_type == 1 || exponent > 2.5 || std::fabs(width_slope) > 0.1 * width_at_zero;
+    if (law_type == 1)
+        Gauss_Rule<CURVE_SARGIN>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                                 strain_gradient, stress_scale, peak_strain, exponent);
+    else if (exponent == 2.0)
+        Gauss_Rule<CURVE_SQUARE>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                                 strain_gradient, stress_scale, peak_strain, exponent);
+    else if (exponent == 1.0)
+        Gauss_Rule<CURVE_LINE>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                               strain_gradient, stress_scale, peak_strain, exponent);
+    else
+        Gauss_Rule<CURVE_POWER>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                                strain_gradient, stress_scale, peak_strain, exponent);
+}
+
+} // namespace
+
 void Strip_Integrate_Strip_Gauss(int law_type, double *n_sum, double *m_sum, double width_at_zero,
                                  double width_slope, double y_from, double y_to, double strain_at_zero,
                                  double strain_gradient, double stress_scale, double peak_strain,
                                  double exponent)
 {
-    Strip_Curve_Function curve = Strip_Law_Curve(law_type);
-    bool five = law_type == 1 || exponent > 2.5 || std::fabs(width_slope) > 0.1 * width_at_zero;
-    const double *t = five ? GAUSS5_T : GAUSS3_T;
-    const double *w = five ? GAUSS5_W : GAUSS3_W;
-    int points = five ? 5 : 3;
-    double length = y_to - y_from;
-    for (int i = 0; i < points; ++i) {
-        double y = y_from + length * t[i];
-        double strain = strain_at_zero + strain_gradient * y;
-        double stress = curve(-stress_scale, exponent, std::fabs(strain / peak_strain));
-        double contribution = stress * length * (width_at_zero + width_slope * y) * w[i];
-        *n_sum += contribution;
-        *m_sum += y * contribution;
-    }
+    Gauss_Strip(law_type, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                strain_gradient, stress_scale, peak_strain, exponent);
 }
 
 // Constant stress over depth a..b of a strip: stress times area and first
@@ -110,11 +179,10 @@ void Strip_Integrate_Concrete(const Strip_Concrete_Law *law, int strip_count, co
             if (mid <= law->eps_c2) {
                 _Add_Constant(-law->fcd, w0, slope, from, to, &n, &m);
             } else if (mid < 0.0) {
-                Strip_Integrate_Strip_Gauss(law->law_type, &n, &m, w0, slope, from, to, t0, g, law->fcd,
-                                            law->eps_c2, law->exponent);
+                Gauss_Strip(law->law_type, &n, &m, w0, slope, from, to, t0, g, law->fcd, law->eps_c2,
+                            law->exponent);
             } else if (tension && mid < law->eps_ct) {
-                Strip_Integrate_Strip_Gauss(law->law_type, &n, &m, w0, slope, from, to, t0, g, -law->fctd,
-                                            law->eps_ct, 1.0);
+                Gauss_Strip(law->law_type, &n, &m, w0, slope, from, to, t0, g, -law->fctd, law->eps_ct, 1.0);
             } else if (tension && mid < law->eps_ct_limit) {
                 _Add_Constant(law->fctd, w0, slope, from, to, &n, &m);
             }
