@@ -270,9 +270,14 @@ double _Bar_Force_Sign(const Strip_Section *s, const Scan_Point &q, int k)
 // pole). A zero and a pole inside one step leave both areas with the same
 // sign at the two ends while a narrow admissible band (one bar just not
 // needed) lies between them. Returns 1 with *p_out the admissible end of
-// the bisection when one was found.
+// the bisection and *q_out its scan point when one was found.
+//
+// A scan point depends on p alone, so the points of the ends a and b are
+// kept from their evaluation; and once the midpoint rounds to a or b the
+// bisection stands still (the sign there is that end's), so the remaining
+// halvings of the 60 are not evaluated: they would not move a or b.
 int _Sign_Change(const Strip_Section *s, bool turned, double n, double m, double gamma, double p_lo,
-                 const Scan_Point &lo, double p_hi, const Scan_Point &hi, double *p_out)
+                 const Scan_Point &lo, double p_hi, const Scan_Point &hi, double *p_out, Scan_Point *q_out)
 {
     for (int k = 0; k < 2; ++k) {
         double v_lo = k == 0 ? lo.a1 : lo.a2;
@@ -284,26 +289,33 @@ int _Sign_Change(const Strip_Section *s, bool turned, double n, double m, double
         if ((f_lo >= 0.0) == (f_hi >= 0.0))
             continue;
         double a = p_lo, b = p_hi;
+        Scan_Point qa = lo, qb = hi;
         bool lo_positive = f_lo >= 0.0;
         for (int i = 0; i < 60; ++i) {
             double mid = (a + b) / 2.0;
+            if (mid == a || mid == b)
+                break;
             Scan_Point q{};
             _Scan_Evaluate(s, turned, mid, n, m, gamma, &q);
-            if ((_Bar_Force_Sign(s, q, k) >= 0.0) == lo_positive)
+            if ((_Bar_Force_Sign(s, q, k) >= 0.0) == lo_positive) {
                 a = mid;
-            else
+                qa = q;
+            } else {
                 b = mid;
+                qb = q;
+            }
         }
         // The area changes its sign at the zero: take the end where it is
         // not negative.
-        const double ends[2] = {a, b};
-        for (double p : ends) {
-            Scan_Point q{};
-            _Scan_Evaluate(s, turned, p, n, m, gamma, &q);
-            if (q.admissible) {
-                *p_out = p;
-                return 1;
-            }
+        if (qa.admissible) {
+            *p_out = a;
+            *q_out = qa;
+            return 1;
+        }
+        if (qb.admissible) {
+            *p_out = b;
+            *q_out = qb;
+            return 1;
         }
     }
     return 0;
@@ -348,9 +360,8 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
                 // narrow admissible band (one bar just not needed) that the
                 // grid steps over: find the sign change by bisection.
                 double z = 0.0;
-                if (_Sign_Change(s, turned, n, ms, gamma, prev_p, prev, p, q, &z)) {
-                    Scan_Point zq{};
-                    _Scan_Evaluate(s, turned, z, n, ms, gamma, &zq);
+                Scan_Point zq{};
+                if (_Sign_Change(s, turned, n, ms, gamma, prev_p, prev, p, q, &z, &zq)) {
                     if (zq.admissible && zq.a1 + zq.a2 < best_total) {
                         best_total = zq.a1 + zq.a2;
                         best_p = z;
