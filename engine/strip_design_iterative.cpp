@@ -341,101 +341,98 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     bool small_ecc = e_line > 0.0 && e_line < w->height;
     bool exit_used = false;
 
-    for (int pass = 0; pass < 2; ++pass) {
-        bool found = false;
-        double best_p = 0.0;
-        double best_total = 1e10;
-        bool restart = false;
-        Scan_Point q{};
-        Scan_Point prev{};
-        double prev_p = 0.0;
-        for (int i = 0; i < 1000000; ++i) {
-            double p = i * 0.0001;
-            double dummy_top = 0.0, dummy_bottom = 0.0;
-            if (!_Scan_State(s, p, &dummy_top, &dummy_bottom))
-                break;
-            _Scan_Evaluate(s, turned, p, n, ms, gamma, &q);
-            if (i > 0) {
-                // An area that changes its sign inside the step may open a
-                // narrow admissible band (one bar just not needed) that the
-                // grid steps over: find the sign change by bisection.
-                double z = 0.0;
-                Scan_Point zq{};
-                if (_Sign_Change(s, turned, n, ms, gamma, prev_p, prev, p, q, &z, &zq)) {
-                    if (zq.admissible && zq.a1 + zq.a2 < best_total) {
-                        best_total = zq.a1 + zq.a2;
-                        best_p = z;
-                        found = true;
-                    }
-                }
-            }
-            prev = q;
-            prev_p = p;
-            if (q.admissible) {
-                if (q.a1 + q.a2 < best_total) {
-                    best_total = q.a1 + q.a2;
-                    best_p = p;
+    // A no-bar exit that is not confirmed makes the scan go on without the
+    // exit. That is the scan from p = 0 again without the exit: up to the
+    // exit it meets the same points with the same findings (a scan point
+    // depends on p alone, and the check of the exit changes nothing the
+    // points read), so it goes on from there with what it has found.
+    bool found = false;
+    double best_p = 0.0;
+    double best_total = 1e10;
+    Scan_Point q{};
+    Scan_Point prev{};
+    double prev_p = 0.0;
+    for (int i = 0; i < 1000000; ++i) {
+        double p = i * 0.0001;
+        double dummy_top = 0.0, dummy_bottom = 0.0;
+        if (!_Scan_State(s, p, &dummy_top, &dummy_bottom))
+            break;
+        _Scan_Evaluate(s, turned, p, n, ms, gamma, &q);
+        if (i > 0) {
+            // An area that changes its sign inside the step may open a
+            // narrow admissible band (one bar just not needed) that the
+            // grid steps over: find the sign change by bisection.
+            double z = 0.0;
+            Scan_Point zq{};
+            if (_Sign_Change(s, turned, n, ms, gamma, prev_p, prev, p, q, &z, &zq)) {
+                if (zq.admissible && zq.a1 + zq.a2 < best_total) {
+                    best_total = zq.a1 + zq.a2;
+                    best_p = z;
                     found = true;
                 }
-                continue;
-            }
-            if (small_ecc && !exit_used && q.nc * n > 0.0 && std::fabs(q.nc) >= std::fabs(q.g * n) &&
-                q.mc * ms >= 0.0 && std::fabs(q.mc) >= std::fabs(q.g * ms)) {
-                exit_used = true;
-                double load = 0.0, eps_top = 0.0, eps_bottom = 0.0;
-                int status = Strip_Equilibrium_Iteration(w, nullptr, nullptr, 0, n, m, 0, &load, &eps_top,
-                                                         &eps_bottom);
-                if (status == 0) {
-                    double bar = Strip_Strain_At(w->height, eps_top, eps_bottom,
-                                                 m >= 0.0 ? w->bottom_bar_depth : w->top_bar_depth);
-                    double g = Strip_State_Factor(gamma, bar);
-                    if (load >= g) {
-                        _Write_Line(w, eps_top, eps_bottom, r);
-                        r->area_top = r->area_bottom = r->area_total = 0.0;
-                        r->safety_factor = g;
-                        return 0;
-                    }
-                }
-                *no_bar_refused = true;
-                restart = true;
-                break;
             }
         }
-        if (restart)
+        prev = q;
+        prev_p = p;
+        if (q.admissible) {
+            if (q.a1 + q.a2 < best_total) {
+                best_total = q.a1 + q.a2;
+                best_p = p;
+                found = true;
+            }
             continue;
-        if (!found)
-            return 1;
-        // Refinement in steps of 1e-5 in the direction of the falling total.
-        auto total_at = [&](double p, Scan_Point *pt) {
-            _Scan_Evaluate(s, turned, p, n, ms, gamma, pt);
-            return pt->admissible ? pt->a1 + pt->a2 : best_total + 999.0;
-        };
-        Scan_Point tmp{};
-        double dir = total_at(best_p + 1e-5, &tmp) < best_total ? 1e-5 : -1e-5;
-        for (int k = 0; k < 100; ++k) {
-            double t = total_at(best_p + dir, &tmp);
-            if (!(t < best_total))
-                break;
-            best_total = t;
-            best_p += dir;
         }
-        Scan_Point b{};
-        _Scan_Evaluate(s, turned, best_p, n, ms, gamma, &b);
-        if (turned) {
-            // Back to the real section: the turned top is the real bottom.
-            _Write_Line(w, b.eps_bottom, b.eps_top, r);
-            r->area_top = b.a2;
-            r->area_bottom = b.a1;
-        } else {
-            _Write_Line(w, b.eps_top, b.eps_bottom, r);
-            r->area_top = b.a1;
-            r->area_bottom = b.a2;
+        if (small_ecc && !exit_used && q.nc * n > 0.0 && std::fabs(q.nc) >= std::fabs(q.g * n) &&
+            q.mc * ms >= 0.0 && std::fabs(q.mc) >= std::fabs(q.g * ms)) {
+            exit_used = true;
+            double load = 0.0, eps_top = 0.0, eps_bottom = 0.0;
+            int status =
+                Strip_Equilibrium_Iteration(w, nullptr, nullptr, 0, n, m, 0, &load, &eps_top, &eps_bottom);
+            if (status == 0) {
+                double bar = Strip_Strain_At(w->height, eps_top, eps_bottom,
+                                             m >= 0.0 ? w->bottom_bar_depth : w->top_bar_depth);
+                double g = Strip_State_Factor(gamma, bar);
+                if (load >= g) {
+                    _Write_Line(w, eps_top, eps_bottom, r);
+                    r->area_top = r->area_bottom = r->area_total = 0.0;
+                    r->safety_factor = g;
+                    return 0;
+                }
+            }
+            *no_bar_refused = true;
         }
-        r->area_total = b.a1 + b.a2;
-        r->safety_factor = b.g;
-        return 0;
     }
-    return 1;
+    if (!found)
+        return 1;
+    // Refinement in steps of 1e-5 in the direction of the falling total.
+    auto total_at = [&](double p, Scan_Point *pt) {
+        _Scan_Evaluate(s, turned, p, n, ms, gamma, pt);
+        return pt->admissible ? pt->a1 + pt->a2 : best_total + 999.0;
+    };
+    Scan_Point tmp{};
+    double dir = total_at(best_p + 1e-5, &tmp) < best_total ? 1e-5 : -1e-5;
+    for (int k = 0; k < 100; ++k) {
+        double t = total_at(best_p + dir, &tmp);
+        if (!(t < best_total))
+            break;
+        best_total = t;
+        best_p += dir;
+    }
+    Scan_Point b{};
+    _Scan_Evaluate(s, turned, best_p, n, ms, gamma, &b);
+    if (turned) {
+        // Back to the real section: the turned top is the real bottom.
+        _Write_Line(w, b.eps_bottom, b.eps_top, r);
+        r->area_top = b.a2;
+        r->area_bottom = b.a1;
+    } else {
+        _Write_Line(w, b.eps_top, b.eps_bottom, r);
+        r->area_top = b.a1;
+        r->area_bottom = b.a2;
+    }
+    r->area_total = b.a1 + b.a2;
+    r->safety_factor = b.g;
+    return 0;
 }
 
 // Uniform compression at eps_c2 for a vanishing moment.
