@@ -238,11 +238,13 @@ struct Scan_Point {
     bool admissible;
 };
 
-void _Scan_Evaluate(const Strip_Section *s, bool turned, double p, double n, double m, double gamma, Scan_Point *q)
+// The scan point at p; returns 0 (the point not admissible) beyond the end
+// of the scan.
+int _Scan_Evaluate(const Strip_Section *s, bool turned, double p, double n, double m, double gamma, Scan_Point *q)
 {
     q->admissible = false;
     if (!_Scan_State(s, p, &q->eps_top, &q->eps_bottom))
-        return;
+        return 0;
     double e1 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->top_bar_depth);
     double e2 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->bottom_bar_depth);
     q->g = Strip_State_Factor(gamma, e2);
@@ -252,6 +254,7 @@ void _Scan_Evaluate(const Strip_Section *s, bool turned, double p, double n, dou
         Strip_Two_Area_Design(&q->nc, &q->mc, &q->a1, q->g * m, q->g * n, e1, e2, &q->a2);
     q->admissible = std::isfinite(q->a1) && std::isfinite(q->a2) && q->a1 >= -1e-6 && q->a2 >= -1e-6 &&
                     std::fabs(q->a1) < STRIP_UNBOUNDED && std::fabs(q->a2) < STRIP_UNBOUNDED;
+    return 1;
 }
 
 // Area k of a scan point times the sign of its bar strain: the sign of
@@ -354,10 +357,8 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     double prev_p = 0.0;
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        double dummy_top = 0.0, dummy_bottom = 0.0;
-        if (!_Scan_State(s, p, &dummy_top, &dummy_bottom))
-            break;
-        _Scan_Evaluate(s, turned, p, n, ms, gamma, &q);
+        if (!_Scan_Evaluate(s, turned, p, n, ms, gamma, &q))
+            break; // past the end (q is not read after the scan)
         if (i > 0) {
             // An area that changes its sign inside the step may open a
             // narrow admissible band (one bar just not needed) that the

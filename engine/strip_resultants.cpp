@@ -5,15 +5,6 @@
 #include "engine/strip_integrate.h"
 #include "engine/strip_laws.h"
 
-double Strip_Strain_At(double height, double eps_top, double eps_bottom, double y)
-{
-    if (eps_top == eps_bottom)
-        return eps_top;
-    if (height == 0.0)
-        return y < 0.0 ? -STRIP_UNBOUNDED : STRIP_UNBOUNDED;
-    return eps_top + (eps_bottom - eps_top) * y / height;
-}
-
 void Strip_Layer_Resultants(const Strip_Section *section, double eps_top, double eps_bottom, double *n_out,
                             double *m_out)
 {

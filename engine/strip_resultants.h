@@ -7,7 +7,15 @@
 // Strain at depth y of the state with eps_top at 0 and eps_bottom at height:
 // the edge strain when both are equal; for a section without height and
 // different strains STRIP_UNBOUNDED with the sign of y (+ for y = 0).
-double Strip_Strain_At(double height, double eps_top, double eps_bottom, double y);
+// Inline: the design's scans ask for it at every point.
+inline double Strip_Strain_At(double height, double eps_top, double eps_bottom, double y)
+{
+    if (eps_top == eps_bottom)
+        return eps_top;
+    if (height == 0.0)
+        return y < 0.0 ? -STRIP_UNBOUNDED : STRIP_UNBOUNDED;
+    return eps_top + (eps_bottom - eps_top) * y / height;
+}
 
 // Force [kN] and moment about axis_depth [kNm] of the reinforcement layers
 // (law steel_layers) for the edge strains.
