@@ -74,9 +74,12 @@ inline void Gauss_Rule(bool five, double *n_sum, double *m_sum, double width_at_
                              strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
 }
 
-inline void Gauss_Strip(int law_type, double *n_sum, double *m_sum, double width_at_zero, double width_slope,
-                        double y_from, double y_to, double strain_at_zero, double strain_gradient,
-                        double stress_scale, double peak_strain, double exponent)
+// Inlined into the piece loop of the integration: its twelve arguments cost
+// more to pass than the rule's points to sum.
+[[gnu::always_inline]] inline void Gauss_Strip(int law_type, double *n_sum, double *m_sum, double width_at_zero,
+                                               double width_slope, double y_from, double y_to,
+                                               double strain_at_zero, double strain_gradient, double stress_scale,
+                                               double peak_strain, double exponent)
 {
     bool five = law_type == 1 || exponent > 2.5 || std::fabs(width_slope) > 0.1 * width_at_zero;
     if (law_type == 1)
