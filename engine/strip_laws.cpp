@@ -48,7 +48,9 @@ double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain)
 static double _Steel_Branch(double strain, double fy, double es, double k, double eps_u)
 {
     double s = strain * es;
-    if (Round_To_Decimal_Units(std::fabs(s) - fy, 2) <= 0.0) // |s| up to fy (2 decimals): elastic
+    // |s| up to fy (2 decimals): elastic. Round_To_Decimal_Units(x, 2) <= 0,
+    // that is floor(x * 100 + 0.5) <= 0, holds exactly when x * 100 + 0.5 < 1.
+    if ((std::fabs(s) - fy) * ROUNDING_POWERS_OF_TEN[2] + 0.5 < 1.0)
         return s;
     double eps_y = fy / es;
     double sign = strain < 0.0 ? -1.0 : 1.0;
