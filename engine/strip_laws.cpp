@@ -42,28 +42,3 @@ double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain)
     }
     return 0.0;
 }
-
-// One branch of the bilinear law with hardening: yield strength fy, modulus
-// es, hardening ratio k, limit strain eps_u, for |strain| > 0 on that side.
-static double _Steel_Branch(double strain, double fy, double es, double k, double eps_u)
-{
-    double s = strain * es;
-    // |s| up to fy (2 decimals): elastic. Round_To_Decimal_Units(x, 2) <= 0,
-    // that is floor(x * 100 + 0.5) <= 0, holds exactly when x * 100 + 0.5 < 1.
-    if ((std::fabs(s) - fy) * ROUNDING_POWERS_OF_TEN[2] + 0.5 < 1.0)
-        return s;
-    double eps_y = fy / es;
-    double sign = strain < 0.0 ? -1.0 : 1.0;
-    if (std::fabs(eps_u) != eps_y)
-        return sign * (fy + fy * (k - 1.0) / (std::fabs(eps_u) - eps_y) * (std::fabs(strain) - eps_y));
-    return sign * (k * fy == fy ? fy : STRIP_UNBOUNDED);
-}
-
-double Strip_Steel_Stress(const Strip_Steel_Law *law, const Strip_Concrete_Law *concrete_law, double strain)
-{
-    double stress = strain > 0.0 ? _Steel_Branch(strain, law->fy, law->es, law->k, law->eps_u)
-                                 : _Steel_Branch(strain, law->fy_c, law->es_c, law->k_c, law->eps_uc);
-    if (concrete_law != nullptr && law->deduct_concrete != 0)
-        stress -= Strip_Concrete_Stress(concrete_law, strain);
-    return stress;
-}

@@ -2,7 +2,10 @@
 // engine, evaluated at one strain (kN/m2, signed strains, compression < 0).
 #pragma once
 
+#include <cmath>
+
 #include "engine/strip_section.h"
+#include "itools/rounding.h"
 
 // Curve of a stress-strain law: scale, exponent-like parameter, ratio eta of
 // the strain to the peak strain (0..1). With the parameter 1 both curves are
@@ -28,5 +31,38 @@ double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain);
 // 3.2.7, Fig. 3.8 curve A); the same with the compression values below 0.
 // A degenerate law (|eps_u| equal to the yield strain, k not 1) yields
 // STRIP_UNBOUNDED. With concrete_law given and deduct_concrete set, the
-// concrete stress at the same strain is subtracted.
-double Strip_Steel_Stress(const Strip_Steel_Law *law, const Strip_Concrete_Law *concrete_law, double strain);
+// concrete stress at the same strain is subtracted. Inline: the design's
+// scans ask for it at every point.
+inline double Strip_Steel_Stress(const Strip_Steel_Law *law, const Strip_Concrete_Law *concrete_law,
+                                 double strain);
+
+namespace strip_laws_detail {
+
+// One branch of the bilinear law with hardening: yield strength fy, modulus
+// es, hardening ratio k, limit strain eps_u, for |strain| > 0 on that side.
+inline double Steel_Branch(double strain, double fy, double es, double k, double eps_u)
+{
+    double s = strain * es;
+    // |s| up to fy (2 decimals): elastic. Round_To_Decimal_Units(x, 2) <= 0,
+    // that is floor(x * 100 + 0.5) <= 0, holds exactly when x * 100 + 0.5 < 1.
+    if ((std::fabs(s) - fy) * ROUNDING_POWERS_OF_TEN[2] + 0.5 < 1.0)
+        return s;
+    double eps_y = fy / es;
+    double sign = strain < 0.0 ? -1.0 : 1.0;
+    if (std::fabs(eps_u) != eps_y)
+        return sign * (fy + fy * (k - 1.0) / (std::fabs(eps_u) - eps_y) * (std::fabs(strain) - eps_y));
+    return sign * (k * fy == fy ? fy : STRIP_UNBOUNDED);
+}
+
+} // namespace strip_laws_detail
+
+inline double Strip_Steel_Stress(const Strip_Steel_Law *law, const Strip_Concrete_Law *concrete_law,
+                                 double strain)
+{
+    double stress = strain > 0.0
+                        ? strip_laws_detail::Steel_Branch(strain, law->fy, law->es, law->k, law->eps_u)
+                        : strip_laws_detail::Steel_Branch(strain, law->fy_c, law->es_c, law->k_c, law->eps_uc);
+    if (concrete_law != nullptr && law->deduct_concrete != 0)
+        stress -= Strip_Concrete_Stress(concrete_law, strain);
+    return stress;
+}
