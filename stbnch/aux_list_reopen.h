@@ -41,9 +41,9 @@ struct Aux_List_Opened {
 
 // Leaves *stream an empty list named name, open for writing at position 0
 // with no error or end mark: kept when it is still fresh, else closed and
-// opened anew (null when that fails). opened remembers what was opened;
-// it is kept for the program's life (static), as the reopening remembers it
-// to know the other streams under a name.
+// opened anew (null when that fails). opened remembers what was opened.
+// Both *stream and opened are kept for the program's life (static): the
+// reopening remembers them to know the other streams under a name.
 void Aux_List_Reopen(FILE **stream, Aux_List_Opened *opened, const char *name);
 
 // The combination loop of a calculation run, during which the program's own

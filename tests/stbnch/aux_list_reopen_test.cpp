@@ -19,28 +19,33 @@ std::string Contents(const std::string &path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The records stay known to the reopening for the program's life, as the
-// drivers' are.
+// The records and the streams stay known to the reopening for the
+// program's life, as the drivers' are.
 Aux_List_Opened FIRST, SECOND;
+FILE *FIRST_STREAM = nullptr;
+FILE *SECOND_STREAM = nullptr;
 
 // Two lists of two drivers under one name (as the stress-strain diagrams of
-// the uniaxial and the biaxial checks), or one list alone.
+// the uniaxial and the biaxial checks), or one list alone; closed at the end.
 struct Lists {
     Aux_List_Opened &first = FIRST;
     Aux_List_Opened &second = SECOND;
-    FILE *a = nullptr;
-    FILE *b = nullptr;
+    FILE *&a = FIRST_STREAM;
+    FILE *&b = SECOND_STREAM;
     Lists()
     {
+        Close();
         first = Aux_List_Opened{};
         second = Aux_List_Opened{};
     }
-    ~Lists()
+    ~Lists() { Close(); }
+    void Close()
     {
         if (a)
             std::fclose(a);
         if (b)
             std::fclose(b);
+        a = b = nullptr;
     }
 };
 
