@@ -16,9 +16,10 @@
 
 namespace {
 
-// The curve of a piece, chosen once per piece: the Sargin curve, or the
-// parabola with its power (1 - eta)^n formed as Compute_Power forms it (0
-// for 1 - eta <= 0, x * x for n = 2, x for n = 1, else pow).
+// The curve of a strip's segment between two cuts, chosen once per segment:
+// the Sargin curve, or the parabola with its power (1 - eta)^n formed as
+// Compute_Power forms it (0 for 1 - eta <= 0, x * x for n = 2, x for n = 1,
+// else pow).
 enum Curve_Kind { CURVE_SARGIN, CURVE_SQUARE, CURVE_LINE, CURVE_POWER };
 
 template <Curve_Kind KIND>
@@ -42,7 +43,7 @@ inline double Curve_At(double scale, double exponent, double eta)
 }
 
 template <Curve_Kind KIND, int POINTS>
-inline void Gauss_Piece(const double *t, const double *w, double *n_sum, double *m_sum, double width_at_zero,
+inline void Gauss_Segment(const double *t, const double *w, double *n_sum, double *m_sum, double width_at_zero,
                         double width_slope, double y_from, double y_to, double strain_at_zero,
                         double strain_gradient, double stress_scale, double peak_strain, double exponent)
 {
@@ -67,14 +68,14 @@ inline void Gauss_Rule(bool five, double *n_sum, double *m_sum, double width_at_
                        double stress_scale, double peak_strain, double exponent)
 {
     if (five)
-        Gauss_Piece<KIND, 5>(GAUSS5_T, GAUSS5_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
+        Gauss_Segment<KIND, 5>(GAUSS5_T, GAUSS5_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
                              strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
     else
-        Gauss_Piece<KIND, 3>(GAUSS3_T, GAUSS3_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
+        Gauss_Segment<KIND, 3>(GAUSS3_T, GAUSS3_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
                              strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
 }
 
-// Inlined into the piece loop of the integration: its twelve arguments cost
+// Inlined into the loop over a strip's segments: its twelve arguments cost
 // more to pass than the rule's points to sum.
 [[gnu::always_inline]] inline void Gauss_Strip(int law_type, double *n_sum, double *m_sum, double width_at_zero,
                                                double width_slope, double y_from, double y_to,
