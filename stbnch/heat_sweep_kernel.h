@@ -79,21 +79,51 @@ enum { LAW_GIVEN = 0, LAW_EN_LOWER = 1, LAW_EN_UPPER = 2, LAW_EN_MIXED = 3 };
     return top < theta ? top : theta;
 }
 
-// rho c_p (J/(m3 K)) after EN 1992-1-2, 3.3.2, as Heat_Rho_C<HEAT_LAWS_EN>.
+// rho c_p (J/(m3 K)) after EN 1992-1-2, 3.3.2, as Heat_Rho_C<HEAT_LAWS_EN>,
+// in each of its temperature ranges.
+[[gnu::always_inline]] inline V _Rho_C_115(const Heat_Sweep_Laws &laws, V t)
+{
+    return (laws.dry ? 800.0 + t : _Splat(laws.c_peak)) * laws.rho20;
+}
+
+[[gnu::always_inline]] inline V _Rho_C_200(const Heat_Sweep_Laws &laws, V t)
+{
+    const V c = laws.dry ? 800.0 + t : laws.c_peak + (115.0 - t) * 0.011764705882352941 * (laws.c_peak - 1000.0);
+    return c * (laws.rho20 * (1.0 + (115.0 - t) * 0.00023529411764705883));
+}
+
+[[gnu::always_inline]] inline V _Rho_C_400(const Heat_Sweep_Laws &laws, V t)
+{
+    return (1000.0 + (t - 200.0) * 0.5) * (laws.rho20 * (0.98 + (200.0 - t) * 0.00015));
+}
+
+[[gnu::always_inline]] inline V _Rho_C_Top(const Heat_Sweep_Laws &laws, V t)
+{
+    return 1100.0 * (laws.rho20 * (0.95 + (400.0 - t) * 0.00008750000000000001));
+}
+
+// The ranges are decided for every lane; where the lanes of a group share
+// one (the usual case: neighbouring nodes), only that one is evaluated.
 [[gnu::always_inline]] inline V _Rho_C_En(const Heat_Sweep_Laws &laws, V theta)
 {
     const V t = _Limit(theta);
-    const double rho20 = laws.rho20;
-    const V c_peak = _Splat(laws.c_peak);
-    const V rc_115 = (laws.dry ? 800.0 + t : c_peak) * rho20;
-    const V c_200 = laws.dry ? 800.0 + t : laws.c_peak + (115.0 - t) * 0.011764705882352941 * (laws.c_peak - 1000.0);
-    const V rc_200 = c_200 * (rho20 * (1.0 + (115.0 - t) * 0.00023529411764705883));
-    const V rc_400 = (1000.0 + (t - 200.0) * 0.5) * (rho20 * (0.98 + (200.0 - t) * 0.00015));
-    const V rc_top = 1100.0 * (rho20 * (0.95 + (400.0 - t) * 0.00008750000000000001));
-    V rc = t <= 400.0 ? rc_400 : rc_top;
-    rc = t <= 200.0 ? rc_200 : rc;
-    rc = t <= 115.0 ? rc_115 : rc;
-    return t <= 100.0 ? _Splat(laws.rho_c_100) : rc;
+    const M in_100 = t <= 100.0, in_115 = t <= 115.0, in_200 = t <= 200.0, in_400 = t <= 400.0;
+    const unsigned ranges = _Bits(in_100) | _Bits(in_115) << W | _Bits(in_200) << 2 * W | _Bits(in_400) << 3 * W;
+    const unsigned all = GROUP_BITS | GROUP_BITS << W | GROUP_BITS << 2 * W | GROUP_BITS << 3 * W;
+    if (ranges == all)
+        return _Splat(laws.rho_c_100);
+    if (ranges == (all & ~GROUP_BITS))
+        return _Rho_C_115(laws, t);
+    if (ranges == (all & ~(GROUP_BITS | GROUP_BITS << W)))
+        return _Rho_C_200(laws, t);
+    if (ranges == GROUP_BITS << 3 * W)
+        return _Rho_C_400(laws, t);
+    if (ranges == 0)
+        return _Rho_C_Top(laws, t);
+    V rc = in_400 ? _Rho_C_400(laws, t) : _Rho_C_Top(laws, t);
+    rc = in_200 ? _Rho_C_200(laws, t) : rc;
+    rc = in_115 ? _Rho_C_115(laws, t) : rc;
+    return in_100 ? _Splat(laws.rho_c_100) : rc;
 }
 
 // The conductivity (W/(m K)) after EN 1992-1-2, 3.3.3, as
@@ -110,104 +140,97 @@ template <int LAW> [[gnu::always_inline]] inline V _Lambda_En(const Heat_Sweep_L
     return lower + laws.f * (upper - lower);
 }
 
-// The pending bits of the group at lane o, and setting them.
-[[gnu::always_inline]] inline unsigned _Pending(const Heat_Sweep_Block *k, int o)
+// One iteration of the pending lanes `bits` of the group at lane o, from
+// their iterates theta*: their properties, their stability (dt no more
+// than the stable step + 0.0001), the flows over their four links with the
+// harmonic means of the conductivities as one fraction num / den, the gas
+// flux at their faces (EN 1991-1-2, 3.1), the new temperatures, then
+// whether each is done, needs more or swings back. Result: the lanes that
+// need more; *asks the lanes that ask for a restart or fail, with what the
+// first of them asks for in *event.
+template <int LAW, bool FIRST>
+[[gnu::always_inline]] inline unsigned _Iterate_Group(const Heat_Sweep_Laws *laws, const Heat_Sweep_Step *step,
+                                                      Heat_Sweep_Block *k, int o, unsigned bits, M may_go_on,
+                                                      unsigned *asks, Heat_Sweep_Event *event)
 {
-    return (unsigned)(k->pending[o >> 6] >> (o & 63)) & GROUP_BITS;
+    const V theta_i = _Load(k->theta_i + o), theta_s = _Load(k->iterate + o);
+    V rho_c = _Load(k->rho_c + o), lambda_i = _Load(k->lambda + o);
+    if (!FIRST) { // the means of the properties at theta_i and theta*
+        if (LAW == LAW_GIVEN) {
+            rho_c = 0.5 * (rho_c + _Load(k->rho_c_at + o));
+            lambda_i = 0.5 * (lambda_i + _Load(k->lambda_at + o));
+        } else {
+            rho_c = 0.5 * (rho_c + _Rho_C_En(*laws, theta_s));
+            lambda_i = 0.5 * (lambda_i + _Lambda_En<LAW>(*laws, theta_s));
+        }
+    }
+    const M unstable = (step->dt - 0.0001) * lambda_i > step->stability * rho_c;
+    const V b0 = lambda_i + _Load(k->lambda_j[0] + o), b1 = lambda_i + _Load(k->lambda_j[1] + o);
+    const V b2 = lambda_i + _Load(k->lambda_j[2] + o), b3 = lambda_i + _Load(k->lambda_j[3] + o);
+    const V num01 = _Load(k->flow[0] + o) * b1 + _Load(k->flow[1] + o) * b0, den01 = b0 * b1;
+    const V num23 = _Load(k->flow[2] + o) * b3 + _Load(k->flow[3] + o) * b2, den23 = b2 * b3;
+    const V den = den01 * den23;
+    V num = lambda_i * (num01 * den23 + num23 * den01);
+    const V exposed = _Load(k->exposed + o);
+    const M faces = exposed != 0.0;
+    if (_Bits(faces) != 0) {
+        const V kelvin = theta_s + 273.15, k2 = kelvin * kelvin;
+        const V q = step->alpha * (theta_s - _Load(k->gas_theta + o)) +
+                    step->emission * (k2 * k2 - _Load(k->gas_fourth + o));
+        num = faces ? num + q * exposed * den : num;
+    }
+    const V theta_n = theta_i - _Load(k->rise_dt + o) * num / (rho_c * den);
+    const M failed = ~(theta_n >= step->lowest); // also NaN
+    const V change = _Abs(theta_n - theta_s);
+    const M more = (change >= 1e-6) & may_go_on;
+    const M swings_back = _Abs(theta_n - theta_i) < change;
+    _Store(k->iterate + o, FIRST ? theta_n : _Mask(bits) ? theta_n : theta_s);
+    *asks = _Bits(unstable | failed | (more & swings_back)) & bits;
+    if (*asks != 0) {
+        const int lane = __builtin_ctz(*asks);
+        if ((_Bits(unstable) >> lane) & 1) {
+            event->status = HEAT_NODE_RESTART;
+            event->restart_dt = step->stability * rho_c[lane] / lambda_i[lane];
+        } else if ((_Bits(failed) >> lane) & 1) {
+            event->status = HEAT_NODE_FAILED;
+        } else {
+            event->status = HEAT_NODE_RESTART;
+            event->restart_dt = 0.9 * step->dt;
+        }
+        event->lane = o + lane;
+    }
+    return _Bits(more) & bits;
 }
 
-[[gnu::always_inline]] inline void _Set_Pending(Heat_Sweep_Block *k, int o, unsigned bits)
-{
-    uint64_t &word = k->pending[o >> 6];
-    word = (word & ~((uint64_t)GROUP_BITS << (o & 63))) | ((uint64_t)bits << (o & 63));
-}
-
-// No lane after the group at lane o pending any more.
-void _Clear_Pending_After(Heat_Sweep_Block *k, int o, int lanes)
-{
-    int next = o + W;
-    if (next >= lanes)
-        return;
-    uint64_t &word = k->pending[next >> 6];
-    word &= ((uint64_t)1 << (next & 63)) - 1;
-    for (int w = (next >> 6) + 1; w < HEAT_SWEEP_LANES / 64; ++w)
-        k->pending[w] = 0;
-}
-
-// One iteration of the pending lanes (see Heat_Sweep_Kernel). A lane's
-// iteration from its iterate theta*: its properties, its stability (dt no
-// more than the stable step + 0.0001), the flows over its four links with
-// the harmonic means of the conductivities as one fraction num / den, the
-// gas flux at its faces (EN 1991-1-2, 3.1), the new temperature, then
-// whether it is done, needs more or swings back.
+// One iteration of the pending lanes (see Heat_Sweep_Kernel), group by
+// group in lane order. The groups are found from the pending bits as they
+// stood before the sweep, so that finding the next group does not wait
+// for this one's outcome.
 template <int LAW, bool FIRST>
 [[gnu::always_inline]] inline int _Sweep(const Heat_Sweep_Laws *laws, const Heat_Sweep_Step *step,
                                          Heat_Sweep_Block *k, int lanes, Heat_Sweep_Event *event)
 {
-    const double dt_less = step->dt - 0.0001;
     const M may_go_on = M{} + (step->iteration < step->max_iterations ? -1LL : 0LL);
     int count = 0;
-    for (int o = 0; o < lanes; o += W) {
-        if (!FIRST && (o & 63) == 0 && k->pending[o >> 6] == 0) {
-            o += 64 - W; // a whole word of lanes done
-            continue;
-        }
-        const unsigned bits = _Pending(k, o);
-        if (bits == 0)
-            continue;
-        const V theta_i = _Load(k->theta_i + o), theta_s = _Load(k->iterate + o);
-        V rho_c = _Load(k->rho_c + o), lambda_i = _Load(k->lambda + o);
-        if (!FIRST) { // the means of the properties at theta_i and theta*
-            if (LAW == LAW_GIVEN) {
-                rho_c = 0.5 * (rho_c + _Load(k->rho_c_at + o));
-                lambda_i = 0.5 * (lambda_i + _Load(k->lambda_at + o));
-            } else {
-                rho_c = 0.5 * (rho_c + _Rho_C_En(*laws, theta_s));
-                lambda_i = 0.5 * (lambda_i + _Lambda_En<LAW>(*laws, theta_s));
+    for (int word = 0; word < (lanes + 63) / 64; ++word) {
+        uint64_t todo = k->pending[word], still = 0;
+        while (todo != 0) {
+            const int g = __builtin_ctzll(todo) & ~(W - 1);
+            const unsigned bits = (unsigned)(todo >> g) & GROUP_BITS;
+            todo &= ~((uint64_t)GROUP_BITS << g);
+            unsigned asks;
+            unsigned more = _Iterate_Group<LAW, FIRST>(laws, step, k, 64 * word + g, bits, may_go_on, &asks, event);
+            if (asks != 0) { // the lanes from the first that asks on are done with
+                more &= (1u << __builtin_ctz(asks)) - 1;
+                k->pending[word] = still | (uint64_t)more << g;
+                for (int after = word + 1; after < HEAT_SWEEP_LANES / 64; ++after)
+                    k->pending[after] = 0;
+                return count + __builtin_popcount(more);
             }
+            still |= (uint64_t)more << g;
+            count += __builtin_popcount(more);
         }
-        const M unstable = dt_less * lambda_i > step->stability * rho_c;
-        const V b0 = lambda_i + _Load(k->lambda_j[0] + o), b1 = lambda_i + _Load(k->lambda_j[1] + o);
-        const V b2 = lambda_i + _Load(k->lambda_j[2] + o), b3 = lambda_i + _Load(k->lambda_j[3] + o);
-        const V num01 = _Load(k->flow[0] + o) * b1 + _Load(k->flow[1] + o) * b0, den01 = b0 * b1;
-        const V num23 = _Load(k->flow[2] + o) * b3 + _Load(k->flow[3] + o) * b2, den23 = b2 * b3;
-        const V den = den01 * den23;
-        V num = lambda_i * (num01 * den23 + num23 * den01);
-        const V exposed = _Load(k->exposed + o);
-        const M faces = exposed != 0.0;
-        if (_Bits(faces) != 0) {
-            const V kelvin = theta_s + 273.15, k2 = kelvin * kelvin;
-            const V q = step->alpha * (theta_s - _Load(k->gas_theta + o)) +
-                        step->emission * (k2 * k2 - _Load(k->gas_fourth + o));
-            num = faces ? num + q * exposed * den : num;
-        }
-        const V theta_n = theta_i - _Load(k->rise_dt + o) * num / (rho_c * den);
-        const M failed = ~(theta_n >= step->lowest); // also NaN
-        const V change = _Abs(theta_n - theta_s);
-        const M more = (change >= 1e-6) & may_go_on;
-        const M swings_back = _Abs(theta_n - theta_i) < change;
-        const unsigned asks = _Bits(unstable | failed | (more & swings_back)) & bits;
-        unsigned more_bits = _Bits(more) & bits;
-        _Store(k->iterate + o, FIRST ? theta_n : _Mask(bits) ? theta_n : theta_s);
-        if (asks != 0) {
-            const int lane = __builtin_ctz(asks);
-            if ((_Bits(unstable) >> lane) & 1) {
-                event->status = HEAT_NODE_RESTART;
-                event->restart_dt = step->stability * rho_c[lane] / lambda_i[lane];
-            } else if ((_Bits(failed) >> lane) & 1) {
-                event->status = HEAT_NODE_FAILED;
-            } else {
-                event->status = HEAT_NODE_RESTART;
-                event->restart_dt = 0.9 * step->dt;
-            }
-            event->lane = o + lane;
-            more_bits &= (1u << lane) - 1;
-            _Set_Pending(k, o, more_bits);
-            _Clear_Pending_After(k, o, lanes);
-            return count + __builtin_popcount(more_bits);
-        }
-        _Set_Pending(k, o, more_bits);
-        count += __builtin_popcount(more_bits);
+        k->pending[word] = still;
     }
     return count;
 }
