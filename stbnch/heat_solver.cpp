@@ -394,8 +394,7 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     w->lowest = std::min(0.0, theta_0);
     w->emission = m->emissivity * SIGMA;
     w->kernel = &Heat_Sweep_Kernel_For_Cpu();
-    w->sweep_laws = {en_laws ? HEAT_SWEEP_EN : HEAT_SWEEP_GIVEN, laws.limit, laws.dry, laws.rho20, laws.c_peak,
-                     laws.rho_c_100, laws.f};
+    w->sweep_laws = Heat_Make_Sweep_Laws(laws, en_laws);
     _Progress_Minutes(0.0);
 
     double dt = 1.0;
