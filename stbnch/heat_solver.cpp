@@ -32,30 +32,12 @@ const char *const TOO_LONG = "Rechenaufwand zu groß (Rasterteilung oder Brandda
 // the first-level cache over all sweeps of the step.
 const int BLOCK = HEAT_SWEEP_LANES;
 
-// A node of the sweep, in storage order: its place, links and faces, which
-// stay for the run, and its temperature with its properties at the start of
-// the step and at the end of the step last iterated. A missing link has
-// the weight 0 and goes to the extra slot of the per-node arrays, which
-// holds the conductivity 1 and the temperature 0.
-struct Sweep_Node {
-    double theta_i;    // start-of-step temperature
-    double rho_c;      // rho c_p at theta_i
-    double lambda;     // conductivity at theta_i
-    double theta_new;  // end of the step last iterated
-    double rho_c_new;  // rho c_p at theta_new
-    double lambda_new; // conductivity at theta_new
-    double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
-    double exposed;    // exposed face length * 0.01, m; 0 without faces
-    double weight2[4]; // 2 L / d per link
-    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring; gas_none where exposed is 0
-    int node;          // index in the mesh
-    int neighbour[4];
-};
-
 // Working storage of one run.
 struct Heat_Work {
     Heat_Mesh mesh;
-    Sweep_Node *sweep; // the nodes of the section in storage order
+    Heat_Sweep_Nodes nodes; // the nodes of the section in storage order
+    double *node_values;    // the storage of nodes' double arrays
+    int *node_links;        // and of its int arrays
     int rule_count;
     // Per mesh node and one extra slot (the end of missing links), at the
     // start of the step (start) and at the end of the step being iterated
@@ -69,27 +51,24 @@ struct Heat_Work {
     Heat_Sweep_Block block; // the block of nodes being iterated
     const Heat_Sweep_Kernel *kernel;
     Heat_Sweep_Laws sweep_laws;
+    Heat_Sweep_Start start; // the step's start as the blocks' starts take it
     double stability;       // _Stability of the mesh
     double lowest;          // lowest admissible temperature: min(0, initial)
     double emission;        // emissivity * 5.6704e-8
     double iterations_left; // node iterations the run may still spend
-    // The gas at the faces in the step: its temperature and the 4th power of
-    // it in K, of the fire curve at the step's end and (inside a ring) at the
-    // initial temperature.
-    double gas_fire[2];
-    double gas_initial[2];
-    double gas_none[2]; // 0: what a node without faces carries
 };
 
 void _Free_Work(Heat_Work *w)
 {
     Heat_Mesh_Free(&w->mesh);
-    MEM_FREE(w->sweep);
+    MEM_FREE(w->node_values);
+    MEM_FREE(w->node_links);
     MEM_FREE(w->theta_start);
     MEM_FREE(w->theta_end);
     MEM_FREE(w->lambda_start);
     MEM_FREE(w->lambda_end);
-    w->sweep = nullptr;
+    w->node_values = nullptr;
+    w->node_links = nullptr;
     w->theta_start = w->theta_end = w->lambda_start = w->lambda_end = nullptr;
 }
 
@@ -146,59 +125,6 @@ void _Progress_Minutes(double minutes)
     Heat_Show_Progress(text);
 }
 
-// Sweep node i ready for its first iterate as lane b of the block: when
-// not yet started it takes the end of the last step as its start (the
-// properties were evaluated at that end), then what its links carry from
-// the neighbours' start values. Starting a node again before its step is
-// taken changes nothing.
-[[gnu::always_inline]] inline void _Start_Node(Heat_Work *w, int i, int b, double dt)
-{
-    Sweep_Node &s = w->sweep[i];
-    if (i >= w->started) {
-        s.theta_i = s.theta_new;
-        s.rho_c = s.rho_c_new;
-        s.lambda = s.lambda_new;
-    }
-    Heat_Sweep_Block &k = w->block;
-    k.theta_i[b] = s.theta_i;
-    k.rho_c[b] = s.rho_c;
-    k.lambda[b] = s.lambda;
-    k.iterate[b] = s.theta_i;
-    k.rise_dt[b] = s.rise * dt;
-    k.exposed[b] = s.exposed;
-    k.gas_theta[b] = s.gas[0];
-    k.gas_fourth[b] = s.gas[1];
-    // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i - theta_j)
-    // (2 L / d): the factor 2 is exact in either place. A missing link:
-    // 1 * (theta_i - 0) * 0.
-    for (int l = 0; l < 4; ++l) {
-        int j = s.neighbour[l];
-        double lambda_j = w->lambda_start[j];
-        k.lambda_j[l][b] = lambda_j;
-        k.flow[l][b] = lambda_j * (s.theta_i - w->theta_start[j]) * s.weight2[l];
-    }
-}
-
-// Lanes from..to-1 of the block as copies of lane `from - 1`, so that a
-// group of lanes is whole (they are never pending).
-void _Fill_Lanes(Heat_Sweep_Block *k, int from, int to)
-{
-    for (int b = from; b < to; ++b) {
-        k->theta_i[b] = k->theta_i[from - 1];
-        k->rho_c[b] = k->rho_c[from - 1];
-        k->lambda[b] = k->lambda[from - 1];
-        k->iterate[b] = k->iterate[from - 1];
-        k->rise_dt[b] = k->rise_dt[from - 1];
-        k->exposed[b] = k->exposed[from - 1];
-        k->gas_theta[b] = k->gas_theta[from - 1];
-        k->gas_fourth[b] = k->gas_fourth[from - 1];
-        for (int l = 0; l < 4; ++l) {
-            k->lambda_j[l][b] = k->lambda_j[l][from - 1];
-            k->flow[l][b] = k->flow[l][from - 1];
-        }
-    }
-}
-
 // The general laws at the iterates of the pending lanes (laws the kernel
 // does not evaluate itself).
 void _Given_Laws(const Heat_Run_Laws &laws, Heat_Sweep_Block *k)
@@ -227,13 +153,12 @@ void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int first, int size, in
     } else {
         w->kernel->end(&w->sweep_laws, &k, lanes);
     }
+    Heat_Sweep_Nodes &s = w->nodes;
     for (int b = 0; b < size; ++b) {
-        Sweep_Node &s = w->sweep[first + b];
-        s.theta_new = k.iterate[b];
-        s.rho_c_new = k.rho_c_at[b];
-        s.lambda_new = k.lambda_at[b];
-        w->theta_end[s.node] = s.theta_new;
-        w->lambda_end[s.node] = s.lambda_new;
+        const int i = first + b, node = s.node[i];
+        s.theta_new[i] = w->theta_end[node] = k.iterate[b];
+        s.rho_c_new[i] = k.rho_c_at[b];
+        s.lambda_new[i] = w->lambda_end[node] = k.lambda_at[b];
     }
 }
 
@@ -253,15 +178,17 @@ int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
     Heat_Sweep_Block &k = w->block;
     const Heat_Sweep_Kernel &kernel = *w->kernel;
     Heat_Sweep_Step step = {*dt, alpha, w->emission, w->stability, w->lowest, 1, MAX_ITERATIONS};
+    w->start.dt = *dt;
+    w->start.theta_start = w->theta_start;
+    w->start.lambda_start = w->lambda_start;
     for (int first = 0; first < w->rule_count; first += BLOCK) {
         const int size = std::min(w->rule_count - first, BLOCK);
         w->iterations_left -= size; // the first iteration of each node
         if (w->iterations_left < 0.0)
             return HEAT_NODE_FAILED;
-        for (int b = 0; b < size; ++b)
-            _Start_Node(w, first + b, b, *dt);
         const int lanes = (size + 3) & ~3;
-        _Fill_Lanes(&k, size, lanes);
+        w->start.started = w->started;
+        kernel.start(&w->nodes, &w->start, first, lanes, &k);
         w->started = std::max(w->started, first + size);
         for (int word = 0; word < BLOCK / 64; ++word) {
             int n = std::clamp(size - 64 * word, 0, 64);
@@ -301,12 +228,12 @@ void _Take_Step(Heat_Work *w)
 int _Time_Loop(const Heat_Model *m, const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     double t = 0.0, mark = 1.0;
-    w->gas_initial[0] = m->initial_temperature;
-    w->gas_initial[1] = _Fourth_Power(m->initial_temperature);
+    w->start.gas_initial[0] = m->initial_temperature;
+    w->start.gas_initial[1] = _Fourth_Power(m->initial_temperature);
     for (;;) {
         double t1 = t + *dt;
-        w->gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
-        w->gas_fire[1] = _Fourth_Power(w->gas_fire[0]);
+        w->start.gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
+        w->start.gas_fire[1] = _Fourth_Power(w->start.gas_fire[0]);
         int status = _Step(laws, w, alpha, dt);
         if (status == HEAT_NODE_FAILED)
             return 0;
@@ -352,12 +279,14 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         return 0;
     size_t n = (size_t)w->mesh.count;
     Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
-    w->sweep = (Sweep_Node *)MEM_CALLOC(n, sizeof(Sweep_Node));
+    const size_t padded = (n + 3) & ~(size_t)3; // whole groups of 4 lanes
+    w->node_values = (double *)MEM_CALLOC(13 * padded, sizeof(double));
+    w->node_links = (int *)MEM_CALLOC(5 * padded, sizeof(int));
     w->theta_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->theta_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->lambda_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->lambda_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
-    if (!rules || !w->sweep || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
+    if (!rules || !w->node_values || !w->node_links || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
         MEM_FREE(rules);
         return 0;
     }
@@ -372,21 +301,36 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     }
     w->theta_start[n] = w->theta_end[n] = 0.0; // the end of missing links
     w->lambda_start[n] = w->lambda_end[n] = 1.0;
+    Heat_Sweep_Nodes &s = w->nodes;
+    double **arrays[13] = {&s.theta_i,    &s.rho_c,      &s.lambda,     &s.theta_new, &s.rho_c_new,
+                           &s.lambda_new, &s.rise,       &s.exposed,    &s.ring,      &s.weight2[0],
+                           &s.weight2[1], &s.weight2[2], &s.weight2[3]};
+    for (int a = 0; a < 13; ++a)
+        *arrays[a] = w->node_values + a * padded;
+    for (int l = 0; l < 4; ++l)
+        s.neighbour[l] = w->node_links + l * padded;
+    s.node = w->node_links + 4 * padded;
     w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
+    // A padding node (after the last) keeps its start: no faces, no rise,
+    // its links to the extra slot with the weight 0.
+    for (size_t i = 0; i < padded; ++i) {
+        s.theta_i[i] = s.theta_new[i] = theta_0;
+        s.rho_c[i] = s.rho_c_new[i] = rho_c_0;
+        s.lambda[i] = s.lambda_new[i] = lambda_0;
+        s.node[i] = (int)n;
+        for (int l = 0; l < 4; ++l)
+            s.neighbour[l][i] = (int)n;
+    }
     for (int i = 0; i < w->rule_count; ++i) {
         const Heat_Node_Rule &r = rules[i];
-        Sweep_Node &s = w->sweep[i];
-        s.node = r.node;
-        s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
+        s.node[i] = r.node;
+        s.rise[i] = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
         for (int l = 0; l < 4; ++l) {
-            s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
-            s.weight2[l] = l < r.links ? 2.0 * r.weight[l] : 0.0;
+            s.neighbour[l][i] = l < r.links ? r.neighbour[l] : (int)n;
+            s.weight2[l][i] = l < r.links ? 2.0 * r.weight[l] : 0.0;
         }
-        s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.gas = s.exposed == 0.0 ? w->gas_none : r.ring_inside ? w->gas_initial : w->gas_fire;
-        s.theta_i = s.theta_new = theta_0;
-        s.rho_c = s.rho_c_new = rho_c_0;
-        s.lambda = s.lambda_new = lambda_0;
+        s.exposed[i] = r.faces ? r.exposed_length * 0.01 : 0.0;
+        s.ring[i] = s.exposed[i] != 0.0 && r.ring_inside ? 1.0 : 0.0;
     }
     MEM_FREE(rules);
     w->started = w->rule_count; // the first step starts from the initial field

@@ -37,6 +37,31 @@ struct Heat_Sweep_Block {
     uint64_t pending[HEAT_SWEEP_LANES / 64]; // lanes still iterating
 };
 
+// The nodes of the sweep for the run: one array per quantity over the
+// nodes in storage order, padded to a multiple of 4 nodes (a padding node
+// has no faces and its links go to the extra slot with the weight 0).
+struct Heat_Sweep_Nodes {
+    double *theta_i, *rho_c, *lambda;          // start of the step, with the properties there
+    double *theta_new, *rho_c_new, *lambda_new; // end of the step last iterated
+    double *rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
+    double *exposed;    // exposed face length * 0.01, m; 0 without faces
+    double *ring;       // 1 where the faces see the initial gas (inside a ring), else 0
+    double *weight2[4]; // 2 L / d per link
+    int *neighbour[4];  // the linked node in the mesh; the extra slot of a missing link
+    int *node;          // index in the mesh
+};
+
+// What the start of a block takes from the step: the per-node arrays of the
+// mesh at the start of the step (with the extra slot: conductivity 1,
+// temperature 0), the gas at the faces (its temperature and the 4th power
+// of it in K) and which nodes already hold their start.
+struct Heat_Sweep_Start {
+    double dt; // min
+    const double *theta_start, *lambda_start;
+    double gas_fire[2], gas_initial[2];
+    int started; // nodes below it hold the step's start; the others take theta_new as it
+};
+
 // The laws of the run as the kernel evaluates them: given (the caller fills
 // rho_c_at and lambda_at), or those of EN 1992-1-2 for siliceous or
 // calcareous concrete (3.3.2, 3.3.3) with the numbers of Heat_Run_Laws.
@@ -70,6 +95,14 @@ struct Heat_Sweep_Event {
 };
 
 struct Heat_Sweep_Kernel {
+    // Nodes first .. first + lanes - 1 as the lanes of the block, ready for
+    // their first iteration: a node not yet started takes the end of the
+    // last step as its start (the properties were evaluated at that end),
+    // then its links carry lambda_j and lambda_j (theta_i - theta_j) 2 L / d
+    // from the neighbours' start values. Starting a node again before its
+    // step is taken changes nothing.
+    void (*start)(const Heat_Sweep_Nodes *nodes, const Heat_Sweep_Start *start, int first, int lanes,
+                  Heat_Sweep_Block *block);
     // One iteration of every pending lane below `lanes` (a multiple of 4).
     // first: the first iteration, with the properties at theta_i as they
     // stand; later: with the means of the properties at theta_i and at the

@@ -140,6 +140,58 @@ template <int LAW> [[gnu::always_inline]] inline V _Lambda_En(const Heat_Sweep_L
     return lower + laws.f * (upper - lower);
 }
 
+// The values of a[j[0]], a[j[1]], ... as the lanes.
+[[gnu::always_inline]] inline V _Gather(const double *a, const int *j)
+{
+    V v;
+    for (int m = 0; m < W; ++m)
+        v[m] = a[j[m]];
+    return v;
+}
+
+void _Start(const Heat_Sweep_Nodes *nodes, const Heat_Sweep_Start *step_start, int first, int lanes,
+            Heat_Sweep_Block *k)
+{
+    // Copies, which the block's stores cannot touch.
+    const Heat_Sweep_Nodes s_copy = *nodes, *const s = &s_copy;
+    const Heat_Sweep_Start start_copy = *step_start, *const start = &start_copy;
+#if HEAT_SWEEP_WIDTH == 4
+    const M lane_index = {0, 1, 2, 3};
+#else
+    const M lane_index = {0, 1};
+#endif
+    const V gas_theta_ring = _Splat(start->gas_initial[0]), gas_theta_fire = _Splat(start->gas_fire[0]);
+    const V gas_fourth_ring = _Splat(start->gas_initial[1]), gas_fourth_fire = _Splat(start->gas_fire[1]);
+    for (int o = 0; o < lanes; o += W) {
+        const int i = first + o;
+        const M fresh = lane_index + (long long)i >= (long long)start->started;
+        const V theta_i = fresh ? _Load(s->theta_new + i) : _Load(s->theta_i + i);
+        const V rho_c = fresh ? _Load(s->rho_c_new + i) : _Load(s->rho_c + i);
+        const V lambda = fresh ? _Load(s->lambda_new + i) : _Load(s->lambda + i);
+        _Store(s->theta_i + i, theta_i);
+        _Store(s->rho_c + i, rho_c);
+        _Store(s->lambda + i, lambda);
+        _Store(k->theta_i + o, theta_i);
+        _Store(k->iterate + o, theta_i);
+        _Store(k->rho_c + o, rho_c);
+        _Store(k->lambda + o, lambda);
+        _Store(k->rise_dt + o, _Load(s->rise + i) * start->dt);
+        _Store(k->exposed + o, _Load(s->exposed + i));
+        const M ring = _Load(s->ring + i) != 0.0;
+        _Store(k->gas_theta + o, ring ? gas_theta_ring : gas_theta_fire);
+        _Store(k->gas_fourth + o, ring ? gas_fourth_ring : gas_fourth_fire);
+        // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i -
+        // theta_j) (2 L / d): the factor 2 is exact in either place. A
+        // missing link: 1 * (theta_i - 0) * 0.
+        for (int l = 0; l < 4; ++l) {
+            const V lambda_j = _Gather(start->lambda_start, s->neighbour[l] + i);
+            const V theta_j = _Gather(start->theta_start, s->neighbour[l] + i);
+            _Store(k->lambda_j[l] + o, lambda_j);
+            _Store(k->flow[l] + o, lambda_j * (theta_i - theta_j) * _Load(s->weight2[l] + i));
+        }
+    }
+}
+
 // One iteration of the pending lanes `bits` of the group at lane o, from
 // their iterates theta*: their properties, their stability (dt no more
 // than the stable step + 0.0001), the flows over their four links with the
@@ -277,6 +329,6 @@ void _End_Step(const Heat_Sweep_Laws *laws, Heat_Sweep_Block *k, int lanes)
     }
 }
 
-const Heat_Sweep_Kernel KERNEL = {_Sweep_First, _Sweep_Later, _End_Step, W};
+const Heat_Sweep_Kernel KERNEL = {_Start, _Sweep_First, _Sweep_Later, _End_Step, W};
 
 } // namespace
