@@ -263,28 +263,32 @@ template <int LAW, bool FIRST>
                                          Heat_Sweep_Block *k, int lanes, Heat_Sweep_Event *event)
 {
     const M may_go_on = M{} + (step->iteration < step->max_iterations ? -1LL : 0LL);
-    int count = 0;
-    for (int word = 0; word < (lanes + 63) / 64; ++word) {
-        uint64_t todo = k->pending[word], still = 0;
-        while (todo != 0) {
-            const int g = __builtin_ctzll(todo) & ~(W - 1);
-            const unsigned bits = (unsigned)(todo >> g) & GROUP_BITS;
-            todo &= ~((uint64_t)GROUP_BITS << g);
-            unsigned asks;
-            unsigned more = _Iterate_Group<LAW, FIRST>(laws, step, k, 64 * word + g, bits, may_go_on, &asks, event);
-            if (asks != 0) { // the lanes from the first that asks on are done with
-                more &= (1u << __builtin_ctz(asks)) - 1;
-                k->pending[word] = still | (uint64_t)more << g;
-                for (int after = word + 1; after < HEAT_SWEEP_LANES / 64; ++after)
-                    k->pending[after] = 0;
-                return count + __builtin_popcount(more);
-            }
-            still |= (uint64_t)more << g;
-            count += __builtin_popcount(more);
+    const int words = (lanes + 63) / 64;
+    int count = 0, word = 0;
+    uint64_t todo = k->pending[0], still = 0;
+    for (;;) {
+        while (todo == 0) { // the word's groups done: on to the next word
+            k->pending[word] = still;
+            if (++word == words)
+                return count;
+            todo = k->pending[word];
+            still = 0;
         }
-        k->pending[word] = still;
+        const int g = __builtin_ctzll(todo) & ~(W - 1);
+        const unsigned bits = (unsigned)(todo >> g) & GROUP_BITS;
+        todo &= ~((uint64_t)GROUP_BITS << g);
+        unsigned asks;
+        unsigned more = _Iterate_Group<LAW, FIRST>(laws, step, k, 64 * word + g, bits, may_go_on, &asks, event);
+        if (asks != 0) { // the lanes from the first that asks on are done with
+            more &= (1u << __builtin_ctz(asks)) - 1;
+            k->pending[word] = still | (uint64_t)more << g;
+            for (int after = word + 1; after < HEAT_SWEEP_LANES / 64; ++after)
+                k->pending[after] = 0;
+            return count + __builtin_popcount(more);
+        }
+        still |= (uint64_t)more << g;
+        count += __builtin_popcount(more);
     }
-    return count;
 }
 
 int _Sweep_First(const Heat_Sweep_Step *step, Heat_Sweep_Block *k, int lanes, Heat_Sweep_Event *event)
