@@ -281,7 +281,7 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
     const size_t padded = (n + 3) & ~(size_t)3; // whole groups of 4 lanes
     w->node_values = (double *)MEM_CALLOC(13 * padded, sizeof(double));
-    w->node_links = (int *)MEM_CALLOC(5 * padded, sizeof(int));
+    w->node_links = (int *)MEM_CALLOC(5 * padded + padded / 4, sizeof(int));
     w->theta_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->theta_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->lambda_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
@@ -310,6 +310,7 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     for (int l = 0; l < 4; ++l)
         s.neighbour[l] = w->node_links + l * padded;
     s.node = w->node_links + 4 * padded;
+    s.consecutive = (unsigned char *)(w->node_links + 5 * padded);
     w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
     // A padding node (after the last) keeps its start: no faces, no rise,
     // its links to the extra slot with the weight 0.
@@ -332,6 +333,12 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         s.exposed[i] = r.faces ? r.exposed_length * 0.01 : 0.0;
         s.ring[i] = s.exposed[i] != 0.0 && r.ring_inside ? 1.0 : 0.0;
     }
+    for (size_t q = 0; q < padded / 4; ++q)
+        for (int l = 0; l < 4; ++l) {
+            const int *j = s.neighbour[l] + 4 * q;
+            if (j[1] == j[0] + 1 && j[2] == j[0] + 2 && j[3] == j[0] + 3)
+                s.consecutive[q] |= 1 << l;
+        }
     MEM_FREE(rules);
     w->started = w->rule_count; // the first step starts from the initial field
     w->stability = _Stability(w->mesh);

@@ -49,6 +49,9 @@ struct Heat_Sweep_Nodes {
     double *weight2[4]; // 2 L / d per link
     int *neighbour[4];  // the linked node in the mesh; the extra slot of a missing link
     int *node;          // index in the mesh
+    // Per 4 nodes (from node 0): bit l set where their link l goes to 4
+    // consecutive nodes of the mesh, which are then read as one row.
+    unsigned char *consecutive;
 };
 
 // What the start of a block takes from the step: the per-node arrays of the

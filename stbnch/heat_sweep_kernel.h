@@ -143,10 +143,11 @@ template <int LAW> [[gnu::always_inline]] inline V _Lambda_En(const Heat_Sweep_L
 // The values of a[j[0]], a[j[1]], ... as the lanes.
 [[gnu::always_inline]] inline V _Gather(const double *a, const int *j)
 {
-    V v;
-    for (int m = 0; m < W; ++m)
-        v[m] = a[j[m]];
-    return v;
+#if HEAT_SWEEP_WIDTH == 4
+    return V{a[j[0]], a[j[1]], a[j[2]], a[j[3]]};
+#else
+    return V{a[j[0]], a[j[1]]};
+#endif
 }
 
 void _Start(const Heat_Sweep_Nodes *nodes, const Heat_Sweep_Start *step_start, int first, int lanes,
@@ -183,9 +184,12 @@ void _Start(const Heat_Sweep_Nodes *nodes, const Heat_Sweep_Start *step_start, i
         // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i -
         // theta_j) (2 L / d): the factor 2 is exact in either place. A
         // missing link: 1 * (theta_i - 0) * 0.
+        const unsigned consecutive = s->consecutive[i >> 2];
         for (int l = 0; l < 4; ++l) {
-            const V lambda_j = _Gather(start->lambda_start, s->neighbour[l] + i);
-            const V theta_j = _Gather(start->theta_start, s->neighbour[l] + i);
+            const int *j = s->neighbour[l] + i;
+            const bool row = (consecutive >> l) & 1;
+            const V lambda_j = row ? _Load(start->lambda_start + *j) : _Gather(start->lambda_start, j);
+            const V theta_j = row ? _Load(start->theta_start + *j) : _Gather(start->theta_start, j);
             _Store(k->lambda_j[l] + o, lambda_j);
             _Store(k->flow[l] + o, lambda_j * (theta_i - theta_j) * _Load(s->weight2[l] + i));
         }
