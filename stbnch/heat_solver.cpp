@@ -36,8 +36,8 @@ const int BLOCK = HEAT_SWEEP_LANES;
 struct Heat_Work {
     Heat_Mesh mesh;
     Heat_Sweep_Nodes nodes; // the nodes of the section in storage order
-    double *node_values;    // the storage of nodes' double arrays
-    int *node_links;        // and of its int arrays
+    double *node_values;    // the storage of the nodes' double arrays
+    int *node_links;        // and of their int arrays (with the consecutive links)
     int rule_count;
     // Per mesh node and one extra slot (the end of missing links), at the
     // start of the step (start) and at the end of the step being iterated

@@ -6,8 +6,8 @@
 // the result does not depend on how many lanes a group has.
 //
 // Two builds of the same kernel: 4 lanes with AVX2 where the processor has
-// it, 2 lanes with SSE2 (every x86-64) otherwise; Heat_Sweep_Kernel picks
-// one at the first call.
+// it, 2 lanes with SSE2 (every x86-64) otherwise; Heat_Sweep_Kernel_For_Cpu
+// picks one at its first call.
 #pragma once
 
 #include <cstdint>
