@@ -14,6 +14,7 @@
 
 #include "stbnch/heat_model.h"
 #include "stbnch/heat_properties.h"
+#include "stbnch/heat_sweep.h"
 
 // A run's laws: the model's choices with what they fix.
 struct Heat_Run_Laws {
@@ -50,6 +51,15 @@ inline Heat_Run_Laws Heat_Make_Run_Laws(const Heat_Model *m)
 inline bool Heat_En_Laws(const Heat_Model *m)
 {
     return (m->aggregate == 0 || m->aggregate == 1) && m->earlier_rules <= 0;
+}
+
+// The laws as the block sweeps take them (heat_sweep.h): evaluated by the
+// sweeps themselves for the laws of EN 1992-1-2 (en, see Heat_En_Laws),
+// given by the caller otherwise.
+inline Heat_Sweep_Laws Heat_Make_Sweep_Laws(const Heat_Run_Laws &laws, bool en)
+{
+    return {en ? HEAT_SWEEP_EN : HEAT_SWEEP_GIVEN, laws.limit, laws.dry, laws.rho20, laws.c_peak, laws.rho_c_100,
+            laws.f};
 }
 
 // rho c_p (J/(m3 K)) and lambda (W/(m K)) at theta (degrees C):

@@ -15,6 +15,7 @@
 #include "stbnch/heat_progress.h"
 #include "stbnch/heat_properties.h"
 #include "stbnch/heat_run_laws.h"
+#include "stbnch/heat_sweep.h"
 #include "toolkit/busy_box.h"
 
 namespace {
@@ -27,55 +28,16 @@ const int MAX_ITERATIONS = 1000;
 const int ESCAPE_KEY = 27;
 const char *const TOO_LONG = "Rechenaufwand zu groß (Rasterteilung oder Branddauer verringern)";
 
-// Outcomes of a node's iteration; NODE_DONE 0 and NODE_MORE 1 count the
-// nodes still iterating.
-enum { NODE_DONE = 0, NODE_MORE = 1, NODE_RESTART, NODE_FAILED };
-
-// Nodes iterated together: their working records (BLOCK x 128 bytes) stay
-// in the first-level cache over all sweeps of the step.
-const int BLOCK = 128;
-
-// A node of the sweep, in storage order: its place, links and faces, which
-// stay for the run, and its temperature with its properties at the start of
-// the step and at the end of the step last iterated. A missing link has
-// the weight 0 and goes to the extra slot of the per-node arrays, which
-// holds the conductivity 1 and the temperature 0.
-struct Sweep_Node {
-    double theta_i;    // start-of-step temperature
-    double rho_c;      // rho c_p at theta_i
-    double lambda;     // conductivity at theta_i
-    double theta_new;  // end of the step last iterated
-    double rho_c_new;  // rho c_p at theta_new
-    double lambda_new; // conductivity at theta_new
-    double rise;       // 600000 / (f dy dz): min to s, cm2 to m2 of the cell's share f
-    double exposed;    // exposed face length * 0.01, m; 0 without faces
-    double weight2[4]; // 2 L / d per link
-    const double *gas; // the gas of its faces: Heat_Work::gas_fire, or gas_initial inside a ring; null where exposed is 0
-    int node;          // index in the mesh
-    int neighbour[4];
-};
-
-// A node while its step is iterated: what its iterates read, so that an
-// iterate touches no other node (128 bytes). Its links are always four: a
-// missing link has the flow 0 and a neighbour conductivity 1, which keeps
-// the sum a proper fraction.
-struct Iterated_Node {
-    double theta_i;     // start-of-step temperature
-    double rho_c;       // rho c_p at theta_i
-    double lambda;      // conductivity at theta_i
-    double iterate;     // theta* of the step
-    double theta_new;   // the step's result
-    double lambda_j[4]; // the linked neighbours' conductivities at their start of step
-    double flow[4];     // 2 lambda_j (theta_i - theta_j) L / d per link
-    double rise_dt;     // rise dt of the step
-    double exposed;
-    const double *gas; // the gas of its faces: theta_g and (theta_g + 273.15)^4; null without faces
-};
+// Nodes iterated together: their working arrays (Heat_Sweep_Block) stay in
+// the first-level cache over all sweeps of the step.
+const int BLOCK = HEAT_SWEEP_LANES;
 
 // Working storage of one run.
 struct Heat_Work {
     Heat_Mesh mesh;
-    Sweep_Node *sweep; // the nodes of the section in storage order
+    Heat_Sweep_Nodes nodes; // the nodes of the section in storage order
+    double *node_values;    // the storage of the nodes' double arrays
+    int *node_links;        // and of their int arrays (with the consecutive links)
     int rule_count;
     // Per mesh node and one extra slot (the end of missing links), at the
     // start of the step (start) and at the end of the step being iterated
@@ -86,28 +48,27 @@ struct Heat_Work {
     // Sweep nodes below this index hold the step's start values; the
     // others still hold the last step taken in its _new fields.
     int started;
-    Iterated_Node block[BLOCK];
-    int pending[BLOCK];     // the block's nodes still iterating, in storage order
+    Heat_Sweep_Block block; // the block of nodes being iterated
+    const Heat_Sweep_Kernel *kernel;
+    Heat_Sweep_Laws sweep_laws;
+    Heat_Sweep_Start start; // the step's start as the blocks' starts take it
     double stability;       // _Stability of the mesh
     double lowest;          // lowest admissible temperature: min(0, initial)
     double emission;        // emissivity * 5.6704e-8
     double iterations_left; // node iterations the run may still spend
-    // The gas at the faces in the step: its temperature and the 4th power of
-    // it in K, of the fire curve at the step's end and (inside a ring) at the
-    // initial temperature.
-    double gas_fire[2];
-    double gas_initial[2];
 };
 
 void _Free_Work(Heat_Work *w)
 {
     Heat_Mesh_Free(&w->mesh);
-    MEM_FREE(w->sweep);
+    MEM_FREE(w->node_values);
+    MEM_FREE(w->node_links);
     MEM_FREE(w->theta_start);
     MEM_FREE(w->theta_end);
     MEM_FREE(w->lambda_start);
     MEM_FREE(w->lambda_end);
-    w->sweep = nullptr;
+    w->node_values = nullptr;
+    w->node_links = nullptr;
     w->theta_start = w->theta_end = w->lambda_start = w->lambda_end = nullptr;
 }
 
@@ -164,179 +125,94 @@ void _Progress_Minutes(double minutes)
     Heat_Show_Progress(text);
 }
 
-// Sweep node i ready for its first iterate as node b of the block: when
-// not yet started it takes the end of the last step as its start (the
-// properties were evaluated at that end), then what its links carry from
-// the neighbours' start values.
-[[gnu::always_inline]] inline void _Start_Node(Heat_Work *w, int i, int b, double dt)
+// The general laws at the iterates of the pending lanes (laws the kernel
+// does not evaluate itself).
+void _Given_Laws(const Heat_Run_Laws &laws, Heat_Sweep_Block *k)
 {
-    Sweep_Node &s = w->sweep[i];
-    if (i >= w->started) {
-        s.theta_i = s.theta_new;
-        s.rho_c = s.rho_c_new;
-        s.lambda = s.lambda_new;
-    }
-    Iterated_Node &r = w->block[b];
-    r.theta_i = s.theta_i;
-    r.rho_c = s.rho_c;
-    r.lambda = s.lambda;
-    r.iterate = s.theta_i;
-    r.rise_dt = s.rise * dt;
-    r.exposed = s.exposed;
-    r.gas = s.gas;
-    // 2 lambda_j (theta_i - theta_j) L / d as lambda_j (theta_i - theta_j)
-    // (2 L / d): the factor 2 is exact in either place. A missing link:
-    // 1 * (theta_i - 0) * 0.
-    for (int l = 0; l < 4; ++l) {
-        int j = s.neighbour[l];
-        r.lambda_j[l] = w->lambda_start[j];
-        r.flow[l] = r.lambda_j[l] * (s.theta_i - w->theta_start[j]) * s.weight2[l];
-    }
+    for (int word = 0; word < BLOCK / 64; ++word)
+        for (uint64_t bits = k->pending[word]; bits != 0; bits &= bits - 1) {
+            int b = 64 * word + __builtin_ctzll(bits);
+            k->rho_c_at[b] = Heat_Rho_C<HEAT_LAWS_ANY>(laws, k->iterate[b]);
+            k->lambda_at[b] = Heat_Lambda<HEAT_LAWS_ANY>(laws, k->iterate[b]);
+        }
 }
 
 // The end of the step for the nodes of a block whose iterations are done:
 // the new temperatures with their properties (evaluated again only where
 // the temperature moved).
-template <int KIND> void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int first, int last)
+void _End_Block(const Heat_Run_Laws &laws, Heat_Work *w, int first, int size, int lanes)
 {
-    for (int i = first; i < last; ++i) {
-        Sweep_Node &s = w->sweep[i];
-        double theta = w->block[i - first].theta_new;
-        s.theta_new = theta;
-        if (theta != s.theta_i) {
-            s.rho_c_new = Heat_Rho_C<KIND>(laws, theta);
-            s.lambda_new = Heat_Lambda<KIND>(laws, theta);
-        } else {
-            s.rho_c_new = s.rho_c;
-            s.lambda_new = s.lambda;
+    Heat_Sweep_Block &k = w->block;
+    if (w->sweep_laws.kind == HEAT_SWEEP_GIVEN) {
+        for (int b = 0; b < size; ++b) {
+            double theta = k.iterate[b];
+            bool moved = theta != k.theta_i[b];
+            k.rho_c_at[b] = moved ? Heat_Rho_C<HEAT_LAWS_ANY>(laws, theta) : k.rho_c[b];
+            k.lambda_at[b] = moved ? Heat_Lambda<HEAT_LAWS_ANY>(laws, theta) : k.lambda[b];
         }
-        w->theta_end[s.node] = theta;
-        w->lambda_end[s.node] = s.lambda_new;
+    } else {
+        w->kernel->end(&w->sweep_laws, &k, lanes);
     }
-}
-
-// Iteration number `iteration` (from 1) of node r from its iterate theta*:
-// NODE_DONE with
-// theta_new set, NODE_MORE with the new iterate, NODE_RESTART with
-// *restart_dt the step to start again with, NODE_FAILED. FIRST: the first
-// iteration, whose theta* is theta_i, so that the properties are those at
-// theta_i as they stand. A later iteration takes the means without asking
-// whether theta* differs from theta_i: where it does not, the laws give at
-// theta* the very values stored for theta_i (the same functions; the
-// initial field's values agree on both paths) and 0.5 (a + a) is a.
-template <int KIND, bool FIRST = false>
-[[gnu::always_inline]] inline int _Iterate_Node(const Heat_Run_Laws &laws, const Heat_Work *w, Iterated_Node &r,
-                                                double alpha, double dt, int iteration, double *restart_dt)
-{
-    const double theta_i = r.theta_i, theta_s = r.iterate;
-
-    double rho_c = r.rho_c, lambda_i = r.lambda;
-    if (!FIRST) { // the means of Heat_Conductivity and of rho c_p
-        rho_c = 0.5 * (rho_c + Heat_Rho_C<KIND>(laws, theta_s));
-        lambda_i = 0.5 * (lambda_i + Heat_Lambda<KIND>(laws, theta_s));
+    Heat_Sweep_Nodes &s = w->nodes;
+    for (int b = 0; b < size; ++b) {
+        const int i = first + b, node = s.node[i];
+        s.theta_new[i] = w->theta_end[node] = k.iterate[b];
+        s.rho_c_new[i] = k.rho_c_at[b];
+        s.lambda_new[i] = w->lambda_end[node] = k.lambda_at[b];
     }
-    if ((dt - 0.0001) * lambda_i > w->stability * rho_c) { // dt > stable step + 0.0001
-        *restart_dt = _Stable_Step(w->stability, rho_c, lambda_i);
-        return NODE_RESTART;
-    }
-    // Conduction over the links, lambda_ij (theta_i - theta_j) L / d with
-    // the harmonic mean lambda_ij = 2 lambda_i lambda_j / (lambda_i +
-    // lambda_j): lambda_i sum flow_l / (lambda_i + lambda_j), summed in pairs
-    // as one fraction num / den, so that an iterate takes one division for
-    // all links and the rise. Conductivities are positive under every law.
-    double b0 = lambda_i + r.lambda_j[0], b1 = lambda_i + r.lambda_j[1];
-    double b2 = lambda_i + r.lambda_j[2], b3 = lambda_i + r.lambda_j[3];
-    double num01 = r.flow[0] * b1 + r.flow[1] * b0, den01 = b0 * b1;
-    double num23 = r.flow[2] * b3 + r.flow[3] * b2, den23 = b2 * b3;
-    double den = den01 * den23;
-    double num = lambda_i * (num01 * den23 + num23 * den01);
-    // Convection and radiation at the exposed faces (EN 1991-1-2, 3.1).
-    if (r.gas) { // exposed != 0
-        const double *gas = r.gas;
-        double q = alpha * (theta_s - gas[0]) + w->emission * (_Fourth_Power(theta_s) - gas[1]);
-        num += q * r.exposed * den;
-    }
-    double theta_n = theta_i - r.rise_dt * num / (rho_c * den);
-    if (!(theta_n >= w->lowest)) // also NaN
-        return NODE_FAILED;
-    // Whether the node is done decides from sweep to sweep without a
-    // pattern: both outcomes are stored and the result is formed without a
-    // branch, so that the processor need not guess it.
-    double change = std::fabs(theta_n - theta_s);
-    int more = (change >= 1e-6) & (iteration < MAX_ITERATIONS);
-    int swings_back = std::fabs(theta_n - theta_i) < change;
-    r.theta_new = theta_n;
-    r.iterate = theta_n;
-    if (more & swings_back) {
-        *restart_dt = 0.9 * dt;
-        return NODE_RESTART;
-    }
-    return more; // NODE_MORE or NODE_DONE
 }
 
 // One time step of dt over all nodes. Each node iterates on its own (its
 // neighbours enter only with their start-of-step values), so the nodes of a
-// block are iterated in sweeps, one iteration per sweep, which lets the
-// processor overlap them, and the blocks follow in storage order. The
-// outcome is that of going through the nodes one after the other: the
-// first node in storage order that asks for a restart (or fails) decides,
-// and nodes after it are not iterated further. Every node still iterating
-// takes part in every sweep, so the sweep's number is its iteration's.
-// Result NODE_DONE, NODE_RESTART with *dt lowered, or NODE_FAILED.
-template <int KIND> int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
+// block are iterated in sweeps, one iteration per sweep, several at a time
+// (heat_sweep.h), and the blocks follow in storage order. The outcome is
+// that of going through the nodes one after the other: the first node in
+// storage order that asks for a restart (or fails) decides, and nodes after
+// it are not iterated further. Every node still iterating takes part in
+// every sweep, so the sweep's number is its iteration's, and each counts
+// against the run's iterations.
+// Result HEAT_NODE_DONE, HEAT_NODE_RESTART with *dt lowered, or
+// HEAT_NODE_FAILED.
+int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
+    Heat_Sweep_Block &k = w->block;
+    const Heat_Sweep_Kernel &kernel = *w->kernel;
+    Heat_Sweep_Step step = {*dt, alpha, w->emission, w->stability, w->lowest, 1, MAX_ITERATIONS};
+    w->start.dt = *dt;
+    w->start.theta_start = w->theta_start;
+    w->start.lambda_start = w->lambda_start;
     for (int first = 0; first < w->rule_count; first += BLOCK) {
         const int size = std::min(w->rule_count - first, BLOCK);
         w->iterations_left -= size; // the first iteration of each node
         if (w->iterations_left < 0.0)
-            return NODE_FAILED;
-        int count = 0, first_event = size, event = NODE_DONE;
-        double event_dt = *dt;
-        // The first sweep: each node is started and iterated at once.
-        for (int b = 0; b < size; ++b) {
-            _Start_Node(w, first + b, b, *dt);
-            double restart_dt = *dt;
-            int status = _Iterate_Node<KIND, true>(laws, w, w->block[b], alpha, *dt, 1, &restart_dt);
-            if (status > NODE_MORE) {
-                first_event = b;
-                event = status;
-                event_dt = restart_dt;
-                break;
-            }
-            w->pending[count] = b;
-            count += status; // NODE_MORE 1, NODE_DONE 0
+            return HEAT_NODE_FAILED;
+        const int lanes = (size + 3) & ~3;
+        w->start.started = w->started;
+        kernel.start(&w->nodes, &w->start, first, lanes, &k);
+        w->started = std::max(w->started, first + size);
+        for (int word = 0; word < BLOCK / 64; ++word) {
+            int n = std::clamp(size - 64 * word, 0, 64);
+            k.pending[word] = n == 64 ? ~(uint64_t)0 : ((uint64_t)1 << n) - 1;
         }
-        w->started = std::max(w->started, first + std::min(first_event + 1, size));
-        for (int iteration = 2; count > 0; ++iteration) {
+        Heat_Sweep_Event event = {size, HEAT_NODE_DONE, *dt};
+        step.iteration = 1;
+        int count = kernel.first(&step, &k, lanes, &event);
+        for (step.iteration = 2; count > 0; ++step.iteration) {
             w->iterations_left -= count; // one iteration of each pending node
             if (w->iterations_left < 0.0)
-                return NODE_FAILED;
-            int next = 0;
-            for (int p = 0; p < count; ++p) {
-                int b = w->pending[p];
-                if (b >= first_event)
-                    break; // pending stays in storage order
-                double restart_dt = *dt;
-                int status = _Iterate_Node<KIND>(laws, w, w->block[b], alpha, *dt, iteration, &restart_dt);
-                if (status > NODE_MORE) {
-                    first_event = b;
-                    event = status;
-                    event_dt = restart_dt;
-                    break;
-                }
-                w->pending[next] = b;
-                next += status;
-            }
-            count = next;
+                return HEAT_NODE_FAILED;
+            if (w->sweep_laws.kind == HEAT_SWEEP_GIVEN)
+                _Given_Laws(laws, &k);
+            count = kernel.later(&w->sweep_laws, &step, &k, lanes, &event);
         }
-        if (event != NODE_DONE) {
-            if (event == NODE_RESTART)
-                *dt = event_dt;
-            return event;
+        if (event.status != HEAT_NODE_DONE) {
+            if (event.status == HEAT_NODE_RESTART)
+                *dt = event.restart_dt;
+            return event.status;
         }
-        _End_Block<KIND>(laws, w, first, first + size);
+        _End_Block(laws, w, first, size, lanes);
     }
-    return NODE_DONE;
+    return HEAT_NODE_DONE;
 }
 
 // The step is taken: its end becomes the start of the next.
@@ -349,20 +225,19 @@ void _Take_Step(Heat_Work *w)
 
 // Steps until the duration is reached. Result 1, 0 failed, -1 cancelled;
 // *dt holds the last step.
-template <int KIND>
 int _Time_Loop(const Heat_Model *m, const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
 {
     double t = 0.0, mark = 1.0;
-    w->gas_initial[0] = m->initial_temperature;
-    w->gas_initial[1] = _Fourth_Power(m->initial_temperature);
+    w->start.gas_initial[0] = m->initial_temperature;
+    w->start.gas_initial[1] = _Fourth_Power(m->initial_temperature);
     for (;;) {
         double t1 = t + *dt;
-        w->gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
-        w->gas_fire[1] = _Fourth_Power(w->gas_fire[0]);
-        int status = _Step<KIND>(laws, w, alpha, dt);
-        if (status == NODE_FAILED)
+        w->start.gas_fire[0] = Heat_Gas_Temperature(m->fire_curve, m->initial_temperature, t1);
+        w->start.gas_fire[1] = _Fourth_Power(w->start.gas_fire[0]);
+        int status = _Step(laws, w, alpha, dt);
+        if (status == HEAT_NODE_FAILED)
             return 0;
-        if (status == NODE_RESTART) {
+        if (status == HEAT_NODE_RESTART) {
             if (*dt < MIN_STEP)
                 return 0;
             continue;
@@ -404,12 +279,14 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
         return 0;
     size_t n = (size_t)w->mesh.count;
     Heat_Node_Rule *rules = (Heat_Node_Rule *)MEM_CALLOC(n, sizeof(Heat_Node_Rule));
-    w->sweep = (Sweep_Node *)MEM_CALLOC(n, sizeof(Sweep_Node));
+    const size_t padded = (n + 3) & ~(size_t)3; // whole groups of 4 lanes
+    w->node_values = (double *)MEM_CALLOC(13 * padded, sizeof(double));
+    w->node_links = (int *)MEM_CALLOC(5 * padded + padded / 4, sizeof(int));
     w->theta_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->theta_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->lambda_start = (double *)MEM_CALLOC(n + 1, sizeof(double));
     w->lambda_end = (double *)MEM_CALLOC(n + 1, sizeof(double));
-    if (!rules || !w->sweep || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
+    if (!rules || !w->node_values || !w->node_links || !w->theta_start || !w->theta_end || !w->lambda_start || !w->lambda_end) {
         MEM_FREE(rules);
         return 0;
     }
@@ -424,34 +301,56 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     }
     w->theta_start[n] = w->theta_end[n] = 0.0; // the end of missing links
     w->lambda_start[n] = w->lambda_end[n] = 1.0;
+    Heat_Sweep_Nodes &s = w->nodes;
+    double **arrays[13] = {&s.theta_i,    &s.rho_c,      &s.lambda,     &s.theta_new, &s.rho_c_new,
+                           &s.lambda_new, &s.rise,       &s.exposed,    &s.ring,      &s.weight2[0],
+                           &s.weight2[1], &s.weight2[2], &s.weight2[3]};
+    for (int a = 0; a < 13; ++a)
+        *arrays[a] = w->node_values + a * padded;
+    for (int l = 0; l < 4; ++l)
+        s.neighbour[l] = w->node_links + l * padded;
+    s.node = w->node_links + 4 * padded;
+    s.consecutive = (unsigned char *)(w->node_links + 5 * padded);
     w->rule_count = Heat_Node_Rules(&w->mesh, m->exposed_faces, rules);
+    // A padding node (after the last) keeps its start: no faces, no rise,
+    // its links to the extra slot with the weight 0.
+    for (size_t i = 0; i < padded; ++i) {
+        s.theta_i[i] = s.theta_new[i] = theta_0;
+        s.rho_c[i] = s.rho_c_new[i] = rho_c_0;
+        s.lambda[i] = s.lambda_new[i] = lambda_0;
+        s.node[i] = (int)n;
+        for (int l = 0; l < 4; ++l)
+            s.neighbour[l][i] = (int)n;
+    }
     for (int i = 0; i < w->rule_count; ++i) {
         const Heat_Node_Rule &r = rules[i];
-        Sweep_Node &s = w->sweep[i];
-        s.node = r.node;
-        s.rise = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
+        s.node[i] = r.node;
+        s.rise[i] = 600000.0 / (r.share * w->mesh.dy * w->mesh.dz);
         for (int l = 0; l < 4; ++l) {
-            s.neighbour[l] = l < r.links ? r.neighbour[l] : (int)n;
-            s.weight2[l] = l < r.links ? 2.0 * r.weight[l] : 0.0;
+            s.neighbour[l][i] = l < r.links ? r.neighbour[l] : (int)n;
+            s.weight2[l][i] = l < r.links ? 2.0 * r.weight[l] : 0.0;
         }
-        s.exposed = r.faces ? r.exposed_length * 0.01 : 0.0;
-        s.gas = s.exposed == 0.0 ? nullptr : r.ring_inside ? w->gas_initial : w->gas_fire;
-        s.theta_i = s.theta_new = theta_0;
-        s.rho_c = s.rho_c_new = rho_c_0;
-        s.lambda = s.lambda_new = lambda_0;
+        s.exposed[i] = r.faces ? r.exposed_length * 0.01 : 0.0;
+        s.ring[i] = s.exposed[i] != 0.0 && r.ring_inside ? 1.0 : 0.0;
     }
+    for (size_t q = 0; q < padded / 4; ++q)
+        for (int l = 0; l < 4; ++l) {
+            const int *j = s.neighbour[l] + 4 * q;
+            if (j[1] == j[0] + 1 && j[2] == j[0] + 2 && j[3] == j[0] + 3)
+                s.consecutive[q] |= 1 << l;
+        }
     MEM_FREE(rules);
     w->started = w->rule_count; // the first step starts from the initial field
     w->stability = _Stability(w->mesh);
     w->lowest = std::min(0.0, theta_0);
     w->emission = m->emissivity * SIGMA;
+    w->kernel = &Heat_Sweep_Kernel_For_Cpu();
+    w->sweep_laws = Heat_Make_Sweep_Laws(laws, en_laws);
     _Progress_Minutes(0.0);
 
     double dt = 1.0;
     if (m->duration > -0.001) {
-        int result = !en_laws          ? _Time_Loop<HEAT_LAWS_ANY>(m, laws, w, alpha, &dt)
-                     : laws.limit == 0 ? _Time_Loop<HEAT_LAWS_EN_LOWER>(m, laws, w, alpha, &dt)
-                                       : _Time_Loop<HEAT_LAWS_EN>(m, laws, w, alpha, &dt);
+        int result = _Time_Loop(m, laws, w, alpha, &dt);
         if (result != 1)
             return result;
     }
