@@ -637,6 +637,7 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
         return 0;
     }
     Ziruri_Checked_Hold checked(section);
+    Ziruri_Limit_Groups_Hold groups(section);
     double start[2] = {result->theta, result->t};
     if ((flags & 1) == 0)
         Ziruri_Limit_Start(section, forces, factor, y_r, z_r, start);
@@ -682,6 +683,7 @@ int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, cons
     if (!Ziruri_Validate_Section(section, 0))
         return 0; // a refused law or a node far off: status 1, nothing to solve
     Ziruri_Checked_Hold checked(section);
+    Ziruri_Limit_Groups_Hold groups(section);
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Strain_State start = result->state;
     if ((flags & 1) == 0) {
