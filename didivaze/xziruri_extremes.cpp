@@ -1,7 +1,9 @@
 // xziruri_extremes.cpp - extreme strains, edge-strain states, utilisation.
 #include "didivaze/xziruri_extremes.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "didivaze/xziruri_group_field.h"
@@ -162,16 +164,19 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
 {
     Ziruri_Extremes x = {state->theta, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED, ZIRURI_UNBOUNDED, -ZIRURI_UNBOUNDED,
                          0.0,          0.0,              0.0,               0.0};
-    int ok = Ziruri_Validate_Section(section, 0);
+    // Gathered groups are a validated section's that has not changed since.
     const Ziruri_Limit_Groups *gathered = Gathered(section);
+    int ok = gathered != nullptr ? 1 : Ziruri_Validate_Section(section, 0);
     const double c = std::cos(state->theta);
     const double s = std::sin(state->theta);
     bool concrete = false;
     bool steel = false;
     const int count = gathered != nullptr ? gathered->group_count : Ziruri_List_Count(section->groups);
     for (int i = 0; i < count; i++) {
-        const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         const Ziruri_Limit_Groups::Entry *entry = gathered != nullptr ? &gathered->groups[i] : nullptr;
+        const Ziruri_Group *group = entry != nullptr
+                                        ? entry->group
+                                        : static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         if (i < kept_size)
             kept[i].valid = false;
         if (entry != nullptr ? !entry->limits : !Ziruri_Group_Has_Limits(group))
@@ -228,6 +233,7 @@ int Ziruri_Gather_Limit_Groups(const Ziruri_Section *section, Ziruri_Limit_Group
     for (int i = 0; i < count; i++) {
         const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         Ziruri_Limit_Groups::Entry &e = out->groups[i];
+        e.group = group;
         e.limits = Ziruri_Group_Has_Limits(group) != 0;
         e.typ = group != nullptr ? Ziruri_Law_Typ(group->group_law) : 0;
         // Whether Ziruri_Add_Limit_Prestrain can add anything to this group.
@@ -263,8 +269,37 @@ int Ziruri_Gather_Limit_Groups(const Ziruri_Section *section, Ziruri_Limit_Group
         e.count = used - e.first;
     }
     out->group_count = count;
+    out->unit_count = 0;
+    out->unit_next = 0;
     out->section = section;
     return 1;
+}
+
+int Ziruri_Unit_Extremes(Ziruri_Section *section, double theta, Ziruri_Extremes *out)
+{
+    if (section == nullptr || out == nullptr)
+        return 0;
+    const Ziruri_Strain_State unit = {theta, 0.0, 1.0, 0.0};
+    const Ziruri_Limit_Groups *g = Gathered(section);
+    if (g == nullptr)
+        return Ziruri_Extreme_Strains(section, &unit, out);
+    // The same angle to the bit (-0 and 0 turn the positions apart).
+    const uint64_t key = std::bit_cast<uint64_t>(theta);
+    for (int i = 0; i < g->unit_count; i++) {
+        if (std::bit_cast<uint64_t>(g->unit_theta[i]) == key) {
+            *out = g->unit[i];
+            return g->unit_ok[i];
+        }
+    }
+    int ok = Extremes_Of(section, &unit, out, nullptr, 0);
+    int i = g->unit_next;
+    g->unit_theta[i] = theta;
+    g->unit_ok[i] = ok;
+    g->unit[i] = *out;
+    g->unit_next = (i + 1) % Ziruri_Limit_Groups::UNITS;
+    if (g->unit_count < Ziruri_Limit_Groups::UNITS)
+        g->unit_count++;
+    return ok;
 }
 
 int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out)
@@ -317,8 +352,10 @@ int Ziruri_Utilisation(Ziruri_Section *section, const Ziruri_Strain_State *state
     const Ziruri_Limit_Groups *gathered = Gathered(section);
     const int count = gathered != nullptr ? gathered->group_count : Ziruri_List_Count(section->groups);
     for (int i = 0; i < count; i++) {
-        const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         const Ziruri_Limit_Groups::Entry *entry = gathered != nullptr ? &gathered->groups[i] : nullptr;
+        const Ziruri_Group *group = entry != nullptr
+                                        ? entry->group
+                                        : static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         if (entry != nullptr ? !entry->limits : !Ziruri_Group_Has_Limits(group))
             continue;
         double e_lo = 0.0, e_hi = 0.0;

@@ -67,6 +67,7 @@ struct Ziruri_Limit_Groups {
     static constexpr int GROUPS = 16;
     static constexpr int NODES = 256;
     struct Entry {
+        const Ziruri_Group *group;
         bool limits; // Ziruri_Group_Has_Limits
         int typ;     // the law's typ
         bool prestrain; // a pre-strain can count against its limits
@@ -77,6 +78,14 @@ struct Ziruri_Limit_Groups {
     int group_count;
     Entry groups[GROUPS];
     double yz[NODES][2];
+    // The extremes of the unit states {theta, 0, 1, 0} of the last UNITS
+    // angles asked for (Ziruri_Unit_Extremes), kept while gathered.
+    static constexpr int UNITS = 4;
+    mutable int unit_count;
+    mutable int unit_next;
+    mutable double unit_theta[UNITS];
+    mutable int unit_ok[UNITS];
+    mutable Ziruri_Extremes unit[UNITS];
 };
 
 // Gathers the groups of the section into out: 1; 0 (out->section null) for
@@ -105,6 +114,12 @@ struct Ziruri_Limit_Groups_Hold {
     Ziruri_Limit_Groups_Hold(const Ziruri_Limit_Groups_Hold &) = delete;
     Ziruri_Limit_Groups_Hold &operator=(const Ziruri_Limit_Groups_Hold &) = delete;
 };
+
+// Ziruri_Extreme_Strains of the unit state {theta, 0, 1, 0}, whose
+// positions make every limit state of that angle; kept with the gathered
+// groups in use for the section, so that the limit states of one angle
+// find them once.
+int Ziruri_Unit_Extremes(Ziruri_Section *section, double theta, Ziruri_Extremes *out);
 
 // out[0] the smallest negative ratio, out[1] the largest positive ratio of
 // the strains to the section's limit strains, out[2] the utilisation (the

@@ -595,9 +595,8 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
     // Walk t in steps of 0.5 towards the direction of the forces. The walk
     // keeps theta, so its limit states share the extremes of one unit state.
     Ziruri_Extremes unit_x;
-    const Ziruri_Strain_State unit = {theta, 0.0, 1.0, 0.0};
     const Ziruri_Extremes *shared = nullptr;
-    if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Extreme_Strains(section, &unit, &unit_x))
+    if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Unit_Extremes(section, theta, &unit_x))
         shared = &unit_x;
     double r0[4] = {};
     double best = _Walk_Resultants(section, factor, theta, t0, shared, r0) ? _Cosine(forces, r0) : -2.0;

@@ -258,6 +258,17 @@ TEST_F(Limits, GatheredGroupsGiveTheSameExtremesAndUtilisation)
         u[0] = u[1] = u[2] = 0.0;
         return 10 * Ziruri_Extreme_Strains(s, &st, x) + Ziruri_Utilisation(s, &st, u);
     };
+    // Limit states of angles met again (their unit extremes are kept), of
+    // -0 beside 0, and of more angles than are kept.
+    const double angles[] = {0.0, -0.0, 0.3, 0.3, pi / 2, 2.0, 4.0, 0.0, -pi / 2, 0.3};
+    std::vector<Ziruri_Strain_State> limits;
+    for (double theta : angles)
+        for (double t : {2.0, 12.0, 25.0}) {
+            Ziruri_Limit_Parameter lp = {theta, t};
+            Ziruri_Strain_State st = {};
+            ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
+            limits.push_back(st);
+        }
     std::vector<Ziruri_Extremes> walked(states.size());
     std::vector<double> walked_u(3 * states.size());
     std::vector<int> walked_ok(states.size());
@@ -274,6 +285,15 @@ TEST_F(Limits, GatheredGroupsGiveTheSameExtremesAndUtilisation)
             EXPECT_EQ(std::memcmp(&x, &walked[i], sizeof x), 0) << i;
             EXPECT_EQ(std::memcmp(u, &walked_u[3 * i], sizeof u), 0) << i;
         }
+        size_t i = 0;
+        for (double theta : angles)
+            for (double t : {2.0, 12.0, 25.0}) {
+                Ziruri_Limit_Parameter lp = {theta, t};
+                Ziruri_Strain_State st = {};
+                ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
+                EXPECT_EQ(std::memcmp(&st, &limits[i], sizeof st), 0) << theta << " " << t;
+                i++;
+            }
     }
     EXPECT_EQ(ZIRURI_LIMIT_GROUPS, nullptr);
     Ziruri_Free_Section(s);
