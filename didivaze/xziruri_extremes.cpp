@@ -84,6 +84,22 @@ int Ziruri_Group_Has_Limits(const Ziruri_Group *group)
 
 namespace {
 
+// The strains e0 + g u at the extents u_min, u_max along the direction of
+// slope g, ordered, with their positions (either may be null).
+inline void Range_Along(double e0, double g, double u_min, double u_max, double *lo, double *hi, double *lo_at,
+                        double *hi_at)
+{
+    double e_min = e0 + g * u_min;
+    double e_max = e0 + g * u_max;
+    bool rising = e_min <= e_max;
+    *lo = rising ? e_min : e_max;
+    *hi = rising ? e_max : e_min;
+    if (lo_at != nullptr)
+        *lo_at = rising ? u_min : u_max;
+    if (hi_at != nullptr)
+        *hi_at = rising ? u_max : u_min;
+}
+
 // Ziruri_Group_Strain_Range with c = cos theta and s = sin theta of the
 // state given, so that the groups of a section share them; the state's
 // field is Ziruri_State_Field's, formed with them. entry: the group's
@@ -114,16 +130,7 @@ int Strain_Range(const Ziruri_Section *section, const Ziruri_Group *group, const
     } else if (!Extent_Along(group, c, s, &u_min, &u_max)) {
         return 0;
     }
-    double g = field.ky * c + field.kz * s;
-    double e_min = field.e0 + g * u_min;
-    double e_max = field.e0 + g * u_max;
-    bool rising = e_min <= e_max;
-    *lo = rising ? e_min : e_max;
-    *hi = rising ? e_max : e_min;
-    if (lo_at != nullptr)
-        *lo_at = rising ? u_min : u_max;
-    if (hi_at != nullptr)
-        *hi_at = rising ? u_max : u_min;
+    Range_Along(field.e0, field.ky * c + field.kz * s, u_min, u_max, lo, hi, lo_at, hi_at);
     return 1;
 }
 
@@ -172,6 +179,9 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
     bool concrete = false;
     bool steel = false;
     const int count = gathered != nullptr ? gathered->group_count : Ziruri_List_Count(section->groups);
+    // The slope along the state direction of a group without pre-strain,
+    // as Strain_Range forms it.
+    const double g = (state->k * c) * c + (state->k * s) * s;
     for (int i = 0; i < count; i++) {
         const Ziruri_Limit_Groups::Entry *entry = gathered != nullptr ? &gathered->groups[i] : nullptr;
         const Ziruri_Group *group = entry != nullptr
@@ -182,7 +192,15 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
         if (entry != nullptr ? !entry->limits : !Ziruri_Group_Has_Limits(group))
             continue;
         double lo = 0.0, hi = 0.0, lo_at = 0.0, hi_at = 0.0;
-        if (!Strain_Range(section, group, state, c, s, &lo, &hi, &lo_at, &hi_at, gathered, entry)) {
+        if (entry != nullptr && !entry->prestrain && entry->count >= 0) {
+            // Strain_Range of a gathered group without pre-strain, inline.
+            double u_min = 0.0, u_max = 0.0;
+            if (!Extent_Of(gathered->yz + entry->first, entry->count, c, s, &u_min, &u_max)) {
+                ok = 0;
+                continue;
+            }
+            Range_Along(state->e0, g, u_min, u_max, &lo, &hi, &lo_at, &hi_at);
+        } else if (!Strain_Range(section, group, state, c, s, &lo, &hi, &lo_at, &hi_at, gathered, entry)) {
             ok = 0;
             continue;
         }
