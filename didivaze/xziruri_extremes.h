@@ -55,6 +55,72 @@ int Ziruri_Extreme_Strains(Ziruri_Section *section, const Ziruri_Strain_State *s
 int Ziruri_State_From_Edge_Strains(Ziruri_Section *section, const double *given, int flags,
                                    Ziruri_Strain_State *out);
 
+// The groups of a section as the extreme strains and the utilisation read
+// them, gathered once while a solve holds the section unchanged
+// (Ziruri_Checked_Hold): whether each group takes part, its law's typ and
+// the local coordinates of its nodes (each node once, in the order of the
+// group's walk; a circle keeps its walk). The extremes of that section then
+// read these instead of walking every group on every call; the numbers are
+// the same, so a limit solve that evaluates the utilisation some thirty
+// times pays for one walk.
+struct Ziruri_Limit_Groups {
+    static constexpr int GROUPS = 16;
+    static constexpr int NODES = 256;
+    struct Entry {
+        const Ziruri_Group *group;
+        bool limits; // Ziruri_Group_Has_Limits
+        int typ;     // the law's typ
+        bool prestrain; // a pre-strain can count against its limits
+        int first;   // its coordinates yz[first .. first + count - 1]
+        int count;   // -1: walk the group itself
+    };
+    const Ziruri_Section *section; // null when not gathered
+    int group_count;
+    Entry groups[GROUPS];
+    double yz[NODES][2];
+    // The extremes of the unit states {theta, 0, 1, 0} of the last UNITS
+    // angles asked for (Ziruri_Unit_Extremes), kept while gathered.
+    static constexpr int UNITS = 4;
+    mutable int unit_count;
+    mutable int unit_next;
+    mutable double unit_theta[UNITS];
+    mutable int unit_ok[UNITS];
+    mutable Ziruri_Extremes unit[UNITS];
+};
+
+// Gathers the groups of the section into out: 1; 0 (out->section null) for
+// a null section or one with more groups or nodes than the record holds.
+int Ziruri_Gather_Limit_Groups(const Ziruri_Section *section, Ziruri_Limit_Groups *out);
+
+// The gathered groups the extremes read: used for the section held as
+// checked when they are that section's. Null outside limit solves.
+extern const Ziruri_Limit_Groups *ZIRURI_LIMIT_GROUPS;
+
+// Gathers the groups of a section held as checked for the life of the
+// record (kept when the ones in use are that section's already); the
+// previous ones come back at the end.
+struct Ziruri_Limit_Groups_Hold {
+    const Ziruri_Limit_Groups *previous;
+    Ziruri_Limit_Groups own;
+    explicit Ziruri_Limit_Groups_Hold(const Ziruri_Section *section) : previous(ZIRURI_LIMIT_GROUPS)
+    {
+        own.section = nullptr;
+        if (previous != nullptr && previous->section == section)
+            return;
+        if (Ziruri_Gather_Limit_Groups(section, &own))
+            ZIRURI_LIMIT_GROUPS = &own;
+    }
+    ~Ziruri_Limit_Groups_Hold() { ZIRURI_LIMIT_GROUPS = previous; }
+    Ziruri_Limit_Groups_Hold(const Ziruri_Limit_Groups_Hold &) = delete;
+    Ziruri_Limit_Groups_Hold &operator=(const Ziruri_Limit_Groups_Hold &) = delete;
+};
+
+// Ziruri_Extreme_Strains of the unit state {theta, 0, 1, 0}, whose
+// positions make every limit state of that angle; kept with the gathered
+// groups in use for the section, so that the limit states of one angle
+// find them once.
+int Ziruri_Unit_Extremes(Ziruri_Section *section, double theta, Ziruri_Extremes *out);
+
 // out[0] the smallest negative ratio, out[1] the largest positive ratio of
 // the strains to the section's limit strains, out[2] the utilisation (the
 // largest ratio; 1 when a limit is just reached). A section compressed all

@@ -261,13 +261,13 @@ void _Limit_Context(Ziruri_Section *section, const double *forces, const Ziruri_
 // point past which the similarity no longer grows (or the family ends).
 // Stepping point by point from t_1 finds it after as many integrations as
 // steps, a dozen for a pure moment whose start sits at t = 16; so the
-// point is first estimated by secants on the angle of the resultant in the
-// plane of N and the moment along the forces' moment (it meets the forces'
-// angle where the similarity peaks), and only the last steps are walked,
-// forwards while the similarity still grows, else backwards while it has
-// not yet grown. Where the similarity has a single peak along the walk, as
-// it has for the sections' resultants sweeping from compression to
-// tension, this is the grid point of the stepwise walk.
+// point is first estimated by secants on how far the resultant leans from
+// the forces in the plane of N and the moment along the forces' moment (it
+// leans neither way where the similarity peaks), and only the last steps
+// are walked, forwards while the similarity still grows, else backwards
+// while it has not yet grown. Where the similarity has a single peak
+// along the walk, as it has for the sections' resultants sweeping from
+// compression to tension, this is the grid point of the stepwise walk.
 struct Start_Walk {
     static constexpr int SIZE = 70; // 33 / 0.5 + 1 grid points, and room
     Ziruri_Section *section;
@@ -318,28 +318,35 @@ struct Start_Walk {
         }
         return s[j];
     }
-    // Angle of the resultant at t_j in the plane of N and the moment along
-    // the forces' moment (of length m_f), less the forces' angle there.
-    double Gap(int j, double m_f)
+    // The lean of the resultant at t_j from the forces in the plane of N
+    // and the moment along the forces' moment (of length m_f): their cross
+    // product there, positive when the resultant leans towards tension.
+    // Near the peak it runs with N, almost straight along t, where the
+    // angle between them runs in an S from -pi/2 to pi/2; so it estimates
+    // better.
+    double Lean(int j, double m_f)
     {
         S(j);
         double along = (r[j][1] * forces[1] + r[j][2] * forces[2]) / m_f;
-        return std::atan2(r[j][0], along) - std::atan2(forces[0], m_f);
+        return r[j][0] * m_f - along * forces[0];
     }
-    // The grid point where the angle of the resultant meets the forces'
-    // angle: secants outwards from t_0 and t_1 until the gap changes sign,
-    // then false position with the Illinois halving inside that bracket.
-    // 1 when no sign change is found.
+    // The grid point where the resultant's lean from the forces changes
+    // sign: secants outwards from t_0 and t_1 until it does, each reaching
+    // at most a quarter of the rest of the family (from t = 16 the lean of
+    // a pure moment hardly changes, and a secant from there would reach to
+    // the end), then false position with the Illinois halving inside that
+    // bracket. 1 when no sign change is found.
     int Estimate(double m_f)
     {
         int a = 0, b = 1;
-        double ga = Gap(a, m_f), gb = Gap(b, m_f);
+        double ga = Lean(a, m_f), gb = Lean(b, m_f);
         for (int pass = 0; pass < 4; pass++) {
             if (!(std::isfinite(ga) && std::isfinite(gb)) || gb == ga || (ga < 0.0) != (gb < 0.0))
                 break;
             double guess = b - gb * (b - a) / (gb - ga);
             if (!(guess > b))
-                return 1; // the gap grows along the walk: no estimate
+                return 1; // the lean grows along the walk: no estimate
+            guess = std::fmin(guess, b + std::fmax(2.0, 0.25 * (last - b)));
             int next = guess >= last ? last : static_cast<int>(std::lround(guess));
             if (next == b)
                 next = b + 1 <= last ? b + 1 : last;
@@ -348,7 +355,7 @@ struct Start_Walk {
             a = b;
             ga = gb;
             b = next;
-            gb = Gap(b, m_f);
+            gb = Lean(b, m_f);
         }
         if (!(std::isfinite(ga) && std::isfinite(gb)) || (ga < 0.0) == (gb < 0.0))
             return 1;
@@ -358,7 +365,7 @@ struct Start_Walk {
             double guess = a + ga * (b - a) / (ga - gb);
             int next = static_cast<int>(std::lround(guess));
             next = next <= a ? a + 1 : (next >= b ? b - 1 : next);
-            double gn = Gap(next, m_f);
+            double gn = Lean(next, m_f);
             if (!std::isfinite(gn))
                 return 1;
             if ((gn < 0.0) == (ga < 0.0)) {
@@ -588,9 +595,8 @@ int Ziruri_Limit_Start(Ziruri_Section *section, const double *forces, double fac
     // Walk t in steps of 0.5 towards the direction of the forces. The walk
     // keeps theta, so its limit states share the extremes of one unit state.
     Ziruri_Extremes unit_x;
-    const Ziruri_Strain_State unit = {theta, 0.0, 1.0, 0.0};
     const Ziruri_Extremes *shared = nullptr;
-    if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Extreme_Strains(section, &unit, &unit_x))
+    if ((section->section_flags & ZIRURI_SF_USE_HULL) == 0 && Ziruri_Unit_Extremes(section, theta, &unit_x))
         shared = &unit_x;
     double r0[4] = {};
     double best = _Walk_Resultants(section, factor, theta, t0, shared, r0) ? _Cosine(forces, r0) : -2.0;
@@ -637,6 +643,7 @@ int Ziruri_Solve_Limit_Direction(Ziruri_Section *section, const double *forces, 
         return 0;
     }
     Ziruri_Checked_Hold checked(section);
+    Ziruri_Limit_Groups_Hold groups(section);
     double start[2] = {result->theta, result->t};
     if ((flags & 1) == 0)
         Ziruri_Limit_Start(section, forces, factor, y_r, z_r, start);
@@ -682,6 +689,7 @@ int Ziruri_Solve_Limit_State(Ziruri_Section *section, const double *forces, cons
     if (!Ziruri_Validate_Section(section, 0))
         return 0; // a refused law or a node far off: status 1, nothing to solve
     Ziruri_Checked_Hold checked(section);
+    Ziruri_Limit_Groups_Hold groups(section);
     int n = Ziruri_Has_Prestrain(section) ? 4 : 3;
     Ziruri_Strain_State start = result->state;
     if ((flags & 1) == 0) {

@@ -11,9 +11,8 @@ int Ziruri_Limit_State(Ziruri_Section *section, const Ziruri_Limit_Parameter *pa
         return 0;
     if ((section->section_flags & ZIRURI_SF_USE_HULL) != 0)
         return Ziruri_Limit_State_From_Hull(section, parameter, out);
-    Ziruri_Strain_State unit = {parameter->theta, 0.0, 1.0, 0.0};
     Ziruri_Extremes x;
-    if (!Ziruri_Extreme_Strains(section, &unit, &x))
+    if (!Ziruri_Unit_Extremes(section, parameter->theta, &x))
         return 0;
     return Ziruri_Limit_State_Of_Extremes(section, x, parameter, out);
 }

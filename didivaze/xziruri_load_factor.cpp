@@ -8,6 +8,7 @@
 #include "didivaze/xziruri_extremes.h"
 #include "didivaze/xziruri_limit_state.h"
 #include "didivaze/xziruri_resultants.h"
+#include "didivaze/xziruri_validate.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
     if (!(Ziruri_Dot(forces, forces, 4) > 0.0))
         return 0;
     const double u_t = target_utilisation;
+    // Nothing in the search changes the section: validated once here, its
+    // integrations and extreme strains skip the check of every node and law
+    // and read the groups gathered once.
+    const bool usable = Ziruri_Validate_Section(section, 0) != 0;
+    Ziruri_Checked_Hold checked(usable ? section : ZIRURI_CHECKED_SECTION);
+    Ziruri_Limit_Groups_Hold groups(usable ? section : nullptr);
     Search_Forces sf = _Search_Forces(section, forces, factor);
     const double c = sf.c;
     const double *F = sf.forces;

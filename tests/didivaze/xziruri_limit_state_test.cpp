@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "tests/didivaze/xziruri_fixture.h"
 
@@ -205,6 +207,118 @@ TEST_F(Limits, Utilisation)
     Ziruri_Utilisation(s, &st, u);
     EXPECT_NEAR(u[0], -5.0 / 3.5, 1e-12);
     EXPECT_NEAR(u[2], 1.0, 1e-12);
+    Ziruri_Free_Section(s);
+}
+
+// The limit solves gather the groups once (which take part, their typ,
+// their nodes' local coordinates) and read them on every extreme-strain and
+// utilisation call: the numbers must be those of the walk over the groups,
+// to the bit, for every kind of group and with the pre-strains that count
+// against the limits: a group's plane in force and a law's own pre-strain.
+TEST_F(Limits, GatheredGroupsGiveTheSameExtremesAndUtilisation)
+{
+    Ziruri_Section *s = Make_Test_Rectangle();
+    ZIRURI_GLOBAL_FLAGS = ZIRURI_GF_PRESTRAIN;
+    Ziruri_Law_Options o = {ZIRURI_OPT_GROUP_PLANES, 0, 0.0};
+    Ziruri_Set_Law_Options(s, &o);
+    Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
+    Ziruri_Set_Group_Prestrain(Ziruri_Get_Group(s, 1), &plane);
+    // Side bars of a steel with its own pre-strain (e0 0.3, k 0.7 at 1.2 rad).
+    double p[ZIRURI_LAW_PARAMS] = {FYD, FYD, -EPS_YD, EPS_YD, 25.0, 0.0, 1.0, 0.0};
+    p[ZIRURI_EPS_V] = 0.3;
+    p[8] = 0.7;
+    p[9] = 1.2;
+    Ziruri_Law *own = Add_Law(s, 2, p);
+    s->section_flags |= ZIRURI_SF_OWN_PRESTRAIN;
+    Ziruri_Group *side = Ziruri_New_Point_Group(0, own);
+    Ziruri_Add_Point(side, Add_Node(s, -0.1, 0.0), A12);
+    Ziruri_Add_Point(side, Add_Node(s, 0.1, 0.05), A12);
+    Ziruri_Add_Group(s, side);
+    // A steel strip along an edge, a circle, and a group switched off.
+    Ziruri_Law *steel = Ziruri_Get_Group(s, 1)->group_law;
+    Ziruri_Edge *e = Ziruri_New_Edge(0, Add_Node(s, -0.12, 0.22), Add_Node(s, 0.12, 0.23), 0.0);
+    Ziruri_Add_Edge(s, e);
+    Ziruri_Group *strip = Ziruri_New_Line_Group(0, steel);
+    Ziruri_Add_Line(strip, e, 0.002);
+    Ziruri_Add_Group(s, strip);
+    Ziruri_Add_Group(s, Ziruri_New_Circle_Group(0, steel, Add_Node(s, 0.05, -0.23), 0.01));
+    Ziruri_Group *off = Ziruri_New_Point_Group(0, steel);
+    Ziruri_Add_Point(off, Add_Node(s, 0.3, 0.4), A12);
+    off->group_state.state_factor = 0.0;
+    Ziruri_Add_Group(s, off);
+    ASSERT_EQ(Ziruri_Validate_Section(s, 0), 1);
+
+    std::vector<Ziruri_Strain_State> states;
+    for (double theta : {0.0, 0.3, pi / 2, 2.0, pi, 4.0, -pi / 2})
+        for (double e0 : {-1.0, 0.5})
+            for (double k : {0.0, 3.0, -8.0})
+                states.push_back(Ziruri_Strain_State{theta, e0, k, 0.0});
+    auto both = [&](const Ziruri_Strain_State &st, Ziruri_Extremes *x, double *u) {
+        *x = Ziruri_Extremes{};
+        u[0] = u[1] = u[2] = 0.0;
+        return 10 * Ziruri_Extreme_Strains(s, &st, x) + Ziruri_Utilisation(s, &st, u);
+    };
+    // Limit states of angles met again (their unit extremes are kept), of
+    // -0 beside 0, and of more angles than are kept.
+    const double angles[] = {0.0, -0.0, 0.3, 0.3, pi / 2, 2.0, 4.0, 0.0, -pi / 2, 0.3};
+    std::vector<Ziruri_Strain_State> limits;
+    for (double theta : angles)
+        for (double t : {2.0, 12.0, 25.0}) {
+            Ziruri_Limit_Parameter lp = {theta, t};
+            Ziruri_Strain_State st = {};
+            ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
+            limits.push_back(st);
+        }
+    std::vector<Ziruri_Extremes> walked(states.size());
+    std::vector<double> walked_u(3 * states.size());
+    std::vector<int> walked_ok(states.size());
+    for (size_t i = 0; i < states.size(); i++)
+        walked_ok[i] = both(states[i], &walked[i], &walked_u[3 * i]);
+    {
+        Ziruri_Checked_Hold checked(s);
+        Ziruri_Limit_Groups_Hold groups(s);
+        ASSERT_EQ(ZIRURI_LIMIT_GROUPS, &groups.own);
+        for (size_t i = 0; i < states.size(); i++) {
+            Ziruri_Extremes x;
+            double u[3];
+            EXPECT_EQ(both(states[i], &x, u), walked_ok[i]) << i;
+            EXPECT_EQ(std::memcmp(&x, &walked[i], sizeof x), 0) << i;
+            EXPECT_EQ(std::memcmp(u, &walked_u[3 * i], sizeof u), 0) << i;
+        }
+        size_t i = 0;
+        for (double theta : angles)
+            for (double t : {2.0, 12.0, 25.0}) {
+                Ziruri_Limit_Parameter lp = {theta, t};
+                Ziruri_Strain_State st = {};
+                ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
+                EXPECT_EQ(std::memcmp(&st, &limits[i], sizeof st), 0) << theta << " " << t;
+                i++;
+            }
+    }
+    EXPECT_EQ(ZIRURI_LIMIT_GROUPS, nullptr);
+    Ziruri_Free_Section(s);
+
+    // More groups than the record holds: not gathered, the walk as before.
+    s = Make_Test_Rectangle();
+    steel = Ziruri_Get_Group(s, 1)->group_law;
+    for (int i = 0; i < Ziruri_Limit_Groups::GROUPS; i++) {
+        Ziruri_Group *g = Ziruri_New_Point_Group(0, steel);
+        Ziruri_Add_Point(g, Add_Node(s, 0.0, 0.01 * i), A12);
+        Ziruri_Add_Group(s, g);
+    }
+    ASSERT_EQ(Ziruri_Validate_Section(s, 0), 1);
+    {
+        Ziruri_Checked_Hold checked(s);
+        Ziruri_Limit_Groups_Hold groups(s);
+        EXPECT_EQ(ZIRURI_LIMIT_GROUPS, nullptr);
+        double u[3];
+        Ziruri_Strain_State st = {pi / 2, 0.0, 10.0, 0.0};
+        ASSERT_EQ(Ziruri_Utilisation(s, &st, u), 1);
+        // 10 per mille/m about y: the concrete edges at z = -+0.25 reach
+        // -+2.5 per mille, 2.5 / 3.5 of eps_cu2; every bar lies within
+        // |z| <= 0.2 (2 of 25 per mille).
+        EXPECT_NEAR(u[2], 2.5 / 3.5, 1e-12);
+    }
     Ziruri_Free_Section(s);
 }
 
