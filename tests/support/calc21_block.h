@@ -69,6 +69,10 @@ class Block {
                                            &b->fire_list})
             Calc21_Free_List(l);
         Calc21_Free_Results(&b->results);
+        Calc21_Free_Pointer(&b->fire_cells);
+        Calc21_Free_Pointer(&b->fire_points);
+        Calc21_Free_Pointer(&b->fire_zone_temperatures);
+        Calc21_Free_Pointer(&b->fire_zone_factors);
         if (b->ziruri) {
             b->ziruri->section_flags &= ~ZIRURI_SF_KEEP;
             Ziruri_Free_Section(b->ziruri);
