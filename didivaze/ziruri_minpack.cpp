@@ -9,9 +9,11 @@
 // project, Argonne 1980): trust region with a dogleg step, a QR-factorised
 // Jacobian, Broyden rank-one updates between Jacobian evaluations and MINPACK's
 // termination tests. It calls the building blocks that the packaged library
-// exports (dogleg, qrfac, qform, r1updt, r1mpyq, enorm, dpmpar, fdjac1), so
-// that with a hook that does nothing it takes the same iterates as the
-// packaged hybrd and hybrj.
+// exports (dogleg, qrfac, qform, dpmpar, fdjac1); the three that run on every
+// trial step (the norm, the rank-one update of R and the product with its
+// rotations) are written out below with the library's arithmetic, so that
+// with a hook that does nothing it takes the same iterates as the packaged
+// hybrd and hybrj.
 #include "didivaze/ziruri_minpack.h"
 
 #include <algorithm>
@@ -20,6 +22,142 @@
 #include <cminpack-1/cminpack.h>
 
 namespace {
+
+// The building blocks that run once or more per iteration, written for the
+// small square systems of the engines (n <= 4) so that they need no call
+// into the library. Each forms its values with the same operations in the
+// same order as the published routine of the same name, so that the
+// iterates are those of the library's routines.
+
+// Euclidean norm (enorm). MINPACK sums squares of small and large
+// components scaled, of intermediate ones plainly; where every component is
+// zero or intermediate under both sets of limits in use (3.834e-20 and
+// 1.304e19 / n of the original, 0.9 sqrt of the smallest and largest double
+// of later versions), its result is the root of the plain sum in order.
+// Anything else is left to the library.
+inline double _Norm(int n, const double *x)
+{
+    if (n > 4)
+        return enorm(n, x);
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double a = std::fabs(x[i]);
+        if (a != 0.0 && !(a > 3.834e-20 && a < 3.26e18))
+            return enorm(n, x);
+        if (a != 0.0)
+            sum += a * a;
+    }
+    return std::sqrt(sum);
+}
+
+// Givens rotation (cos, sin) that turns the pair (a, b) so that the
+// component b vanishes, and tau, the value from which the rotation is
+// recovered (r1updt).
+inline void _Rotation(double a, double b, double giant, double *cos, double *sin, double *tau)
+{
+    if (std::fabs(a) < std::fabs(b)) {
+        double cotan = a / b;
+        *sin = 0.5 / std::sqrt(0.25 + 0.25 * (cotan * cotan));
+        *cos = *sin * cotan;
+        *tau = 1.0;
+        if (std::fabs(*cos) * giant > 1.0)
+            *tau = 1.0 / *cos;
+    } else {
+        double tan = b / a;
+        *cos = 0.5 / std::sqrt(0.25 + 0.25 * (tan * tan));
+        *sin = *cos * tan;
+        *tau = *sin;
+    }
+}
+
+// Rank-one update of the lower triangle s (n x n, packed by columns, which
+// is R packed by rows): (s + u v^T) q lower triangular again, q the product
+// of the rotations kept in v and w (r1updt with m = n). Returns 1 when a
+// diagonal element of the result is zero.
+int _Rank_One_Update(int n, double *s, const double *u, double *v, double *w)
+{
+    const double giant = dpmpar(3);
+    int jj = n * (n + 1) / 2 - 1; // diagonal element of the last column
+    w[n - 1] = s[jj];
+    // v turned into a multiple of the last unit vector, the spike into w.
+    for (int j = n - 2; j >= 0; --j) {
+        jj -= n - j;
+        w[j] = 0.0;
+        if (v[j] != 0.0) {
+            double cos, sin, tau;
+            _Rotation(v[n - 1], v[j], giant, &cos, &sin, &tau);
+            v[n - 1] = sin * v[j] + cos * v[n - 1];
+            v[j] = tau;
+            for (int i = j, l = jj; i < n; ++i, ++l) {
+                double temp = cos * s[l] - sin * w[i];
+                w[i] = sin * s[l] + cos * w[i];
+                s[l] = temp;
+            }
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        w[i] += v[n - 1] * u[i];
+    // The spike eliminated.
+    int sing = 0;
+    for (int j = 0; j < n - 1; ++j) {
+        if (w[j] != 0.0) {
+            double cos, sin, tau;
+            _Rotation(s[jj], w[j], giant, &cos, &sin, &tau);
+            for (int i = j, l = jj; i < n; ++i, ++l) {
+                double temp = cos * s[l] + sin * w[i];
+                w[i] = -sin * s[l] + cos * w[i];
+                s[l] = temp;
+            }
+            w[j] = tau;
+        }
+        if (s[jj] == 0.0)
+            sing = 1;
+        jj += n - j;
+    }
+    s[jj] = w[n - 1];
+    if (s[jj] == 0.0)
+        sing = 1;
+    return sing;
+}
+
+// The rotation kept as one value by _Rank_One_Update.
+inline void _Recover_Rotation(double t, double *cos, double *sin)
+{
+    if (std::fabs(t) > 1.0) {
+        *cos = 1.0 / t;
+        *sin = std::sqrt(1.0 - *cos * *cos);
+    } else {
+        *sin = t;
+        *cos = std::sqrt(1.0 - *sin * *sin);
+    }
+}
+
+// a (m x n, column j at a + j lda) times the product q of the rotations
+// kept in v and w (r1mpyq).
+void _Apply_Rotations(int m, int n, double *a, int lda, const double *v, const double *w)
+{
+    double *last = a + (n - 1) * lda;
+    for (int j = n - 2; j >= 0; --j) {
+        double cos, sin;
+        _Recover_Rotation(v[j], &cos, &sin);
+        double *col = a + j * lda;
+        for (int i = 0; i < m; ++i) {
+            double temp = cos * col[i] - sin * last[i];
+            last[i] = sin * col[i] + cos * last[i];
+            col[i] = temp;
+        }
+    }
+    for (int j = 0; j < n - 1; ++j) {
+        double cos, sin;
+        _Recover_Rotation(w[j], &cos, &sin);
+        double *col = a + j * lda;
+        for (int i = 0; i < m; ++i) {
+            double temp = cos * col[i] + sin * last[i];
+            last[i] = -sin * col[i] + cos * last[i];
+            col[i] = temp;
+        }
+    }
+}
 
 // Evaluations that one iteration may cost at most on average: residuals,
 // Jacobians (a difference Jacobian counts n) and the failed trial steps
@@ -79,7 +217,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
         *iter_out = iter;
         return iflag;
     }
-    double fnorm = enorm(n, fvec);
+    double fnorm = _Norm(n, fvec);
     int ncsuc = 0;
     int ncfail = 0;
     int nslow1 = 0;
@@ -107,7 +245,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
         if (iter == 1) {
             for (int j = 0; j < n; ++j)
                 wa3[j] = diag[j] * x[j];
-            xnorm = enorm(n, wa3);
+            xnorm = _Norm(n, wa3);
             delta = factor * xnorm;
             if (delta == 0.0)
                 delta = factor;
@@ -159,7 +297,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                 wa2[j] = x[j] + wa1[j];
                 wa3[j] = diag[j] * wa1[j];
             }
-            double pnorm = enorm(n, wa3);
+            double pnorm = _Norm(n, wa3);
             if (iter == 1)
                 delta = std::min(delta, pnorm);
 
@@ -167,7 +305,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
             ++evaluations;
             if (iflag < 0)
                 goto done;
-            double fnorm1 = enorm(n, wa4);
+            double fnorm1 = _Norm(n, wa4);
 
             // Actual and predicted reductions of the scaled residual norm.
             double actred = -1.0;
@@ -184,7 +322,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                 }
                 wa3[i] = qtf[i] + sum;
             }
-            double temp = enorm(n, wa3);
+            double temp = _Norm(n, wa3);
             double prered = 0.0;
             if (temp < fnorm) {
                 double t = temp / fnorm;
@@ -213,7 +351,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                     wa2[j] = diag[j] * x[j];
                     fvec[j] = wa4[j];
                 }
-                xnorm = enorm(n, wa2);
+                xnorm = _Norm(n, wa2);
                 fnorm = fnorm1;
                 ++iter;
             }
@@ -259,9 +397,9 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
                 if (ratio >= 1e-4)
                     qtf[j] = sum;
             }
-            r1updt(n, n, r, lr, wa1, wa2, wa3, &sing);
-            r1mpyq(n, n, fjac, ldfjac, wa2, wa3);
-            r1mpyq(1, n, qtf, 1, wa2, wa3);
+            sing = _Rank_One_Update(n, r, wa1, wa2, wa3);
+            _Apply_Rotations(n, n, fjac, ldfjac, wa2, wa3);
+            _Apply_Rotations(1, n, qtf, 1, wa2, wa3);
             jeval = false;
         }
     }
