@@ -12,21 +12,33 @@
 
 namespace {
 
+// How a field law is evaluated: through the stress modification (an active
+// one on a law that takes it), the law's branches as they are (inactive),
+// or without it at all (the geometric integrals' unit law).
+enum Evaluation { EVAL_GENERAL, EVAL_PLAIN, EVAL_RAW };
+
+inline Evaluation Evaluation_Of(const Ziruri_Field_Law *fl)
+{
+    if (!fl->modified)
+        return EVAL_RAW;
+    return ZIRURI_STRESS_MODIFICATION.side_flags != 0 ? EVAL_GENERAL : EVAL_PLAIN;
+}
+
 // Stress and tangent modulus of the field's law at strain, times the group
-// factor; 0 where no branch covers the strain.
+// factor; 0 where no branch covers the strain. The integrations choose the
+// kind once per group and loop with it fixed.
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
-[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
-                                             double *modulus)
+template <Evaluation KIND>
+[[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                                double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
-    if (fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags != 0) {
+    if constexpr (KIND == EVAL_GENERAL) {
         Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, fl->tangent ? modulus : nullptr);
-        return;
-    }
-    if (fl->modified) {
+    } else if constexpr (KIND == EVAL_PLAIN) {
         int i = Ziruri_Find_Branch(fl->law, strain);
         if (i < 0)
             return;
@@ -39,15 +51,54 @@ namespace {
         if (fl->tangent)
             *modulus = fl->factor * b.strain_scale * b.stress_scale *
                        Ziruri_Law_Curve_Slope(b.curve_number, x, b.curve_exponent);
-        return;
+    } else {
+        int i = Ziruri_Find_Branch(fl->law, strain);
+        if (i < 0)
+            return;
+        *stress = fl->factor * Ziruri_Branch_Raw_Stress(&fl->law->branches[i], strain);
+        if (fl->tangent)
+            *modulus = fl->factor * Ziruri_Branch_Raw_Slope(&fl->law->branches[i], strain);
     }
-    int i = Ziruri_Find_Branch(fl->law, strain);
-    if (i < 0)
-        return;
-    *stress = fl->factor * Ziruri_Branch_Raw_Stress(&fl->law->branches[i], strain);
-    if (fl->tangent)
-        *modulus = fl->factor * Ziruri_Branch_Raw_Slope(&fl->law->branches[i], strain);
 }
+
+[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                             double *modulus)
+{
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        Evaluate_As<EVAL_GENERAL>(fl, strain, stress, modulus);
+        break;
+    case EVAL_PLAIN:
+        Evaluate_As<EVAL_PLAIN>(fl, strain, stress, modulus);
+        break;
+    default:
+        Evaluate_As<EVAL_RAW>(fl, strain, stress, modulus);
+    }
+}
+
+// Sums of the six monomials weighted by stress and by modulus, held in
+// locals while a loop adds to them (the caller's record stored once at the
+// end), so that no store to it has to wait for the loop's loads. The sums
+// start from the record's values and add in the same order.
+struct Local_Sums {
+    double stress[6];
+    double modulus[6];
+    explicit Local_Sums(const Ziruri_Moments *m)
+    {
+        for (int k = 0; k < 6; k++) {
+            stress[k] = m->stress[k];
+            modulus[k] = m->modulus[k];
+        }
+    }
+    void Store(Ziruri_Moments *m, int tangent) const
+    {
+        for (int k = 0; k < 6; k++)
+            m->stress[k] = stress[k];
+        if (tangent)
+            for (int k = 0; k < 6; k++)
+                m->modulus[k] = modulus[k];
+    }
+};
 
 // The parameters 0 < tau < 1 at which the strain ea + tau (eb - ea) crosses
 // a branch end of the law or the limit strain of the stress modification,
@@ -105,8 +156,9 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
 // Adds w f(y, z) for the six monomials, f weighted by stress and, when the
 // tangent is wanted, by modulus (without it the modulus integrals are never
 // read and stay as they are).
-[[gnu::always_inline]] inline void Add_Monomials(Ziruri_Moments *out, double stress, double modulus,
-                                                  const double mono[6], int tangent)
+template <class Sums>
+[[gnu::always_inline]] inline void Add_Monomials(Sums *out, double stress, double modulus, const double mono[6],
+                                                  int tangent)
 {
     for (int k = 0; k < 6; k++)
         out->stress[k] += stress * mono[k];
@@ -148,14 +200,17 @@ void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, dou
     *s = k != 0.0 ? f.kz / k : 0.0;
 }
 
-int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
+namespace {
+
+template <Evaluation KIND>
+int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
-    if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
-        return 0;
     int ok = 1;
-    const int count = Ziruri_Count_Points(group);
+    const int count = Ziruri_List_Count(list);
+    const int tangent = fl->tangent;
+    Local_Sums sums(out);
     for (int i = 0; i < count; i++) {
-        const Ziruri_Point *p = Ziruri_Get_Point(group, i);
+        const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
         if (p == nullptr || p->node == nullptr) {
             ok = 0;
             continue;
@@ -163,12 +218,30 @@ int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *f
         double y = p->node->y_local;
         double z = p->node->z_local;
         double sigma, modulus;
-        Evaluate(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
+        Evaluate_As<KIND>(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
-        Add_Monomials(out, sigma, modulus, mono, fl->tangent);
+        Add_Monomials(&sums, sigma, modulus, mono, tangent);
     }
+    sums.Store(out, tangent);
     return ok;
+}
+
+} // namespace
+
+int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
+{
+    if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
+        return 0;
+    const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_POINT_GROUP);
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        return Integrate_Points_As<EVAL_GENERAL>(list, fl, out);
+    case EVAL_PLAIN:
+        return Integrate_Points_As<EVAL_PLAIN>(list, fl, out);
+    default:
+        return Integrate_Points_As<EVAL_RAW>(list, fl, out);
+    }
 }
 
 // The strip between the chord of the edge and the line v = 0 of the frame
@@ -197,6 +270,48 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
     return 1;
 }
 
+namespace {
+
+// The Gauss points of the pieces of an edge between its cuts, from strain
+// ea at (u1, v1) to eb at (u1 + du, v1 + dv) of the turned frame.
+template <Evaluation KIND>
+void Integrate_Edge_Pieces(const Ziruri_Field_Law *fl, const Cut_List &taus, double u1, double v1, double du,
+                           double dv, double k, double ea, double eb, Ziruri_Moments *frame)
+{
+    const int tangent = fl->tangent;
+    Local_Sums sums(frame);
+    for (int p = 0; p + 1 < taus.count; p++) {
+        double length = taus.tau[p + 1] - taus.tau[p];
+        // Without a stress modification a piece between two cuts lies on one
+        // branch of the law; a branch without a curve (the concrete in
+        // tension) adds nothing at any of its points, so its piece is not
+        // evaluated.
+        if constexpr (KIND == EVAL_PLAIN) {
+            int b = Ziruri_Find_Branch(fl->law, ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
+            if (b >= 0 && fl->law->branches[b].curve_number < 0)
+                continue;
+        }
+        for (int g = 0; g < 3; g++) {
+            double tau = taus.tau[p] + GAUSS3_T[g] * length;
+            double u = u1 + tau * du;
+            double V = v1 + tau * dv;
+            double sigma, modulus;
+            Evaluate_As<KIND>(fl, fl->field.e0 + k * u, &sigma, &modulus);
+            if (sigma == 0.0 && modulus == 0.0)
+                continue;
+            double w = -du * length * GAUSS3_W[g];
+            // int_0^V of 1, u, v, u^2, u v, v^2 dv.
+            double wV = w * V;
+            double wV2 = wV * V / 2.0;
+            double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
+            Add_Monomials(&sums, sigma, modulus, mono, tangent);
+        }
+    }
+    sums.Store(frame, tangent);
+}
+
+} // namespace
+
 int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                                 Ziruri_Moments *frame)
 {
@@ -213,32 +328,15 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
-    // Without a stress modification a piece between two cuts lies on one
-    // branch of the law; a branch without a curve (the concrete in tension)
-    // adds nothing at any of its points, so its piece is not evaluated.
-    const bool plain = fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags == 0;
-    for (int p = 0; p + 1 < taus.count; p++) {
-        double length = taus.tau[p + 1] - taus.tau[p];
-        if (plain) {
-            int b = Ziruri_Find_Branch(fl->law, ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
-            if (b >= 0 && fl->law->branches[b].curve_number < 0)
-                continue;
-        }
-        for (int g = 0; g < 3; g++) {
-            double tau = taus.tau[p] + GAUSS3_T[g] * length;
-            double u = u1 + tau * du;
-            double V = v1 + tau * (v2 - v1);
-            double sigma, modulus;
-            Evaluate(fl, fl->field.e0 + k * u, &sigma, &modulus);
-            if (sigma == 0.0 && modulus == 0.0)
-                continue;
-            double w = -du * length * GAUSS3_W[g];
-            // int_0^V of 1, u, v, u^2, u v, v^2 dv.
-            double wV = w * V;
-            double wV2 = wV * V / 2.0;
-            double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
-            Add_Monomials(frame, sigma, modulus, mono, fl->tangent);
-        }
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        Integrate_Edge_Pieces<EVAL_GENERAL>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
+        break;
+    case EVAL_PLAIN:
+        Integrate_Edge_Pieces<EVAL_PLAIN>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
+        break;
+    default:
+        Integrate_Edge_Pieces<EVAL_RAW>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
     }
     return 1;
 }
