@@ -101,7 +101,11 @@ void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
 // cos phi and sin phi of that angle from the field itself, k_y / k and
 // k_z / k (1 and 0 for a zero gradient), without the angle's round trip.
-void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s);
+inline void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)
+{
+    *c = k != 0.0 ? f.ky / k : 1.0;
+    *s = k != 0.0 ? f.kz / k : 0.0;
+}
 int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Lines(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 

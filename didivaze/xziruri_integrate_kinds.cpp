@@ -78,27 +78,47 @@ template <Evaluation KIND>
 
 // Sums of the six monomials weighted by stress and by modulus, held in
 // locals while a loop adds to them (the caller's record stored once at the
-// end), so that no store to it has to wait for the loop's loads. The sums
-// start from the record's values and add in the same order.
+// end), two to a register: each lane adds what the scalar sum adds, in the
+// same order. The sums start from the record's values.
+typedef double Pair [[gnu::vector_size(16)]];
+
 struct Local_Sums {
-    double stress[6];
-    double modulus[6];
+    Pair stress[3];
+    Pair modulus[3];
     explicit Local_Sums(const Ziruri_Moments *m)
     {
-        for (int k = 0; k < 6; k++) {
-            stress[k] = m->stress[k];
-            modulus[k] = m->modulus[k];
+        for (int k = 0; k < 3; k++) {
+            stress[k] = Pair{m->stress[2 * k], m->stress[2 * k + 1]};
+            modulus[k] = Pair{m->modulus[2 * k], m->modulus[2 * k + 1]};
         }
     }
     void Store(Ziruri_Moments *m, int tangent) const
     {
-        for (int k = 0; k < 6; k++)
-            m->stress[k] = stress[k];
+        for (int k = 0; k < 3; k++) {
+            m->stress[2 * k] = stress[k][0];
+            m->stress[2 * k + 1] = stress[k][1];
+        }
         if (tangent)
-            for (int k = 0; k < 6; k++)
-                m->modulus[k] = modulus[k];
+            for (int k = 0; k < 3; k++) {
+                m->modulus[2 * k] = modulus[k][0];
+                m->modulus[2 * k + 1] = modulus[k][1];
+            }
     }
 };
+
+[[gnu::always_inline]] inline void Add_Monomials(Local_Sums *out, double stress, double modulus, const double mono[6],
+                                                  int tangent)
+{
+    const Pair m[3] = {{mono[0], mono[1]}, {mono[2], mono[3]}, {mono[4], mono[5]}};
+    const Pair s = {stress, stress};
+    for (int k = 0; k < 3; k++)
+        out->stress[k] += s * m[k];
+    if (tangent) {
+        const Pair d = {modulus, modulus};
+        for (int k = 0; k < 3; k++)
+            out->modulus[k] += d * m[k];
+    }
+}
 
 // The parameters 0 < tau < 1 at which the strain ea + tau (eb - ea) crosses
 // a branch end of the law or the limit strain of the stress modification,
@@ -109,7 +129,7 @@ struct Cut_List {
     int count;
 };
 
-Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
+[[gnu::always_inline]] inline Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
 {
     Cut_List cuts;
     cuts.tau[0] = 0.0;
@@ -117,48 +137,57 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     cuts.count = 2;
     if (ea == eb)
         return cuts;
-    // Strains outside [ea, eb] give tau outside (0, 1): no division for them.
+    // The crossings inside (0, 1) are gathered behind tau[0] = 0, sorted,
+    // and 1 put behind them. Strains outside [ea, eb] give tau outside
+    // (0, 1): no division for them.
     const double lo = ea < eb ? ea : eb;
     const double hi = ea < eb ? eb : ea;
+    const double span = eb - ea;
+    const int room = static_cast<int>(std::size(cuts.tau)) - 1; // the place of 1 kept
+    int count = 1;
     auto add = [&](double strain) {
         if (!(strain >= lo && strain <= hi))
             return;
-        double tau = (strain - ea) / (eb - ea);
-        if (tau > 0.0 && tau < 1.0 && cuts.count < static_cast<int>(std::size(cuts.tau)))
-            cuts.tau[cuts.count++] = tau;
+        double tau = (strain - ea) / span;
+        if (tau > 0.0 && tau < 1.0 && count < room)
+            cuts.tau[count++] = tau;
     };
     const Ziruri_Stress_Modification &m = ZIRURI_STRESS_MODIFICATION;
-    bool modified = fl->modified && m.side_flags != 0;
-    for (int i = 0; i < fl->law->branch_count && i < ZIRURI_MAX_BRANCHES; i++) {
-        double end = fl->law->branches[i].branch_end;
-        add(end);
-        // With a modified strain the law's end e is met where g strain = e.
-        if (modified) {
+    const Ziruri_Law *law = fl->law;
+    const int branches = std::min(static_cast<int>(law->branch_count), ZIRURI_MAX_BRANCHES);
+    if (fl->modified && m.side_flags != 0) {
+        for (int i = 0; i < branches; i++) {
+            double end = law->branches[i].branch_end;
+            add(end);
+            // With a modified strain the law's end e is met where g strain = e.
             if ((m.side_flags & 2) != 0 && m.tensile[0] != 0.0)
                 add(end / m.tensile[0]);
             if ((m.side_flags & 1) != 0 && m.compressive[0] != 0.0)
                 add(end / m.compressive[0]);
         }
-    }
-    if (modified)
         add(m.limit_strain);
+    } else {
+        for (int i = 0; i < branches; i++)
+            add(law->branches[i].branch_end);
+    }
     // A handful of values: straight insertion.
-    for (int i = 1; i < cuts.count; i++) {
+    for (int i = 2; i < count; i++) {
         double t = cuts.tau[i];
         int j = i;
-        for (; j > 0 && cuts.tau[j - 1] > t; j--)
+        for (; j > 1 && cuts.tau[j - 1] > t; j--)
             cuts.tau[j] = cuts.tau[j - 1];
         cuts.tau[j] = t;
     }
+    cuts.tau[count] = 1.0;
+    cuts.count = count + 1;
     return cuts;
 }
 
 // Adds w f(y, z) for the six monomials, f weighted by stress and, when the
 // tangent is wanted, by modulus (without it the modulus integrals are never
 // read and stay as they are).
-template <class Sums>
-[[gnu::always_inline]] inline void Add_Monomials(Sums *out, double stress, double modulus, const double mono[6],
-                                                  int tangent)
+[[gnu::always_inline]] inline void Add_Monomials(Ziruri_Moments *out, double stress, double modulus,
+                                                  const double mono[6], int tangent)
 {
     for (int k = 0; k < 6; k++)
         out->stress[k] += stress * mono[k];
@@ -192,12 +221,6 @@ void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi
 {
     *k = std::hypot(f.ky, f.kz);
     *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
-}
-
-void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)
-{
-    *c = k != 0.0 ? f.ky / k : 1.0;
-    *s = k != 0.0 ? f.kz / k : 0.0;
 }
 
 namespace {
