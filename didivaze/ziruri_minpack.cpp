@@ -8,12 +8,13 @@
 // published algorithm of hybrd/hybrj (More, Garbow, Hillstrom, MINPACK
 // project, Argonne 1980): trust region with a dogleg step, a QR-factorised
 // Jacobian, Broyden rank-one updates between Jacobian evaluations and MINPACK's
-// termination tests. It calls the building blocks that the packaged library
-// exports (dogleg, qrfac, qform, dpmpar, fdjac1); the three that run on every
-// trial step (the norm, the rank-one update of R and the product with its
-// rotations) are written out below with the library's arithmetic, so that
-// with a hook that does nothing it takes the same iterates as the packaged
-// hybrd and hybrj.
+// termination tests. The building blocks of the packaged library that run
+// on every iteration or trial step (enorm, qrfac without pivoting, qform,
+// dogleg, r1updt, r1mpyq) are written out below for square systems, with the
+// library's operations in the library's order, and the driver is compiled
+// for the engines' orders 3 and 4, so that its short loops unroll; dpmpar,
+// fdjac1 and enorm for scaled sums come from the library. With a hook that
+// does nothing it takes the same iterates as the packaged hybrd and hybrj.
 #include "didivaze/ziruri_minpack.h"
 
 #include <algorithm>
@@ -24,10 +25,10 @@
 namespace {
 
 // The building blocks that run once or more per iteration, written for the
-// small square systems of the engines (n <= 4) so that they need no call
-// into the library. Each forms its values with the same operations in the
-// same order as the published routine of the same name, so that the
-// iterates are those of the library's routines.
+// small square systems of the engines so that they need no call into the
+// library. Each forms its values with the same operations in the same order
+// as the published routine named with it, so that the iterates are those of
+// the library's routines.
 
 // Euclidean norm (enorm). MINPACK sums squares of small and large
 // components scaled, of intermediate ones plainly; where every component is
@@ -35,7 +36,7 @@ namespace {
 // 1.304e19 / n of the original, 0.9 sqrt of the smallest and largest double
 // of later versions), its result is the root of the plain sum in order.
 // Anything else is left to the library.
-inline double _Norm(int n, const double *x)
+[[gnu::always_inline]] inline double _Norm(int n, const double *x)
 {
     if (n > 4)
         return enorm(n, x);
@@ -74,7 +75,7 @@ inline void _Rotation(double a, double b, double giant, double *cos, double *sin
 // is R packed by rows): (s + u v^T) q lower triangular again, q the product
 // of the rotations kept in v and w (r1updt with m = n). Returns 1 when a
 // diagonal element of the result is zero.
-int _Rank_One_Update(int n, double *s, const double *u, double *v, double *w)
+[[gnu::always_inline]] inline int _Rank_One_Update(int n, double *s, const double *u, double *v, double *w)
 {
     const double giant = dpmpar(3);
     int jj = n * (n + 1) / 2 - 1; // diagonal element of the last column
@@ -134,7 +135,8 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
 
 // a (m x n, column j at a + j lda) times the product q of the rotations
 // kept in v and w (r1mpyq).
-void _Apply_Rotations(int m, int n, double *a, int lda, const double *v, const double *w)
+[[gnu::always_inline]] inline void _Apply_Rotations(int m, int n, double *a, int lda, const double *v,
+                                                     const double *w)
 {
     double *last = a + (n - 1) * lda;
     for (int j = n - 2; j >= 0; --j) {
@@ -157,6 +159,146 @@ void _Apply_Rotations(int m, int n, double *a, int lda, const double *v, const d
             col[i] = temp;
         }
     }
+}
+
+// Householder QR factorisation of the square a without pivoting (qrfac
+// with pivot false and m = n): R above the diagonal of a, its diagonal into
+// rdiag, the Householder vectors on and below the diagonal. The column norms
+// that qrfac also hands back serve only its pivoting and are not formed.
+[[gnu::always_inline]] inline void _Householder_QR(int n, double *a, int lda, double *rdiag)
+{
+    for (int j = 0; j < n; ++j) {
+        double *aj = a + j * lda;
+        double ajnorm = _Norm(n - j, aj + j);
+        if (ajnorm != 0.0) {
+            if (aj[j] < 0.0)
+                ajnorm = -ajnorm;
+            for (int i = j; i < n; ++i)
+                aj[i] /= ajnorm;
+            aj[j] += 1.0;
+            for (int k = j + 1; k < n; ++k) {
+                double *ak = a + k * lda;
+                double sum = 0.0;
+                for (int i = j; i < n; ++i)
+                    sum += aj[i] * ak[i];
+                double temp = sum / aj[j];
+                for (int i = j; i < n; ++i)
+                    ak[i] -= temp * aj[i];
+            }
+        }
+        rdiag[j] = -ajnorm;
+    }
+}
+
+// The orthogonal factor Q accumulated in place from the Householder vectors
+// that _Householder_QR left in q (qform with m = n); wa: n doubles of work.
+[[gnu::always_inline]] inline void _Form_Q(int n, double *q, int ldq, double *wa)
+{
+    for (int j = 1; j < n; ++j)
+        for (int i = 0; i < j; ++i)
+            q[i + j * ldq] = 0.0;
+    for (int l = 0; l < n; ++l) {
+        const int k = n - 1 - l;
+        double *qk = q + k * ldq;
+        for (int i = k; i < n; ++i) {
+            wa[i] = qk[i];
+            qk[i] = 0.0;
+        }
+        qk[k] = 1.0;
+        if (wa[k] != 0.0) {
+            for (int j = k; j < n; ++j) {
+                double *qj = q + j * ldq;
+                double sum = 0.0;
+                for (int i = k; i < n; ++i)
+                    sum += qj[i] * wa[i];
+                double temp = sum / wa[k];
+                for (int i = k; i < n; ++i)
+                    qj[i] -= temp * wa[i];
+            }
+        }
+    }
+}
+
+// The dogleg step (dogleg): the convex combination x of the Gauss-Newton
+// and the scaled gradient directions that minimises |R x - qtb| with
+// |diag x| at most delta; r is R packed by rows; wa1, wa2: n doubles of
+// work.
+[[gnu::always_inline]] inline void _Dogleg(int n, const double *r, const double *diag, const double *qtb,
+                                           double delta, double *x, double *wa1, double *wa2)
+{
+    const double epsmch = dpmpar(1);
+    // The Gauss-Newton direction by back substitution; a zero diagonal
+    // element is replaced by epsmch times the largest of its column.
+    int jj = n * (n + 1) / 2;
+    for (int k = 1; k <= n; ++k) {
+        int j = n - k;
+        jj -= k;
+        int l = jj + 1;
+        double sum = 0.0;
+        for (int i = j + 1; i < n; ++i, ++l)
+            sum += r[l] * x[i];
+        double temp = r[jj];
+        if (temp == 0.0) {
+            l = j;
+            for (int i = 1; i <= j + 1; ++i) {
+                double d = std::fabs(r[l]);
+                temp = temp >= d ? temp : d;
+                l += n - i;
+            }
+            temp = epsmch * temp;
+            if (temp == 0.0)
+                temp = epsmch;
+        }
+        x[j] = (qtb[j] - sum) / temp;
+    }
+    for (int j = 0; j < n; ++j) {
+        wa1[j] = 0.0;
+        wa2[j] = diag[j] * x[j];
+    }
+    double qnorm = _Norm(n, wa2);
+    if (qnorm <= delta)
+        return;
+    // The scaled gradient direction.
+    int l = 0;
+    for (int j = 0; j < n; ++j) {
+        double temp = qtb[j];
+        for (int i = j; i < n; ++i, ++l)
+            wa1[i] += r[l] * temp;
+        wa1[j] /= diag[j];
+    }
+    double gnorm = _Norm(n, wa1);
+    double sgnorm = 0.0;
+    double alpha = delta / qnorm;
+    if (gnorm != 0.0) {
+        // The point along the scaled gradient where the quadratic is least.
+        for (int j = 0; j < n; ++j)
+            wa1[j] = wa1[j] / gnorm / diag[j];
+        l = 0;
+        for (int j = 0; j < n; ++j) {
+            double sum = 0.0;
+            for (int i = j; i < n; ++i, ++l)
+                sum += r[l] * wa1[i];
+            wa2[j] = sum;
+        }
+        double temp = _Norm(n, wa2);
+        sgnorm = gnorm / temp / temp;
+        alpha = 0.0;
+        if (sgnorm < delta) {
+            // The point along the dogleg where the quadratic is least.
+            double bnorm = _Norm(n, qtb);
+            temp = bnorm / gnorm * (bnorm / qnorm) * (sgnorm / delta);
+            double d1 = sgnorm / delta;
+            double d2 = temp - delta / qnorm;
+            double d3 = delta / qnorm;
+            double d4 = sgnorm / delta;
+            temp = temp - delta / qnorm * (d1 * d1) + std::sqrt(d2 * d2 + (1.0 - d3 * d3) * (1.0 - d4 * d4));
+            d1 = sgnorm / delta;
+            alpha = delta / qnorm * (1.0 - d1 * d1) / temp;
+        }
+    }
+    double temp = (1.0 - alpha) * (sgnorm <= delta ? sgnorm : delta);
+    for (int j = 0; j < n; ++j)
+        x[j] = temp * wa1[j] + alpha * x[j];
 }
 
 // Evaluations that one iteration may cost at most on average: residuals,
@@ -198,14 +340,20 @@ int _Evaluate(Hybrid_Problem *problem, int n, double *x, double *fvec)
 // Powell hybrid driver. diag holds fixed positive scaling values (MINPACK's
 // mode 2). maxiter is the iteration budget; *iter_out receives the counter.
 // Returns info as MINPACK defines it (0..5, or the negative iflag of fcn).
-int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, double xtol, int maxiter,
+// N > 0 fixes the order at compile time (the engines' 3 and 4), so that the
+// short loops unroll; N = 0 takes it from n_given.
+template <int N>
+int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double *fvec, double xtol, int maxiter,
                    double epsfcn, const double *diag, double factor, double *fjac, int ldfjac, double *r,
-                   int lr, double *qtf, double *wa1, double *wa2, double *wa3, double *wa4, int *iter_out)
+                   double *qtf, double *wa1, double *wa2, double *wa3, double *wa4, int *iter_out)
 {
+    // The residual function gets a copy of the order: the driver's stays
+    // fixed.
+    const int n = N > 0 ? N : n_given;
+    int n_call = n;
     const double epsmch = dpmpar(1);
     int info = 0;
     int iter = 0;
-    int pivot_dummy[1] = {0};
     const long max_evaluations = EVALUATIONS_PER_ITERATION * static_cast<long>(std::max(maxiter, 1));
     long evaluations = 1;
 
@@ -234,13 +382,14 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
             iflag = fdjac1(_Difference_Adapter, problem, n, x, fvec, fjac, ldfjac, n - 1, n - 1, epsfcn, wa1, wa2);
         } else {
             iflag = 2;
-            problem->fcn_j(&n, x, fvec, fjac, &ldfjac, &iflag);
+            n_call = n;
+            problem->fcn_j(&n_call, x, fvec, fjac, &ldfjac, &iflag);
         }
         if (iflag < 0)
             break;
 
         // QR factorisation without pivoting; wa1 receives the diagonal of R.
-        qrfac(n, n, fjac, ldfjac, 0, pivot_dummy, 1, wa1, wa2, wa3);
+        _Householder_QR(n, fjac, ldfjac, wa1);
 
         if (iter == 1) {
             for (int j = 0; j < n; ++j)
@@ -281,14 +430,15 @@ int _Powell_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, doub
         (void)sing;
 
         // Q itself into fjac.
-        qform(n, n, fjac, ldfjac, wa1);
+        _Form_Q(n, fjac, ldfjac, wa1);
 
         for (;;) {
             // Dogleg direction v; the step is p = -v.
-            dogleg(n, r, lr, diag, qtf, delta, wa1, wa2, wa3);
+            _Dogleg(n, r, diag, qtf, delta, wa1, wa2, wa3);
             if (problem->fcn_j != nullptr) {
                 iflag = 3; // step hook: the function may shorten v in place
-                problem->fcn_j(&n, x, wa1, fjac, &ldfjac, &iflag);
+                n_call = n;
+                problem->fcn_j(&n_call, x, wa1, fjac, &ldfjac, &iflag);
                 if (iflag < 0)
                     goto done;
             }
@@ -435,8 +585,16 @@ int _Run_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, double 
         fjac = r + lr;
     for (int j = 0; j < n; ++j)
         diag[j] = 1.0;
-    int code = _Powell_Hybrid(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, lr, qtf, w1,
-                              w2, w3, w4, iter);
+    int code = 0;
+    if (n == 3)
+        code = _Powell_Hybrid<3>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+                                 w2, w3, w4, iter);
+    else if (n == 4)
+        code = _Powell_Hybrid<4>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+                                 w2, w3, w4, iter);
+    else
+        code = _Powell_Hybrid<0>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+                                 w2, w3, w4, iter);
     return code == 5 ? 4 : code;
 }
 
