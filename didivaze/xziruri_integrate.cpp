@@ -45,18 +45,15 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
     case ZIRURI_POINT_GROUP:
         return Ziruri_Integrate_Points(group, fl, m);
     case ZIRURI_AREA_GROUP: {
-        int ok = 1;
-        int count = Ziruri_Count_Boundary_Edges(group);
-        if (count == 0)
-            return ok;
+        if (Ziruri_Count_Boundary_Edges(group) == 0)
+            return 1;
         if (fl == nullptr)
             return 0;
         // The edges summed in the frame of the gradient, turned back once.
         double c, s;
         Ziruri_Field_Cos_Sin(fl->field, k, &c, &s);
         Ziruri_Moments frame = {};
-        for (int i = 0; i < count; i++)
-            ok &= Ziruri_Integrate_Edge_Frame(Ziruri_Get_Boundary_Edge(group, i), fl, c, s, k, &frame);
+        int ok = Ziruri_Integrate_Boundary_Frame(group, fl, c, s, k, &frame);
         Ziruri_Turn_Moments(&frame, c, s, m);
         return ok;
     }

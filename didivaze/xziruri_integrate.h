@@ -93,6 +93,12 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 // (Ziruri_Turn_Moments), which saves the turn at every quadrature point.
 int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                                 Ziruri_Moments *frame);
+// The same for every boundary edge of an area group, in their order, with
+// the evaluation of the law chosen once for all of them: 1, also for a group
+// without edges; 0 for a null argument, a missing law or an edge without its
+// nodes (the others are still added).
+int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double c, double s,
+                                    double k, Ziruri_Moments *frame);
 // Moments of the turned frame (as Ziruri_Integrate_Edge_Frame sums them)
 // turned back to y, z and added to out.
 void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out);

@@ -295,14 +295,24 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 
 namespace {
 
-// The Gauss points of the pieces of an edge between its cuts, from strain
-// ea at (u1, v1) to eb at (u1 + du, v1 + dv) of the turned frame.
+// One edge added to the sums in the frame turned to the gradient: the
+// pieces between its cuts, each by the 3-point rule.
 template <Evaluation KIND>
-void Integrate_Edge_Pieces(const Ziruri_Field_Law *fl, const Cut_List &taus, double u1, double v1, double du,
-                           double dv, double k, double ea, double eb, Ziruri_Moments *frame)
+[[gnu::always_inline]] inline void Add_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s,
+                                            double k, Local_Sums *sums)
 {
+    double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
+    double y2 = edge->end->y_local, z2 = edge->end->z_local;
+    double u1 = y1 * c + z1 * s, v1 = z1 * c - y1 * s;
+    double u2 = y2 * c + z2 * s, v2 = z2 * c - y2 * s;
+    double du = u2 - u1;
+    if (du == 0.0)
+        return;
+    const double dv = v2 - v1;
+    double ea = fl->field.e0 + k * u1;
+    double eb = fl->field.e0 + k * u2;
+    Cut_List taus = Cuts(fl, ea, eb);
     const int tangent = fl->tangent;
-    Local_Sums sums(frame);
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
         // Without a stress modification a piece between two cuts lies on one
@@ -327,10 +337,56 @@ void Integrate_Edge_Pieces(const Ziruri_Field_Law *fl, const Cut_List &taus, dou
             double wV = w * V;
             double wV2 = wV * V / 2.0;
             double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
-            Add_Monomials(&sums, sigma, modulus, mono, tangent);
+            Add_Monomials(sums, sigma, modulus, mono, tangent);
         }
     }
-    sums.Store(frame, tangent);
+}
+
+// The edges of a list (null: none) added to frame; 0 when one of them lacks
+// a node.
+template <Evaluation KIND>
+int Add_Edges(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, double s, double k, Ziruri_Moments *frame)
+{
+    int ok = 1;
+    const int count = Ziruri_List_Count(list);
+    Local_Sums sums(frame);
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Edge *edge = static_cast<const Ziruri_Edge *>(Ziruri_List_Get(list, i));
+        if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr) {
+            ok = 0;
+            continue;
+        }
+        Add_Edge<KIND>(edge, fl, c, s, k, &sums);
+    }
+    sums.Store(frame, fl->tangent);
+    return ok;
+}
+
+// The edges of list with the evaluation of the field law chosen once.
+int Integrate_Edge_List(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, double s, double k,
+                        Ziruri_Moments *frame)
+{
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        return Add_Edges<EVAL_GENERAL>(list, fl, c, s, k, frame);
+    case EVAL_PLAIN:
+        return Add_Edges<EVAL_PLAIN>(list, fl, c, s, k, frame);
+    default:
+        return Add_Edges<EVAL_RAW>(list, fl, c, s, k, frame);
+    }
+}
+
+} // namespace
+
+namespace {
+
+template <Evaluation KIND>
+void Add_One_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                  Ziruri_Moments *frame)
+{
+    Local_Sums sums(frame);
+    Add_Edge<KIND>(edge, fl, c, s, k, &sums);
+    sums.Store(frame, fl->tangent);
 }
 
 } // namespace
@@ -341,27 +397,30 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
     if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
         frame == nullptr)
         return 0;
-    double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
-    double y2 = edge->end->y_local, z2 = edge->end->z_local;
-    double u1 = y1 * c + z1 * s, v1 = z1 * c - y1 * s;
-    double u2 = y2 * c + z2 * s, v2 = z2 * c - y2 * s;
-    double du = u2 - u1;
-    if (du == 0.0)
-        return 1;
-    double ea = fl->field.e0 + k * u1;
-    double eb = fl->field.e0 + k * u2;
-    Cut_List taus = Cuts(fl, ea, eb);
     switch (Evaluation_Of(fl)) {
     case EVAL_GENERAL:
-        Integrate_Edge_Pieces<EVAL_GENERAL>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
+        Add_One_Edge<EVAL_GENERAL>(edge, fl, c, s, k, frame);
         break;
     case EVAL_PLAIN:
-        Integrate_Edge_Pieces<EVAL_PLAIN>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
+        Add_One_Edge<EVAL_PLAIN>(edge, fl, c, s, k, frame);
         break;
     default:
-        Integrate_Edge_Pieces<EVAL_RAW>(fl, taus, u1, v1, du, v2 - v1, k, ea, eb, frame);
+        Add_One_Edge<EVAL_RAW>(edge, fl, c, s, k, frame);
     }
     return 1;
+}
+
+int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double c, double s,
+                                    double k, Ziruri_Moments *frame)
+{
+    if (group == nullptr || frame == nullptr)
+        return 0;
+    const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_AREA_GROUP);
+    if (Ziruri_List_Count(list) == 0)
+        return 1;
+    if (fl == nullptr || fl->law == nullptr)
+        return 0;
+    return Integrate_Edge_List(list, fl, c, s, k, frame);
 }
 
 void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out)
