@@ -133,9 +133,10 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
     }
 }
 
-// a (m x n, column j at a + j lda) times the product q of the rotations
-// kept in v and w (r1mpyq).
-[[gnu::always_inline]] inline void _Apply_Rotations(int m, int n, double *a, int lda, const double *v,
+// a (n x n, column j at a + j lda) and the row b (n values) times the
+// product q of the rotations kept in v and w (r1mpyq on each; every
+// rotation is recovered once for both).
+[[gnu::always_inline]] inline void _Apply_Rotations(int n, double *a, int lda, double *b, const double *v,
                                                      const double *w)
 {
     double *last = a + (n - 1) * lda;
@@ -143,21 +144,27 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
         double cos, sin;
         _Recover_Rotation(v[j], &cos, &sin);
         double *col = a + j * lda;
-        for (int i = 0; i < m; ++i) {
+        for (int i = 0; i < n; ++i) {
             double temp = cos * col[i] - sin * last[i];
             last[i] = sin * col[i] + cos * last[i];
             col[i] = temp;
         }
+        double temp = cos * b[j] - sin * b[n - 1];
+        b[n - 1] = sin * b[j] + cos * b[n - 1];
+        b[j] = temp;
     }
     for (int j = 0; j < n - 1; ++j) {
         double cos, sin;
         _Recover_Rotation(w[j], &cos, &sin);
         double *col = a + j * lda;
-        for (int i = 0; i < m; ++i) {
+        for (int i = 0; i < n; ++i) {
             double temp = cos * col[i] + sin * last[i];
             last[i] = -sin * col[i] + cos * last[i];
             col[i] = temp;
         }
+        double temp = cos * b[j] + sin * b[n - 1];
+        b[n - 1] = -sin * b[j] + cos * b[n - 1];
+        b[j] = temp;
     }
 }
 
@@ -219,12 +226,11 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
     }
 }
 
-// The dogleg step (dogleg): the convex combination x of the Gauss-Newton
-// and the scaled gradient directions that minimises |R x - qtb| with
-// |diag x| at most delta; r is R packed by rows; wa1, wa2: n doubles of
-// work.
-[[gnu::always_inline]] inline void _Dogleg(int n, const double *r, const double *diag, const double *qtb,
-                                           double delta, double *x, double *wa1, double *wa2)
+// The dogleg step (dogleg with diag = 1): the convex combination x of the
+// Gauss-Newton and the gradient directions that minimises |R x - qtb| with
+// |x| at most delta; r is R packed by rows; wa1, wa2: n doubles of work.
+[[gnu::always_inline]] inline void _Dogleg(int n, const double *r, const double *qtb, double delta, double *x,
+                                           double *wa1, double *wa2)
 {
     const double epsmch = dpmpar(1);
     // The Gauss-Newton direction by back substitution; a zero diagonal
@@ -253,7 +259,7 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
     }
     for (int j = 0; j < n; ++j) {
         wa1[j] = 0.0;
-        wa2[j] = diag[j] * x[j];
+        wa2[j] = x[j];
     }
     double qnorm = _Norm(n, wa2);
     if (qnorm <= delta)
@@ -264,7 +270,6 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
         double temp = qtb[j];
         for (int i = j; i < n; ++i, ++l)
             wa1[i] += r[l] * temp;
-        wa1[j] /= diag[j];
     }
     double gnorm = _Norm(n, wa1);
     double sgnorm = 0.0;
@@ -272,7 +277,7 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
     if (gnorm != 0.0) {
         // The point along the scaled gradient where the quadratic is least.
         for (int j = 0; j < n; ++j)
-            wa1[j] = wa1[j] / gnorm / diag[j];
+            wa1[j] = wa1[j] / gnorm;
         l = 0;
         for (int j = 0; j < n; ++j) {
             double sum = 0.0;
@@ -337,14 +342,14 @@ int _Evaluate(Hybrid_Problem *problem, int n, double *x, double *fvec)
     return iflag;
 }
 
-// Powell hybrid driver. diag holds fixed positive scaling values (MINPACK's
-// mode 2). maxiter is the iteration budget; *iter_out receives the counter.
+// Powell hybrid driver with the scaling of MINPACK's mode 2 fixed at diag =
+// 1: its products and quotients by 1 are exact and left out. maxiter is the iteration budget; *iter_out receives the counter.
 // Returns info as MINPACK defines it (0..5, or the negative iflag of fcn).
 // N > 0 fixes the order at compile time (the engines' 3 and 4), so that the
 // short loops unroll; N = 0 takes it from n_given.
 template <int N>
 int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double *fvec, double xtol, int maxiter,
-                   double epsfcn, const double *diag, double factor, double *fjac, int ldfjac, double *r,
+                   double epsfcn, double factor, double *fjac, int ldfjac, double *r,
                    double *qtf, double *wa1, double *wa2, double *wa3, double *wa4, int *iter_out)
 {
     // The residual function gets a copy of the order: the driver's stays
@@ -393,7 +398,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
 
         if (iter == 1) {
             for (int j = 0; j < n; ++j)
-                wa3[j] = diag[j] * x[j];
+                wa3[j] = x[j];
             xnorm = _Norm(n, wa3);
             delta = factor * xnorm;
             if (delta == 0.0)
@@ -434,7 +439,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
 
         for (;;) {
             // Dogleg direction v; the step is p = -v.
-            _Dogleg(n, r, diag, qtf, delta, wa1, wa2, wa3);
+            _Dogleg(n, r, qtf, delta, wa1, wa2, wa3);
             if (problem->fcn_j != nullptr) {
                 iflag = 3; // step hook: the function may shorten v in place
                 n_call = n;
@@ -445,7 +450,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
             for (int j = 0; j < n; ++j) {
                 wa1[j] = -wa1[j];
                 wa2[j] = x[j] + wa1[j];
-                wa3[j] = diag[j] * wa1[j];
+                wa3[j] = wa1[j];
             }
             double pnorm = _Norm(n, wa3);
             if (iter == 1)
@@ -498,7 +503,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
             if (ratio >= 1e-4) {
                 for (int j = 0; j < n; ++j) {
                     x[j] = wa2[j];
-                    wa2[j] = diag[j] * x[j];
+                    wa2[j] = x[j];
                     fvec[j] = wa4[j];
                 }
                 xnorm = _Norm(n, wa2);
@@ -543,13 +548,12 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
                 for (int i = 0; i < n; ++i)
                     sum += fjac[i + j * ldfjac] * wa4[i];
                 wa2[j] = (sum - wa3[j]) / pnorm;
-                wa1[j] = diag[j] * ((diag[j] * wa1[j]) / pnorm);
+                wa1[j] = wa1[j] / pnorm;
                 if (ratio >= 1e-4)
                     qtf[j] = sum;
             }
             sing = _Rank_One_Update(n, r, wa1, wa2, wa3);
-            _Apply_Rotations(n, n, fjac, ldfjac, wa2, wa3);
-            _Apply_Rotations(1, n, qtf, 1, wa2, wa3);
+            _Apply_Rotations(n, fjac, ldfjac, qtf, wa2, wa3);
             jeval = false;
         }
     }
@@ -587,13 +591,13 @@ int _Run_Hybrid(Hybrid_Problem *problem, int n, double *x, double *fvec, double 
         diag[j] = 1.0;
     int code = 0;
     if (n == 3)
-        code = _Powell_Hybrid<3>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+        code = _Powell_Hybrid<3>(problem, n, x, fvec, tol, maxfev, epsfcn, 100.0, fjac, ldfjac, r, qtf, w1,
                                  w2, w3, w4, iter);
     else if (n == 4)
-        code = _Powell_Hybrid<4>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+        code = _Powell_Hybrid<4>(problem, n, x, fvec, tol, maxfev, epsfcn, 100.0, fjac, ldfjac, r, qtf, w1,
                                  w2, w3, w4, iter);
     else
-        code = _Powell_Hybrid<0>(problem, n, x, fvec, tol, maxfev, epsfcn, diag, 100.0, fjac, ldfjac, r, qtf, w1,
+        code = _Powell_Hybrid<0>(problem, n, x, fvec, tol, maxfev, epsfcn, 100.0, fjac, ldfjac, r, qtf, w1,
                                  w2, w3, w4, iter);
     return code == 5 ? 4 : code;
 }
