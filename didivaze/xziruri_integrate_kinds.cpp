@@ -24,41 +24,70 @@ inline Evaluation Evaluation_Of(const Ziruri_Field_Law *fl)
     return ZIRURI_STRESS_MODIFICATION.side_flags != 0 ? EVAL_GENERAL : EVAL_PLAIN;
 }
 
+// A law's prepared branches as the loops read them: the first and how many
+// count (at most ZIRURI_MAX_BRANCHES), taken once per group.
+struct Branches {
+    const Ziruri_Law_Branch *first;
+    int count;
+    explicit Branches(const Ziruri_Law *law)
+        : first(law != nullptr ? law->branches : nullptr),
+          count(law != nullptr ? std::min(static_cast<int>(law->branch_count), ZIRURI_MAX_BRANCHES) : 0)
+    {
+    }
+    // The branch Ziruri_Find_Branch finds, or null.
+    const Ziruri_Law_Branch *Find(double strain) const
+    {
+        for (int i = 0; i < count; i++)
+            if (first[i].branch_end >= strain)
+                return first + i;
+        return nullptr;
+    }
+};
+
 // Stress and tangent modulus of the field's law at strain, times the group
 // factor; 0 where no branch covers the strain. The integrations choose the
-// kind once per group and loop with it fixed.
+// kind and whether the tangent is wanted once per group and loop with them
+// fixed; branches are fl's law's.
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
-template <Evaluation KIND>
-[[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, double strain, double *stress,
-                                                double *modulus)
+template <Evaluation KIND, bool TANGENT>
+[[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, const Branches &branches, double strain,
+                                                double *stress, double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
     if constexpr (KIND == EVAL_GENERAL) {
-        Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, fl->tangent ? modulus : nullptr);
+        Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, TANGENT ? modulus : nullptr);
     } else if constexpr (KIND == EVAL_PLAIN) {
-        int i = Ziruri_Find_Branch(fl->law, strain);
-        if (i < 0)
+        const Ziruri_Law_Branch *b = branches.Find(strain);
+        if (b == nullptr || b->curve_number < 0)
             return;
-        const Ziruri_Law_Branch &b = fl->law->branches[i];
-        if (b.curve_number < 0)
-            return;
-        double x = b.strain_scale * (strain - b.branch_origin);
-        *stress = fl->factor * (Ziruri_Law_Curve(b.curve_number, x, b.curve_exponent) * b.stress_scale +
-                                b.stress_offset);
-        if (fl->tangent)
-            *modulus = fl->factor * b.strain_scale * b.stress_scale *
-                       Ziruri_Law_Curve_Slope(b.curve_number, x, b.curve_exponent);
+        double x = b->strain_scale * (strain - b->branch_origin);
+        *stress = fl->factor * (Ziruri_Law_Curve(b->curve_number, x, b->curve_exponent) * b->stress_scale +
+                                b->stress_offset);
+        if constexpr (TANGENT)
+            *modulus = fl->factor * b->strain_scale * b->stress_scale *
+                       Ziruri_Law_Curve_Slope(b->curve_number, x, b->curve_exponent);
     } else {
-        int i = Ziruri_Find_Branch(fl->law, strain);
-        if (i < 0)
+        const Ziruri_Law_Branch *b = branches.Find(strain);
+        if (b == nullptr)
             return;
-        *stress = fl->factor * Ziruri_Branch_Raw_Stress(&fl->law->branches[i], strain);
-        if (fl->tangent)
-            *modulus = fl->factor * Ziruri_Branch_Raw_Slope(&fl->law->branches[i], strain);
+        *stress = fl->factor * Ziruri_Branch_Raw_Stress(b, strain);
+        if constexpr (TANGENT)
+            *modulus = fl->factor * Ziruri_Branch_Raw_Slope(b, strain);
     }
+}
+
+template <Evaluation KIND>
+[[gnu::always_inline]] inline void Evaluate_Kind(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                                  double *modulus)
+{
+    const Branches branches(fl->law);
+    if (fl->tangent)
+        Evaluate_As<KIND, true>(fl, branches, strain, stress, modulus);
+    else
+        Evaluate_As<KIND, false>(fl, branches, strain, stress, modulus);
 }
 
 [[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
@@ -66,13 +95,28 @@ template <Evaluation KIND>
 {
     switch (Evaluation_Of(fl)) {
     case EVAL_GENERAL:
-        Evaluate_As<EVAL_GENERAL>(fl, strain, stress, modulus);
+        Evaluate_Kind<EVAL_GENERAL>(fl, strain, stress, modulus);
         break;
     case EVAL_PLAIN:
-        Evaluate_As<EVAL_PLAIN>(fl, strain, stress, modulus);
+        Evaluate_Kind<EVAL_PLAIN>(fl, strain, stress, modulus);
         break;
     default:
-        Evaluate_As<EVAL_RAW>(fl, strain, stress, modulus);
+        Evaluate_Kind<EVAL_RAW>(fl, strain, stress, modulus);
+    }
+}
+
+// Calls f.template operator()<KIND, TANGENT>() with the evaluation kind of
+// fl and its tangent flag as constants.
+template <class F> [[gnu::always_inline]] inline auto With_Evaluation(const Ziruri_Field_Law *fl, F f)
+{
+    const bool tangent = fl->tangent != 0;
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        return tangent ? f.template operator()<EVAL_GENERAL, true>() : f.template operator()<EVAL_GENERAL, false>();
+    case EVAL_PLAIN:
+        return tangent ? f.template operator()<EVAL_PLAIN, true>() : f.template operator()<EVAL_PLAIN, false>();
+    default:
+        return tangent ? f.template operator()<EVAL_RAW, true>() : f.template operator()<EVAL_RAW, false>();
     }
 }
 
@@ -106,14 +150,15 @@ struct Local_Sums {
     }
 };
 
-[[gnu::always_inline]] inline void Add_Monomials(Local_Sums *out, double stress, double modulus, const double mono[6],
-                                                  int tangent)
+template <bool TANGENT>
+[[gnu::always_inline]] inline void Add_Monomials(Local_Sums *out, double stress, double modulus,
+                                                  const double mono[6])
 {
     const Pair m[3] = {{mono[0], mono[1]}, {mono[2], mono[3]}, {mono[4], mono[5]}};
     const Pair s = {stress, stress};
     for (int k = 0; k < 3; k++)
         out->stress[k] += s * m[k];
-    if (tangent) {
+    if constexpr (TANGENT) {
         const Pair d = {modulus, modulus};
         for (int k = 0; k < 3; k++)
             out->modulus[k] += d * m[k];
@@ -225,12 +270,12 @@ void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi
 
 namespace {
 
-template <Evaluation KIND>
+template <Evaluation KIND, bool TANGENT>
 int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
     int ok = 1;
     const int count = Ziruri_List_Count(list);
-    const int tangent = fl->tangent;
+    const Branches branches(fl->law);
     Local_Sums sums(out);
     for (int i = 0; i < count; i++) {
         const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
@@ -241,12 +286,12 @@ int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Zirur
         double y = p->node->y_local;
         double z = p->node->z_local;
         double sigma, modulus;
-        Evaluate_As<KIND>(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
+        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
-        Add_Monomials(&sums, sigma, modulus, mono, tangent);
+        Add_Monomials<TANGENT>(&sums, sigma, modulus, mono);
     }
-    sums.Store(out, tangent);
+    sums.Store(out, TANGENT);
     return ok;
 }
 
@@ -257,14 +302,9 @@ int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *f
     if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
         return 0;
     const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_POINT_GROUP);
-    switch (Evaluation_Of(fl)) {
-    case EVAL_GENERAL:
-        return Integrate_Points_As<EVAL_GENERAL>(list, fl, out);
-    case EVAL_PLAIN:
-        return Integrate_Points_As<EVAL_PLAIN>(list, fl, out);
-    default:
-        return Integrate_Points_As<EVAL_RAW>(list, fl, out);
-    }
+    return With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() {
+        return Integrate_Points_As<KIND, TANGENT>(list, fl, out);
+    });
 }
 
 // The strip between the chord of the edge and the line v = 0 of the frame
@@ -297,9 +337,9 @@ namespace {
 
 // One edge added to the sums in the frame turned to the gradient: the
 // pieces between its cuts, each by the 3-point rule.
-template <Evaluation KIND>
-[[gnu::always_inline]] inline void Add_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s,
-                                            double k, Local_Sums *sums)
+template <Evaluation KIND, bool TANGENT>
+[[gnu::always_inline]] inline void Add_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl,
+                                            const Branches &branches, double c, double s, double k, Local_Sums *sums)
 {
     double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
     double y2 = edge->end->y_local, z2 = edge->end->z_local;
@@ -312,7 +352,6 @@ template <Evaluation KIND>
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
-    const int tangent = fl->tangent;
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
         // Without a stress modification a piece between two cuts lies on one
@@ -320,8 +359,8 @@ template <Evaluation KIND>
         // tension) adds nothing at any of its points, so its piece is not
         // evaluated.
         if constexpr (KIND == EVAL_PLAIN) {
-            int b = Ziruri_Find_Branch(fl->law, ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
-            if (b >= 0 && fl->law->branches[b].curve_number < 0)
+            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
+            if (b != nullptr && b->curve_number < 0)
                 continue;
         }
         for (int g = 0; g < 3; g++) {
@@ -329,7 +368,7 @@ template <Evaluation KIND>
             double u = u1 + tau * du;
             double V = v1 + tau * dv;
             double sigma, modulus;
-            Evaluate_As<KIND>(fl, fl->field.e0 + k * u, &sigma, &modulus);
+            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus);
             if (sigma == 0.0 && modulus == 0.0)
                 continue;
             double w = -du * length * GAUSS3_W[g];
@@ -337,18 +376,19 @@ template <Evaluation KIND>
             double wV = w * V;
             double wV2 = wV * V / 2.0;
             double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
-            Add_Monomials(sums, sigma, modulus, mono, tangent);
+            Add_Monomials<TANGENT>(sums, sigma, modulus, mono);
         }
     }
 }
 
 // The edges of a list (null: none) added to frame; 0 when one of them lacks
 // a node.
-template <Evaluation KIND>
+template <Evaluation KIND, bool TANGENT>
 int Add_Edges(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, double s, double k, Ziruri_Moments *frame)
 {
     int ok = 1;
     const int count = Ziruri_List_Count(list);
+    const Branches branches(fl->law);
     Local_Sums sums(frame);
     for (int i = 0; i < count; i++) {
         const Ziruri_Edge *edge = static_cast<const Ziruri_Edge *>(Ziruri_List_Get(list, i));
@@ -356,37 +396,20 @@ int Add_Edges(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, doubl
             ok = 0;
             continue;
         }
-        Add_Edge<KIND>(edge, fl, c, s, k, &sums);
+        Add_Edge<KIND, TANGENT>(edge, fl, branches, c, s, k, &sums);
     }
-    sums.Store(frame, fl->tangent);
+    sums.Store(frame, TANGENT);
     return ok;
 }
 
-// The edges of list with the evaluation of the field law chosen once.
-int Integrate_Edge_List(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, double s, double k,
-                        Ziruri_Moments *frame)
-{
-    switch (Evaluation_Of(fl)) {
-    case EVAL_GENERAL:
-        return Add_Edges<EVAL_GENERAL>(list, fl, c, s, k, frame);
-    case EVAL_PLAIN:
-        return Add_Edges<EVAL_PLAIN>(list, fl, c, s, k, frame);
-    default:
-        return Add_Edges<EVAL_RAW>(list, fl, c, s, k, frame);
-    }
-}
-
-} // namespace
-
-namespace {
-
-template <Evaluation KIND>
+template <Evaluation KIND, bool TANGENT>
 void Add_One_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                   Ziruri_Moments *frame)
 {
+    const Branches branches(fl->law);
     Local_Sums sums(frame);
-    Add_Edge<KIND>(edge, fl, c, s, k, &sums);
-    sums.Store(frame, fl->tangent);
+    Add_Edge<KIND, TANGENT>(edge, fl, branches, c, s, k, &sums);
+    sums.Store(frame, TANGENT);
 }
 
 } // namespace
@@ -397,16 +420,7 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
     if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
         frame == nullptr)
         return 0;
-    switch (Evaluation_Of(fl)) {
-    case EVAL_GENERAL:
-        Add_One_Edge<EVAL_GENERAL>(edge, fl, c, s, k, frame);
-        break;
-    case EVAL_PLAIN:
-        Add_One_Edge<EVAL_PLAIN>(edge, fl, c, s, k, frame);
-        break;
-    default:
-        Add_One_Edge<EVAL_RAW>(edge, fl, c, s, k, frame);
-    }
+    With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() { Add_One_Edge<KIND, TANGENT>(edge, fl, c, s, k, frame); });
     return 1;
 }
 
@@ -420,7 +434,9 @@ int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Fiel
         return 1;
     if (fl == nullptr || fl->law == nullptr)
         return 0;
-    return Integrate_Edge_List(list, fl, c, s, k, frame);
+    return With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() {
+        return Add_Edges<KIND, TANGENT>(list, fl, c, s, k, frame);
+    });
 }
 
 void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out)
