@@ -111,6 +111,20 @@ void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, doub
         *memo = Direction_Memo{true, field, *k, *phi};
 }
 
+// The tangent entries of a group from its modulus integrals and its plane,
+// added to out[4..19]. Apart from the group integration, so that the
+// residuals' path, which never asks for it, stays short.
+[[gnu::noinline]] void Add_Group_Tangent(const double *modulus, const Ziruri_Linear_Field &plane, double *out)
+{
+    // Resultant weights (N, My, Mz, R4) and strain derivatives by (e0, k_y,
+    // k_z, lambda).
+    const Linear_Form g[4] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {plane.e0, plane.ky, plane.kz}};
+    const Linear_Form d[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-plane.e0, -plane.ky, -plane.kz}};
+    for (int j = 0; j < 4; j++)
+        for (int i = 0; i < 4; i++)
+            out[4 + 4 * j + i] += Product_Integral(modulus, g[i], d[j]);
+}
+
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
@@ -147,15 +161,8 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     out[1] += S[2];
     out[2] -= S[1];
     out[3] += plane.e0 * S[0] + plane.ky * S[1] + plane.kz * S[2];
-    if (fl.tangent) {
-        // Resultant weights (N, My, Mz, R4) and strain derivatives by (e0,
-        // k_y, k_z, lambda).
-        const Linear_Form g[4] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {plane.e0, plane.ky, plane.kz}};
-        const Linear_Form d[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-plane.e0, -plane.ky, -plane.kz}};
-        for (int j = 0; j < 4; j++)
-            for (int i = 0; i < 4; i++)
-                out[4 + 4 * j + i] += Product_Integral(m.modulus, g[i], d[j]);
-    }
+    if (fl.tangent)
+        Add_Group_Tangent(m.modulus, plane, out);
     return ok;
 }
 
@@ -224,10 +231,14 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
                     sum[4 + 4 * j + i] = 1e-6;
             }
     }
-    for (double value : sum)
-        if (!std::isfinite(value))
-            ok = 0; // a sum beyond the doubles is no resultant
-    Ziruri_Add_Integrals(out, sum, out);
+    // A sum beyond the doubles is no resultant. Without the tangent its
+    // entries were never touched and hold 0.
+    const int checked = (flags & ZIRURI_TANGENT) != 0 ? ZIRURI_INTEGRAL_SIZE : 4;
+    for (int i = 0; i < checked; i++)
+        if (!std::isfinite(sum[i]))
+            ok = 0;
+    for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
+        out[i] += sum[i];
     return ok;
 }
 
