@@ -203,7 +203,8 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     int ok = Ziruri_Validate_Section(section, 0);
     Direction_Memo memo = {};
     double sum[ZIRURI_INTEGRAL_SIZE] = {};
-    for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
+    const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
+    for (int i = 0; i < groups; i++) {
         Ziruri_Group *group = static_cast<Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         Ziruri_Law *law = group != nullptr ? group->group_law : nullptr;
         if (law == nullptr) {
