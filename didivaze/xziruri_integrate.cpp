@@ -54,7 +54,7 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
         Ziruri_Field_Cos_Sin(fl->field, k, &c, &s);
         Ziruri_Moments frame = {};
         int ok = Ziruri_Integrate_Boundary_Frame(group, fl, c, s, k, &frame);
-        Ziruri_Turn_Moments(&frame, c, s, m);
+        Ziruri_Turn_Moments(&frame, c, s, m, fl->tangent);
         return ok;
     }
     case ZIRURI_CIRCLE_GROUP:

@@ -100,8 +100,10 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double c, double s,
                                     double k, Ziruri_Moments *frame);
 // Moments of the turned frame (as Ziruri_Integrate_Edge_Frame sums them)
-// turned back to y, z and added to out.
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out);
+// turned back to y, z and added to out; with tangent 0 only the stress
+// integrals (the modulus integrals are then never read and stay as they
+// are, as in the integrations).
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent = 1);
 // The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
 // for a zero gradient), the values Ziruri_Field_State gives as k and theta.
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);

@@ -439,7 +439,7 @@ int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Fiel
     });
 }
 
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out)
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent)
 {
     // y = u c - v s, z = u s + v c.
     const double cc = c * c, ss = s * s, cs = c * s;
@@ -452,7 +452,8 @@ void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri
         o[5] += ss * m[3] + 2.0 * cs * m[4] + cc * m[5];
     };
     turn(frame->stress, out->stress);
-    turn(frame->modulus, out->modulus);
+    if (tangent)
+        turn(frame->modulus, out->modulus);
 }
 
 namespace {
