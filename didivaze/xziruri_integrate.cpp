@@ -52,7 +52,8 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
         // The edges summed in the frame of the gradient, turned back once.
         double c, s;
         Ziruri_Field_Cos_Sin(fl->field, k, &c, &s);
-        Ziruri_Moments frame = {};
+        Ziruri_Moments frame;
+        Ziruri_Clear_Moments(&frame);
         int ok = Ziruri_Integrate_Boundary_Frame(group, fl, c, s, k, &frame);
         Ziruri_Turn_Moments(&frame, c, s, m, fl->tangent);
         return ok;
@@ -151,7 +152,8 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     law->work_state.lambda = lambda;
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
-    Ziruri_Moments m = {};
+    Ziruri_Moments m;
+    Ziruri_Clear_Moments(&m);
     int ok = Group_Moments(group, &fl, k, &m);
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
@@ -202,7 +204,8 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         return 0;
     int ok = Ziruri_Validate_Section(section, 0);
     Direction_Memo memo = {};
-    double sum[ZIRURI_INTEGRAL_SIZE] = {};
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(sum);
     const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
     for (int i = 0; i < groups; i++) {
         Ziruri_Group *group = static_cast<Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
@@ -216,7 +219,8 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
-            double part[ZIRURI_INTEGRAL_SIZE] = {};
+            double part[ZIRURI_INTEGRAL_SIZE];
+            Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(part);
             ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
             Ziruri_Add_Integrals(sum, part, sum);
         }
@@ -252,7 +256,8 @@ int Ziruri_Group_Geometry(const Ziruri_Group *group, Ziruri_Section_Values *out)
         return 1;
     static const Ziruri_Law unit = Unit_Law();
     Ziruri_Field_Law fl = {Ziruri_Linear_Field{1.0, 0.0, 0.0}, &unit, factor, 0, 0};
-    Ziruri_Moments m = {};
+    Ziruri_Moments m;
+    Ziruri_Clear_Moments(&m);
     if (!Ziruri_Integrate_Group_Moments(group, &fl, &m))
         return 0;
     const double *S = m.stress;

@@ -21,6 +21,8 @@
 // in closed form, the others by the 5-point Gauss rule over the angle.
 #pragma once
 
+#include <utility>
+
 #include "didivaze/xziruri_model.h"
 #include "didivaze/xziruri_states.h"
 
@@ -37,6 +39,26 @@ struct Ziruri_Moments {
     double stress[6];
     double modulus[6];
 };
+
+// Sets n doubles (n even) to +0 with 16-byte stores. The integrations clear
+// a few small records on every call; the compiler would clear those with a
+// string instruction, which is slow to start for so few bytes.
+// (The stores are spelled out, not looped: a loop of them would be turned
+// back into that instruction.)
+template <int N> [[gnu::always_inline]] inline void Ziruri_Clear_Doubles(double *p)
+{
+    static_assert(N % 2 == 0);
+    typedef double Two [[gnu::vector_size(16)]];
+    const Two zero = {0.0, 0.0};
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (__builtin_memcpy(p + 2 * I, &zero, sizeof zero), ...);
+    }(std::make_integer_sequence<int, N / 2>{});
+}
+inline void Ziruri_Clear_Moments(Ziruri_Moments *m)
+{
+    Ziruri_Clear_Doubles<6>(m->stress);
+    Ziruri_Clear_Doubles<6>(m->modulus);
+}
 
 // What one group integration evaluates: the effective strain field, the
 // prepared law, the group factor, whether the tangent is wanted and whether

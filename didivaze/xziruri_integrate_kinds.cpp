@@ -326,7 +326,8 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 {
     if (out == nullptr)
         return 0;
-    Ziruri_Moments frame = {};
+    Ziruri_Moments frame;
+    Ziruri_Clear_Moments(&frame);
     if (!Ziruri_Integrate_Edge_Frame(edge, fl, c, s, k, &frame))
         return 0;
     Ziruri_Turn_Moments(&frame, c, s, out);
