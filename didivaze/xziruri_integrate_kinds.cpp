@@ -64,8 +64,14 @@ template <Evaluation KIND, bool TANGENT>
         if (b == nullptr || b->curve_number < 0)
             return;
         double x = b->strain_scale * (strain - b->branch_origin);
-        *stress = fl->factor * (Ziruri_Law_Curve(b->curve_number, x, b->curve_exponent) * b->stress_scale +
-                                b->stress_offset);
+        // The constant, the line and the parabola, the branches of the
+        // common laws, without the jump through the table of all curves.
+        const int curve = b->curve_number;
+        double f = curve == 0   ? 0.0
+                   : curve == 1 ? x
+                   : curve == 2 ? x * (2.0 - x)
+                                : Ziruri_Law_Curve(curve, x, b->curve_exponent);
+        *stress = fl->factor * (f * b->stress_scale + b->stress_offset);
         if constexpr (TANGENT)
             *modulus = fl->factor * b->strain_scale * b->stress_scale *
                        Ziruri_Law_Curve_Slope(b->curve_number, x, b->curve_exponent);
