@@ -37,7 +37,8 @@ namespace {
 
 // The contribution of a group whose field has the gradient of length k:
 // the edges of a polygon share one direction of it.
-int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k, Ziruri_Moments *m)
+[[gnu::always_inline]] inline int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k,
+                                                Ziruri_Moments *m)
 {
     if (group == nullptr)
         return 0;
