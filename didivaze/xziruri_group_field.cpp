@@ -4,23 +4,6 @@
 #include "didivaze/xziruri_group_state.h"
 #include "didivaze/xziruri_prepare.h"
 
-int Ziruri_Group_Plane_In_Force(const Ziruri_Section *section, const Ziruri_Group *group)
-{
-    if (section == nullptr || group == nullptr)
-        return 0;
-    return (section->law_options.option_bits & ZIRURI_OPT_GROUP_PLANES) != 0 &&
-                   Ziruri_Prestrain_Active(&group->prestrain)
-               ? 1
-               : 0;
-}
-
-Ziruri_Linear_Field Ziruri_Law_Prestrain_Field(const Ziruri_Law *law)
-{
-    if (law == nullptr || (law->law_prestrain.e0 == 0.0 && law->law_prestrain.k == 0.0))
-        return Ziruri_Linear_Field{0.0, 0.0, 0.0};
-    return Ziruri_State_Field(&law->law_prestrain);
-}
-
 Ziruri_Linear_Field Ziruri_Plane_Field(const Ziruri_Prestrain_Plane *plane)
 {
     if (plane == nullptr)

@@ -4,14 +4,30 @@
 #pragma once
 
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_group_state.h"
 #include "didivaze/xziruri_model.h"
+#include "didivaze/xziruri_prepare.h"
 #include "didivaze/xziruri_states.h"
 
 // 1 when the group's pre-strain plane takes part in an analysis: it is in
-// force and the section's law option bit 0x2000 is set.
-int Ziruri_Group_Plane_In_Force(const Ziruri_Section *section, const Ziruri_Group *group);
+// force and the section's law option bit 0x2000 is set. Inline, as the next
+// one: every group integration asks both.
+inline int Ziruri_Group_Plane_In_Force(const Ziruri_Section *section, const Ziruri_Group *group)
+{
+    if (section == nullptr || group == nullptr)
+        return 0;
+    return (section->law_options.option_bits & ZIRURI_OPT_GROUP_PLANES) != 0 &&
+                   Ziruri_Prestrain_Active(&group->prestrain)
+               ? 1
+               : 0;
+}
 // The law's own pre-strain state as a field; zero unless its e0 or k is not 0.
-Ziruri_Linear_Field Ziruri_Law_Prestrain_Field(const Ziruri_Law *law);
+inline Ziruri_Linear_Field Ziruri_Law_Prestrain_Field(const Ziruri_Law *law)
+{
+    if (law == nullptr || (law->law_prestrain.e0 == 0.0 && law->law_prestrain.k == 0.0))
+        return Ziruri_Linear_Field{0.0, 0.0, 0.0};
+    return Ziruri_State_Field(&law->law_prestrain);
+}
 // The plane e0 + ey y + ez z as a field.
 Ziruri_Linear_Field Ziruri_Plane_Field(const Ziruri_Prestrain_Plane *plane);
 

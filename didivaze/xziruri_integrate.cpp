@@ -37,7 +37,8 @@ namespace {
 
 // The contribution of a group whose field has the gradient of length k:
 // the edges of a polygon share one direction of it.
-int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k, Ziruri_Moments *m)
+[[gnu::always_inline]] inline int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double k,
+                                                Ziruri_Moments *m)
 {
     if (group == nullptr)
         return 0;
@@ -45,19 +46,17 @@ int Group_Moments(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double 
     case ZIRURI_POINT_GROUP:
         return Ziruri_Integrate_Points(group, fl, m);
     case ZIRURI_AREA_GROUP: {
-        int ok = 1;
-        int count = Ziruri_Count_Boundary_Edges(group);
-        if (count == 0)
-            return ok;
+        if (Ziruri_Count_Boundary_Edges(group) == 0)
+            return 1;
         if (fl == nullptr)
             return 0;
         // The edges summed in the frame of the gradient, turned back once.
         double c, s;
         Ziruri_Field_Cos_Sin(fl->field, k, &c, &s);
-        Ziruri_Moments frame = {};
-        for (int i = 0; i < count; i++)
-            ok &= Ziruri_Integrate_Edge_Frame(Ziruri_Get_Boundary_Edge(group, i), fl, c, s, k, &frame);
-        Ziruri_Turn_Moments(&frame, c, s, m);
+        Ziruri_Moments frame;
+        Ziruri_Clear_Moments(&frame);
+        int ok = Ziruri_Integrate_Boundary_Frame(group, fl, c, s, k, &frame);
+        Ziruri_Turn_Moments(&frame, c, s, m, fl->tangent);
         return ok;
     }
     case ZIRURI_CIRCLE_GROUP:
@@ -114,6 +113,20 @@ void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, doub
         *memo = Direction_Memo{true, field, *k, *phi};
 }
 
+// The tangent entries of a group from its modulus integrals and its plane,
+// added to out[4..19]. Apart from the group integration, so that the
+// residuals' path, which never asks for it, stays short.
+[[gnu::noinline]] void Add_Group_Tangent(const double *modulus, const Ziruri_Linear_Field &plane, double *out)
+{
+    // Resultant weights (N, My, Mz, R4) and strain derivatives by (e0, k_y,
+    // k_z, lambda).
+    const Linear_Form g[4] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {plane.e0, plane.ky, plane.kz}};
+    const Linear_Form d[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-plane.e0, -plane.ky, -plane.kz}};
+    for (int j = 0; j < 4; j++)
+        for (int i = 0; i < 4; i++)
+            out[4 + 4 * j + i] += Product_Integral(modulus, g[i], d[j]);
+}
+
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
@@ -140,7 +153,8 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     law->work_state.lambda = lambda;
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
-    Ziruri_Moments m = {};
+    Ziruri_Moments m;
+    Ziruri_Clear_Moments(&m);
     int ok = Group_Moments(group, &fl, k, &m);
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
@@ -150,15 +164,8 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     out[1] += S[2];
     out[2] -= S[1];
     out[3] += plane.e0 * S[0] + plane.ky * S[1] + plane.kz * S[2];
-    if (fl.tangent) {
-        // Resultant weights (N, My, Mz, R4) and strain derivatives by (e0,
-        // k_y, k_z, lambda).
-        const Linear_Form g[4] = {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {plane.e0, plane.ky, plane.kz}};
-        const Linear_Form d[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-plane.e0, -plane.ky, -plane.kz}};
-        for (int j = 0; j < 4; j++)
-            for (int i = 0; i < 4; i++)
-                out[4 + 4 * j + i] += Product_Integral(m.modulus, g[i], d[j]);
-    }
+    if (fl.tangent)
+        Add_Group_Tangent(m.modulus, plane, out);
     return ok;
 }
 
@@ -198,8 +205,10 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         return 0;
     int ok = Ziruri_Validate_Section(section, 0);
     Direction_Memo memo = {};
-    double sum[ZIRURI_INTEGRAL_SIZE] = {};
-    for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(sum);
+    const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
+    for (int i = 0; i < groups; i++) {
         Ziruri_Group *group = static_cast<Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         Ziruri_Law *law = group != nullptr ? group->group_law : nullptr;
         if (law == nullptr) {
@@ -211,7 +220,8 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
-            double part[ZIRURI_INTEGRAL_SIZE] = {};
+            double part[ZIRURI_INTEGRAL_SIZE];
+            Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(part);
             ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
             Ziruri_Add_Integrals(sum, part, sum);
         }
@@ -227,10 +237,14 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
                     sum[4 + 4 * j + i] = 1e-6;
             }
     }
-    for (double value : sum)
-        if (!std::isfinite(value))
-            ok = 0; // a sum beyond the doubles is no resultant
-    Ziruri_Add_Integrals(out, sum, out);
+    // A sum beyond the doubles is no resultant. Without the tangent its
+    // entries were never touched and hold 0.
+    const int checked = (flags & ZIRURI_TANGENT) != 0 ? ZIRURI_INTEGRAL_SIZE : 4;
+    for (int i = 0; i < checked; i++)
+        if (!std::isfinite(sum[i]))
+            ok = 0;
+    for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
+        out[i] += sum[i];
     return ok;
 }
 
@@ -243,7 +257,8 @@ int Ziruri_Group_Geometry(const Ziruri_Group *group, Ziruri_Section_Values *out)
         return 1;
     static const Ziruri_Law unit = Unit_Law();
     Ziruri_Field_Law fl = {Ziruri_Linear_Field{1.0, 0.0, 0.0}, &unit, factor, 0, 0};
-    Ziruri_Moments m = {};
+    Ziruri_Moments m;
+    Ziruri_Clear_Moments(&m);
     if (!Ziruri_Integrate_Group_Moments(group, &fl, &m))
         return 0;
     const double *S = m.stress;

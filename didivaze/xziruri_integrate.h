@@ -21,6 +21,8 @@
 // in closed form, the others by the 5-point Gauss rule over the angle.
 #pragma once
 
+#include <utility>
+
 #include "didivaze/xziruri_model.h"
 #include "didivaze/xziruri_states.h"
 
@@ -37,6 +39,26 @@ struct Ziruri_Moments {
     double stress[6];
     double modulus[6];
 };
+
+// Sets n doubles (n even) to +0 with 16-byte stores. The integrations clear
+// a few small records on every call; the compiler would clear those with a
+// string instruction, which is slow to start for so few bytes.
+// (The stores are spelled out, not looped: a loop of them would be turned
+// back into that instruction.)
+template <int N> [[gnu::always_inline]] inline void Ziruri_Clear_Doubles(double *p)
+{
+    static_assert(N % 2 == 0);
+    typedef double Two [[gnu::vector_size(16)]];
+    const Two zero = {0.0, 0.0};
+    [&]<int... I>(std::integer_sequence<int, I...>) {
+        (__builtin_memcpy(p + 2 * I, &zero, sizeof zero), ...);
+    }(std::make_integer_sequence<int, N / 2>{});
+}
+inline void Ziruri_Clear_Moments(Ziruri_Moments *m)
+{
+    Ziruri_Clear_Doubles<6>(m->stress);
+    Ziruri_Clear_Doubles<6>(m->modulus);
+}
 
 // What one group integration evaluates: the effective strain field, the
 // prepared law, the group factor, whether the tangent is wanted and whether
@@ -93,15 +115,27 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 // (Ziruri_Turn_Moments), which saves the turn at every quadrature point.
 int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
                                 Ziruri_Moments *frame);
+// The same for every boundary edge of an area group, in their order, with
+// the evaluation of the law chosen once for all of them: 1, also for a group
+// without edges; 0 for a null argument, a missing law or an edge without its
+// nodes (the others are still added).
+int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double c, double s,
+                                    double k, Ziruri_Moments *frame);
 // Moments of the turned frame (as Ziruri_Integrate_Edge_Frame sums them)
-// turned back to y, z and added to out.
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out);
+// turned back to y, z and added to out; with tangent 0 only the stress
+// integrals (the modulus integrals are then never read and stay as they
+// are, as in the integrations).
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent = 1);
 // The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
 // for a zero gradient), the values Ziruri_Field_State gives as k and theta.
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
 // cos phi and sin phi of that angle from the field itself, k_y / k and
 // k_z / k (1 and 0 for a zero gradient), without the angle's round trip.
-void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s);
+inline void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)
+{
+    *c = k != 0.0 ? f.ky / k : 1.0;
+    *s = k != 0.0 ? f.kz / k : 0.0;
+}
 int Ziruri_Integrate_Circle(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 int Ziruri_Integrate_Lines(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out);
 

@@ -12,41 +12,163 @@
 
 namespace {
 
+// How a field law is evaluated: through the stress modification (an active
+// one on a law that takes it), the law's branches as they are (inactive),
+// or without it at all (the geometric integrals' unit law).
+enum Evaluation { EVAL_GENERAL, EVAL_PLAIN, EVAL_RAW };
+
+inline Evaluation Evaluation_Of(const Ziruri_Field_Law *fl)
+{
+    if (!fl->modified)
+        return EVAL_RAW;
+    return ZIRURI_STRESS_MODIFICATION.side_flags != 0 ? EVAL_GENERAL : EVAL_PLAIN;
+}
+
+// A law's prepared branches as the loops read them: the first and how many
+// count (at most ZIRURI_MAX_BRANCHES), taken once per group.
+struct Branches {
+    const Ziruri_Law_Branch *first;
+    int count;
+    explicit Branches(const Ziruri_Law *law)
+        : first(law != nullptr ? law->branches : nullptr),
+          count(law != nullptr ? std::min(static_cast<int>(law->branch_count), ZIRURI_MAX_BRANCHES) : 0)
+    {
+    }
+    // The branch Ziruri_Find_Branch finds, or null.
+    const Ziruri_Law_Branch *Find(double strain) const
+    {
+        for (int i = 0; i < count; i++)
+            if (first[i].branch_end >= strain)
+                return first + i;
+        return nullptr;
+    }
+};
+
 // Stress and tangent modulus of the field's law at strain, times the group
-// factor; 0 where no branch covers the strain.
+// factor; 0 where no branch covers the strain. The integrations choose the
+// kind and whether the tangent is wanted once per group and loop with them
+// fixed; branches are fl's law's.
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
-[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
-                                             double *modulus)
+template <Evaluation KIND, bool TANGENT>
+[[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, const Branches &branches, double strain,
+                                                double *stress, double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
-    if (fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags != 0) {
-        Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, fl->tangent ? modulus : nullptr);
-        return;
-    }
-    if (fl->modified) {
-        int i = Ziruri_Find_Branch(fl->law, strain);
-        if (i < 0)
+    if constexpr (KIND == EVAL_GENERAL) {
+        Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, TANGENT ? modulus : nullptr);
+    } else if constexpr (KIND == EVAL_PLAIN) {
+        const Ziruri_Law_Branch *b = branches.Find(strain);
+        if (b == nullptr || b->curve_number < 0)
             return;
-        const Ziruri_Law_Branch &b = fl->law->branches[i];
-        if (b.curve_number < 0)
+        double x = b->strain_scale * (strain - b->branch_origin);
+        // The constant, the line and the parabola, the branches of the
+        // common laws, without the jump through the table of all curves.
+        const int curve = b->curve_number;
+        double f = curve == 0   ? 0.0
+                   : curve == 1 ? x
+                   : curve == 2 ? x * (2.0 - x)
+                                : Ziruri_Law_Curve(curve, x, b->curve_exponent);
+        *stress = fl->factor * (f * b->stress_scale + b->stress_offset);
+        if constexpr (TANGENT)
+            *modulus = fl->factor * b->strain_scale * b->stress_scale *
+                       Ziruri_Law_Curve_Slope(b->curve_number, x, b->curve_exponent);
+    } else {
+        const Ziruri_Law_Branch *b = branches.Find(strain);
+        if (b == nullptr)
             return;
-        double x = b.strain_scale * (strain - b.branch_origin);
-        *stress = fl->factor * (Ziruri_Law_Curve(b.curve_number, x, b.curve_exponent) * b.stress_scale +
-                                b.stress_offset);
-        if (fl->tangent)
-            *modulus = fl->factor * b.strain_scale * b.stress_scale *
-                       Ziruri_Law_Curve_Slope(b.curve_number, x, b.curve_exponent);
-        return;
+        *stress = fl->factor * Ziruri_Branch_Raw_Stress(b, strain);
+        if constexpr (TANGENT)
+            *modulus = fl->factor * Ziruri_Branch_Raw_Slope(b, strain);
     }
-    int i = Ziruri_Find_Branch(fl->law, strain);
-    if (i < 0)
-        return;
-    *stress = fl->factor * Ziruri_Branch_Raw_Stress(&fl->law->branches[i], strain);
+}
+
+template <Evaluation KIND>
+[[gnu::always_inline]] inline void Evaluate_Kind(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                                  double *modulus)
+{
+    const Branches branches(fl->law);
     if (fl->tangent)
-        *modulus = fl->factor * Ziruri_Branch_Raw_Slope(&fl->law->branches[i], strain);
+        Evaluate_As<KIND, true>(fl, branches, strain, stress, modulus);
+    else
+        Evaluate_As<KIND, false>(fl, branches, strain, stress, modulus);
+}
+
+[[gnu::always_inline]] inline void Evaluate(const Ziruri_Field_Law *fl, double strain, double *stress,
+                                             double *modulus)
+{
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        Evaluate_Kind<EVAL_GENERAL>(fl, strain, stress, modulus);
+        break;
+    case EVAL_PLAIN:
+        Evaluate_Kind<EVAL_PLAIN>(fl, strain, stress, modulus);
+        break;
+    default:
+        Evaluate_Kind<EVAL_RAW>(fl, strain, stress, modulus);
+    }
+}
+
+// Calls f.template operator()<KIND, TANGENT>() with the evaluation kind of
+// fl and its tangent flag as constants.
+template <class F> [[gnu::always_inline]] inline auto With_Evaluation(const Ziruri_Field_Law *fl, F f)
+{
+    const bool tangent = fl->tangent != 0;
+    switch (Evaluation_Of(fl)) {
+    case EVAL_GENERAL:
+        return tangent ? f.template operator()<EVAL_GENERAL, true>() : f.template operator()<EVAL_GENERAL, false>();
+    case EVAL_PLAIN:
+        return tangent ? f.template operator()<EVAL_PLAIN, true>() : f.template operator()<EVAL_PLAIN, false>();
+    default:
+        return tangent ? f.template operator()<EVAL_RAW, true>() : f.template operator()<EVAL_RAW, false>();
+    }
+}
+
+// Sums of the six monomials weighted by stress and by modulus, held in
+// locals while a loop adds to them (the caller's record stored once at the
+// end), two to a register: each lane adds what the scalar sum adds, in the
+// same order. The sums start from the record's values.
+typedef double Pair [[gnu::vector_size(16)]];
+
+struct Local_Sums {
+    Pair stress[3];
+    Pair modulus[3];
+    explicit Local_Sums(const Ziruri_Moments *m)
+    {
+        for (int k = 0; k < 3; k++) {
+            stress[k] = Pair{m->stress[2 * k], m->stress[2 * k + 1]};
+            modulus[k] = Pair{m->modulus[2 * k], m->modulus[2 * k + 1]};
+        }
+    }
+    void Store(Ziruri_Moments *m, int tangent) const
+    {
+        for (int k = 0; k < 3; k++) {
+            m->stress[2 * k] = stress[k][0];
+            m->stress[2 * k + 1] = stress[k][1];
+        }
+        if (tangent)
+            for (int k = 0; k < 3; k++) {
+                m->modulus[2 * k] = modulus[k][0];
+                m->modulus[2 * k + 1] = modulus[k][1];
+            }
+    }
+};
+
+template <bool TANGENT>
+[[gnu::always_inline]] inline void Add_Monomials(Local_Sums *out, double stress, double modulus,
+                                                  const double mono[6])
+{
+    const Pair m[3] = {{mono[0], mono[1]}, {mono[2], mono[3]}, {mono[4], mono[5]}};
+    const Pair s = {stress, stress};
+    for (int k = 0; k < 3; k++)
+        out->stress[k] += s * m[k];
+    if constexpr (TANGENT) {
+        const Pair d = {modulus, modulus};
+        for (int k = 0; k < 3; k++)
+            out->modulus[k] += d * m[k];
+    }
 }
 
 // The parameters 0 < tau < 1 at which the strain ea + tau (eb - ea) crosses
@@ -58,7 +180,7 @@ struct Cut_List {
     int count;
 };
 
-Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
+[[gnu::always_inline]] inline Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
 {
     Cut_List cuts;
     cuts.tau[0] = 0.0;
@@ -66,39 +188,49 @@ Cut_List Cuts(const Ziruri_Field_Law *fl, double ea, double eb)
     cuts.count = 2;
     if (ea == eb)
         return cuts;
-    // Strains outside [ea, eb] give tau outside (0, 1): no division for them.
+    // The crossings inside (0, 1) are gathered behind tau[0] = 0, sorted,
+    // and 1 put behind them. Strains outside [ea, eb] give tau outside
+    // (0, 1): no division for them.
     const double lo = ea < eb ? ea : eb;
     const double hi = ea < eb ? eb : ea;
+    const double span = eb - ea;
+    const int room = static_cast<int>(std::size(cuts.tau)) - 1; // the place of 1 kept
+    int count = 1;
     auto add = [&](double strain) {
         if (!(strain >= lo && strain <= hi))
             return;
-        double tau = (strain - ea) / (eb - ea);
-        if (tau > 0.0 && tau < 1.0 && cuts.count < static_cast<int>(std::size(cuts.tau)))
-            cuts.tau[cuts.count++] = tau;
+        double tau = (strain - ea) / span;
+        if (tau > 0.0 && tau < 1.0 && count < room)
+            cuts.tau[count++] = tau;
     };
     const Ziruri_Stress_Modification &m = ZIRURI_STRESS_MODIFICATION;
-    bool modified = fl->modified && m.side_flags != 0;
-    for (int i = 0; i < fl->law->branch_count && i < ZIRURI_MAX_BRANCHES; i++) {
-        double end = fl->law->branches[i].branch_end;
-        add(end);
-        // With a modified strain the law's end e is met where g strain = e.
-        if (modified) {
+    const Ziruri_Law *law = fl->law;
+    const int branches = std::min(static_cast<int>(law->branch_count), ZIRURI_MAX_BRANCHES);
+    if (fl->modified && m.side_flags != 0) {
+        for (int i = 0; i < branches; i++) {
+            double end = law->branches[i].branch_end;
+            add(end);
+            // With a modified strain the law's end e is met where g strain = e.
             if ((m.side_flags & 2) != 0 && m.tensile[0] != 0.0)
                 add(end / m.tensile[0]);
             if ((m.side_flags & 1) != 0 && m.compressive[0] != 0.0)
                 add(end / m.compressive[0]);
         }
-    }
-    if (modified)
         add(m.limit_strain);
+    } else {
+        for (int i = 0; i < branches; i++)
+            add(law->branches[i].branch_end);
+    }
     // A handful of values: straight insertion.
-    for (int i = 1; i < cuts.count; i++) {
+    for (int i = 2; i < count; i++) {
         double t = cuts.tau[i];
         int j = i;
-        for (; j > 0 && cuts.tau[j - 1] > t; j--)
+        for (; j > 1 && cuts.tau[j - 1] > t; j--)
             cuts.tau[j] = cuts.tau[j - 1];
         cuts.tau[j] = t;
     }
+    cuts.tau[count] = 1.0;
+    cuts.count = count + 1;
     return cuts;
 }
 
@@ -142,20 +274,17 @@ void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi
     *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
 }
 
-void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)
-{
-    *c = k != 0.0 ? f.ky / k : 1.0;
-    *s = k != 0.0 ? f.kz / k : 0.0;
-}
+namespace {
 
-int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
+template <Evaluation KIND, bool TANGENT>
+int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
-    if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
-        return 0;
     int ok = 1;
-    const int count = Ziruri_Count_Points(group);
+    const int count = Ziruri_List_Count(list);
+    const Branches branches(fl->law);
+    Local_Sums sums(out);
     for (int i = 0; i < count; i++) {
-        const Ziruri_Point *p = Ziruri_Get_Point(group, i);
+        const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
         if (p == nullptr || p->node == nullptr) {
             ok = 0;
             continue;
@@ -163,12 +292,25 @@ int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *f
         double y = p->node->y_local;
         double z = p->node->z_local;
         double sigma, modulus;
-        Evaluate(fl, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
+        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
-        Add_Monomials(out, sigma, modulus, mono, fl->tangent);
+        Add_Monomials<TANGENT>(&sums, sigma, modulus, mono);
     }
+    sums.Store(out, TANGENT);
     return ok;
+}
+
+} // namespace
+
+int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
+{
+    if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)
+        return 0;
+    const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_POINT_GROUP);
+    return With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() {
+        return Integrate_Points_As<KIND, TANGENT>(list, fl, out);
+    });
 }
 
 // The strip between the chord of the edge and the line v = 0 of the frame
@@ -190,46 +332,50 @@ int Ziruri_Integrate_Edge_Along(const Ziruri_Edge *edge, const Ziruri_Field_Law 
 {
     if (out == nullptr)
         return 0;
-    Ziruri_Moments frame = {};
+    Ziruri_Moments frame;
+    Ziruri_Clear_Moments(&frame);
     if (!Ziruri_Integrate_Edge_Frame(edge, fl, c, s, k, &frame))
         return 0;
     Ziruri_Turn_Moments(&frame, c, s, out);
     return 1;
 }
 
-int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
-                                Ziruri_Moments *frame)
+namespace {
+
+// One edge added to the sums in the frame turned to the gradient: the
+// pieces between its cuts, each by the 3-point rule.
+template <Evaluation KIND, bool TANGENT>
+[[gnu::always_inline]] inline void Add_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl,
+                                            const Branches &branches, double c, double s, double k, Local_Sums *sums)
 {
-    if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
-        frame == nullptr)
-        return 0;
     double y1 = edge->anf->y_local, z1 = edge->anf->z_local;
     double y2 = edge->end->y_local, z2 = edge->end->z_local;
     double u1 = y1 * c + z1 * s, v1 = z1 * c - y1 * s;
     double u2 = y2 * c + z2 * s, v2 = z2 * c - y2 * s;
     double du = u2 - u1;
     if (du == 0.0)
-        return 1;
+        return;
+    const double dv = v2 - v1;
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
-    // Without a stress modification a piece between two cuts lies on one
-    // branch of the law; a branch without a curve (the concrete in tension)
-    // adds nothing at any of its points, so its piece is not evaluated.
-    const bool plain = fl->modified && ZIRURI_STRESS_MODIFICATION.side_flags == 0;
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
-        if (plain) {
-            int b = Ziruri_Find_Branch(fl->law, ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
-            if (b >= 0 && fl->law->branches[b].curve_number < 0)
+        // Without a stress modification a piece between two cuts lies on one
+        // branch of the law; a branch without a curve (the concrete in
+        // tension) adds nothing at any of its points, so its piece is not
+        // evaluated.
+        if constexpr (KIND == EVAL_PLAIN) {
+            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
+            if (b != nullptr && b->curve_number < 0)
                 continue;
         }
         for (int g = 0; g < 3; g++) {
             double tau = taus.tau[p] + GAUSS3_T[g] * length;
             double u = u1 + tau * du;
-            double V = v1 + tau * (v2 - v1);
+            double V = v1 + tau * dv;
             double sigma, modulus;
-            Evaluate(fl, fl->field.e0 + k * u, &sigma, &modulus);
+            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus);
             if (sigma == 0.0 && modulus == 0.0)
                 continue;
             double w = -du * length * GAUSS3_W[g];
@@ -237,13 +383,70 @@ int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law 
             double wV = w * V;
             double wV2 = wV * V / 2.0;
             double mono[6] = {wV, wV * u, wV2, wV * u * u, wV2 * u, wV * V * V / 3.0};
-            Add_Monomials(frame, sigma, modulus, mono, fl->tangent);
+            Add_Monomials<TANGENT>(sums, sigma, modulus, mono);
         }
     }
+}
+
+// The edges of a list (null: none) added to frame; 0 when one of them lacks
+// a node.
+template <Evaluation KIND, bool TANGENT>
+int Add_Edges(const Ptr_Array *list, const Ziruri_Field_Law *fl, double c, double s, double k, Ziruri_Moments *frame)
+{
+    int ok = 1;
+    const int count = Ziruri_List_Count(list);
+    const Branches branches(fl->law);
+    Local_Sums sums(frame);
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Edge *edge = static_cast<const Ziruri_Edge *>(Ziruri_List_Get(list, i));
+        if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr) {
+            ok = 0;
+            continue;
+        }
+        Add_Edge<KIND, TANGENT>(edge, fl, branches, c, s, k, &sums);
+    }
+    sums.Store(frame, TANGENT);
+    return ok;
+}
+
+template <Evaluation KIND, bool TANGENT>
+void Add_One_Edge(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                  Ziruri_Moments *frame)
+{
+    const Branches branches(fl->law);
+    Local_Sums sums(frame);
+    Add_Edge<KIND, TANGENT>(edge, fl, branches, c, s, k, &sums);
+    sums.Store(frame, TANGENT);
+}
+
+} // namespace
+
+int Ziruri_Integrate_Edge_Frame(const Ziruri_Edge *edge, const Ziruri_Field_Law *fl, double c, double s, double k,
+                                Ziruri_Moments *frame)
+{
+    if (edge == nullptr || edge->anf == nullptr || edge->end == nullptr || fl == nullptr || fl->law == nullptr ||
+        frame == nullptr)
+        return 0;
+    With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() { Add_One_Edge<KIND, TANGENT>(edge, fl, c, s, k, frame); });
     return 1;
 }
 
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out)
+int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Field_Law *fl, double c, double s,
+                                    double k, Ziruri_Moments *frame)
+{
+    if (group == nullptr || frame == nullptr)
+        return 0;
+    const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_AREA_GROUP);
+    if (Ziruri_List_Count(list) == 0)
+        return 1;
+    if (fl == nullptr || fl->law == nullptr)
+        return 0;
+    return With_Evaluation(fl, [&]<Evaluation KIND, bool TANGENT>() {
+        return Add_Edges<KIND, TANGENT>(list, fl, c, s, k, frame);
+    });
+}
+
+void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent)
 {
     // y = u c - v s, z = u s + v c.
     const double cc = c * c, ss = s * s, cs = c * s;
@@ -256,7 +459,8 @@ void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri
         o[5] += ss * m[3] + 2.0 * cs * m[4] + cc * m[5];
     };
     turn(frame->stress, out->stress);
-    turn(frame->modulus, out->modulus);
+    if (tangent)
+        turn(frame->modulus, out->modulus);
 }
 
 namespace {

@@ -15,7 +15,8 @@ int Ziruri_State_Resultants(Ziruri_Section *section, const Ziruri_Strain_State *
         out[i] = 0.0;
     if (section == nullptr || state == nullptr)
         return 0;
-    double all[ZIRURI_INTEGRAL_SIZE] = {};
+    double all[ZIRURI_INTEGRAL_SIZE];
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(all);
     int ok = Ziruri_Integrate_Section(section, state, factor, all, 1);
     for (int i = 0; i < 4; i++)
         out[i] = all[i];
@@ -26,8 +27,7 @@ int Ziruri_State_Tangent(Ziruri_Section *section, const Ziruri_Strain_State *sta
 {
     if (section == nullptr || state == nullptr || out == nullptr)
         return 0;
-    for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
-        out[i] = 0.0;
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(out);
     return Ziruri_Integrate_Section(section, state, factor, out, 255);
 }
 
@@ -36,7 +36,8 @@ int Ziruri_Field_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &
 {
     if (out == nullptr)
         return 0;
-    double all[ZIRURI_INTEGRAL_SIZE] = {};
+    double all[ZIRURI_INTEGRAL_SIZE];
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(all);
     int ok = Ziruri_Integrate_Section_Field(section, field, lambda, factor, all, 1);
     for (int i = 0; i < 4; i++)
         out[i] = all[i];
@@ -48,8 +49,7 @@ int Ziruri_Field_Tangent(Ziruri_Section *section, const Ziruri_Linear_Field &fie
 {
     if (section == nullptr || out == nullptr)
         return 0;
-    for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
-        out[i] = 0.0;
+    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(out);
     return Ziruri_Integrate_Section_Field(section, field, lambda, factor, out, 255);
 }
 

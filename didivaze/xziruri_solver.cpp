@@ -227,8 +227,10 @@ Ziruri_Solver_Run Ziruri_Run_Solver(Ziruri_Hybrj_Function fcn, int n, double *x,
     c.met = 0;
     c.size = n;
     double fvec[4] = {};
-    double fjac[16] = {};
-    double wa[34] = {}; // n (n + 13) / 2 for n up to 4
+    double fjac[16];
+    double wa[34]; // n (n + 13) / 2 for n up to 4
+    Ziruri_Clear_Doubles<16>(fjac);
+    Ziruri_Clear_Doubles<34>(wa);
     int size = n;
     int ldfjac = 4;
     int lwa = Ziruri_Hybrj1_Work_Length(n);
