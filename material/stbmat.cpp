@@ -4,7 +4,9 @@
 #include "material/stbmat.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "frame/mem_alloc.h"
 #include "itools/text_utils.h"
@@ -39,6 +41,124 @@ Save_Area SAVE;
 constexpr int SAVED_STEEL_DOUBLES = 7;
 
 void set_name(char (&name)[24], const char *text) { Copy_Text_Bounded(name, sizeof name, text); }
+
+// The last derivations of the laws, kept so that a set derived again with
+// nothing changed is not worked through again (the calculation run derives
+// several sets, each several times, per load combination). Everything the
+// derivation after the annex step reads is in the set itself: its header,
+// its entries and its annex copy; the class and steel tables are constant.
+// The key is those bytes, the block pointers replaced by presence marks;
+// equal bytes mean equal inputs, and any difference (padding included) only
+// costs a derivation. The name look-ups return a shared buffer, so a reuse
+// repeats the last look-up of each kind to leave that buffer as it was.
+struct Derivation {
+    bool valid = false;
+    std::vector<unsigned char> key;
+    std::vector<unsigned char> derived;  // header, then concrete and steel entries
+    int result = 0;
+    int concrete_name = -1;  // class index of the last concrete name look-up, -1 none
+    int steel_name = -1;     // steel index of the last steel name look-up, -1 none
+};
+constexpr int KEPT_DERIVATIONS = 8;
+Derivation KEPT[KEPT_DERIVATIONS];
+int NEXT_KEPT = 0;  // the slot the next new derivation takes (in turn)
+int LAST_USED = KEPT_DERIVATIONS - 1;  // the slot used last; the search starts after it,
+                                       // since a run derives its sets in the same order each time
+int CONCRETE_NAME_ASKED = -1;
+int STEEL_NAME_ASKED = -1;
+
+const char *concrete_name(int k) {
+    CONCRETE_NAME_ASKED = k;
+    return Stbmat_Concrete_Name(k);
+}
+
+const char *steel_name(int i) {
+    STEEL_NAME_ASKED = i;
+    return Stbmat_Steel_Name(i, 0);
+}
+
+size_t entries(int count, const void *block) { return block && count > 0 ? static_cast<size_t>(count) : 0; }
+
+void append(std::vector<unsigned char> &to, const void *from, size_t size) {
+    if (size == 0) return;
+    const auto *bytes = static_cast<const unsigned char *>(from);
+    to.insert(to.end(), bytes, bytes + size);
+}
+
+// The header with the block pointers null, then the presence of each block.
+struct Key_Head {
+    unsigned char header[sizeof(Material_Set)];
+    unsigned char present[3];
+};
+
+void make_head(Key_Head *head, const Material_Set *set) {
+    Material_Set header;
+    std::memcpy(static_cast<void *>(&header), set, sizeof header);
+    header.concrete = nullptr;
+    header.steel = nullptr;
+    header.annex = nullptr;
+    std::memcpy(head->header, static_cast<const void *>(&header), sizeof header);
+    head->present[0] = set->concrete != nullptr;
+    head->present[1] = set->steel != nullptr;
+    head->present[2] = set->annex != nullptr;
+}
+
+size_t key_size(const Material_Set *set) {
+    return sizeof(Key_Head) + entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material) +
+           entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel) +
+           (set->annex ? sizeof(Nad_Ec2_Params) : 0);
+}
+
+bool same_bytes(const unsigned char *&at, const void *block, size_t size) {
+    if (size == 0) return true;
+    const bool same = std::memcmp(at, block, size) == 0;
+    at += size;
+    return same;
+}
+
+// Whether kept holds the derivation of set as it stands.
+bool is_key_of(const Derivation &kept, const Key_Head &head, const Material_Set *set) {
+    if (!kept.valid || kept.key.size() != key_size(set)) return false;
+    const unsigned char *at = kept.key.data();
+    return same_bytes(at, &head, sizeof head) &&
+           same_bytes(at, set->concrete, entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material)) &&
+           same_bytes(at, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel)) &&
+           same_bytes(at, set->annex, set->annex ? sizeof(Nad_Ec2_Params) : 0);
+}
+
+void make_key(std::vector<unsigned char> &key, const Key_Head &head, const Material_Set *set) {
+    key.clear();
+    append(key, &head, sizeof head);
+    append(key, set->concrete, entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material));
+    append(key, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel));
+    if (set->annex) append(key, set->annex, sizeof(Nad_Ec2_Params));
+}
+
+void keep_derived(std::vector<unsigned char> &derived, const Material_Set *set) {
+    derived.clear();
+    append(derived, set, sizeof *set);
+    append(derived, set->concrete, entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material));
+    append(derived, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel));
+}
+
+// Puts the kept derivation into set, whose key equals the kept key (so the
+// counts and the presence of the blocks are the same); the pointers stay.
+void put_derived(const std::vector<unsigned char> &derived, Material_Set *set) {
+    const unsigned char *from = derived.data();
+    Concrete_Material *concrete = set->concrete;
+    Reinforcing_Steel *steel = set->steel;
+    Nad_Ec2_Params *annex = set->annex;
+    const size_t n = entries(set->concrete_count, concrete);
+    const size_t m = entries(set->steel_count, steel);
+    std::memcpy(static_cast<void *>(set), from, sizeof *set);
+    set->concrete = concrete;
+    set->steel = steel;
+    set->annex = annex;
+    from += sizeof *set;
+    if (n > 0) std::memcpy(static_cast<void *>(concrete), from, n * sizeof(Concrete_Material));
+    from += n * sizeof(Concrete_Material);
+    if (m > 0) std::memcpy(static_cast<void *>(steel), from, m * sizeof(Reinforcing_Steel));
+}
 
 void release_save_area() {
     MEM_FREE(SAVE.steel_index);
@@ -129,7 +249,7 @@ void concrete_laws(Material_Set *set, Concrete_Material *c, int law) {
     if (law == 0) {
         // DIN 1045 (7.88): k is 0..4 after the check.
         const int i = (k >= 0 && k <= 4) ? k : 1;
-        set_name(c->name, Stbmat_Concrete_Name(i));
+        set_name(c->name, concrete_name(i));
         c->fck = Stbmat_Class_Fck(0, i);
         c->lightweight = 0;
         c->fcd = OLD_DESIGN_STRENGTH[i];
@@ -142,7 +262,7 @@ void concrete_laws(Material_Set *set, Concrete_Material *c, int law) {
         c->fcm = Stbmat_Fcm(0, c->fck, 2200.0);
         c->fctm = c->fctk = 0.25 * std::pow(c->fck, 2.0 / 3.0);
     } else if (k >= 0 && k <= 4) {
-        set_name(c->name, Stbmat_Concrete_Name(k));
+        set_name(c->name, concrete_name(k));
         c->fck = Stbmat_Class_Fck(1, k);
         c->lightweight = 0;
         c->fcd = c->alpha_cc * c->fck / set->gamma_c;
@@ -154,7 +274,7 @@ void concrete_laws(Material_Set *set, Concrete_Material *c, int law) {
         c->ecm = Stbmat_Ecm(0, k, c->fck, 2200.0, nullptr);
         c->fcm = c->fck >= 12.0 ? c->fck + 8.0 : c->fck;
     } else if (k <= 29) {
-        set_name(c->name, Stbmat_Concrete_Name(k));
+        set_name(c->name, concrete_name(k));
         c->fck = Stbmat_Class_Fck(1, k);
         c->fcd = c->alpha_cc * c->fck / set->gamma_c;
         c->eps_c2 = Stbmat_Parabola_Strains(law, k, c->fck, c->density, &c->eps_cu2);
@@ -191,13 +311,13 @@ int steel_laws(Material_Set *set, Reinforcing_Steel *s, int law) {
     const int i = s->steel_index;
     const double gs = set->gamma_s;
     if (i >= 0 && i <= 2) {
-        set_name(s->name, Stbmat_Steel_Name(i, 0));
+        set_name(s->name, steel_name(i));
         s->fy = s->fyk = s->ftk = Stbmat_Steel_Fyk(i);
         s->fyd = s->ftd = s->fyk / gs;
         s->es = 210000.0;
         s->eps_uk = 5.0;
     } else if (i <= 12) {
-        set_name(s->name, Stbmat_Steel_Name(i, 0));
+        set_name(s->name, steel_name(i));
         s->fyk = Stbmat_Steel_Fyk(i);
         s->fy = s->fyk;
         s->fyd = s->fyk / gs;
@@ -399,6 +519,10 @@ int Stbmat_Check_Flags(Material_Set *set) {
     return 0;
 }
 
+namespace {
+int derive_laws(Material_Set *set);
+} // namespace
+
 int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
     if (!set) return 0;
     int law = Stbmat_Law_Code(set);
@@ -415,8 +539,42 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
             Nad_Ec2_Defaults(1, set->annex);
         }
     }
+
+    Key_Head head;
+    make_head(&head, set);
+    for (int i = 1; i <= KEPT_DERIVATIONS; ++i) {
+        const int slot = (LAST_USED + i) % KEPT_DERIVATIONS;
+        const Derivation &kept = KEPT[slot];
+        if (!is_key_of(kept, head, set)) continue;
+        LAST_USED = slot;
+        // Stbmat_Check_Flags's one effect outside the set.
+        if (set->new_codes > 0 && set->bridge) ACTIVE_NORM = 0;
+        put_derived(kept.derived, set);
+        if (kept.concrete_name >= 0) Stbmat_Concrete_Name(kept.concrete_name);
+        if (kept.steel_name >= 0) Stbmat_Steel_Name(kept.steel_name, 0);
+        return kept.result;
+    }
+    Derivation &kept = KEPT[NEXT_KEPT];
+    LAST_USED = NEXT_KEPT;
+    NEXT_KEPT = (NEXT_KEPT + 1) % KEPT_DERIVATIONS;
+    kept.valid = false;
+    make_key(kept.key, head, set);
+    CONCRETE_NAME_ASKED = STEEL_NAME_ASKED = -1;
+    const int result = derive_laws(set);
+    keep_derived(kept.derived, set);
+    kept.result = result;
+    kept.concrete_name = CONCRETE_NAME_ASKED;
+    kept.steel_name = STEEL_NAME_ASKED;
+    kept.valid = true;
+    return result;
+}
+
+namespace {
+
+// Stbmat_Design_Laws after the annex step.
+int derive_laws(Material_Set *set) {
     Stbmat_Check_Flags(set);
-    law = Stbmat_Law_Code(set);
+    const int law = Stbmat_Law_Code(set);
 
     for (int i = 0; set->concrete && i < set->concrete_count; ++i) concrete_laws(set, &set->concrete[i], law);
 
@@ -462,6 +620,8 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
     }
     return result;
 }
+
+} // namespace
 
 void Stbmat_Partial_Factors(int law, double fck, int situation, double *gamma_c, double *gamma_s,
                             const Nad_Ec2_Params *annex) {

@@ -203,7 +203,11 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
     set->ec2 = m->code == 4;
     set->ec2_bridge = m->code == 21;
     set->concrete_law = Service_Concrete_Law(m->sls_law);
-    Nad_Ec2_Copy(set->annex, Nad_Ec2());
+    // Under EN 1992 the laws below take the active annex's values into the
+    // set themselves; the other codes keep from it what their own defaults
+    // leave.
+    if (!set->ec2 && !set->ec2_bridge)
+        Nad_Ec2_Copy(set->annex, Nad_Ec2());
 
     Fill_Concrete(m, type, &set->concrete[0]);
     Fill_Steel(m, 0, &set->steel[0]);

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "material/concrete_classes.h"
 #include "material/stbmat.h"
+#include "nad/norm_catalogue.h"
 #include "tests/support/nad_test_env.h"
 
 namespace {
@@ -220,6 +222,75 @@ TEST(MaterialFactors, PartialFactorsByCode) {
     EXPECT_DOUBLE_EQ(gc, 1.0);
     EXPECT_NEAR(Stbmat_Concrete_Factor(0, 60, 0), 1.8 / 0.98, 1e-15);
     EXPECT_DOUBLE_EQ(Stbmat_Concrete_Factor(2, 30, 1.5), 1.8);
+}
+
+// A set derived again, as the calculation run does per load combination,
+// must follow every change of what the laws read: the class, the annex copy,
+// the factors of the design situation, the uniform factor, another set in
+// between. fcd = alpha_cc fck / gamma_c (EN 1992-1-1, 3.1.6 (1)).
+TEST_F(MaterialSet, DerivedAgainFollowsEveryChange) {
+    Material_Set other{};
+    Stbmat_Clear(&other);
+    ASSERT_EQ(Stbmat_Alloc(&other, 1, 2), 0);
+    // Refills the set as the run does, then derives it; returns fcd.
+    auto derive = [this](Material_Set *s, int class_index, double gamma_c, int take_annex) {
+        s->new_codes = 1;
+        s->ec2 = 1;
+        s->gamma_c = gamma_c;
+        s->gamma_s = 1.15;
+        s->concrete[0] = Concrete_Material{};
+        s->concrete[0].class_index = class_index;
+        s->concrete[0].density = 2200;
+        s->steel[0].steel_index = s->steel[1].steel_index = 4;
+        s->xi_limit = 0;
+        Stbmat_Design_Laws(s, take_annex);
+        return s->concrete[0].fcd;
+    };
+    EXPECT_NEAR(derive(&set, 9, 1.5, 1), 0.85 * 30 / 1.5, 1e-12);   // 17.0
+    EXPECT_NEAR(derive(&set, 9, 1.5, 0), 0.85 * 30 / 1.5, 1e-12);   // unchanged
+    EXPECT_NEAR(derive(&set, 11, 1.5, 0), 0.85 * 40 / 1.5, 1e-12);  // C40/50: 22.667
+    EXPECT_STREQ(set.concrete[0].name, " C40/50");
+    set.annex->alpha_cc = 1.0;  // another annex value in the set's copy
+    EXPECT_NEAR(derive(&set, 11, 1.5, 0), 40 / 1.5, 1e-12);         // 26.667
+    EXPECT_NEAR(derive(&set, 11, 1.5, 1), 0.85 * 40 / 1.5, 1e-12);  // active annex again
+    EXPECT_NEAR(derive(&set, 11, 1.2, 0), 0.85 * 40 / 1.2, 1e-12);  // accidental: 28.333
+    // Another set in between, then the first one unchanged.
+    EXPECT_NEAR(derive(&other, 9, 1.5, 1), 17.0, 1e-12);
+    EXPECT_NEAR(derive(&set, 11, 1.2, 0), 0.85 * 40 / 1.2, 1e-12);
+    EXPECT_NEAR(derive(&other, 9, 1.5, 0), 17.0, 1e-12);
+    // Uniform factor, DIN 1045-1 8.5.1 (4): gamma_R 1.3, fck scaled by
+    // 1.3/1.5 to 34.667, fcd = 0.85 x 34.667 / 1.3 = 22.667.
+    other.uniform_factor = 1;
+    derive(&other, 11, 1.5, 0);
+    EXPECT_NEAR(other.concrete[0].fck, 40 * 1.3 / 1.5, 1e-12);
+    EXPECT_DOUBLE_EQ(other.gamma_c, 1.3);
+    other.uniform_factor = 0;
+    derive(&other, 11, 1.5, 0);
+    EXPECT_DOUBLE_EQ(other.concrete[0].fck, 40.0);
+    EXPECT_DOUBLE_EQ(other.gamma_c, 1.5);
+
+    // What a derivation leaves outside the set comes back with each one: a
+    // bridge set selects the first edition, and the shared name buffer holds
+    // the class named last.
+    const int norm = ACTIVE_NORM;
+    const char *shared = Stbmat_Concrete_Name(5);
+    Material_Set bridge{};
+    Stbmat_Clear(&bridge);
+    Stbmat_Copy(&other, &bridge);
+    bridge.ec2 = 0;
+    bridge.bridge = 1;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Stbmat_Copy(&bridge, &other);
+        ACTIVE_NORM = 3;
+        Stbmat_Concrete_Name(5);
+        Stbmat_Design_Laws(&other, 0);
+        EXPECT_EQ(ACTIVE_NORM, 0);
+        EXPECT_STREQ(shared, " C40/50");
+    }
+    Stbmat_Free(&bridge);
+    ACTIVE_NORM = norm;
+    Stbmat_Free(&other);
 }
 
 TEST_F(MaterialSet, LimitOfRelativeCompressionZone) {
