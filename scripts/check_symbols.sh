@@ -8,12 +8,12 @@ set -euo pipefail
 build=${1:-build}
 mapfile -t archives < <(find "$build" -name 'lib*.a' ! -name 'libk7_test_main.a' ! -name 'libk7_bench_main.a' | sort)
 dups=$(for a in "${archives[@]}"; do
-         nm -C --defined-only -g "$a" 2>/dev/null |
+         nm --defined-only -g "$a" 2>/dev/null |
            awk -v lib="$a" -F' ' '$2 ~ /^[TDBR]$/ { sub(/^[0-9a-f]+ [TDBR] /, ""); print lib "\t" $0 }'
        done | awk -F'\t' '{ n[$2]++; where[$2] = where[$2] " " $1 } END { for (s in n) if (n[s] > 1) print s " :" where[s] }')
 if [ -n "$dups" ]; then
   echo "symbols defined more than once:"
-  echo "$dups"
+  echo "$dups" | c++filt
   exit 1
 fi
 echo "symbols: no duplicate definitions in ${#archives[@]} libraries"
