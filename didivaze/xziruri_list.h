@@ -4,9 +4,11 @@
 
 #include "orvlib/ptrarr.h"
 
+// Ptrarr_Count's read, inline like the access below: the integrations ask
+// for the lengths of their lists on every call.
 inline int Ziruri_List_Count(const Ptr_Array *list)
 {
-    return list != nullptr ? Ptrarr_Count(list) : 0;
+    return list != nullptr ? list->count : 0;
 }
 
 // Ptrarr_Get's bounds check, inline: the integrations walk these lists in
