@@ -132,4 +132,18 @@ inline Ziruri_Section *Make_Test_Rectangle()
     return s;
 }
 
+// The test rectangle with pre-strains switched on and a plane in force on
+// the bottom bars (e0 0.3, k 1.0 at 2.0 rad), so that a fourth unknown
+// counts.
+inline Ziruri_Section *Make_Prestrained_Test_Rectangle()
+{
+    Ziruri_Section *s = Make_Test_Rectangle();
+    ZIRURI_GLOBAL_FLAGS = ZIRURI_GF_PRESTRAIN;
+    Ziruri_Law_Options o = {ZIRURI_OPT_GROUP_PLANES, 0, 0.0};
+    Ziruri_Set_Law_Options(s, &o);
+    Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
+    Ziruri_Set_Group_Prestrain(Ziruri_Get_Group(s, 1), &plane);
+    return s;
+}
+
 } // namespace ziruri_test

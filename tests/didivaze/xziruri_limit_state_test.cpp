@@ -217,12 +217,7 @@ TEST_F(Limits, Utilisation)
 // against the limits: a group's plane in force and a law's own pre-strain.
 TEST_F(Limits, GatheredGroupsGiveTheSameExtremesAndUtilisation)
 {
-    Ziruri_Section *s = Make_Test_Rectangle();
-    ZIRURI_GLOBAL_FLAGS = ZIRURI_GF_PRESTRAIN;
-    Ziruri_Law_Options o = {ZIRURI_OPT_GROUP_PLANES, 0, 0.0};
-    Ziruri_Set_Law_Options(s, &o);
-    Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
-    Ziruri_Set_Group_Prestrain(Ziruri_Get_Group(s, 1), &plane);
+    Ziruri_Section *s = Make_Prestrained_Test_Rectangle();
     // Side bars of a steel with its own pre-strain (e0 0.3, k 0.7 at 1.2 rad).
     double p[ZIRURI_LAW_PARAMS] = {FYD, FYD, -EPS_YD, EPS_YD, 25.0, 0.0, 1.0, 0.0};
     p[ZIRURI_EPS_V] = 0.3;

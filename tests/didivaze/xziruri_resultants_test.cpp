@@ -81,12 +81,7 @@ void At(Ziruri_Section *s, const double v[4], double *r)
 // bottom bars so that the fourth row and column count.
 TEST_F(Resultants, TangentEqualsFiniteDifferences)
 {
-    Ziruri_Section *s = Make_Test_Rectangle();
-    ZIRURI_GLOBAL_FLAGS = ZIRURI_GF_PRESTRAIN;
-    Ziruri_Law_Options o = {ZIRURI_OPT_GROUP_PLANES, 0, 0.0};
-    Ziruri_Set_Law_Options(s, &o);
-    Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
-    Ziruri_Set_Group_Prestrain(Ziruri_Get_Group(s, 1), &plane);
+    Ziruri_Section *s = Make_Prestrained_Test_Rectangle();
 
     for (const Plane &p : {PLANES[4], PLANES[5], PLANES[1]}) {
         Ziruri_Strain_State st = {p.theta, p.e0, p.k, 0.5};
