@@ -1,10 +1,14 @@
-// xziruri_section_values.cpp - section values of selected groups, the node
-// extent and the pre-strain equivalent state.
+// xziruri_section_values.cpp - section values of selected groups (the last
+// few kept with everything they are formed from), the node extent and the
+// pre-strain equivalent state.
 #include "didivaze/xziruri_section_values.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
+#include "didivaze/xziruri_group_state.h"
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_list.h"
@@ -42,6 +46,156 @@ int Finite_Values(Ziruri_Section_Values *out, int ok)
     return ok;
 }
 
+// Everything the section values of a selection are formed from, bit for
+// bit, in the order met: the selector and mode, and per group whether it is
+// selected, its factor, whether its pre-strain plane is in force and the
+// plane, its kind and its members' nodes (frame coordinates), areas, radius
+// and thicknesses, with the pointers that decide which of them exist. Two
+// equal keys give equal values, whatever was changed in between and by
+// whom; a key that differs only costs the computation.
+class Values_Key {
+  public:
+    explicit Values_Key(uint64_t *begin) : p_(begin) {}
+    uint64_t *End() const { return p_; }
+    void Add(uint64_t v) { *p_++ = v; }
+    void Add(double v)
+    {
+        std::memcpy(p_, &v, sizeof v);
+        ++p_;
+    }
+    void Add(const void *p) { *p_++ = reinterpret_cast<uintptr_t>(p); }
+    void Add_Node(const Ziruri_Node *node)
+    {
+        Add(node);
+        if (node != nullptr) {
+            Add(node->y_local);
+            Add(node->z_local);
+        }
+    }
+    void Add_Edge(const Ziruri_Edge *edge)
+    {
+        Add(edge);
+        if (edge != nullptr) {
+            Add_Node(edge->anf);
+            Add_Node(edge->end);
+            Add(edge->stich);
+        }
+    }
+
+  private:
+    uint64_t *p_;
+};
+
+// Values a group adds to the key at most, before and per member.
+constexpr int GROUP_KEY = 12;
+constexpr int MEMBER_KEY = 10;
+
+void Add_Group_Key(const Ziruri_Group *group, Values_Key &key)
+{
+    key.Add(group->group_state.state_factor);
+    const Ziruri_Prestrain_Plane &p = group->prestrain;
+    if (Ziruri_Prestrain_Active(&p)) {
+        key.Add(uint64_t{1});
+        key.Add(p.e0);
+        key.Add(p.ey);
+        key.Add(p.ez);
+    } else {
+        key.Add(uint64_t{0});
+    }
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(group->group_kind)));
+    if (group->group_kind == ZIRURI_CIRCLE_GROUP) {
+        key.Add_Node(group->members.centre);
+        key.Add(group->radius);
+        return;
+    }
+    const Ptr_Array *list = group->members.list;
+    key.Add(list);
+    const int count = Ziruri_List_Count(list);
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(count)));
+    for (int j = 0; j < count; j++) {
+        const void *member = Ziruri_List_Get(list, j);
+        key.Add(member);
+        if (member == nullptr)
+            continue;
+        if (group->group_kind == ZIRURI_POINT_GROUP) {
+            const Ziruri_Point *point = static_cast<const Ziruri_Point *>(member);
+            key.Add_Node(point->node);
+            key.Add(point->area);
+        } else if (group->group_kind == ZIRURI_AREA_GROUP) {
+            key.Add_Edge(static_cast<const Ziruri_Edge *>(member));
+        } else if (group->group_kind == ZIRURI_LINE_GROUP) {
+            const Ziruri_Line *line = static_cast<const Ziruri_Line *>(member);
+            key.Add_Edge(line->edge);
+            key.Add(line->thickness);
+        }
+    }
+}
+
+// The key of a selection into out (grown to hold it); answers its length.
+size_t Make_Key(const Ziruri_Section *section, uint32_t selector, int mode, std::vector<uint64_t> &out)
+{
+    const int count = Ziruri_List_Count(section->groups);
+    size_t most = 3;
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
+        most += GROUP_KEY;
+        if (group != nullptr && group->group_kind != ZIRURI_CIRCLE_GROUP)
+            most += MEMBER_KEY * static_cast<size_t>(Ziruri_List_Count(group->members.list));
+    }
+    if (out.size() < most)
+        out.resize(most);
+    Values_Key key(out.data());
+    key.Add(static_cast<uint64_t>(selector));
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(mode)));
+    key.Add(static_cast<uint64_t>(static_cast<uint32_t>(count)));
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
+        key.Add(group);
+        if (Ziruri_Group_Selected(group, selector)) {
+            key.Add(uint64_t{1});
+            Add_Group_Key(group, key);
+        } else {
+            key.Add(uint64_t{0});
+        }
+    }
+    return static_cast<size_t>(key.End() - out.data());
+}
+
+// The last values formed, for a few keys: the solvers ask for the same
+// section's values on every solve, and some callers for two selections in
+// turn. The engine runs on one thread.
+struct Kept_Values {
+    std::vector<uint64_t> key;
+    size_t length;
+    Ziruri_Section_Values values;
+    int result;
+};
+constexpr int KEPT = 4;
+Kept_Values KEPT_VALUES[KEPT] = {};
+int KEPT_NEXT = 0;
+std::vector<uint64_t> KEY;
+
+const Kept_Values *Find_Kept(const uint64_t *key, size_t length)
+{
+    for (const Kept_Values &kept : KEPT_VALUES)
+        if (kept.length == length && length > 0 && std::memcmp(kept.key.data(), key, length * sizeof *key) == 0)
+            return &kept;
+    return nullptr;
+}
+
+int Keep(size_t length, const Ziruri_Section_Values &values, int result)
+{
+    Kept_Values &kept = KEPT_VALUES[KEPT_NEXT];
+    KEPT_NEXT = (KEPT_NEXT + 1) % KEPT;
+    kept.key.swap(KEY);
+    kept.length = length;
+    kept.values = values;
+    kept.result = result;
+    return result;
+}
+
+int Form_Section_Values(Ziruri_Section *section, uint32_t selector, int mode, Ziruri_Section_Values *out);
+
 } // namespace
 
 int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, int mode, Ziruri_Section_Values *out)
@@ -52,6 +206,20 @@ int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, in
     if (section == nullptr)
         return 0;
     Ziruri_Validate_Section(section, 0);
+    const size_t length = Make_Key(section, selector, mode, KEY);
+    if (const Kept_Values *kept = Find_Kept(KEY.data(), length)) {
+        *out = kept->values;
+        return kept->result;
+    }
+    int result = Form_Section_Values(section, selector, mode, out);
+    return Keep(length, *out, result);
+}
+
+namespace {
+
+// Ziruri_Compute_Section_Values of a validated section, out cleared.
+int Form_Section_Values(Ziruri_Section *section, uint32_t selector, int mode, Ziruri_Section_Values *out)
+{
     int ok = 1;
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
         const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
@@ -106,6 +274,8 @@ int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, in
     out->principal_angle = phi;
     return Finite_Values(out, ok);
 }
+
+} // namespace
 
 int Ziruri_Node_Extent(const Ziruri_Section *section, double *out, int frame_coordinates)
 {

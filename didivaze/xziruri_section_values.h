@@ -36,7 +36,9 @@ int Ziruri_Group_Selected(const Ziruri_Group *group, uint32_t selector);
 // centroid is (0, 0). 1 when every selected group was added; 0 when one
 // failed (the others stay summed), when a value is not finite (nodes so far
 // off that the sums overflow: out zeroed), for a null section (out zeroed)
-// or a null out.
+// or a null out. The values of the last few calls are kept and handed back
+// while the selector, the mode and every input of the groups' geometric
+// integrals are the same bit for bit (checked on every call).
 int Ziruri_Compute_Section_Values(Ziruri_Section *section, uint32_t selector, int mode, Ziruri_Section_Values *out);
 
 // out[0..3]: smallest y, largest y, smallest z, largest z of all nodes, of

@@ -1,11 +1,14 @@
 // Section values of general sections: a rectangle, a T-section and an
 // irregular quadrilateral with openings against hand values and the
 // project's own polygon routine, a circle, principal axes of a turned
-// rectangle, group selectors, the node extent and the pre-strain
-// equivalent state.
+// rectangle, group selectors, the node extent, the pre-strain
+// equivalent state, and values asked for again after a caller changed the
+// section in place.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -229,6 +232,128 @@ TEST_F(Values, CircleAndSelectors)
     EXPECT_EQ(extent[1], 0.2);
     EXPECT_EQ(extent[3], 0.3);
     Ziruri_Free_Section(s);
+}
+
+// What a section of every group kind is built from: a concrete rectangle,
+// two bars, a steel circle and a steel line.
+struct Shape {
+    double bar_area = A20;
+    double bar_y = -0.1;
+    double bar_factor = 1.0;
+    double radius = 0.03;
+    double thickness = 0.01;
+    double frame_angle = 0.0;
+    bool plane = false;
+    bool third_bar = false;
+    bool bars_of_concrete = false;
+};
+
+Ziruri_Section *Build(const Shape &shape)
+{
+    Ziruri_Section *s = Ziruri_New_Section(0, 0);
+    Ziruri_Law *concrete = Add_Concrete_Law(s);
+    Ziruri_Law *steel = Add_Steel_Law(s);
+    const double rect[4][2] = {{-0.15, -0.25}, {0.15, -0.25}, {0.15, 0.25}, {-0.15, 0.25}};
+    Add_Polygon(s, concrete, rect, 4);
+    Ziruri_Group *bars = Ziruri_New_Point_Group(0, shape.bars_of_concrete ? concrete : steel);
+    Ziruri_Add_Point(bars, Add_Node(s, shape.bar_y, -0.2), shape.bar_area);
+    Ziruri_Add_Point(bars, Add_Node(s, 0.1, -0.2), A12);
+    if (shape.third_bar)
+        Ziruri_Add_Point(bars, Add_Node(s, 0.0, -0.2), A12);
+    bars->group_state.state_factor = shape.bar_factor;
+    if (shape.plane) {
+        Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
+        Ziruri_Set_Group_Prestrain(bars, &plane);
+    }
+    Ziruri_Add_Group(s, bars);
+    Ziruri_Add_Group(s, Ziruri_New_Circle_Group(0, steel, Add_Node(s, 0.0, 0.1), shape.radius));
+    Ziruri_Group *line = Ziruri_New_Line_Group(0, steel);
+    Ziruri_Edge *e = Ziruri_New_Edge(0, Add_Node(s, -0.1, 0.2), Add_Node(s, 0.1, 0.2), 0.0);
+    Ziruri_Add_Edge(s, e);
+    Ziruri_Add_Line(line, e, shape.thickness);
+    Ziruri_Add_Group(s, line);
+    s->frame[2] = shape.frame_angle;
+    return s;
+}
+
+// Values of all groups and of the concrete ones.
+struct Both {
+    Ziruri_Section_Values all, concrete;
+    int ok_all, ok_concrete;
+};
+
+Both Values_Of(Ziruri_Section *s)
+{
+    Both b;
+    b.ok_all = Ziruri_Compute_Section_Values(s, ZIRURI_SELECT_ALL, 0, &b.all);
+    b.ok_concrete = Ziruri_Compute_Section_Values(s, ZIRURI_SELECT_CONCRETE, 0, &b.concrete);
+    return b;
+}
+
+bool Same(const Ziruri_Section_Values &a, const Ziruri_Section_Values &b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Values asked for again after a caller changed the section in place (as
+// callers do: fields written directly, the frame bit cleared after moving a
+// node) are those of a section built with the change from the start, bit
+// for bit, and not those from before the change.
+TEST_F(Values, AskedAgainAfterAChangeInPlace)
+{
+    ZIRURI_GLOBAL_FLAGS = ZIRURI_GF_PRESTRAIN;
+    struct Case {
+        const char *what;
+        std::function<void(Ziruri_Section *)> change;
+        std::function<void(Shape &)> twin;
+    };
+    auto bars = [](Ziruri_Section *s) { return Ziruri_Get_Group(s, 1); };
+    const Case cases[] = {
+        {"bar area written", [&](Ziruri_Section *s) { Ziruri_Get_Point(bars(s), 0)->area = 2.0 * A20; },
+         [](Shape &t) { t.bar_area = 2.0 * A20; }},
+        {"bar node moved",
+         [&](Ziruri_Section *s) {
+             Ziruri_Get_Point(bars(s), 0)->node->y = -0.05;
+             Ziruri_Invalidate_Section(s, ZIRURI_SF_LOCAL);
+         },
+         [](Shape &t) { t.bar_y = -0.05; }},
+        {"group left out", [&](Ziruri_Section *s) { bars(s)->group_state.state_factor = 0.0; },
+         [](Shape &t) { t.bar_factor = 0.0; }},
+        {"circle radius", [](Ziruri_Section *s) { Ziruri_Set_Circle_Radius(Ziruri_Get_Group(s, 2), 0.04); },
+         [](Shape &t) { t.radius = 0.04; }},
+        {"line thickness", [](Ziruri_Section *s) { Ziruri_Get_Line(Ziruri_Get_Group(s, 3), 0)->thickness = 0.02; },
+         [](Shape &t) { t.thickness = 0.02; }},
+        {"plane in force",
+         [&](Ziruri_Section *s) {
+             Ziruri_Prestrain_Plane plane = {0.3, 1.0, 2.0, ZIRURI_PLANE_ACTIVE, 0};
+             Ziruri_Set_Group_Prestrain(bars(s), &plane);
+         },
+         [](Shape &t) { t.plane = true; }},
+        {"bar appended", [&](Ziruri_Section *s) { Ziruri_Add_Point(bars(s), Add_Node(s, 0.0, -0.2), A12); },
+         [](Shape &t) { t.third_bar = true; }},
+        {"frame turned", [](Ziruri_Section *s) { s->frame[2] = 0.3; }, [](Shape &t) { t.frame_angle = 0.3; }},
+        {"bars of concrete", [&](Ziruri_Section *s) { Ziruri_Set_Group_Law(bars(s), Ziruri_Get_Group(s, 0)->group_law); },
+         [](Shape &t) { t.bars_of_concrete = true; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Ziruri_Section *s = Build(Shape{});
+        const Both before = Values_Of(s);
+        c.change(s);
+        const Both after = Values_Of(s);
+        Shape shape;
+        c.twin(shape);
+        Ziruri_Section *t = Build(shape);
+        const Both twin = Values_Of(t);
+        EXPECT_TRUE(Same(after.all, twin.all));
+        EXPECT_TRUE(Same(after.concrete, twin.concrete));
+        EXPECT_EQ(after.ok_all, twin.ok_all);
+        EXPECT_EQ(after.ok_concrete, twin.ok_concrete);
+        // The change matters, so that values kept from before would show.
+        EXPECT_FALSE(Same(before.all, twin.all) && Same(before.concrete, twin.concrete));
+        Ziruri_Free_Section(t);
+        Ziruri_Free_Section(s);
+    }
 }
 
 // A linear law (1000 kN/m2 per per mille) with its own pre-strain 0.5 +
