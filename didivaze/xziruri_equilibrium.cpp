@@ -18,10 +18,12 @@ namespace {
 
 // Residuals (iflag 1) and Jacobian (iflag 2) of the equilibrium solve:
 // r_i = w_i R_i(x) - T_i with the resultants about the reference point.
-void _Forces_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
+// SIZE, the order, fixed at compile time for the two engines' solves.
+template <int SIZE>
+void _Forces_Fcn(double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
 {
     const Ziruri_Solver_Context &c = ZIRURI_SOLVER_CONTEXT;
-    int size = *n;
+    constexpr int size = SIZE;
     // The variables are the field itself (Ziruri_Variables_State): no turn
     // into angle and length and back.
     const Ziruri_Linear_Field field = {-x[0], x[1], x[2]};
@@ -48,19 +50,23 @@ void _Forces_Fcn(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int
 
 void Ziruri_Forces_Fcn3(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
 {
-    _Forces_Fcn(n, x, fvec, fjac, ldfjac, iflag);
+    (void)n;
+    _Forces_Fcn<3>(x, fvec, fjac, ldfjac, iflag);
 }
 
 void Ziruri_Forces_Fcn4(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
 {
-    _Forces_Fcn(n, x, fvec, fjac, ldfjac, iflag);
+    (void)n;
+    _Forces_Fcn<4>(x, fvec, fjac, ldfjac, iflag);
 }
 
 namespace {
 
-// Ziruri_Start_State with the section values of all groups given.
+// Ziruri_Start_State with the section values of all groups given; field
+// (when not null) receives the state's field as Ziruri_State_Field forms
+// it, from the same cosine and sine.
 void Start_State(const Ziruri_Section *section, const double *forces, const Ziruri_Section_Values &v,
-                 Ziruri_Strain_State *out)
+                 Ziruri_Strain_State *out, Ziruri_Linear_Field *field = nullptr)
 {
     *out = Ziruri_Strain_State{0.0, -0.0001, 0.0, 0.0};
     // Mean of the smallest and the largest law pre-strain of concrete and
@@ -98,9 +104,12 @@ void Start_State(const Ziruri_Section *section, const double *forces, const Ziru
         double i_2 = std::hypot(v.principal_1, v.principal_2) / area; // radius of gyration squared [m2]
         k = i_2 >= 9.999999999999999e-05 ? 0.01 / std::sqrt(i_2) : 1.0;
     }
+    const double c = std::cos(theta), s = std::sin(theta);
     out->theta = theta;
     out->k = k;
-    out->e0 = -0.0001 - eps_p - k * (std::cos(theta) * ys + std::sin(theta) * zs);
+    out->e0 = -0.0001 - eps_p - k * (c * ys + s * zs);
+    if (field != nullptr)
+        *field = Ziruri_Linear_Field{out->e0, k * c, k * s};
 }
 
 } // namespace
@@ -135,11 +144,19 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
     Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_ALL, 0, &v);
     Ziruri_Centroid_Reference_Of(Ziruri_Start_Solver_Context(section, target, factor, tolerance), v);
 
-    Ziruri_Strain_State start = eq->state;
-    if ((flags & 1) == 0)
-        Start_State(section, target, v, &start);
     double x[4] = {};
-    Ziruri_State_Variables(&start, n, x);
+    if ((flags & 1) == 0) {
+        // The variables straight from the start's field (what
+        // Ziruri_State_Variables forms of it; lambda 0).
+        Ziruri_Strain_State start;
+        Ziruri_Linear_Field field;
+        Start_State(section, target, v, &start, &field);
+        x[0] = -field.e0;
+        x[1] = field.ky;
+        x[2] = field.kz;
+    } else {
+        Ziruri_State_Variables(&eq->state, n, x);
+    }
     Ziruri_Solver_Run run = Ziruri_Run_Solver(n == 4 ? Ziruri_Forces_Fcn4 : Ziruri_Forces_Fcn3, n, x,
                                               Ziruri_Tolerance_Value(tolerance) * 0.001,
                                               Ziruri_Tolerance_Budget(tolerance));

@@ -54,6 +54,6 @@ int Ziruri_Solve_Equilibrium_Default(Ziruri_Section *section, const double *forc
 int Ziruri_Start_State(Ziruri_Section *section, const double *forces, Ziruri_Strain_State *out);
 
 // Residual functions of the solve (Ziruri_Hybrj1 form) with three and four
-// variables.
+// variables; the order is the one of the name (*n is not read).
 void Ziruri_Forces_Fcn3(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag);
 void Ziruri_Forces_Fcn4(int *n, double *x, double *fvec, double *fjac, int *ldfjac, int *iflag);

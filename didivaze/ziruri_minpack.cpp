@@ -24,6 +24,11 @@
 
 namespace {
 
+// The library's machine constants (dpmpar): the precision and the largest
+// magnitude, asked for once.
+const double EPSMCH = dpmpar(1);
+const double GIANT = dpmpar(3);
+
 // The building blocks that run once or more per iteration, written for the
 // small square systems of the engines so that they need no call into the
 // library. Each forms its values with the same operations in the same order
@@ -77,7 +82,7 @@ inline void _Rotation(double a, double b, double giant, double *cos, double *sin
 // diagonal element of the result is zero.
 [[gnu::always_inline]] inline int _Rank_One_Update(int n, double *s, const double *u, double *v, double *w)
 {
-    const double giant = dpmpar(3);
+    const double giant = GIANT;
     int jj = n * (n + 1) / 2 - 1; // diagonal element of the last column
     w[n - 1] = s[jj];
     // v turned into a multiple of the last unit vector, the spike into w.
@@ -232,7 +237,7 @@ inline void _Recover_Rotation(double t, double *cos, double *sin)
 [[gnu::always_inline]] inline void _Dogleg(int n, const double *r, const double *qtb, double delta, double *x,
                                            double *wa1, double *wa2)
 {
-    const double epsmch = dpmpar(1);
+    const double epsmch = EPSMCH;
     // The Gauss-Newton direction by back substitution; a zero diagonal
     // element is replaced by epsmch times the largest of its column.
     int jj = n * (n + 1) / 2;
@@ -356,7 +361,7 @@ int _Powell_Hybrid(Hybrid_Problem *problem, const int n_given, double *x, double
     // fixed.
     const int n = N > 0 ? N : n_given;
     int n_call = n;
-    const double epsmch = dpmpar(1);
+    const double epsmch = EPSMCH;
     int info = 0;
     int iter = 0;
     const long max_evaluations = EVALUATIONS_PER_ITERATION * static_cast<long>(std::max(maxiter, 1));
