@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "didivaze/xziruri_group_state.h"
 #include "didivaze/xziruri_integrate.h"
@@ -15,6 +16,41 @@
 #include "didivaze/xziruri_validate.h"
 
 namespace {
+
+// The tangent at the start of a solve. The solver asks for the Jacobian at
+// its start right after the start's residuals, and one integration with the
+// tangent gives both: its resultants are those of an integration without
+// it, bit for bit (the modulus integrals are summed beside the stress
+// integrals, which are formed alike).
+struct Start_Tangent {
+    int pending; // the next residuals are the start's
+    int kept;    // t holds the tangent integration at x
+    int ok;      // its result
+    double x[4];
+    double t[ZIRURI_INTEGRAL_SIZE];
+};
+Start_Tangent START_TANGENT = {};
+
+// Resultants of the field into r: at the start of a solve from the
+// integration with the tangent, which is kept for the Jacobian there.
+int _Residual_Resultants(const Ziruri_Solver_Context &c, const double *x, int size,
+                         const Ziruri_Linear_Field &field, double lambda, double *r)
+{
+    Start_Tangent &s = START_TANGENT;
+    if (s.pending == 0)
+        return Ziruri_Field_Resultants(c.section, field, lambda, c.factor, r);
+    s.pending = 0;
+    s.ok = Ziruri_Field_Tangent(c.section, field, lambda, c.factor, s.t);
+    s.kept = 1;
+    for (int i = 0; i < size; i++)
+        s.x[i] = x[i];
+    // A failed tangent integration says nothing of the resultants alone.
+    if (s.ok == 0)
+        return Ziruri_Field_Resultants(c.section, field, lambda, c.factor, r);
+    for (int i = 0; i < 4; i++)
+        r[i] = s.t[i];
+    return 1;
+}
 
 // Residuals (iflag 1) and Jacobian (iflag 2) of the equilibrium solve:
 // r_i = w_i R_i(x) - T_i with the resultants about the reference point.
@@ -31,7 +67,7 @@ void _Forces_Fcn(double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
     if (*iflag == 1) {
         Ziruri_Solver_Count(0);
         double r[4];
-        int ok = Ziruri_Field_Resultants(c.section, field, lambda, c.factor, r);
+        int ok = _Residual_Resultants(c, x, size, field, lambda, r);
         Ziruri_Refer_Forces(r, c.y_r, c.z_r, r);
         for (int i = 0; i < size; i++)
             fvec[i] = ok ? c.weights[i] * r[i] - c.weighted_target[i] : 0.0;
@@ -40,6 +76,13 @@ void _Forces_Fcn(double *x, double *fvec, double *fjac, int *ldfjac, int *iflag)
             Ziruri_Solver_Test(x, size, fvec, iflag);
     } else if (*iflag == 2) {
         Ziruri_Solver_Count(1);
+        Start_Tangent &s = START_TANGENT;
+        if (s.kept != 0 && std::memcmp(s.x, x, size * sizeof *x) == 0) {
+            s.kept = 0;
+            Ziruri_Tangent_Jacobian(c, s.t, s.ok, size, fjac, *ldfjac);
+            return;
+        }
+        s.kept = 0;
         double t[ZIRURI_INTEGRAL_SIZE];
         int ok = Ziruri_Field_Tangent(c.section, field, lambda, c.factor, t);
         Ziruri_Tangent_Jacobian(c, t, ok, size, fjac, *ldfjac);
@@ -157,9 +200,13 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
     } else {
         Ziruri_State_Variables(&eq->state, n, x);
     }
+    START_TANGENT.pending = 1;
+    START_TANGENT.kept = 0;
     Ziruri_Solver_Run run = Ziruri_Run_Solver(n == 4 ? Ziruri_Forces_Fcn4 : Ziruri_Forces_Fcn3, n, x,
                                               Ziruri_Tolerance_Value(tolerance) * 0.001,
                                               Ziruri_Tolerance_Budget(tolerance));
+    START_TANGENT.pending = 0;
+    START_TANGENT.kept = 0;
     eq->state = Ziruri_Variables_State(x, n);
     eq->state.theta = Ziruri_Reduce_Angle(eq->state.theta);
     eq->residual = run.residual;

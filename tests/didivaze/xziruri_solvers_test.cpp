@@ -4,8 +4,9 @@
 // bracketing path against the independent calculation of
 // xziruri_rectangle_exact.h, the start of the limit-direction solve, the
 // old-DIN safety factor, the bounds of the reinforcement scale, the
-// engine's globals after every solve, the section built from arrays and the
-// registration of the current section.
+// engine's globals after every solve, the section built from arrays, the
+// registration of the current section, and the resultants of an integration
+// with the tangent, which the solve takes for the residuals at its start.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -275,6 +276,72 @@ TEST_F(Solvers, LimitDirectionStartEndsWhereTheStepwiseWalkEnds)
     EXPECT_GE(walked, 40); // most walk far, where an estimate can miss
     for (Ziruri_Section *s : sections)
         Ziruri_Free_Section(s);
+}
+
+// The equilibrium solve takes the residuals at its start from the
+// integration with the tangent it needs there anyway. That is sound only
+// while those resultants are the ones of an integration without the tangent
+// bit for bit: on the rectangle, the rectangle with a pre-strain plane in
+// force (lambda) and a turned rectangle, with and without the stress
+// modification, for the design factors 1 and 0.8 and fields from tension
+// to crushing.
+TEST_F(Solvers, TangentIntegrationHasThePlainResultants)
+{
+    Ziruri_Section *sections[3] = {Make_Test_Rectangle(), Make_Prestrained_Test_Rectangle(),
+                                   Turned_Rectangle(0.3, 0.5, 0.5)};
+    const Ziruri_Stress_Modification plain = ZIRURI_STRESS_MODIFICATION;
+    Ziruri_Stress_Modification modified = plain;
+    modified.side_flags = 3;
+    modified.limit_strain = -0.2;
+    modified.compressive[0] = 1.1;
+    modified.compressive[1] = 0.85;
+    modified.compressive[2] = 0.85;
+    modified.tensile[0] = 0.9;
+    modified.tensile[1] = 1.2;
+    modified.tensile[2] = 1.2;
+    for (const Ziruri_Stress_Modification &m : {plain, modified}) {
+        ZIRURI_STRESS_MODIFICATION = m;
+        for (Ziruri_Section *s : sections)
+            for (double factor : {1.0, 0.8})
+                for (double e0 : {-3.0, -1.2, 0.0, 0.4, 2.5})
+                    for (double ky : {0.0, -4.0, 7.5})
+                        for (double kz : {0.0, 9.0, -12.0})
+                            for (double lambda : {0.0, 0.6}) {
+                                const Ziruri_Linear_Field field = {e0, ky, kz};
+                                double r[4], t[ZIRURI_INTEGRAL_SIZE];
+                                int ok_r = Ziruri_Field_Resultants(s, field, lambda, factor, r);
+                                int ok_t = Ziruri_Field_Tangent(s, field, lambda, factor, t);
+                                ASSERT_EQ(ok_r, 1);
+                                ASSERT_EQ(ok_t, 1);
+                                EXPECT_EQ(std::memcmp(r, t, sizeof r), 0)
+                                    << e0 << " " << ky << " " << kz << " " << lambda << " " << factor;
+                            }
+    }
+    for (Ziruri_Section *s : sections)
+        Ziruri_Free_Section(s);
+}
+
+// A solve that ends at its start keeps the start's tangent unused; the
+// next solve of other forces must not take it: it ends where it ends on its
+// own.
+TEST_F(Solvers, NextSolveDoesNotTakeAnEarlierStartTangent)
+{
+    Ziruri_Section *s = Make_Test_Rectangle();
+    const double a[4] = {-300.0, -60.0, 15.0, 0.0};
+    const double b[4] = {-800.0, 40.0, -25.0, 0.0};
+    Ziruri_Equilibrium alone = {};
+    ASSERT_EQ(Ziruri_Solve_Forces(s, b, &TOLERANCE, 1.0, &alone, 0), 1);
+    Ziruri_Equilibrium eq = {};
+    ASSERT_EQ(Ziruri_Solve_Forces(s, a, &TOLERANCE, 1.0, &eq, 0), 1);
+    // From its own solution: met at the start.
+    ASSERT_EQ(Ziruri_Solve_Forces(s, a, &TOLERANCE, 1.0, &eq, 1), 1);
+    EXPECT_EQ(eq.iterations, 1);
+    Ziruri_Equilibrium after = {};
+    ASSERT_EQ(Ziruri_Solve_Forces(s, b, &TOLERANCE, 1.0, &after, 0), 1);
+    EXPECT_EQ(std::memcmp(&after.state, &alone.state, sizeof after.state), 0);
+    EXPECT_EQ(after.iterations, alone.iterations);
+    EXPECT_EQ(after.residual, alone.residual);
+    Ziruri_Free_Section(s);
 }
 
 // DIN 1045 (7.88), safety factors for bending with axial force: 2.1 up to
