@@ -90,6 +90,17 @@ class Values_Key {
 constexpr int GROUP_KEY = 12;
 constexpr int MEMBER_KEY = 10;
 
+// The member list of a group of a listed kind (points, area, lines), else
+// null: a circle holds its centre there, and another kind has no members
+// the integrals read.
+const Ptr_Array *Listed_Members(const Ziruri_Group *group)
+{
+    const int kind = group->group_kind;
+    return kind == ZIRURI_POINT_GROUP || kind == ZIRURI_AREA_GROUP || kind == ZIRURI_LINE_GROUP
+               ? group->members.list
+               : nullptr;
+}
+
 void Add_Group_Key(const Ziruri_Group *group, Values_Key &key)
 {
     key.Add(group->group_state.state_factor);
@@ -108,7 +119,7 @@ void Add_Group_Key(const Ziruri_Group *group, Values_Key &key)
         key.Add(group->radius);
         return;
     }
-    const Ptr_Array *list = group->members.list;
+    const Ptr_Array *list = Listed_Members(group);
     key.Add(list);
     const int count = Ziruri_List_Count(list);
     key.Add(static_cast<uint64_t>(static_cast<uint32_t>(count)));
@@ -139,8 +150,8 @@ size_t Make_Key(const Ziruri_Section *section, uint32_t selector, int mode, std:
     for (int i = 0; i < count; i++) {
         const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         most += GROUP_KEY;
-        if (group != nullptr && group->group_kind != ZIRURI_CIRCLE_GROUP)
-            most += MEMBER_KEY * static_cast<size_t>(Ziruri_List_Count(group->members.list));
+        if (group != nullptr)
+            most += MEMBER_KEY * static_cast<size_t>(Ziruri_List_Count(Listed_Members(group)));
     }
     if (out.size() < most)
         out.resize(most);
