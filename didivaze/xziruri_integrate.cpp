@@ -127,6 +127,35 @@ void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, doub
             out[4 + 4 * j + i] += Product_Integral(modulus, g[i], d[j]);
 }
 
+// Add_Group_Tangent for a group without a plane in force, added to sums
+// that started from +0 (a section integration's): each entry of the rows N,
+// My, Mz and the columns e0, k_y, k_z is then one modulus integral, and the
+// other entries are sums of zeros, which leave such sums as they are. The
+// same values as the general form wherever the integrals are finite (there
+// a zero coefficient times an integral is a signed zero); otherwise the
+// general form.
+void Add_Group_Tangent_Plain(const double *modulus, double *out)
+{
+    const double *m = modulus;
+    bool finite = true;
+    for (int i = 0; i < 6; i++)
+        finite = finite && std::isfinite(m[i]);
+    if (!finite) {
+        Add_Group_Tangent(modulus, Ziruri_Linear_Field{0.0, 0.0, 0.0}, out);
+        return;
+    }
+    // Columns e0, k_y, k_z; in each the rows N, My, Mz.
+    out[4] += m[0];
+    out[5] += m[2];
+    out[6] -= m[1];
+    out[8] += m[1];
+    out[9] += m[4];
+    out[10] -= m[3];
+    out[12] += m[2];
+    out[13] += m[5];
+    out[14] -= m[4];
+}
+
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
@@ -164,8 +193,12 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     out[1] += S[2];
     out[2] -= S[1];
     out[3] += plane.e0 * S[0] + plane.ky * S[1] + plane.kz * S[2];
-    if (fl.tangent)
-        Add_Group_Tangent(m.modulus, plane, out);
+    if (fl.tangent) {
+        if (memo != nullptr && !plane_on)
+            Add_Group_Tangent_Plain(m.modulus, out);
+        else
+            Add_Group_Tangent(m.modulus, plane, out);
+    }
     return ok;
 }
 

@@ -42,6 +42,17 @@ struct Branches {
                 return first + i;
         return nullptr;
     }
+    // The same, trying the branch guess (null: none) first: neighbouring
+    // bars and the Gauss points of one piece of an edge mostly lie on one
+    // branch. A prepared law's ends ascend strictly (its preparation makes
+    // no other), so the guess is the first branch reaching strain when
+    // strain lies above the end before it and not above its own.
+    const Ziruri_Law_Branch *Find(double strain, const Ziruri_Law_Branch *guess) const
+    {
+        if (guess != nullptr && strain <= guess->branch_end && (guess == first || strain > guess[-1].branch_end))
+            return guess;
+        return Find(strain);
+    }
 };
 
 // Stress and tangent modulus of the field's law at strain, times the group
@@ -51,16 +62,21 @@ struct Branches {
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
+// *hint (null: none) is the branch to try first; the branch found is left
+// there for the next evaluation.
 template <Evaluation KIND, bool TANGENT>
 [[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, const Branches &branches, double strain,
-                                                double *stress, double *modulus)
+                                                double *stress, double *modulus,
+                                                const Ziruri_Law_Branch **hint = nullptr)
 {
     *stress = 0.0;
     *modulus = 0.0;
     if constexpr (KIND == EVAL_GENERAL) {
         Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, TANGENT ? modulus : nullptr);
     } else if constexpr (KIND == EVAL_PLAIN) {
-        const Ziruri_Law_Branch *b = branches.Find(strain);
+        const Ziruri_Law_Branch *b = hint != nullptr ? branches.Find(strain, *hint) : branches.Find(strain);
+        if (hint != nullptr && b != nullptr)
+            *hint = b;
         if (b == nullptr || b->curve_number < 0)
             return;
         double x = b->strain_scale * (strain - b->branch_origin);
@@ -76,9 +92,11 @@ template <Evaluation KIND, bool TANGENT>
             *modulus = fl->factor * b->strain_scale * b->stress_scale *
                        Ziruri_Law_Curve_Slope(b->curve_number, x, b->curve_exponent);
     } else {
-        const Ziruri_Law_Branch *b = branches.Find(strain);
+        const Ziruri_Law_Branch *b = hint != nullptr ? branches.Find(strain, *hint) : branches.Find(strain);
         if (b == nullptr)
             return;
+        if (hint != nullptr)
+            *hint = b;
         *stress = fl->factor * Ziruri_Branch_Raw_Stress(b, strain);
         if constexpr (TANGENT)
             *modulus = fl->factor * Ziruri_Branch_Raw_Slope(b, strain);
@@ -282,6 +300,7 @@ int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Zirur
     int ok = 1;
     const int count = Ziruri_List_Count(list);
     const Branches branches(fl->law);
+    const Ziruri_Law_Branch *hint = nullptr;
     Local_Sums sums(out);
     for (int i = 0; i < count; i++) {
         const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
@@ -292,7 +311,7 @@ int Integrate_Points_As(const Ptr_Array *list, const Ziruri_Field_Law *fl, Zirur
         double y = p->node->y_local;
         double z = p->node->z_local;
         double sigma, modulus;
-        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
+        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus, &hint);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
         Add_Monomials<TANGENT>(&sums, sigma, modulus, mono);
@@ -359,14 +378,17 @@ template <Evaluation KIND, bool TANGENT>
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
+    const Ziruri_Law_Branch *hint = nullptr;
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
         // Without a stress modification a piece between two cuts lies on one
         // branch of the law; a branch without a curve (the concrete in
         // tension) adds nothing at any of its points, so its piece is not
-        // evaluated.
+        // evaluated. That branch is the first one tried at its points.
         if constexpr (KIND == EVAL_PLAIN) {
-            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
+            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea), hint);
+            if (b != nullptr)
+                hint = b;
             if (b != nullptr && b->curve_number < 0)
                 continue;
         }
@@ -375,7 +397,7 @@ template <Evaluation KIND, bool TANGENT>
             double u = u1 + tau * du;
             double V = v1 + tau * dv;
             double sigma, modulus;
-            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus);
+            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus, &hint);
             if (sigma == 0.0 && modulus == 0.0)
                 continue;
             double w = -du * length * GAUSS3_W[g];
