@@ -92,26 +92,39 @@ Ziruri_Law Unit_Law()
 
 namespace {
 
-// The gradient of the last field a section integration met: groups without
-// pre-strain share the state's field, and so its gradient.
+// The gradient of the last field whose gradient was formed (on this
+// thread): groups without pre-strain share the state's field, and the
+// solvers ask for the tangent at the state of their last residuals. The
+// gradient depends on the field alone, so the memo never goes stale.
 struct Direction_Memo {
     bool set;
     Ziruri_Linear_Field field;
     double k, phi;
 };
 
-void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, double *k, double *phi)
+thread_local Direction_Memo LAST_DIRECTION = {};
+
+void Memo_Direction(const Ziruri_Linear_Field &field, double *k, double *phi)
 {
+    Direction_Memo &memo = LAST_DIRECTION;
     // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
-    if (memo != nullptr && memo->set && std::memcmp(&memo->field, &field, sizeof field) == 0) {
-        *k = memo->k;
-        *phi = memo->phi;
+    if (memo.set && std::memcmp(&memo.field, &field, sizeof field) == 0) {
+        *k = memo.k;
+        *phi = memo.phi;
         return;
     }
     Ziruri_Field_Direction(field, k, phi);
-    if (memo != nullptr)
-        *memo = Direction_Memo{true, field, *k, *phi};
+    memo = Direction_Memo{true, field, *k, *phi};
 }
+
+// What a section integration forms once for all its groups: the field of
+// the groups without a pre-strain of their own and without a plane in force
+// (they share the state's field), and its gradient once a group asked.
+struct Section_Pass {
+    Ziruri_Linear_Field plain;
+    bool direction;
+    double k, phi;
+};
 
 // The tangent entries of a group from its modulus integrals and its plane,
 // added to out[4..19]. Apart from the group integration, so that the
@@ -159,23 +172,37 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
+// pass (null outside a section integration) holds what the section's groups
+// share; out then holds sums that started from +0.
 int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
                           const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags,
-                          Direction_Memo *memo)
+                          Section_Pass *pass)
 {
     if (factor == 0.0)
         return 1;
     if (group == nullptr || law == nullptr || out == nullptr)
         return 0;
-    Ziruri_Linear_Field field =
-        Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
-    bool plane_on = Ziruri_Group_Plane_In_Force(section, group) != 0;
-    Ziruri_Linear_Field plane = plane_on ? Ziruri_Plane_Field(&group->prestrain) : Ziruri_Linear_Field{0.0, 0.0, 0.0};
-    field = Ziruri_Field_Add(field, -lambda, plane);
+    const bool plane_on = Ziruri_Group_Plane_In_Force(section, group) != 0;
+    const Ziruri_Linear_Field plane =
+        plane_on ? Ziruri_Plane_Field(&group->prestrain) : Ziruri_Linear_Field{0.0, 0.0, 0.0};
     // The work state as Ziruri_Field_State forms it; its gradient serves
     // the edges as well.
+    Ziruri_Linear_Field field;
     double k, phi;
-    Memo_Direction(memo, field, &k, &phi);
+    if (pass != nullptr && !plane_on && law->law_prestrain.e0 == 0.0 && law->law_prestrain.k == 0.0) {
+        // The shared field: the same sums of zeros as below.
+        field = pass->plain;
+        if (!pass->direction) {
+            Memo_Direction(field, &pass->k, &pass->phi);
+            pass->direction = true;
+        }
+        k = pass->k;
+        phi = pass->phi;
+    } else {
+        field = Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
+        field = Ziruri_Field_Add(field, -lambda, plane);
+        Memo_Direction(field, &k, &phi);
+    }
     law->work_state.theta = phi;
     law->work_state.e0 = field.e0;
     law->work_state.k = k;
@@ -194,7 +221,7 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     out[2] -= S[1];
     out[3] += plane.e0 * S[0] + plane.ky * S[1] + plane.kz * S[2];
     if (fl.tangent) {
-        if (memo != nullptr && !plane_on)
+        if (pass != nullptr && !plane_on)
             Add_Group_Tangent_Plain(m.modulus, out);
         else
             Add_Group_Tangent(m.modulus, plane, out);
@@ -237,7 +264,9 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     if (section == nullptr || out == nullptr)
         return 0;
     int ok = Ziruri_Validate_Section(section, 0);
-    Direction_Memo memo = {};
+    const Ziruri_Linear_Field none = {0.0, 0.0, 0.0};
+    Section_Pass pass = {};
+    pass.plain = Ziruri_Field_Add(Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, none), -lambda, none);
     double sum[ZIRURI_INTEGRAL_SIZE];
     Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(sum);
     const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
@@ -250,12 +279,12 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         }
         double f = Ziruri_Law_Typ(law) == 2 && group->group_state.design_flag != 0 ? factor : 1.0;
         f *= group->group_state.state_factor;
-        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
+        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &pass);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
             double part[ZIRURI_INTEGRAL_SIZE];
             Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(part);
-            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
+            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &pass);
             Ziruri_Add_Integrals(sum, part, sum);
         }
     }
