@@ -174,9 +174,9 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
 // section integration forms it once for all groups.
 // pass (null outside a section integration) holds what the section's groups
 // share; out then holds sums that started from +0.
-int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
-                          const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags,
-                          Section_Pass *pass)
+[[gnu::always_inline]] inline int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law,
+                                                        double factor, const Ziruri_Linear_Field &state_field,
+                                                        double lambda, double *out, int flags, Section_Pass *pass)
 {
     if (factor == 0.0)
         return 1;
