@@ -1,5 +1,6 @@
 // xziruri_integrate.cpp - stress integration of sections and groups.
 #include "didivaze/xziruri_integrate.h"
+#include "didivaze/xziruri_integrate_eval.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,8 +44,16 @@ namespace {
     if (group == nullptr)
         return 0;
     switch (group->group_kind) {
-    case ZIRURI_POINT_GROUP:
-        return Ziruri_Integrate_Points(group, fl, m);
+    case ZIRURI_POINT_GROUP: {
+        // Ziruri_Integrate_Points, in the caller's loop.
+        if (fl == nullptr || fl->law == nullptr)
+            return 0;
+        const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_POINT_GROUP);
+        return ziruri_quadrature::With_Evaluation(
+            fl, [&]<ziruri_quadrature::Evaluation KIND, bool TANGENT>() {
+                return ziruri_quadrature::Integrate_Points_As<KIND, TANGENT>(list, fl, m);
+            });
+    }
     case ZIRURI_AREA_GROUP: {
         if (Ziruri_Count_Boundary_Edges(group) == 0)
             return 1;
