@@ -45,17 +45,6 @@ struct Branches {
                 return first + i;
         return nullptr;
     }
-    // The same, trying the branch guess (null: none) first: neighbouring
-    // bars and the Gauss points of one piece of an edge mostly lie on one
-    // branch. A prepared law's ends ascend strictly (its preparation makes
-    // no other), so the guess is the first branch reaching strain when
-    // strain lies above the end before it and not above its own.
-    const Ziruri_Law_Branch *Find(double strain, const Ziruri_Law_Branch *guess) const
-    {
-        if (guess != nullptr && strain <= guess->branch_end && (guess == first || strain > guess[-1].branch_end))
-            return guess;
-        return Find(strain);
-    }
 };
 
 // Stress and tangent modulus of the field's law at strain, times the group
@@ -65,21 +54,16 @@ struct Branches {
 // Without an active stress modification its factors are all 1, and the
 // modified law is the law itself: the branch formulas below are then those of
 // Ziruri_Law_Stress_And_Slope with the factors 1 left out (x 1 is exact).
-// *hint (null: none) is the branch to try first; the branch found is left
-// there for the next evaluation.
 template <Evaluation KIND, bool TANGENT>
 [[gnu::always_inline]] inline void Evaluate_As(const Ziruri_Field_Law *fl, const Branches &branches, double strain,
-                                                double *stress, double *modulus,
-                                                const Ziruri_Law_Branch **hint = nullptr)
+                                                double *stress, double *modulus)
 {
     *stress = 0.0;
     *modulus = 0.0;
     if constexpr (KIND == EVAL_GENERAL) {
         Ziruri_Law_Stress_And_Slope(fl->law, fl->factor, strain, stress, TANGENT ? modulus : nullptr);
     } else if constexpr (KIND == EVAL_PLAIN) {
-        const Ziruri_Law_Branch *b = hint != nullptr ? branches.Find(strain, *hint) : branches.Find(strain);
-        if (hint != nullptr && b != nullptr)
-            *hint = b;
+        const Ziruri_Law_Branch *b = branches.Find(strain);
         if (b == nullptr || b->curve_number < 0)
             return;
         double x = b->strain_scale * (strain - b->branch_origin);
@@ -95,11 +79,9 @@ template <Evaluation KIND, bool TANGENT>
             *modulus = fl->factor * b->strain_scale * b->stress_scale *
                        Ziruri_Law_Curve_Slope(b->curve_number, x, b->curve_exponent);
     } else {
-        const Ziruri_Law_Branch *b = hint != nullptr ? branches.Find(strain, *hint) : branches.Find(strain);
+        const Ziruri_Law_Branch *b = branches.Find(strain);
         if (b == nullptr)
             return;
-        if (hint != nullptr)
-            *hint = b;
         *stress = fl->factor * Ziruri_Branch_Raw_Stress(b, strain);
         if constexpr (TANGENT)
             *modulus = fl->factor * Ziruri_Branch_Raw_Slope(b, strain);
@@ -208,7 +190,6 @@ template <Evaluation KIND, bool TANGENT>
     int ok = 1;
     const int count = Ziruri_List_Count(list);
     const Branches branches(fl->law);
-    const Ziruri_Law_Branch *hint = nullptr;
     Local_Sums sums(out);
     for (int i = 0; i < count; i++) {
         const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
@@ -219,7 +200,7 @@ template <Evaluation KIND, bool TANGENT>
         double y = p->node->y_local;
         double z = p->node->z_local;
         double sigma, modulus;
-        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus, &hint);
+        Evaluate_As<KIND, TANGENT>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
         double mono[6];
         Point_Monomials(p->area, y, z, mono);
         Add_Monomials<TANGENT>(&sums, sigma, modulus, mono);

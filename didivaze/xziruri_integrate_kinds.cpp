@@ -164,17 +164,14 @@ template <Evaluation KIND, bool TANGENT>
     double ea = fl->field.e0 + k * u1;
     double eb = fl->field.e0 + k * u2;
     Cut_List taus = Cuts(fl, ea, eb);
-    const Ziruri_Law_Branch *hint = nullptr;
     for (int p = 0; p + 1 < taus.count; p++) {
         double length = taus.tau[p + 1] - taus.tau[p];
         // Without a stress modification a piece between two cuts lies on one
         // branch of the law; a branch without a curve (the concrete in
         // tension) adds nothing at any of its points, so its piece is not
-        // evaluated. That branch is the first one tried at its points.
+        // evaluated.
         if constexpr (KIND == EVAL_PLAIN) {
-            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea), hint);
-            if (b != nullptr)
-                hint = b;
+            const Ziruri_Law_Branch *b = branches.Find(ea + (taus.tau[p] + 0.5 * length) * (eb - ea));
             if (b != nullptr && b->curve_number < 0)
                 continue;
         }
@@ -183,7 +180,7 @@ template <Evaluation KIND, bool TANGENT>
             double u = u1 + tau * du;
             double V = v1 + tau * dv;
             double sigma, modulus;
-            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus, &hint);
+            Evaluate_As<KIND, TANGENT>(fl, branches, fl->field.e0 + k * u, &sigma, &modulus);
             if (sigma == 0.0 && modulus == 0.0)
                 continue;
             double w = -du * length * GAUSS3_W[g];
