@@ -330,7 +330,7 @@ int Ziruri_Group_Geometry(const Ziruri_Group *group, Ziruri_Section_Values *out)
     Ziruri_Field_Law fl = {Ziruri_Linear_Field{1.0, 0.0, 0.0}, &unit, factor, 0, 0};
     Ziruri_Moments m;
     Ziruri_Clear_Moments(&m);
-    if (!Ziruri_Integrate_Group_Moments(group, &fl, &m))
+    if (!Group_Moments(group, &fl, 0.0, &m)) // the unit field has no gradient: k = 0
         return 0;
     const double *S = m.stress;
     out->area += S[0];
