@@ -267,16 +267,20 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
                                           factor, out, flags);
 }
 
-int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
-                                   double factor, double *out, int flags)
+namespace {
+
+// The section's integrals (with the tangent or without it) written to
+// sum[20], for a section that is not null; 1 as Ziruri_Integrate_Section
+// answers.
+template <bool TANGENT>
+[[gnu::noinline]] int Section_Sum(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
+                                  double factor, double *sum)
 {
-    if (section == nullptr || out == nullptr)
-        return 0;
+    const int flags = TANGENT ? ZIRURI_TANGENT : 0;
     int ok = Ziruri_Validate_Section(section, 0);
     const Ziruri_Linear_Field none = {0.0, 0.0, 0.0};
     Section_Pass pass = {};
     pass.plain = Ziruri_Field_Add(Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, none), -lambda, none);
-    double sum[ZIRURI_INTEGRAL_SIZE];
     Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(sum);
     const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
     for (int i = 0; i < groups; i++) {
@@ -298,7 +302,7 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         }
     }
     Ziruri_Apply_Global_Factors(sum);
-    if (ZIRURI_FACTORS.on != 0 && (flags & ZIRURI_TANGENT) != 0) {
+    if (TANGENT && ZIRURI_FACTORS.on != 0) {
         const double *f = ZIRURI_FACTORS.factor;
         for (int j = 0; j < 4; j++)
             for (int i = 0; i < 4; i++) {
@@ -310,12 +314,41 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     }
     // A sum beyond the doubles is no resultant. Without the tangent its
     // entries were never touched and hold 0.
-    const int checked = (flags & ZIRURI_TANGENT) != 0 ? ZIRURI_INTEGRAL_SIZE : 4;
+    const int checked = TANGENT ? ZIRURI_INTEGRAL_SIZE : 4;
     for (int i = 0; i < checked; i++)
         if (!std::isfinite(sum[i]))
             ok = 0;
+    return ok;
+}
+
+} // namespace
+
+int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
+                                   double factor, double *out, int flags)
+{
+    if (section == nullptr || out == nullptr)
+        return 0;
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    const int ok = (flags & ZIRURI_TANGENT) != 0 ? Section_Sum<true>(section, state_field, lambda, factor, sum)
+                                                 : Section_Sum<false>(section, state_field, lambda, factor, sum);
     for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
         out[i] += sum[i];
+    return ok;
+}
+
+int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &state_field,
+                                        double lambda, double factor, double *out)
+{
+    if (out == nullptr)
+        return 0;
+    if (section == nullptr) {
+        Ziruri_Clear_Doubles<4>(out);
+        return 0;
+    }
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    const int ok = Section_Sum<false>(section, state_field, lambda, factor, sum);
+    for (int i = 0; i < 4; i++)
+        out[i] = 0.0 + sum[i]; // as added to cleared integrals (a -0 becomes +0)
     return ok;
 }
 

@@ -87,6 +87,10 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
 // (the solvers' variables), without turning them into a state and back.
 int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda,
                                    double factor, double *out, int flags);
+// Its resultants alone (flags 0) written to out[4]: the values it adds to
+// cleared integrals, without the other 16.
+int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda,
+                                        double factor, double *out);
 // One group's contribution with its law, added to out (a null state is the
 // zero state; a factor of 0 gives 1 at once). The law's work_state holds
 // the applied state during the call. 1, or 0 for a missing group, law or
