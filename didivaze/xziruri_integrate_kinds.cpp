@@ -251,23 +251,6 @@ int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Fiel
     });
 }
 
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent)
-{
-    // y = u c - v s, z = u s + v c.
-    const double cc = c * c, ss = s * s, cs = c * s;
-    auto turn = [&](const double *m, double *o) {
-        o[0] += m[0];
-        o[1] += c * m[1] - s * m[2];
-        o[2] += s * m[1] + c * m[2];
-        o[3] += cc * m[3] - 2.0 * cs * m[4] + ss * m[5];
-        o[4] += cs * m[3] + (cc - ss) * m[4] - cs * m[5];
-        o[5] += ss * m[3] + 2.0 * cs * m[4] + cc * m[5];
-    };
-    turn(frame->stress, out->stress);
-    if (tangent)
-        turn(frame->modulus, out->modulus);
-}
-
 namespace {
 
 // Integrals of 1, u', u'^2, v'^2 over the part of the disc of radius r
