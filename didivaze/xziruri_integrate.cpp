@@ -1,5 +1,6 @@
 // xziruri_integrate.cpp - stress integration of sections and groups.
 #include "didivaze/xziruri_integrate.h"
+#include "didivaze/xziruri_integrate_eval.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,8 +44,16 @@ namespace {
     if (group == nullptr)
         return 0;
     switch (group->group_kind) {
-    case ZIRURI_POINT_GROUP:
-        return Ziruri_Integrate_Points(group, fl, m);
+    case ZIRURI_POINT_GROUP: {
+        // Ziruri_Integrate_Points, in the caller's loop.
+        if (fl == nullptr || fl->law == nullptr)
+            return 0;
+        const Ptr_Array *list = Ziruri_Member_List(group, ZIRURI_POINT_GROUP);
+        return ziruri_quadrature::With_Evaluation(
+            fl, [&]<ziruri_quadrature::Evaluation KIND, bool TANGENT>() {
+                return ziruri_quadrature::Integrate_Points_As<KIND, TANGENT>(list, fl, m);
+            });
+    }
     case ZIRURI_AREA_GROUP: {
         if (Ziruri_Count_Boundary_Edges(group) == 0)
             return 1;
@@ -92,26 +101,39 @@ Ziruri_Law Unit_Law()
 
 namespace {
 
-// The gradient of the last field a section integration met: groups without
-// pre-strain share the state's field, and so its gradient.
+// The gradient of the last field whose gradient was formed (on this
+// thread): groups without pre-strain share the state's field, and the
+// solvers ask for the tangent at the state of their last residuals. The
+// gradient depends on the field alone, so the memo never goes stale.
 struct Direction_Memo {
     bool set;
     Ziruri_Linear_Field field;
     double k, phi;
 };
 
-void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, double *k, double *phi)
+thread_local Direction_Memo LAST_DIRECTION = {};
+
+void Memo_Direction(const Ziruri_Linear_Field &field, double *k, double *phi)
 {
+    Direction_Memo &memo = LAST_DIRECTION;
     // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
-    if (memo != nullptr && memo->set && std::memcmp(&memo->field, &field, sizeof field) == 0) {
-        *k = memo->k;
-        *phi = memo->phi;
+    if (memo.set && std::memcmp(&memo.field, &field, sizeof field) == 0) {
+        *k = memo.k;
+        *phi = memo.phi;
         return;
     }
     Ziruri_Field_Direction(field, k, phi);
-    if (memo != nullptr)
-        *memo = Direction_Memo{true, field, *k, *phi};
+    memo = Direction_Memo{true, field, *k, *phi};
 }
+
+// What a section integration forms once for all its groups: the field of
+// the groups without a pre-strain of their own and without a plane in force
+// (they share the state's field), and its gradient once a group asked.
+struct Section_Pass {
+    Ziruri_Linear_Field plain;
+    bool direction;
+    double k, phi;
+};
 
 // The tangent entries of a group from its modulus integrals and its plane,
 // added to out[4..19]. Apart from the group integration, so that the
@@ -127,26 +149,69 @@ void Memo_Direction(Direction_Memo *memo, const Ziruri_Linear_Field &field, doub
             out[4 + 4 * j + i] += Product_Integral(modulus, g[i], d[j]);
 }
 
+// Add_Group_Tangent for a group without a plane in force, added to sums
+// that started from +0 (a section integration's): each entry of the rows N,
+// My, Mz and the columns e0, k_y, k_z is then one modulus integral, and the
+// other entries are sums of zeros, which leave such sums as they are. The
+// same values as the general form wherever the integrals are finite (there
+// a zero coefficient times an integral is a signed zero); otherwise the
+// general form.
+void Add_Group_Tangent_Plain(const double *modulus, double *out)
+{
+    const double *m = modulus;
+    bool finite = true;
+    for (int i = 0; i < 6; i++)
+        finite = finite && std::isfinite(m[i]);
+    if (!finite) {
+        Add_Group_Tangent(modulus, Ziruri_Linear_Field{0.0, 0.0, 0.0}, out);
+        return;
+    }
+    // Columns e0, k_y, k_z; in each the rows N, My, Mz.
+    out[4] += m[0];
+    out[5] += m[2];
+    out[6] -= m[1];
+    out[8] += m[1];
+    out[9] += m[4];
+    out[10] -= m[3];
+    out[12] += m[2];
+    out[13] += m[5];
+    out[14] -= m[4];
+}
+
 // Ziruri_Integrate_Group_Law with the field of the state already formed
 // (state_field, Ziruri_State_Field of the state) and its lambda, so that a
 // section integration forms it once for all groups.
-int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law, double factor,
-                          const Ziruri_Linear_Field &state_field, double lambda, double *out, int flags,
-                          Direction_Memo *memo)
+// pass (null outside a section integration) holds what the section's groups
+// share; out then holds sums that started from +0.
+[[gnu::always_inline]] inline int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_Law *law,
+                                                        double factor, const Ziruri_Linear_Field &state_field,
+                                                        double lambda, double *out, int flags, Section_Pass *pass)
 {
     if (factor == 0.0)
         return 1;
     if (group == nullptr || law == nullptr || out == nullptr)
         return 0;
-    Ziruri_Linear_Field field =
-        Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
-    bool plane_on = Ziruri_Group_Plane_In_Force(section, group) != 0;
-    Ziruri_Linear_Field plane = plane_on ? Ziruri_Plane_Field(&group->prestrain) : Ziruri_Linear_Field{0.0, 0.0, 0.0};
-    field = Ziruri_Field_Add(field, -lambda, plane);
+    const bool plane_on = Ziruri_Group_Plane_In_Force(section, group) != 0;
+    const Ziruri_Linear_Field plane =
+        plane_on ? Ziruri_Plane_Field(&group->prestrain) : Ziruri_Linear_Field{0.0, 0.0, 0.0};
     // The work state as Ziruri_Field_State forms it; its gradient serves
     // the edges as well.
+    Ziruri_Linear_Field field;
     double k, phi;
-    Memo_Direction(memo, field, &k, &phi);
+    if (pass != nullptr && !plane_on && law->law_prestrain.e0 == 0.0 && law->law_prestrain.k == 0.0) {
+        // The shared field: the same sums of zeros as below.
+        field = pass->plain;
+        if (!pass->direction) {
+            Memo_Direction(field, &pass->k, &pass->phi);
+            pass->direction = true;
+        }
+        k = pass->k;
+        phi = pass->phi;
+    } else {
+        field = Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
+        field = Ziruri_Field_Add(field, -lambda, plane);
+        Memo_Direction(field, &k, &phi);
+    }
     law->work_state.theta = phi;
     law->work_state.e0 = field.e0;
     law->work_state.k = k;
@@ -164,8 +229,12 @@ int Integrate_Group_Field(Ziruri_Section *section, Ziruri_Group *group, Ziruri_L
     out[1] += S[2];
     out[2] -= S[1];
     out[3] += plane.e0 * S[0] + plane.ky * S[1] + plane.kz * S[2];
-    if (fl.tangent)
-        Add_Group_Tangent(m.modulus, plane, out);
+    if (fl.tangent) {
+        if (pass != nullptr && !plane_on)
+            Add_Group_Tangent_Plain(m.modulus, out);
+        else
+            Add_Group_Tangent(m.modulus, plane, out);
+    }
     return ok;
 }
 
@@ -198,14 +267,20 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
                                           factor, out, flags);
 }
 
-int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
-                                   double factor, double *out, int flags)
+namespace {
+
+// The section's integrals (with the tangent or without it) written to
+// sum[20], for a section that is not null; 1 as Ziruri_Integrate_Section
+// answers.
+template <bool TANGENT>
+[[gnu::noinline]] int Section_Sum(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
+                                  double factor, double *sum)
 {
-    if (section == nullptr || out == nullptr)
-        return 0;
+    const int flags = TANGENT ? ZIRURI_TANGENT : 0;
     int ok = Ziruri_Validate_Section(section, 0);
-    Direction_Memo memo = {};
-    double sum[ZIRURI_INTEGRAL_SIZE];
+    const Ziruri_Linear_Field none = {0.0, 0.0, 0.0};
+    Section_Pass pass = {};
+    pass.plain = Ziruri_Field_Add(Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, none), -lambda, none);
     Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(sum);
     const int groups = Ziruri_List_Count(section->groups); // no group integration adds or removes one
     for (int i = 0; i < groups; i++) {
@@ -217,17 +292,17 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
         }
         double f = Ziruri_Law_Typ(law) == 2 && group->group_state.design_flag != 0 ? factor : 1.0;
         f *= group->group_state.state_factor;
-        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &memo);
+        ok &= Integrate_Group_Field(section, group, law, f, state_field, lambda, sum, flags, &pass);
         Ziruri_Law *ref = law->ref_law;
         if (ref != nullptr && ref != law && law->ref_factor != 0.0) {
             double part[ZIRURI_INTEGRAL_SIZE];
             Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(part);
-            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &memo);
+            ok &= Integrate_Group_Field(section, group, ref, f * law->ref_factor, state_field, lambda, part, flags, &pass);
             Ziruri_Add_Integrals(sum, part, sum);
         }
     }
     Ziruri_Apply_Global_Factors(sum);
-    if (ZIRURI_FACTORS.on != 0 && (flags & ZIRURI_TANGENT) != 0) {
+    if (TANGENT && ZIRURI_FACTORS.on != 0) {
         const double *f = ZIRURI_FACTORS.factor;
         for (int j = 0; j < 4; j++)
             for (int i = 0; i < 4; i++) {
@@ -239,12 +314,41 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     }
     // A sum beyond the doubles is no resultant. Without the tangent its
     // entries were never touched and hold 0.
-    const int checked = (flags & ZIRURI_TANGENT) != 0 ? ZIRURI_INTEGRAL_SIZE : 4;
+    const int checked = TANGENT ? ZIRURI_INTEGRAL_SIZE : 4;
     for (int i = 0; i < checked; i++)
         if (!std::isfinite(sum[i]))
             ok = 0;
+    return ok;
+}
+
+} // namespace
+
+int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &state_field, double lambda,
+                                   double factor, double *out, int flags)
+{
+    if (section == nullptr || out == nullptr)
+        return 0;
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    const int ok = (flags & ZIRURI_TANGENT) != 0 ? Section_Sum<true>(section, state_field, lambda, factor, sum)
+                                                 : Section_Sum<false>(section, state_field, lambda, factor, sum);
     for (int i = 0; i < ZIRURI_INTEGRAL_SIZE; i++)
         out[i] += sum[i];
+    return ok;
+}
+
+int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &state_field,
+                                        double lambda, double factor, double *out)
+{
+    if (out == nullptr)
+        return 0;
+    if (section == nullptr) {
+        Ziruri_Clear_Doubles<4>(out);
+        return 0;
+    }
+    double sum[ZIRURI_INTEGRAL_SIZE];
+    const int ok = Section_Sum<false>(section, state_field, lambda, factor, sum);
+    for (int i = 0; i < 4; i++)
+        out[i] = 0.0 + sum[i]; // as added to cleared integrals (a -0 becomes +0)
     return ok;
 }
 
@@ -259,7 +363,7 @@ int Ziruri_Group_Geometry(const Ziruri_Group *group, Ziruri_Section_Values *out)
     Ziruri_Field_Law fl = {Ziruri_Linear_Field{1.0, 0.0, 0.0}, &unit, factor, 0, 0};
     Ziruri_Moments m;
     Ziruri_Clear_Moments(&m);
-    if (!Ziruri_Integrate_Group_Moments(group, &fl, &m))
+    if (!Group_Moments(group, &fl, 0.0, &m)) // the unit field has no gradient: k = 0
         return 0;
     const double *S = m.stress;
     out->area += S[0];

@@ -87,6 +87,10 @@ int Ziruri_Integrate_Section(Ziruri_Section *section, const Ziruri_Strain_State 
 // (the solvers' variables), without turning them into a state and back.
 int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda,
                                    double factor, double *out, int flags);
+// Its resultants alone (flags 0) written to out[4]: the values it adds to
+// cleared integrals, without the other 16.
+int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda,
+                                        double factor, double *out);
 // One group's contribution with its law, added to out (a null state is the
 // zero state; a factor of 0 gives 1 at once). The law's work_state holds
 // the applied state during the call. 1, or 0 for a missing group, law or
@@ -125,7 +129,25 @@ int Ziruri_Integrate_Boundary_Frame(const Ziruri_Group *group, const Ziruri_Fiel
 // turned back to y, z and added to out; with tangent 0 only the stress
 // integrals (the modulus integrals are then never read and stay as they
 // are, as in the integrations).
-void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out, int tangent = 1);
+// Inline: every integration of a polygon turns its sums once.
+inline void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s, Ziruri_Moments *out,
+                                int tangent = 1)
+{
+    // y = u c - v s, z = u s + v c.
+    const double cc = c * c, ss = s * s, cs = c * s;
+    auto turn = [&](const double *m, double *o) {
+        o[0] += m[0];
+        o[1] += c * m[1] - s * m[2];
+        o[2] += s * m[1] + c * m[2];
+        o[3] += cc * m[3] - 2.0 * cs * m[4] + ss * m[5];
+        o[4] += cs * m[3] + (cc - ss) * m[4] - cs * m[5];
+        o[5] += ss * m[3] + 2.0 * cs * m[4] + cc * m[5];
+    };
+    turn(frame->stress, out->stress);
+    if (tangent)
+        turn(frame->modulus, out->modulus);
+}
+
 // The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
 // for a zero gradient), the values Ziruri_Field_State gives as k and theta.
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);

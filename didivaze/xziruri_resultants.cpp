@@ -15,12 +15,7 @@ int Ziruri_State_Resultants(Ziruri_Section *section, const Ziruri_Strain_State *
         out[i] = 0.0;
     if (section == nullptr || state == nullptr)
         return 0;
-    double all[ZIRURI_INTEGRAL_SIZE];
-    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(all);
-    int ok = Ziruri_Integrate_Section(section, state, factor, all, 1);
-    for (int i = 0; i < 4; i++)
-        out[i] = all[i];
-    return ok;
+    return Ziruri_Integrate_Section_Resultants(section, Ziruri_State_Field(state), state->lambda, factor, out);
 }
 
 int Ziruri_State_Tangent(Ziruri_Section *section, const Ziruri_Strain_State *state, double factor, double *out)
@@ -36,12 +31,7 @@ int Ziruri_Field_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &
 {
     if (out == nullptr)
         return 0;
-    double all[ZIRURI_INTEGRAL_SIZE];
-    Ziruri_Clear_Doubles<ZIRURI_INTEGRAL_SIZE>(all);
-    int ok = Ziruri_Integrate_Section_Field(section, field, lambda, factor, all, 1);
-    for (int i = 0; i < 4; i++)
-        out[i] = all[i];
-    return ok;
+    return Ziruri_Integrate_Section_Resultants(section, field, lambda, factor, out);
 }
 
 int Ziruri_Field_Tangent(Ziruri_Section *section, const Ziruri_Linear_Field &field, double lambda, double factor,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -213,6 +214,57 @@ TEST_F(Resultants, LinesReferenceLawsAndLawPrestrain)
     Ziruri_Add_Resultants(a, nullptr, sum);
     EXPECT_EQ(sum[3], 4.0);
     Ziruri_Free_Section(s);
+}
+
+// Bars of a law with its own pre-strain next to bars of a law without, in
+// both orders: each keeps its own strain field. Linear 200000 kN/m2 per per
+// mille (|strain| <= 1 per mille), 0.001 m2 each, state theta = pi/2, k = 4
+// per mille per m: the plain bar at z = -0.1 takes -0.4 per mille (-80000
+// kN/m2), the bar with 0.5 per mille of its own at z = 0.1 takes 0.9 per
+// mille (180000 kN/m2): N = 0.001 (180000 - 80000) = 100 kN, My = 0.001
+// (180000 0.1 + 80000 0.1) = 26 kNm, Mz = 0.
+TEST_F(Resultants, BarsWithAndWithoutOwnPrestrainInOneSection)
+{
+    for (int order = 0; order < 2; order++) {
+        SCOPED_TRACE(order);
+        Ziruri_Section *s = Ziruri_New_Section(0, 0);
+        const double lin[ZIRURI_LAW_PARAMS] = {200000.0, 200000.0, -1.0, 1.0, 10.0, 0.0, 1.0};
+        double own[ZIRURI_LAW_PARAMS] = {200000.0, 200000.0, -1.0, 1.0, 10.0, 0.0, 1.0};
+        own[ZIRURI_EPS_V] = 0.5;
+        Ziruri_Law *plain_law = Add_Law(s, 3, lin);
+        Ziruri_Law *own_law = Add_Law(s, 3, own);
+        Ziruri_Group *plain = Ziruri_New_Point_Group(0, plain_law);
+        Ziruri_Add_Point(plain, Add_Node(s, 0.0, -0.1), 0.001);
+        Ziruri_Group *pre = Ziruri_New_Point_Group(0, own_law);
+        Ziruri_Add_Point(pre, Add_Node(s, 0.0, 0.1), 0.001);
+        Ziruri_Add_Group(s, order == 0 ? plain : pre);
+        Ziruri_Add_Group(s, order == 0 ? pre : plain);
+        const Ziruri_Strain_State bend = {pi / 2, 0.0, 4.0, 0.0};
+        double r[4];
+        ASSERT_EQ(Ziruri_State_Resultants(s, &bend, 1.0, r), 1);
+        EXPECT_NEAR(r[0], 100.0, 1e-9);
+        EXPECT_NEAR(r[1], 26.0, 1e-9);
+        EXPECT_NEAR(r[2], 0.0, 1e-9);
+        // The applied state stays in each law's work state, e0 cleared.
+        for (const Ziruri_Law *law : {plain_law, own_law}) {
+            EXPECT_NEAR(law->work_state.theta, pi / 2, 1e-15);
+            EXPECT_DOUBLE_EQ(law->work_state.k, 4.0);
+            EXPECT_EQ(law->work_state.e0, 0.0);
+        }
+        // The resultants alone are the first four integrals to the bit.
+        const Ziruri_Linear_Field field = Ziruri_State_Field(&bend);
+        double all[ZIRURI_INTEGRAL_SIZE] = {};
+        ASSERT_EQ(Ziruri_Integrate_Section_Field(s, field, 0.0, 1.0, all, 0), 1);
+        double four[4] = {-1.0, -1.0, -1.0, -1.0};
+        ASSERT_EQ(Ziruri_Integrate_Section_Resultants(s, field, 0.0, 1.0, four), 1);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(std::memcmp(&four[i], &all[i], sizeof(double)), 0) << i;
+        Ziruri_Free_Section(s);
+    }
+    double none[4] = {-1.0, -1.0, -1.0, -1.0};
+    EXPECT_EQ(Ziruri_Integrate_Section_Resultants(nullptr, Ziruri_Linear_Field{}, 0.0, 1.0, none), 0);
+    EXPECT_EQ(none[0], 0.0);
+    EXPECT_EQ(none[3], 0.0);
 }
 
 // A ring: circle 0.2 m less a circular opening 0.05 m of the same law
