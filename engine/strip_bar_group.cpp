@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_laws.h"
 #include "itools/rounding.h"
 
@@ -102,13 +102,14 @@ double _Evaluate(Side *s, double strain_c, double strain_t)
     double nc = 0.0;
     double mc = 0.0;
     if (s->top) {
-        Strip_Integrate_Concrete(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
-                                 q->width_at_zero, strain_c * 0.001, strain_t * 0.001, 0.0, s->d, &nc, &mc);
+        Strip_Integrate_Concrete_Inline(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
+                                        q->width_at_zero, strain_c * 0.001, strain_t * 0.001, 0.0, s->d, &nc, &mc);
         s->m_b = Strip_Bar_Group_Resultant(s->tension, s->concrete, s->law, nc - s->n_t, strain_c, strain_t, s->d,
                                            &s->area, s->layer_count, s->layer_area, s->layer_depth);
     } else {
-        Strip_Integrate_Concrete(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
-                                 q->width_at_zero, strain_t * 0.001, strain_c * 0.001, s->d, q->height, &nc, &mc);
+        Strip_Integrate_Concrete_Inline(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
+                                        q->width_at_zero, strain_t * 0.001, strain_c * 0.001, s->d, q->height, &nc,
+                                        &mc);
         s->m_b = Strip_Bar_Group_Resultant_Two_Points(s->tension, s->concrete, s->law, nc - s->n_t, strain_t,
                                                       strain_c, s->d, q->height, &s->area, s->layer_count,
                                                       s->layer_area, s->layer_depth);

@@ -70,7 +70,10 @@ void _Build_Group_Records(Strip_Section *s, double m)
     c->fcd = s->concrete.fcd;
     c->fctd = s->concrete.fctd;
     c->axis_depth = s->axis_depth;
-    for (int i = 0; i < STRIP_MAX_STRIPS; ++i) {
+    // The bar-group design reads the strips in use only (its integrals run
+    // over strip_count strips).
+    int count = s->strip_count < 0 ? 0 : (s->strip_count > STRIP_MAX_STRIPS ? STRIP_MAX_STRIPS : s->strip_count);
+    for (int i = 0; i < count; ++i) {
         c->strip_top[i] = s->strip_top[i];
         c->strip_bottom[i] = s->strip_bottom[i];
         c->width_top[i] = s->width_top[i];

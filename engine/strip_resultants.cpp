@@ -2,7 +2,7 @@
 // strain state: concrete strips, reinforcement layers and explicit bars.
 #include "engine/strip_resultants.h"
 
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_laws.h"
 
 void Strip_Layer_Resultants(const Strip_Section *section, double eps_top, double eps_bottom, double *n_out,
@@ -31,9 +31,9 @@ int Strip_Resultants(const Strip_Section *section, const double *bar_areas, cons
 
     double n_concrete = 0.0;
     double m_concrete_top = 0.0;
-    Strip_Integrate_Concrete(&section->concrete, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
-                             section->height, &n_concrete, &m_concrete_top);
+    Strip_Integrate_Concrete_Inline(&section->concrete, section->strip_count, section->strip_top,
+                                    section->strip_bottom, section->width_slope, section->width_at_zero, eps_top,
+                                    eps_bottom, 0.0, section->height, &n_concrete, &m_concrete_top);
 
     double n_bars = 0.0;
     double m_bars_top = 0.0;
