@@ -19,20 +19,6 @@ double STRIP_BAR_AREAS[STRIP_MAX_BARS];
 Strip_Design_Result STRIP_ALT_RESULT;
 double STRIP_RING_RATIO = 0.0;
 
-double Strip_Old_Din_Factor(double strain)
-{
-    if (strain >= 0.003)
-        return 1.75;
-    if (strain < 0.0)
-        return 2.1;
-    return 1.75 + (0.003 - strain) * 116.66666666666666;
-}
-
-double Strip_State_Factor(double gamma, double strain)
-{
-    return std::fabs(gamma) < 1e-5 ? Strip_Old_Din_Factor(strain) : gamma;
-}
-
 namespace {
 
 void _Clear_Doubles(Strip_Design_Result *r)
