@@ -264,6 +264,7 @@ struct Scan {
     const Strip_Section *s;
     Scan_Line line;
     double n, m, gamma;
+    Strip_Prepared_Steel_Law steel[3]; // steel_top, steel_bottom, steel_layers of s
 };
 
 struct Scan_Point {
@@ -285,7 +286,7 @@ int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
     q->e1 = e1;
     q->e2 = e2;
     q->g = Strip_State_Factor(c.gamma, e2);
-    Strip_Two_Area_Design_Inline(s, &q->nc, &q->mc, &q->a1, q->g * c.m, q->g * c.n, e1, e2, &q->a2);
+    Strip_Two_Area_Design_Inline(s, &q->nc, &q->mc, &q->a1, q->g * c.m, q->g * c.n, e1, e2, &q->a2, c.steel);
     q->admissible = std::isfinite(q->a1) && std::isfinite(q->a2) && q->a1 >= -1e-6 && q->a2 >= -1e-6 &&
                     std::fabs(q->a1) < STRIP_UNBOUNDED && std::fabs(q->a2) < STRIP_UNBOUNDED;
     return 1;
@@ -373,7 +374,13 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     }
     const Strip_Section *s = turned ? &STRIP_WORK_SECTION_2 : w;
     double ms = turned ? -m : m;
-    const Scan scan{s, _Scan_Line(s), n, ms, gamma};
+    const Scan scan{s,
+                    _Scan_Line(s),
+                    n,
+                    ms,
+                    gamma,
+                    {Strip_Prepare_Steel_Law(&s->steel_top), Strip_Prepare_Steel_Law(&s->steel_bottom),
+                     Strip_Prepare_Steel_Law(&s->steel_layers)}};
     double e_line = n != 0.0 ? w->axis_depth + m / n : STRIP_UNBOUNDED;
     bool small_ecc = e_line > 0.0 && e_line < w->height;
     bool exit_used = false;

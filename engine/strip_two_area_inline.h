@@ -22,11 +22,19 @@ inline double Strain_Between_Bars(double d1, double e1, double d2, double e2, do
 } // namespace strip_two_area_detail
 
 // As Strip_Two_Area_Design (strip_area_design.h) on the given section.
+// prepared, when given, holds the section's steel_top, steel_bottom and
+// steel_layers prepared (Strip_Prepare_Steel_Law), which give the same
+// stresses.
 [[gnu::always_inline]] inline void Strip_Two_Area_Design_Inline(const Strip_Section *section, double *nc_out,
                                                                 double *mc_out, double *area_top_out,
                                                                 double m_target, double n_target, double e1,
-                                                                double e2, double *area_bottom_out)
+                                                                double e2, double *area_bottom_out,
+                                                                const Strip_Prepared_Steel_Law *prepared = nullptr)
 {
+    auto stress = [&](int k, const Strip_Steel_Law *law, double strain) {
+        return prepared != nullptr ? Strip_Prepared_Steel_Stress(&prepared[k], &section->concrete, strain)
+                                   : Strip_Steel_Stress(law, &section->concrete, strain);
+    };
     double d1 = section->top_bar_depth;
     double d2 = section->bottom_bar_depth;
     double a = section->axis_depth;
@@ -43,14 +51,13 @@ inline double Strain_Between_Bars(double d1, double e1, double d2, double e2, do
     double m_layers = 0.0;
     for (int i = 0; i < section->layer_count && i < STRIP_MAX_LAYERS; ++i) {
         double strain = strip_two_area_detail::Strain_Between_Bars(d1, e1, d2, e2, section->layer_depth[i]);
-        double force = Strip_Steel_Stress(&section->steel_layers, &section->concrete, strain) *
-                       section->layer_area[i];
+        double force = stress(2, &section->steel_layers, strain) * section->layer_area[i];
         n_layers += force;
         m_layers += force * (section->layer_depth[i] - a);
     }
 
-    double s1 = Strip_Steel_Stress(&section->steel_top, &section->concrete, e1);
-    double s2 = Strip_Steel_Stress(&section->steel_bottom, &section->concrete, e2);
+    double s1 = stress(0, &section->steel_top, e1);
+    double s2 = stress(1, &section->steel_bottom, e2);
     if (s1 == 0.0)
         s1 = 1e-10;
     if (s2 == 0.0)
