@@ -3,6 +3,7 @@
 // eccentricity, the bar-group design on the limit strain states, and a scan
 // of the ultimate boundary for the smallest total area.
 #include <cmath>
+#include <utility>
 
 #include "engine/strip_bar_group.h"
 #include "engine/strip_design_iterations.h"
@@ -273,14 +274,16 @@ struct Scan_Point {
     bool admissible;
 };
 
-// The scan point at p; returns 0 (the point not admissible) beyond the end
-// of the scan.
+// The scan point at p, every field written; returns 0 (the point all 0,
+// not admissible) beyond the end of the scan.
 int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
 {
     const Strip_Section *s = c.s;
     q->admissible = false;
-    if (!_Scan_State(c.line, p, &q->eps_top, &q->eps_bottom))
+    if (!_Scan_State(c.line, p, &q->eps_top, &q->eps_bottom)) {
+        *q = Scan_Point{};
         return 0;
+    }
     double e1 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->top_bar_depth);
     double e2 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->bottom_bar_depth);
     q->e1 = e1;
@@ -326,15 +329,22 @@ int _Sign_Change(const Scan &c, double p_lo, const Scan_Point &lo, double p_hi, 
         if ((f_lo >= 0.0) == (f_hi >= 0.0))
             continue;
         double a = p_lo, b = p_hi;
-        Scan_Point qa = lo, qb = hi;
+        // The points of a and b; each midpoint is evaluated into the one of
+        // three slots that holds neither.
+        const Scan_Point *qa = &lo, *qb = &hi;
+        Scan_Point slots[3];
         bool lo_positive = f_lo >= 0.0;
         for (int i = 0; i < 60; ++i) {
             double mid = (a + b) / 2.0;
             if (mid == a || mid == b)
                 break;
-            Scan_Point q{};
-            _Scan_Evaluate(c, mid, &q);
-            if ((_Bar_Force_Sign(q, k) >= 0.0) == lo_positive) {
+            Scan_Point *q = &slots[0];
+            if (q == qa || q == qb)
+                q = &slots[1];
+            if (q == qa || q == qb)
+                q = &slots[2];
+            _Scan_Evaluate(c, mid, q);
+            if ((_Bar_Force_Sign(*q, k) >= 0.0) == lo_positive) {
                 a = mid;
                 qa = q;
             } else {
@@ -344,14 +354,14 @@ int _Sign_Change(const Scan &c, double p_lo, const Scan_Point &lo, double p_hi, 
         }
         // The area changes its sign at the zero: take the end where it is
         // not negative.
-        if (qa.admissible) {
+        if (qa->admissible) {
             *p_out = a;
-            *q_out = qa;
+            *q_out = *qa;
             return 1;
         }
-        if (qb.admissible) {
+        if (qb->admissible) {
             *p_out = b;
-            *q_out = qb;
+            *q_out = *qb;
             return 1;
         }
     }
@@ -394,20 +404,21 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     double best_p = 0.0;
     double best_total = 1e10;
     Scan_Point best{}; // the point at best_p
-    Scan_Point q{};
-    Scan_Point prev{};
+    Scan_Point points[2] = {};
+    Scan_Point *next = &points[0]; // the point of p
+    Scan_Point *prev = &points[1]; // the point of the step before
+    Scan_Point zq{};
     double prev_p = 0.0;
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        if (!_Scan_Evaluate(scan, p, &q))
-            break; // past the end (q is not read after the scan)
+        if (!_Scan_Evaluate(scan, p, next))
+            break; // past the end
         if (i > 0) {
             // An area that changes its sign inside the step may open a
             // narrow admissible band (one bar just not needed) that the
             // grid steps over: find the sign change by bisection.
             double z = 0.0;
-            Scan_Point zq{};
-            if (_Sign_Change(scan, prev_p, prev, p, q, &z, &zq)) {
+            if (_Sign_Change(scan, prev_p, *prev, p, *next, &z, &zq)) {
                 if (zq.admissible && zq.a1 + zq.a2 < best_total) {
                     best_total = zq.a1 + zq.a2;
                     best_p = z;
@@ -416,8 +427,9 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
                 }
             }
         }
-        prev = q;
+        std::swap(prev, next);
         prev_p = p;
+        const Scan_Point &q = *prev; // the point of p
         if (q.admissible) {
             if (q.a1 + q.a2 < best_total) {
                 best_total = q.a1 + q.a2;
