@@ -1,7 +1,7 @@
 // strip_area_design.cpp - reinforcement areas for a given strain state.
 #include "engine/strip_area_design.h"
 
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_two_area_inline.h"
 #include "engine/strip_laws.h"
 #include "engine/strip_resultants.h"
@@ -34,9 +34,9 @@ void Strip_Bar_Area_For_Force_At(const Strip_Section *section, const Strip_Steel
 
     double nc = 0.0;
     double mc_top = 0.0;
-    Strip_Integrate_Concrete(&section->concrete, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
-                             section->height, &nc, &mc_top);
+    Strip_Integrate_Concrete_Inline(&section->concrete, section->strip_count, section->strip_top,
+                                    section->strip_bottom, section->width_slope, section->width_at_zero, eps_top,
+                                    eps_bottom, 0.0, section->height, &nc, &mc_top);
     double mc = mc_top - section->axis_depth * nc;
 
     double area = 0.0;

@@ -7,7 +7,7 @@
 #include "engine/strip_design.h"
 #include "engine/strip_design_fallback.h"
 #include "engine/strip_design_iterations.h"
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_laws.h"
 #include "engine/strip_load_factor.h"
 #include "engine/strip_resultants.h"
@@ -53,9 +53,9 @@ double _Compression_Depth(const Strip_Section *section, double eps_top, double e
     law.eps_ct_limit = 0.0;
     law.eps_ct = 0.0;
     double nc = 0.0, mc = 0.0;
-    Strip_Integrate_Concrete(&law, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
-                             section->height, &nc, &mc);
+    Strip_Integrate_Concrete_Inline(&law, section->strip_count, section->strip_top, section->strip_bottom,
+                                    section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
+                                    section->height, &nc, &mc);
     return std::fabs(nc) >= 1e-5 ? mc / nc : 0.0;
 }
 
