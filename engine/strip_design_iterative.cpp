@@ -45,9 +45,11 @@ void _Build_Turned(const Strip_Section *s, Strip_Section *t)
     t->steel_bottom = s->steel_top;
 }
 
+// One design bar: every field but the bar tables is set, and of those only
+// the first entries; the others of GROUP_TOP and GROUP_BOTTOM are never
+// written (they stay 0 from the start).
 void _Fill_Group(Strip_Bar_Group *g, const Strip_Steel_Law *law, double depth)
 {
-    *g = Strip_Bar_Group();
     g->bar_count = 1;
     g->fy = law->fy;
     g->es_per_mille = law->es / 1000.0;
