@@ -38,10 +38,12 @@ void _Failure_Values(Strip_Design_Result *r)
     r->safety_factor = 0.0;
 }
 
+// The work copy of the section: the engine reads the strips and layers in
+// use only, so the rest of the tables is not copied.
 void _Copy_Work(const Strip_Section *section)
 {
     if (section != &STRIP_WORK_SECTION)
-        STRIP_WORK_SECTION = *section;
+        Strip_Copy_Section(&STRIP_WORK_SECTION, section);
 }
 
 // Depth of the concrete compressive resultant below the top fibre, concrete
