@@ -23,7 +23,7 @@ Strip_Bar_Design GROUP_DESIGN;
 // STRIP_WORK_SECTION_2: the working section turned upside down.
 void _Build_Turned(const Strip_Section *s, Strip_Section *t)
 {
-    *t = *s;
+    Strip_Copy_Section(t, s); // the strips and layers in use are turned below
     double h = s->height;
     int count = s->strip_count < 0 ? 0 : (s->strip_count > STRIP_MAX_STRIPS ? STRIP_MAX_STRIPS : s->strip_count);
     for (int i = 0; i < count; ++i) {
