@@ -1,7 +1,8 @@
 // strip_area_design.cpp - reinforcement areas for a given strain state.
 #include "engine/strip_area_design.h"
 
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
+#include "engine/strip_two_area_inline.h"
 #include "engine/strip_laws.h"
 #include "engine/strip_resultants.h"
 
@@ -33,9 +34,9 @@ void Strip_Bar_Area_For_Force_At(const Strip_Section *section, const Strip_Steel
 
     double nc = 0.0;
     double mc_top = 0.0;
-    Strip_Integrate_Concrete(&section->concrete, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
-                             section->height, &nc, &mc_top);
+    Strip_Integrate_Concrete_Inline(&section->concrete, section->strip_count, section->strip_top,
+                                    section->strip_bottom, section->width_slope, section->width_at_zero, eps_top,
+                                    eps_bottom, 0.0, section->height, &nc, &mc_top);
     double mc = mc_top - section->axis_depth * nc;
 
     double area = 0.0;
@@ -67,82 +68,27 @@ double Strip_Bar_Area_For_Force(const Strip_Steel_Law *bar_laws, int bar_count, 
     return n_target - *nc_out - (*area_out * *sigma_sum_out + n_layers);
 }
 
-// Strain at depth y of the state given by e1 at depth d1 and e2 at d2.
-static double _Strain_Between_Bars(double d1, double e1, double d2, double e2, double y)
-{
-    if (e1 == e2)
-        return e1;
-    if (d1 == d2)
-        return y >= 0.0 ? STRIP_UNBOUNDED : -STRIP_UNBOUNDED;
-    return e1 + (e2 - e1) * (y - d1) / (d2 - d1);
-}
-
-static void _Two_Area_Design(const Strip_Section *section, double *nc_out, double *mc_out, double *area_top_out,
-                             double m_target, double n_target, double e1, double e2, double *area_bottom_out)
-{
-    double d1 = section->top_bar_depth;
-    double d2 = section->bottom_bar_depth;
-    double a = section->axis_depth;
-    if (d1 == d2) {
-        // Both bars at one depth cannot take a force and a moment apart.
-        *nc_out = 0.0;
-        *mc_out = 0.0;
-        *area_top_out = STRIP_UNBOUNDED;
-        *area_bottom_out = STRIP_UNBOUNDED;
-        return;
-    }
-
-    double n_layers = 0.0;
-    double m_layers = 0.0;
-    for (int i = 0; i < section->layer_count && i < STRIP_MAX_LAYERS; ++i) {
-        double strain = _Strain_Between_Bars(d1, e1, d2, e2, section->layer_depth[i]);
-        double force = Strip_Steel_Stress(&section->steel_layers, &section->concrete, strain) *
-                       section->layer_area[i];
-        n_layers += force;
-        m_layers += force * (section->layer_depth[i] - a);
-    }
-
-    double s1 = Strip_Steel_Stress(&section->steel_top, &section->concrete, e1);
-    double s2 = Strip_Steel_Stress(&section->steel_bottom, &section->concrete, e2);
-    if (s1 == 0.0)
-        s1 = 1e-10;
-    if (s2 == 0.0)
-        s2 = 1e-10;
-
-    double nc = 0.0;
-    double mc_top = 0.0;
-    Strip_Integrate_Concrete(&section->concrete, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, e1, e2, d1, d2, &nc, &mc_top);
-    double v = nc != 0.0 ? mc_top / nc : 0.0; // depth of the concrete force
-
-    // Equilibrium of forces and of moments about the axis, solved for A1, A2.
-    *area_top_out = ((n_layers - n_target) * (d2 - a) + (m_target - m_layers) + nc * (d2 - v)) / (s1 * (d1 - d2));
-    *area_bottom_out = ((v - d1) * nc + (a - d1) * (n_layers - n_target) + (m_layers - m_target)) / ((d1 - d2) * s2);
-    *nc_out = nc;
-    *mc_out = mc_top - a * nc;
-}
-
 void Strip_Two_Area_Design(double *nc_out, double *mc_out, double *area_top_out, double m_target,
                            double n_target, double strain_at_top_bar, double strain_at_bottom_bar,
                            double *area_bottom_out)
 {
-    _Two_Area_Design(&STRIP_WORK_SECTION, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
-                     strain_at_bottom_bar, area_bottom_out);
+    Strip_Two_Area_Design_Inline(&STRIP_WORK_SECTION, nc_out, mc_out, area_top_out, m_target, n_target,
+                                 strain_at_top_bar, strain_at_bottom_bar, area_bottom_out);
 }
 
 void Strip_Two_Area_Design_2(double *nc_out, double *mc_out, double *area_top_out, double m_target,
                              double n_target, double strain_at_top_bar, double strain_at_bottom_bar,
                              double *area_bottom_out)
 {
-    _Two_Area_Design(&STRIP_WORK_SECTION_2, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
-                     strain_at_bottom_bar, area_bottom_out);
+    Strip_Two_Area_Design_Inline(&STRIP_WORK_SECTION_2, nc_out, mc_out, area_top_out, m_target, n_target,
+                                 strain_at_top_bar, strain_at_bottom_bar, area_bottom_out);
 }
 
 double Strip_Two_Area_Design_At(const Strip_Section *section, double m_target, double n_target,
                                 double strain_at_top_bar, double strain_at_bottom_bar, double *nc_out,
                                 double *mc_out, double *area_top_out, double *area_bottom_out)
 {
-    _Two_Area_Design(section, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
-                     strain_at_bottom_bar, area_bottom_out);
+    Strip_Two_Area_Design_Inline(section, nc_out, mc_out, area_top_out, m_target, n_target, strain_at_top_bar,
+                                 strain_at_bottom_bar, area_bottom_out);
     return *area_bottom_out != 0.0 ? *area_top_out / *area_bottom_out : 1e10;
 }

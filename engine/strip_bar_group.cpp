@@ -7,24 +7,31 @@
 
 #include <cmath>
 
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_laws.h"
 #include "itools/rounding.h"
 
 int STRIP_BAR_GROUP_TOP_COMPRESSED = 1;
 
 // Shared body of the two resultant routines: strain (per mille) at depth y
-// is strain_ref + gradient * (y - depth_ref).
-static double _Group_Resultant(const Strip_Bar_Group *group, const Strip_Concrete_Law *concrete_law,
-                               const Strip_Steel_Law *steel_law, double force_offset, double strain_ref,
-                               double depth_ref, double gradient, double *area_out, int layer_count,
-                               const double *layer_area, const double *layer_depth)
+// is strain_ref + gradient * (y - depth_ref). The steel stresses come from
+// the law, or from its prepared form when prepared is given (the same
+// stresses; the design's own evaluations pass it).
+[[gnu::always_inline]] static inline double
+_Group_Resultant(const Strip_Bar_Group *group, const Strip_Concrete_Law *concrete_law,
+                 const Strip_Steel_Law *steel_law, double force_offset, double strain_ref, double depth_ref,
+                 double gradient, double *area_out, int layer_count, const double *layer_area,
+                 const double *layer_depth, const Strip_Prepared_Steel_Law *prepared = nullptr)
 {
     auto strain = [&](double y) { return (strain_ref + gradient * (y - depth_ref)) * 0.001; };
+    auto stress = [&](double e) {
+        return prepared != nullptr ? Strip_Prepared_Steel_Stress(prepared, concrete_law, e)
+                                   : Strip_Steel_Stress(steel_law, concrete_law, e);
+    };
     double s_layers = 0.0;
     double moment = 0.0;
     for (int i = 0; i < layer_count && i < STRIP_MAX_LAYERS; ++i) {
-        double f = Strip_Steel_Stress(steel_law, concrete_law, strain(layer_depth[i])) * layer_area[i];
+        double f = stress(strain(layer_depth[i])) * layer_area[i];
         s_layers += f;
         moment += f * layer_depth[i];
     }
@@ -33,7 +40,7 @@ static double _Group_Resultant(const Strip_Bar_Group *group, const Strip_Concret
     int count = group->bar_count < 1 ? 1 : (group->bar_count > STRIP_MAX_BARS ? STRIP_MAX_BARS : group->bar_count);
     for (int j = 0; j < count; ++j) {
         double y = group->bar_depth[j];
-        double s = Strip_Steel_Stress(steel_law, concrete_law, strain(y));
+        double s = stress(strain(y));
         double full = s * group->bar_capacity[j];
         if (full >= rest || j == count - 1) {
             // This bar takes the rest (the last bar also what exceeds it).
@@ -80,6 +87,7 @@ struct Side {
     const Strip_Compact_Section *section;
     const Strip_Concrete_Law *concrete;
     const Strip_Steel_Law *law;           // law of the tension group
+    Strip_Prepared_Steel_Law prepared;    // the same law prepared
     const Strip_Bar_Group *tension;
     const Strip_Bar_Group *compression;
     double *tension_area;                 // output areas of the tension group
@@ -102,16 +110,20 @@ double _Evaluate(Side *s, double strain_c, double strain_t)
     double nc = 0.0;
     double mc = 0.0;
     if (s->top) {
-        Strip_Integrate_Concrete(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
-                                 q->width_at_zero, strain_c * 0.001, strain_t * 0.001, 0.0, s->d, &nc, &mc);
-        s->m_b = Strip_Bar_Group_Resultant(s->tension, s->concrete, s->law, nc - s->n_t, strain_c, strain_t, s->d,
-                                           &s->area, s->layer_count, s->layer_area, s->layer_depth);
+        Strip_Integrate_Concrete_Inline(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
+                                        q->width_at_zero, strain_c * 0.001, strain_t * 0.001, 0.0, s->d, &nc, &mc);
+        // Strip_Bar_Group_Resultant with the prepared law.
+        double gradient = s->d != 0.0 ? (strain_t - strain_c) / s->d : 0.0;
+        s->m_b = _Group_Resultant(s->tension, s->concrete, s->law, nc - s->n_t, strain_c, 0.0, gradient, &s->area,
+                                  s->layer_count, s->layer_area, s->layer_depth, &s->prepared);
     } else {
-        Strip_Integrate_Concrete(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
-                                 q->width_at_zero, strain_t * 0.001, strain_c * 0.001, s->d, q->height, &nc, &mc);
-        s->m_b = Strip_Bar_Group_Resultant_Two_Points(s->tension, s->concrete, s->law, nc - s->n_t, strain_t,
-                                                      strain_c, s->d, q->height, &s->area, s->layer_count,
-                                                      s->layer_area, s->layer_depth);
+        Strip_Integrate_Concrete_Inline(s->concrete, q->strip_count, q->strip_top, q->strip_bottom, q->width_slope,
+                                        q->width_at_zero, strain_t * 0.001, strain_c * 0.001, s->d, q->height, &nc,
+                                        &mc);
+        // Strip_Bar_Group_Resultant_Two_Points with the prepared law.
+        double gradient = s->d != q->height ? (strain_t - strain_c) / (s->d - q->height) : 0.0;
+        s->m_b = _Group_Resultant(s->tension, s->concrete, s->law, nc - s->n_t, strain_t, s->d, gradient, &s->area,
+                                  s->layer_count, s->layer_area, s->layer_depth, &s->prepared);
     }
     s->nc = nc;
     s->mc = mc;
@@ -330,6 +342,7 @@ int Strip_Bar_Group_Design(const Strip_Compact_Section *section, const Strip_Bar
             s.tension_area = design_out->top_bar_area;
             s.compression_area = design_out->bottom_bar_area;
         }
+        s.prepared = Strip_Prepare_Steel_Law(s.law);
         s.d = s.tension->bar_depth[0];
         int code = _Design_Side(&s, limits, m_t, &tolerance, design_out);
         if (code != 2)

@@ -6,6 +6,7 @@
 // negative; depth downward from the top fibre; moments about axis_depth).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/strip_area_design.h"
@@ -48,11 +49,21 @@ extern double STRIP_RING_RATIO;              // ring ratio of the current ring l
 // Global safety factor of the old DIN 1045 (7.88), 17.2.2, by the steel
 // strain at the tension-side bar: 1.75 at 0.003 and more, 2.1 below 0,
 // linear in between.
-double Strip_Old_Din_Factor(double strain);
+inline double Strip_Old_Din_Factor(double strain)
+{
+    if (strain >= 0.003)
+        return 1.75;
+    if (strain < 0.0)
+        return 2.1;
+    return 1.75 + (0.003 - strain) * 116.66666666666666;
+}
 
 // The factor of a design state: gamma, or the old-DIN factor of the strain
-// when |gamma| < 1e-5.
-double Strip_State_Factor(double gamma, double strain);
+// when |gamma| < 1e-5. Inline: the boundary scan asks for it at every point.
+inline double Strip_State_Factor(double gamma, double strain)
+{
+    return std::fabs(gamma) < 1e-5 ? Strip_Old_Din_Factor(strain) : gamma;
+}
 
 // Designs the reinforcement of section for n [kN] and m [kNm] times gamma
 // (|gamma| < 1e-5: old-DIN factor) in mode 0 (general: top and bottom bar

@@ -7,7 +7,7 @@
 #include "engine/strip_design.h"
 #include "engine/strip_design_fallback.h"
 #include "engine/strip_design_iterations.h"
-#include "engine/strip_integrate.h"
+#include "engine/strip_integrate_inline.h"
 #include "engine/strip_laws.h"
 #include "engine/strip_load_factor.h"
 #include "engine/strip_resultants.h"
@@ -18,20 +18,6 @@ Strip_Steel_Law STRIP_BAR_LAWS[STRIP_MAX_BARS];
 double STRIP_BAR_AREAS[STRIP_MAX_BARS];
 Strip_Design_Result STRIP_ALT_RESULT;
 double STRIP_RING_RATIO = 0.0;
-
-double Strip_Old_Din_Factor(double strain)
-{
-    if (strain >= 0.003)
-        return 1.75;
-    if (strain < 0.0)
-        return 2.1;
-    return 1.75 + (0.003 - strain) * 116.66666666666666;
-}
-
-double Strip_State_Factor(double gamma, double strain)
-{
-    return std::fabs(gamma) < 1e-5 ? Strip_Old_Din_Factor(strain) : gamma;
-}
 
 namespace {
 
@@ -52,10 +38,12 @@ void _Failure_Values(Strip_Design_Result *r)
     r->safety_factor = 0.0;
 }
 
+// The work copy of the section: the engine reads the strips and layers in
+// use only, so the rest of the tables is not copied.
 void _Copy_Work(const Strip_Section *section)
 {
     if (section != &STRIP_WORK_SECTION)
-        STRIP_WORK_SECTION = *section;
+        Strip_Copy_Section(&STRIP_WORK_SECTION, section);
 }
 
 // Depth of the concrete compressive resultant below the top fibre, concrete
@@ -67,9 +55,9 @@ double _Compression_Depth(const Strip_Section *section, double eps_top, double e
     law.eps_ct_limit = 0.0;
     law.eps_ct = 0.0;
     double nc = 0.0, mc = 0.0;
-    Strip_Integrate_Concrete(&law, section->strip_count, section->strip_top, section->strip_bottom,
-                             section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
-                             section->height, &nc, &mc);
+    Strip_Integrate_Concrete_Inline(&law, section->strip_count, section->strip_top, section->strip_bottom,
+                                    section->width_slope, section->width_at_zero, eps_top, eps_bottom, 0.0,
+                                    section->height, &nc, &mc);
     return std::fabs(nc) >= 1e-5 ? mc / nc : 0.0;
 }
 

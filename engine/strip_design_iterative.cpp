@@ -3,12 +3,14 @@
 // eccentricity, the bar-group design on the limit strain states, and a scan
 // of the ultimate boundary for the smallest total area.
 #include <cmath>
+#include <utility>
 
 #include "engine/strip_bar_group.h"
 #include "engine/strip_design_iterations.h"
 #include "engine/strip_laws.h"
 #include "engine/strip_load_factor.h"
 #include "engine/strip_resultants.h"
+#include "engine/strip_two_area_inline.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ Strip_Bar_Design GROUP_DESIGN;
 // STRIP_WORK_SECTION_2: the working section turned upside down.
 void _Build_Turned(const Strip_Section *s, Strip_Section *t)
 {
-    *t = *s;
+    Strip_Copy_Section(t, s); // the strips and layers in use are turned below
     double h = s->height;
     int count = s->strip_count < 0 ? 0 : (s->strip_count > STRIP_MAX_STRIPS ? STRIP_MAX_STRIPS : s->strip_count);
     for (int i = 0; i < count; ++i) {
@@ -43,9 +45,11 @@ void _Build_Turned(const Strip_Section *s, Strip_Section *t)
     t->steel_bottom = s->steel_top;
 }
 
+// One design bar: every field but the bar tables is set, and of those only
+// the first entries; the others of GROUP_TOP and GROUP_BOTTOM are never
+// written (they stay 0 from the start).
 void _Fill_Group(Strip_Bar_Group *g, const Strip_Steel_Law *law, double depth)
 {
-    *g = Strip_Bar_Group();
     g->bar_count = 1;
     g->fy = law->fy;
     g->es_per_mille = law->es / 1000.0;
@@ -69,7 +73,10 @@ void _Build_Group_Records(Strip_Section *s, double m)
     c->fcd = s->concrete.fcd;
     c->fctd = s->concrete.fctd;
     c->axis_depth = s->axis_depth;
-    for (int i = 0; i < STRIP_MAX_STRIPS; ++i) {
+    // The bar-group design reads the strips in use only (its integrals run
+    // over strip_count strips).
+    int count = s->strip_count < 0 ? 0 : (s->strip_count > STRIP_MAX_STRIPS ? STRIP_MAX_STRIPS : s->strip_count);
+    for (int i = 0; i < count; ++i) {
         c->strip_top[i] = s->strip_top[i];
         c->strip_bottom[i] = s->strip_bottom[i];
         c->width_top[i] = s->width_top[i];
@@ -199,30 +206,51 @@ int _First_Method(double n, double m, double gamma, double e_line, Strip_Design_
     return 0;
 }
 
-// One state of the boundary scan at parameter p: the compressed top edge at
+// The line of the boundary scan on a section: the compressed top edge at
 // eps_cu with the bottom-bar strain eps_su - p, then (past the state with
 // the bottom edge at 0) rotation about the compression pivot with the
-// bottom edge at -(p - p1). Returns 0 beyond the end of the scan.
-int _Scan_State(const Strip_Section *s, double p, double *eps_top, double *eps_bottom)
+// bottom edge at -(p - p1). What depends on the section alone is formed
+// once per scan.
+struct Scan_Line {
+    double h, d2, cu, c2, su;
+    double e1; // bar strain with the bottom edge at 0
+    double p1;
+    bool valid;
+};
+
+Scan_Line _Scan_Line(const Strip_Section *s)
 {
-    double h = s->height;
-    double d2 = s->bottom_bar_depth;
-    double cu = s->concrete.eps_cu;
-    double c2 = s->concrete.eps_c2;
-    double su = std::fabs(s->steel_bottom.eps_u);
-    if (h <= 0.0 || d2 <= 0.0 || cu >= 0.0)
+    Scan_Line l{};
+    l.h = s->height;
+    l.d2 = s->bottom_bar_depth;
+    l.cu = s->concrete.eps_cu;
+    l.c2 = s->concrete.eps_c2;
+    l.su = std::fabs(s->steel_bottom.eps_u);
+    l.valid = !(l.h <= 0.0 || l.d2 <= 0.0 || l.cu >= 0.0);
+    if (l.valid) {
+        l.e1 = l.cu * (1.0 - l.d2 / l.h);
+        l.p1 = l.su - l.e1;
+    }
+    return l;
+}
+
+// One state of the boundary scan at parameter p. Returns 0 beyond the end
+// of the scan.
+int _Scan_State(const Scan_Line &l, double p, double *eps_top, double *eps_bottom)
+{
+    if (!l.valid)
         return 0;
-    double e1 = cu * (1.0 - d2 / h); // bar strain with the bottom edge at 0
-    double p1 = su - e1;
     if (p < 0.0)
         return 0;
-    if (p <= p1) {
-        double e = su - p;
+    double cu = l.cu;
+    if (p <= l.p1) {
+        double e = l.su - p;
         *eps_top = cu;
-        *eps_bottom = cu + (e - cu) * h / d2;
+        *eps_bottom = cu + (e - cu) * l.h / l.d2;
         return 1;
     }
-    double eb = -(p - p1);
+    double c2 = l.c2;
+    double eb = -(p - l.p1);
     if (eb <= c2 - 5e-5)
         return 0;
     double top = eb + (c2 - eb) * cu / c2; // line through the pivot (eps_c2 at (1 - c2/cu) h)
@@ -233,25 +261,37 @@ int _Scan_State(const Strip_Section *s, double p, double *eps_top, double *eps_b
     return 1;
 }
 
+// The scan on s (STRIP_WORK_SECTION, or STRIP_WORK_SECTION_2 when the
+// moment is negative) for the forces n, m and the factor gamma.
+struct Scan {
+    const Strip_Section *s;
+    Scan_Line line;
+    double n, m, gamma;
+    Strip_Prepared_Steel_Law steel[3]; // steel_top, steel_bottom, steel_layers of s
+};
+
 struct Scan_Point {
     double eps_top, eps_bottom, g, a1, a2, nc, mc;
+    double e1, e2; // strains at the top and the bottom bar
     bool admissible;
 };
 
-// The scan point at p; returns 0 (the point not admissible) beyond the end
-// of the scan.
-int _Scan_Evaluate(const Strip_Section *s, bool turned, double p, double n, double m, double gamma, Scan_Point *q)
+// The scan point at p, every field written; returns 0 (the point all 0,
+// not admissible) beyond the end of the scan.
+int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
 {
+    const Strip_Section *s = c.s;
     q->admissible = false;
-    if (!_Scan_State(s, p, &q->eps_top, &q->eps_bottom))
+    if (!_Scan_State(c.line, p, &q->eps_top, &q->eps_bottom)) {
+        *q = Scan_Point{};
         return 0;
+    }
     double e1 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->top_bar_depth);
     double e2 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->bottom_bar_depth);
-    q->g = Strip_State_Factor(gamma, e2);
-    if (turned)
-        Strip_Two_Area_Design_2(&q->nc, &q->mc, &q->a1, q->g * m, q->g * n, e1, e2, &q->a2);
-    else
-        Strip_Two_Area_Design(&q->nc, &q->mc, &q->a1, q->g * m, q->g * n, e1, e2, &q->a2);
+    q->e1 = e1;
+    q->e2 = e2;
+    q->g = Strip_State_Factor(c.gamma, e2);
+    Strip_Two_Area_Design_Inline(s, &q->nc, &q->mc, &q->a1, q->g * c.m, q->g * c.n, e1, e2, &q->a2, c.steel);
     q->admissible = std::isfinite(q->a1) && std::isfinite(q->a2) && q->a1 >= -1e-6 && q->a2 >= -1e-6 &&
                     std::fabs(q->a1) < STRIP_UNBOUNDED && std::fabs(q->a2) < STRIP_UNBOUNDED;
     return 1;
@@ -259,10 +299,9 @@ int _Scan_Evaluate(const Strip_Section *s, bool turned, double p, double n, doub
 
 // Area k of a scan point times the sign of its bar strain: the sign of
 // the bar force, which changes only where the area passes 0.
-double _Bar_Force_Sign(const Strip_Section *s, const Scan_Point &q, int k)
+double _Bar_Force_Sign(const Scan_Point &q, int k)
 {
-    double depth = k == 0 ? s->top_bar_depth : s->bottom_bar_depth;
-    double strain = Strip_Strain_At(s->height, q.eps_top, q.eps_bottom, depth);
+    double strain = k == 0 ? q.e1 : q.e2;
     double area = k == 0 ? q.a1 : q.a2;
     return area * (strain >= 0.0 ? 1.0 : -1.0);
 }
@@ -279,28 +318,35 @@ double _Bar_Force_Sign(const Strip_Section *s, const Scan_Point &q, int k)
 // kept from their evaluation; and once the midpoint rounds to a or b the
 // bisection stands still (the sign there is that end's), so the remaining
 // halvings of the 60 are not evaluated: they would not move a or b.
-int _Sign_Change(const Strip_Section *s, bool turned, double n, double m, double gamma, double p_lo,
-                 const Scan_Point &lo, double p_hi, const Scan_Point &hi, double *p_out, Scan_Point *q_out)
+int _Sign_Change(const Scan &c, double p_lo, const Scan_Point &lo, double p_hi, const Scan_Point &hi, double *p_out,
+                 Scan_Point *q_out)
 {
     for (int k = 0; k < 2; ++k) {
         double v_lo = k == 0 ? lo.a1 : lo.a2;
         double v_hi = k == 0 ? hi.a1 : hi.a2;
         if (!std::isfinite(v_lo) || !std::isfinite(v_hi))
             continue;
-        double f_lo = _Bar_Force_Sign(s, lo, k);
-        double f_hi = _Bar_Force_Sign(s, hi, k);
+        double f_lo = _Bar_Force_Sign(lo, k);
+        double f_hi = _Bar_Force_Sign(hi, k);
         if ((f_lo >= 0.0) == (f_hi >= 0.0))
             continue;
         double a = p_lo, b = p_hi;
-        Scan_Point qa = lo, qb = hi;
+        // The points of a and b; each midpoint is evaluated into the one of
+        // three slots that holds neither.
+        const Scan_Point *qa = &lo, *qb = &hi;
+        Scan_Point slots[3];
         bool lo_positive = f_lo >= 0.0;
         for (int i = 0; i < 60; ++i) {
             double mid = (a + b) / 2.0;
             if (mid == a || mid == b)
                 break;
-            Scan_Point q{};
-            _Scan_Evaluate(s, turned, mid, n, m, gamma, &q);
-            if ((_Bar_Force_Sign(s, q, k) >= 0.0) == lo_positive) {
+            Scan_Point *q = &slots[0];
+            if (q == qa || q == qb)
+                q = &slots[1];
+            if (q == qa || q == qb)
+                q = &slots[2];
+            _Scan_Evaluate(c, mid, q);
+            if ((_Bar_Force_Sign(*q, k) >= 0.0) == lo_positive) {
                 a = mid;
                 qa = q;
             } else {
@@ -310,14 +356,14 @@ int _Sign_Change(const Strip_Section *s, bool turned, double n, double m, double
         }
         // The area changes its sign at the zero: take the end where it is
         // not negative.
-        if (qa.admissible) {
+        if (qa->admissible) {
             *p_out = a;
-            *q_out = qa;
+            *q_out = *qa;
             return 1;
         }
-        if (qb.admissible) {
+        if (qb->admissible) {
             *p_out = b;
-            *q_out = qb;
+            *q_out = *qb;
             return 1;
         }
     }
@@ -340,6 +386,13 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     }
     const Strip_Section *s = turned ? &STRIP_WORK_SECTION_2 : w;
     double ms = turned ? -m : m;
+    const Scan scan{s,
+                    _Scan_Line(s),
+                    n,
+                    ms,
+                    gamma,
+                    {Strip_Prepare_Steel_Law(&s->steel_top), Strip_Prepare_Steel_Law(&s->steel_bottom),
+                     Strip_Prepare_Steel_Law(&s->steel_layers)}};
     double e_line = n != 0.0 ? w->axis_depth + m / n : STRIP_UNBOUNDED;
     bool small_ecc = e_line > 0.0 && e_line < w->height;
     bool exit_used = false;
@@ -352,33 +405,38 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     bool found = false;
     double best_p = 0.0;
     double best_total = 1e10;
-    Scan_Point q{};
-    Scan_Point prev{};
+    Scan_Point best{}; // the point at best_p
+    Scan_Point points[2] = {};
+    Scan_Point *next = &points[0]; // the point of p
+    Scan_Point *prev = &points[1]; // the point of the step before
+    Scan_Point zq{};
     double prev_p = 0.0;
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        if (!_Scan_Evaluate(s, turned, p, n, ms, gamma, &q))
-            break; // past the end (q is not read after the scan)
+        if (!_Scan_Evaluate(scan, p, next))
+            break; // past the end
         if (i > 0) {
             // An area that changes its sign inside the step may open a
             // narrow admissible band (one bar just not needed) that the
             // grid steps over: find the sign change by bisection.
             double z = 0.0;
-            Scan_Point zq{};
-            if (_Sign_Change(s, turned, n, ms, gamma, prev_p, prev, p, q, &z, &zq)) {
+            if (_Sign_Change(scan, prev_p, *prev, p, *next, &z, &zq)) {
                 if (zq.admissible && zq.a1 + zq.a2 < best_total) {
                     best_total = zq.a1 + zq.a2;
                     best_p = z;
+                    best = zq;
                     found = true;
                 }
             }
         }
-        prev = q;
+        std::swap(prev, next);
         prev_p = p;
+        const Scan_Point &q = *prev; // the point of p
         if (q.admissible) {
             if (q.a1 + q.a2 < best_total) {
                 best_total = q.a1 + q.a2;
                 best_p = p;
+                best = q;
                 found = true;
             }
             continue;
@@ -405,22 +463,30 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     }
     if (!found)
         return 1;
-    // Refinement in steps of 1e-5 in the direction of the falling total.
-    auto total_at = [&](double p, Scan_Point *pt) {
-        _Scan_Evaluate(s, turned, p, n, ms, gamma, pt);
-        return pt->admissible ? pt->a1 + pt->a2 : best_total + 999.0;
-    };
-    Scan_Point tmp{};
-    double dir = total_at(best_p + 1e-5, &tmp) < best_total ? 1e-5 : -1e-5;
+    // Refinement in steps of 1e-5 in the direction of the falling total. A
+    // point depends on p alone: the probe is the first step when the total
+    // falls upward, and the point at best_p is kept, so neither is
+    // evaluated again.
+    Scan_Point probe{};
+    double probe_p = best_p + 1e-5;
+    _Scan_Evaluate(scan, probe_p, &probe);
+    auto total_of = [&](const Scan_Point &pt) { return pt.admissible ? pt.a1 + pt.a2 : best_total + 999.0; };
+    double dir = total_of(probe) < best_total ? 1e-5 : -1e-5;
     for (int k = 0; k < 100; ++k) {
-        double t = total_at(best_p + dir, &tmp);
+        double p = best_p + dir;
+        Scan_Point tmp{};
+        if (p == probe_p)
+            tmp = probe;
+        else
+            _Scan_Evaluate(scan, p, &tmp);
+        double t = total_of(tmp);
         if (!(t < best_total))
             break;
         best_total = t;
         best_p += dir;
+        best = tmp;
     }
-    Scan_Point b{};
-    _Scan_Evaluate(s, turned, best_p, n, ms, gamma, &b);
+    const Scan_Point &b = best;
     if (turned) {
         // Back to the real section: the turned top is the real bottom.
         _Write_Line(w, b.eps_bottom, b.eps_top, r);

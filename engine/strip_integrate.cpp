@@ -1,121 +1,16 @@
-// strip_integrate.cpp - concrete resultant of the strip model.
-//
-// Each strip is cut at the depths where the total strain takes the
-// characteristic values of the law (0, eps_c2, eps_ct, eps_ct_limit); each
-// piece then lies in one branch of the law and is integrated exactly: the
-// plateau -fcd and the tension plateau fctd in closed form, the curved and
-// straight branches by Gauss-Legendre rules (the 3-point rule is exact for
-// the parabola with n = 2 in a trapezoid).
+// strip_integrate.cpp - concrete resultant of the strip model (the routine
+// itself is inline in strip_integrate_inline.h).
 #include "engine/strip_integrate.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/strip_laws.h"
-#include "itools/gauss_legendre.h"
-
-namespace {
-
-// The curve of a strip's segment between two cuts, chosen once per segment:
-// the Sargin curve, or the parabola with its power (1 - eta)^n formed as
-// Compute_Power forms it (0 for 1 - eta <= 0, x * x for n = 2, x for n = 1,
-// else pow).
-enum Curve_Kind { CURVE_SARGIN, CURVE_SQUARE, CURVE_LINE, CURVE_POWER };
-
-template <Curve_Kind KIND>
-inline double Curve_At(double scale, double exponent, double eta)
-{
-    if constexpr (KIND == CURVE_SARGIN) {
-        return scale * eta * (exponent - eta) / (1.0 + (exponent - 2.0) * eta); // as Strip_Sargin_Curve
-    } else {
-        double x = 1.0 - eta;
-        double power = 0.0;
-        if (x > 0.0) {
-            if constexpr (KIND == CURVE_SQUARE)
-                power = x * x;
-            else if constexpr (KIND == CURVE_LINE)
-                power = x;
-            else
-                power = std::pow(x, exponent);
-        }
-        return scale * (1.0 - power); // as Strip_Parabola_Curve
-    }
-}
-
-template <Curve_Kind KIND, int POINTS>
-inline void Gauss_Segment(const double *t, const double *w, double *n_sum, double *m_sum, double width_at_zero,
-                        double width_slope, double y_from, double y_to, double strain_at_zero,
-                        double strain_gradient, double stress_scale, double peak_strain, double exponent)
-{
-    double n = *n_sum;
-    double m = *m_sum;
-    double length = y_to - y_from;
-    for (int i = 0; i < POINTS; ++i) {
-        double y = y_from + length * t[i];
-        double strain = strain_at_zero + strain_gradient * y;
-        double stress = Curve_At<KIND>(-stress_scale, exponent, std::fabs(strain / peak_strain));
-        double contribution = stress * length * (width_at_zero + width_slope * y) * w[i];
-        n += contribution;
-        m += y * contribution;
-    }
-    *n_sum = n;
-    *m_sum = m;
-}
-
-template <Curve_Kind KIND>
-inline void Gauss_Rule(bool five, double *n_sum, double *m_sum, double width_at_zero, double width_slope,
-                       double y_from, double y_to, double strain_at_zero, double strain_gradient,
-                       double stress_scale, double peak_strain, double exponent)
-{
-    if (five)
-        Gauss_Segment<KIND, 5>(GAUSS5_T, GAUSS5_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
-                             strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
-    else
-        Gauss_Segment<KIND, 3>(GAUSS3_T, GAUSS3_W, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
-                             strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
-}
-
-// Inlined into the loop over a strip's segments: its twelve arguments cost
-// more to pass than the rule's points to sum.
-[[gnu::always_inline]] inline void Gauss_Strip(int law_type, double *n_sum, double *m_sum, double width_at_zero,
-                                               double width_slope, double y_from, double y_to,
-                                               double strain_at_zero, double strain_gradient, double stress_scale,
-                                               double peak_strain, double exponent)
-{
-    bool five = law_type == 1 || exponent > 2.5 || std::fabs(width_slope) > 0.1 * width_at_zero;
-    if (law_type == 1)
-        Gauss_Rule<CURVE_SARGIN>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
-                                 strain_gradient, stress_scale, peak_strain, exponent);
-    else if (exponent == 2.0)
-        Gauss_Rule<CURVE_SQUARE>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
-                                 strain_gradient, stress_scale, peak_strain, exponent);
-    else if (exponent == 1.0)
-        Gauss_Rule<CURVE_LINE>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
-                               strain_gradient, stress_scale, peak_strain, exponent);
-    else
-        Gauss_Rule<CURVE_POWER>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
-                                strain_gradient, stress_scale, peak_strain, exponent);
-}
-
-} // namespace
+#include "engine/strip_integrate_inline.h"
 
 void Strip_Integrate_Strip_Gauss(int law_type, double *n_sum, double *m_sum, double width_at_zero,
                                  double width_slope, double y_from, double y_to, double strain_at_zero,
                                  double strain_gradient, double stress_scale, double peak_strain,
                                  double exponent)
 {
-    Gauss_Strip(law_type, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
-                strain_gradient, stress_scale, peak_strain, exponent);
-}
-
-// Constant stress over depth a..b of a strip: stress times area and first
-// moment about the top of the trapezoid w(y) = w0 + slope * y.
-static void _Add_Constant(double stress, double w0, double slope, double a, double b, double *n, double *m)
-{
-    double area = w0 * (b - a) + slope * (b * b - a * a) / 2.0;
-    double first = w0 * (b * b - a * a) / 2.0 + slope * (b * b * b - a * a * a) / 3.0;
-    *n += stress * area;
-    *m += stress * first;
+    strip_integrate_detail::Gauss_Strip(law_type, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to,
+                                        strain_at_zero, strain_gradient, stress_scale, peak_strain, exponent);
 }
 
 void Strip_Integrate_Concrete(const Strip_Concrete_Law *law, int strip_count, const double *strip_top,
@@ -123,78 +18,6 @@ void Strip_Integrate_Concrete(const Strip_Concrete_Law *law, int strip_count, co
                               const double *width_at_zero, double strain_1, double strain_2, double y_1,
                               double y_2, double *n_out, double *m_out)
 {
-    *n_out = 0.0;
-    *m_out = 0.0;
-    if (y_2 <= 0.0)
-        return;
-    double t1 = strain_1 + law->pre_strain;
-    double t2 = strain_2 + law->pre_strain;
-    double n = 0.0;
-    double m = 0.0;
-
-    if (t1 == t2 || y_1 == y_2) {
-        if (t1 != t2)
-            return; // two strains at one depth: no strain plane
-        double s = Strip_Concrete_Stress(law, strain_1);
-        if (s != 0.0) {
-            for (int i = 0; i < strip_count; ++i)
-                _Add_Constant(s, width_at_zero[i], width_slope[i], strip_top[i], strip_bottom[i], &n, &m);
-        }
-        *n_out = n;
-        *m_out = m;
-        return;
-    }
-
-    double g = (t2 - t1) / (y_2 - y_1); // gradient of the total strain
-    double t0 = t1 - g * y_1;           // total strain at depth 0
-    bool tension = law->eps_ct_limit > 1e-8;
-    double cuts[4];
-    int cut_count = 0;
-    cuts[cut_count++] = -t0 / g;                        // strain 0
-    cuts[cut_count++] = (law->eps_c2 - t0) / g;         // start of the plateau
-    if (tension) {
-        cuts[cut_count++] = (law->eps_ct - t0) / g;       // top of the tension line
-        cuts[cut_count++] = (law->eps_ct_limit - t0) / g; // end of the tension plateau
-    }
-    // Ascending, as std::sort leaves them; two cuts (no tension branch, the
-    // common case) take one comparison instead of the sort's set-up.
-    if (cut_count == 2) {
-        if (cuts[1] < cuts[0])
-            std::swap(cuts[0], cuts[1]);
-    } else {
-        std::sort(cuts, cuts + cut_count);
-    }
-
-    for (int i = 0; i < strip_count; ++i) {
-        double a = strip_top[i];
-        double b = strip_bottom[i];
-        if (!(b > a))
-            continue;
-        double w0 = width_at_zero[i];
-        double slope = width_slope[i];
-        double from = a;
-        for (int c = 0; c <= cut_count; ++c) {
-            double to = c < cut_count ? cuts[c] : b;
-            if (to <= from)
-                continue;
-            if (to > b)
-                to = b;
-            double mid = t0 + g * (from + to) / 2.0; // branch of the piece
-            if (mid <= law->eps_c2) {
-                _Add_Constant(-law->fcd, w0, slope, from, to, &n, &m);
-            } else if (mid < 0.0) {
-                Gauss_Strip(law->law_type, &n, &m, w0, slope, from, to, t0, g, law->fcd, law->eps_c2,
-                            law->exponent);
-            } else if (tension && mid < law->eps_ct) {
-                Gauss_Strip(law->law_type, &n, &m, w0, slope, from, to, t0, g, -law->fctd, law->eps_ct, 1.0);
-            } else if (tension && mid < law->eps_ct_limit) {
-                _Add_Constant(law->fctd, w0, slope, from, to, &n, &m);
-            }
-            from = to;
-            if (from >= b)
-                break;
-        }
-    }
-    *n_out = n;
-    *m_out = m;
+    Strip_Integrate_Concrete_Inline(law, strip_count, strip_top, strip_bottom, width_slope, width_at_zero, strain_1,
+                                    strain_2, y_1, y_2, n_out, m_out);
 }

@@ -66,3 +66,70 @@ inline double Strip_Steel_Stress(const Strip_Steel_Law *law, const Strip_Concret
         stress -= Strip_Concrete_Stress(concrete_law, strain);
     return stress;
 }
+
+// A steel law with the constants of its two branches formed once (the
+// yield strain fy/Es and the slope of the hardening line), for the scans
+// that ask for many stresses of one law. Strip_Prepared_Steel_Stress gives
+// the stress of Strip_Steel_Stress to the bit: the same operations on the
+// same values, only done before.
+struct Strip_Prepared_Steel_Branch {
+    double fy, es;
+    double eps_y;     // fy / es
+    double hardening; // fy (k - 1) / (|eps_u| - eps_y), the slope of the hardening line
+    double plateau;   // the stress of a degenerate law: fy for k = 1, else STRIP_UNBOUNDED
+    bool degenerate;  // |eps_u| equal to eps_y
+};
+
+struct Strip_Prepared_Steel_Law {
+    Strip_Prepared_Steel_Branch tension, compression;
+    int32_t deduct_concrete;
+};
+
+namespace strip_laws_detail {
+
+inline Strip_Prepared_Steel_Branch Prepare_Steel_Branch(double fy, double es, double k, double eps_u)
+{
+    Strip_Prepared_Steel_Branch b{};
+    b.fy = fy;
+    b.es = es;
+    b.eps_y = fy / es;
+    b.degenerate = !(std::fabs(eps_u) != b.eps_y);
+    if (!b.degenerate)
+        b.hardening = fy * (k - 1.0) / (std::fabs(eps_u) - b.eps_y);
+    b.plateau = k * fy == fy ? fy : STRIP_UNBOUNDED;
+    return b;
+}
+
+// Steel_Branch with the constants formed before.
+inline double Prepared_Steel_Branch(const Strip_Prepared_Steel_Branch &b, double strain)
+{
+    double s = strain * b.es;
+    if ((std::fabs(s) - b.fy) * ROUNDING_POWERS_OF_TEN[2] + 0.5 < 1.0)
+        return s;
+    double sign = strain < 0.0 ? -1.0 : 1.0;
+    if (!b.degenerate)
+        return sign * (b.fy + b.hardening * (std::fabs(strain) - b.eps_y));
+    return sign * b.plateau;
+}
+
+} // namespace strip_laws_detail
+
+inline Strip_Prepared_Steel_Law Strip_Prepare_Steel_Law(const Strip_Steel_Law *law)
+{
+    Strip_Prepared_Steel_Law p{};
+    p.tension = strip_laws_detail::Prepare_Steel_Branch(law->fy, law->es, law->k, law->eps_u);
+    p.compression = strip_laws_detail::Prepare_Steel_Branch(law->fy_c, law->es_c, law->k_c, law->eps_uc);
+    p.deduct_concrete = law->deduct_concrete;
+    return p;
+}
+
+// Strip_Steel_Stress of the law that law was prepared from.
+inline double Strip_Prepared_Steel_Stress(const Strip_Prepared_Steel_Law *law, const Strip_Concrete_Law *concrete_law,
+                                          double strain)
+{
+    double stress = strain > 0.0 ? strip_laws_detail::Prepared_Steel_Branch(law->tension, strain)
+                                 : strip_laws_detail::Prepared_Steel_Branch(law->compression, strain);
+    if (concrete_law != nullptr && law->deduct_concrete != 0)
+        stress -= Strip_Concrete_Stress(concrete_law, strain);
+    return stress;
+}

@@ -9,10 +9,13 @@
 #include "itools/tolerant_sort.h"
 #include "engine/strip_section.h"
 
-// Two strains count as equal when they agree to 8 decimals.
+// Two strains count as equal when they agree to 8 decimals:
+// Round_To_Decimal_Units(|a - b|, 8) == 0, that is floor(x * 1e8 + 0.5) == 0
+// for x = |a - b| >= 0, holds exactly when x * 1e8 + 0.5 < 1 (both false for
+// an infinite or NaN x).
 static bool _Equal(double a, double b)
 {
-    return Round_To_Decimal_Units(std::fabs(a - b), 8) == 0.0;
+    return std::fabs(a - b) * ROUNDING_POWERS_OF_TEN[8] + 0.5 < 1.0;
 }
 
 double Strip_Line_Strain(double y1, double e1, double y2, double e2, double y)

@@ -10,6 +10,7 @@
 #include "itools/tolerant_sort.h"
 #include "engine/strip_limit_step.h"
 #include "engine/strip_resultants.h"
+#include "engine/strip_resultants_inline.h"
 #include "engine/strip_root_min.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct Search_State {
     int use_law3;
     double n;
     double m;
+    Strip_Prepared_Section_Laws laws; // the section's steel laws for these bars, prepared
     Strip_Bracket brackets[BRACKET_SLOTS];
     int bracket_count; // brackets found by the current walk
     // previous state of the walk
@@ -48,8 +50,8 @@ Search_State SEARCH;
 // Resultants of the current section for the edge strains.
 void _Resultants(double eps_top, double eps_bottom, double *n_r, double *m_r)
 {
-    Strip_Resultants(SEARCH.section, SEARCH.bar_areas, SEARCH.bar_depths, SEARCH.bar_count, eps_top, eps_bottom,
-                     SEARCH.use_law3, n_r, m_r);
+    Strip_Resultants_Inline(SEARCH.section, SEARCH.bar_areas, SEARCH.bar_depths, SEARCH.bar_count, eps_top,
+                            eps_bottom, SEARCH.use_law3, n_r, m_r, &SEARCH.laws);
 }
 
 // Angle from the load direction to the resultant and the load factor.
@@ -515,6 +517,7 @@ int Strip_Equilibrium_Iteration(const Strip_Section *section, const double *bar_
     SEARCH.use_law3 = use_law3;
     SEARCH.n = n;
     SEARCH.m = m;
+    Strip_Prepare_Section_Laws(section, bar_count, use_law3, &SEARCH.laws);
 
     double total_area = 0.0;
     for (int j = 0; j < bar_count; ++j)

@@ -3,6 +3,8 @@
 #include "engine/strip_section.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 double STRIP_CIRCLE_ENLARGEMENT = 0.0;
 
@@ -153,4 +155,43 @@ double Strip_Centroid_Depth(const Strip_Section *section)
         moment += a * (section->strip_top[i] + t * (c + 2.0 * b) / (3.0 * (b + c)));
     }
     return area > 0.0 ? moment / area : 0.0;
+}
+
+// The tables lie between the other fields in this order; the copy below
+// takes the fields between them byte for byte.
+static_assert(offsetof(Strip_Section, strip_bottom) == offsetof(Strip_Section, strip_top) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, axis_depth) == offsetof(Strip_Section, strip_bottom) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, width_top) == offsetof(Strip_Section, axis_depth) + 8);
+static_assert(offsetof(Strip_Section, width_bottom) == offsetof(Strip_Section, width_top) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, width_slope) == offsetof(Strip_Section, width_bottom) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, width_at_zero) == offsetof(Strip_Section, width_slope) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, top_bar_depth) ==
+              offsetof(Strip_Section, width_at_zero) + STRIP_MAX_STRIPS * 8);
+static_assert(offsetof(Strip_Section, layer_depth) == offsetof(Strip_Section, layer_area) + STRIP_MAX_LAYERS * 8);
+static_assert(offsetof(Strip_Section, design_flags) == offsetof(Strip_Section, layer_depth) + STRIP_MAX_LAYERS * 8);
+
+void Strip_Copy_Section(Strip_Section *target, const Strip_Section *source)
+{
+    const int strips = source->strip_count;
+    const int layers = source->layer_count;
+    if (strips < 1 || strips > STRIP_MAX_STRIPS || layers < 0 || layers > STRIP_MAX_LAYERS) {
+        *target = *source;
+        return;
+    }
+    auto *to = reinterpret_cast<unsigned char *>(target);
+    const auto *from = reinterpret_cast<const unsigned char *>(source);
+    auto bytes = [&](std::size_t begin, std::size_t end) { std::memcpy(to + begin, from + begin, end - begin); };
+    auto table = [&](std::size_t begin, int count) { bytes(begin, begin + count * sizeof(double)); };
+    bytes(0, offsetof(Strip_Section, strip_top));
+    table(offsetof(Strip_Section, strip_top), strips);
+    table(offsetof(Strip_Section, strip_bottom), strips);
+    bytes(offsetof(Strip_Section, axis_depth), offsetof(Strip_Section, width_top));
+    table(offsetof(Strip_Section, width_top), strips);
+    table(offsetof(Strip_Section, width_bottom), strips);
+    table(offsetof(Strip_Section, width_slope), strips);
+    table(offsetof(Strip_Section, width_at_zero), strips);
+    bytes(offsetof(Strip_Section, top_bar_depth), offsetof(Strip_Section, layer_area));
+    table(offsetof(Strip_Section, layer_area), layers);
+    table(offsetof(Strip_Section, layer_depth), layers);
+    bytes(offsetof(Strip_Section, design_flags), sizeof(Strip_Section));
 }

@@ -105,3 +105,10 @@ Strip_Section *Strip_Build_T_Beam(Strip_Section *section, double height, double 
 // Area-weighted centroid depth of the strips [m]; 0 when the area is not
 // positive.
 double Strip_Centroid_Depth(const Strip_Section *section);
+
+// Copies source into target as far as the engine reads a section: every
+// field but the strip and layer tables, and of those the entries in use
+// (strip_count strips, layer_count layers); the other entries of target stay
+// as they are. A count outside 1..64 strips or 0..50 layers copies the whole
+// record. The design works on such a copy of its section.
+void Strip_Copy_Section(Strip_Section *target, const Strip_Section *source);

@@ -2,6 +2,10 @@
 // out by hand from the law definitions (EN 1992-1-1, 3.1.7 and 3.2.7).
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/strip_laws.h"
 #include "engine/strip_section.h"
 #include "tests/support/global_state.h"
@@ -98,4 +102,50 @@ TEST_F(StripLaws, SteelLawTable)
     double just_above = (500000.0 + 0.006) / 2.1e8;
     EXPECT_NEAR(Strip_Steel_Stress(&plain, nullptr, just_below), 500000.004, 1e-6);
     EXPECT_EQ(Strip_Steel_Stress(&plain, nullptr, just_above), 500000.0);
+}
+
+// The prepared law forms fy/Es and the slope of the hardening line before;
+// its stresses must be those of the plain law to the bit, on both sides of
+// every branch edge (the rounded yield test, the limit strains, 0) and for
+// the degenerate and the displacing law.
+TEST_F(StripLaws, PreparedSteelLawGivesTheSameBits)
+{
+    Strip_Section s = Default_Section();
+    Strip_Steel_Law hardening = s.steel_top;
+    hardening.k = 1.08;
+    hardening.eps_u = 0.025;
+    Strip_Steel_Law design = s.steel_top; // fyd = 500/1.15 MPa, Es 200 GPa
+    design.fy = design.fy_c = 500000.0 / 1.15;
+    design.es = design.es_c = 2.0e8;
+    design.k = 1.0817;
+    design.eps_u = 0.025;
+    design.k_c = 1.05;
+    design.eps_uc = -0.05;
+    Strip_Steel_Law degenerate = s.steel_top;
+    degenerate.eps_u = 500000.0 / 2.1e8;
+    degenerate.k = 1.1;
+    Strip_Steel_Law displacing = design;
+    displacing.deduct_concrete = 1;
+    const Strip_Steel_Law *laws[] = {&s.steel_top, &hardening, &design, &degenerate, &displacing};
+    const double edges[] = {0.0, 500000.004 / 2.1e8, 500000.006 / 2.1e8, 500000.0 / 2.1e8,
+                            500000.0 / 1.15 / 2.0e8, 0.002, 0.0035, 0.005, 0.0123, 0.025, 0.05, 0.06};
+    for (int l = 0; l < 5; ++l) {
+        const Strip_Steel_Law *law = laws[l];
+        Strip_Prepared_Steel_Law prepared = Strip_Prepare_Steel_Law(law);
+        for (double edge : edges) {
+            for (double strain : {edge, -edge, std::nextafter(edge, 1.0), std::nextafter(edge, -1.0),
+                                  edge * 0.999, -edge * 1.001}) {
+                double plain = Strip_Steel_Stress(law, &s.concrete, strain);
+                double fast = Strip_Prepared_Steel_Stress(&prepared, &s.concrete, strain);
+                EXPECT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(plain))
+                    << "law " << l << " strain " << strain;
+            }
+        }
+    }
+    // A hand value through the prepared law: 0.01 on the hardening line,
+    // fy + fy (k - 1) / (eps_u - eps_y) (0.01 - eps_y).
+    Strip_Prepared_Steel_Law prepared = Strip_Prepare_Steel_Law(&hardening);
+    double eps_y = 500000.0 / 2.1e8;
+    EXPECT_NEAR(Strip_Prepared_Steel_Stress(&prepared, nullptr, 0.01),
+                500000.0 + 500000.0 * 0.08 / (0.025 - eps_y) * (0.01 - eps_y), 1e-6);
 }

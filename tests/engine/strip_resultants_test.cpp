@@ -4,11 +4,14 @@
 // bilinear steel).
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/strip_area_design.h"
 #include "engine/strip_integrate.h"
 #include "engine/strip_resultants.h"
+#include "engine/strip_resultants_inline.h"
 #include "strip_fixture.h"
 #include "tests/support/global_state.h"
 
@@ -235,6 +238,57 @@ TEST_F(StripResultants, BarLawsByDepthOrSwitch)
     EXPECT_NEAR(n, 600000.0, 1e-6);
     Strip_Resultants(&s, areas, depths, 3, 0.01, 0.01, 0, &n, &m);
     EXPECT_NEAR(n, 900000.0, 1e-6);
+}
+
+// The load-factor search takes the resultants with the section's steel
+// laws prepared once: each bar and layer must get its own law's stress, so
+// the forces equal those of Strip_Resultants to the bit for every way the
+// bars choose their laws (two bars by depth either way, the switch to
+// steel_bars, other bar counts) and strains on both sides of yield.
+TEST_F(StripResultants, PreparedLawsGiveTheSameForces)
+{
+    static Strip_Section s;
+    Strip_Init_Section(&s);
+    Strip_Steel_Law *laws[4] = {&s.steel_top, &s.steel_bottom, &s.steel_bars, &s.steel_layers};
+    for (int i = 0; i < 4; ++i) { // four different hardening laws
+        laws[i]->fy = laws[i]->fy_c = 400000.0 + 37000.0 * i;
+        laws[i]->es = laws[i]->es_c = 2.0e8;
+        laws[i]->k = 1.02 + 0.031 * i;
+        laws[i]->k_c = 1.01 + 0.017 * i;
+        laws[i]->eps_u = 0.02 + 0.0027 * i;
+        laws[i]->eps_uc = -(0.01 + 0.0013 * i);
+    }
+    s.steel_layers.deduct_concrete = 1;
+    s.layer_count = 2;
+    s.layer_area[0] = 0.0004;
+    s.layer_depth[0] = 0.17;
+    s.layer_area[1] = 0.0003;
+    s.layer_depth[1] = 0.02;
+    double areas[3] = {0.0011, 0.0007, 0.0005};
+    double deeper_first[3] = {0.16, 0.04, 0.1};
+    double deeper_second[3] = {0.04, 0.16, 0.1};
+    struct Case {
+        const double *depths;
+        int bar_count;
+        int use_law3;
+    } cases[] = {{deeper_first, 2, 0}, {deeper_second, 2, 0}, {deeper_first, 2, 1},
+                 {deeper_first, 3, 0}, {deeper_first, 1, 0}, {deeper_first, 0, 0}};
+    const double states[][2] = {{-0.0035, 0.02}, {0.03, -0.0035}, {-0.001, 0.0015}, {-0.0035, -0.0005},
+                                {0.025, 0.025}, {-0.002, -0.002}};
+    for (const Case &c : cases) {
+        Strip_Prepared_Section_Laws prepared{};
+        Strip_Prepare_Section_Laws(&s, c.bar_count, c.use_law3, &prepared);
+        for (const auto &e : states) {
+            double n = 0.0, m = 0.0, n_fast = 0.0, m_fast = 0.0;
+            Strip_Resultants(&s, areas, c.depths, c.bar_count, e[0], e[1], c.use_law3, &n, &m);
+            Strip_Resultants_Inline(&s, areas, c.depths, c.bar_count, e[0], e[1], c.use_law3, &n_fast, &m_fast,
+                                    &prepared);
+            EXPECT_EQ(std::bit_cast<uint64_t>(n_fast), std::bit_cast<uint64_t>(n))
+                << c.bar_count << " bars, switch " << c.use_law3 << ", " << e[0] << " / " << e[1];
+            EXPECT_EQ(std::bit_cast<uint64_t>(m_fast), std::bit_cast<uint64_t>(m))
+                << c.bar_count << " bars, switch " << c.use_law3 << ", " << e[0] << " / " << e[1];
+        }
+    }
 }
 
 TEST_F(StripAreaDesign, TwoAreasReproduceTheTargetForces)
