@@ -66,7 +66,7 @@ void Report_Design_Time(benchmark::State &state, int combinations_per_iteration)
     state.counters["design_us"] = combinations > 0 ? DESIGN_SECONDS * 1e6 / combinations : 0.0;
 }
 
-// A private DRAM folder, the shipped DATA folder and the position's files
+// A private DRAM and ZIRU folder, the shipped DATA folder and the position's files
 // in the temporary folder; removed again at the end.
 struct Environment {
     std::string folder;
@@ -77,6 +77,11 @@ struct Environment {
         if (mkdtemp(pattern))
             folder = pattern;
         setenv("DRAM", folder.c_str(), 1);
+        // The desktop's program folder, as in every run of the program
+        // (which does not start without it): the annex accessors build
+        // the program registry from it once instead of asking for it at
+        // every call.
+        setenv("ZIRU", folder.c_str(), 1);
         if (!std::getenv("DATA")) {
             const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
             setenv("DATA", (here / ".." / "data").string().c_str(), 1);

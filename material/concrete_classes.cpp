@@ -3,6 +3,7 @@
 // OENORM B 4700, DIN 1045 (7.88)). See concrete_classes.h.
 #include "material/concrete_classes.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -329,7 +330,13 @@ double Stbmat_Shear_Class_Value(int class_index, double fck) {
 }
 
 const char *Stbmat_Concrete_Name(int class_index) {
+    // The buffer keeps the name of the index asked last; asked again, it is
+    // handed back as it stands (the names come from constant texts, and the
+    // buffer is written nowhere else). The empty name needs no writing.
     static char name[32];
+    static int held = INT_MIN;
+    if (class_index == held) return name;
+    held = class_index;
     if (class_index >= 0 && class_index < STBMAT_CLASS_COUNT)
         Copy_Text_Bounded(name, sizeof name, CLASS_TABLE[class_index].name);
     else if (class_index == STBMAT_FREE_CLASS)

@@ -3,6 +3,7 @@
 // bar, lattice girder). See reinforcing_steels.h.
 #include "material/reinforcing_steels.h"
 
+#include <climits>
 #include <cmath>
 
 #include "itools/text_utils.h"
@@ -76,7 +77,14 @@ int Stbmat_Steel_Design_End(int s, int recommended, double fyd, double es, doubl
 }
 
 const char *Stbmat_Steel_Name(int s, int design_flag) {
+    // The buffer keeps the name of the index (and flag) asked last; asked
+    // again, it is handed back as it stands (constant texts; the buffer is
+    // written nowhere else). The empty name needs no writing.
     static char name[32];
+    static int held = INT_MIN, held_flag = 0;
+    if (s == held && design_flag == held_flag) return name;
+    held = s;
+    held_flag = design_flag;
     if (in_table(s))
         Copy_Text_Bounded(name, sizeof name, STEEL_TABLE[s].name);
     else if (s == STBMAT_FREE_STEEL)

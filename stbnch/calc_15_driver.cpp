@@ -3,8 +3,9 @@
 // result codes.
 #include "stbnch/calc_15_driver.h"
 
+#include <cstring>
+
 #include "engine/strip_section.h"
-#include "frame/mem_alloc.h"
 #include "frame/position_state.h"
 #include "platform/gui/message.h"
 #include "report/vev_text.h"
@@ -78,13 +79,18 @@ const Section_Result SECTION_RESULTS[] = {
 
 const char ABORT_TEXT[] = " !!! Programmabbruch !!!\n";
 
+// The strip model of the running calculation. One record serves every
+// calculation (the driver never runs inside itself): a block of 4.4 KB
+// taken from the heap and given back for every combination made the
+// allocator sort its free lists each time.
+Strip_Section STRIP_WORK;
+
 // Step 17: the strip model, the section calculation and its result.
 int Calculate(Calc15_Driver *d)
 {
     Calc15_Block *b = d->block;
-    auto *strip = static_cast<Strip_Section *>(Mem_Calloc(CALC15_SOURCE, __LINE__, "null", 1, sizeof(Strip_Section)));
-    if (!strip)
-        Stop_Out_Of_Memory();
+    Strip_Section *strip = &STRIP_WORK;
+    std::memset(static_cast<void *>(strip), 0, sizeof *strip); // as a fresh zero-filled block
     Strip_Init_Section(strip);
     const int kind = Calc15_Plate_Kind(b->section_kind) ? 0 : b->section_kind;
     const int built = Brand_Build_Std_Section(strip, kind, b->dim_h, b->dim_b, b->dim_hf, b->dim_bf, b->dim_hf2,
@@ -92,7 +98,6 @@ int Calculate(Calc15_Driver *d)
     int code = 0;
     if (built)
         code = Calc15_Calculate_Section(b, 0, &strip, d->sub_rows, d->positions);
-    Mem_Free(CALC15_SOURCE, __LINE__, "null", strip);
     if (d->factors_applied) {
         Stbmat_Restore(&b->materials);
         d->factors_applied = false;

@@ -442,6 +442,8 @@ void Calc15_Free_List(Calc15_Check_List *list);
 // Frees the array that *pointer holds and sets it to null.
 template <typename T> void Calc15_Free_Pointer(T **pointer)
 {
+    if (!*pointer)
+        return; // nothing held: the common case of the lists a check does not use
     Mem_Free("stbnch/calc_15", __LINE__, "null", *pointer);
     *pointer = nullptr;
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/strip_resultants.h"
-#include "frame/mem_alloc.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_section_internal.h"
 #include "stbnch/calc_15_fire.h"
@@ -179,9 +178,8 @@ int Calc15_Calculate_Section(Calc15_Block *block, int, Strip_Section **section_c
     ECCENTRICITY_LIMIT = run.eurocode_family ? 0.35 : 0.30;
     run.eps_c2_entry = run.section->concrete.eps_c2;
 
-    run.design = static_cast<Strip_Design_Result *>(MEM_CALLOC(1, sizeof(Strip_Design_Result)));
-    if (!run.design)
-        Stop_Out_Of_Memory();
+    Strip_Design_Result design{}; // the design of the current row, zero-filled
+    run.design = &design;
 
     Calc15_Set_Section_Values(&run);
     Calc15_Place_Bars(&run, 0, block->work_as[0] * 10000.0, block->work_as[1] * 10000.0);
@@ -191,7 +189,5 @@ int Calc15_Calculate_Section(Calc15_Block *block, int, Strip_Section **section_c
         Calc15_Confinement_Values(&run);
 
     Run_Stages(&run);
-
-    MEM_FREE(run.design);
     return 0;
 }

@@ -145,6 +145,9 @@ void Take_Over(Calc15_Driver *d)
     const bool possible = standard || Calc15_Plate_Kind(kind);
     if (b->crack_switch == 1 && b->crack_settings[1] != 2)
         b->crack_switch = 2; // minimum reinforcement against restraint: no loads needed
+    if (b->crack_switch != 1 && b->fatigue_switch != 1 && b->stress_switch != 1 &&
+        !(b->tightness_switch == 1 && b->tightness_mode == 1))
+        return; // no check wants the design's loads (the rules below skip every one)
     const Take_Over_Rule rules[] = {
         {b->crack_switch == 1, &b->crack_switch, &b->crack_list, possible, 1, 1, Model15_Check_Crack_Data,
          " Rissnachweis - Lastkombination ?\n Wird von Biegebemessung übernommen !\n",

@@ -82,28 +82,6 @@ static_assert(RUN_TAIL_FATIGUE_SUMMARY + FATIGUE_SUMMARY_SIZE <= RUN_TAIL_FATIGU
                   RUN_TAIL_FATIGUE_UNDETERMINED < RUN_TAIL_SIZE,
               "the fatigue values must fit the run tail");
 
-double *Result_Entry(Combination_Result *result, int index)
-{
-    if (!result || index < 0 || index >= COMBINATION_RESULT_SIZE)
-        return nullptr;
-    if (index < RESULT_AMOUNTS_FIRST)
-        return &result->forces[index];
-    if (index < RESULT_FURTHER_FIRST)
-        return &result->amounts.value[index - RESULT_AMOUNTS_FIRST];
-    return &result->further[index - RESULT_FURTHER_FIRST];
-}
-
-const double *Result_Entry(const Combination_Result *result, int index)
-{
-    return Result_Entry(const_cast<Combination_Result *>(result), index);
-}
-
-double Result_Value(const Combination_Result *result, int index)
-{
-    const double *entry = Result_Entry(result, index);
-    return entry ? *entry : 0.0;
-}
-
 double *Fatigue_Summary(Section_Model *model)
 {
     return model ? model->run_tail + RUN_TAIL_FATIGUE_SUMMARY : nullptr;

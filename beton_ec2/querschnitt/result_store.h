@@ -170,12 +170,30 @@ double *Fatigue_Summary(Section_Model *model);
 const double *Fatigue_Summary(const Section_Model *model);
 
 // Entry `index` (0 ... 459) of a result, counted over all its doubles; null
-// for a null result or an index outside the record.
-double *Result_Entry(Combination_Result *result, int index);
-const double *Result_Entry(const Combination_Result *result, int index);
+// for a null result or an index outside the record. Inline: the transfers
+// reach every entry they write through it.
+inline double *Result_Entry(Combination_Result *result, int index)
+{
+    if (!result || index < 0 || index >= COMBINATION_RESULT_SIZE)
+        return nullptr;
+    if (index < RESULT_AMOUNTS_FIRST)
+        return &result->forces[index];
+    if (index < RESULT_FURTHER_FIRST)
+        return &result->amounts.value[index - RESULT_AMOUNTS_FIRST];
+    return &result->further[index - RESULT_FURTHER_FIRST];
+}
+
+inline const double *Result_Entry(const Combination_Result *result, int index)
+{
+    return Result_Entry(const_cast<Combination_Result *>(result), index);
+}
 
 // The value of entry `index`, 0 for a null result or an index outside.
-double Result_Value(const Combination_Result *result, int index);
+inline double Result_Value(const Combination_Result *result, int index)
+{
+    const double *entry = Result_Entry(result, index);
+    return entry ? *entry : 0.0;
+}
 
 // The flag of a final fatigue reinforcement that could not be determined:
 // 1 set, 0 clear (0 for a null model). The setter does nothing for null.

@@ -81,6 +81,35 @@ TEST(ResultStore, SecondResetReplacesTheArrays)
     Model_Reset_Results(nullptr);
 }
 
+// A second and third run with the same counts start from a store in which
+// every byte of every record is 0 again, whatever the run before wrote:
+// entries at the start, inside and at the end of every record, and -0.0
+// (equal to 0.0, but not in its bytes).
+TEST(ResultStore, ResetWithTheSameCountsClearsEveryByte)
+{
+    Model_Ptr m = New_Model();
+    Loads_Alloc_Table(m.get(), 1, 0);
+    Loads_Alloc_Table(m.get(), 3, 1);
+    for (int run = 0; run < 3; ++run) {
+        Model_Reset_Results(m.get());
+        for (int t = 0; t < 2; ++t) {
+            ASSERT_NE(m->results[t], nullptr);
+            const auto *bytes = reinterpret_cast<const unsigned char *>(m->results[t]);
+            const size_t size = static_cast<size_t>(m->load_count[t]) * sizeof(Combination_Result);
+            size_t written = 0;
+            for (size_t k = 0; k < size; ++k)
+                written += bytes[k] != 0;
+            EXPECT_EQ(written, 0u) << "table " << t << ", run " << run;
+            for (int c = 0; c < m->load_count[t]; ++c) {
+                Combination_Result &r = m->results[t][c];
+                *Result_Entry(&r, 3 + run) = 1.5;
+                *Result_Entry(&r, 200 + run) = -0.0;
+                *Result_Entry(&r, COMBINATION_RESULT_SIZE - 1 - run) = 2.5;
+            }
+        }
+    }
+}
+
 TEST(ResultStore, ClearAmounts)
 {
     Reinforcement_Amounts a;

@@ -251,6 +251,11 @@ TEST(ConcreteClasses, FreeClassLookupAndIndexesOutsideTable) {
     EXPECT_STREQ(Stbmat_Concrete_Name(9), " C30/37");
     EXPECT_STREQ(Stbmat_Concrete_Name(24), " Ö-C30/37");
     EXPECT_EQ(static_cast<unsigned char>(Stbmat_Concrete_Name(24)[1]), 0x99u);  // CP850 "Ö"
+    // The shared buffer follows every change of the index asked, also back
+    // to one asked before and to an index without a name.
+    EXPECT_STREQ(Stbmat_Concrete_Name(9), " C30/37");
+    EXPECT_STREQ(Stbmat_Concrete_Name(-1), "");
+    EXPECT_STREQ(Stbmat_Concrete_Name(9), " C30/37");
 }
 
 TEST(ConcreteClasses, SmallLibraryHelpers) {

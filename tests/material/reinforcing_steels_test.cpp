@@ -47,6 +47,7 @@ TEST(ReinforcingSteels, TableByIndex) {
 TEST(ReinforcingSteels, FreeAndOutsideIndexes) {
     EXPECT_STREQ(Stbmat_Steel_Name(13, 0), "frei");
     EXPECT_STREQ(Stbmat_Steel_Name(13, 1), "Biegebemessung");
+    EXPECT_STREQ(Stbmat_Steel_Name(13, 0), "frei"); // the flag alone changed
     EXPECT_STREQ(Stbmat_Steel_Name(14, 1), "");
     EXPECT_STREQ(Stbmat_Steel_Name(-1, 0), "");
     for (int s : {-3, 13, 14, 200}) {

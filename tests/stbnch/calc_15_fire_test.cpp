@@ -146,6 +146,7 @@ TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
 TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
 {
     Dru_Brand_Clear_Profile_Store();
+    Stbmat_Free(&b->materials); // SetUp's blocks given back before the set is made again
     calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
     b->axis_dist_extra = 5.0;
     Rows({{0.0, 150.0}});
@@ -190,6 +191,7 @@ TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
 TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
 {
     Dru_Brand_Clear_Profile_Store();
+    Stbmat_Free(&b->materials); // SetUp's blocks given back before the set is made again
     calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
     b->axis_dist_extra = 5.0;
     Rows({{0.0, 150.0}});
@@ -215,6 +217,7 @@ TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
 TEST_F(Fire_Section, HotDesignSwitchAndMemberKindOfTheBlock)
 {
     Dru_Brand_Clear_Profile_Store();
+    Stbmat_Free(&b->materials); // SetUp's blocks given back before the set is made again
     calc15_test::Make_Materials(&b->materials, calc15_test::C30_37, B500B);
     b->axis_dist_extra = 5.0;
     Rows({{0.0, 150.0}});

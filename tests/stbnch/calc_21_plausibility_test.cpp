@@ -588,6 +588,7 @@ TEST_F(Calc21_Plausibility_Test, HotDesignOfOtherShapesIsSwitchedOffVisibly)
         {0, 1, {}},
     };
     for (const Case &c : cases) {
+        TearDown(); // what the set-up before took is given back first
         SetUp();
         b->section_kind = c.kind;
         b->lower_width = 20.0;
