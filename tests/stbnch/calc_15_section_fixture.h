@@ -71,6 +71,7 @@ protected:
     void Old_Din()
     {
         Material_Set *set = &b->materials;
+        Stbmat_Free(set);
         Stbmat_Clear(set);
         ASSERT_EQ(Stbmat_Alloc(set, 1, 2), 0);
         set->new_codes = 0;
