@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,12 @@ struct Register {
     std::vector<Register_Member> members;
 };
 
+// The screen under a shown sheet belongs to the sheet: freed with it, also
+// when the program ends with its main sheet still shown.
+struct Saved_Screen_Free {
+    void operator()(Saved_Screen_Rectangle *saved) const { Free_Screen_Rectangle(saved); }
+};
+
 struct Sheet {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     std::string title;
@@ -90,7 +98,7 @@ struct Sheet {
     int shown = 0;
     int dx = 0, dy = 0;
     int *bound_dx = nullptr, *bound_dy = nullptr;
-    Saved_Screen_Rectangle *under = nullptr;
+    std::unique_ptr<Saved_Screen_Rectangle, Saved_Screen_Free> under;
     std::vector<Button> buttons;
     std::vector<Escape_Area> escapes;
     std::vector<Label> labels;
@@ -265,7 +273,7 @@ void Draw_Sheet(const Sheet &s, bool title_bar = true)
 
 void Show(Sheet &s)
 {
-    s.under = Save_Screen_Rectangle(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy);
+    s.under.reset(Save_Screen_Rectangle(s.x0 + s.dx, s.y0 + s.dy, s.x1 + s.dx, s.y1 + s.dy));
     s.shown = 1;
     Draw_Sheet(s);
     Platform_Redraw_Scrollable_Areas_From(s.first_handle);
@@ -273,8 +281,7 @@ void Show(Sheet &s)
 
 void Hide(Sheet &s)
 {
-    Restore_Screen_Rectangle(s.under);
-    s.under = nullptr;
+    Restore_Screen_Rectangle(s.under.release());
     s.shown = 0;
 }
 
@@ -444,7 +451,7 @@ void Define_Prop_Sheet(int x0, int y0, int x1, int y1, int a, int, const char *t
     NO_FRAME_NEXT = 0;
     s.first_handle = Platform_Next_Element_Handle();
     Platform_Remove_Sheet_Fields_From(s.first_handle); // left by a sheet never removed
-    SHEETS.push_back(s);
+    SHEETS.push_back(std::move(s));
     Publish_Displacement(SHEETS.back());
 }
 

@@ -21,6 +21,8 @@ Saved_Screen_Rectangle *Save_Screen_Rectangle(int x0, int y0, int x1, int y1)
     saved->y1 = std::min(SCREEN_HEIGHT - 1, std::max(y0, y1));
     std::lock_guard<std::mutex> guard(Screen_Lock());
     Screen_State &s = Screen_Locked();
+    const int w = std::max(0, saved->x1 - saved->x0 + 1), h = std::max(0, saved->y1 - saved->y0 + 1);
+    saved->pixels.reserve(size_t(w) * size_t(h));
     for (int y = saved->y0; y <= saved->y1; ++y)
         for (int x = saved->x0; x <= saved->x1; ++x)
             saved->pixels.push_back(s.pixels[size_t(y) * SCREEN_WIDTH + x]);

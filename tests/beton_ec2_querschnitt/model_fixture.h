@@ -12,15 +12,30 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/mem_alloc.h"
 
+// Frees the model's load, result and run arrays, as the program does when
+// it drops a position.
+inline void Release_Model_Arrays(Section_Model *m)
+{
+    for (int t = 0; t < LOAD_TABLE_COUNT; ++t) {
+        MEM_FREE(m->loads[t]);
+        MEM_FREE(m->results[t]);
+    }
+    for (void *&a : m->run_block.arrays)
+        MEM_FREE(a);
+}
+
+// A test that starts a model afresh inside one test releases what the old
+// one held first.
+inline void Reset_Model(Section_Model *m)
+{
+    Release_Model_Arrays(m);
+    *m = Section_Model{};
+}
+
 struct Model_Deleter {
     void operator()(Section_Model *m) const
     {
-        for (int t = 0; t < LOAD_TABLE_COUNT; ++t) {
-            MEM_FREE(m->loads[t]);
-            MEM_FREE(m->results[t]);
-        }
-        for (void *a : m->run_block.arrays)
-            MEM_FREE(a);
+        Release_Model_Arrays(m);
         delete m;
     }
 };

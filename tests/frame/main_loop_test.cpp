@@ -104,7 +104,7 @@ TEST(TabMarkers, OneRowPerTabAndCondition)
         {"strain state (page 7)", 9, [](Section_Model *s) { s->check_strain = 1; }, 1},
     };
     for (const Case &c : cases) {
-        *m = Section_Model{};
+        Reset_Model(m.get());
         m->uniaxial = 1;
         c.set(m.get());
         EXPECT_EQ(Tab_Marker_On(m.get(), c.position), c.on) << c.what;

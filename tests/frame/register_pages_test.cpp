@@ -71,7 +71,7 @@ TEST_F(RegisterPages, RefusalTexts)
         {8, SECTION_CIRCLE, 0, 0, nullptr},
     };
     for (const Case &c : cases) {
-        *m = Section_Model{};
+        Reset_Model(m.get());
         m->section_type = c.type;
         m->uniaxial = c.uniaxial;
         m->reinforcement_variant = c.variant;
@@ -93,7 +93,7 @@ TEST_F(RegisterPages, NoPageWrapsTheFieldTable)
     for (int type = SECTION_RECTANGLE; type <= SECTION_POLYGON; ++type)
         for (int uniaxial = 0; uniaxial <= 1; ++uniaxial)
             for (int page = 1; page <= 9; ++page) {
-                *m = Section_Model{};
+                Reset_Model(m.get());
                 m->section_type = type;
                 m->uniaxial = uniaxial;
                 m->group_count = GROUP_CAPACITY;

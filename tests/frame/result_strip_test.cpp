@@ -128,7 +128,7 @@ TEST_F(ResultStrip, ValuesAndColours)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        *m = Section_Model{};
+        Reset_Model(m.get());
         m->auto_calc = 1;
         m->uniaxial = 1;
         c.set(m.get());

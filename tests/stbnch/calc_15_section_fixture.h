@@ -72,6 +72,7 @@ protected:
     {
         Material_Set *set = &b->materials;
         Stbmat_Free(set); // the blocks of SetUp's materials given back, not dropped
+        Stbmat_Clear(set);
         ASSERT_EQ(Stbmat_Alloc(set, 1, 2), 0);
         set->new_codes = 0;
         Stbmat_Partial_Factors(0, 0.0, 0, &set->gamma_c, &set->gamma_s, set->annex);

@@ -15,8 +15,10 @@ namespace calc15_test {
 constexpr int C30_37 = 9;
 constexpr int B500A = 3;
 
+// The set is empty or holds blocks of an earlier make, which are freed.
 inline void Make_Materials(Material_Set *set, int class_index, int steel_index)
 {
+    Stbmat_Free(set);
     Stbmat_Clear(set);
     ASSERT_EQ(Stbmat_Alloc(set, 1, 2), 0);
     Nad_Ec2_Recommended(set->annex);
