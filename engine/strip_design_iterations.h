@@ -27,6 +27,12 @@ int Strip_Design_Iterative(Strip_Design_Result *result, double n, double m, doub
 // at eps_c2. Returns 0 found, 1 none.
 int Strip_Design_Boundary_Scan(Strip_Design_Result *result, double n, double m, double gamma);
 
+// The scans keep what their grid points need of the section (the states,
+// the steel and concrete resultants) while the section's inputs stay the
+// same bit for bit; this forgets them, and the next scans form them anew.
+// The results are the same either way.
+void Strip_Forget_Scan_Points();
+
 // Moment residual M_R - g M of the limit state moved by x from the start
 // state of record (a Strip_Moment_Record); callback of the zero finder.
 double Strip_Design_Moment_Residual(double x, void *record);

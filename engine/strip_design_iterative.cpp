@@ -3,6 +3,8 @@
 // eccentricity, the bar-group design on the limit strain states, and a scan
 // of the ultimate boundary for the smallest total area.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/strip_bar_group.h"
@@ -276,24 +278,178 @@ struct Scan_Point {
     bool admissible;
 };
 
+struct Scan_Section_Point {
+    double eps_top, eps_bottom;
+    double e1, e2; // strains at the top and the bottom bar
+    Strip_Two_Area_Parts parts;
+};
+
+// The section parts of the scan's grid points, kept across designs on a
+// section with the same inputs: the scans of many load combinations on one
+// section meet the same grid points. An entry is valid when its generation
+// is the cache's; a section with other inputs starts a new generation.
+// The key holds, bit for bit, every input of a section point: the
+// geometry, the bar depths, the axis, the concrete law and the steel laws
+// of the two bars and of the layers, and the strips and layers in use.
+constexpr int SCAN_CACHE_POINTS = 2048;
+constexpr int SCAN_KEY_WORDS = 4 + 9 + 3 * 10 + 2 + 4 * STRIP_MAX_STRIPS + 2 * STRIP_MAX_LAYERS;
+
+struct Scan_Grid_Entry {
+    uint64_t generation;
+    int inside; // 0: beyond the end of the scan
+    Scan_Section_Point point;
+};
+
+struct Scan_Grid_Cache {
+    uint64_t generation; // entries start at 0: never valid
+    bool keyed;          // key holds the inputs of the current generation
+    uint64_t last_use;
+    int key_length;
+    uint64_t key[SCAN_KEY_WORDS];
+    Scan_Grid_Entry entries[SCAN_CACHE_POINTS];
+};
+
+// A few sections at a time: the design of one combination may scan the
+// section with and without its base layers, and the turned section for
+// moments of the other sign. The one used longest ago makes room.
+constexpr int SCAN_CACHE_SECTIONS = 4;
+Scan_Grid_Cache SCAN_CACHE[SCAN_CACHE_SECTIONS];
+uint64_t SCAN_CACHE_CLOCK = 0;
+
+struct Key_Writer {
+    uint64_t *words;
+    int length = 0;
+    void Put(double v)
+    {
+        uint64_t w;
+        std::memcpy(&w, &v, sizeof w);
+        words[length++] = w;
+    }
+    void Put_Int(int32_t v) { words[length++] = static_cast<uint64_t>(static_cast<uint32_t>(v)); }
+    void Put_Law(const Strip_Steel_Law &l)
+    {
+        for (double v : {l.fy, l.k, l.eps_u, l.eps_transition, l.es, l.fy_c, l.k_c, l.eps_uc, l.es_c})
+            Put(v);
+        Put_Int(l.deduct_concrete);
+    }
+};
+
+// The cache for section s, made valid for s's inputs; nullptr when the
+// counts are outside the tables (such a section is not kept).
+Scan_Grid_Cache *_Scan_Cache_For(const Strip_Section *s)
+{
+    if (s->strip_count < 1 || s->strip_count > STRIP_MAX_STRIPS || s->layer_count < 0 ||
+        s->layer_count > STRIP_MAX_LAYERS)
+        return nullptr;
+    uint64_t key[SCAN_KEY_WORDS];
+    Key_Writer w{key};
+    for (double v : {s->height, s->axis_depth, s->top_bar_depth, s->bottom_bar_depth})
+        w.Put(v);
+    const Strip_Concrete_Law &cl = s->concrete;
+    for (double v : {cl.fcd, cl.eps_cu, cl.eps_c2, cl.exponent, cl.fctd, cl.eps_ct_limit, cl.eps_ct, cl.pre_strain})
+        w.Put(v);
+    w.Put_Int(cl.law_type);
+    w.Put_Law(s->steel_top);
+    w.Put_Law(s->steel_bottom);
+    w.Put_Law(s->steel_layers);
+    w.Put_Int(s->strip_count);
+    w.Put_Int(s->layer_count);
+    for (int i = 0; i < s->strip_count; ++i) {
+        w.Put(s->strip_top[i]);
+        w.Put(s->strip_bottom[i]);
+        w.Put(s->width_slope[i]);
+        w.Put(s->width_at_zero[i]);
+    }
+    for (int i = 0; i < s->layer_count; ++i) {
+        w.Put(s->layer_area[i]);
+        w.Put(s->layer_depth[i]);
+    }
+    size_t bytes = sizeof(uint64_t) * static_cast<size_t>(w.length);
+    ++SCAN_CACHE_CLOCK;
+    Scan_Grid_Cache *oldest = &SCAN_CACHE[0];
+    for (Scan_Grid_Cache &cache : SCAN_CACHE) {
+        if (cache.keyed && cache.key_length == w.length && std::memcmp(cache.key, key, bytes) == 0) {
+            cache.last_use = SCAN_CACHE_CLOCK;
+            return &cache;
+        }
+        if (cache.last_use < oldest->last_use)
+            oldest = &cache;
+    }
+    // A new generation: the entries of the section held before stay invalid.
+    ++oldest->generation;
+    oldest->keyed = true;
+    oldest->last_use = SCAN_CACHE_CLOCK;
+    oldest->key_length = w.length;
+    std::memcpy(oldest->key, key, bytes);
+    return oldest;
+}
+
+// The part of a scan point that depends on the section and p alone (not
+// on the forces or the factor): the state, the bar strains and the parts
+// of the two-area design. Returns 0 beyond the end of the scan.
+int _Scan_Section_Point(const Scan &c, double p, Scan_Section_Point *sp)
+{
+    const Strip_Section *s = c.s;
+    if (!_Scan_State(c.line, p, &sp->eps_top, &sp->eps_bottom))
+        return 0;
+    sp->e1 = Strip_Strain_At(s->height, sp->eps_top, sp->eps_bottom, s->top_bar_depth);
+    sp->e2 = Strip_Strain_At(s->height, sp->eps_top, sp->eps_bottom, s->bottom_bar_depth);
+    if (s->top_bar_depth != s->bottom_bar_depth)
+        Strip_Two_Area_Parts_Of(s, sp->e1, sp->e2, c.steel, &sp->parts);
+    return 1;
+}
+
+// The scan point from its section part, every field written.
+void _Scan_Finish(const Scan &c, const Scan_Section_Point &sp, Scan_Point *q)
+{
+    const Strip_Section *s = c.s;
+    q->eps_top = sp.eps_top;
+    q->eps_bottom = sp.eps_bottom;
+    q->e1 = sp.e1;
+    q->e2 = sp.e2;
+    q->g = Strip_State_Factor(c.gamma, sp.e2);
+    if (s->top_bar_depth == s->bottom_bar_depth) {
+        // Both bars at one depth cannot take a force and a moment apart.
+        q->nc = 0.0;
+        q->mc = 0.0;
+        q->a1 = STRIP_UNBOUNDED;
+        q->a2 = STRIP_UNBOUNDED;
+    } else {
+        Strip_Two_Area_From_Parts(s, sp.parts, q->g * c.m, q->g * c.n, &q->nc, &q->mc, &q->a1, &q->a2);
+    }
+    q->admissible = std::isfinite(q->a1) && std::isfinite(q->a2) && q->a1 >= -1e-6 && q->a2 >= -1e-6 &&
+                    std::fabs(q->a1) < STRIP_UNBOUNDED && std::fabs(q->a2) < STRIP_UNBOUNDED;
+}
+
 // The scan point at p, every field written; returns 0 (the point all 0,
 // not admissible) beyond the end of the scan.
 int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
 {
-    const Strip_Section *s = c.s;
-    q->admissible = false;
-    if (!_Scan_State(c.line, p, &q->eps_top, &q->eps_bottom)) {
+    Scan_Section_Point sp;
+    if (!_Scan_Section_Point(c, p, &sp)) {
         *q = Scan_Point{};
         return 0;
     }
-    double e1 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->top_bar_depth);
-    double e2 = Strip_Strain_At(s->height, q->eps_top, q->eps_bottom, s->bottom_bar_depth);
-    q->e1 = e1;
-    q->e2 = e2;
-    q->g = Strip_State_Factor(c.gamma, e2);
-    Strip_Two_Area_Design_Inline(s, &q->nc, &q->mc, &q->a1, q->g * c.m, q->g * c.n, e1, e2, &q->a2, c.steel);
-    q->admissible = std::isfinite(q->a1) && std::isfinite(q->a2) && q->a1 >= -1e-6 && q->a2 >= -1e-6 &&
-                    std::fabs(q->a1) < STRIP_UNBOUNDED && std::fabs(q->a2) < STRIP_UNBOUNDED;
+    _Scan_Finish(c, sp, q);
+    return 1;
+}
+
+// The scan point of grid step i (p = i * 0.0001), its section part taken
+// from the cache of the scan's section when it is there.
+int _Scan_Evaluate_Grid(const Scan &c, Scan_Grid_Cache *cache, int i, double p, Scan_Point *q)
+{
+    if (cache == nullptr || i >= SCAN_CACHE_POINTS)
+        return _Scan_Evaluate(c, p, q);
+    Scan_Grid_Entry &e = cache->entries[i];
+    if (e.generation != cache->generation) {
+        e.inside = _Scan_Section_Point(c, p, &e.point);
+        e.generation = cache->generation;
+    }
+    if (!e.inside) {
+        *q = Scan_Point{};
+        return 0;
+    }
+    _Scan_Finish(c, e.point, q);
     return 1;
 }
 
@@ -411,9 +567,10 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     Scan_Point *prev = &points[1]; // the point of the step before
     Scan_Point zq{};
     double prev_p = 0.0;
+    Scan_Grid_Cache *cache = _Scan_Cache_For(s);
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        if (!_Scan_Evaluate(scan, p, next))
+        if (!_Scan_Evaluate_Grid(scan, cache, i, p, next))
             break; // past the end
         if (i > 0) {
             // An area that changes its sign inside the step may open a
@@ -571,4 +728,10 @@ int Strip_Design_Boundary_Scan(Strip_Design_Result *result, double n, double m, 
         return n < 0.0 ? _Uniform_Compression(n, m, gamma, result) : 1;
     bool refused = false;
     return _Second_Method(n, m, gamma, &refused, result);
+}
+
+void Strip_Forget_Scan_Points()
+{
+    for (Scan_Grid_Cache &cache : SCAN_CACHE)
+        cache.keyed = false; // the generation goes on: entries of the old ones stay invalid
 }
