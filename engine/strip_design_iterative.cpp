@@ -270,6 +270,7 @@ struct Scan {
     Scan_Line line;
     double n, m, gamma;
     Strip_Prepared_Steel_Law steel[3]; // steel_top, steel_bottom, steel_layers of s
+    struct Scan_Grid_Cache *cache;     // the kept points of s, or nullptr
 };
 
 struct Scan_Point {
@@ -300,6 +301,17 @@ struct Scan_Grid_Entry {
     Scan_Section_Point point;
 };
 
+// A point off the grid (the bisections and the refinement), kept under
+// the bits of its p.
+constexpr int SCAN_CACHE_OFF_GRID_BITS = 10;
+
+struct Scan_Off_Grid_Entry {
+    uint64_t generation;
+    uint64_t p_bits;
+    int inside;
+    Scan_Section_Point point;
+};
+
 struct Scan_Grid_Cache {
     uint64_t generation; // entries start at 0: never valid
     bool keyed;          // key holds the inputs of the current generation
@@ -307,6 +319,7 @@ struct Scan_Grid_Cache {
     int key_length;
     uint64_t key[SCAN_KEY_WORDS];
     Scan_Grid_Entry entries[SCAN_CACHE_POINTS];
+    Scan_Off_Grid_Entry off_grid[1 << SCAN_CACHE_OFF_GRID_BITS];
 };
 
 // A few sections at a time: the design of one combination may scan the
@@ -422,22 +435,41 @@ void _Scan_Finish(const Scan &c, const Scan_Section_Point &sp, Scan_Point *q)
 }
 
 // The scan point at p, every field written; returns 0 (the point all 0,
-// not admissible) beyond the end of the scan.
+// not admissible) beyond the end of the scan. The section part comes from
+// the scan's cache when it holds p.
 int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
 {
     Scan_Section_Point sp;
-    if (!_Scan_Section_Point(c, p, &sp)) {
+    const Scan_Section_Point *part = &sp;
+    int inside = 0;
+    if (c.cache != nullptr) {
+        uint64_t bits;
+        std::memcpy(&bits, &p, sizeof bits);
+        uint64_t slot = ((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> (64 - SCAN_CACHE_OFF_GRID_BITS);
+        Scan_Off_Grid_Entry &e = c.cache->off_grid[slot];
+        if (e.generation != c.cache->generation || e.p_bits != bits) {
+            e.inside = _Scan_Section_Point(c, p, &e.point);
+            e.p_bits = bits;
+            e.generation = c.cache->generation;
+        }
+        inside = e.inside;
+        part = &e.point;
+    } else {
+        inside = _Scan_Section_Point(c, p, &sp);
+    }
+    if (!inside) {
         *q = Scan_Point{};
         return 0;
     }
-    _Scan_Finish(c, sp, q);
+    _Scan_Finish(c, *part, q);
     return 1;
 }
 
 // The scan point of grid step i (p = i * 0.0001), its section part taken
-// from the cache of the scan's section when it is there.
-int _Scan_Evaluate_Grid(const Scan &c, Scan_Grid_Cache *cache, int i, double p, Scan_Point *q)
+// from the grid table of the scan's cache.
+int _Scan_Evaluate_Grid(const Scan &c, int i, double p, Scan_Point *q)
 {
+    Scan_Grid_Cache *cache = c.cache;
     if (cache == nullptr || i >= SCAN_CACHE_POINTS)
         return _Scan_Evaluate(c, p, q);
     Scan_Grid_Entry &e = cache->entries[i];
@@ -548,7 +580,8 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
                     ms,
                     gamma,
                     {Strip_Prepare_Steel_Law(&s->steel_top), Strip_Prepare_Steel_Law(&s->steel_bottom),
-                     Strip_Prepare_Steel_Law(&s->steel_layers)}};
+                     Strip_Prepare_Steel_Law(&s->steel_layers)},
+                    _Scan_Cache_For(s)};
     double e_line = n != 0.0 ? w->axis_depth + m / n : STRIP_UNBOUNDED;
     bool small_ecc = e_line > 0.0 && e_line < w->height;
     bool exit_used = false;
@@ -567,10 +600,9 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     Scan_Point *prev = &points[1]; // the point of the step before
     Scan_Point zq{};
     double prev_p = 0.0;
-    Scan_Grid_Cache *cache = _Scan_Cache_For(s);
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        if (!_Scan_Evaluate_Grid(scan, cache, i, p, next))
+        if (!_Scan_Evaluate_Grid(scan, i, p, next))
             break; // past the end
         if (i > 0) {
             // An area that changes its sign inside the step may open a

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/strip_area_design.h"
 #include "engine/strip_design_iterations.h"
 #include "strip_fixture.h"
 #include "tests/support/global_state.h"
@@ -41,7 +42,9 @@ struct Outcome {
 };
 
 // Designs for a positive and a negative moment (the working section and
-// the turned one).
+// the turned one). The areas of the positive moment's design must be those
+// the two-area design gives, without kept points, at the bar strains of
+// its state (factor 1).
 std::vector<Outcome> Design(const Strip_Section &s)
 {
     std::vector<Outcome> out;
@@ -51,6 +54,12 @@ std::vector<Outcome> Design(const Strip_Section &s)
         Outcome o{};
         o.code = Strip_Design_Boundary_Scan(&o.r, -1500.0, m, 1.0);
         out.push_back(o);
+        if (m > 0.0 && o.code == 0) {
+            double nc = 0.0, mc = 0.0, a1 = 0.0, a2 = 0.0;
+            Strip_Two_Area_Design_At(&s, m, -1500.0, o.r.eps_top_bar, o.r.eps_bottom_bar, &nc, &mc, &a1, &a2);
+            EXPECT_EQ(std::memcmp(&a1, &o.r.area_top, sizeof a1), 0) << a1 << " " << o.r.area_top;
+            EXPECT_EQ(std::memcmp(&a2, &o.r.area_bottom, sizeof a2), 0) << a2 << " " << o.r.area_bottom;
+        }
     }
     return out;
 }
@@ -134,4 +143,37 @@ TEST_F(StripScanPoints, EveryInputOfTheScanRenewsTheKeptPoints)
         // And back: the base section is not served the changed points.
         EXPECT_TRUE(Same_Bits(Design(base), base_cold));
     }
+}
+
+TEST_F(StripScanPoints, CombinationsOnOneSectionGiveTheBitsOfFreshScans)
+{
+    // Many forces on one section: the kept points (grid, bisections and
+    // refinements of every scan) are met again and again.
+    Strip_Section base{};
+    Base_Section(&base);
+    std::vector<Strip_Design_Result> kept, fresh;
+    std::vector<int> kept_code, fresh_code;
+    for (int pass = 0; pass < 2; ++pass) {
+        Strip_Forget_Scan_Points();
+        for (int k = 0; k < 60; ++k) {
+            double n = -2400.0 + 40.0 * k;
+            double m = (k % 2 ? -1.0 : 1.0) * (60.0 + 7.0 * k);
+            if (pass == 1)
+                Strip_Forget_Scan_Points();
+            STRIP_WORK_SECTION = base;
+            STRIP_WORK_SECTION.design_flags = 0;
+            Strip_Design_Result r{};
+            int code = Strip_Design_Boundary_Scan(&r, n, m, 1.0);
+            (pass == 0 ? kept : fresh).push_back(r);
+            (pass == 0 ? kept_code : fresh_code).push_back(code);
+        }
+    }
+    int designed = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kept_code[i], fresh_code[i]);
+        designed += fresh_code[i] == 0;
+        EXPECT_TRUE(Same_Bits({{kept_code[i], kept[i]}}, {{fresh_code[i], fresh[i]}}));
+    }
+    EXPECT_GT(designed, 30); // most of the forces have a design
 }
