@@ -46,10 +46,11 @@ void set_name(char (&name)[24], const char *text) { Copy_Text_Bounded(name, size
 // nothing changed is not worked through again (the calculation run derives
 // several sets, each several times, per load combination). Everything the
 // derivation after the annex step reads is in the set itself: its header,
-// its entries and its annex copy; the class and steel tables are constant.
-// The key is those bytes, the block pointers replaced by presence marks;
-// equal bytes mean equal inputs, and any difference (padding included) only
-// costs a derivation. The name look-ups return a shared buffer, so a reuse
+// its entries and the few values of its annex copy in Annex_Inputs (the
+// derivation reads the annex only through that record); the class and steel
+// tables are constant. The key is those bytes, the block pointers replaced
+// by presence marks; equal bytes mean equal inputs, and any difference
+// (padding included) only costs a derivation. The name look-ups return a shared buffer, so a reuse
 // repeats the last look-up of each kind to leave that buffer as it was.
 struct Derivation {
     bool valid = false;
@@ -85,13 +86,43 @@ void append(std::vector<unsigned char> &to, const void *from, size_t size) {
     to.insert(to.end(), bytes, bytes + size);
 }
 
-// The header with the block pointers null, then the presence of each block.
+// The values of the annex copy that the laws depend on: the partial factors
+// of the serviceability state (EN 1992-1-1, 2.4.2.4 (2)), alpha_cc
+// (3.1.6 (1)P), alpha_lcc (11.3.5 (1)), alpha_cc of EN 1992-2 (3.1.6 (101)P)
+// and the national base (recommended values or not).
+struct Annex_Inputs {
+    double gamma_c_sls;
+    double gamma_s_sls;
+    double alpha_cc;
+    double alpha_lcc;
+    double alpha_cc_bridge;
+    int base_number;
+};
+
+// Null when the set has no annex copy; else inputs filled from it.
+const Annex_Inputs *annex_inputs(const Material_Set *set, Annex_Inputs *inputs) {
+    const Nad_Ec2_Params *annex = set->annex;
+    if (!annex) return nullptr;
+    std::memset(static_cast<void *>(inputs), 0, sizeof *inputs);  // padding too: it is part of the key
+    inputs->gamma_c_sls = annex->gamma_c_sls;
+    inputs->gamma_s_sls = annex->gamma_s_sls;
+    inputs->alpha_cc = annex->alpha_cc;
+    inputs->alpha_lcc = annex->alpha_lcc;
+    inputs->alpha_cc_bridge = annex->alpha_cc_bridge;
+    inputs->base_number = annex->base_number;
+    return inputs;
+}
+
+// The header with the block pointers null, the presence of each block, then
+// the annex inputs (all zero without an annex copy).
 struct Key_Head {
     unsigned char header[sizeof(Material_Set)];
     unsigned char present[3];
+    unsigned char annex[sizeof(Annex_Inputs)];
 };
 
-void make_head(Key_Head *head, const Material_Set *set) {
+// Fills head; returns the annex inputs of set (null without an annex copy).
+const Annex_Inputs *make_head(Key_Head *head, const Material_Set *set, Annex_Inputs *inputs) {
     Material_Set header;
     std::memcpy(static_cast<void *>(&header), set, sizeof header);
     header.concrete = nullptr;
@@ -101,12 +132,17 @@ void make_head(Key_Head *head, const Material_Set *set) {
     head->present[0] = set->concrete != nullptr;
     head->present[1] = set->steel != nullptr;
     head->present[2] = set->annex != nullptr;
+    const Annex_Inputs *annex = annex_inputs(set, inputs);
+    if (annex)
+        std::memcpy(head->annex, static_cast<const void *>(annex), sizeof head->annex);
+    else
+        std::memset(head->annex, 0, sizeof head->annex);
+    return annex;
 }
 
 size_t key_size(const Material_Set *set) {
     return sizeof(Key_Head) + entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material) +
-           entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel) +
-           (set->annex ? sizeof(Nad_Ec2_Params) : 0);
+           entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel);
 }
 
 bool same_bytes(const unsigned char *&at, const void *block, size_t size) {
@@ -122,8 +158,7 @@ bool is_key_of(const Derivation &kept, const Key_Head &head, const Material_Set 
     const unsigned char *at = kept.key.data();
     return same_bytes(at, &head, sizeof head) &&
            same_bytes(at, set->concrete, entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material)) &&
-           same_bytes(at, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel)) &&
-           same_bytes(at, set->annex, set->annex ? sizeof(Nad_Ec2_Params) : 0);
+           same_bytes(at, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel));
 }
 
 void make_key(std::vector<unsigned char> &key, const Key_Head &head, const Material_Set *set) {
@@ -131,7 +166,6 @@ void make_key(std::vector<unsigned char> &key, const Key_Head &head, const Mater
     append(key, &head, sizeof head);
     append(key, set->concrete, entries(set->concrete_count, set->concrete) * sizeof(Concrete_Material));
     append(key, set->steel, entries(set->steel_count, set->steel) * sizeof(Reinforcing_Steel));
-    if (set->annex) append(key, set->annex, sizeof(Nad_Ec2_Params));
 }
 
 void keep_derived(std::vector<unsigned char> &derived, const Material_Set *set) {
@@ -180,7 +214,7 @@ double first_eps_cu2(const Material_Set *set) {
 void reset_concrete(Concrete_Material *c) { *c = Concrete_Material{}; }
 void reset_steel(Reinforcing_Steel *s) { *s = Reinforcing_Steel{}; }
 
-void check_concrete(Material_Set *set, Concrete_Material *c) {
+void check_concrete(Material_Set *set, const Annex_Inputs *annex, Concrete_Material *c) {
     if (c->class_index < 0) c->class_index = 0;
     if (set->new_codes == 0) {
         c->density = 2200.0;
@@ -212,7 +246,6 @@ void check_concrete(Material_Set *set, Concrete_Material *c) {
             c->density = 2200.0;
         }
         if (c->alpha_cc < 0.001) {
-            const Nad_Ec2_Params *annex = set->annex;
             if (set->ec2)
                 c->alpha_cc = annex ? (c->lightweight ? annex->alpha_lcc : annex->alpha_cc) : 0.85;
             else if (set->ec2_bridge)
@@ -307,7 +340,7 @@ void concrete_laws(Material_Set *set, Concrete_Material *c, int law) {
 }
 
 // Steel entry by index; returns 1 when the strain limit had to be cut.
-int steel_laws(Material_Set *set, Reinforcing_Steel *s, int law) {
+int steel_laws(Material_Set *set, const Annex_Inputs *annex, Reinforcing_Steel *s, int law) {
     const int i = s->steel_index;
     const double gs = set->gamma_s;
     if (i >= 0 && i <= 2) {
@@ -337,7 +370,7 @@ int steel_laws(Material_Set *set, Reinforcing_Steel *s, int law) {
             // EN 1992-1-1, 3.2.7 (2): the line towards k = 1.05 at 25 per mille,
             // ending at eps_ud (22.5 per mille for class A under the recommended
             // values, else 25); eps_uk of the entry is the law's limit strain.
-            const bool recommended = law == 4 && set->annex && set->annex->base_number == 0;
+            const bool recommended = law == 4 && annex && annex->base_number == 0;
             double ratio = 1.05;
             s->eps_uk = 25.0;
             Stbmat_Steel_Design_End(i, recommended, s->fyd, s->es, &s->eps_uk, &ratio);
@@ -501,8 +534,10 @@ int Stbmat_Set_Values(Material_Set *set, int kind, int index, double a, double b
     return kind;
 }
 
-int Stbmat_Check_Flags(Material_Set *set) {
-    if (!set) return 0;
+namespace {
+
+// Stbmat_Check_Flags with the set's annex values in annex (null: no copy).
+void check_flags(Material_Set *set, const Annex_Inputs *annex) {
     if (set->new_codes <= 0) {
         set->new_codes = 0;
         set->gamma_c = set->gamma_s = 1.0;
@@ -510,18 +545,24 @@ int Stbmat_Check_Flags(Material_Set *set) {
     } else {
         if (set->bridge) ACTIVE_NORM = 0;
         if (set->new_codes > 1) set->new_codes = 1;
-        const bool eurocode = (set->ec2 || set->ec2_bridge) && set->annex;
-        if (set->gamma_c < 0.001) set->gamma_c = eurocode ? set->annex->gamma_c_sls : 1.0;
-        if (set->gamma_s < 0.001) set->gamma_s = eurocode ? set->annex->gamma_s_sls : 1.0;
+        const bool eurocode = (set->ec2 || set->ec2_bridge) && annex;
+        if (set->gamma_c < 0.001) set->gamma_c = eurocode ? annex->gamma_c_sls : 1.0;
+        if (set->gamma_s < 0.001) set->gamma_s = eurocode ? annex->gamma_s_sls : 1.0;
     }
-    for (int i = 0; set->concrete && i < set->concrete_count; ++i) check_concrete(set, &set->concrete[i]);
+    for (int i = 0; set->concrete && i < set->concrete_count; ++i) check_concrete(set, annex, &set->concrete[i]);
     for (int i = 0; set->steel && i < set->steel_count; ++i) check_steel(set, &set->steel[i]);
-    return 0;
 }
 
-namespace {
-int derive_laws(Material_Set *set);
+int derive_laws(Material_Set *set, const Annex_Inputs *annex);
+
 } // namespace
+
+int Stbmat_Check_Flags(Material_Set *set) {
+    if (!set) return 0;
+    Annex_Inputs inputs;
+    check_flags(set, annex_inputs(set, &inputs));
+    return 0;
+}
 
 int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
     if (!set) return 0;
@@ -541,7 +582,8 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
     }
 
     Key_Head head;
-    make_head(&head, set);
+    Annex_Inputs inputs;
+    const Annex_Inputs *annex = make_head(&head, set, &inputs);
     for (int i = 1; i <= KEPT_DERIVATIONS; ++i) {
         const int slot = (LAST_USED + i) % KEPT_DERIVATIONS;
         const Derivation &kept = KEPT[slot];
@@ -560,7 +602,7 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
     kept.valid = false;
     make_key(kept.key, head, set);
     CONCRETE_NAME_ASKED = STEEL_NAME_ASKED = -1;
-    const int result = derive_laws(set);
+    const int result = derive_laws(set, annex);
     keep_derived(kept.derived, set);
     kept.result = result;
     kept.concrete_name = CONCRETE_NAME_ASKED;
@@ -571,15 +613,16 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex) {
 
 namespace {
 
-// Stbmat_Design_Laws after the annex step.
-int derive_laws(Material_Set *set) {
-    Stbmat_Check_Flags(set);
+// Stbmat_Design_Laws after the annex step; the annex copy is read only
+// through annex (its values in the key of the kept derivations).
+int derive_laws(Material_Set *set, const Annex_Inputs *annex) {
+    check_flags(set, annex);
     const int law = Stbmat_Law_Code(set);
 
     for (int i = 0; set->concrete && i < set->concrete_count; ++i) concrete_laws(set, &set->concrete[i], law);
 
     int result = 0;
-    for (int i = 0; set->steel && i < set->steel_count; ++i) result |= steel_laws(set, &set->steel[i], law);
+    for (int i = 0; set->steel && i < set->steel_count; ++i) result |= steel_laws(set, annex, &set->steel[i], law);
 
     if (law == 0) {
         set->xi_limit = 0.0;

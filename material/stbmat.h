@@ -140,8 +140,9 @@ int Stbmat_Check_Flags(Material_Set *set);
 // (Stbmat_Steel_Design_End; recommended values when the annex copy's base
 // number is 0 under EN 1992): eps_uk and ftk of the entry are that end. Returns 0, or 1 when a steel strain limit had to
 // be cut to eps_uk (values are computed all the same); 0 for a null set.
-// A set that, after the annex step, is byte for byte one of the last few
-// derived gets that derivation's values without their being worked out again.
+// A set whose header, entries and the annex values the laws depend on are,
+// after the annex step, byte for byte those of one of the last few derived
+// gets that derivation's values without their being worked out again.
 int Stbmat_Design_Laws(Material_Set *set, int take_annex);
 
 // Partial factors by law code and design situation (0 persistent/transient,

@@ -81,7 +81,11 @@ void Aux_List_Reopen(FILE **stream, Aux_List_Opened *opened, const char *name)
     Register(opened, stream);
     Forget_Others(opened, name);
     if (Still_Fresh(opened, *stream, name)) {
-        std::clearerr(*stream); // as a fresh stream: no error or end mark
+        // As a fresh stream: no error or end mark. The marks are looked at
+        // without taking the stream's lock (the lists are written only by
+        // the calculation that opens them here); a mark set is cleared.
+        if (ferror_unlocked(*stream) || feof_unlocked(*stream))
+            std::clearerr(*stream);
         return;
     }
     opened->known_empty = 0;

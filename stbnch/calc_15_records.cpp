@@ -3,6 +3,7 @@
 #include "stbnch/calc_15_records.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "frame/mem_alloc.h"
 #include "itools/bar_diameter.h"
@@ -29,10 +30,23 @@ void Clear_List_Header(Calc15_Check_List *list)
 
 // Frees *rows and stores max(n, 1) new zeroed rows; -1 done, 1 failed
 // (*rows null).
+// count zero-filled rows (every byte 0, as calloc gives them), or null.
+// Taken with malloc and cleared here: the C library's calloc never serves a
+// block from its per-thread cache, and the check drivers take and give back
+// rows of the same size for every load combination.
+template <typename T> T *Zeroed_Rows(size_t count)
+{
+    const size_t size = count * sizeof(T); // count <= INT_MAX: no overflow
+    void *block = Mem_Malloc(CALC15_SOURCE, __LINE__, "null", size);
+    if (block)
+        std::memset(block, 0, size);
+    return static_cast<T *>(block);
+}
+
 template <typename T> int Alloc_Zeroed(T **rows, int n)
 {
     Calc15_Free_Pointer(rows);
-    *rows = static_cast<T *>(Mem_Calloc(CALC15_SOURCE, __LINE__, "null", n > 1 ? (size_t)n : 1u, sizeof(T)));
+    *rows = Zeroed_Rows<T>(n > 1 ? (size_t)n : 1u);
     return *rows ? -1 : 1;
 }
 
@@ -236,8 +250,7 @@ void Calc15_Init_Result_Row(Calc15_Result_Row *row)
 int Calc15_Alloc_Results(Calc15_Result_Row **results, int n)
 {
     const size_t count = n > 1 ? (size_t)n : 1u;
-    auto *rows = static_cast<Calc15_Result_Row *>(
-        Mem_Calloc(CALC15_SOURCE, __LINE__, "null", count, sizeof(Calc15_Result_Row)));
+    auto *rows = Zeroed_Rows<Calc15_Result_Row>(count);
     if (!rows)
         return 1;
     for (size_t i = 0; i < count; ++i)

@@ -293,6 +293,59 @@ TEST_F(MaterialSet, DerivedAgainFollowsEveryChange) {
     Stbmat_Free(&other);
 }
 
+// Each value of the set's annex copy that a law depends on, changed after
+// the set was derived, must show in the next derivation of the set.
+// C30/37 (fck 30), German annex active: alpha_cc 0.85, alpha_lcc 0.75,
+// eps_ud 25 per mille; under the recommended values (base 0) B500A ends at
+// 0.9 x 25 = 22.5 per mille (EN 1992-1-1, 3.2.7 (2)).
+TEST_F(MaterialSet, DerivedAgainFollowsTheAnnexValuesOfTheLaws) {
+    struct Case {
+        const char *what;
+        int bridge;       // EN 1992-2 instead of EN 1992-1-1
+        double density;   // 1800: lightweight concrete
+        double gamma;     // partial factors as entered (0: from the annex)
+        int steel;        // steel index
+        void (*change)(Nad_Ec2_Params *);
+        double (*seen)(const Material_Set &);
+        double before, after;
+    };
+    const Case cases[] = {
+        {"alpha_cc", 0, 2200, 1.5, 4, [](Nad_Ec2_Params *a) { a->alpha_cc = 0.9; },
+         [](const Material_Set &s) { return s.concrete[0].fcd; }, 0.85 * 30 / 1.5, 0.9 * 30 / 1.5},
+        {"alpha_lcc", 0, 1800, 1.5, 4, [](Nad_Ec2_Params *a) { a->alpha_lcc = 0.8; },
+         [](const Material_Set &s) { return s.concrete[0].fcd; }, 0.75 * 30 / 1.5, 0.8 * 30 / 1.5},
+        {"alpha_cc_bridge", 1, 2200, 1.5, 4, [](Nad_Ec2_Params *a) { a->alpha_cc_bridge = 0.9; },
+         [](const Material_Set &s) { return s.concrete[0].alpha_cc; }, 0.85, 0.9},
+        {"gamma_c_sls", 0, 2200, 0, 4, [](Nad_Ec2_Params *a) { a->gamma_c_sls = 1.3; },
+         [](const Material_Set &s) { return s.gamma_c; }, 1.0, 1.3},
+        {"gamma_s_sls", 0, 2200, 0, 4, [](Nad_Ec2_Params *a) { a->gamma_s_sls = 1.1; },
+         [](const Material_Set &s) { return s.steel[0].fyd; }, 500.0, 500.0 / 1.1},
+        {"base_number", 0, 2200, 1.5, 3, [](Nad_Ec2_Params *a) { a->base_number = 0; },
+         [](const Material_Set &s) { return s.steel[0].eps_uk; }, 25.0, 22.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto refill = [&] {
+            Stbmat_Reset(&set);
+            set.new_codes = 1;
+            set.ec2 = !c.bridge;
+            set.ec2_bridge = c.bridge;
+            set.gamma_c = c.gamma;
+            set.gamma_s = c.gamma > 0 ? 1.15 : 0;
+            set.concrete[0].class_index = 9;
+            set.concrete[0].density = c.density;
+            set.steel[0].steel_index = set.steel[1].steel_index = c.steel;
+        };
+        refill();
+        Stbmat_Design_Laws(&set, 1);
+        EXPECT_NEAR(c.seen(set), c.before, 1e-12);
+        refill();
+        c.change(set.annex);
+        Stbmat_Design_Laws(&set, 0);
+        EXPECT_NEAR(c.seen(set), c.after, 1e-12);
+    }
+}
+
 TEST_F(MaterialSet, LimitOfRelativeCompressionZone) {
     Eurocode(9, 4);
     Stbmat_Design_Laws(&set, 1);

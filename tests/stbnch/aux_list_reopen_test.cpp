@@ -128,3 +128,26 @@ TEST(AuxListReopen, AnEndedHoldLeavesNothingKnown)
     Aux_List_Reopen(&l.a, &l.first, name.c_str());
     EXPECT_EQ(Contents(name), "");
 }
+
+// A list kept open comes back as a fresh stream would: a failed read on the
+// write-only stream leaves its error mark, which the next run must not see.
+TEST(AuxListReopen, AKeptListComesBackWithoutAnErrorMark)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("POS_01_TPR.vev");
+    Lists l;
+    const Aux_List_Hold hold;
+    Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    ASSERT_NE(l.a, nullptr);
+    FILE *const kept = l.a;
+    EXPECT_EQ(std::fgetc(l.a), EOF); // not open for reading
+    ASSERT_NE(std::ferror(l.a), 0);
+    Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    EXPECT_EQ(l.a, kept);
+    EXPECT_EQ(std::ferror(l.a), 0);
+    EXPECT_EQ(std::feof(l.a), 0);
+    // A run without a mark keeps the stream as it is.
+    Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    EXPECT_EQ(l.a, kept);
+    EXPECT_EQ(std::ferror(l.a), 0);
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "frame/mem_alloc.h"
 #include "stbnch/calc_15_records.h"
@@ -210,6 +211,38 @@ TEST(Calc15Records, AllocationsGiveAtLeastOneClearedRowAndReportBothResults)
     Mem_Fail_Allocation_After(0); // the next allocation fails
     EXPECT_EQ(Calc15_Alloc_Plate_Rows(&plates, 4), 1);
     EXPECT_EQ(plates, nullptr);
+}
+
+// Rows given back dirty and taken again at the same size (the allocator
+// may hand back the very block) start as a fresh zero-filled block in every
+// byte; result rows then carry only their preset ratios.
+TEST(Calc15Records, RowsTakenAgainAreClearedInEveryByte)
+{
+    alignas(Calc15_Result_Row) unsigned char fresh[2 * sizeof(Calc15_Result_Row)];
+    std::memset(fresh, 0, sizeof fresh);
+    for (int i = 0; i < 2; ++i)
+        Calc15_Init_Result_Row(reinterpret_cast<Calc15_Result_Row *>(fresh) + i);
+    const std::vector<unsigned char> zero(2 * sizeof(Calc15_Plate_Row), 0);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Calc15_Combination_Row *rows = nullptr;
+        ASSERT_EQ(Calc15_Alloc_Combinations(&rows, 2), -1);
+        EXPECT_EQ(std::memcmp(rows, zero.data(), 2 * sizeof *rows), 0);
+        std::memset(static_cast<void *>(rows), 0xA5, 2 * sizeof *rows);
+        Calc15_Free_Combinations(&rows);
+
+        Calc15_Plate_Row *plates = nullptr;
+        ASSERT_EQ(Calc15_Alloc_Plate_Rows(&plates, 2), -1);
+        EXPECT_EQ(std::memcmp(plates, zero.data(), 2 * sizeof *plates), 0);
+        std::memset(static_cast<void *>(plates), 0xA5, 2 * sizeof *plates);
+        Calc15_Free_Plate_Rows(&plates);
+
+        Calc15_Result_Row *results = nullptr;
+        ASSERT_EQ(Calc15_Alloc_Results(&results, 2), -1);
+        EXPECT_EQ(std::memcmp(results, fresh, sizeof fresh), 0);
+        std::memset(static_cast<void *>(results), 0xA5, sizeof fresh);
+        Calc15_Free_Results(&results);
+    }
 }
 
 TEST(Calc15Records, ResultRowsStartAtZeroWithInteractionRatiosMinusOne)
