@@ -7,20 +7,15 @@
 
 #include "stbnch/heat_model.h"
 #include "stbnch/heat_run_laws.h"
+#include "tests/stbnch/heat_en_model.h"
 
 namespace {
 
-struct Laws_Case {
-    int aggregate;
-    double moisture; // %
-    int conductivity_mode, upper_conductivity;
-    double conductivity_factor;
-};
 
 // Dry, below and at the moisture threshold, below, at and above the 1.5 %
 // switch of c_p,peak, beyond 3 % (taken as 3); both limits by mode 1, the
 // factor 0, between, 1 and beyond 1 (taken as 1).
-const Laws_Case CASES[] = {
+const Heat_En_Case CASES[] = {
     {0, 0.0, 0, 0, 0.0},    {0, 0.0005, 1, 1, 0.0}, {1, 0.001, 1, 0, 0.0}, {0, 1.0, 0, 0, 0.3},
     {1, 1.5, 0, 0, 1.0},    {0, 2.5, 0, 1, 0.7},    {1, 3.0, 1, 1, 0.5},   {0, 4.0, 0, 0, 1.7},
     {1, -1.0, 0, 0, -0.2},
@@ -34,16 +29,9 @@ const double TEMPERATURES[] = {-20.0, 0.0,   20.0,  99.99, 100.0, 100.01, 110.0,
 
 TEST(HeatRunLaws, EnPathEqualsTheGeneralLawsToTheBit)
 {
-    for (const Laws_Case &c : CASES) {
+    for (const Heat_En_Case &c : CASES) {
         Heat_Model model{};
-        Heat_Init_Model(&model);
-        model.aggregate = c.aggregate;
-        model.earlier_rules = 0;
-        model.moisture = c.moisture;
-        model.conductivity_mode = c.conductivity_mode;
-        model.upper_conductivity = c.upper_conductivity;
-        model.conductivity_factor = c.conductivity_factor;
-        model.density = 2400.0;
+        Make_En_Heat_Model(&model, c, 2400.0);
         ASSERT_TRUE(Heat_En_Laws(&model));
         const Heat_Run_Laws laws = Heat_Make_Run_Laws(&model);
         for (double theta : TEMPERATURES) {

@@ -11,6 +11,7 @@
 #include "stbnch/heat_model.h"
 #include "stbnch/heat_run_laws.h"
 #include "stbnch/heat_sweep.h"
+#include "tests/stbnch/heat_en_model.h"
 
 namespace {
 
@@ -162,23 +163,12 @@ const int COUNT = sizeof TEMPERATURES / sizeof TEMPERATURES[0];
 // rest mix them within groups.
 TEST(HeatSweep, EndLawsEqualTheRunLawsToTheBit)
 {
-    struct Laws_Case {
-        double moisture;
-        int conductivity_mode, upper_conductivity;
-        double conductivity_factor;
-    };
-    const Laws_Case cases[] = {{0.0, 1, 0, 0.0}, {1.5, 1, 1, 0.0}, {3.0, 0, 0, 0.4}, {0.5, 0, 0, 0.0}};
+    const Heat_En_Case cases[] = {
+        {1, 0.0, 1, 0, 0.0}, {1, 1.5, 1, 1, 0.0}, {1, 3.0, 0, 0, 0.4}, {1, 0.5, 0, 0, 0.0}};
     for (const Heat_Sweep_Kernel *kernel : Kernels()) {
-        for (const Laws_Case &c : cases) {
+        for (const Heat_En_Case &c : cases) {
             Heat_Model model{};
-            Heat_Init_Model(&model);
-            model.aggregate = 1;
-            model.earlier_rules = 0;
-            model.moisture = c.moisture;
-            model.conductivity_mode = c.conductivity_mode;
-            model.upper_conductivity = c.upper_conductivity;
-            model.conductivity_factor = c.conductivity_factor;
-            model.density = 2350.0;
+            Make_En_Heat_Model(&model, c, 2350.0);
             ASSERT_TRUE(Heat_En_Laws(&model));
             const Heat_Run_Laws laws = Heat_Make_Run_Laws(&model);
             const Heat_Sweep_Laws sweep_laws = Heat_Make_Sweep_Laws(laws, true);
