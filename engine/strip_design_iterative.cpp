@@ -329,6 +329,11 @@ constexpr int SCAN_CACHE_SECTIONS = 4;
 Scan_Grid_Cache SCAN_CACHE[SCAN_CACHE_SECTIONS];
 uint64_t SCAN_CACHE_CLOCK = 0;
 
+// The key names the laws' fields one by one: a field added to a law must
+// join it.
+static_assert(sizeof(Strip_Concrete_Law) == 9 * sizeof(double), "every concrete law field in the scan key");
+static_assert(sizeof(Strip_Steel_Law) == 10 * sizeof(double), "every steel law field in the scan key");
+
 struct Key_Writer {
     uint64_t *words;
     int length = 0;
@@ -467,8 +472,9 @@ int _Scan_Evaluate(const Scan &c, double p, Scan_Point *q)
 
 // The scan point of grid step i (p = i * 0.0001), its section part taken
 // from the grid table of the scan's cache.
-int _Scan_Evaluate_Grid(const Scan &c, int i, double p, Scan_Point *q)
+int _Scan_Evaluate_Grid(const Scan &c, int i, Scan_Point *q)
 {
+    const double p = i * 0.0001;
     Scan_Grid_Cache *cache = c.cache;
     if (cache == nullptr || i >= SCAN_CACHE_POINTS)
         return _Scan_Evaluate(c, p, q);
@@ -602,7 +608,7 @@ int _Second_Method(double n, double m, double gamma, bool *no_bar_refused, Strip
     double prev_p = 0.0;
     for (int i = 0; i < 1000000; ++i) {
         double p = i * 0.0001;
-        if (!_Scan_Evaluate_Grid(scan, i, p, next))
+        if (!_Scan_Evaluate_Grid(scan, i, next))
             break; // past the end
         if (i > 0) {
             // An area that changes its sign inside the step may open a
