@@ -48,9 +48,11 @@ struct Heat_Team {
 
 namespace {
 
-// Claims the next item of the run of thread `owner`; -1 when that run is
-// worked through.
-int _Claim(Heat_Team *team, int owner)
+// Claims the next item of the run of thread `owner`: the owner from the
+// front, any other thread from the back (the part of the run the owner
+// would reach last, so that the owner keeps working through neighbouring
+// items); -1 when that run is worked through.
+int _Claim(Heat_Team *team, int owner, bool own)
 {
     std::atomic<uint64_t> &cursor = team->cursors[owner].next_end;
     uint64_t now = cursor.load(std::memory_order_acquire);
@@ -58,25 +60,29 @@ int _Claim(Heat_Team *team, int owner)
         const uint32_t next = (uint32_t)(now >> 32), end = (uint32_t)now;
         if (next >= end)
             return -1;
-        if (cursor.compare_exchange_weak(now, now + ((uint64_t)1 << 32), std::memory_order_acq_rel,
-                                         std::memory_order_acquire))
-            return (int)next;
+        const uint64_t claimed = own ? now + ((uint64_t)1 << 32) : now - 1;
+        if (cursor.compare_exchange_weak(now, claimed, std::memory_order_acq_rel, std::memory_order_acquire))
+            return (int)(own ? next : end - 1);
     }
 }
 
 // The thread's own run first (the same part of the section at every step,
 // so that its nodes stay in the thread's caches), then what is left in the
-// runs of the others, each item counted done after it is worked.
+// runs of the others. The items it worked are counted done at once when
+// nothing is left to claim (one write to the shared count per thread and
+// batch, not one per item).
 void _Work_Through(Heat_Team *team, int thread)
 {
     const int threads = (int)team->helpers.size() + 1;
+    int done = 0;
     for (int k = 0; k < threads; ++k) {
         const int owner = (thread + k) % threads;
-        for (int item; (item = _Claim(team, owner)) >= 0;) {
+        for (int item; (item = _Claim(team, owner, k == 0)) >= 0;) {
             team->work(team->context, thread, item);
-            team->finished.fetch_add(1, std::memory_order_release);
+            ++done;
         }
     }
+    team->finished.fetch_add(done, std::memory_order_release);
 }
 
 void _Helper(Heat_Team *team, int thread)
@@ -139,17 +145,31 @@ Heat_Team *Heat_Team_Start(int threads)
     return team;
 }
 
-void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context)
+void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context, const double *cost)
 {
     team->work = work;
     team->context = context;
     team->finished.store(0, std::memory_order_relaxed);
-    // Equal runs, in order.
+    // Runs in order, of equal count or of equal cost: thread t's run ends at
+    // the first item whose cost sum reaches (t + 1) / threads of the whole.
     const int threads = (int)team->helpers.size() + 1;
+    double total = 0.0;
+    if (cost)
+        for (int i = 0; i < count; ++i)
+            total += std::max(cost[i], 0.0);
+    uint64_t begin = 0;
+    double sum = 0.0;
+    int i = 0;
     for (int t = 0; t < threads; ++t) {
-        const uint64_t begin = (uint64_t)((int64_t)count * t / threads);
-        const uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
+        uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
+        if (cost && total > 0.0) {
+            const double share = total * (t + 1) / threads;
+            while (i < count && (t == threads - 1 || sum + 0.5 * std::max(cost[i], 0.0) < share))
+                sum += std::max(cost[i++], 0.0);
+            end = (uint64_t)i;
+        }
         team->cursors[t].next_end.store(begin << 32 | end, std::memory_order_release);
+        begin = end;
     }
     team->generation.fetch_add(1, std::memory_order_release);
     team->generation.notify_all();
