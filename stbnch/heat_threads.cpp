@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -42,8 +43,20 @@ struct Heat_Team {
         std::atomic<uint64_t> next_end{0}; // next item << 32 | end of the run
     };
     Cursor cursors[MAX_THREADS];
+    // What each thread did in the last batch: the cost of the items it
+    // worked and the time it took for them, written by the thread, read by
+    // the calling thread before it hands out the next batch.
+    struct alignas(64) Pace {
+        double cost = 0.0;    // sum of the items' costs
+        double seconds = 0.0; // from the thread's start on the batch to its last item
+    };
+    Pace paces[MAX_THREADS];
     Heat_Team_Work work = nullptr;
     void *context = nullptr;
+    const double *cost = nullptr;
+    // The calling thread's own: each thread's cost per second, smoothed
+    // over the batches (0 until measured).
+    double speed[MAX_THREADS] = {};
 };
 
 namespace {
@@ -74,14 +87,27 @@ int _Claim(Heat_Team *team, int owner, bool own)
 void _Work_Through(Heat_Team *team, int thread)
 {
     const int threads = (int)team->helpers.size() + 1;
+    const auto start = std::chrono::steady_clock::now();
     int done = 0;
+    double cost_done = 0.0;
+    const double *cost = nullptr;
     for (int k = 0; k < threads; ++k) {
         const int owner = (thread + k) % threads;
         for (int item; (item = _Claim(team, owner, k == 0)) >= 0;) {
+            // The batch's work, context and costs are read only after an
+            // item of it is claimed: a helper may still be looking for
+            // items of the batch before when the next one is handed out.
+            cost = team->cost;
             team->work(team->context, thread, item);
             ++done;
+            if (cost)
+                cost_done += std::max(cost[item], 0.0);
         }
     }
+    // Written only by a thread that counts items done, so before the
+    // calling thread reads it.
+    if (done > 0 && cost)
+        team->paces[thread] = {cost_done, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
     team->finished.fetch_add(done, std::memory_order_release);
 }
 
@@ -150,21 +176,41 @@ void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *contex
     team->work = work;
     team->context = context;
     team->finished.store(0, std::memory_order_relaxed);
-    // Runs in order, of equal count or of equal cost: thread t's run ends at
-    // the first item whose cost sum reaches (t + 1) / threads of the whole.
+    // Runs in order, of equal count, or of a cost in proportion to each
+    // thread's pace in the batches before (the processors of a machine
+    // that is shared, or of a virtual one, need not be equally fast; equal
+    // shares until every thread has been measured): thread t's run ends at
+    // the first item whose cost sum reaches its share.
     const int threads = (int)team->helpers.size() + 1;
+    team->cost = cost;
     double total = 0.0;
     if (cost)
         for (int i = 0; i < count; ++i)
             total += std::max(cost[i], 0.0);
+    double share[MAX_THREADS], speeds = 0.0;
+    bool measured = true;
+    for (int t = 0; t < threads; ++t) {
+        const Heat_Team::Pace pace = team->paces[t];
+        if (pace.cost > 0.0 && pace.seconds > 0.0) {
+            const double speed = pace.cost / pace.seconds;
+            team->speed[t] = team->speed[t] > 0.0 ? 0.75 * team->speed[t] + 0.25 * speed : speed;
+        }
+        team->paces[t] = {};
+        measured = measured && team->speed[t] > 0.0;
+        speeds += team->speed[t];
+    }
+    double before = 0.0;
+    for (int t = 0; t < threads; ++t) {
+        before += team->speed[t];
+        share[t] = measured ? before / speeds : (double)(t + 1) / threads;
+    }
     uint64_t begin = 0;
     double sum = 0.0;
     int i = 0;
     for (int t = 0; t < threads; ++t) {
         uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
         if (cost && total > 0.0) {
-            const double share = total * (t + 1) / threads;
-            while (i < count && (t == threads - 1 || sum + 0.5 * std::max(cost[i], 0.0) < share))
+            while (i < count && (t == threads - 1 || sum + 0.5 * std::max(cost[i], 0.0) < total * share[t]))
                 sum += std::max(cost[i++], 0.0);
             end = (uint64_t)i;
         }
