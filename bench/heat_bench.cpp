@@ -39,7 +39,7 @@ void BM_Heat_R90_Rectangle_Three_Faces(benchmark::State &state)
     Heat_Free_Grid(&model.grid);
     Heat_Set_Threads(setting);
 }
-// Argument: the threads of the run (1 alone, 4 with three helpers).
-BENCHMARK(BM_Heat_R90_Rectangle_Three_Faces)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+// Argument: the threads of the run (1 alone, 2 and 4 with one and three helpers).
+BENCHMARK(BM_Heat_R90_Rectangle_Three_Faces)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

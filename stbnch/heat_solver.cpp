@@ -61,6 +61,7 @@ struct Heat_Work {
     int started;
     Heat_Sweep_Block *blocks; // the block of nodes being iterated, one per thread
     Block_Outcome *outcomes;  // per block of a step
+    double *block_cost;       // per block: the work of its last step on a team (node iterations and starts)
     Heat_Team *team;          // the helper threads (null: the run works alone)
     const Heat_Sweep_Kernel *kernel;
     Heat_Sweep_Laws sweep_laws;
@@ -79,6 +80,8 @@ void _Free_Work(Heat_Work *w)
     w->blocks = nullptr;
     MEM_FREE(w->outcomes);
     w->outcomes = nullptr;
+    MEM_FREE(w->block_cost);
+    w->block_cost = nullptr;
     Heat_Mesh_Free(&w->mesh);
     MEM_FREE(w->node_values);
     MEM_FREE(w->node_links);
@@ -273,7 +276,12 @@ int _Step(const Heat_Run_Laws &laws, Heat_Work *w, double alpha, double *dt)
     sw.outcomes = w->outcomes;
     const int blocks = (w->rule_count + BLOCK - 1) / BLOCK;
     if (w->team && blocks > 1) {
-        Heat_Team_Run(w->team, blocks, _Run_Block_On_Thread, &sw);
+        // The threads' runs are balanced by the blocks' work in the step
+        // before (the blocks at exposed faces iterate longer); equal runs
+        // for the first step.
+        Heat_Team_Run(w->team, blocks, _Run_Block_On_Thread, &sw, w->block_cost);
+        for (int b = 0; b < blocks; ++b)
+            w->block_cost[b] = w->outcomes[b].spent + std::min(w->rule_count - b * BLOCK, BLOCK);
         w->started = std::max(w->started, w->rule_count);
         for (int b = 0; b < blocks; ++b)
             if (int status = _Take_Outcome(w, w->outcomes[b], dt); status != HEAT_NODE_DONE)
@@ -421,7 +429,8 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
     const int threads = std::max(1, std::min(Heat_Threads(), blocks));
     w->blocks = new (std::nothrow) Heat_Sweep_Block[threads];
     w->outcomes = (Block_Outcome *)MEM_CALLOC((size_t)std::max(blocks, 1), sizeof(Block_Outcome));
-    if (!w->blocks || !w->outcomes)
+    w->block_cost = (double *)MEM_CALLOC((size_t)std::max(blocks, 1), sizeof(double));
+    if (!w->blocks || !w->outcomes || !w->block_cost)
         return 0;
     w->team = Heat_Team_Start(threads);
     w->started = w->rule_count; // the first step starts from the initial field

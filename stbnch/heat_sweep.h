@@ -18,7 +18,7 @@ const int HEAT_SWEEP_LANES = 128;
 
 // A block of nodes while their step is iterated. A missing link has the
 // flow 0 and a neighbour conductivity 1.
-struct Heat_Sweep_Block {
+struct alignas(64) Heat_Sweep_Block {
     alignas(32) double theta_i[HEAT_SWEEP_LANES]; // start-of-step temperature
     alignas(32) double rho_c[HEAT_SWEEP_LANES];   // rho c_p at theta_i
     alignas(32) double lambda[HEAT_SWEEP_LANES];  // conductivity at theta_i

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -42,15 +43,29 @@ struct Heat_Team {
         std::atomic<uint64_t> next_end{0}; // next item << 32 | end of the run
     };
     Cursor cursors[MAX_THREADS];
+    // What each thread did in the last batch: the cost of the items it
+    // worked and the time it took for them, written by the thread, read by
+    // the calling thread before it hands out the next batch.
+    struct alignas(64) Pace {
+        double cost = 0.0;    // sum of the items' costs
+        double seconds = 0.0; // from the thread's start on the batch to its last item
+    };
+    Pace paces[MAX_THREADS];
     Heat_Team_Work work = nullptr;
     void *context = nullptr;
+    const double *cost = nullptr;
+    // The calling thread's own: each thread's cost per second, smoothed
+    // over the batches (0 until measured).
+    double speed[MAX_THREADS] = {};
 };
 
 namespace {
 
-// Claims the next item of the run of thread `owner`; -1 when that run is
-// worked through.
-int _Claim(Heat_Team *team, int owner)
+// Claims the next item of the run of thread `owner`: the owner from the
+// front, any other thread from the back (the part of the run the owner
+// would reach last, so that the owner keeps working through neighbouring
+// items); -1 when that run is worked through.
+int _Claim(Heat_Team *team, int owner, bool own)
 {
     std::atomic<uint64_t> &cursor = team->cursors[owner].next_end;
     uint64_t now = cursor.load(std::memory_order_acquire);
@@ -58,25 +73,42 @@ int _Claim(Heat_Team *team, int owner)
         const uint32_t next = (uint32_t)(now >> 32), end = (uint32_t)now;
         if (next >= end)
             return -1;
-        if (cursor.compare_exchange_weak(now, now + ((uint64_t)1 << 32), std::memory_order_acq_rel,
-                                         std::memory_order_acquire))
-            return (int)next;
+        const uint64_t claimed = own ? now + ((uint64_t)1 << 32) : now - 1;
+        if (cursor.compare_exchange_weak(now, claimed, std::memory_order_acq_rel, std::memory_order_acquire))
+            return (int)(own ? next : end - 1);
     }
 }
 
 // The thread's own run first (the same part of the section at every step,
 // so that its nodes stay in the thread's caches), then what is left in the
-// runs of the others, each item counted done after it is worked.
+// runs of the others. The items it worked are counted done at once when
+// nothing is left to claim (one write to the shared count per thread and
+// batch, not one per item).
 void _Work_Through(Heat_Team *team, int thread)
 {
     const int threads = (int)team->helpers.size() + 1;
+    const auto start = std::chrono::steady_clock::now();
+    int done = 0;
+    double cost_done = 0.0;
+    const double *cost = nullptr;
     for (int k = 0; k < threads; ++k) {
         const int owner = (thread + k) % threads;
-        for (int item; (item = _Claim(team, owner)) >= 0;) {
+        for (int item; (item = _Claim(team, owner, k == 0)) >= 0;) {
+            // The batch's work, context and costs are read only after an
+            // item of it is claimed: a helper may still be looking for
+            // items of the batch before when the next one is handed out.
+            cost = team->cost;
             team->work(team->context, thread, item);
-            team->finished.fetch_add(1, std::memory_order_release);
+            ++done;
+            if (cost)
+                cost_done += std::max(cost[item], 0.0);
         }
     }
+    // Written only by a thread that counts items done, so before the
+    // calling thread reads it.
+    if (done > 0 && cost)
+        team->paces[thread] = {cost_done, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    team->finished.fetch_add(done, std::memory_order_release);
 }
 
 void _Helper(Heat_Team *team, int thread)
@@ -139,17 +171,51 @@ Heat_Team *Heat_Team_Start(int threads)
     return team;
 }
 
-void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context)
+void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context, const double *cost)
 {
     team->work = work;
     team->context = context;
     team->finished.store(0, std::memory_order_relaxed);
-    // Equal runs, in order.
+    // Runs in order, of equal count, or of a cost in proportion to each
+    // thread's pace in the batches before (the processors of a machine
+    // that is shared, or of a virtual one, need not be equally fast; equal
+    // shares until every thread has been measured): thread t's run ends at
+    // the first item whose cost sum reaches its share.
     const int threads = (int)team->helpers.size() + 1;
+    team->cost = cost;
+    double total = 0.0;
+    if (cost)
+        for (int i = 0; i < count; ++i)
+            total += std::max(cost[i], 0.0);
+    double share[MAX_THREADS], speeds = 0.0;
+    bool measured = true;
     for (int t = 0; t < threads; ++t) {
-        const uint64_t begin = (uint64_t)((int64_t)count * t / threads);
-        const uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
+        const Heat_Team::Pace pace = team->paces[t];
+        if (pace.cost > 0.0 && pace.seconds > 0.0) {
+            const double speed = pace.cost / pace.seconds;
+            team->speed[t] = team->speed[t] > 0.0 ? 0.75 * team->speed[t] + 0.25 * speed : speed;
+        }
+        team->paces[t] = {};
+        measured = measured && team->speed[t] > 0.0;
+        speeds += team->speed[t];
+    }
+    double before = 0.0;
+    for (int t = 0; t < threads; ++t) {
+        before += team->speed[t];
+        share[t] = measured ? before / speeds : (double)(t + 1) / threads;
+    }
+    uint64_t begin = 0;
+    double sum = 0.0;
+    int i = 0;
+    for (int t = 0; t < threads; ++t) {
+        uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
+        if (cost && total > 0.0) {
+            while (i < count && (t == threads - 1 || sum + 0.5 * std::max(cost[i], 0.0) < total * share[t]))
+                sum += std::max(cost[i++], 0.0);
+            end = (uint64_t)i;
+        }
         team->cursors[t].next_end.store(begin << 32 | end, std::memory_order_release);
+        begin = end;
     }
     team->generation.fetch_add(1, std::memory_order_release);
     team->generation.notify_all();

@@ -31,13 +31,17 @@ struct Heat_Team;
 Heat_Team *Heat_Team_Start(int threads);
 
 // Hands out items 0 .. count - 1 to the team and the calling thread, and
-// returns when every item is done. Each thread takes an equal run of
-// items in order, the same run from one batch to the next, so that the
-// data of its items stays in its caches (blocks handed out in turn to
-// whichever thread is free came out 40 % slower); a thread done with its
-// run takes the items left in the others' runs, so that a thread without
-// a processor does not hold up the batch. Any thread may work any item.
-void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context);
+// returns when every item is done. Each thread takes a run of items in
+// order, of equal count, or, where `cost` (one value per item, e.g. the work
+// the item took in the batch before) is given, of a cost in proportion to
+// the pace the thread kept in the batches before: nearly the same run from
+// one batch to the next, so that the data of its items stays
+// in its caches (blocks handed out in turn to whichever thread is free came
+// out 40 % slower). A thread done with its run takes the items left at the
+// back of the others' runs, so that a thread without a processor does not
+// hold up the batch. Any thread may work any item.
+void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context,
+                   const double *cost = nullptr);
 
 // Ends the helpers and frees the team (nothing for null).
 void Heat_Team_End(Heat_Team *team);

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/gui/screen_memory.h"
+
 // Size of the picture in pixels. Memory of the picture is always indexed
 // with these, never with the exported NPIXEL_X / NPIXEL_Y, which are plain
 // ints that a caller could overwrite.
@@ -13,7 +15,7 @@ constexpr int SCREEN_WIDTH = 1280;
 constexpr int SCREEN_HEIGHT = 1024;
 
 struct Screen_State {
-    std::vector<uint32_t> pixels; // SCREEN_WIDTH * SCREEN_HEIGHT, 0xRRGGBB, row by row
+    std::vector<uint32_t, Screen_Memory_Allocator<uint32_t>> pixels; // SCREEN_WIDTH * SCREEN_HEIGHT, 0xRRGGBB, row by row
     int fg_ci = 0;                // foreground colour index
     uint32_t fg_rgb = 0;          // its RGB
     int bg_ci = 15;               // background colour index (pxCls)

@@ -100,8 +100,18 @@ TEST_F(HeatThreads, TeamDoesEveryItemOnceInEveryBatch)
         std::vector<std::atomic<int>> hits;
         explicit Context(int n) : hits(n) {}
     };
+    // Runs of equal count, and of equal cost for costs that are even, all
+    // zero, one item of nearly all the cost, or negative in part.
+    std::vector<double> cost(37);
     for (int batch = 0; batch < 2000; ++batch) {
         const int count = 1 + batch % 37;
+        for (int i = 0; i < count; ++i)
+            switch (batch % 5) {
+            case 1: cost[i] = 1.0; break;
+            case 2: cost[i] = 0.0; break;
+            case 3: cost[i] = i == count / 2 ? 1e9 : 1.0; break;
+            default: cost[i] = i % 3 == 0 ? -5.0 : 100.0 + i; break;
+            }
         Context context(count);
         Heat_Team_Run(
             team, count,
@@ -110,7 +120,7 @@ TEST_F(HeatThreads, TeamDoesEveryItemOnceInEveryBatch)
                 EXPECT_LT(thread, 4);
                 static_cast<Context *>(p)->hits[item].fetch_add(1);
             },
-            &context);
+            &context, batch % 5 == 0 ? nullptr : cost.data());
         for (int i = 0; i < count; ++i)
             ASSERT_EQ(context.hits[i].load(), 1) << "batch " << batch << ", item " << i;
     }
