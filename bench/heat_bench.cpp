@@ -43,3 +43,30 @@ void BM_Heat_R90_Rectangle_Three_Faces(benchmark::State &state)
 BENCHMARK(BM_Heat_R90_Rectangle_Three_Faces)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The team's own cost: a batch of 52 items (the blocks of the grid above)
+// that do nearly nothing, handed out and gathered again; with costs, as
+// the temperature field hands them out.
+void BM_Heat_Team_Batch_Of_Empty_Items(benchmark::State &state)
+{
+    Heat_Team *team = Heat_Team_Start((int)state.range(0));
+    if (!team) {
+        state.SkipWithError("no team");
+        return;
+    }
+    const int count = 52;
+    double cost[count], sink[8 * 8] = {};
+    for (int i = 0; i < count; ++i)
+        cost[i] = 300.0 + i % 7;
+    for (auto _ : state)
+        Heat_Team_Run(
+            team, count, [](void *p, int thread, int item) { static_cast<double *>(p)[8 * thread] += item; }, sink,
+            cost);
+    benchmark::DoNotOptimize(sink);
+    Heat_Team_End(team);
+}
+BENCHMARK(BM_Heat_Team_Batch_Of_Empty_Items)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+} // namespace
