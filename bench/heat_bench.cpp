@@ -2,7 +2,8 @@
 // rectangle 30 x 50 cm exposed on three faces (both sides and the bottom),
 // with the grid a fire check chooses for 10 zones at medium accuracy
 // (80 x 80 intervals), siliceous concrete, u = 1.5 %, lower conductivity;
-// alone and on four threads.
+// alone and on two and four threads; and the cost of the threads' team
+// itself, a batch of items that do nearly nothing.
 #include <benchmark/benchmark.h>
 
 #include "stbnch/brand_heat_divisions.h"
