@@ -174,8 +174,8 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
     // Gathered groups are a validated section's that has not changed since.
     const Ziruri_Limit_Groups *gathered = Gathered(section);
     int ok = gathered != nullptr ? 1 : Ziruri_Validate_Section(section, 0);
-    const double c = std::cos(state->theta);
-    const double s = std::sin(state->theta);
+    double c, s;
+    Ziruri_Cos_Sin(state->theta, &c, &s);
     bool concrete = false;
     bool steel = false;
     const int count = gathered != nullptr ? gathered->group_count : Ziruri_List_Count(section->groups);

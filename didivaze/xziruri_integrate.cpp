@@ -101,31 +101,6 @@ Ziruri_Law Unit_Law()
 
 namespace {
 
-// The gradient of the last field whose gradient was formed (on this
-// thread): groups without pre-strain share the state's field, and the
-// solvers ask for the tangent at the state of their last residuals. The
-// gradient depends on the field alone, so the memo never goes stale.
-struct Direction_Memo {
-    bool set;
-    Ziruri_Linear_Field field;
-    double k, phi;
-};
-
-thread_local Direction_Memo LAST_DIRECTION = {};
-
-void Memo_Direction(const Ziruri_Linear_Field &field, double *k, double *phi)
-{
-    Direction_Memo &memo = LAST_DIRECTION;
-    // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
-    if (memo.set && std::memcmp(&memo.field, &field, sizeof field) == 0) {
-        *k = memo.k;
-        *phi = memo.phi;
-        return;
-    }
-    Ziruri_Field_Direction(field, k, phi);
-    memo = Direction_Memo{true, field, *k, *phi};
-}
-
 // What a section integration forms once for all its groups: the field of
 // the groups without a pre-strain of their own and without a plane in force
 // (they share the state's field), and its gradient once a group asked.
@@ -202,7 +177,7 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
         // The shared field: the same sums of zeros as below.
         field = pass->plain;
         if (!pass->direction) {
-            Memo_Direction(field, &pass->k, &pass->phi);
+            Ziruri_Field_Direction(field, &pass->k, &pass->phi);
             pass->direction = true;
         }
         k = pass->k;
@@ -210,7 +185,7 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
     } else {
         field = Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
         field = Ziruri_Field_Add(field, -lambda, plane);
-        Memo_Direction(field, &k, &phi);
+        Ziruri_Field_Direction(field, &k, &phi);
     }
     law->work_state.theta = phi;
     law->work_state.e0 = field.e0;

@@ -96,17 +96,10 @@ void Direction(const Ziruri_Linear_Field &f, double *c, double *s, double *k)
 {
     double phi;
     Ziruri_Field_Direction(f, k, &phi);
-    *c = std::cos(phi);
-    *s = std::sin(phi);
+    Ziruri_Cos_Sin(phi, c, s);
 }
 
 } // namespace
-
-void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi)
-{
-    *k = std::hypot(f.ky, f.kz);
-    *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
-}
 
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
