@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "didivaze/xziruri_extremes.h"
 #include "didivaze/xziruri_globals.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_group_field.h"
@@ -311,6 +312,78 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     return ok;
 }
 
+namespace {
+
+// The resultants of the last few integrations of the section whose groups
+// are gathered (ZIRURI_LIMIT_GROUPS, for a section held as checked): while
+// they are, neither its groups nor its laws change, and the solvers ask
+// for the same field again (a residual at the point of the last one, a
+// limit state met again, the resultants of a solution). Kept with the
+// inputs outside the section that the integration reads, and given again
+// for bitwise equal ones. (A law's work state is not written again by a
+// kept sum: nothing reads it after its integration.)
+struct Kept_Sum {
+    double input[6]; // field e0, ky, kz, lambda, factor, pre-strain scale
+    double factors[4];
+    int32_t factors_on;
+    uint32_t global_flags;
+    Ziruri_Stress_Modification modification;
+    int ok;
+    double out[4];
+};
+
+struct Kept_Sums {
+    const Ziruri_Limit_Groups *gathered;
+    uint64_t serial;
+    int count, next;
+    Kept_Sum sum[4];
+};
+
+thread_local Kept_Sums KEPT_SUMS = {};
+
+// The kept sums of the gathering in use for the section, or null.
+Kept_Sums *Sums_For(const Ziruri_Section *section)
+{
+    const Ziruri_Limit_Groups *g = ZIRURI_LIMIT_GROUPS;
+    if (g == nullptr || g->section != section || section != ZIRURI_CHECKED_SECTION)
+        return nullptr;
+    Kept_Sums &k = KEPT_SUMS;
+    if (k.gathered != g || k.serial != g->serial) {
+        k.gathered = g;
+        k.serial = g->serial;
+        k.count = 0;
+        k.next = 0;
+    }
+    return &k;
+}
+
+Kept_Sum Sum_Key(const Ziruri_Linear_Field &field, double lambda, double factor)
+{
+    Kept_Sum key;
+    std::memset(&key, 0, sizeof key);
+    key.input[0] = field.e0;
+    key.input[1] = field.ky;
+    key.input[2] = field.kz;
+    key.input[3] = lambda;
+    key.input[4] = factor;
+    key.input[5] = ZIRURI_LAW_PRESTRAIN_SCALE;
+    std::memcpy(key.factors, ZIRURI_FACTORS.factor, sizeof key.factors);
+    key.factors_on = ZIRURI_FACTORS.on;
+    key.global_flags = ZIRURI_GLOBAL_FLAGS;
+    key.modification = ZIRURI_STRESS_MODIFICATION;
+    return key;
+}
+
+bool Same_Key(const Kept_Sum &a, const Kept_Sum &b)
+{
+    return std::memcmp(a.input, b.input, sizeof a.input) == 0 &&
+           std::memcmp(a.factors, b.factors, sizeof a.factors) == 0 && a.factors_on == b.factors_on &&
+           a.global_flags == b.global_flags &&
+           std::memcmp(&a.modification, &b.modification, sizeof a.modification) == 0;
+}
+
+} // namespace
+
 int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &state_field,
                                         double lambda, double factor, double *out)
 {
@@ -320,10 +393,32 @@ int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Li
         Ziruri_Clear_Doubles<4>(out);
         return 0;
     }
+    Kept_Sums *kept = Sums_For(section);
+    Kept_Sum key;
+    if (kept != nullptr) {
+        key = Sum_Key(state_field, lambda, factor);
+        for (int i = 0; i < kept->count; i++) {
+            const Kept_Sum &k = kept->sum[i];
+            if (Same_Key(k, key)) {
+                for (int j = 0; j < 4; j++)
+                    out[j] = k.out[j];
+                return k.ok;
+            }
+        }
+    }
     double sum[ZIRURI_INTEGRAL_SIZE];
     const int ok = Section_Sum<false>(section, state_field, lambda, factor, sum);
     for (int i = 0; i < 4; i++)
         out[i] = 0.0 + sum[i]; // as added to cleared integrals (a -0 becomes +0)
+    if (kept != nullptr) {
+        key.ok = ok;
+        for (int j = 0; j < 4; j++)
+            key.out[j] = out[j];
+        kept->sum[kept->next] = key;
+        kept->next = (kept->next + 1) % 4;
+        if (kept->count < 4)
+            kept->count++;
+    }
     return ok;
 }
 

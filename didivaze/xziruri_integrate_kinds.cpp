@@ -96,7 +96,8 @@ void Direction(const Ziruri_Linear_Field &f, double *c, double *s, double *k)
 {
     double phi;
     Ziruri_Field_Direction(f, k, &phi);
-    Ziruri_Cos_Sin(phi, c, s);
+    *c = std::cos(phi);
+    *s = std::sin(phi);
 }
 
 } // namespace

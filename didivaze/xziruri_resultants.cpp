@@ -59,9 +59,7 @@ int Ziruri_Strain_At(const Ziruri_Section *section, const Ziruri_Strain_State *s
 {
     if (section == nullptr || state == nullptr || out == nullptr)
         return 0;
-    double c, s;
-    Ziruri_Cos_Sin(state->theta, &c, &s);
-    *out = state->e0 + state->k * (y * c + z * s);
+    *out = state->e0 + state->k * (y * std::cos(state->theta) + z * std::sin(state->theta));
     return 1;
 }
 

@@ -10,9 +10,7 @@ Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state)
 {
     if (state == nullptr)
         return Ziruri_Linear_Field{0.0, 0.0, 0.0};
-    double c, s;
-    Ziruri_Cos_Sin(state->theta, &c, &s);
-    return Ziruri_Linear_Field{state->e0, state->k * c, state->k * s};
+    return Ziruri_Linear_Field{state->e0, state->k * std::cos(state->theta), state->k * std::sin(state->theta)};
 }
 
 namespace {
@@ -47,19 +45,9 @@ template <int N> struct Kept_Pairs {
     }
 };
 
-thread_local Kept_Pairs<2> COS_SIN = {};
 thread_local Kept_Pairs<2> DIRECTIONS = {};
 
 } // namespace
-
-void Ziruri_Cos_Sin(double theta, double *c, double *s)
-{
-    if (COS_SIN.Find(theta, 0.0, c, s))
-        return;
-    *c = std::cos(theta);
-    *s = std::sin(theta);
-    COS_SIN.Keep(theta, 0.0, *c, *s);
-}
 
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi)
 {

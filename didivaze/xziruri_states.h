@@ -19,15 +19,12 @@ Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state);
 // The state of a field: angle atan2(kz, ky) (0 for a zero gradient), length
 // k, lambda given.
 Ziruri_Strain_State Ziruri_Field_State(const Ziruri_Linear_Field &field, double lambda);
-// cos theta and sin theta. The solvers turn the same few angles again and
-// again (a state at its variables, the same state's field, its extreme
-// strains): the last angles' values are kept on each thread and given
-// again for a bitwise equal angle, the very numbers std::cos and std::sin
-// give.
-void Ziruri_Cos_Sin(double theta, double *c, double *s);
 // The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
-// for a zero gradient), the values Ziruri_Field_State gives as k and theta;
-// kept like Ziruri_Cos_Sin for the last gradients (bitwise equal ky, kz).
+// for a zero gradient), the values Ziruri_Field_State gives as k and theta.
+// The solvers ask for the same gradient again and again (a section's
+// integration, then the state at the same variables): the last gradients'
+// values are kept on each thread and given again for bitwise equal ky, kz,
+// the very numbers std::hypot and std::atan2 give.
 void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
 // An angle moved into [0, 2 pi).
 double Ziruri_Angle_0_2pi(double angle);

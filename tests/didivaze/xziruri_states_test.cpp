@@ -1,7 +1,7 @@
-// The angles and gradients of strain states, which the engine keeps for the
-// last few values asked for: every answer is the one std::cos, std::sin,
-// std::hypot and std::atan2 give for that very value, whatever was asked
-// before it (the signs of zeros, values met again after others, NaN).
+// The gradients of strain fields, which the engine keeps for the last few
+// fields asked for: every answer is the one std::hypot and std::atan2 give
+// for that very field, whatever was asked before it (the signs of zeros,
+// values met again after others, NaN).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -21,32 +21,19 @@ uint64_t Bits(double x)
     return std::bit_cast<uint64_t>(x);
 }
 
-TEST_F(States, KeptAnglesAndGradientsAsComputedAnew)
+TEST_F(States, KeptGradientsAsComputedAnew)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double tiny = std::numeric_limits<double>::denorm_min();
-    // Each value next to ones that differ only a little from it, and the
-    // whole run twice, so that every value is asked for again after others.
-    const std::vector<double> angles = {0.0,  -0.0, 0.0,  1.0, std::nextafter(1.0, 2.0), 1.0, 2.5, -2.5,
-                                        2.5,  1.0,  tiny, -tiny, nan, 3.141592653589793, 1e300, -0.0};
+    // Each field next to ones that differ only a little from it, and the
+    // whole run twice, so that every field is asked for again after others.
     const std::vector<Ziruri_Linear_Field> fields = {
         {0.0, 0.0, 0.0},  {0.0, -0.0, 0.0}, {0.0, 0.0, -0.0}, {0.0, -0.0, -0.0}, {0.0, 1.0, 0.0},
         {0.0, 1.0, -0.0}, {5.0, 1.0, 0.0},  {0.0, -1.0, 0.0}, {0.0, -1.0, -0.0}, {0.0, 3.0, 4.0},
         {0.0, 4.0, 3.0},  {0.0, 3.0, 4.0},  {0.0, tiny, 0.0}, {0.0, 0.0, tiny},  {0.0, nan, 0.0},
         {0.0, inf, nan},  {0.0, -inf, 1.0}, {0.0, 3.0, 4.0}};
     for (int pass = 0; pass < 2; pass++) {
-        for (double theta : angles) {
-            double c = 0.0, s = 0.0;
-            Ziruri_Cos_Sin(theta, &c, &s);
-            EXPECT_EQ(Bits(c), Bits(std::cos(theta))) << theta;
-            EXPECT_EQ(Bits(s), Bits(std::sin(theta))) << theta;
-            // A state of that angle gives the field of the same numbers.
-            const Ziruri_Strain_State state = {theta, 0.5, 2.0, 0.0};
-            const Ziruri_Linear_Field f = Ziruri_State_Field(&state);
-            EXPECT_EQ(Bits(f.ky), Bits(2.0 * std::cos(theta))) << theta;
-            EXPECT_EQ(Bits(f.kz), Bits(2.0 * std::sin(theta))) << theta;
-        }
         for (const Ziruri_Linear_Field &f : fields) {
             const double k_ref = std::hypot(f.ky, f.kz);
             const double phi_ref = f.ky != 0.0 || f.kz != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
