@@ -8,6 +8,7 @@
 
 #include "platform/gui/stdio_table.h"
 #include "platform/layout/vev_number_text.h"
+#include "platform/layout/vev_record_numbers.h"
 
 const Vev_Text_Format VEV_DEFAULT_FORMAT = {
     0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, {0, 0}, nullptr, 0,
@@ -28,10 +29,9 @@ struct Vev_Tab_Stops {
 };
 Vev_Tab_Stops VEV_TAB_STOPS;
 
-// One formatted print through the stdio table: 1 written, 0 failed.
-#define PUT(...) (ORV_STDIO_FCT->fprintf(__VA_ARGS__) >= 0)
-// A text as it stands, as PUT(stream, "%s", text) writes it (straight to the
-// runtime when the table's print is a plain forwarder): 1 written, 0 failed.
+// A text as it stands, as the stdio table's fprintf(stream, "%s", text)
+// writes it (straight to the runtime when the table's print is a plain
+// forwarder): 1 written, 0 failed.
 #define PUT_TEXT(stream, text) (ORV_Print_Text(stream, text) >= 0)
 
 void _Vev_Initialise()
@@ -106,6 +106,48 @@ int Vev_Unit_Code(uint32_t unit_flags)
 
 // --- block writers ---------------------------------------------------------
 
+namespace {
+
+// A record line of integers ("%d") and numbers ("%.6g") separated by
+// blanks, as PUT writes it with that format; true when written.
+struct Record_Line {
+    char text[4 * VEV_RECORD_NUMBER_ROOM + 8];
+    char *end = text;
+    Record_Line &Int(int v)
+    {
+        Gap();
+        end = Vev_Append_Int(end, v);
+        return *this;
+    }
+    Record_Line &G6(double v)
+    {
+        Gap();
+        end = Vev_Append_G6(end, v);
+        return *this;
+    }
+    Record_Line &Hex(unsigned v) // "0x%x"
+    {
+        Gap();
+        *end++ = '0';
+        *end++ = 'x';
+        end = Vev_Append_Hex(end, v);
+        return *this;
+    }
+    void Gap()
+    {
+        if (end != text)
+            *end++ = ' ';
+    }
+    bool Put(FILE *stream)
+    {
+        *end++ = '\n';
+        *end = '\0';
+        return PUT_TEXT(stream, text);
+    }
+};
+
+} // namespace
+
 int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_keyword)
 {
     if (!stream)
@@ -134,30 +176,34 @@ int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_key
     if (f.distance_2 != 0.0)
         flags |= VEV_FMT_DISTANCE_2;
 
-    if (!PUT(stream, "0x%x\n", static_cast<unsigned>(flags)))
+    if (!Record_Line().Hex(static_cast<unsigned>(flags)).Put(stream))
         return -1;
     if ((flags & VEV_FMT_LINE_WRITER_1) && !f.line_writer_1(stream, f.user_data))
         return -1;
     if ((flags & VEV_FMT_LINE_WRITER_2) && !f.line_writer_2(stream, f.user_data))
         return -1;
-    if (!PUT(stream, "%d\n", static_cast<int>(f.text_style)))
+    if (!Record_Line().Int(static_cast<int>(f.text_style)).Put(stream))
         return -1;
     if ((flags & VEV_FMT_SPACE_BEFORE) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(f.space_before_units), f.space_before))
+        !Record_Line().Int(Vev_Unit_Code(f.space_before_units)).G6(f.space_before).Put(stream))
         return -1;
     if ((flags & VEV_FMT_INDENT) &&
-        !PUT(stream, "%d %.6g %d %.6g\n", Vev_Unit_Code(f.left_indent_units), f.left_indent,
-             Vev_Unit_Code(f.second_indent_units), f.second_indent))
+        !Record_Line()
+             .Int(Vev_Unit_Code(f.left_indent_units))
+             .G6(f.left_indent)
+             .Int(Vev_Unit_Code(f.second_indent_units))
+             .G6(f.second_indent)
+             .Put(stream))
         return -1;
     if ((flags & VEV_FMT_TABS) && !f.tab_writer(stream, f.user_data))
         return -1;
-    if ((flags & VEV_FMT_FACTOR) && !PUT(stream, "%.6g\n", f.factor))
+    if ((flags & VEV_FMT_FACTOR) && !Record_Line().G6(f.factor).Put(stream))
         return -1;
     if ((flags & VEV_FMT_DISTANCE_2) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(f.distance_2_units), f.distance_2))
+        !Record_Line().Int(Vev_Unit_Code(f.distance_2_units)).G6(f.distance_2).Put(stream))
         return -1;
     if ((flags & VEV_FMT_INT_PAIR) &&
-        !PUT(stream, "%d %d\n", static_cast<int>(f.int_pair[0]), static_cast<int>(f.int_pair[1])))
+        !Record_Line().Int(static_cast<int>(f.int_pair[0])).Int(static_cast<int>(f.int_pair[1])).Put(stream))
         return -1;
     return 0;
 }
@@ -180,10 +226,10 @@ int Vev_Write_Spacing_Para(FILE *stream, const Vev_Spacing *spacing, int final_r
         flags &= ~VEV_SPC_PARA_FOLLOWS;
     else
         flags |= VEV_SPC_PARA_FOLLOWS;
-    if (!PUT(stream, "0x%x\n", static_cast<unsigned>(flags)))
+    if (!Record_Line().Hex(static_cast<unsigned>(flags)).Put(stream))
         return -1;
     if ((flags & VEV_SPC_DISTANCE) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(s.unit_flags), s.distance))
+        !Record_Line().Int(Vev_Unit_Code(s.unit_flags)).G6(s.distance).Put(stream))
         return -1;
     if (final_record && !PUT_TEXT(stream, "-1\n"))
         return -1;
@@ -197,11 +243,11 @@ int Vev_Write_Tab_Stops(FILE *stream, uint32_t unit_flags, const int *per_stop_u
         return 0;
     if (count < 0 || !positions)
         count = 0;
-    if (!PUT(stream, "0x%x %d\n", 0u, count))
+    if (!Record_Line().Hex(0u).Int(count).Put(stream))
         return 0;
     for (int i = 0; i < count; ++i) {
         uint32_t units = per_stop_units ? static_cast<uint32_t>(per_stop_units[i]) : unit_flags;
-        if (!PUT(stream, "%d %.6g\n", Vev_Unit_Code(units), positions[i]))
+        if (!Record_Line().Int(Vev_Unit_Code(units)).G6(positions[i]).Put(stream))
             return 0;
     }
     return 1;
@@ -213,7 +259,7 @@ int Vev_Write_Tab_Distance(FILE *stream, uint32_t unit_flags, double distance)
         return 0;
     if (!PUT_TEXT(stream, "0x2\n"))
         return 0;
-    return PUT(stream, "%d %.6g\n", Vev_Unit_Code(unit_flags), distance) ? 1 : 0;
+    return Record_Line().Int(Vev_Unit_Code(unit_flags)).G6(distance).Put(stream) ? 1 : 0;
 }
 
 int _Vev_Tab_Stops_Callback(FILE *stream, intptr_t /*user_data*/)
