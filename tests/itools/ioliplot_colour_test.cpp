@@ -2,6 +2,8 @@
 // patterns.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "itools/ioliplot_colour.h"
@@ -66,6 +68,35 @@ TEST_F(Oliplot, ColourRecordsAndLightness)
     Oliplot_Set_Second_Lightness(0);
     EXPECT_EQ(Take(), "50 10 20 30\n");
     EXPECT_EQ(OLIPLOT_CURRENT_RGB[1], 20);
+}
+
+// The last conversions are kept: a colour converted right after one that
+// differs from it in one input only (a component by one, the factor by one
+// unit in the last place) gets what it gets after many others.
+TEST_F(Oliplot, LightnessConvertedAgainAsAnew)
+{
+    struct Input {
+        int r, g, b;
+        double k;
+    };
+    const double k = 1.2;
+    const Input inputs[] = {{200, 100, 50, k}, {201, 100, 50, k}, {200, 101, 50, k}, {200, 100, 51, k},
+                            {200, 100, 50, std::nextafter(k, 2.0)}, {200, 100, 50, k}, {30, 30, 150, 0.5}};
+    auto convert = [](const Input &in, int out[3]) {
+        Convert_Lightness(in.r, in.g, in.b, in.k, &out[0], &out[1], &out[2]);
+    };
+    for (size_t i = 1; i < std::size(inputs); i++) {
+        int after_neighbour[3], after_others[3];
+        convert(inputs[0], after_neighbour);
+        convert(inputs[i], after_neighbour);
+        for (int j = 0; j < 4; j++) {
+            int other[3];
+            convert(Input{j, 2 * j, 3 * j, 0.9}, other);
+        }
+        convert(inputs[i], after_others);
+        for (int c = 0; c < 3; c++)
+            EXPECT_EQ(after_neighbour[c], after_others[c]) << i << " " << c;
+    }
 }
 
 TEST_F(Oliplot, PackedColoursAndScreenIndices)
