@@ -2,7 +2,9 @@
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_integrate_eval.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "didivaze/xziruri_extremes.h"
@@ -323,7 +325,7 @@ namespace {
 // for bitwise equal ones. (A law's work state is not written again by a
 // kept sum: nothing reads it after its integration.)
 struct Kept_Sum {
-    double input[6]; // field e0, ky, kz, lambda, factor, pre-strain scale
+    uint64_t input[6]; // the bits of field e0, ky, kz, lambda, factor, pre-strain scale
     double factors[4];
     int32_t factors_on;
     uint32_t global_flags;
@@ -357,29 +359,12 @@ Kept_Sums *Sums_For(const Ziruri_Section *section)
     return &k;
 }
 
-Kept_Sum Sum_Key(const Ziruri_Linear_Field &field, double lambda, double factor)
+// A kept sum of the input whose settings are the current ones.
+bool Same_Settings(const Kept_Sum &k)
 {
-    Kept_Sum key;
-    std::memset(&key, 0, sizeof key);
-    key.input[0] = field.e0;
-    key.input[1] = field.ky;
-    key.input[2] = field.kz;
-    key.input[3] = lambda;
-    key.input[4] = factor;
-    key.input[5] = ZIRURI_LAW_PRESTRAIN_SCALE;
-    std::memcpy(key.factors, ZIRURI_FACTORS.factor, sizeof key.factors);
-    key.factors_on = ZIRURI_FACTORS.on;
-    key.global_flags = ZIRURI_GLOBAL_FLAGS;
-    key.modification = ZIRURI_STRESS_MODIFICATION;
-    return key;
-}
-
-bool Same_Key(const Kept_Sum &a, const Kept_Sum &b)
-{
-    return std::memcmp(a.input, b.input, sizeof a.input) == 0 &&
-           std::memcmp(a.factors, b.factors, sizeof a.factors) == 0 && a.factors_on == b.factors_on &&
-           a.global_flags == b.global_flags &&
-           std::memcmp(&a.modification, &b.modification, sizeof a.modification) == 0;
+    return std::memcmp(k.factors, ZIRURI_FACTORS.factor, sizeof k.factors) == 0 &&
+           k.factors_on == ZIRURI_FACTORS.on && k.global_flags == ZIRURI_GLOBAL_FLAGS &&
+           std::memcmp(&k.modification, &ZIRURI_STRESS_MODIFICATION, sizeof k.modification) == 0;
 }
 
 } // namespace
@@ -394,12 +379,14 @@ int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Li
         return 0;
     }
     Kept_Sums *kept = Sums_For(section);
-    Kept_Sum key;
+    const uint64_t input[6] = {std::bit_cast<uint64_t>(state_field.e0), std::bit_cast<uint64_t>(state_field.ky),
+                               std::bit_cast<uint64_t>(state_field.kz), std::bit_cast<uint64_t>(lambda),
+                               std::bit_cast<uint64_t>(factor), std::bit_cast<uint64_t>(ZIRURI_LAW_PRESTRAIN_SCALE)};
     if (kept != nullptr) {
-        key = Sum_Key(state_field, lambda, factor);
         for (int i = 0; i < kept->count; i++) {
             const Kept_Sum &k = kept->sum[i];
-            if (Same_Key(k, key)) {
+            if (k.input[0] == input[0] && k.input[1] == input[1] && k.input[2] == input[2] &&
+                k.input[3] == input[3] && k.input[4] == input[4] && k.input[5] == input[5] && Same_Settings(k)) {
                 for (int j = 0; j < 4; j++)
                     out[j] = k.out[j];
                 return k.ok;
@@ -411,10 +398,16 @@ int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Li
     for (int i = 0; i < 4; i++)
         out[i] = 0.0 + sum[i]; // as added to cleared integrals (a -0 becomes +0)
     if (kept != nullptr) {
-        key.ok = ok;
+        Kept_Sum &k = kept->sum[kept->next];
+        for (int j = 0; j < 6; j++)
+            k.input[j] = input[j];
+        std::memcpy(k.factors, ZIRURI_FACTORS.factor, sizeof k.factors);
+        k.factors_on = ZIRURI_FACTORS.on;
+        k.global_flags = ZIRURI_GLOBAL_FLAGS;
+        k.modification = ZIRURI_STRESS_MODIFICATION;
+        k.ok = ok;
         for (int j = 0; j < 4; j++)
-            key.out[j] = out[j];
-        kept->sum[kept->next] = key;
+            k.out[j] = out[j];
         kept->next = (kept->next + 1) % 4;
         if (kept->count < 4)
             kept->count++;
