@@ -197,8 +197,16 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
     Ziruri_Moments m;
-    Ziruri_Clear_Moments(&m);
-    int ok = Group_Moments(group, &fl, k, &m);
+    int ok;
+    if (!fl.tangent && group->group_kind == ZIRURI_POINT_GROUP &&
+        ziruri_quadrature::Evaluation_Of(&fl) == ziruri_quadrature::EVAL_PLAIN) {
+        // Bars for the resultants alone: their three sums (the others are
+        // not read without the tangent).
+        ok = ziruri_quadrature::Point_Resultant_Sums(Ziruri_Member_List(group, ZIRURI_POINT_GROUP), &fl, m.stress);
+    } else {
+        Ziruri_Clear_Moments(&m);
+        ok = Group_Moments(group, &fl, k, &m);
+    }
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
 

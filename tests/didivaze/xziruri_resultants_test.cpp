@@ -401,6 +401,11 @@ void All_Resultants(Ziruri_Section *s, bool held, std::vector<double> *out)
         double r[4];
         out->push_back(Ziruri_Integrate_Section_Resultants(s, f, 0.0, factor, r));
         out->insert(out->end(), r, r + 4);
+        // The same four numbers as the integration with the tangent, whose
+        // bars take the general path.
+        double t[ZIRURI_INTEGRAL_SIZE] = {};
+        Ziruri_Integrate_Section_Field(s, f, 0.0, factor, t, ZIRURI_TANGENT);
+        EXPECT_EQ(std::memcmp(r, t, sizeof r), 0) << f.e0 << " " << f.ky << " " << f.kz << " " << factor;
     };
     for (double factor : FACTORS)
         for (const Ziruri_Linear_Field &f : FIELDS)
@@ -412,8 +417,10 @@ void All_Resultants(Ziruri_Section *s, bool held, std::vector<double> *out)
     add(FIELDS[0], FACTORS[0]);
 }
 
-// While a limit solve holds a section's groups gathered, the resultants of
-// its last fields are kept: asked again, to the bit the integration anew,
+// The resultants alone (bars summed on a short path) are to the bit those
+// of the integration with the tangent. While a limit solve holds a
+// section's groups gathered, the resultants of its last fields are kept:
+// asked again, to the bit the integration anew,
 // also after a setting outside the section changed in between, for a
 // section gathered afterwards in the same place (another section, the
 // same section with a bar moved), and for a -0 beside 0.
