@@ -353,34 +353,36 @@ int Vev_Printf(FILE *stream, const char *format, ...)
 
     if (length == 0)
         return 0;
+    // Every line of the text starts with a blank where no text line is open:
+    // the whole written as one text (a blank more per line at most, so
+    // twice the room suffices). The writer's state changes when it is
+    // written.
+    char lines[2 * VEV_TEXT_BUFFER];
+    char *w = lines;
+    int state = VEV_WRITER_STATE;
     const char *piece = text;
     const char *end = text + length;
     while (piece < end) {
         const char *line_end = static_cast<const char *>(std::memchr(piece, '\n', end - piece));
-        int piece_length = static_cast<int>((line_end ? line_end : end) - piece);
-        if (VEV_WRITER_STATE != 3) {
-            if (!PUT_TEXT(stream, " "))
-                return -1;
-            VEV_WRITER_STATE = 3;
+        const size_t piece_length = static_cast<size_t>((line_end ? line_end : end) - piece);
+        if (state != 3) {
+            *w++ = ' ';
+            state = 3;
         }
-        if (piece_length > 0) {
-            // This line of the text ends at its line feed or at the end: printed
-            // as one text up to there.
-            char *const stop = text + (piece - text) + piece_length;
-            const char kept = *stop;
-            *stop = '\0';
-            const bool written = PUT_TEXT(stream, piece);
-            *stop = kept;
-            if (!written)
-                return -1;
-        }
+        // A piece is written up to a zero byte in it, as a text.
+        const size_t written = strnlen(piece, piece_length);
+        std::memcpy(w, piece, written);
+        w += written;
         if (!line_end)
             break;
-        if (!PUT_TEXT(stream, "\n"))
-            return -1;
-        VEV_WRITER_STATE = 2;
+        *w++ = '\n';
+        state = 2;
         piece = line_end + 1;
     }
+    *w = '\0';
+    if (!PUT_TEXT(stream, lines))
+        return -1;
+    VEV_WRITER_STATE = state;
     return 0;
 }
 
