@@ -144,6 +144,41 @@ struct Record_Line {
         *end = '\0';
         return PUT_TEXT(stream, text);
     }
+    template <class Records> void Into(Records &records)
+    {
+        *end++ = '\n';
+        records.Add(text, static_cast<size_t>(end - text));
+    }
+};
+
+// Records gathered and written as one text to the stream: at a flush (the
+// end of a block of records, or before a writer of the caller writes to the
+// stream itself) and when the room runs out. The bytes and their order are
+// those of the records written one by one.
+struct Gathered_Records {
+    FILE *stream;
+    char text[4096];
+    char *end = text;
+    bool ok = true;
+    explicit Gathered_Records(FILE *s) : stream(s) {}
+    void Add(const char *piece, size_t n)
+    {
+        if (static_cast<size_t>(text + sizeof text - 1 - end) < n)
+            Flush();
+        std::memcpy(end, piece, n); // a record is far shorter than the room
+        end += n;
+    }
+    void Add_Text(const char *piece) { Add(piece, std::strlen(piece)); }
+    // True when everything gathered so far was written.
+    bool Flush()
+    {
+        if (end != text) {
+            *end = '\0';
+            ok = PUT_TEXT(stream, text) && ok;
+            end = text;
+        }
+        return ok;
+    }
 };
 
 } // namespace
@@ -153,8 +188,9 @@ int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_key
     if (!stream)
         return -1;
     const Vev_Text_Format &f = format ? *format : VEV_DEFAULT_FORMAT;
-    if (with_keyword && !PUT_TEXT(stream, "\n#SHOWPARA\n"))
-        return -1;
+    Gathered_Records records(stream);
+    if (with_keyword)
+        records.Add_Text("\n#SHOWPARA\n");
 
     uint32_t flags = f.flags & ~(VEV_FMT_LINE_WRITER_1 | VEV_FMT_LINE_WRITER_2 | VEV_FMT_SPACE_BEFORE |
                                  VEV_FMT_INDENT | VEV_FMT_TABS | VEV_FMT_INT_PAIR | VEV_FMT_FACTOR |
@@ -176,36 +212,32 @@ int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_key
     if (f.distance_2 != 0.0)
         flags |= VEV_FMT_DISTANCE_2;
 
-    if (!Record_Line().Hex(static_cast<unsigned>(flags)).Put(stream))
+    Record_Line().Hex(static_cast<unsigned>(flags)).Into(records);
+    // The caller's writers write to the stream themselves: what is gathered
+    // goes first.
+    if ((flags & VEV_FMT_LINE_WRITER_1) && !(records.Flush() && f.line_writer_1(stream, f.user_data)))
         return -1;
-    if ((flags & VEV_FMT_LINE_WRITER_1) && !f.line_writer_1(stream, f.user_data))
+    if ((flags & VEV_FMT_LINE_WRITER_2) && !(records.Flush() && f.line_writer_2(stream, f.user_data)))
         return -1;
-    if ((flags & VEV_FMT_LINE_WRITER_2) && !f.line_writer_2(stream, f.user_data))
+    Record_Line().Int(static_cast<int>(f.text_style)).Into(records);
+    if (flags & VEV_FMT_SPACE_BEFORE)
+        Record_Line().Int(Vev_Unit_Code(f.space_before_units)).G6(f.space_before).Into(records);
+    if (flags & VEV_FMT_INDENT)
+        Record_Line()
+            .Int(Vev_Unit_Code(f.left_indent_units))
+            .G6(f.left_indent)
+            .Int(Vev_Unit_Code(f.second_indent_units))
+            .G6(f.second_indent)
+            .Into(records);
+    if ((flags & VEV_FMT_TABS) && !(records.Flush() && f.tab_writer(stream, f.user_data)))
         return -1;
-    if (!Record_Line().Int(static_cast<int>(f.text_style)).Put(stream))
-        return -1;
-    if ((flags & VEV_FMT_SPACE_BEFORE) &&
-        !Record_Line().Int(Vev_Unit_Code(f.space_before_units)).G6(f.space_before).Put(stream))
-        return -1;
-    if ((flags & VEV_FMT_INDENT) &&
-        !Record_Line()
-             .Int(Vev_Unit_Code(f.left_indent_units))
-             .G6(f.left_indent)
-             .Int(Vev_Unit_Code(f.second_indent_units))
-             .G6(f.second_indent)
-             .Put(stream))
-        return -1;
-    if ((flags & VEV_FMT_TABS) && !f.tab_writer(stream, f.user_data))
-        return -1;
-    if ((flags & VEV_FMT_FACTOR) && !Record_Line().G6(f.factor).Put(stream))
-        return -1;
-    if ((flags & VEV_FMT_DISTANCE_2) &&
-        !Record_Line().Int(Vev_Unit_Code(f.distance_2_units)).G6(f.distance_2).Put(stream))
-        return -1;
-    if ((flags & VEV_FMT_INT_PAIR) &&
-        !Record_Line().Int(static_cast<int>(f.int_pair[0])).Int(static_cast<int>(f.int_pair[1])).Put(stream))
-        return -1;
-    return 0;
+    if (flags & VEV_FMT_FACTOR)
+        Record_Line().G6(f.factor).Into(records);
+    if (flags & VEV_FMT_DISTANCE_2)
+        Record_Line().Int(Vev_Unit_Code(f.distance_2_units)).G6(f.distance_2).Into(records);
+    if (flags & VEV_FMT_INT_PAIR)
+        Record_Line().Int(static_cast<int>(f.int_pair[0])).Int(static_cast<int>(f.int_pair[1])).Into(records);
+    return records.Flush() ? 0 : -1;
 }
 
 int Vev_Write_Spacing_Para(FILE *stream, const Vev_Spacing *spacing, int final_record)
@@ -226,14 +258,13 @@ int Vev_Write_Spacing_Para(FILE *stream, const Vev_Spacing *spacing, int final_r
         flags &= ~VEV_SPC_PARA_FOLLOWS;
     else
         flags |= VEV_SPC_PARA_FOLLOWS;
-    if (!Record_Line().Hex(static_cast<unsigned>(flags)).Put(stream))
-        return -1;
-    if ((flags & VEV_SPC_DISTANCE) &&
-        !Record_Line().Int(Vev_Unit_Code(s.unit_flags)).G6(s.distance).Put(stream))
-        return -1;
-    if (final_record && !PUT_TEXT(stream, "-1\n"))
-        return -1;
-    return 0;
+    Gathered_Records records(stream);
+    Record_Line().Hex(static_cast<unsigned>(flags)).Into(records);
+    if (flags & VEV_SPC_DISTANCE)
+        Record_Line().Int(Vev_Unit_Code(s.unit_flags)).G6(s.distance).Into(records);
+    if (final_record)
+        records.Add_Text("-1\n");
+    return records.Flush() ? 0 : -1;
 }
 
 int Vev_Write_Tab_Stops(FILE *stream, uint32_t unit_flags, const int *per_stop_units,
@@ -243,14 +274,13 @@ int Vev_Write_Tab_Stops(FILE *stream, uint32_t unit_flags, const int *per_stop_u
         return 0;
     if (count < 0 || !positions)
         count = 0;
-    if (!Record_Line().Hex(0u).Int(count).Put(stream))
-        return 0;
+    Gathered_Records records(stream);
+    Record_Line().Hex(0u).Int(count).Into(records);
     for (int i = 0; i < count; ++i) {
         uint32_t units = per_stop_units ? static_cast<uint32_t>(per_stop_units[i]) : unit_flags;
-        if (!Record_Line().Int(Vev_Unit_Code(units)).G6(positions[i]).Put(stream))
-            return 0;
+        Record_Line().Int(Vev_Unit_Code(units)).G6(positions[i]).Into(records);
     }
-    return 1;
+    return records.Flush() ? 1 : 0;
 }
 
 int Vev_Write_Tab_Distance(FILE *stream, uint32_t unit_flags, double distance)
