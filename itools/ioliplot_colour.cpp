@@ -120,34 +120,39 @@ void Convert_Anew(int r, int g, int b, double k, int rgb_out[3])
         rgb_out[i] = _To_Byte(out[i]);
 }
 
-// The last conversions: a drawing sets the same few colours at the same
-// lightness again and again (every line of a strain picture). A pure
-// function of its inputs, found by their bits.
+// Conversions made before: a drawing sets the same colours (a few dozen
+// shades of a strain picture) at the same lightness again and again. A
+// pure function of its inputs, kept in a table of 64 places chosen by the
+// inputs (a later conversion with the same place replaces the kept one)
+// and found by their bits.
 struct Kept_Conversion {
     bool set;
     int rgb[3];
     uint64_t k;
     int out[3];
 };
-thread_local Kept_Conversion KEPT_CONVERSIONS[2] = {};
-thread_local int KEPT_NEXT = 0;
+constexpr int KEPT_PLACES = 64;
+thread_local Kept_Conversion KEPT_CONVERSIONS[KEPT_PLACES] = {};
+
+int Place_Of(int r, int g, int b, uint64_t k)
+{
+    const uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(r)) * 0x9E3779B97F4A7C15ull) ^
+                       (static_cast<uint64_t>(static_cast<uint32_t>(g)) * 0xC2B2AE3D27D4EB4Full) ^
+                       (static_cast<uint64_t>(static_cast<uint32_t>(b)) * 0x165667B19E3779F9ull) ^ k;
+    return static_cast<int>((h ^ (h >> 29) ^ (h >> 47)) % KEPT_PLACES);
+}
 
 } // namespace
 
 void Convert_Lightness(int r, int g, int b, double k, int *out_r, int *out_g, int *out_b)
 {
     const uint64_t k_bits = std::bit_cast<uint64_t>(k);
-    const int *c = nullptr;
-    for (const Kept_Conversion &kept : KEPT_CONVERSIONS)
-        if (kept.set && kept.rgb[0] == r && kept.rgb[1] == g && kept.rgb[2] == b && kept.k == k_bits)
-            c = kept.out;
-    if (c == nullptr) {
-        Kept_Conversion &kept = KEPT_CONVERSIONS[KEPT_NEXT];
-        KEPT_NEXT = (KEPT_NEXT + 1) % 2;
+    Kept_Conversion &kept = KEPT_CONVERSIONS[Place_Of(r, g, b, k_bits)];
+    if (!(kept.set && kept.rgb[0] == r && kept.rgb[1] == g && kept.rgb[2] == b && kept.k == k_bits)) {
         kept = Kept_Conversion{true, {r, g, b}, k_bits, {0, 0, 0}};
         Convert_Anew(r, g, b, k, kept.out);
-        c = kept.out;
     }
+    const int *c = kept.out;
     if (out_r)
         *out_r = c[0];
     if (out_g)
