@@ -75,12 +75,19 @@ int VEV_setBookmark(FILE *stream, int code, const char *text)
     if (!stream)
         return -1;
     // » (0xAF) and line breaks would end the guillemet field early.
-    std::string field = text ? text : "";
-    for (char &c : field)
+    std::string line = "#VEV_BOOKMARK ";
+    char number[VEV_RECORD_NUMBER_ROOM];
+    line.append(number, Vev_Append_Int(number, code));
+    line += " \xAE";
+    const size_t from = line.size();
+    line += text ? text : "";
+    for (size_t i = from; i < line.size(); i++) {
+        const char c = line[i];
         if (static_cast<unsigned char>(c) == 0xAF || c == '\n' || c == '\r')
-            c = ' ';
-    return _Result(ORV_STDIO_FCT->fprintf(stream, "#VEV_BOOKMARK %d \xAE%s\xAF\n", code,
-                                          field.c_str()));
+            line[i] = ' ';
+    }
+    line += "\xAF\n";
+    return _Result(ORV_Print_Text(stream, line.c_str()));
 }
 
 int VEV_setFlags(FILE *stream, uint32_t flags)
