@@ -1,8 +1,8 @@
 // vev_record_numbers.h - the numbers of the list's layout records ("%d",
 // "%x", "%.6g") written without printf: the same characters as printf in
-// the C locale (std::to_chars with a format and a precision is specified as
-// printf's conversion with that precision; printf itself for values that
-// are not normal numbers), at a fraction of the cost. The
+// the C locale (the C++ standard gives std::to_chars with a format and a
+// precision printf's conversion with that precision; printf itself for
+// values that are not normal numbers), at a fraction of the cost. The
 // records are written for every heading, paragraph and tab stop.
 #pragma once
 
