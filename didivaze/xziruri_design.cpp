@@ -8,6 +8,7 @@
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_load_factor.h"
 #include "didivaze/xziruri_resultants.h"
+#include "didivaze/xziruri_validate.h"
 
 namespace {
 
@@ -185,6 +186,13 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
         return 0;
     result->status = 1;
     Ziruri_Solver_Scope scope;
+    // Nothing in the design changes the section (the scale is the factor of
+    // the integrations): validated once here, its direct solves read the
+    // groups gathered once, as the load-factor searches do, and the extreme
+    // strains of a unit state found by one search serve the next.
+    const bool usable = Ziruri_Validate_Section(section, 0) != 0;
+    Ziruri_Checked_Hold checked(usable ? section : ZIRURI_CHECKED_SECTION);
+    Ziruri_Limit_Groups_Hold groups(usable ? section : nullptr);
     const double s_lo = std::max(design->s_min, 0.0);
     const double s_hi = std::max(s_lo, design->s_max);
     int32_t iterations = 0;

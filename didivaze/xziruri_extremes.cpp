@@ -166,6 +166,69 @@ const Ziruri_Limit_Groups *Gathered(const Ziruri_Section *section)
     return g != nullptr && g->section == section && section == ZIRURI_CHECKED_SECTION ? g : nullptr;
 }
 
+// The extremes of both kinds of material: either kind takes the other's
+// when it has no group, both are 0 without groups.
+void Finish_Extremes(bool concrete, bool steel, Ziruri_Extremes *x)
+{
+    if (!concrete && steel) {
+        x->concrete_min = x->steel_min;
+        x->concrete_max = x->steel_max;
+        x->concrete_min_at = x->steel_min_at;
+        x->concrete_max_at = x->steel_max_at;
+    } else if (concrete && !steel) {
+        x->steel_min = x->concrete_min;
+        x->steel_max = x->concrete_max;
+        x->steel_min_at = x->concrete_min_at;
+        x->steel_max_at = x->concrete_max_at;
+    } else if (!concrete && !steel) {
+        x->concrete_min = x->concrete_max = x->steel_min = x->steel_max = 0.0;
+    }
+}
+
+// Extremes_Of over gathered groups that are all plain (Ziruri_Limit_Groups):
+// the same arithmetic in the same order, in one pass over the gathered
+// coordinates, the extremes held in locals.
+int Plain_Extremes(const Ziruri_Limit_Groups &gathered, const Ziruri_Strain_State *state, double c, double s,
+                   Ziruri_Extremes *out, Kept_Range *kept, int kept_size)
+{
+    const double e0 = state->e0;
+    const double g = (state->k * c) * c + (state->k * s) * s;
+    double c_min = ZIRURI_UNBOUNDED, c_max = -ZIRURI_UNBOUNDED, s_min = ZIRURI_UNBOUNDED, s_max = -ZIRURI_UNBOUNDED;
+    double c_min_at = 0.0, c_max_at = 0.0, s_min_at = 0.0, s_max_at = 0.0;
+    bool concrete = false, steel = false;
+    int ok = 1;
+    const int count = gathered.group_count;
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Limit_Groups::Entry &e = gathered.groups[i];
+        if (i < kept_size)
+            kept[i].valid = false;
+        if (!e.limits)
+            continue;
+        double u_min = 0.0, u_max = 0.0;
+        if (!Extent_Of(gathered.yz + e.first, e.count, c, s, &u_min, &u_max)) {
+            ok = 0;
+            continue;
+        }
+        double lo, hi, lo_at, hi_at;
+        Range_Along(e0, g, u_min, u_max, &lo, &hi, &lo_at, &hi_at);
+        if (i < kept_size)
+            kept[i] = Kept_Range{true, lo, hi};
+        if (e.typ == 1) {
+            concrete = true;
+            Merge(lo, lo_at, &c_min, &c_min_at, &c_max, &c_max_at);
+            Merge(hi, hi_at, &c_min, &c_min_at, &c_max, &c_max_at);
+        } else {
+            steel = true;
+            Merge(lo, lo_at, &s_min, &s_min_at, &s_max, &s_max_at);
+            Merge(hi, hi_at, &s_min, &s_min_at, &s_max, &s_max_at);
+        }
+    }
+    Ziruri_Extremes x = {state->theta, c_min, c_max, s_min, s_max, c_min_at, c_max_at, s_min_at, s_max_at};
+    Finish_Extremes(concrete, steel, &x);
+    *out = x;
+    return ok;
+}
+
 int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Ziruri_Extremes *out, Kept_Range *kept,
                 int kept_size)
 {
@@ -176,6 +239,8 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
     int ok = gathered != nullptr ? 1 : Ziruri_Validate_Section(section, 0);
     const double c = std::cos(state->theta);
     const double s = std::sin(state->theta);
+    if (gathered != nullptr && gathered->plain)
+        return Plain_Extremes(*gathered, state, c, s, out, kept, kept_size);
     bool concrete = false;
     bool steel = false;
     const int count = gathered != nullptr ? gathered->group_count : Ziruri_List_Count(section->groups);
@@ -216,19 +281,7 @@ int Extremes_Of(Ziruri_Section *section, const Ziruri_Strain_State *state, Zirur
             Merge(hi, hi_at, &x.steel_min, &x.steel_min_at, &x.steel_max, &x.steel_max_at);
         }
     }
-    if (!concrete && steel) {
-        x.concrete_min = x.steel_min;
-        x.concrete_max = x.steel_max;
-        x.concrete_min_at = x.steel_min_at;
-        x.concrete_max_at = x.steel_max_at;
-    } else if (concrete && !steel) {
-        x.steel_min = x.concrete_min;
-        x.steel_max = x.concrete_max;
-        x.steel_min_at = x.concrete_min_at;
-        x.steel_max_at = x.concrete_max_at;
-    } else if (!concrete && !steel) {
-        x.concrete_min = x.concrete_max = x.steel_min = x.steel_max = 0.0;
-    }
+    Finish_Extremes(concrete, steel, &x);
     *out = x;
     return ok;
 }
@@ -286,7 +339,15 @@ int Ziruri_Gather_Limit_Groups(const Ziruri_Section *section, Ziruri_Limit_Group
             return 0;
         e.count = used - e.first;
     }
+    static uint64_t gatherings = 0;
+    out->serial = ++gatherings;
     out->group_count = count;
+    out->plain = true;
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Limit_Groups::Entry &e = out->groups[i];
+        if (e.limits && (e.prestrain || e.count < 0))
+            out->plain = false;
+    }
     out->unit_count = 0;
     out->unit_next = 0;
     out->section = section;

@@ -9,6 +9,8 @@
 // extreme strains either.
 #pragma once
 
+#include <cstdint>
+
 #include "didivaze/xziruri_model.h"
 
 struct Ziruri_Extremes {
@@ -75,7 +77,9 @@ struct Ziruri_Limit_Groups {
         int count;   // -1: walk the group itself
     };
     const Ziruri_Section *section; // null when not gathered
+    uint64_t serial;               // a number no other gathering had (for what is kept with it)
     int group_count;
+    bool plain; // every group with limits gathered with its nodes and without pre-strain
     Entry groups[GROUPS];
     double yz[NODES][2];
     // The extremes of the unit states {theta, 0, 1, 0} of the last UNITS

@@ -2,9 +2,12 @@
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_integrate_eval.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
+#include "didivaze/xziruri_extremes.h"
 #include "didivaze/xziruri_globals.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_group_field.h"
@@ -101,31 +104,6 @@ Ziruri_Law Unit_Law()
 
 namespace {
 
-// The gradient of the last field whose gradient was formed (on this
-// thread): groups without pre-strain share the state's field, and the
-// solvers ask for the tangent at the state of their last residuals. The
-// gradient depends on the field alone, so the memo never goes stale.
-struct Direction_Memo {
-    bool set;
-    Ziruri_Linear_Field field;
-    double k, phi;
-};
-
-thread_local Direction_Memo LAST_DIRECTION = {};
-
-void Memo_Direction(const Ziruri_Linear_Field &field, double *k, double *phi)
-{
-    Direction_Memo &memo = LAST_DIRECTION;
-    // Bitwise equal fields only (a zero's sign turns atan2 by a full turn).
-    if (memo.set && std::memcmp(&memo.field, &field, sizeof field) == 0) {
-        *k = memo.k;
-        *phi = memo.phi;
-        return;
-    }
-    Ziruri_Field_Direction(field, k, phi);
-    memo = Direction_Memo{true, field, *k, *phi};
-}
-
 // What a section integration forms once for all its groups: the field of
 // the groups without a pre-strain of their own and without a plane in force
 // (they share the state's field), and its gradient once a group asked.
@@ -202,7 +180,7 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
         // The shared field: the same sums of zeros as below.
         field = pass->plain;
         if (!pass->direction) {
-            Memo_Direction(field, &pass->k, &pass->phi);
+            Ziruri_Field_Direction(field, &pass->k, &pass->phi);
             pass->direction = true;
         }
         k = pass->k;
@@ -210,7 +188,7 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
     } else {
         field = Ziruri_Field_Add(state_field, ZIRURI_LAW_PRESTRAIN_SCALE, Ziruri_Law_Prestrain_Field(law));
         field = Ziruri_Field_Add(field, -lambda, plane);
-        Memo_Direction(field, &k, &phi);
+        Ziruri_Field_Direction(field, &k, &phi);
     }
     law->work_state.theta = phi;
     law->work_state.e0 = field.e0;
@@ -219,8 +197,16 @@ void Add_Group_Tangent_Plain(const double *modulus, double *out)
 
     Ziruri_Field_Law fl = {field, law, factor, (flags & ZIRURI_TANGENT) != 0 ? 1 : 0, 1};
     Ziruri_Moments m;
-    Ziruri_Clear_Moments(&m);
-    int ok = Group_Moments(group, &fl, k, &m);
+    int ok;
+    if (!fl.tangent && group->group_kind == ZIRURI_POINT_GROUP &&
+        ziruri_quadrature::Evaluation_Of(&fl) == ziruri_quadrature::EVAL_PLAIN) {
+        // Bars for the resultants alone: their three sums (the others are
+        // not read without the tangent).
+        ok = ziruri_quadrature::Point_Resultant_Sums(Ziruri_Member_List(group, ZIRURI_POINT_GROUP), &fl, m.stress);
+    } else {
+        Ziruri_Clear_Moments(&m);
+        ok = Group_Moments(group, &fl, k, &m);
+    }
     law->work_state.e0 = 0.0;
     law->work_state.lambda = 0.0;
 
@@ -336,6 +322,61 @@ int Ziruri_Integrate_Section_Field(Ziruri_Section *section, const Ziruri_Linear_
     return ok;
 }
 
+namespace {
+
+// The resultants of the last few integrations of the section whose groups
+// are gathered (ZIRURI_LIMIT_GROUPS, for a section held as checked): while
+// they are, neither its groups nor its laws change, and the solvers ask
+// for the same field again (a residual at the point of the last one, a
+// limit state met again, the resultants of a solution). Kept with the
+// inputs outside the section that the integration reads, and given again
+// for bitwise equal ones. (A law's work state is not written again by a
+// kept sum: nothing reads it after its integration.)
+struct Kept_Sum {
+    uint64_t input[6]; // the bits of field e0, ky, kz, lambda, factor, pre-strain scale
+    double factors[4];
+    int32_t factors_on;
+    uint32_t global_flags;
+    Ziruri_Stress_Modification modification;
+    int ok;
+    double out[4];
+};
+
+struct Kept_Sums {
+    const Ziruri_Limit_Groups *gathered;
+    uint64_t serial;
+    int count, next;
+    Kept_Sum sum[4];
+};
+
+thread_local Kept_Sums KEPT_SUMS = {};
+
+// The kept sums of the gathering in use for the section, or null.
+Kept_Sums *Sums_For(const Ziruri_Section *section)
+{
+    const Ziruri_Limit_Groups *g = ZIRURI_LIMIT_GROUPS;
+    if (g == nullptr || g->section != section || section != ZIRURI_CHECKED_SECTION)
+        return nullptr;
+    Kept_Sums &k = KEPT_SUMS;
+    if (k.gathered != g || k.serial != g->serial) {
+        k.gathered = g;
+        k.serial = g->serial;
+        k.count = 0;
+        k.next = 0;
+    }
+    return &k;
+}
+
+// A kept sum of the input whose settings are the current ones.
+bool Same_Settings(const Kept_Sum &k)
+{
+    return std::memcmp(k.factors, ZIRURI_FACTORS.factor, sizeof k.factors) == 0 &&
+           k.factors_on == ZIRURI_FACTORS.on && k.global_flags == ZIRURI_GLOBAL_FLAGS &&
+           std::memcmp(&k.modification, &ZIRURI_STRESS_MODIFICATION, sizeof k.modification) == 0;
+}
+
+} // namespace
+
 int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Linear_Field &state_field,
                                         double lambda, double factor, double *out)
 {
@@ -345,10 +386,40 @@ int Ziruri_Integrate_Section_Resultants(Ziruri_Section *section, const Ziruri_Li
         Ziruri_Clear_Doubles<4>(out);
         return 0;
     }
+    Kept_Sums *kept = Sums_For(section);
+    const uint64_t input[6] = {std::bit_cast<uint64_t>(state_field.e0), std::bit_cast<uint64_t>(state_field.ky),
+                               std::bit_cast<uint64_t>(state_field.kz), std::bit_cast<uint64_t>(lambda),
+                               std::bit_cast<uint64_t>(factor), std::bit_cast<uint64_t>(ZIRURI_LAW_PRESTRAIN_SCALE)};
+    if (kept != nullptr) {
+        for (int i = 0; i < kept->count; i++) {
+            const Kept_Sum &k = kept->sum[i];
+            if (k.input[0] == input[0] && k.input[1] == input[1] && k.input[2] == input[2] &&
+                k.input[3] == input[3] && k.input[4] == input[4] && k.input[5] == input[5] && Same_Settings(k)) {
+                for (int j = 0; j < 4; j++)
+                    out[j] = k.out[j];
+                return k.ok;
+            }
+        }
+    }
     double sum[ZIRURI_INTEGRAL_SIZE];
     const int ok = Section_Sum<false>(section, state_field, lambda, factor, sum);
     for (int i = 0; i < 4; i++)
         out[i] = 0.0 + sum[i]; // as added to cleared integrals (a -0 becomes +0)
+    if (kept != nullptr) {
+        Kept_Sum &k = kept->sum[kept->next];
+        for (int j = 0; j < 6; j++)
+            k.input[j] = input[j];
+        std::memcpy(k.factors, ZIRURI_FACTORS.factor, sizeof k.factors);
+        k.factors_on = ZIRURI_FACTORS.on;
+        k.global_flags = ZIRURI_GLOBAL_FLAGS;
+        k.modification = ZIRURI_STRESS_MODIFICATION;
+        k.ok = ok;
+        for (int j = 0; j < 4; j++)
+            k.out[j] = out[j];
+        kept->next = (kept->next + 1) % 4;
+        if (kept->count < 4)
+            kept->count++;
+    }
     return ok;
 }
 

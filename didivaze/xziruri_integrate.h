@@ -148,9 +148,7 @@ inline void Ziruri_Turn_Moments(const Ziruri_Moments *frame, double c, double s,
         turn(frame->modulus, out->modulus);
 }
 
-// The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
-// for a zero gradient), the values Ziruri_Field_State gives as k and theta.
-void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
+// Ziruri_Field_Direction (xziruri_states.h) gives a field's gradient.
 // cos phi and sin phi of that angle from the field itself, k_y / k and
 // k_z / k (1 and 0 for a zero gradient), without the angle's round trip.
 inline void Ziruri_Field_Cos_Sin(const Ziruri_Linear_Field &f, double k, double *c, double *s)

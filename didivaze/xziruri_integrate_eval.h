@@ -209,4 +209,36 @@ template <Evaluation KIND, bool TANGENT>
     return ok;
 }
 
+// Integrate_Points_As<EVAL_PLAIN, false> for the three sums a section's
+// resultants read (of 1, y and z weighted by the stress), started from +0:
+// each the lane of Local_Sums that adds it, the same operations in the same
+// order, without the other sums and without a record to load and store.
+[[gnu::always_inline]] inline int Point_Resultant_Sums(const Ptr_Array *list, const Ziruri_Field_Law *fl,
+                                                        double sums[3])
+{
+    int ok = 1;
+    const int count = Ziruri_List_Count(list);
+    const Branches branches(fl->law);
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0;
+    for (int i = 0; i < count; i++) {
+        const Ziruri_Point *p = static_cast<const Ziruri_Point *>(Ziruri_List_Get(list, i));
+        if (p == nullptr || p->node == nullptr) {
+            ok = 0;
+            continue;
+        }
+        const double y = p->node->y_local;
+        const double z = p->node->z_local;
+        double sigma, modulus;
+        Evaluate_As<EVAL_PLAIN, false>(fl, branches, Ziruri_Field_At(fl->field, y, z), &sigma, &modulus);
+        const double w = p->area;
+        s0 += sigma * w;
+        s1 += sigma * (w * y);
+        s2 += sigma * (w * z);
+    }
+    sums[0] = s0;
+    sums[1] = s1;
+    sums[2] = s2;
+    return ok;
+}
+
 } // namespace ziruri_quadrature

@@ -102,12 +102,6 @@ void Direction(const Ziruri_Linear_Field &f, double *c, double *s, double *k)
 
 } // namespace
 
-void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi)
-{
-    *k = std::hypot(f.ky, f.kz);
-    *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
-}
-
 int Ziruri_Integrate_Points(const Ziruri_Group *group, const Ziruri_Field_Law *fl, Ziruri_Moments *out)
 {
     if (group == nullptr || fl == nullptr || fl->law == nullptr || out == nullptr)

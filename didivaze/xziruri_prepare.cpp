@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_stress.h"
@@ -325,10 +326,10 @@ int Ziruri_Law_Values_Usable(const Ziruri_Law *law)
     return 1;
 }
 
-int Ziruri_Prepare_Law(Ziruri_Law *law, const Ziruri_Law_Options *options)
+namespace {
+
+int Prepare_Anew(Ziruri_Law *law, const Ziruri_Law_Options *options)
 {
-    if (law == nullptr)
-        return 0;
     if (!Ziruri_Law_Values_Usable(law)) {
         // No line at all rather than one that overflows: the law carries no
         // stress, and the section's validation fails while it is there.
@@ -396,4 +397,71 @@ int Ziruri_Prepare_Law(Ziruri_Law *law, const Ziruri_Law_Options *options)
     for (int i = kept; i < ZIRURI_MAX_BRANCHES; i++)
         law->branches[i] = ZIRURI_EMPTY_BRANCH;
     return 1;
+}
+
+// A preparation reads the law's flag word, its parameters and the options,
+// nothing else. The laws of a section are prepared again after every change
+// of its options and after every one-sided preparation, mostly with the
+// values of a preparation made just before: the last few are kept and their
+// outcome copied (bitwise equal inputs, so the very same branches).
+struct Kept_Preparation {
+    bool set;
+    uint32_t law_flags;
+    uint32_t option_bits;
+    double option_value;
+    double params[ZIRURI_LAW_PARAMS];
+    int result;
+    bool whole_prestrain; // lambda of the pre-strain written too (as 0)
+    Ziruri_Strain_State law_prestrain;
+    int32_t branch_count;
+    Ziruri_Law_Branch branches[ZIRURI_MAX_BRANCHES];
+};
+
+constexpr int KEPT_PREPARATIONS = 4;
+thread_local Kept_Preparation KEPT[KEPT_PREPARATIONS] = {};
+thread_local int KEPT_NEXT = 0;
+
+bool Same_Input(const Kept_Preparation &k, const Ziruri_Law *law, const Ziruri_Law_Options &opt)
+{
+    return k.set && k.law_flags == law->law_flags && k.option_bits == opt.option_bits &&
+           std::memcmp(&k.option_value, &opt.value, sizeof opt.value) == 0 &&
+           std::memcmp(k.params, law->params, sizeof k.params) == 0;
+}
+
+} // namespace
+
+int Ziruri_Prepare_Law(Ziruri_Law *law, const Ziruri_Law_Options *options)
+{
+    if (law == nullptr)
+        return 0;
+    const Ziruri_Law_Options opt = options != nullptr ? *options : Ziruri_Law_Options{0, 0, 0.0};
+    for (const Kept_Preparation &k : KEPT) {
+        if (!Same_Input(k, law, opt))
+            continue;
+        if (k.whole_prestrain) {
+            law->law_prestrain = k.law_prestrain;
+        } else {
+            law->law_prestrain.theta = k.law_prestrain.theta;
+            law->law_prestrain.e0 = k.law_prestrain.e0;
+            law->law_prestrain.k = k.law_prestrain.k;
+        }
+        law->branch_count = k.branch_count;
+        std::memcpy(law->branches, k.branches, sizeof law->branches);
+        return k.result;
+    }
+    const int result = Prepare_Anew(law, &opt);
+    Kept_Preparation &k = KEPT[KEPT_NEXT];
+    KEPT_NEXT = (KEPT_NEXT + 1) % KEPT_PREPARATIONS;
+    k.set = true;
+    k.law_flags = law->law_flags;
+    k.option_bits = opt.option_bits;
+    k.option_value = opt.value;
+    // The parameters are not written by the preparation: the input as read.
+    std::memcpy(k.params, law->params, sizeof k.params);
+    k.result = result;
+    k.whole_prestrain = !Ziruri_Law_Values_Usable(law) || (opt.option_bits & ZIRURI_OPT_NO_LAW_PRESTRAIN) != 0;
+    k.law_prestrain = law->law_prestrain;
+    k.branch_count = law->branch_count;
+    std::memcpy(k.branches, law->branches, sizeof k.branches);
+    return result;
 }

@@ -1,7 +1,9 @@
 // xziruri_states.cpp - arithmetic of strain states.
 #include "didivaze/xziruri_states.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state)
@@ -11,12 +13,58 @@ Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state)
     return Ziruri_Linear_Field{state->e0, state->k * std::cos(state->theta), state->k * std::sin(state->theta)};
 }
 
+namespace {
+
+// The last few values of a function of two doubles, found by their bits.
+template <int N> struct Kept_Pairs {
+    uint64_t key[N][2];
+    double value[N][2];
+    bool set[N];
+    int next;
+
+    bool Find(double a, double b, double *x, double *y) const
+    {
+        const uint64_t ka = std::bit_cast<uint64_t>(a), kb = std::bit_cast<uint64_t>(b);
+        for (int i = 0; i < N; i++) {
+            if (set[i] && key[i][0] == ka && key[i][1] == kb) {
+                *x = value[i][0];
+                *y = value[i][1];
+                return true;
+            }
+        }
+        return false;
+    }
+    void Keep(double a, double b, double x, double y)
+    {
+        key[next][0] = std::bit_cast<uint64_t>(a);
+        key[next][1] = std::bit_cast<uint64_t>(b);
+        value[next][0] = x;
+        value[next][1] = y;
+        set[next] = true;
+        next = (next + 1) % N;
+    }
+};
+
+thread_local Kept_Pairs<2> DIRECTIONS = {};
+
+} // namespace
+
+void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi)
+{
+    if (DIRECTIONS.Find(f.ky, f.kz, k, phi))
+        return;
+    *k = std::hypot(f.ky, f.kz);
+    *phi = *k != 0.0 ? std::atan2(f.kz, f.ky) : 0.0;
+    DIRECTIONS.Keep(f.ky, f.kz, *k, *phi);
+}
+
 Ziruri_Strain_State Ziruri_Field_State(const Ziruri_Linear_Field &field, double lambda)
 {
+    // Ziruri_Field_Direction's angle is this atan2 (0 for ky = kz = 0, and
+    // the hypot is 0 exactly then).
     Ziruri_Strain_State s;
-    s.theta = field.ky != 0.0 || field.kz != 0.0 ? std::atan2(field.kz, field.ky) : 0.0;
+    Ziruri_Field_Direction(field, &s.k, &s.theta);
     s.e0 = field.e0;
-    s.k = std::hypot(field.ky, field.kz);
     s.lambda = lambda;
     return s;
 }

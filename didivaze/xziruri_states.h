@@ -19,6 +19,13 @@ Ziruri_Linear_Field Ziruri_State_Field(const Ziruri_Strain_State *state);
 // The state of a field: angle atan2(kz, ky) (0 for a zero gradient), length
 // k, lambda given.
 Ziruri_Strain_State Ziruri_Field_State(const Ziruri_Linear_Field &field, double lambda);
+// The gradient of a field: *k its length (hypot), *phi its angle (atan2; 0
+// for a zero gradient), the values Ziruri_Field_State gives as k and theta.
+// The solvers ask for the same gradient again and again (a section's
+// integration, then the state at the same variables): the last gradients'
+// values are kept on each thread and given again for bitwise equal ky, kz,
+// the very numbers std::hypot and std::atan2 give.
+void Ziruri_Field_Direction(const Ziruri_Linear_Field &f, double *k, double *phi);
 // An angle moved into [0, 2 pi).
 double Ziruri_Angle_0_2pi(double angle);
 // The strain of a field at (y, z). Inline: the integrations call it at

@@ -401,9 +401,8 @@ void Oliplot_Int_Record(const char *head, int value)
 
 void Oliplot_Open_Group()
 {
-    Fputs_Optional(OLIPLOT_STREAM, " 30\n");
-    if (OLIPLOT_EXTENDED_RECORDS)
-        Fputs_Optional(OLIPLOT_STREAM, " 52\n");
+    // The group record and its extended twin as one text.
+    Fputs_Optional(OLIPLOT_STREAM, OLIPLOT_EXTENDED_RECORDS ? " 30\n 52\n" : " 30\n");
     if (OLIPLOT_PLOT_FILE) {
         SAVED_PEN = OLIPLOT_PEN;
         SAVED_FILLING = OLIPLOT_FILLING;
@@ -416,9 +415,7 @@ void Oliplot_Open_Group()
 
 void Oliplot_Close_Group()
 {
-    Fputs_Optional(OLIPLOT_STREAM, " 31\n");
-    if (OLIPLOT_EXTENDED_RECORDS)
-        Fputs_Optional(OLIPLOT_STREAM, " 53\n");
+    Fputs_Optional(OLIPLOT_STREAM, OLIPLOT_EXTENDED_RECORDS ? " 31\n 53\n" : " 31\n");
     if (OLIPLOT_PLOT_FILE) {
         OLIPLOT_PEN = SAVED_PEN;
         OLIPLOT_FILLING = SAVED_FILLING;

@@ -3,7 +3,9 @@
 #include "itools/ioliplot_colour.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "itools/fixed_text.h"
 #include "itools/ioliplot.h"
@@ -72,7 +74,9 @@ int _Nearest_Index(int packed, double k)
 }
 } // namespace
 
-void Convert_Lightness(int r, int g, int b, double k, int *out_r, int *out_g, int *out_b)
+namespace {
+
+void Convert_Anew(int r, int g, int b, double k, int rgb_out[3])
 {
     // RGB to HSL.
     double R = r / 255.0, G = g / 255.0, B = b / 255.0;
@@ -112,12 +116,49 @@ void Convert_Lightness(int r, int g, int b, double k, int *out_r, int *out_g, in
         default: out[0] = R, out[1] = G, out[2] = B; break; // H exactly 1: unchanged
         }
     }
+    for (int i = 0; i < 3; i++)
+        rgb_out[i] = _To_Byte(out[i]);
+}
+
+// Conversions made before: a drawing sets the same colours (a few dozen
+// shades of a strain picture) at the same lightness again and again. A
+// pure function of its inputs, kept in a table of 64 places chosen by the
+// inputs (a later conversion with the same place replaces the kept one)
+// and found by their bits.
+struct Kept_Conversion {
+    bool set;
+    int rgb[3];
+    uint64_t k;
+    int out[3];
+};
+constexpr int KEPT_PLACES = 64;
+thread_local Kept_Conversion KEPT_CONVERSIONS[KEPT_PLACES] = {};
+
+int Place_Of(int r, int g, int b, uint64_t k)
+{
+    const uint64_t h = (static_cast<uint64_t>(static_cast<uint32_t>(r)) * 0x9E3779B97F4A7C15ull) ^
+                       (static_cast<uint64_t>(static_cast<uint32_t>(g)) * 0xC2B2AE3D27D4EB4Full) ^
+                       (static_cast<uint64_t>(static_cast<uint32_t>(b)) * 0x165667B19E3779F9ull) ^ k;
+    return static_cast<int>((h ^ (h >> 29) ^ (h >> 47)) % KEPT_PLACES);
+}
+
+} // namespace
+
+void Convert_Lightness(int r, int g, int b, double k, int *out_r, int *out_g, int *out_b)
+{
+    const uint64_t k_bits = std::bit_cast<uint64_t>(k);
+    Kept_Conversion &kept = KEPT_CONVERSIONS[Place_Of(r, g, b, k_bits)];
+    if (!(kept.set && kept.rgb[0] == r && kept.rgb[1] == g && kept.rgb[2] == b && kept.k == k_bits)) {
+        kept = Kept_Conversion{true, {r, g, b}, k_bits, {0, 0, 0}};
+        Convert_Anew(r, g, b, k, kept.out);
+    }
+    const int *c = kept.out;
     if (out_r)
-        *out_r = _To_Byte(out[0]);
+        *out_r = c[0];
     if (out_g)
-        *out_g = _To_Byte(out[1]);
+        *out_g = c[1];
     if (out_b)
-        *out_b = _To_Byte(out[2]);
+        *out_b = c[2];
 }
 
 void Oliplot_Colour(int r, int g, int b)

@@ -8,6 +8,7 @@
 
 #include "platform/gui/stdio_table.h"
 #include "platform/layout/vev_number_text.h"
+#include "platform/layout/vev_record_numbers.h"
 
 const Vev_Text_Format VEV_DEFAULT_FORMAT = {
     0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, {0, 0}, nullptr, 0,
@@ -28,10 +29,9 @@ struct Vev_Tab_Stops {
 };
 Vev_Tab_Stops VEV_TAB_STOPS;
 
-// One formatted print through the stdio table: 1 written, 0 failed.
-#define PUT(...) (ORV_STDIO_FCT->fprintf(__VA_ARGS__) >= 0)
-// A text as it stands, as PUT(stream, "%s", text) writes it (straight to the
-// runtime when the table's print is a plain forwarder): 1 written, 0 failed.
+// A text as it stands, as the stdio table's fprintf(stream, "%s", text)
+// writes it (straight to the runtime when the table's print is a plain
+// forwarder): 1 written, 0 failed.
 #define PUT_TEXT(stream, text) (ORV_Print_Text(stream, text) >= 0)
 
 void _Vev_Initialise()
@@ -106,13 +106,91 @@ int Vev_Unit_Code(uint32_t unit_flags)
 
 // --- block writers ---------------------------------------------------------
 
+namespace {
+
+// A record line of integers ("%d") and numbers ("%.6g") separated by
+// blanks, as PUT writes it with that format; true when written.
+struct Record_Line {
+    char text[4 * VEV_RECORD_NUMBER_ROOM + 8];
+    char *end = text;
+    Record_Line &Int(int v)
+    {
+        Gap();
+        end = Vev_Append_Int(end, v);
+        return *this;
+    }
+    Record_Line &G6(double v)
+    {
+        Gap();
+        end = Vev_Append_G6(end, v);
+        return *this;
+    }
+    Record_Line &Hex(unsigned v) // "0x%x"
+    {
+        Gap();
+        *end++ = '0';
+        *end++ = 'x';
+        end = Vev_Append_Hex(end, v);
+        return *this;
+    }
+    void Gap()
+    {
+        if (end != text)
+            *end++ = ' ';
+    }
+    bool Put(FILE *stream)
+    {
+        *end++ = '\n';
+        *end = '\0';
+        return PUT_TEXT(stream, text);
+    }
+    template <class Records> void Into(Records &records)
+    {
+        *end++ = '\n';
+        records.Add(text, static_cast<size_t>(end - text));
+    }
+};
+
+// Records gathered and written as one text to the stream: at a flush (the
+// end of a block of records, or before a writer of the caller writes to the
+// stream itself) and when the room runs out. The bytes and their order are
+// those of the records written one by one.
+struct Gathered_Records {
+    FILE *stream;
+    char text[4096];
+    char *end = text;
+    bool ok = true;
+    explicit Gathered_Records(FILE *s) : stream(s) {}
+    void Add(const char *piece, size_t n)
+    {
+        if (static_cast<size_t>(text + sizeof text - 1 - end) < n)
+            Flush();
+        std::memcpy(end, piece, n); // a record is far shorter than the room
+        end += n;
+    }
+    void Add_Text(const char *piece) { Add(piece, std::strlen(piece)); }
+    // True when everything gathered so far was written.
+    bool Flush()
+    {
+        if (end != text) {
+            *end = '\0';
+            ok = PUT_TEXT(stream, text) && ok;
+            end = text;
+        }
+        return ok;
+    }
+};
+
+} // namespace
+
 int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_keyword)
 {
     if (!stream)
         return -1;
     const Vev_Text_Format &f = format ? *format : VEV_DEFAULT_FORMAT;
-    if (with_keyword && !PUT_TEXT(stream, "\n#SHOWPARA\n"))
-        return -1;
+    Gathered_Records records(stream);
+    if (with_keyword)
+        records.Add_Text("\n#SHOWPARA\n");
 
     uint32_t flags = f.flags & ~(VEV_FMT_LINE_WRITER_1 | VEV_FMT_LINE_WRITER_2 | VEV_FMT_SPACE_BEFORE |
                                  VEV_FMT_INDENT | VEV_FMT_TABS | VEV_FMT_INT_PAIR | VEV_FMT_FACTOR |
@@ -134,32 +212,32 @@ int Vev_Write_Showpara(FILE *stream, const Vev_Text_Format *format, int with_key
     if (f.distance_2 != 0.0)
         flags |= VEV_FMT_DISTANCE_2;
 
-    if (!PUT(stream, "0x%x\n", static_cast<unsigned>(flags)))
+    Record_Line().Hex(static_cast<unsigned>(flags)).Into(records);
+    // The caller's writers write to the stream themselves: what is gathered
+    // goes first.
+    if ((flags & VEV_FMT_LINE_WRITER_1) && !(records.Flush() && f.line_writer_1(stream, f.user_data)))
         return -1;
-    if ((flags & VEV_FMT_LINE_WRITER_1) && !f.line_writer_1(stream, f.user_data))
+    if ((flags & VEV_FMT_LINE_WRITER_2) && !(records.Flush() && f.line_writer_2(stream, f.user_data)))
         return -1;
-    if ((flags & VEV_FMT_LINE_WRITER_2) && !f.line_writer_2(stream, f.user_data))
+    Record_Line().Int(static_cast<int>(f.text_style)).Into(records);
+    if (flags & VEV_FMT_SPACE_BEFORE)
+        Record_Line().Int(Vev_Unit_Code(f.space_before_units)).G6(f.space_before).Into(records);
+    if (flags & VEV_FMT_INDENT)
+        Record_Line()
+            .Int(Vev_Unit_Code(f.left_indent_units))
+            .G6(f.left_indent)
+            .Int(Vev_Unit_Code(f.second_indent_units))
+            .G6(f.second_indent)
+            .Into(records);
+    if ((flags & VEV_FMT_TABS) && !(records.Flush() && f.tab_writer(stream, f.user_data)))
         return -1;
-    if (!PUT(stream, "%d\n", static_cast<int>(f.text_style)))
-        return -1;
-    if ((flags & VEV_FMT_SPACE_BEFORE) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(f.space_before_units), f.space_before))
-        return -1;
-    if ((flags & VEV_FMT_INDENT) &&
-        !PUT(stream, "%d %.6g %d %.6g\n", Vev_Unit_Code(f.left_indent_units), f.left_indent,
-             Vev_Unit_Code(f.second_indent_units), f.second_indent))
-        return -1;
-    if ((flags & VEV_FMT_TABS) && !f.tab_writer(stream, f.user_data))
-        return -1;
-    if ((flags & VEV_FMT_FACTOR) && !PUT(stream, "%.6g\n", f.factor))
-        return -1;
-    if ((flags & VEV_FMT_DISTANCE_2) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(f.distance_2_units), f.distance_2))
-        return -1;
-    if ((flags & VEV_FMT_INT_PAIR) &&
-        !PUT(stream, "%d %d\n", static_cast<int>(f.int_pair[0]), static_cast<int>(f.int_pair[1])))
-        return -1;
-    return 0;
+    if (flags & VEV_FMT_FACTOR)
+        Record_Line().G6(f.factor).Into(records);
+    if (flags & VEV_FMT_DISTANCE_2)
+        Record_Line().Int(Vev_Unit_Code(f.distance_2_units)).G6(f.distance_2).Into(records);
+    if (flags & VEV_FMT_INT_PAIR)
+        Record_Line().Int(static_cast<int>(f.int_pair[0])).Int(static_cast<int>(f.int_pair[1])).Into(records);
+    return records.Flush() ? 0 : -1;
 }
 
 int Vev_Write_Spacing_Para(FILE *stream, const Vev_Spacing *spacing, int final_record)
@@ -180,14 +258,13 @@ int Vev_Write_Spacing_Para(FILE *stream, const Vev_Spacing *spacing, int final_r
         flags &= ~VEV_SPC_PARA_FOLLOWS;
     else
         flags |= VEV_SPC_PARA_FOLLOWS;
-    if (!PUT(stream, "0x%x\n", static_cast<unsigned>(flags)))
-        return -1;
-    if ((flags & VEV_SPC_DISTANCE) &&
-        !PUT(stream, "%d %.6g\n", Vev_Unit_Code(s.unit_flags), s.distance))
-        return -1;
-    if (final_record && !PUT_TEXT(stream, "-1\n"))
-        return -1;
-    return 0;
+    Gathered_Records records(stream);
+    Record_Line().Hex(static_cast<unsigned>(flags)).Into(records);
+    if (flags & VEV_SPC_DISTANCE)
+        Record_Line().Int(Vev_Unit_Code(s.unit_flags)).G6(s.distance).Into(records);
+    if (final_record)
+        records.Add_Text("-1\n");
+    return records.Flush() ? 0 : -1;
 }
 
 int Vev_Write_Tab_Stops(FILE *stream, uint32_t unit_flags, const int *per_stop_units,
@@ -197,14 +274,13 @@ int Vev_Write_Tab_Stops(FILE *stream, uint32_t unit_flags, const int *per_stop_u
         return 0;
     if (count < 0 || !positions)
         count = 0;
-    if (!PUT(stream, "0x%x %d\n", 0u, count))
-        return 0;
+    Gathered_Records records(stream);
+    Record_Line().Hex(0u).Int(count).Into(records);
     for (int i = 0; i < count; ++i) {
         uint32_t units = per_stop_units ? static_cast<uint32_t>(per_stop_units[i]) : unit_flags;
-        if (!PUT(stream, "%d %.6g\n", Vev_Unit_Code(units), positions[i]))
-            return 0;
+        Record_Line().Int(Vev_Unit_Code(units)).G6(positions[i]).Into(records);
     }
-    return 1;
+    return records.Flush() ? 1 : 0;
 }
 
 int Vev_Write_Tab_Distance(FILE *stream, uint32_t unit_flags, double distance)
@@ -213,7 +289,7 @@ int Vev_Write_Tab_Distance(FILE *stream, uint32_t unit_flags, double distance)
         return 0;
     if (!PUT_TEXT(stream, "0x2\n"))
         return 0;
-    return PUT(stream, "%d %.6g\n", Vev_Unit_Code(unit_flags), distance) ? 1 : 0;
+    return Record_Line().Int(Vev_Unit_Code(unit_flags)).G6(distance).Put(stream) ? 1 : 0;
 }
 
 int _Vev_Tab_Stops_Callback(FILE *stream, intptr_t /*user_data*/)
@@ -307,34 +383,36 @@ int Vev_Printf(FILE *stream, const char *format, ...)
 
     if (length == 0)
         return 0;
+    // Every line of the text starts with a blank where no text line is open:
+    // the whole written as one text (a blank more per line at most, so
+    // twice the room suffices). The writer's state changes when it is
+    // written.
+    char lines[2 * VEV_TEXT_BUFFER];
+    char *w = lines;
+    int state = VEV_WRITER_STATE;
     const char *piece = text;
     const char *end = text + length;
     while (piece < end) {
         const char *line_end = static_cast<const char *>(std::memchr(piece, '\n', end - piece));
-        int piece_length = static_cast<int>((line_end ? line_end : end) - piece);
-        if (VEV_WRITER_STATE != 3) {
-            if (!PUT_TEXT(stream, " "))
-                return -1;
-            VEV_WRITER_STATE = 3;
+        const size_t piece_length = static_cast<size_t>((line_end ? line_end : end) - piece);
+        if (state != 3) {
+            *w++ = ' ';
+            state = 3;
         }
-        if (piece_length > 0) {
-            // This line of the text ends at its line feed or at the end: printed
-            // as one text up to there.
-            char *const stop = text + (piece - text) + piece_length;
-            const char kept = *stop;
-            *stop = '\0';
-            const bool written = PUT_TEXT(stream, piece);
-            *stop = kept;
-            if (!written)
-                return -1;
-        }
+        // A piece is written up to a zero byte in it, as a text.
+        const size_t written = strnlen(piece, piece_length);
+        std::memcpy(w, piece, written);
+        w += written;
         if (!line_end)
             break;
-        if (!PUT_TEXT(stream, "\n"))
-            return -1;
-        VEV_WRITER_STATE = 2;
+        *w++ = '\n';
+        state = 2;
         piece = line_end + 1;
     }
+    *w = '\0';
+    if (!PUT_TEXT(stream, lines))
+        return -1;
+    VEV_WRITER_STATE = state;
     return 0;
 }
 

@@ -55,9 +55,10 @@ void Clear_Results(Calc21_Block *b)
         for (double &v : row)
             v = 0.0;
     for (Group_Check_Result &g : b->group_results) {
-        for (int i = 0; i < 22; ++i)
-            if (i != 7 && i != 8) // A_c,eff and width of the crack-width check stay
-                g.values[i] = 0.0;
+        // A_c,eff and width of the crack-width check (7 and 8) stay; the
+        // two runs around them are cleared as blocks.
+        std::fill(g.values, g.values + 7, 0.0);
+        std::fill(g.values + 9, g.values + 22, 0.0);
         g.crack_combination = g.stress_combination = -1;
         for (double &v : g.fire)
             v = 0.0;

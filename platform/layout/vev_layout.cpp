@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "platform/layout/vev_record_numbers.h"
+
 #include "platform/gui/stdio_table.h"
 
 namespace {
-// Result of one formatted print: 0 written, -1 failed.
+// Result of one print: 0 written, -1 failed. The records with numbers are
+// built with vev_record_numbers.h (printf's characters) and written as texts.
 int _Result(int printed)
 {
     return printed < 0 ? -1 : 0;
@@ -18,22 +21,39 @@ int VEV_setYPositionCM(FILE *stream, int mode, double cm)
 {
     if (!stream)
         return -1;
-    return _Result(ORV_STDIO_FCT->fprintf(stream, "#VEV_YPOS %d %.6g\n", mode, cm));
+    char line[32 + 2 * VEV_RECORD_NUMBER_ROOM] = "#VEV_YPOS ";
+    char *p = Vev_Append_Int(line + 10, mode);
+    *p++ = ' ';
+    p = Vev_Append_G6(p, cm);
+    *p++ = '\n';
+    *p = '\0';
+    return _Result(ORV_Print_Text(stream, line));
 }
 
 int VEV_setMarginsCM(FILE *stream, int mode, double left_cm, double right_cm)
 {
     if (!stream)
         return -1;
-    return _Result(
-        ORV_STDIO_FCT->fprintf(stream, "#VEV_MARGINS %d %.6g %.6g\n", mode, left_cm, right_cm));
+    char line[32 + 3 * VEV_RECORD_NUMBER_ROOM] = "#VEV_MARGINS ";
+    char *p = Vev_Append_Int(line + 13, mode);
+    *p++ = ' ';
+    p = Vev_Append_G6(p, left_cm);
+    *p++ = ' ';
+    p = Vev_Append_G6(p, right_cm);
+    *p++ = '\n';
+    *p = '\0';
+    return _Result(ORV_Print_Text(stream, line));
 }
 
 int VEV_reserveSpaceCM(FILE *stream, double cm)
 {
     if (!stream)
         return -1;
-    return _Result(ORV_STDIO_FCT->fprintf(stream, "#VEV_RESERVE %.6g\n", cm));
+    char line[32 + VEV_RECORD_NUMBER_ROOM] = "#VEV_RESERVE ";
+    char *p = Vev_Append_G6(line + 13, cm);
+    *p++ = '\n';
+    *p = '\0';
+    return _Result(ORV_Print_Text(stream, line));
 }
 
 int VEV_storeYPosition(FILE *stream, int slot)
@@ -55,12 +75,19 @@ int VEV_setBookmark(FILE *stream, int code, const char *text)
     if (!stream)
         return -1;
     // » (0xAF) and line breaks would end the guillemet field early.
-    std::string field = text ? text : "";
-    for (char &c : field)
+    std::string line = "#VEV_BOOKMARK ";
+    char number[VEV_RECORD_NUMBER_ROOM];
+    line.append(number, Vev_Append_Int(number, code));
+    line += " \xAE";
+    const size_t from = line.size();
+    line += text ? text : "";
+    for (size_t i = from; i < line.size(); i++) {
+        const char c = line[i];
         if (static_cast<unsigned char>(c) == 0xAF || c == '\n' || c == '\r')
-            c = ' ';
-    return _Result(ORV_STDIO_FCT->fprintf(stream, "#VEV_BOOKMARK %d \xAE%s\xAF\n", code,
-                                          field.c_str()));
+            line[i] = ' ';
+    }
+    line += "\xAF\n";
+    return _Result(ORV_Print_Text(stream, line.c_str()));
 }
 
 int VEV_setFlags(FILE *stream, uint32_t flags)

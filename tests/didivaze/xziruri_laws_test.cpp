@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "tests/didivaze/xziruri_fixture.h"
@@ -277,6 +278,99 @@ TEST_F(Laws, OptionsOuterStiffnessAndPrestrain)
     EXPECT_NEAR(Branch_Stress_At(steel, 6.0), 500000.0 + k, 1e-6);
     EXPECT_NEAR(Branch_Stress_At(steel, -6.0), -500000.0 - k, 1e-6);
     EXPECT_NEAR(Branch_Stress_At(steel, 4.0), 500000.0, 1e-6);
+}
+
+// What a preparation leaves in a law: the answer, the pre-strain state and
+// the branches, compared bit for bit.
+struct Prepared {
+    int result;
+    Ziruri_Law law;
+};
+
+Prepared Prepare_Into(const Ziruri_Law &input, const Ziruri_Law &before, const Ziruri_Law_Options *options)
+{
+    Prepared p{0, before};
+    p.law.law_flags = input.law_flags;
+    std::memcpy(p.law.params, input.params, sizeof input.params);
+    p.result = Ziruri_Prepare_Law(&p.law, options);
+    return p;
+}
+
+void Expect_Same_Preparation(const Prepared &a, const Prepared &b, const char *what)
+{
+    EXPECT_EQ(a.result, b.result) << what;
+    EXPECT_EQ(a.law.branch_count, b.law.branch_count) << what;
+    EXPECT_EQ(std::memcmp(&a.law.law_prestrain, &b.law.law_prestrain, sizeof a.law.law_prestrain), 0) << what;
+    for (int i = 0; i < ZIRURI_MAX_BRANCHES; i++) {
+        const Ziruri_Law_Branch &x = a.law.branches[i], &y = b.law.branches[i];
+        const double u[] = {x.branch_origin, x.branch_end,   x.stress_jump,  x.slope_jump,
+                            x.stress_offset, x.stress_scale, x.strain_scale, x.curve_exponent};
+        const double v[] = {y.branch_origin, y.branch_end,   y.stress_jump,  y.slope_jump,
+                            y.stress_offset, y.stress_scale, y.strain_scale, y.curve_exponent};
+        EXPECT_EQ(std::memcmp(u, v, sizeof u), 0) << what << " branch " << i;
+        EXPECT_EQ(x.curve_number, y.curve_number) << what << " branch " << i;
+    }
+}
+
+// A law prepared right after a law that differs from it in one input only
+// (a parameter by one unit in the last place, the curve number, the class,
+// an option bit, the option value, its sign, a value refused) gets the
+// branches of the same law prepared after many others, and a pre-strain
+// lambda the preparation does not write stays as it was. The first law's
+// preparation is left in the second's record, so that a preparation that
+// kept it would show.
+TEST_F(Laws, PreparedAgainAsPreparedAnew)
+{
+    Ziruri_Law base = *Ziruri_Find_Default_Law("C30/37");
+    base.params[ZIRURI_EPS_V] = 0.3;
+    base.params[8] = 0.7;
+    base.params[9] = 1.2;
+    const Ziruri_Law_Options outer = {ZIRURI_OPT_OUTER_STIFFNESS, 0, 0.01};
+    struct Variant {
+        const char *what;
+        void (*change)(Ziruri_Law &law, Ziruri_Law_Options &opt);
+    };
+    const Variant variants[] = {
+        {"same", [](Ziruri_Law &, Ziruri_Law_Options &) {}},
+        {"betaD one ulp", [](Ziruri_Law &l, Ziruri_Law_Options &) {
+             l.params[ZIRURI_BETA_D] = std::nextafter(l.params[ZIRURI_BETA_D], 0.0);
+         }},
+        {"epsD", [](Ziruri_Law &l, Ziruri_Law_Options &) { l.params[ZIRURI_EPS_D] = -2.2; }},
+        {"pre-strain k", [](Ziruri_Law &l, Ziruri_Law_Options &) { l.params[8] = 0.8; }},
+        {"curve number", [](Ziruri_Law &l, Ziruri_Law_Options &) {
+             l.law_flags = (l.law_flags & ZIRURI_LAW_TYP_MASK) | (3u << ZIRURI_LAW_FKT_SHIFT);
+         }},
+        {"steel class", [](Ziruri_Law &l, Ziruri_Law_Options &) {
+             l.law_flags = (l.law_flags & ~ZIRURI_LAW_TYP_MASK) | 2u;
+         }},
+        {"no outer stiffness", [](Ziruri_Law &, Ziruri_Law_Options &o) { o.option_bits = 0; }},
+        {"no law pre-strain", [](Ziruri_Law &, Ziruri_Law_Options &o) { o.option_bits |= ZIRURI_OPT_NO_LAW_PRESTRAIN; }},
+        {"option value", [](Ziruri_Law &, Ziruri_Law_Options &o) { o.value = 0.02; }},
+        {"option value -0", [](Ziruri_Law &, Ziruri_Law_Options &o) { o.value = -0.0; }},
+        {"refused value", [](Ziruri_Law &l, Ziruri_Law_Options &) { l.params[ZIRURI_EPS_U] = INFINITY; }},
+    };
+    Ziruri_Law other = base;
+    for (const Variant &v : variants) {
+        Ziruri_Law law = base;
+        Ziruri_Law_Options opt = outer;
+        v.change(law, opt);
+        Ziruri_Law before = base;
+        before.law_prestrain.lambda = 7.0;
+        Prepared first = Prepare_Into(base, before, &outer);
+        first.law.law_prestrain.lambda = 5.0;
+        Prepared again = Prepare_Into(law, first.law, &opt);
+        // Many other laws in between, then the same law into a blank record.
+        for (int i = 1; i <= 16; i++) {
+            other.params[ZIRURI_BETA_D] = base.params[ZIRURI_BETA_D] + 1000.0 * i;
+            Prepare_Into(other, other, &outer);
+        }
+        Ziruri_Law blank{};
+        blank.law_prestrain.lambda = 5.0;
+        Prepared anew = Prepare_Into(law, blank, &opt);
+        Expect_Same_Preparation(again, anew, v.what);
+        const bool written = (opt.option_bits & ZIRURI_OPT_NO_LAW_PRESTRAIN) != 0 || !Ziruri_Law_Values_Usable(&law);
+        EXPECT_EQ(again.law.law_prestrain.lambda, written ? 0.0 : 5.0) << v.what;
+    }
 }
 
 TEST_F(Laws, StressModificationScalesBySide)

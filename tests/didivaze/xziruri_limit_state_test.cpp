@@ -243,53 +243,64 @@ TEST_F(Limits, GatheredGroupsGiveTheSameExtremesAndUtilisation)
     Ziruri_Add_Group(s, off);
     ASSERT_EQ(Ziruri_Validate_Section(s, 0), 1);
 
-    std::vector<Ziruri_Strain_State> states;
-    for (double theta : {0.0, 0.3, pi / 2, 2.0, pi, 4.0, -pi / 2})
-        for (double e0 : {-1.0, 0.5})
-            for (double k : {0.0, 3.0, -8.0})
-                states.push_back(Ziruri_Strain_State{theta, e0, k, 0.0});
-    auto both = [&](const Ziruri_Strain_State &st, Ziruri_Extremes *x, double *u) {
-        *x = Ziruri_Extremes{};
-        u[0] = u[1] = u[2] = 0.0;
-        return 10 * Ziruri_Extreme_Strains(s, &st, x) + Ziruri_Utilisation(s, &st, u);
-    };
-    // Limit states of angles met again (their unit extremes are kept), of
-    // -0 beside 0, and of more angles than are kept.
-    const double angles[] = {0.0, -0.0, 0.3, 0.3, pi / 2, 2.0, 4.0, 0.0, -pi / 2, 0.3};
-    std::vector<Ziruri_Strain_State> limits;
-    for (double theta : angles)
-        for (double t : {2.0, 12.0, 25.0}) {
-            Ziruri_Limit_Parameter lp = {theta, t};
-            Ziruri_Strain_State st = {};
-            ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
-            limits.push_back(st);
-        }
-    std::vector<Ziruri_Extremes> walked(states.size());
-    std::vector<double> walked_u(3 * states.size());
-    std::vector<int> walked_ok(states.size());
-    for (size_t i = 0; i < states.size(); i++)
-        walked_ok[i] = both(states[i], &walked[i], &walked_u[3 * i]);
-    {
-        Ziruri_Checked_Hold checked(s);
-        Ziruri_Limit_Groups_Hold groups(s);
-        ASSERT_EQ(ZIRURI_LIMIT_GROUPS, &groups.own);
-        for (size_t i = 0; i < states.size(); i++) {
-            Ziruri_Extremes x;
-            double u[3];
-            EXPECT_EQ(both(states[i], &x, u), walked_ok[i]) << i;
-            EXPECT_EQ(std::memcmp(&x, &walked[i], sizeof x), 0) << i;
-            EXPECT_EQ(std::memcmp(u, &walked_u[3 * i], sizeof u), 0) << i;
-        }
-        size_t i = 0;
+    // The comparison for a section whose gathered groups are all plain (read
+    // in one tight pass) or not.
+    auto compare = [&](Ziruri_Section *s, bool plain) {
+        std::vector<Ziruri_Strain_State> states;
+        for (double theta : {0.0, 0.3, pi / 2, 2.0, pi, 4.0, -pi / 2})
+            for (double e0 : {-1.0, 0.5})
+                for (double k : {0.0, 3.0, -8.0})
+                    states.push_back(Ziruri_Strain_State{theta, e0, k, 0.0});
+        auto both = [&](const Ziruri_Strain_State &st, Ziruri_Extremes *x, double *u) {
+            *x = Ziruri_Extremes{};
+            u[0] = u[1] = u[2] = 0.0;
+            return 10 * Ziruri_Extreme_Strains(s, &st, x) + Ziruri_Utilisation(s, &st, u);
+        };
+        // Limit states of angles met again (their unit extremes are kept), of
+        // -0 beside 0, and of more angles than are kept.
+        const double angles[] = {0.0, -0.0, 0.3, 0.3, pi / 2, 2.0, 4.0, 0.0, -pi / 2, 0.3};
+        std::vector<Ziruri_Strain_State> limits;
         for (double theta : angles)
             for (double t : {2.0, 12.0, 25.0}) {
                 Ziruri_Limit_Parameter lp = {theta, t};
                 Ziruri_Strain_State st = {};
                 ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
-                EXPECT_EQ(std::memcmp(&st, &limits[i], sizeof st), 0) << theta << " " << t;
-                i++;
+                limits.push_back(st);
             }
-    }
+        std::vector<Ziruri_Extremes> walked(states.size());
+        std::vector<double> walked_u(3 * states.size());
+        std::vector<int> walked_ok(states.size());
+        for (size_t i = 0; i < states.size(); i++)
+            walked_ok[i] = both(states[i], &walked[i], &walked_u[3 * i]);
+        {
+            Ziruri_Checked_Hold checked(s);
+            Ziruri_Limit_Groups_Hold groups(s);
+            ASSERT_EQ(ZIRURI_LIMIT_GROUPS, &groups.own);
+            EXPECT_EQ(groups.own.plain, plain);
+            for (size_t i = 0; i < states.size(); i++) {
+                Ziruri_Extremes x;
+                double u[3];
+                EXPECT_EQ(both(states[i], &x, u), walked_ok[i]) << i;
+                EXPECT_EQ(std::memcmp(&x, &walked[i], sizeof x), 0) << i;
+                EXPECT_EQ(std::memcmp(u, &walked_u[3 * i], sizeof u), 0) << i;
+            }
+            size_t i = 0;
+            for (double theta : angles)
+                for (double t : {2.0, 12.0, 25.0}) {
+                    Ziruri_Limit_Parameter lp = {theta, t};
+                    Ziruri_Strain_State st = {};
+                    ASSERT_EQ(Ziruri_Limit_State(s, &lp, &st), 1);
+                    EXPECT_EQ(std::memcmp(&st, &limits[i], sizeof st), 0) << theta << " " << t;
+                    i++;
+                }
+        }
+    };
+    compare(s, false);
+    Ziruri_Free_Section(s);
+    // Polygon and bar groups without pre-strain.
+    s = Make_Test_Rectangle();
+    ASSERT_EQ(Ziruri_Validate_Section(s, 0), 1);
+    compare(s, true);
     EXPECT_EQ(ZIRURI_LIMIT_GROUPS, nullptr);
     Ziruri_Free_Section(s);
 

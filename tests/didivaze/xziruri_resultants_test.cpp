@@ -360,6 +360,96 @@ TEST_F(Resultants, GlobalFactorsScaleResultantsAndTangent)
     Ziruri_Free_Section(s);
 }
 
+// The settings outside the section that an integration reads, one after
+// the other: none, global factors, a stress modification of the tensile
+// side, the laws' pre-strain scaled.
+void Apply_Setting(int setting)
+{
+    Ziruri_Set_Global_Factors(nullptr);
+    Ziruri_Stress_Modification m = {0.0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 0, 0};
+    Ziruri_Set_Stress_Modification(&m);
+    ZIRURI_LAW_PRESTRAIN_SCALE = 1.0;
+    if (setting == 1) {
+        const double f[4] = {1.1, 0.9, 1.0, 1.0};
+        Ziruri_Set_Global_Factors(f);
+    } else if (setting == 2) {
+        m.side_flags = 2;
+        m.tensile[0] = 0.5;
+        m.tensile[1] = 2.0;
+        Ziruri_Set_Stress_Modification(&m);
+    } else if (setting == 3) {
+        ZIRURI_LAW_PRESTRAIN_SCALE = 0.5;
+    }
+}
+
+constexpr int SETTINGS = 4;
+const Ziruri_Linear_Field FIELDS[] = {{-1.0, 3.0, -4.0}, {0.5, 0.0, 10.0}, {-1.0, 3.0, -4.0}, {0.0, -0.0, 0.0},
+                                      {0.0, 0.0, 0.0},   {0.5, 0.0, 10.0}, {-2.0, 6.0, 1.0}};
+const double FACTORS[] = {1.0, 1.5};
+
+// The resultants of every setting, field and factor into out (in that
+// order), with the section's groups gathered when held.
+void All_Resultants(Ziruri_Section *s, bool held, std::vector<double> *out)
+{
+    Ziruri_Checked_Hold checked(held ? s : ZIRURI_CHECKED_SECTION);
+    Ziruri_Limit_Groups_Hold groups(held ? s : nullptr);
+    EXPECT_EQ(ZIRURI_LIMIT_GROUPS != nullptr, held);
+    out->clear();
+    // Each field in every setting one after the other, and the first field
+    // again at the end, as the next section's first.
+    auto add = [&](const Ziruri_Linear_Field &f, double factor) {
+        double r[4];
+        out->push_back(Ziruri_Integrate_Section_Resultants(s, f, 0.0, factor, r));
+        out->insert(out->end(), r, r + 4);
+        // The same four numbers as the integration with the tangent, whose
+        // bars take the general path.
+        double t[ZIRURI_INTEGRAL_SIZE] = {};
+        Ziruri_Integrate_Section_Field(s, f, 0.0, factor, t, ZIRURI_TANGENT);
+        EXPECT_EQ(std::memcmp(r, t, sizeof r), 0) << f.e0 << " " << f.ky << " " << f.kz << " " << factor;
+    };
+    for (double factor : FACTORS)
+        for (const Ziruri_Linear_Field &f : FIELDS)
+            for (int setting = 0; setting < SETTINGS; setting++) {
+                Apply_Setting(setting);
+                add(f, factor);
+            }
+    Apply_Setting(0);
+    add(FIELDS[0], FACTORS[0]);
+}
+
+// The resultants alone (bars summed on a short path) are to the bit those
+// of the integration with the tangent. While a limit solve holds a
+// section's groups gathered, the resultants of its last fields are kept:
+// asked again, to the bit the integration anew,
+// also after a setting outside the section changed in between, for a
+// section gathered afterwards in the same place (another section, the
+// same section with a bar moved), and for a -0 beside 0.
+TEST_F(Resultants, KeptResultantsAsIntegratedAnew)
+{
+    Ziruri_Section *sections[] = {Make_Test_Rectangle(), Make_Prestrained_Test_Rectangle(), Make_Test_Rectangle()};
+    for (Ziruri_Section *s : sections)
+        ASSERT_EQ(Ziruri_Validate_Section(s, 0), 1);
+    std::vector<double> walked, kept;
+    for (int round = 0; round < 2; round++) {
+        for (Ziruri_Section *s : sections) {
+            All_Resultants(s, false, &walked);
+            All_Resultants(s, true, &kept);
+            ASSERT_EQ(walked.size(), kept.size());
+            EXPECT_EQ(std::memcmp(walked.data(), kept.data(), walked.size() * sizeof(double)), 0) << round;
+        }
+        // The last section's first bar moved: another section in the
+        // same record.
+        Ziruri_Group *bars = Ziruri_Get_Group(sections[2], 1);
+        const Ziruri_Point *p =
+            static_cast<const Ziruri_Point *>(Ziruri_List_Get(Ziruri_Member_List(bars, ZIRURI_POINT_GROUP), 0));
+        p->node->y += 0.01;
+        Ziruri_Invalidate_Section(sections[2], ZIRURI_SF_LOCAL);
+        ASSERT_EQ(Ziruri_Validate_Section(sections[2], 0), 1);
+    }
+    for (Ziruri_Section *s : sections)
+        Ziruri_Free_Section(s);
+}
+
 // Top -2 per mille, zero strain 0.2 m below the top (k = -10 per mille per
 // m): the concrete parabola over the full depth x = 0.2 m gives D_c =
 // -2/3 fcd b x = -680 kN at 3/8 x below the top (z = 0.175); the top bars

@@ -2,7 +2,11 @@
 // patterns.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "itools/ioliplot_colour.h"
 #include "platform/gui/colour.h"
@@ -66,6 +70,66 @@ TEST_F(Oliplot, ColourRecordsAndLightness)
     Oliplot_Set_Second_Lightness(0);
     EXPECT_EQ(Take(), "50 10 20 30\n");
     EXPECT_EQ(OLIPLOT_CURRENT_RGB[1], 20);
+}
+
+// Conversions are kept: a colour converted right after one that differs
+// from it in one input only (a component by one, the factor by one unit in
+// the last place) gets what it gets after many others; and in runs of 200
+// colours that differ in one input only (more than the places they are
+// kept in, so that they meet in them) each gets what it gets alone.
+TEST_F(Oliplot, LightnessConvertedAgainAsAnew)
+{
+    struct Input {
+        int r, g, b;
+        double k;
+    };
+    auto convert = [](const Input &in) {
+        std::array<int, 3> out{};
+        Convert_Lightness(in.r, in.g, in.b, in.k, &out[0], &out[1], &out[2]);
+        return out;
+    };
+    const double k = 1.2;
+    const Input inputs[] = {{200, 100, 50, k}, {201, 100, 50, k}, {200, 101, 50, k}, {200, 100, 51, k},
+                            {200, 100, 50, std::nextafter(k, 2.0)}, {200, 100, 50, k}, {30, 30, 150, 0.5}};
+    for (size_t i = 1; i < std::size(inputs); i++) {
+        convert(inputs[0]);
+        const std::array<int, 3> after_neighbour = convert(inputs[i]);
+        for (int j = 0; j < 300; j++)
+            convert(Input{j % 256, (3 * j) % 256, (7 * j) % 256, 0.9});
+        EXPECT_EQ(after_neighbour, convert(inputs[i])) << i;
+    }
+    // Runs of colours that differ in one input only: each against the same
+    // colour converted right after a flood of colours that differ from
+    // every one of the run in all three components (none of them can stand
+    // for one of the run).
+    auto flood = [&]() {
+        for (int j = 0; j < 280; j++)
+            convert(Input{200 + j % 56, 250, 250, 0.7 + 0.01 * (j / 56)});
+    };
+    for (int varied = 0; varied < 4; varied++) {
+        std::vector<Input> run;
+        double f = 0.8;
+        for (int j = 0; j < 200; j++) {
+            Input in = {120, 90, 60, 1.3};
+            if (varied == 0)
+                in.r = j;
+            else if (varied == 1)
+                in.g = j;
+            else if (varied == 2)
+                in.b = j;
+            else
+                in.k = f = std::nextafter(f, 2.0) + 0.001;
+            run.push_back(in);
+        }
+        std::vector<std::array<int, 3>> anew, in_a_run;
+        for (const Input &in : run) {
+            flood();
+            anew.push_back(convert(in));
+        }
+        for (const Input &in : run)
+            in_a_run.push_back(convert(in));
+        EXPECT_EQ(anew, in_a_run) << varied;
+    }
 }
 
 TEST_F(Oliplot, PackedColoursAndScreenIndices)

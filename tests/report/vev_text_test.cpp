@@ -200,6 +200,17 @@ TEST_F(VevText, EndTextWithoutOpenBlockWritesNothing)
     EXPECT_EQ(Vev_Get_Text_Style(), 4);
 }
 
+// Every line of a text opens with a blank unless it continues an open
+// line; an empty line is the blank alone, and a zero byte ends its line's
+// text.
+TEST_F(VevText, LinesOfATextOpenWithABlank)
+{
+    EXPECT_EQ(Vev_Printf(out.get(), "a%cb\nc\n\nd", 0), 0);
+    EXPECT_EQ(Vev_Printf(out.get(), "e\nf"), 0);
+    Vev_End_Text(out.get());
+    EXPECT_EQ(out.Text(), OPEN + " a\n c\n \n de\n f\n" + END);
+}
+
 TEST_F(VevText, TooLongTextIsRefusedWithNothingWritten)
 {
     const std::string fits(999, 'x');
