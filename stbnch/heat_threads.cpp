@@ -61,6 +61,12 @@ struct Heat_Team {
 
 namespace {
 
+// The cost of an item as the runs count it (a negative cost counts as none).
+double _Cost(const double *cost, int item)
+{
+    return std::max(cost[item], 0.0);
+}
+
 // Claims the next item of the run of thread `owner`: the owner from the
 // front, any other thread from the back (the part of the run the owner
 // would reach last, so that the owner keeps working through neighbouring
@@ -101,7 +107,7 @@ void _Work_Through(Heat_Team *team, int thread)
             team->work(team->context, thread, item);
             ++done;
             if (cost)
-                cost_done += std::max(cost[item], 0.0);
+                cost_done += _Cost(cost, item);
         }
     }
     // Written only by a thread that counts items done, so before the
@@ -186,7 +192,7 @@ void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *contex
     double total = 0.0;
     if (cost)
         for (int i = 0; i < count; ++i)
-            total += std::max(cost[i], 0.0);
+            total += _Cost(cost, i);
     double share[MAX_THREADS], speeds = 0.0;
     bool measured = true;
     for (int t = 0; t < threads; ++t) {
@@ -210,8 +216,8 @@ void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *contex
     for (int t = 0; t < threads; ++t) {
         uint64_t end = (uint64_t)((int64_t)count * (t + 1) / threads);
         if (cost && total > 0.0) {
-            while (i < count && (t == threads - 1 || sum + 0.5 * std::max(cost[i], 0.0) < total * share[t]))
-                sum += std::max(cost[i++], 0.0);
+            while (i < count && (t == threads - 1 || sum + 0.5 * _Cost(cost, i) < total * share[t]))
+                sum += _Cost(cost, i++);
             end = (uint64_t)i;
         }
         team->cursors[t].next_end.store(begin << 32 | end, std::memory_order_release);

@@ -32,14 +32,15 @@ Heat_Team *Heat_Team_Start(int threads);
 
 // Hands out items 0 .. count - 1 to the team and the calling thread, and
 // returns when every item is done. Each thread takes a run of items in
-// order, of equal count, or, where `cost` (one value per item, e.g. the work
-// the item took in the batch before) is given, of a cost in proportion to
-// the pace the thread kept in the batches before: nearly the same run from
-// one batch to the next, so that the data of its items stays
-// in its caches (blocks handed out in turn to whichever thread is free came
-// out 40 % slower). A thread done with its run takes the items left at the
-// back of the others' runs, so that a thread without a processor does not
-// hold up the batch. Any thread may work any item.
+// order: of equal count, or, where `cost` is given (one value per item, e.g.
+// the work the item took in the batch before; a negative one counts as 0),
+// of a cost in proportion to the pace the thread kept in the batches
+// before. The runs stay nearly the same from one batch to the next, so that
+// the data of a thread's items stays in its caches (blocks handed out in
+// turn to whichever thread is free came out 40 % slower). A thread done
+// with its run takes the items left at the back of the others' runs, so
+// that a thread without a processor does not hold up the batch. Any thread
+// may work any item.
 void Heat_Team_Run(Heat_Team *team, int count, Heat_Team_Work work, void *context,
                    const double *cost = nullptr);
 
