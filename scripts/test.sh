@@ -16,7 +16,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-bash scripts/deps.sh
 jobs=$(nproc)
 
 # What git reports before the tests; on a clean checkout (CI) that is nothing.
@@ -25,6 +24,62 @@ if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   in_git=1
   status_before=$(git -C "$root" status --porcelain)
 fi
+
+# Stage times: each stage's wall time and the processor time (user + system)
+# of the processes it ran, as a table at the end of the run (also when a stage
+# fails), so that a slow stage shows in every log.
+stage_rows=()
+stage_name=
+stage_wall0=0
+stage_cpu0=0
+# cpu_seconds: user + system seconds of this shell's finished children.
+cpu_seconds() {
+  times | tail -n 1 | awk '{
+    total = 0
+    for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
+    printf "%.1f", total }'
+}
+now_seconds() { date +%s.%N; }
+# stage NAME COMMAND ...: runs COMMAND as the stage NAME.
+stage() {
+  stage_name=$1
+  shift
+  stage_wall0=$(now_seconds)
+  stage_cpu0=$(cpu_seconds)
+  "$@"
+  stage_end ""
+}
+stage_end() {
+  local wall cpu
+  wall=$(awk -v a="$stage_wall0" -v b="$(now_seconds)" 'BEGIN { printf "%.0f", b - a }')
+  cpu=$(awk -v a="$stage_cpu0" -v b="$(cpu_seconds)" 'BEGIN { printf "%.0f", b - a }')
+  stage_rows+=("$(printf '%-34s %7s s %8s s%s' "$stage_name" "$wall" "$cpu" "$1")")
+  stage_name=
+}
+print_stages() {
+  local code=$? row
+  [ -n "$stage_name" ] && stage_end "  (failed)"
+  echo "stage                              wall    processor time  ($jobs cores)"
+  for row in "${stage_rows[@]}"; do echo "$row"; done
+  printf '%-34s %7s s %8s s\n' "whole run" "$SECONDS" "$(cpu_seconds | awk '{ printf "%.0f", $1 }')"
+  exit $code
+}
+trap print_stages EXIT
+
+# The README's commands run as written: every script it names has its run bit
+# (on a fresh clone that is the mode git stores).
+readme_scripts() {
+  local script bad=0
+  for script in $(grep -o 'scripts/[A-Za-z0-9_]*\.sh' README.md | sort -u); do
+    if [ ! -x "$script" ]; then
+      echo "$script is named in the README but cannot be run as written (no run bit)"
+      bad=1
+    fi
+  done
+  return $bad
+}
+stage "README's scripts" readme_scripts
+stage "packages" bash scripts/deps.sh
 
 seed=${K7_TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}
 echo "test order: random seed $seed (K7_TEST_SEED=$seed repeats it)"
@@ -65,23 +120,23 @@ run_programs() {
   return $failed
 }
 
-configure build RelWithDebInfo -DK7_SANITIZE=OFF -DK7_BENCH=OFF
-cmake --build build -j "$jobs"
-bash scripts/check_symbols.sh build
-ctest --test-dir build --output-on-failure -j "$jobs"
-run_programs build
+stage "RelWithDebInfo: configure" configure build RelWithDebInfo -DK7_SANITIZE=OFF -DK7_BENCH=OFF
+stage "RelWithDebInfo: build" cmake --build build -j "$jobs"
+stage "RelWithDebInfo: symbols" bash scripts/check_symbols.sh build
+stage "RelWithDebInfo: ctest" ctest --test-dir build --output-on-failure -j "$jobs"
+stage "RelWithDebInfo: test programs" run_programs build
 
-configure build-opt Release -DK7_SANITIZE=OFF -DK7_BENCH=ON
-cmake --build build-opt -j "$jobs"
+stage "Release: configure" configure build-opt Release -DK7_SANITIZE=OFF -DK7_BENCH=ON -DK7_TESTS=OFF
+stage "Release: build" cmake --build build-opt -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-configure build-asan Debug -DK7_SANITIZE=ON -DK7_BENCH=OFF
-cmake --build build-asan -j "$jobs"
+stage "Debug+ASan/UBSan: configure" configure build-asan Debug -DK7_SANITIZE=ON -DK7_BENCH=OFF
+stage "Debug+ASan/UBSan: build" cmake --build build-asan -j "$jobs"
 # Under the sanitizers the programs run whole only (one process per program):
 # the per-test processes of ctest above already show that every test also
 # passes alone.
-run_programs build-asan
+stage "Debug+ASan/UBSan: test programs" run_programs build-asan
 
 if [ "$in_git" -eq 1 ]; then
   status_after=$(git -C "$root" status --porcelain)
