@@ -103,10 +103,11 @@ bool Rule_Applies_To_Direction(const Calc15_Run *run, int i)
     return selector == 0 || (selector == 1 && direction == 0) || (selector == 2 && direction == 1);
 }
 
-// Beam minimum of the tension face (EN 1992-1-1, 9.2.1.1 (1), with f_yd of
-// the first steel as the annex factor is calibrated; OENORM B 4700 with
-// 1.22 / f_yd on the tension zone). 0 under other codes.
-double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res)
+// Beam minimum of the tension face with f_yk [N/mm2] of its steel:
+// EN 1992-1-1, 9.2.1.1 (1), (9.1N): A_s,min = max(0.26 f_ctm / f_yk,
+// 0.0013) b_t d with the annex values; OENORM B 4700 with 1.22 / f_yd on
+// the tension zone. 0 under other codes.
+double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double f_yk)
 {
     const Calc15_Block *b = run->block;
     const Material_Set *m = &b->materials;
@@ -117,7 +118,9 @@ double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res)
         const Nad_Ec2_Params *a = m->annex;
         if (a->as_min_beam_mode == 1)
             return a->as_min_beam;
-        const double rho = std::fmax(a->as_min_beam * m->concrete[0].fctm / f_yd, a->as_min_beam_floor);
+        if (f_yk <= 0.0)
+            return 0.0;
+        const double rho = std::fmax(a->as_min_beam * m->concrete[0].fctm / f_yk, a->as_min_beam_floor);
         return rho * Beam_Width(run) * res->d_eff;
     }
     if (run->oenorm) {
@@ -215,6 +218,23 @@ void Apply_Face_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, bool wall
     }
 }
 
+// A robustness row under the recommended values of EN 1992-1-1: the beam
+// minimum of 9.2.1.1 (1), (9.1N), on the face that the row's cracking
+// moment stretches (M > 0 the bottom; a circle always its outer ring), with
+// f_yk of that face's steel and d of the design for the moment, in place
+// of the areas designed for it (the cracking-moment rule is the German
+// annex's own). No face without a moment.
+void Recommended_Robustness_Row(Calc15_Run *run, Calc15_Result_Row *res, const Calc15_Combination_Row *c)
+{
+    const Material_Set *m = &run->block->materials;
+    const bool bottom = c->m_1 > 0.001 || (run->block->section_kind == 3 && c->m_1 < -0.001);
+    const bool top = !bottom && c->m_1 < -0.001;
+    const double f_yk = m->steel[bottom ? 0 : 1].fyk;
+    const double a_min = bottom || top ? Beam_Minimum(run, res, f_yk) : 0.0;
+    res->as_bottom = res->as_bottom_design = bottom ? a_min : 0.0;
+    res->as_top = res->as_top_design = top ? a_min : 0.0;
+}
+
 } // namespace
 
 // Minimum reinforcement of design row i (newer codes with a robustness
@@ -227,11 +247,15 @@ void Calc15_Minimum_Reinforcement(Calc15_Run *run, int i)
     const Calc15_Combination_Row *c = &b->bending_list.rows[i];
     res->as_bottom_design = res->as_bottom;
     res->as_top_design = res->as_top;
+    if (run->new_code && run->recommended_annex && Calc15_Robustness_Row(run, i)) {
+        Recommended_Robustness_Row(run, res, c);
+        return;
+    }
     if (run->new_code && run->robustness > 0) {
         switch (Choose_Rule(run, res, c)) {
         case BEAM:
             if (Rule_Applies_To_Direction(run, i)) {
-                const double a_min = Beam_Minimum(run, res);
+                const double a_min = Beam_Minimum(run, res, b->materials.steel[0].fyk);
                 res->as_min_bottom = res->as_min_top = a_min;
                 for (double *area : {&res->as_bottom, &res->as_top}) {
                     if (*area > 0.01 && *area < a_min) {
@@ -288,7 +312,8 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     const Strip_Design_Result *d = run->design;
     const bool circle = b->section_kind == 3;
     const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
-    if (b->concrete_area > 0.0 && 100.0 * steel / b->concrete_area > b->max_ratio - 0.001)
+    // A ratio within 0.001 above the largest ratio equals it.
+    if (b->concrete_area > 0.0 && 100.0 * steel / b->concrete_area > b->max_ratio + 0.001)
         res->flags |= CALC15_RATIO_EXCEEDED;
     if (circle)
         return;

@@ -227,9 +227,11 @@ void Design_Minimum(Calc15_Driver *d)
     const int mode = Nearest_Int(b->design_mode_value);
     if (kind != 5 && mode != 1 && mode != 2)
         return;
-    const bool annex_rules = (!d->eurocode && !d->bridge_code) ||
-                             (b->materials.annex && b->materials.annex->base_number != 0);
-    if (annex_rules && !d->oenorm && !Append_Robustness_Rows(d)) {
+    // The rows carry the beam minimum of every code with a rule for it: the
+    // cracking moment of the German annex and DIN 1045-1, and under the
+    // recommended values of EN 1992-1-1 the minimum of 9.2.1.1 (1), (9.1N).
+    const bool beam_rule = (!d->eurocode && !d->bridge_code) || b->materials.annex;
+    if (beam_rule && !d->oenorm && !Append_Robustness_Rows(d)) {
         Calc15_Say(d, " Speicherfehler\n", nullptr);
         b->design_mode_value = 0.0;
     }

@@ -16,16 +16,15 @@ namespace {
 // Robustness mode and whether the driver appended robustness rows: newer
 // codes, design only, not for an unreinforced section, with a design mode
 // value; the rows exist for the modes 1 and 2 where the driver appends
-// them (not under OENORM, not under the recommended values of Eurocode 2).
+// them (not under OENORM, not under Eurocode 2 without its annex record).
 void Set_Robustness(Calc15_Run *run)
 {
     Calc15_Block *b = run->block;
     run->robustness = 0;
     if (run->new_code && b->calc_kind == 0 && DESIGN_UNREINFORCED == 0 && b->design_mode_value > 0.001)
         run->robustness = static_cast<int>(std::fmin(b->design_mode_value, static_cast<double>(INT_MAX)));
-    const Nad_Ec2_Params *annex = b->materials.annex;
-    const bool annex_rules = !run->eurocode_family || (annex && annex->base_number != 0);
-    run->robustness_rows = (run->robustness == 1 || run->robustness == 2) && !run->oenorm && annex_rules &&
+    const bool beam_rule = !run->eurocode_family || b->materials.annex;
+    run->robustness_rows = (run->robustness == 1 || run->robustness == 2) && !run->oenorm && beam_rule &&
                            b->bending_list.count >= run->positions;
     run->regular_count = run->robustness_rows ? b->bending_list.count - run->positions : b->bending_list.count;
 }

@@ -54,8 +54,10 @@ void Calc15_Set_Section_Values(Calc15_Run *run)
 // bottom) and M = -f_ctm I / z_c (tension at the top) [kNm, with f_ctm in
 // N/mm2 and I, z_c as stored] into the robustness rows: the robustness
 // reinforcement is designed for the cracking moment with f_ctm (DIN
-// 1045-1, 13.1.1 (1); German annex to EN 1992-1-1, 9.2.1.1 (1)); the plate
-// kinds 5 and 7 fill a second pair for their second direction.
+// 1045-1, 13.1.1 (1); German annex to EN 1992-1-1, 9.2.1.1 (1)); under the
+// recommended values the sign of the moment names the face of the minimum
+// (9.1N). The plate kinds 5 and 7 fill a second pair for their second
+// direction.
 void Calc15_Robustness_Moments(Calc15_Run *run)
 {
     Calc15_Block *b = run->block;

@@ -315,7 +315,9 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             double sum = 0.0;
             for (int k = 0; k < groups; ++k)
                 sum += r->group_area[k];
-            if (b->concrete_area > 0.0 && sum * 0.01 / b->concrete_area > b->max_reinforcement_ratio - TOL)
+            // Above the largest ratio by more than the tolerance: a design
+            // that ends on the largest ratio reaches it only within it.
+            if (b->concrete_area > 0.0 && sum * 0.01 / b->concrete_area > b->max_reinforcement_ratio + TOL)
                 r->flags |= CALC21_FLAG_MAX_RATIO;
         }
         if (!again && !min_row) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -84,10 +85,14 @@ void _Write_Final_Result(Section_Model *m, FILE *s)
     Vev_Chapter_On_New_Block(s, "Endergebnis");
     Vev_Add_Space_Before(0.3);
     Vev_Set_Tab_Stops(2, nullptr, TAB_20, 1);
-    if (m->error_flags[RUN_DESIGN_FAILED]) {
+    // Reinforcement above the largest ratio is shown with the excess; a
+    // design that failed otherwise has no reinforcement to show.
+    const bool excess = Position_Ratio_Exceeded(m);
+    if (m->error_flags[RUN_DESIGN_FAILED] && !excess) {
         Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
     } else {
         Vev_Reinforcement_Lines(&m->envelopes[RUN_POSITION_ENTRY], m, s, nullptr, "maximale Bewehrung", 0, 1, 0);
+        Vev_Position_Ratio_Line(m, s);
         Vev_Torsion_Flange_Lines(m, -1, s, 1);
     }
     Vev_Shear_Utilisation_Lines(m, -1, nullptr, "maximale Ausnutzung", s);

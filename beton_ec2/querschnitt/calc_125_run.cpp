@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -559,6 +560,10 @@ int Run_Position_Calculation(Section_Model *model, FILE *stream, int flag)
             Run_Check_Type(m, stream, t);
         }
     const int envelope = Build_Result_Envelope(m, -1);
+    // Reinforcement above the largest ratio is no design, also when it is
+    // the envelope of combinations that each stay within it.
+    if (Position_Ratio_Exceeded(m))
+        m->error_flags[RUN_DESIGN_FAILED] = 1;
     if (stream)
         Vev_Report_Closing(m, stream, envelope);
     return envelope;

@@ -180,14 +180,16 @@ TEST_F(Calc15_Section_Test, MinimumEccentricityOfCompression)
 }
 
 // Recommended values, robustness mode 1, beam variant: the beam minimum
-// rho = max(0.26 f_ctm / f_yd, 0.0013) = 0.0017320 on b_t d (EN 1992-1-1,
-// 9.2.1.1 (1) as the program applies it, with f_yd): 2.8579 cm2 at d = 55
-// and 2.9099 at d = 56. M = 50 kNm needs 2.0418 cm2 (eps_s 22.5, eps_c
-// 1.3080 per mille) and is raised. No robustness rows under the
-// recommended values: all three rows are regular.
+// rho = max(0.26 f_ctm / f_yk, 0.0013) = 0.26 x 2.8965 / 500 = 0.0015062
+// on b_t d (EN 1992-1-1, 9.2.1.1 (1), (9.1N)): 2.4852 cm2 at d = 55 and
+// 2.5304 at d = 56. The per-row rule is that of the plates (second entry
+// of shear_flags); with it M = 50 kNm, which needs 2.0418 cm2 (eps_s 22.5,
+// eps_c 1.3080 per mille), is raised. The driver has appended the two rows
+// of the beam minimum: they carry it on the face that their cracking
+// moment stretches, whatever the per-row rule.
 TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
 {
-    const double a_55 = std::fmax(0.26 * FCTM / (500.0 / 1.15), 0.0013) * 30.0 * 55.0;
+    const double a_55 = 0.26 * FCTM / 500.0 * 30.0 * 55.0;
     const double a_56 = a_55 * 56.0 / 55.0;
     for (int selector : {0, 2}) {
         SCOPED_TRACE(selector);
@@ -196,9 +198,9 @@ TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
         b->design_mode_value = 1.0;
         b->design_variant = 1;
         b->shear_flags[1] = selector; // 2: the rule is for the second direction only
-        Rows({{0.0, 200.0}, {0.0, 50.0}, {0.0, -120.0}});
+        Rows({{0.0, 200.0}, {0.0, 50.0}, {0.0, -120.0}, {0.0, 0.0}, {0.0, 0.0}});
         ASSERT_EQ(Calculate(), 0);
-        ASSERT_EQ(b->bending_list.count, 3);
+        ASSERT_EQ(b->bending_list.count, 5);
         const bool applies = selector == 0;
         EXPECT_NEAR(Row(0).as_min_bottom, applies ? a_55 : 0.0, 1e-9);
         EXPECT_NEAR(Row(0).as_min_top, applies ? a_55 : 0.0, 1e-9);
@@ -209,8 +211,58 @@ TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
         EXPECT_EQ(Row(1).flags & CALC15_MINIMUM_RAISED, applies ? CALC15_MINIMUM_RAISED : 0);
         EXPECT_NEAR(Row(2).as_min_top, applies ? a_56 : 0.0, 1e-9);
         EXPECT_NEAR(Row(2).as_top, 4.8937, AREA_TOL);
+        EXPECT_NEAR(Row(3).as_bottom, a_55, 1e-9);
+        EXPECT_EQ(Row(3).as_top, 0.0);
+        EXPECT_EQ(Row(4).as_bottom, 0.0);
+        EXPECT_NEAR(Row(4).as_top, a_56, 1e-9);
         EXPECT_NEAR(Result().design_as[0], 8.5535, AREA_TOL);
         EXPECT_NEAR(Result().design_as[1], 4.8937, AREA_TOL);
+    }
+}
+
+// The beam minimum of the combinations (0, +40), (0, -30) and (-400, +250)
+// kNm with robustness mode 1, where the two beam combinations need less
+// than the minimum and the third is a column (its minimum 0.002 A_c / 2 =
+// 1.80 cm2 per face, EN 1992-1-1, 9.5.2 (2)). Recommended values: (9.1N)
+// with f_ctm = 2.8965 and f_yk = 500 N/mm2, b_t = 30 cm: bottom 0.0015062 x
+// 30 x 55 = 2.4852, top 0.0015062 x 30 x 56 = 2.5304 cm2, more than the top
+// 1.80 of the column. German annex: the cracking moments +-52.136 kNm
+// designed with f_yk give 1.9377 (bottom) and 1.9020 cm2 (top, above the
+// column's 0.69).
+TEST_F(Calc15_Section_Test, BeamMinimumOfTheBeamCombinationsByAnnex)
+{
+    const struct Case {
+        bool german;
+        double bottom, top; // areas of the two beam minimum rows [cm2]
+        double tolerance;   // [cm2]
+    } cases[] = {
+        {false, 2.4852, 2.5304, 0.0005},
+        {true, 1.9377, 1.9020, AREA_TOL},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.german);
+        TearDown();
+        SetUp();
+        if (c.german)
+            German_Annex();
+        b->design_mode_value = 1.0;
+        b->design_variant = 0;
+        Rows({{0.0, 40.0}, {0.0, -30.0}, {-400.0, 250.0}, {0.0, 0.0}, {0.0, 0.0}});
+        ASSERT_EQ(Calculate(), 0);
+        ASSERT_EQ(b->bending_list.count, 5); // both faces have a beam combination
+        EXPECT_NEAR(b->bending_list.rows[3].m_1, M_CR, 1e-9);
+        EXPECT_NEAR(b->bending_list.rows[4].m_1, -M_CR, 1e-9);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Row(i).flags & CALC15_FAILURE_MASK, 0) << i;
+        EXPECT_EQ(Row(2).flags & CALC15_COLUMN_MINIMUM, CALC15_COLUMN_MINIMUM);
+        EXPECT_NEAR(Row(3).as_bottom, c.bottom, c.tolerance);
+        EXPECT_EQ(Row(3).as_top, 0.0);
+        EXPECT_EQ(Row(4).as_bottom, 0.0);
+        EXPECT_NEAR(Row(4).as_top, c.top, c.tolerance);
+        EXPECT_EQ(Row(3).as_min_bottom, Row(3).as_bottom);
+        EXPECT_EQ(Row(4).as_min_top, Row(4).as_top);
+        // The top face: the beam minimum governs.
+        EXPECT_NEAR(Result().design_as[1], c.top, c.tolerance);
     }
 }
 
@@ -218,17 +270,18 @@ TEST_F(Calc15_Section_Test, BeamMinimumUnderTheRecommendedValues)
 // z_c - h_f2, 0)) / (h - z_c), the bottom flange and the web below the
 // centroid (EN 1992-1-1, 9.2.1.1 (1): the flange in compression does not
 // count). Web 30, flanges 100 x 15 and 50 x 12, h 80: z_c = 32.963, b_t =
-// 35.102, A_min = 0.0017321 x 35.102 x 75 = 4.5600 cm2. A heavy top flange
-// 200 x 20 on web 20, bottom flange 30 x 10, h 70 puts the centroid into
-// the top flange (z_c = 17.941): the part of that flange below the
-// centroid still counts with the web width, b_t = 21.921, A_min = 2.4680.
+// 35.102, A_min = 0.26 x 2.8965 / 500 x 35.102 x 75 = 0.0015062 x 35.102 x
+// 75 = 3.9652 cm2 (9.1N). A heavy top flange 200 x 20 on web 20, bottom
+// flange 30 x 10, h 70 puts the centroid into the top flange (z_c =
+// 17.941): the part of that flange below the centroid still counts with
+// the web width, b_t = 21.921, A_min = 0.0015062 x 21.921 x 65 = 2.1461.
 TEST_F(Calc15_Section_Test, BeamMinimumOfAnISectionUsesTheWebAndTheBottomFlange)
 {
     const struct {
         double h, bw, hf, bf, hf2, bf2, a_min;
     } cases[] = {
-        {80.0, 30.0, 15.0, 100.0, 12.0, 50.0, 4.5600},
-        {70.0, 20.0, 20.0, 200.0, 10.0, 30.0, 2.4680},
+        {80.0, 30.0, 15.0, 100.0, 12.0, 50.0, 3.9652},
+        {70.0, 20.0, 20.0, 200.0, 10.0, 30.0, 2.1461},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.h);

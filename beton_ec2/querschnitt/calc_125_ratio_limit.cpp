@@ -1,0 +1,38 @@
+// calc_125_ratio_limit.cpp - the largest reinforcement ratio on the
+// position envelope (contracts in calc_125_ratio_limit.h).
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
+
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_markup.h"
+
+double Position_Reinforcement_Ratio(const Section_Model *model)
+{
+    if (!model || !(model->area > 0.0))
+        return -1.0;
+    // Sum_Result_Reinforcement leaves the total as the ratio A_s / A_c (an
+    // error code below -0.1; a total of at most 0.001 cm2 undivided, which
+    // is no reinforcement to speak of either way).
+    const double total = model->envelopes[RUN_POSITION_ENTRY].value[AMOUNT_TOTAL];
+    if (total < -0.1)
+        return -1.0;
+    return total > 0.0 ? 100.0 * total : 0.0;
+}
+
+bool Position_Ratio_Exceeded(const Section_Model *model)
+{
+    if (!model)
+        return false;
+    const double rho = Position_Reinforcement_Ratio(model);
+    return rho > model->max_reinforcement_ratio + RATIO_LIMIT_TOLERANCE;
+}
+
+void Vev_Position_Ratio_Line(const Section_Model *model, FILE *stream)
+{
+    if (!stream || !Position_Ratio_Exceeded(model))
+        return;
+    char line[160];
+    std::snprintf(line, sizeof line, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.2lf%% > %.2lf%%",
+                  Position_Reinforcement_Ratio(model), model->max_reinforcement_ratio);
+    Vev_Error_Line(stream, line);
+}
