@@ -39,7 +39,7 @@ void Joint_Class(Shear_Work *w, double v_edi, double v_rdi_max)
 void Joint_Holds(Shear_Params *r)
 {
     r->joint_class = 1;
-    r->a_si = r->v_rdi_max = r->joint_theta = 0.0;
+    r->a_si = r->v_rdi_max = r->joint_theta = r->joint_nu = 0.0;
 }
 
 // A joint that cannot be designed: no valid result.
@@ -86,6 +86,7 @@ void Austrian_Joint(Shear_Work *w, double b_i, double v_edi_force)
     }
     const double v_rdi_max = w->nu * w->fcd * row.max_factor;
     r->v_rdi_max = v_rdi_max;
+    r->joint_nu = w->nu;
     if (!(v_edi < v_rdi_max - 0.001)) {
         Joint_Fails(w);
         return;

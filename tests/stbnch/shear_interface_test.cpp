@@ -59,6 +59,7 @@ TEST_F(Shear_Test, RoughJoint)
         EXPECT_NEAR(r.joint_z, 49.5, 1e-12);
         EXPECT_NEAR(r.v_rdi, c.v_rdi, 1e-5);
         EXPECT_NEAR(r.v_rdi_max, c.code == GERMAN ? 1275.0 : 1584.0, 1e-9);
+        EXPECT_NEAR(r.joint_nu, c.code == GERMAN ? 0.5 : 0.528, 1e-12);
         EXPECT_NEAR(r.joint_theta, 45.0, 1e-9);
         EXPECT_NEAR(r.a_si, c.a_si, 1e-5);
         EXPECT_EQ(r.joint_class, c.joint_class);
@@ -208,6 +209,7 @@ TEST_F(Shear_Test, AustrianJoint)
     EXPECT_NEAR(r.v_edi, 1.683502, 1e-6);
     EXPECT_NEAR(r.joint_theta, 0.7, 0.0);
     EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
+    EXPECT_NEAR(r.joint_nu, 0.55, 1e-12);
     EXPECT_NEAR(r.a_si, 19.825382, 1e-5);
     // Joint type 3 is clipped to 2 and written back.
     Beam();
