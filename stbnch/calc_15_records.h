@@ -99,6 +99,7 @@ struct Calc15_Shear_Group {
     double shift_a_l;             // shift of the tensile force line Delta F_td z/|V| [cm]
                                   // (EN 1992-1-1, 9.2.1.3 (2)); 0 under DIN 1045 (7.88)
     double link_angle;            // link angle alpha as the link formulas take it [deg]
+    double joint_nu;              // strength reduction factor nu of v_Rdi,max
 };
 
 // Results of one design combination. All fields start at 0 except

@@ -283,6 +283,7 @@ void Copy_Results(const Shear_Params &r, Calc15_Shear_Group *g)
     g->v_rdi_max = r.v_rdi_max;
     g->joint_lever = r.joint_z;
     g->joint_class = (double)r.joint_class;
+    g->joint_nu = r.joint_nu;
 }
 
 // The engine's bits into the row's flag words; a failed shear design clears

@@ -22,21 +22,6 @@ namespace {
 
 constexpr double HUGE_STRESS = 3.4028234663852886e+38;
 
-// Corner groups: 0 top right, 1 top left, 2 bottom left, 3 bottom right
-// ("top" is z = H, "right" +y; calc_21_records.h). Faces: 0 top, 1 left,
-// 2 bottom, 3 right.
-constexpr int CORNER_FACES[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
-
-double Face_Distance(const Calc21_Block *b, int face)
-{
-    switch (face) {
-    case 0: return b->top_cover;
-    case 1: return b->left_cover;
-    case 2: return b->bottom_cover;
-    default: return b->right_cover;
-    }
-}
-
 struct Crack_Run {
     Calc21_Block *b;
     const Calc21_Combination_List *list;
@@ -49,6 +34,7 @@ struct Crack_Run {
     double sigma[4], ac_eff[4], ratio[4];
     double h, width;
     double k2 = -1.0;
+    double forces[3] = {}; // N, M_y, M_z of the governing combination [kN, kNm]
     int pass = 0;
     bool from_design = false;
 };
@@ -241,7 +227,8 @@ double Check21_Crack_Width(const Calc21_Block *b, int group, double sigma, doubl
         k4 = 0.425;
     }
     const int corner = std::clamp(group, 0, 3);
-    const double d_g = 0.5 * (Face_Distance(b, CORNER_FACES[corner][0]) + Face_Distance(b, CORNER_FACES[corner][1]));
+    const double d_g = 0.5 * (Check21_Face_Distance(b, CHECK21_CORNER_FACES[corner][0]) +
+                              Check21_Face_Distance(b, CHECK21_CORNER_FACES[corner][1]));
     double c_g = d_g - 0.05 * phi; // cover to the bar [cm]
     if (k3 <= 0.0)
         c_g = std::min(c_g, 3.0);
@@ -315,8 +302,16 @@ Limits Method_Limits(Crack_Run &c, double eps_max)
                 phi_star = 17.4 * b->wk * m.steel[k].es / (sigma * sigma);
             }
             phi_s = phi_star * fct / 2.9;
-            const double rho = c.w[k] / ac;
-            phi_s = phi_s * std::max(rho * (1.0 - kt) * sigma, fct) / fct;
+            if (recommended) {
+                // EN 1992-1-1 (7.6N) in bending, (7.7N) with the whole
+                // section in tension.
+                phi_s *= Check21_Load_Diameter_Factor(b, k, c.forces, c.h, c.width, c.k2 == 1.0, fct);
+            } else {
+                // Annex form: the steel force of the tension zone, not below
+                // f_ct,eff.
+                const double rho = c.w[k] / ac;
+                phi_s = phi_s * std::max(rho * (1.0 - kt) * sigma, fct) / fct;
+            }
             g.values[3] = 0.0;
         } else {
             const bool counted = c.n * c.w[k] * 5e-5 / b->concrete_area > CALC21_ZERO;
@@ -493,6 +488,7 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
                 c.k2 = 0.5;
             else if (c.k2 < 0.0)
                 return Width::HAND_BACK;
+            std::copy(f, f + 3, c.forces);
             if (b->section_kind >= 0 && b->section_kind <= 2)
                 Effective_Areas(c, f);
         }
@@ -561,7 +557,7 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             n_ct = std::min(n_ct, b->restraint_force);
     }
     for (int k = 0; k < n; ++k) {
-        for (int face : CORNER_FACES[k]) {
+        for (int face : CHECK21_CORNER_FACES[k]) {
             const bool height_dir = face == 0 || face == 2;
             const int slot = face <= 1 ? 0 : 1;
             const double depth = height_dir ? h : w, breadth = height_dir ? w : h;
@@ -569,7 +565,7 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
                    ss[2] = {};
             const double phi = b->groups[k].bar_diameter;
             phis[slot] = phi;
-            covers[slot] = std::min(Face_Distance(b, face) - 0.05 * phi, 3.0) * 10.0;
+            covers[slot] = std::min(Check21_Face_Distance(b, face) - 0.05 * phi, 3.0) * 10.0;
             Crack_Record r{};
             Calc15_Init_Crack_Work(&r);
             r.layer_count = 2;

@@ -61,6 +61,25 @@ double Check21_Raised_Area(double w, double r, int pass, double gross_cm2);
 // width cannot be interpolated.
 int Check21_Table_Diameter(double wk, double sigma, double *phi, double *raise_by);
 
+// Corner groups: 0 top right, 1 top left, 2 bottom left, 3 bottom right
+// ("top" is z = H, "right" +y; calc_21_records.h). Faces: 0 top, 1 left,
+// 2 bottom, 3 right. The two faces of each corner group.
+constexpr int CHECK21_CORNER_FACES[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
+
+// Edge distance of a face [cm]: the block's cover of that face (h - d).
+double Check21_Face_Distance(const Calc21_Block *block, int face);
+
+// EN 1992-1-1, 7.3.3 (2) with the recommended values: the factor of (7.6N)
+// or (7.7N) on phi*_s f_ct,eff / 2.9 for corner group `group` (0..3) under
+// the forces N, M_y, M_z [kN, kNm] (N tension positive), h x width [cm] the
+// section, fct = f_ct,eff [N/mm2]. The face of the group that the bending
+// stretches: a moment M_y alone (or no moment) the top or bottom face (h_cr
+// over h), M_z alone the side face (h_cr over the width); under both, the
+// smaller factor of the group's two faces. whole_tension: (7.7N) with h_cr
+// the face's depth.
+double Check21_Load_Diameter_Factor(const Calc21_Block *block, int group, const double *forces, double h,
+                                    double width, bool whole_tension, double fct);
+
 // Crack width of one group (EN 1992-1-1, 7.3.4) with sigma_s [N/mm2],
 // A_c,eff [cm2], area [cm2] and k_2: fields [2], [8] (w, mm), [10]
 // (eps_sm - eps_cm, per mille) and [11] (s_r,max, mm) of g. Returns the

@@ -113,6 +113,17 @@ double Riss_Diameter_Factor(int bending, double kc, double h_cr, double d1)
     return bending ? kc * h_cr / (2.0 * d1) : h_cr / (8.0 * d1);
 }
 
+double Riss_Load_Diameter_Factor(const Crack_Record *r, int odd, double d1, double fct, double sigma_c,
+                                 int whole_tension)
+{
+    if (whole_tension)
+        return Riss_Diameter_Factor(0, 1.0, r->depth, d1);
+    const Riss_Face face = Riss_Face_Geometry(r, odd, fct, sigma_c);
+    if (!face.valid)
+        return 1.0;
+    return Riss_Diameter_Factor(1, Riss_Kc(1, face.sigma_x, fct, r->depth), face.h_t, d1);
+}
+
 double Riss_Cef_Annex(int bending, double depth, double d1)
 {
     if (d1 <= 0.001)

@@ -29,3 +29,16 @@ constexpr double RISS_ERROR_BEYOND = -6.0;   // diameter beyond the code's table
 // material set holding a concrete and a steel entry, or with a layer count
 // above 0 and a missing result array, is refused likewise.
 int Riss_Crack_Engine(Crack_Record *record);
+
+// EN 1992-1-1, 7.3.3 (2), recommended values: the factor on
+// phi*_s f_ct,eff / 2.9 that gives the limit diameter phi_s of a face under
+// load. The whole section in tension: (7.7N) with h_cr = the record's depth.
+// Otherwise (7.6N) with k_c of (7.2) and the depth h_cr of the face's tension
+// zone of the uncracked section when the face's edge reaches fct under the
+// mean axial stress sigma_c [N/mm2, tension positive], as the minimum
+// reinforcement takes them. The face is the record's top face (odd 1) or
+// bottom face (odd 0) with its edge distance d1 [cm] (h - d); the record
+// gives depth, total_depth, top_to_centroid, stress_level and inertia.
+// 1 when the face has no distance to the centroid or d1 is 0.
+double Riss_Load_Diameter_Factor(const Crack_Record *r, int odd, double d1, double fct, double sigma_c,
+                                 int whole_tension);

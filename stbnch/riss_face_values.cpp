@@ -8,6 +8,7 @@
 #include "engine/strip_resultants.h"
 #include "stbnch/riss_check_internal.h"
 #include "stbnch/riss_check_section.h"
+#include "stbnch/riss_crack_engine.h"
 #include "stbnch/riss_engine_internal.h"
 #include "stbnch/riss_tables.h"
 
@@ -109,23 +110,16 @@ double K_T(const Crack_Params *p)
 }
 
 // EN 1992-1-1, 7.3.3 (2), recommended values: the factor of (7.6N) or
-// (7.7N) on phi*_s f_ct,eff / 2.9 for the face. The whole section in
-// tension: (7.7N) with h_cr = h. Otherwise (7.6N) with k_c (7.2) and the
-// depth h_cr of the face's tension zone of the uncracked section when the
-// face's edge reaches f_ct,eff under the combination's axial force, as the
-// minimum reinforcement takes them.
+// (7.7N) on phi*_s f_ct,eff / 2.9 for the face under the combination's
+// axial force.
 double Load_Diameter_Factor(const Riss_Check *c, int face, const Riss_Face_Fields &f, double fct)
 {
     Crack_Record r;
     Calc15_Init_Crack_Work(&r);
     Riss_Record_Geometry(c, &r);
-    if (c->eps_top > 0.0 && c->eps_bottom > 0.0)
-        return Riss_Diameter_Factor(0, 1.0, r.depth, f.d1);
     const double sigma_c = r.area > 0.0 ? 10.0 * c->p->force_n / r.area : 0.0; // tension positive
-    const Riss_Face g = Riss_Face_Geometry(&r, face == RISS_TOP, fct, sigma_c);
-    if (!g.valid)
-        return 1.0;
-    return Riss_Diameter_Factor(1, Riss_Kc(1, g.sigma_x, fct, r.depth), g.h_t, f.d1);
+    const int whole_tension = c->eps_top > 0.0 && c->eps_bottom > 0.0;
+    return Riss_Load_Diameter_Factor(&r, face == RISS_TOP, f.d1, fct, sigma_c, whole_tension);
 }
 
 // Limit diameter of a face by the code's table or formula (method 1).

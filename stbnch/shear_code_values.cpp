@@ -56,9 +56,15 @@ int Shear_Code_Values(Shear_Work *w, Material_Set *m)
 
     // Design tensile strength and the limit of the uncracked test.
     if (ec) {
-        w->fctd = 0.85 * w->fctk / w->gamma_c;
+        // EN 1992-1-1, 3.1.6 (2)P: f_ctd = alpha_ct f_ctk,0.05 / gamma_c with
+        // alpha_ct of the annex (EN 1992-2, 3.1.6 (102)P for bridges;
+        // EN 1992-1-1, 11.3.5 (2) alpha_lct for lightweight concrete).
+        const double alpha_ct = w->ec_bridge ? a.alpha_ct_bridge : w->lightweight ? a.alpha_lct : a.alpha_ct;
+        w->fctd = alpha_ct * w->fctk / w->gamma_c;
         w->fctd_max = w->fctd;
-        w->tension_limit = w->fctd;
+        // The uncracked test and the uncracked resistance keep their own
+        // tensile strength, independent of the annex's alpha_ct.
+        w->tension_limit = 0.85 * w->fctk / w->gamma_c;
     } else if (w->family == SHEAR_DIN1045_1) {
         // DIN 1045-1 (8.08): plain-concrete factor of 5.3.3 (9).
         double gc = w->norm_active == 0 ? Stbmat_Concrete_Factor(0, w->fck, w->gamma_c) : w->gamma_c;

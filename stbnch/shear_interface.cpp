@@ -39,7 +39,7 @@ void Joint_Class(Shear_Work *w, double v_edi, double v_rdi_max)
 void Joint_Holds(Shear_Params *r)
 {
     r->joint_class = 1;
-    r->a_si = r->v_rdi_max = r->joint_theta = 0.0;
+    r->a_si = r->v_rdi_max = r->joint_theta = r->joint_nu = 0.0;
 }
 
 // A joint that cannot be designed: no valid result.
@@ -86,6 +86,7 @@ void Austrian_Joint(Shear_Work *w, double b_i, double v_edi_force)
     }
     const double v_rdi_max = w->nu * w->fcd * row.max_factor;
     r->v_rdi_max = v_rdi_max;
+    r->joint_nu = w->nu;
     if (!(v_edi < v_rdi_max - 0.001)) {
         Joint_Fails(w);
         return;
@@ -192,16 +193,20 @@ void Shear_Interface(Shear_Work *w)
     }
     r->joint_theta = cot_j > 0.0 ? std::atan(1.0 / cot_j) / SHEAR_DEG : 90.0;
 
-    // Resistance of the compression strut.
+    // Resistance of the compression strut: nu of the joint type (German
+    // annex, DIN 1045-1 (8.08)) or the strut's nu of 6.2.2 (6) (EN 1992-1-1
+    // (6.25)); the list prints the nu taken.
+    const double nu = (w->family == SHEAR_EN || din_2001) ? w->nu : a.nu_interface[jt] * w->kappa_hs;
+    r->joint_nu = nu;
     double v_rdi_max;
     if (w->family == SHEAR_EN_DE) {
-        v_rdi_max = 0.5 * a.nu_interface[jt] * w->kappa_hs * w->fcd_eff * b_i;
+        v_rdi_max = 0.5 * nu * w->fcd_eff * b_i;
     } else if (w->family == SHEAR_EN) {
-        v_rdi_max = 0.5 * w->nu * w->fcd_eff * b_i; // (6.25)
+        v_rdi_max = 0.5 * nu * w->fcd_eff * b_i; // (6.25)
     } else if (din_2001) {
-        v_rdi_max = (cot_j + w->cot_a) * b_i * w->nu * w->fcd_eff / (1.0 + cot_j * cot_j);
+        v_rdi_max = (cot_j + w->cot_a) * b_i * nu * w->fcd_eff / (1.0 + cot_j * cot_j);
     } else {
-        v_rdi_max = 0.5 * a.nu_interface[jt] * w->kappa_hs * w->fcd_eff * b_i;
+        v_rdi_max = 0.5 * nu * w->fcd_eff * b_i;
         if (v_rdi_max > w->v_rd_max / z) {
             v_rdi_max = w->v_rd_max / z;
             w->flags |= SHEAR_JOINT_VRDMAX_LIMIT;

@@ -149,11 +149,12 @@ void Required_Links(Shear_Work *w)
 } // namespace
 
 // V_Rd,c of an uncracked section (EN 1992-1-1, 12.6.3 (12.5)-(12.7)):
-// f_cvd from f_ctd and sigma_cp (compression negative).
+// f_cvd from the tensile strength of the uncracked test and sigma_cp
+// (compression negative).
 double Shear_Uncracked_V_Rd_c(Shear_Work *w)
 {
     if (w->family == SHEAR_EN || w->family == SHEAR_EN_DE) {
-        const double f = w->fctd, s = w->sigma_cp, fcd = w->fcd;
+        const double f = w->tension_limit, s = w->sigma_cp, fcd = w->fcd;
         const double root = Shear_Sqrt(f * (f + fcd));
         const double sigma_lim = fcd - 2.0 * root;
         double fcvd;

@@ -136,6 +136,7 @@ struct Shear_Params {
     double v_rdi_max;
     double joint_z;            // joint lever arm (cm)
     int joint_class;           // 1..3
+    double joint_nu;           // strength reduction factor nu of v_Rdi,max (0 when not formed)
 };
 
 // Resets every field: 0 (null for the material set) except link_angle 90,

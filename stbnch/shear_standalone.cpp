@@ -99,6 +99,7 @@ uint32_t Shear_Uncracked_Resistance(Shear_Params *r)
     const double v = Shear_Uncracked_V_Rd_c(&w);
     r->v_rd_c = v / 1000.0;
     r->z = w.z / 10.0;
-    r->fctd = w.fctd;
+    // The tensile strength the resistance took.
+    r->fctd = (w.family == SHEAR_EN || w.family == SHEAR_EN_DE) ? w.tension_limit : w.fctd;
     return result;
 }

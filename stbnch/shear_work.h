@@ -41,7 +41,8 @@ struct Shear_Work {
     double fck, fctm, fctk, fcd, fcd_eff, eta1;
     double gamma_c, gamma_s;
     double fctd, fctd_max;    // design tensile strength and its upper value
-    double tension_limit;     // principal tensile stress limit of the uncracked test
+    double tension_limit;     // principal tensile stress limit of the uncracked test; under EN
+                              // also the f_ctd of the uncracked resistance
 
     // Annex values of the code (bridge or lightweight values where they apply)
     double c_rd_c;            // C_Rd,c, already divided by gamma_c

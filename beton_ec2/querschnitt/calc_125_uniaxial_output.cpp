@@ -380,8 +380,10 @@ bool _Joint(const Output &o, double contact_width)
     char name[sizeof annex->interface_kind[0] + 1];
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof annex->interface_kind[0]),
                   annex->interface_kind[kind]);
-    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf, Ã = %.1lf\n",
-               LINE_PREFIX, name, c, annex->mu_interface[kind], annex->nu_interface[kind]);
+    // nu as v_Rdi,max took it (the strut's nu of 6.2.2 (6) under the
+    // recommended values), with the digits it has.
+    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf, Ã = %.3g\n",
+               LINE_PREFIX, name, c, annex->mu_interface[kind], g.joint_nu);
     Vev_Printf(s, "%sBemessungswert der Betonzugfestigkeit f╬\\ctd╬r = %.2lf N/mm²\n", LINE_PREFIX,
                g.fctd);
     Vev_Printf(s,

@@ -346,6 +346,7 @@ TEST_F(UniaxialOutput, Joint)
     g.joint_as = 3.4;
     g.joint_lever = 49.5;
     g.fctd = 1.35;
+    g.joint_nu = 0.528; // nu of v_Rdi,max, not the annex's nu of the joint type
     contact_width = 30.0;
     detail = 2;
     Joint(2, 0, 0.001, 0.0);
@@ -358,7 +359,7 @@ TEST_F(UniaxialOutput, Joint)
                         " Breite der Kontaktfläche b╬\\i╬r = 30.00 cm, Druckstrebenwinkel ░╬\\i╬r = "
                         "21.80° (cot ░╬\\i╬r = 2.50)\n"
                         " Normalspannung senkrecht zur Fuge ╠╬\\n╬r = 0\n"
-                        " Oberflächenbeschaffenheit der Fuge glatt  ê  c = 0.20, ã = 0.6, Ã = 0.6\n"
+                        " Oberflächenbeschaffenheit der Fuge glatt  ê  c = 0.20, ã = 0.6, Ã = 0.528\n"
                         " Bemessungswert der Betonzugfestigkeit f╬\\ctd╬r = 1.35 N/mm²\n"),
               std::string::npos)
         << text;

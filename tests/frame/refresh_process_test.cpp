@@ -139,6 +139,36 @@ TEST_F(Refresh, ShearDesignInTheList)
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
 
+// The shear example with the smooth construction joint on ("glatt": c =
+// 0.2, mu = 0.6, beta = 1, b_i = 30 cm) under the recommended values, hand
+// values after EN 1992-1-1: 3.1.6 (2)P f_ctd = 1.00 x 2.0276 / 1.5 = 1.35
+// N/mm2 (alpha_ct 1.00 of the annex set), v_Rdi,c = 0.2 x 1.3517 = 270.3
+// kN/m2, (6.25) v_Rdi,max = 0.5 nu f_cd with nu = 0.6 (1 - 30/250) = 0.528:
+// 5280 kN/m2; a_si = (250 / z - 0.2 x 1.3517 x 0.30) / (0.6 x 43.478) with z
+// of ShearDesignInTheList: 15.43 (z = 51.69 cm), 14.64 (54.00), 16.50 (48.87)
+// cm2/m.
+TEST_F(Refresh, SmoothJointOfTheShearExample)
+{
+    Copy_Example("rechteck_schub");
+    Edit_Input([](Section_Model *m) {
+        m->joint_on = 1;
+        m->output_control.detail_level = 2;
+    });
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    EXPECT_EQ(Missing_In_Order(list, {
+                                         "Fuge glatt  ê  c = 0.20, ã = 0.6, Ã = 0.528\n",
+                                         " Bemessungswert der Betonzugfestigkeit f╬\\ctd╬r = 1.35 N/mm²\n",
+                                         "v╬\\Rdi,c╬r = c╬/.╬rf╬\\ctd╬r+ã╬/.╬r╠╬\\n╬r = 270.3 kN/m²\n",
+                                         "v╬\\Rdi,max╬r = 0.5╬/.╬rÃ╬/.╬rf╬\\cd╬r = 5280.0 kN/m²\n",
+                                         " Verbundbewehrung a╬\\sbi╬r = 15.43 cm²/m\n",
+                                         " Verbundbewehrung a╬\\sbi╬r = 14.64 cm²/m\n",
+                                         " Verbundbewehrung a╬\\sbi╬r = 16.50 cm²/m\n",
+                                     }),
+              "");
+    EXPECT_EQ(list.find("Fehler"), std::string::npos);
+}
+
 // The lists of the three examples lose nothing on their way to paper: every
 // character of every text record stands in the text layer of the PDF that
 // the renderer makes of them, in order. The "Ergebnis" line of the shear

@@ -191,6 +191,68 @@ TEST(Check21_Crack, BarDiameterTableOfTheRecommendedValues)
     }
 }
 
+// The limit diameter of the bar-diameter method (EN 1992-1-1, 7.3.3) on the
+// tensioned corner groups, f_ct,eff = f_ctm = 2.8965, k_t 0.4, w_k 0.3 mm.
+// The case of the standard section's RecommendedLimitDiameter
+// (riss_check_section_test.cpp): at its sigma_s = 292.31 N/mm2 Table 7.2N
+// gives phi*_s = 10 + 2 (320 - 292.31) / 40 = 11.384 mm, and (7.6N) with
+// k_c 0.4, h_cr = h/2 = 30 cm (pure bending), h - d = 5 cm: phi_s = 11.384 x
+// 2.8965 / 2.9 x 0.4 x 30 / (2 x 5) = 13.64 mm (not 14.76 mm of the annex
+// form). In the check the general section's own stress holds, 294.54 N/mm2
+// on the parabola (CrackSteelStressOfTheServiceLaws): phi*_s = 10 + 2 (320 -
+// 294.54) / 40 = 11.273 mm, recommended phi_s = 11.273 x 0.99878 x 1.2 =
+// 13.51 mm. Annex form: phi*_s = 17.4 w_k E_s / sigma_s^2 = 12.033 mm, times
+// f_ct,eff / 2.9 and max(rho (1 - k_t) sigma_s, f_ct,eff) / f_ct,eff with rho
+// = 4.0212 / 187.5 = 0.021447: 0.6 x 0.021447 x 294.54 = 3.7902 N/mm2,
+// phi_s = 15.73 mm. The case of LimitDiameterOfATensionMember, N = +400 kN
+// on 2 phi 16 in every corner: sigma_s = 400 / 16.085 = 248.68 N/mm2, phi*_s
+// = 12 + 4 (280 - 248.68) / 40 = 15.132 mm, (7.7N) with h_cr = h = 60 cm:
+// phi_s = 15.132 x 0.99878 x 60 / (8 x 5) = 22.67 mm.
+TEST(Check21_Crack, LimitDiameterOfTheBarDiameterMethod)
+{
+    struct Case {
+        int annex_code;
+        double n, m_y, sigma_s, phi_s;
+    } cases[] = {
+        {0, 0.0, -120.0, 294.54, 13.51},
+        {1, 0.0, -120.0, 294.54, 15.73},
+        {0, 400.0, 0.0, 248.68, 22.67},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.annex_code << " N " << c.n);
+        Block block(2);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(block);
+        Prepared p(b);
+        b->calc_kind = 4;
+        Crack_Width_Check(b, 0.3, 0);
+        b->crack_method = 1;
+        b->kt_choice = 0;
+        b->materials.annex->base_number = c.annex_code;
+        One_Row(&b->crack_list, c.n, c.m_y, 0.0);
+        const double a = c.n > 0.0 ? AS_2PHI16 : 0.0;
+        double areas[CALC21_MAX_GROUPS] = {a, a, AS_2PHI16, AS_2PHI16};
+        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+        ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width,
+                                CALC21_STATE.force_input, CALC21_STATE.result),
+                  0);
+        for (int k : {2, 3}) {
+            EXPECT_NEAR(b->group_results[k].values[0], c.sigma_s, 0.01) << k;
+            EXPECT_NEAR(b->group_results[k].values[1], c.phi_s, 0.005) << k;
+        }
+        if (c.annex_code == 0 && c.n == 0.0) {
+            // The standard section's stress through the same table and factor.
+            double phi_star = 0.0, raise = 0.0;
+            ASSERT_EQ(Check21_Table_Diameter(0.3, 292.31, &phi_star, &raise), 0);
+            EXPECT_NEAR(phi_star, 11.384, 0.0005);
+            const double f[3] = {c.n, c.m_y, 0.0}, fct = b->materials.concrete[0].fctm;
+            const double factor = Check21_Load_Diameter_Factor(b, 2, f, 60.0, 30.0, false, fct);
+            EXPECT_NEAR(factor, 1.2, 1e-12);
+            EXPECT_NEAR(phi_star * fct / 2.9 * factor, 13.64, 0.005);
+        }
+    }
+}
+
 TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
 {
     // sigma_s = 292.31 N/mm2, A_c,eff = 2.5 x 5 x 30 / 2 = 187.5 cm2 per

@@ -1,7 +1,9 @@
 // shear_interface_test.cpp - joint shear (EN 1992-1-1, 6.2.5 (6.23)-(6.25);
 // DIN EN 1992-1-1/NA, 6.2.5) and the web-to-flange connection (EN 1992-1-1,
 // 6.2.4) on the reference beam: V_Ed = 250 kN, z = 495 mm, b_i = 300 mm,
-// v_Edi = 250000/495 = 505.05 N/mm, f_ctd = 1.148932 N/mm2.
+// v_Edi = 250000/495 = 505.05 N/mm; f_ctd = alpha_ct 0.7 f_ctm/1.5 (EN
+// 1992-1-1, 3.1.6 (2)P) = 1.351685 N/mm2 with the recommended alpha_ct = 1.0,
+// 1.148932 N/mm2 with the German annex's 0.85.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,20 +24,21 @@ struct Joint_Case {
 
 TEST_F(Shear_Test, RoughJoint)
 {
-    // "rau": c = 0.4, mu = 0.7; cohesion c f_ctd b_i = 137.872 N/mm.
+    // "rau": c = 0.4, mu = 0.7; cohesion c f_ctd b_i = 162.202 N/mm
+    // (recommended), 137.872 N/mm (German annex).
     // Recommended: v_Rdi,max = 0.5 * 0.528 * 20 * 300 = 1584 N/mm, a_si =
     // 10 (v_Edi - v_Rdi)/(mu f_yd) with mu sin 90; German annex: nu = 0.5,
     // v_Rdi,max = 0.5 * 0.5 * 17 * 300 = 1275 N/mm, 1.2 mu = 0.84.
     const Joint_Case cases[] = {
-        // 10 (505.051 - 137.872)/(0.7 * 434.78) = 12.0644; class 1 (bound 1.0).
-        {RECOMMENDED, 0, 0.0, 137.871884, 12.064440, 1},
+        // 10 (505.051 - 162.202)/(0.7 * 434.78) = 11.2650; class 1 (bound 1.0).
+        {RECOMMENDED, 0, 0.0, 162.202217, 11.265015, 1},
         // 10 (505.051 - 137.872)/(0.84 * 434.78) = 10.0537; class 2 (0.3/0.6).
         {GERMAN, 0, 0.0, 137.871884, 10.053700, 2},
         // Dynamic loading: cohesion halved (recommended), dropped (German).
-        {RECOMMENDED, 1, 0.0, 68.935942, 14.329478, 1},
+        {RECOMMENDED, 1, 0.0, 81.101108, 13.929766, 1}, // 10 (505.051 - 81.101)/304.35
         {GERMAN, 1, 0.0, 0.0, 13.828764, 2},
         // Compression n = -50 kN/m: sigma_n = 0.1667, mu sigma_n b_i = 35 N/mm.
-        {RECOMMENDED, 0, -50.0, 172.871884, 10.914440, 1},
+        {RECOMMENDED, 0, -50.0, 197.202217, 10.115015, 1}, // 162.202 + 35
         {GERMAN, 0, -50.0, 172.871884, 9.095367, 2},
         // Tension n = +50 kN/m: no cohesion, -35 N/mm counted.
         {RECOMMENDED, 0, 50.0, -35.0, 17.744517, 1},
@@ -56,9 +59,40 @@ TEST_F(Shear_Test, RoughJoint)
         EXPECT_NEAR(r.joint_z, 49.5, 1e-12);
         EXPECT_NEAR(r.v_rdi, c.v_rdi, 1e-5);
         EXPECT_NEAR(r.v_rdi_max, c.code == GERMAN ? 1275.0 : 1584.0, 1e-9);
+        EXPECT_NEAR(r.joint_nu, c.code == GERMAN ? 0.5 : 0.528, 1e-12);
         EXPECT_NEAR(r.joint_theta, 45.0, 1e-9);
         EXPECT_NEAR(r.a_si, c.a_si, 1e-5);
         EXPECT_EQ(r.joint_class, c.joint_class);
+    }
+}
+
+// The smooth joint ("glatt": c = 0.2, mu = 0.6) of the three combinations
+// of examples/rechteck_schub (V_Ed = 250 kN, b_i = 300 mm, z of the bending
+// design) under the recommended values, checked by hand after EN 1992-1-1:
+// 3.1.6 (2)P f_ctd = 1.00 x 0.7 x 2.8965 / 1.5 = 1.3517 N/mm2 (alpha_ct 1.0,
+// not 0.85), v_Rdi,c = 0.2 x 1.3517 = 270.3 kN/m2 (81.10 N/mm); (6.25)
+// v_Rdi,max = 0.5 nu f_cd with nu = 0.6 (1 - 30/250) = 0.528: 5280 kN/m2;
+// a_si = 10 (250000 / z - 81.10) / (0.6 x 434.78) cm2/m.
+TEST_F(Shear_Test, SmoothJointOfTheShearExampleUnderTheRecommendedValues)
+{
+    struct Case {
+        double z;    // mm
+        double a_si; // cm2/m
+    };
+    for (const Case c : {Case{516.86, 15.43}, Case{540.0, 14.64}, Case{488.7, 16.50}}) {
+        SCOPED_TRACE(c.z);
+        Materials(RECOMMENDED);
+        Beam();
+        r.interface_on = 1;
+        r.joint_type = 2;
+        r.xi = 0.3;
+        r.lever_factor = c.z / 550.0;
+        EXPECT_EQ(Design() & SHEAR_NO_RESULT, 0u);
+        EXPECT_NEAR(r.fctd, 1.3517, 0.0001);
+        EXPECT_NEAR(r.v_rdi / 300.0 * 1000.0, 270.3, 0.05); // kN/m2
+        EXPECT_NEAR(r.joint_nu, 0.528, 1e-12);
+        EXPECT_NEAR(r.v_rdi_max / 300.0 * 1000.0, 5280.0, 1e-9);
+        EXPECT_NEAR(r.a_si, c.a_si, 0.005);
     }
 }
 
@@ -78,9 +112,9 @@ TEST_F(Shear_Test, JointLimitsAndHostNote)
     r.joint_width = 20.0;
     Design();
     EXPECT_EQ(r.joint_share, 1.0);
-    EXPECT_NEAR(r.v_rdi, 0.2 * 1.1489323676806993 * 200.0, 1e-9); // "glatt": c = 0.2
+    EXPECT_NEAR(r.v_rdi, 0.2 * 1.3516851384478814 * 200.0, 1e-9); // "glatt": c = 0.2
     // A joint carried by its cohesion: V = 50 kN, v_Edi = 101.0 N/mm below
-    // 0.5 * 1.148932 * 300 = 172.3 N/mm ("verzahnt"): class 1, no reinforcement.
+    // 0.5 * 1.351685 * 300 = 202.8 N/mm ("verzahnt"): class 1, no reinforcement.
     Beam();
     r.interface_on = 1;
     r.v_ed = 50.0;
@@ -105,7 +139,7 @@ TEST_F(Shear_Test, FlangeConnectionOfATBeam)
     // T beam b_w = 30, flange 100 x 15 cm; dM = 250 kNm over dx = 1 m; x =
     // 0.45 * 55 cm inside the section, M_Ed > 0: compression flange.
     // Overhang 35 cm: share 350/(700 + 300) = 0.35, dF = 0.35 * 250e6/495 =
-    // 176.768 kN; k h_f dx f_ctd = 0.4 * 150 * 1000 * 1.148932 = 68.94 kN <
+    // 176.768 kN; k h_f dx f_ctd = 0.4 * 150 * 1000 * 1.351685 = 81.10 kN <
     // dF; cot theta_f = 1.2: V_Rd,max,f = 150 * 1000 * 0.528 * 20/(1.2 +
     // 0.8333) = 779.016 kN; a_sf = 176768/(1.2 * 434.78 * 1000) = 3.3880
     // cm2/m; as stresses over h_f dx: 779.016/0.15 = 5193.44 kN/m2 and
@@ -175,6 +209,7 @@ TEST_F(Shear_Test, AustrianJoint)
     EXPECT_NEAR(r.v_edi, 1.683502, 1e-6);
     EXPECT_NEAR(r.joint_theta, 0.7, 0.0);
     EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
+    EXPECT_NEAR(r.joint_nu, 0.55, 1e-12);
     EXPECT_NEAR(r.a_si, 19.825382, 1e-5);
     // Joint type 3 is clipped to 2 and written back.
     Beam();

@@ -32,9 +32,10 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
         // T_Rd,max = 2 * 20 * 0.528 * 100 * 100000/(2.5 + 0.4) = 72.828 kNm;
         // a_sw,T = 30e6/(2 * 2.5 * 434.78 * 100000) = 1.38 cm2/m per leg;
         // A_sl,T = 1.38 * 2.5^2 * 1400/1000 = 12.075 cm2; linear interaction
-        // 30/72.828 + 250/540.745 = 0.874257. T_Rd,c = 2 t A_k f_ctd nu_t =
-        // 12.133 kNm: 30/12.133 + 250/88.69 > 1, torsion reinforcement needed.
-        {RECOMMENDED, 250.0, 158.333333, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.874257, 12.132726, 250.0},
+        // 30/72.828 + 250/540.745 = 0.874257. T_Rd,c = 2 t A_k f_ctd nu_t = 2
+        // * 100 * 100000 * 1.351685 * 0.528 = 14.274 kNm (f_ctd with alpha_ct
+        // = 1.0): 30/14.274 + 250/88.69 > 1, torsion reinforcement needed.
+        {RECOMMENDED, 250.0, 158.333333, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.874257, 14.273795, 250.0},
         // German annex: V_Rd,cc with t = 100 mm: 0.24 * 30^(1/3) * 100 * 495 =
         // 36.914 kN, cot theta = 1.2/(1 - 36.914/158.333) = 1.564824; V_Rd,max
         // (full web) = 300 * 495 * 0.75 * 17/(1.564824 + 0.639049) = 859.112 kN
@@ -76,7 +77,7 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
 
 TEST_F(Shear_Test, SmallTorsionNeedsNoReinforcement)
 {
-    // Recommended, V = 30 kN, T = 5 kNm: 5/12.133 + 30/88.691 = 0.750 < 1.
+    // Recommended, V = 30 kN, T = 5 kNm: 5/14.274 + 30/88.691 = 0.689 < 1.
     r.v_ed = 30.0;
     r.t_ed = 5.0;
     EXPECT_EQ(Design(), SHEAR_TORSION_NOT_NEEDED | SHEAR_MIN_LINKS);

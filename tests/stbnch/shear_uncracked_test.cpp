@@ -23,9 +23,12 @@ TEST_F(Shear_Test, CompressedSectionIsUncracked)
     // f_cd). Recommended: sigma_cp = -4, f_cvd = sqrt(f_ctd^2 + 4 f_ctd) =
     // 2.432237, V_Rd,c = f_cvd A_c/k = 2.432237 * 180000/1.5 = 291.868 kN.
     // German annex: sigma_cp = -3.4, f_cvd = 2.286136, V_Rd,c = f_cvd b_w z =
-    // 274.336 kN. No links and no minimum links; torsion follows.
-    struct Case { Code code; double v_rd_c; };
-    for (Case c : {Case{RECOMMENDED, 291.868396}, Case{GERMAN, 274.336263}}) {
+    // 274.336 kN. No links and no minimum links; torsion follows. The
+    // record's f_ctd is the design value of the joint and the flanges, alpha_ct
+    // f_ctk/gamma_c (recommended 1.0: 1.351685, German annex 0.85); the
+    // uncracked resistance keeps its own.
+    struct Case { Code code; double v_rd_c, fctd; };
+    for (Case c : {Case{RECOMMENDED, 291.868396, 1.3516851384478814}, Case{GERMAN, 274.336263, FCTD}}) {
         SCOPED_TRACE(c.code);
         Materials(c.code);
         Beam();
@@ -38,7 +41,7 @@ TEST_F(Shear_Test, CompressedSectionIsUncracked)
         EXPECT_NEAR(r.v_rd_c, c.v_rd_c, 1e-5);
         EXPECT_NEAR(r.a_sw[0], 0.0, 0.0);
         EXPECT_NEAR(r.a_sw_min, 0.0, 0.0);
-        EXPECT_NEAR(r.fctd, FCTD, 1e-12);
+        EXPECT_NEAR(r.fctd, c.fctd, 1e-12);
     }
 }
 
