@@ -1,11 +1,13 @@
 // xziruri_point_values.cpp - stresses and strains at the representative
-// points, and the extreme points of the lever-arm analysis.
+// points, the extreme points of the lever-arm analysis, and the strain of
+// a result's plane at the most compressed bar position.
 #include "didivaze/xziruri_point_values.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_list.h"
 #include "didivaze/xziruri_prepare.h"
 #include "didivaze/xziruri_resultants.h"
@@ -167,5 +169,42 @@ int Ziruri_Extreme_Points(Ziruri_Section *section, const Ziruri_Strain_State *st
         put(p_c, origin);
         put(p_t, p_max);
     }
+    return 1;
+}
+
+int Ziruri_Least_Bar_Strain(Ziruri_Section *section, const double *result, double *out)
+{
+    if (section == nullptr || result == nullptr || out == nullptr)
+        return 0;
+    Ziruri_Validate_Section(section, 0);
+    // strain = e0 + k u with u = y cos theta + z sin theta (Ziruri_Strain_At).
+    Ziruri_Strain_State plane{result[ZIRURI_R_ANGLE] * std::numbers::pi / 180.0, result[ZIRURI_R_E0], 0.0, 0.0};
+    const double c = std::cos(plane.theta), s = std::sin(plane.theta);
+    int j = 0;
+    double u_far = 0.0, strain_far = 0.0;
+    const int walked = _Walk_Points(section, [&](const Ziruri_Group *, double y, double z) {
+        const double u = y * c + z * s;
+        if (j < ZIRURI_RESULT_POINTS && std::fabs(u) > std::fabs(u_far)) {
+            u_far = u;
+            strain_far = result[ZIRURI_R_STRAINS + j];
+        }
+        ++j;
+    });
+    if (!walked || u_far == 0.0)
+        return 0;
+    plane.k = (strain_far - plane.e0) / u_far;
+    bool bars = false;
+    double least = 0.0;
+    _Walk_Points(section, [&](const Ziruri_Group *group, double y, double z) {
+        if (Ziruri_Law_Typ(group->group_law) != 2)
+            return;
+        double strain = 0.0;
+        Ziruri_Strain_At(section, &plane, y, z, &strain);
+        least = bars ? std::fmin(least, strain) : strain;
+        bars = true;
+    });
+    if (!bars)
+        return 0;
+    *out = least;
     return 1;
 }

@@ -1,6 +1,7 @@
 // xziruri_point_values.h - the representative points of a general section
-// and what the analyses report at them: stresses and strains, and the most
-// compressed concrete point with the most strained reinforcement point.
+// and what the analyses report at them: stresses and strains, the most
+// compressed concrete point with the most strained reinforcement point, and
+// the least strain at the reinforcement points.
 //
 // Representative points, group by group in list order, in the section
 // frame: a circle group the ZIRURI_CIRCLE_POINTS corners of the regular
@@ -30,3 +31,12 @@ int Ziruri_Point_Values(Ziruri_Section *section, const Ziruri_Strain_State *stat
 // an extreme strain of exactly 0 writes nothing. 1; 0 as for the point
 // values.
 int Ziruri_Extreme_Points(Ziruri_Section *section, const Ziruri_Strain_State *state, double *result);
+
+// The least strain [per mille] of the strain plane of an analysis result
+// (kinds 1 to 4) at the representative points of the reinforcement groups
+// (law typ 2), whether a group carries area or is switched off: the most
+// compressed bar position. The plane is the result's angle and e0 with
+// the slope k that its point strain farthest along the direction gives.
+// 1; 0 for a null argument, without a reinforcement group, or when no
+// point strain gives the slope.
+int Ziruri_Least_Bar_Strain(Ziruri_Section *section, const double *result, double *out);

@@ -135,20 +135,42 @@ void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
     const double m_y = r->point_m_y, m_z = r->point_m_z;
     const double a_y = frame->part[0] / 2.0; // half width of the first part
     double d_a = 0.0, d_b = 0.0, theta_a = 0.0, theta_b = 0.0;
+    bool found = false;
+    // Depth of the critical isotherm between a hot cell (d_hot) and its
+    // inner neighbour (d_in), or the hot cell's own depth where the two do
+    // not bracket the critical temperature.
+    auto isotherm_depth = [theta_c](double d_hot, double theta_hot, double d_in, double theta_in) {
+        double depth = d_hot;
+        if (theta_in <= theta_c && theta_c <= theta_hot)
+            Interpolate_Linear(theta_hot, d_hot, theta_in, d_in, theta_c, &depth);
+        return depth;
+    };
     // A cell hotter than the critical temperature and deeper than the
     // deepest so far becomes the deepest, its inner neighbour the next one.
+    // A cell as deep as the deepest (the row and the column share the node
+    // where their spacings meet) takes its place when the isotherm behind it
+    // lies deeper: the ineffective zone is the deeper of the two.
     auto visit = [&](const Temperature_Cell &c, double depth, int inner, auto inner_depth) {
-        if (!(c.temperature > theta_c + 0.001 && depth > d_a + 0.001))
+        if (!(c.temperature > theta_c + 0.001))
             return;
-        d_a = d_b = depth;
-        theta_a = theta_b = c.temperature;
+        const bool deeper = depth > d_a + 0.001;
+        if (!deeper && !(found && depth >= d_a - 0.001))
+            return;
+        double d_in = depth, theta_in = c.temperature;
         if (inner >= 0 && inner < g.count && g.cells[inner].state != 0) {
-            d_b = inner_depth(g.cells[inner]);
-            theta_b = g.cells[inner].temperature;
+            d_in = inner_depth(g.cells[inner]);
+            theta_in = g.cells[inner].temperature;
         }
+        if (!deeper &&
+            !(isotherm_depth(depth, c.temperature, d_in, theta_in) > isotherm_depth(d_a, theta_a, d_b, theta_b)))
+            return;
+        found = true;
+        d_a = depth;
+        theta_a = c.temperature;
+        d_b = d_in;
+        theta_b = theta_in;
     };
-    // The row through M first, then the column: a column cell as deep as
-    // the row's deepest hot cell does not replace it.
+    // The row through M, then its column.
     for (int k = 0; g.cells && k < g.count; ++k) {
         const Temperature_Cell &c = g.cells[k];
         if (c.state == 0 || !_On_Line(c.z, m_z))

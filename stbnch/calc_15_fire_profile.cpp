@@ -8,6 +8,7 @@
 
 #include "didivaze/xziruri_current.h"
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_point_values.h"
 #include "didivaze/xziruri_result.h"
 #include "didivaze/xziruri_section.h"
 #include "frame/mem_alloc.h"
@@ -565,7 +566,11 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         r->fire_strains[0] = result[ZIRURI_R_CONCRETE_MIN];
         r->fire_strains[1] = result[ZIRURI_R_CONCRETE_MAX];
         r->fire_strains[2] = result[ZIRURI_R_STEEL_MAX];
-        r->fire_strains[3] = result[ZIRURI_R_STEEL_MIN];
+        // The most compressed steel fibre is the bar position, whatever
+        // its area: the engine's least steel strain leaves out the bars
+        // without area.
+        if (!Ziruri_Least_Bar_Strain(z, result, &r->fire_strains[3]))
+            r->fire_strains[3] = result[ZIRURI_R_STEEL_MIN];
         double angle = result[ZIRURI_R_ANGLE]; // degrees
         if (angle < 0.0)
             angle += 360.0;

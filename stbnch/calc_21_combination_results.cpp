@@ -7,6 +7,7 @@
 
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_group_state.h"
+#include "didivaze/xziruri_point_values.h"
 #include "didivaze/xziruri_section.h"
 #include "stbnch/calc_21_section_internal.h"
 
@@ -101,9 +102,12 @@ void Calc21_Given_Reinforcement(const Calc21_Block *b, Ziruri_Group *handles[MSQ
         Set_State(Calc21_Handle(handles, b->first_opening_group + k), whole);
 }
 
-void Calc21_Strain_State_Into_Result(Calc21_Result *r, const double *engine)
+void Calc21_Strain_State_Into_Result(Calc21_Result *r, Ziruri_Section *section, const double *engine)
 {
-    r->strain_s_min = engine[ZIRURI_R_STEEL_MIN];
+    // The engine's least steel strain leaves out bars without area; the
+    // most compressed steel fibre is the bar position, whatever its area.
+    if (!Ziruri_Least_Bar_Strain(section, engine, &r->strain_s_min))
+        r->strain_s_min = engine[ZIRURI_R_STEEL_MIN];
     r->strain_c1 = engine[ZIRURI_R_CONCRETE_MIN];
     r->strain_c2 = engine[ZIRURI_R_CONCRETE_MAX];
     r->strain_s_max = engine[ZIRURI_R_STEEL_MAX];
@@ -167,7 +171,7 @@ bool Calc21_Take_Strain_State(Calc21_Block *b, Ziruri_Section *section, Ziruri_G
         Calc21_Fail_Row(r, b->design_list.rows[row_index]);
         return false;
     }
-    Calc21_Strain_State_Into_Result(r, engine);
+    Calc21_Strain_State_Into_Result(r, section, engine);
     if (row_index == 0)
         Calc21_Copy_Point_Values(b, section, handles, engine);
     return true;

@@ -138,7 +138,7 @@ int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_
         r->compression_depth = 0.0;
         return 0;
     }
-    Calc21_Strain_State_Into_Result(r, CALC21_STATE.result);
+    Calc21_Strain_State_Into_Result(r, section, CALC21_STATE.result);
     if (i == 0)
         Calc21_Copy_Point_Values(b, section, handles, CALC21_STATE.result);
     if (Calc21_Plane_Resultants(r) != 0)

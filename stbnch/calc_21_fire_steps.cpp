@@ -278,7 +278,7 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, bool points_ok, Ziru
             }
         }
         Calc21_Result state{};
-        Calc21_Strain_State_Into_Result(&state, engine);
+        Calc21_Strain_State_Into_Result(&state, z, engine);
         r.fire_strains[0] = state.strain_c1;
         r.fire_strains[1] = state.strain_s_min;
         r.fire_strains[2] = state.strain_s_max;

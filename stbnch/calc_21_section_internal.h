@@ -96,10 +96,12 @@ void Calc21_Set_Concrete_Laws(const Calc21_Block *block, Ziruri_Group *handles[M
 // outline and the openings are integrated as defined.
 void Calc21_Given_Reinforcement(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
 
-// The engine's least and greatest steel strain and two concrete strains
-// into the result; the zero-line angle in 0 .. 360 degrees when the
-// concrete strains differ by more than 0.001, else 0.
-void Calc21_Strain_State_Into_Result(Calc21_Result *result, const double *engine);
+// The engine's greatest steel strain and two concrete strains into the
+// result, and as the least steel strain that of the plane at the most
+// compressed bar of the section, with or without area (the engine's least
+// steel strain when the section has no bar); the zero-line angle in 0 ..
+// 360 degrees when the concrete strains differ by more than 0.001, else 0.
+void Calc21_Strain_State_Into_Result(Calc21_Result *result, Ziruri_Section *section, const double *engine);
 
 // Values the engine reports at a group's representative points (a circle
 // its 32-gon, a point group its points, an area group its boundary edges,

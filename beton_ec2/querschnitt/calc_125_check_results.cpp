@@ -360,16 +360,12 @@ void Copy_Hot_Design(const Transfer &t)
     c.eps_c1 = 0.001 * r.fire_concrete_values[3];
     c.eps_cu1 = 0.001 * r.fire_concrete_values[4];
 
-    // Bars of the two groups: a circle's bars all in group 0; two halves
-    // when no counts are given.
-    int counts[2] = {b->fire_more_settings[FIRE_MORE_AVERAGE_1], b->fire_more_settings[FIRE_MORE_AVERAGE_2]};
+    // Bars of the two groups: a circle's bars all in group 0.
     const int bars = std::max(r.fire_bar_point_count, 0);
-    if (t.circle) {
-        counts[0] = bars;
-        counts[1] = 0;
-    } else if (counts[0] == 0 && counts[1] == 0) {
-        counts[0] = counts[1] = bars / 2;
-    }
+    int counts[2] = {bars, 0};
+    if (!t.circle)
+        Fire_Layer_Bar_Counts(b->fire_more_settings[FIRE_MORE_AVERAGE_1], b->fire_more_settings[FIRE_MORE_AVERAGE_2],
+                              bars, counts);
     Hot_Steel_Values steel[2]{};
     const int groups = t.circle ? 1 : 2;
     for (int i = 0; i < groups; ++i) {

@@ -2,6 +2,8 @@
 // (fire_result.h).
 #include "beton_ec2/querschnitt/fire_result.h"
 
+#include <algorithm>
+
 #include "beton_ec2/querschnitt/model_125.h"
 #include "drawings/stress_strain_plot.h"
 
@@ -81,6 +83,15 @@ void Set_Model_Hot_Material(Section_Model *model, const Hot_Concrete_Values *con
         s[HOT_LAW_EPS_T] = v.eps_st;
         s[HOT_LAW_EPS_U] = v.eps_su;
     }
+}
+
+void Fire_Layer_Bar_Counts(int average_bottom, int average_top, int bars, int counts[2])
+{
+    bars = std::max(bars, 0);
+    if (average_bottom == 0 && average_top == 0)
+        average_bottom = average_top = bars / 2;
+    counts[0] = std::clamp(average_bottom, 0, bars);
+    counts[1] = std::clamp(average_top, 0, bars - counts[0]);
 }
 
 Temperature_Cell *Model_Fire_Cells(const Section_Model *model)

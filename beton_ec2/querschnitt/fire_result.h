@@ -96,6 +96,14 @@ int Model_Hot_Material(const Section_Model *model, Hot_Concrete_Values *concrete
 void Set_Model_Hot_Material(Section_Model *model, const Hot_Concrete_Values *concrete,
                             const Hot_Steel_Values *steel, int groups);
 
+// The single-bar temperatures that the layer records of the uniaxial fire
+// design hold, counts[0] the bottom and counts[1] the top layer: the
+// numbers of bars averaged per face, or, when both are 0, half of the
+// computed bars each (the design then takes one bar per reinforcement
+// group). The computed bars run bottom first, and neither layer counts
+// bars beyond them.
+void Fire_Layer_Bar_Counts(int average_bottom, int average_top, int bars, int counts[2]);
+
 // The owned arrays of the run block, typed; null when there are none.
 Temperature_Cell *Model_Fire_Cells(const Section_Model *model);
 Fire_Point *Model_Fire_Bars(const Section_Model *model);

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
+#include "beton_ec2/querschnitt/vev_fire_bar_temperatures.h"
 #include "drawings/stress_strain_plot.h"
 #include "drawings/vev_temperature_profile.h"
 #include "platform/layout/vev_layout.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double RAD_TO_DEG = 57.29577951308232;
-constexpr int BARS_PER_RECORD = 10; // single-bar temperatures of a layer record
 
 const double *Law(const Section_Model &m, int record)
 {
@@ -164,51 +164,6 @@ void Zone_Lines(FILE *s, const Section_Model &m, const Vev_Profile_Settings &set
                    a_zu, a_zs, a_zs);
     }
     Vev_Printf(s, "\n");
-}
-
-// Step 10: single-bar temperatures of a line reinforcement.
-void Control_Rows(FILE *s, const Section_Model &m)
-{
-    auto bar = [s](int k, double t) { Vev_Printf(s, "T╬\\s%d╬r = %.1lf°", k, t); };
-    if (m.uniaxial && m.section_type != SECTION_CIRCLE) {
-        Vev_Printf(s, "%sZur Kontrolle: Temperaturen der Einzelstäbe einer Linienbewehrung:\n", LINE_PREFIX);
-        const bool defaults = m.fire_average[0] == 0 && m.fire_average[1] == 0;
-        const struct {
-            const char *name;
-            int record, count;
-        } rows[2] = {{"oben", 2, defaults ? 10 : m.fire_average[1]}, {"unten", 1, defaults ? 10 : m.fire_average[0]}};
-        for (const auto &r : rows) {
-            // A record holds ten single-bar temperatures: no more are read.
-            const int n = std::min(r.count, BARS_PER_RECORD);
-            const double *law = Law(m, r.record);
-            Vev_Printf(s, "%s ", LINE_PREFIX);
-            if (n > 0)
-                Vev_Printf(s, "%s (%d) ╬t", r.name, n);
-            for (int k = 0; k < n; ++k) {
-                bar(k + 1, law[RUN_GROUP_BAR_FIRST + k]);
-                if (k + 1 < n) {
-                    Vev_Printf(s, ", ");
-                    if ((k + 1) % 6 == 0 && n - (k + 1) >= 2)
-                        Vev_Printf(s, "\n%s ╬t", LINE_PREFIX);
-                }
-            }
-            Vev_Printf(s, "\n");
-        }
-    } else if (!m.uniaxial && m.section_type == SECTION_RECTANGLE && m.reinforcement_variant == 0) {
-        Vev_Printf(s, "%sZur Kontrolle: Temperaturen der Einzelstäbe einer Bewehrungsgruppe:\n", LINE_PREFIX);
-        for (int g = 0; g < std::min(m.group_count, RESULT_GROUP_COUNT - 1); ++g) {
-            const double *law = Law(m, 1 + g);
-            Vev_Printf(s, "%s Grp. %d ╬t", LINE_PREFIX, g + 1);
-            for (int k = 0; k < BARS_PER_RECORD; ++k) {
-                bar(k + 1, law[RUN_GROUP_BAR_FIRST + k]);
-                if (k < BARS_PER_RECORD - 1)
-                    Vev_Printf(s, ", ");
-                if (k == 2 || k == 5)
-                    Vev_Printf(s, "\n%s ╬t", LINE_PREFIX);
-            }
-            Vev_Printf(s, "\n");
-        }
-    }
 }
 
 // Step 11: the hot material data.
@@ -390,7 +345,7 @@ void Hot_Design(FILE *s, const Section_Model &m)
     if (o.detail_level == 1 && !o.intermediate_results)
         return;
     if (o.detail_level >= 2 && o.intermediate_results && o.extra_information)
-        Control_Rows(s, m);
+        Vev_Fire_Bar_Temperatures(s, m);
     Material_Data(s, m, layers, n);
     if (o.sketches && (m.fire_law_form == 0 || m.fire_law_form == 1))
         Plots(s, m, layers, n);

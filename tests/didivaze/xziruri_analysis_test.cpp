@@ -419,6 +419,47 @@ TEST_F(Analysis, PointValues)
     Ziruri_Free_Section(s);
 }
 
+// The most compressed bar position under a result's plane, whether its
+// group carries area or not. The test rectangle at 270 degrees with -3.5
+// per mille at the top face and 10 at the bottom bars (0.45 m apart): the
+// top bars 0.05 m below the face by hand -3.5 + 13.5 x 0.05 / 0.45 = -2.0.
+// With the top group switched off the engine's least steel strain is that
+// of the bottom bars, the bar position keeps -2.0. Behind 256 points (ten
+// circles of 32 corners, then one bar at y = 2.0 m) the plane from -1 at
+// y = -0.1 to -2 at y = 2.8: -1 - 2.1 / 2.9 = -1.7241379 at the bar.
+TEST_F(Analysis, LeastBarStrainIsThePlaneAtTheMostCompressedBar)
+{
+    Ziruri_Section *s = Make_Test_Rectangle();
+    Ziruri_Set_Current(" ", " ", nullptr, s, 1, 1);
+    for (double state_factor : {1.0, 0.0}) {
+        const Ziruri_Group_State top{0, 0, state_factor};
+        Ziruri_Group_State previous;
+        Ziruri_Set_Group_State(&previous, Ziruri_Get_Group(s, 2), &top);
+        std::vector<double> out = Analyse(1, {270.0, -3.5, 10.0, 0.999});
+        EXPECT_NEAR(out[ZIRURI_R_STEEL_MIN], state_factor > 0.0 ? -2.0 : 10.0, 1e-9);
+        double eps_s1 = 0.0;
+        ASSERT_EQ(Ziruri_Least_Bar_Strain(s, out.data(), &eps_s1), 1);
+        EXPECT_NEAR(eps_s1, -2.0, 1e-9) << state_factor;
+    }
+    Ziruri_Free_Section(s);
+
+    s = Ziruri_New_Section(0, 0);
+    Ziruri_Law *concrete = Add_Concrete_Law(s);
+    for (int i = 0; i < 10; i++)
+        Ziruri_Add_Group(s, Ziruri_New_Circle_Group(0, concrete, Add_Node(s, 0.3 * i, 0.1), 0.1));
+    double eps_s1 = 0.0;
+    std::vector<double> out(ZIRURI_RESULT_SIZE, 0.0);
+    EXPECT_EQ(Ziruri_Least_Bar_Strain(s, out.data(), &eps_s1), 0); // no bar
+    Ziruri_Group *bar = Ziruri_New_Point_Group(0, Add_Steel_Law(s));
+    Ziruri_Add_Point(bar, Add_Node(s, 2.0, 0.1), 0.0001);
+    Ziruri_Add_Group(s, bar);
+    Ziruri_Set_Current(" ", " ", nullptr, s, 1, 1);
+    out = Analyse(1, {0.0, -1.0, -2.0, 1.0});
+    ASSERT_EQ(Ziruri_Least_Bar_Strain(s, out.data(), &eps_s1), 1);
+    EXPECT_NEAR(eps_s1, -1.0 - 2.1 / 2.9, 1e-9);
+    Ziruri_Free_Section(s);
+}
+
 // Numbers a text may carry but no section can: a node at -1e308 m (its
 // sums overflow), limit strains of 1e308 per mille for the steel or the
 // concrete, a steel strength of 1e308 kN/m2, a limit strain of 1001 per

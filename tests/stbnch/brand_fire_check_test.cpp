@@ -386,31 +386,40 @@ TEST_F(Fire_Check, IsothermMethodOnAHandProfile)
     }
 }
 
-// A 20 x 40 rectangle exposed on four faces with 1 cm between the nodes of
-// M's row and 2 cm between those of its column, every node at 1000
-// exp(-d / 4) degrees C with d its distance from the nearest face. The
-// 500 degrees C isotherm lies between the row's nodes 2 and 3 cm deep:
-// a_z = 2 + (606.531 - 500) / (606.531 - 472.367) = 2.79403 cm; the
-// column's node at the same depth 2 cm, with its neighbour 4 cm deep,
-// would give 2.89277 cm. The row is searched first and keeps the tie.
-TEST_F(Fire_Check, IsothermMethodSearchesTheRowBeforeTheColumn)
+// A 20 x 40 rectangle exposed on four faces, every node at 1000
+// exp(-d / 4) degrees C with d its distance from the nearest face. With 1
+// cm between the nodes of one line through M and 2 cm between those of the
+// other, both lines have their deepest node hotter than 500 degrees C at
+// the same depth 2 cm. The 500 degrees C isotherm by hand: between the
+// nodes 2 and 3 cm deep a = 2 + (606.531 - 500) / (606.531 - 472.367) =
+// 2.79403 cm, between those 2 and 4 cm deep a = 2 + 2 (606.531 - 500) /
+// (606.531 - 367.879) = 2.89277 cm. At the tie the deeper isotherm is the
+// edge zone, whether the row or the column has the coarser spacing.
+TEST_F(Fire_Check, IsothermMethodTakesTheDeeperIsothermAtATie)
 {
-    Brand_Init_Fire_Record(&record);
-    record = Rectangle(20, 40, L | R | T | B);
-    record.method = 1;
-    record.critical_temperature = 500;
-    Rectangle_Grid grid(20, 40, 20, 20, [](double y, double z) {
-        const double d = std::min({y, 20.0 - y, z, 40.0 - z});
-        return 1000.0 * std::exp(-d / 4.0);
-    });
-    Fire_Record key = record;
-    key.grid = Temperature_Grid{3, grid.Count(), grid.Cells(), 1.0, 2.0, 1.0, 0};
-    ASSERT_EQ(Dru_Brand_Store_Profile(&key), 1);
-    ASSERT_EQ(Brand_Fire_Check(&record), 1);
-    EXPECT_EQ(record.point_m_y, 10);
-    EXPECT_EQ(record.point_m_z, 20);
-    EXPECT_NEAR(record.edge_zone, 2.79403, 1e-5);
-    EXPECT_EQ(Solver_Runs(), 0);
+    struct Case {
+        int div_y, div_z;         // intervals over 20 and 40 cm
+        double spacing_y, spacing_z; // cm
+    } cases[] = {{20, 20, 1.0, 2.0}, {10, 40, 2.0, 1.0}};
+    for (const Case &c : cases) {
+        Dru_Brand_Clear_Profile_Store();
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(20, 40, L | R | T | B);
+        record.method = 1;
+        record.critical_temperature = 500;
+        Rectangle_Grid grid(20, 40, c.div_y, c.div_z, [](double y, double z) {
+            const double d = std::min({y, 20.0 - y, z, 40.0 - z});
+            return 1000.0 * std::exp(-d / 4.0);
+        });
+        Fire_Record key = record;
+        key.grid = Temperature_Grid{3, grid.Count(), grid.Cells(), c.spacing_y, c.spacing_z, 1.0, 0};
+        ASSERT_EQ(Dru_Brand_Store_Profile(&key), 1);
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        EXPECT_EQ(record.point_m_y, 10);
+        EXPECT_EQ(record.point_m_z, 20);
+        EXPECT_NEAR(record.edge_zone, 2.89277, 1e-5) << c.div_y;
+        EXPECT_EQ(Solver_Runs(), 0);
+    }
 }
 
 // The grid of a 30 x 60 rectangle exposed on four faces, three zones:
@@ -521,14 +530,15 @@ TEST_F(Fire_Check, CancelledComputation)
 }
 
 // The 30 x 60 cm column exposed on four faces for R 90 (accuracy 1: 25 x
-// 25 nodes, 1.25 cm along M's row, 2.5 cm along its column): the
-// isotherms interpolated between the row's nodes by hand from the same
-// profile lie 3.001 cm (500 degrees C) and 5.283 cm (300 degrees C) deep;
-// the column's coarser nodes at the same depths would give 3.189 and
-// 5.645 cm.
+// 25 nodes, 1.25 cm along M's row, 2.5 cm along its column): both lines
+// have their deepest node hotter than the critical temperature at the same
+// depth. Interpolated by hand from the same profile, the isotherms lie
+// 3.001 cm (500 degrees C) and 5.283 cm (300 degrees C) deep between the
+// row's nodes and 3.189 and 5.645 cm deep between the column's: the
+// deeper ones are the edge zone.
 TEST_F(Fire_Check, IsothermDepthsOfAColumnExposedOnFourFaces)
 {
-    for (const auto &[theta_c, a_z] : {std::pair{500.0, 3.001}, std::pair{300.0, 5.283}}) {
+    for (const auto &[theta_c, a_z] : {std::pair{500.0, 3.189}, std::pair{300.0, 5.645}}) {
         Brand_Init_Fire_Record(&record);
         record = Rectangle(30, 60, L | R | T | B);
         record.method = 1;
@@ -537,5 +547,40 @@ TEST_F(Fire_Check, IsothermDepthsOfAColumnExposedOnFourFaces)
         ASSERT_EQ(Brand_Fire_Check(&record), 1);
         EXPECT_DOUBLE_EQ(record.grid.spacing_y, 1.25);
         EXPECT_NEAR(record.edge_zone, a_z, 0.001) << theta_c;
+    }
+}
+
+// The same column with ten zones (the grid of the example position
+// rechteck_brand exposed on four faces: 0.375 cm along M's row, 0.75 cm
+// along its column), ISO 834, siliceous aggregate, u = 1.5 %, 2300 kg/m3,
+// alpha_c = 25 W/(m2 K), emissivity 0.7. Independent two-dimensional
+// temperature field of the section (own finite-difference solution with
+// the thermal properties of EN 1992-1-2, 3.3 and 3.4): the 500 degrees C
+// isotherm along the column through M lies 3.388 cm deep with the upper
+// limit of the conductivity, 3.405 cm when interpolated linearly between
+// the column's nodes 0.75 cm apart, and 3.073 cm with the lower limit.
+// With the upper limit the row and the column have their deepest hot node
+// at 3.000 cm, a node of both: the row's isotherm (3.13 cm) is the
+// shallower one and is not the edge zone.
+TEST_F(Fire_Check, IsothermDepthOfTheExampleColumnAgainstAnIndependentField)
+{
+    struct Case {
+        int upper_conductivity;
+        double a_z; // cm, independent field
+    } cases[] = {{1, 3.405}, {0, 3.073}};
+    for (const Case &c : cases) {
+        Brand_Init_Fire_Record(&record);
+        record = Rectangle(30, 60, L | R | T | B);
+        record.method = 1;
+        record.accuracy = 1;
+        record.zone_count = 10;
+        record.convection = 25;
+        record.upper_conductivity = c.upper_conductivity;
+        record.critical_temperature = 500;
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        RecordProperty("edge_zone_cm_" + std::to_string(c.upper_conductivity), std::to_string(record.edge_zone));
+        EXPECT_DOUBLE_EQ(record.grid.spacing_y, 0.375);
+        EXPECT_DOUBLE_EQ(record.grid.spacing_z, 0.75);
+        EXPECT_NEAR(record.edge_zone, c.a_z, 0.01) << c.upper_conductivity;
     }
 }

@@ -1,7 +1,8 @@
 // calc_21_design_test.cpp - the ultimate design (calc_kind 0) of a general
 // section through the driver: the arrangement of the groups by the
-// relative eccentricities, the required areas, strain state and lever arm
-// of the rectangle 30/50 by hand, the same rectangle drawn as a polygon,
+// relative eccentricities, the required areas, strain state (with the most
+// compressed steel fibre where its bars carry no area) and lever arm of
+// the rectangle 30/50 by hand, the same rectangle drawn as a polygon,
 // uniform strain and no forces, capped groups and the maximum ratio, small
 // areas, the closing raise to the base areas, a load factor short of the
 // row's factor with the one biaxial retry, and the effective depth outside
@@ -39,6 +40,10 @@ using calc21_test::Forces;
 // 45.112 = 6.314 cm2, 3.157 cm2 in each of groups 3 and 4.
 const double ONE_AXIS_AREA = 3.157; // [cm2] per group
 const double ONE_AXIS_EPS_S = 19.33;
+// The most compressed steel fibre: the bars 5 cm below the compressed
+// face, which carry no area, at -3.5 + (19.33 + 3.5) x 5 / 45 = -0.963
+// per mille.
+const double ONE_AXIS_EPS_S1 = -0.963;
 
 // All four groups on one rank, N -200, M_y -100, M_z +50 kNm: the plane
 // through eps_c = -3.5 at the corner (+15, 50) with the angle 211.0 deg
@@ -47,6 +52,11 @@ const double ONE_AXIS_EPS_S = 19.33;
 const double BIAXIAL_AREA = 2.161;
 const double BIAXIAL_EPS_S = 5.81;
 const double BIAXIAL_ANGLE = 211.0;
+// The plane rises by (5.81 + 3.5) / 44.61 = 0.2087 per mille/cm along the
+// angle (the corner 38.61 cm before it, the bar (-10, 5) 6.00 cm after the
+// origin): the bar (+10, 45) is the most compressed at -3.5 + 0.2087 x
+// 6.86 = -2.07 per mille.
+const double BIAXIAL_EPS_S1 = -2.07;
 
 class Calc21_Design_Test : public ::testing::Test {
   protected:
@@ -108,13 +118,14 @@ TEST_F(Calc21_Design_Test, RectangleByHand)
         int mode;       // the block's distribution mode
         Forces forces;
         double area[4]; // [cm2] per group
-        double eps_s, angle;
+        double eps_s, eps_s1, angle;
         int flags;      // bits the design must show (besides others)
     };
     const Case cases[] = {
-        {"one axis", 1, {0.0, -120.0, 0.0}, {0.0, 0.0, ONE_AXIS_AREA, ONE_AXIS_AREA}, ONE_AXIS_EPS_S, 270.0, 0},
+        {"one axis", 1, {0.0, -120.0, 0.0}, {0.0, 0.0, ONE_AXIS_AREA, ONE_AXIS_AREA}, ONE_AXIS_EPS_S,
+         ONE_AXIS_EPS_S1, 270.0, 0},
         {"biaxial, ranks as given", -1, {-200.0, -100.0, 50.0},
-         {BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA}, BIAXIAL_EPS_S, BIAXIAL_ANGLE, 0},
+         {BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA, BIAXIAL_AREA}, BIAXIAL_EPS_S, BIAXIAL_EPS_S1, BIAXIAL_ANGLE, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +141,7 @@ TEST_F(Calc21_Design_Test, RectangleByHand)
         }
         EXPECT_NEAR(r.strain_c1, -3.5, 0.05);
         EXPECT_NEAR(r.strain_s_max, c.eps_s, 0.05);
+        EXPECT_NEAR(r.strain_s_min, c.eps_s1, 0.05);
         EXPECT_NEAR(r.zero_line_angle, c.angle, 0.1);
         EXPECT_EQ(r.flags & 0x10, 0);
         EXPECT_EQ(r.factor, 1.0);
