@@ -385,6 +385,37 @@ TEST_F(UniaxialOutput, Joint)
     EXPECT_NE(text.find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
 }
 
+// A joint the design could not reinforce says why at every detail level:
+// v_Edi = 525.3/30 cm -> 1751.0 kN/m2 per metre beyond v_Rdi,max = 510/30 cm
+// -> 1700.0 kN/m2 (EN 1992-1-1, 6.2.5 (1), Eq. (6.25)). A failure for another
+// reason (v_Edi below v_Rdi,max) prints no such comparison.
+TEST_F(UniaxialOutput, JointBeyondCrushingLimit)
+{
+    Shear_Row();
+    row.t = 0.0;
+    Calc15_Shear_Group &g = r.shear;
+    g.v_edi = 525.3;
+    g.v_rdi = 150.0;
+    g.v_rdi_max = 510.0;
+    g.joint_lever = 49.5;
+    g.fctd = 1.35;
+    contact_width = 30.0;
+    const std::string comparison = " Nachweis: v╬\\Ed,i╬r = 1751.0 kN/m²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                   "  v╬\\Rdi,max╬r = 1700.0 kN/m²  ";
+    for (int level : {0, 1, 2}) {
+        detail = level;
+        g.joint_as = -1.0;
+        std::string text = Text(3);
+        EXPECT_NE(text.find(comparison), std::string::npos) << "detail " << level << "\n" << text;
+        EXPECT_NE(text.find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
+    }
+    g.v_rdi_max = 600.0; // 2000.0 kN/m2: the failure is not the crushing limit
+    EXPECT_EQ(Text(3).find("Nachweis: v╬\\Ed,i╬r"), std::string::npos);
+    g.v_rdi_max = 510.0;
+    g.joint_as = 2.0; // designed: no failure to explain
+    EXPECT_EQ(Text(3).find("Nachweis: v╬\\Ed,i╬r"), std::string::npos);
+}
+
 class LimitStrainLines : public Report_Test {};
 
 // The limit strains of a design in one line (detail 1) or in words.
