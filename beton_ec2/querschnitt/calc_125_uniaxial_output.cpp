@@ -151,7 +151,7 @@ void _Shear(const Output &o)
         Vev_Printf(s, "╬tAB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf, úF╬\\s,Ed╬r = %.2lf kN\n", ab,
                    o.v / g.v_rd_max, g.delta_f_td);
     } else if (o.detail >= 2) {
-        Vev_Printf(s, "%sLängsbewehrungsgrad in der Druckzone ╦╬\\l╬r = %.2lf%%, ", LINE_PREFIX,
+        Vev_Printf(s, "%sLängsbewehrungsgrad in der Zugzone ╦╬\\l╬r = %.2lf%%, ", LINE_PREFIX,
                    g.rho_l);
         Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", g.lever_arm);
         Vev_Printf(s, "%s", LINE_PREFIX);
@@ -503,6 +503,11 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
         _Bending(o, part);
     else if (part == UNIAXIAL_SHEAR)
         _Shear_Block(o, contact_width);
+    // The shear part's messages belong to a shear design: without shear
+    // force and torsion none ran, whatever the bending left in the flags.
+    const bool shear_designed = o.Shear() || o.Torsion();
+    if (part == UNIAXIAL_SHEAR && !shear_designed)
+        return;
     if (detail > 1 || (detail == 1 && intermediate))
         Vev_Run_Messages(static_cast<uint32_t>(result->flags), static_cast<uint32_t>(result->flags_2),
                          RUN_ENGINE_STANDARD, stream, part);

@@ -941,3 +941,25 @@ TEST_F(Biaxial_Run, GivenGroupsAreCheckedWhenNothingIsLeftToRaise)
     EXPECT_NE(text.find("Biegebemessung: ╬tTraglast erreicht", forces), std::string::npos) << text;
     EXPECT_EQ(text.find("Bemessung erfolgreich"), std::string::npos);
 }
+
+// The limit strains of a biaxial bending design are written once per
+// combination, by its bending block, also with intermediate results on (the
+// strain output of the run adds only its sketch), in both forms.
+TEST_F(Biaxial_Run, LimitStrainsOncePerCombination)
+{
+    m->min_reinforcement = 0;
+    m->output_control.intermediate_results = 1;
+    m->output_control.sketches = 0;
+    Table(CHECK_BENDING, {{0.0, 200.0}, {-400.0, 250.0}});
+    struct Case {
+        int detail;
+        const char *title;
+    } cases[] = {{1, "Grenzdehnungen"}, {2, "Dehnungen im Bruchzustand"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.detail);
+        m->output_control.detail_level = c.detail;
+        const std::string text = Report();
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0);
+        EXPECT_EQ(Count(text, c.title), 2u) << text;
+    }
+}

@@ -192,6 +192,20 @@ TEST_F(UniaxialOutput, RunMessagesWithoutForces)
     EXPECT_NE(Text(0).find("Meldungen zum Rechenlauf"), std::string::npos);
 }
 
+// The shear part's messages come with a shear design only: a compression
+// member (flags_2 0x800, set by the bending design) without shear force and
+// torsion has none, as in examples/rechteck_dauerhaft; with V_Ed it has.
+TEST_F(UniaxialOutput, ShearMessagesOnlyWithAShearDesign)
+{
+    const std::string note = " Schubbemessung: ╬tüberwiegend gedrückter Querschnitt\n";
+    r.flags_2 = 0x800;
+    detail = 2;
+    EXPECT_EQ(Text(3), "");
+    Shear_Row();
+    row.t = 0.0;
+    EXPECT_NE(Text(3).find(note), std::string::npos);
+}
+
 // Shear with torsion at detail 1: cot theta of 21.80 deg is 2.5, V/V_Rd,max =
 // 150/450 = 0.333; the sum T/T_Rd,c + V/V_Rd,c = 20/16 + 150/60 = 3.75 leads to
 // the interaction verdict.
@@ -223,6 +237,10 @@ TEST_F(UniaxialOutput, ShearWithTorsion)
               std::string::npos);
     EXPECT_NE(text.find(" Bügelbewehrung a╬\\sbv╬r = 5.24 cm²/m\n"), std::string::npos);
     EXPECT_NE(text.find("maximale Torsionstragfähigkeit T╬\\Rd,max╬r = 48.00 kNm\n"), std::string::npos);
+    // rho_l of EN 1992-1-1, 6.2.2 (1) is the ratio of the tension reinforcement.
+    EXPECT_NE(text.find(" Längsbewehrungsgrad in der Zugzone ╦╬\\l╬r = 0.52%, Hebelarm der inneren Kräfte z' = 49.5 cm\n"),
+              std::string::npos)
+        << text;
 }
 
 // The limits of 6.3.2(5) and (4): a sum of 1.0005 counts as 1 and needs the
