@@ -6,6 +6,8 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "material/reinforcing_steels.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_set.h"
 #include "report/vev_input_log.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -70,7 +72,10 @@ void _Write_Shear_Force(const Section_Model &m, FILE *s)
     Vev_Printf(s, "%sinnerer Hebelarm %s", LINE_PREFIX, m.lever_arm_mode == 0 ? "aus Biegebemessung z" : "");
     if (m.lever_arm_mode != 0)
         Vev_Printf(s, "z = 0.9%sd", MARKUP_MUL_DOT);
-    if (m.z_check) {
+    // The cover limit of the lever arm is a rule of the German annex (DIN EN
+    // 1992-1-1/NA, NDP 6.2.3 (1)); the shear design applies it under an
+    // annex other than the recommended values only.
+    if (m.z_check && Nad_Ec2()->base_number != 0) {
         Vev_Printf(s, " ¾ d-2%sc╬\\v,l╬r ¾ d-c╬\\v,l╬r-3 cm", MARKUP_MUL_DOT);
         Vev_Printf(s, "\n%s  mit Verlegemaß zur Längsbewehrung in der Druckzone c╬\\v,l╬r = %.1lf cm", LINE_PREFIX,
                    m.c_vd);

@@ -84,11 +84,16 @@ void _Link_Steel(FILE *stream, const Section_Model *m)
     if (!Squeeze_Blanks(name.text))
         std::snprintf(name.text, sizeof name.text, "Betonstahl");
     const double gamma_s = m->gamma_s_used > 0.0 ? m->gamma_s_used : 1.0;
+    const double f_yd = f_yk / gamma_s;
+    // The end of the design law as the bending laws above print it: the
+    // same steel gives the same eps_ud and f_td.
+    double f_td = 0.0;
+    const double eps_ud = Steel_Design_Law_End(m, model_index, f_yd, E_s, eps_uk, f_tk / gamma_s, &f_td);
     Vev_Printf(stream, "%sSchubbemessung:\n", LINE_PREFIX);
     Vev_Printf(stream,
                "%s╠-¥-Linie n. EC 2, 3.2.7(2a): ╬t%s, ¥╬\\ud╬r = %.2lfë, f╬\\yd╬r = %.2lf N/mm², "
                "f╬\\td╬r = %.2lf N/mm², E╬\\s╬r = %.1lf N/mm²\n",
-               LINE_PREFIX, name.text, eps_uk, f_yk / gamma_s, f_tk / gamma_s, E_s);
+               LINE_PREFIX, name.text, eps_ud, f_yd, f_td, E_s);
 }
 
 // Design laws of the ultimate limit state.

@@ -274,8 +274,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         case 3:
         case 6:
             return code;
-        case 7:
-            return 3;
+        case 7: // nothing left to raise and the areas do not carry: a failed row
         case 4:
             break;
         default: {

@@ -92,7 +92,11 @@ void Restore_Ranks(Calc21_Block *b)
 int Ultimate_Design(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
 {
     const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
-    if (std::none_of(b->groups, b->groups + groups, [](const Calc21_Group_Row &g) { return g.rank > 0; }))
+    // Groups all given (A_s1 = A_s0: rank 0 with their areas) leave nothing
+    // to raise: the design rows check what they carry. Without a group to
+    // raise or to check there is nothing to design.
+    if (std::none_of(b->groups, b->groups + groups,
+                     [](const Calc21_Group_Row &g) { return g.rank > 0 || g.area > 0.0; }))
         return 1;
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = b->groups[k].base_area;

@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/poly_checks.h"
 #include "didivaze/xziruri_default_laws.h"
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_law.h"
@@ -117,6 +118,23 @@ void Reverse_Tail(Point_List &list)
     const int n = std::clamp(list.count, 0, POINT_LIST_CAPACITY);
     if (n > 2)
         std::reverse(list.entries + 1, list.entries + n);
+}
+
+// Whether a ring's points run against the sense the section engine
+// integrates (outline counter-clockwise, openings clockwise in the y-z
+// plane), judged from the points themselves: the stored `reversed` flag of
+// an outline entered clockwise is not always set (a file written by hand, an
+// import), and a ring built against its sense gives a negative concrete area.
+bool Runs_Backwards(const Point_List &list, bool outline)
+{
+    const int n = std::clamp(list.count, 0, POINT_LIST_CAPACITY);
+    std::vector<double> y(n), z(n);
+    for (int i = 0; i < n; ++i) {
+        y[i] = list.entries[i].y;
+        z[i] = list.entries[i].z;
+    }
+    return (outline ? Outline_Orientation_Flag(n, y.data(), z.data())
+                    : Opening_Orientation_Flag(n, y.data(), z.data())) == 1;
 }
 
 // The polygon's general section, built with numbered nodes, edges and
@@ -233,11 +251,16 @@ void Build_Polygon(Section_Model *m, Calc21_Block *b)
     if (!section)
         return;
     const int openings = std::clamp(m->opening_count, 0, OPENING_CAPACITY);
-    // Entered clockwise: points 2 .. n run backwards, and back afterwards.
-    if (m->reversed[0] == 1)
+    // A ring entered against the engine's sense: points 2 .. n run
+    // backwards, and back afterwards.
+    bool turned[1 + OPENING_CAPACITY] = {};
+    turned[0] = Runs_Backwards(m->outline, true);
+    for (int k = 0; k < openings; ++k)
+        turned[1 + k] = Runs_Backwards(m->openings[k], false);
+    if (turned[0])
         Reverse_Tail(m->outline);
     for (int k = 0; k < openings; ++k)
-        if (m->reversed[1 + k] == 1)
+        if (turned[1 + k])
             Reverse_Tail(m->openings[k]);
 
     Polygon_Builder s(section);
@@ -252,10 +275,10 @@ void Build_Polygon(Section_Model *m, Calc21_Block *b)
     if (m->point_openings.count > 0)
         s.Points(m->point_openings, concrete, true);
 
-    if (m->reversed[0] == 1)
+    if (turned[0])
         Reverse_Tail(m->outline);
     for (int k = 0; k < openings; ++k)
-        if (m->reversed[1 + k] == 1)
+        if (turned[1 + k])
             Reverse_Tail(m->openings[k]);
     if (!s.ok) {
         Ziruri_Free_Section(section);

@@ -157,7 +157,7 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
     const std::string l = d.letter;
     const char *c = d.letter;
     if (o.detail >= 2) {
-        Vev_Printf(s, "%sLängsbewehrungsgrad in der Druckzone ╦╬\\l%s╬r = %.2lf%%, ", LINE_PREFIX, c, rho);
+        Vev_Printf(s, "%sLängsbewehrungsgrad in der Zugzone ╦╬\\l%s╬r = %.2lf%%, ", LINE_PREFIX, c, rho);
         if (without)
             Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", z);
         else

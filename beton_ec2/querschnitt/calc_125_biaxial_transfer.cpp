@@ -222,7 +222,8 @@ int Transfer_Bending(Section_Model *m, Calc21_Block *b, int index, int filled, F
         if (s && oc.detail_level > 0) {
             Vev_Biaxial_Design_Results(&row, &r, b->group_count, m->hollow, s, oc.detail_level,
                                        oc.intermediate_results, BIAXIAL_BENDING);
-            Uniaxial_Limit_Strain_Lines(m, *q, CHECK_BENDING, STRAIN_THRESHOLD, s);
+            // The bending block has written the limit strains: the sketch only.
+            Uniaxial_Limit_Strain_Sketch(m, *q, CHECK_BENDING, STRAIN_THRESHOLD, s);
             Vev_Biaxial_Design_Results(&row, &r, b->group_count, m->hollow, s, oc.detail_level,
                                        oc.intermediate_results, BIAXIAL_SHEAR);
         }

@@ -166,25 +166,34 @@ void Fill_Steel(const Section_Model *m, int i, Reinforcing_Steel *s)
 
 } // namespace
 
-double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td)
+double Steel_Design_Law_End(const Section_Model *model, int model_steel_index, double f_yd, double E_s,
+                            double eps_uk, double f_td_other, double *f_td)
 {
-    if (!model || face < 0 || face > 1)
+    if (!model)
         return 0.0;
     const Section_Model *m = model;
     // The run's material set: EN 1992 for codes 4 and 21 with the active
     // annex's values (Setup_Engine_Material).
     const int recommended = (m->code == 4 || m->code == 21) && Nad_Ec2()->base_number == 0;
-    double eps_ud = m->eps_uk[face];
+    double eps_ud = eps_uk;
     double ratio = 0.0;
-    if (Stbmat_Steel_Design_End(Map_Steel_Index(m->steel_index[face]), recommended, m->f_yd[face],
-                                m->E_s[face], &eps_ud, &ratio)) {
+    if (Stbmat_Steel_Design_End(Map_Steel_Index(model_steel_index), recommended, f_yd, E_s, &eps_ud, &ratio)) {
         if (f_td)
-            *f_td = ratio * m->f_yd[face];
+            *f_td = ratio * f_yd;
         return eps_ud;
     }
     if (f_td)
-        *f_td = m->f_td[face];
+        *f_td = f_td_other;
     return eps_ud;
+}
+
+double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td)
+{
+    if (!model || face < 0 || face > 1)
+        return 0.0;
+    const Section_Model *m = model;
+    return Steel_Design_Law_End(m, m->steel_index[face], m->f_yd[face], m->E_s[face], m->eps_uk[face],
+                                m->f_td[face], f_td);
 }
 
 void Set_Check_Design_Values(Section_Model *model, int type)

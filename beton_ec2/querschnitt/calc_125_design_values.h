@@ -54,6 +54,14 @@ inline constexpr int FATIGUE_GAMMA_S_TAKEN = 2;
 // eps_uk and f_td. 0 for a null model or a face outside 0..1.
 double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td);
 
+// The same for any steel of the model's steel table (model index, as in
+// steel_index or shear_steel) with its design yield stress f_yd and modulus
+// E_s [N/mm2]: the end of its design law, EN 1992-1-1, 3.2.7 (2) b). Steels
+// other than the B-steels keep eps_uk [per mille] and f_td_other [N/mm2].
+// 0 for a null model.
+double Steel_Design_Law_End(const Section_Model *model, int model_steel_index, double f_yd, double E_s,
+                            double eps_uk, double f_td_other, double *f_td);
+
 // Number of combinations check type `type` has to calculate: 0 when its
 // switch is off or the type lies outside 0..7; fatigue: its combination
 // count, but 0 for a count of 1 or less; every other type the combinations

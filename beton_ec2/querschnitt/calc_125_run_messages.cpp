@@ -69,7 +69,7 @@ const Message BENDING_STANDARD[] = {
     {0x400, 0, "%sBiegebemessung: ╬tZugbewehrung wird beidseitig angeordnet\n", ARG_NONE},
     {0x80000, 0, "%sBiegebemessung: ╬tA╬\\s0╬r statisch nicht berücksichtigt\n", ARG_NONE},
     {0x40000000, 0, "%sBiegebemessung: ╬tkeine Druckzone: ╬tBreite in Höhe der res. Stahlzugkraft\n", ARG_NONE},
-    {0, 0x400, "%sBiegebemessung: ╬tQuerschnitt überdrückt: Ð = I/(S%sd)\n", ARG_MUL_DOT},
+    {0, 0x400, "%sBiegebemessung: ╬tkeine Druckzone: Ð = I/(S%sd)\n", ARG_MUL_DOT},
 };
 
 const Message NO_SHEAR_GENERAL = {0, 0x8, "%sSchubbemessung: ╬twurde nicht durchgeführt\n", ARG_NONE};

@@ -179,17 +179,28 @@ void Store_Strains(Combination_Result &q, const Calc15_Result_Row &r)
     Q(q, RESULT_STRAIN_ANGLE) = r.moment_angle;
 }
 
-} // namespace
-
-void Uniaxial_Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
+// Whether the strain output of result q is written at all.
+bool _Strain_Output(const Section_Model *m, Combination_Result &q, double threshold, FILE *s)
 {
     const Output_Control &oc = m->output_control;
     if (!s || oc.detail_level <= 0 || !oc.intermediate_results)
-        return;
-    if (!(std::fabs(Q(q, RESULT_EPS_C1)) > threshold || std::fabs(Q(q, RESULT_EPS_C2)) > threshold))
-        return;
-    if (oc.sketches)
+        return false;
+    return std::fabs(Q(q, RESULT_EPS_C1)) > threshold || std::fabs(Q(q, RESULT_EPS_C2)) > threshold;
+}
+} // namespace
+
+void Uniaxial_Limit_Strain_Sketch(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
+{
+    if (_Strain_Output(m, q, threshold, s) && m->output_control.sketches)
         Draw_Strain_State(m, &q, kind, 0.0, s);
+}
+
+void Uniaxial_Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
+{
+    if (!_Strain_Output(m, q, threshold, s))
+        return;
+    const Output_Control &oc = m->output_control;
+    Uniaxial_Limit_Strain_Sketch(m, q, kind, threshold, s);
     Vev_Limit_Strain_Lines(s, oc.detail_level, Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_S1), Q(q, RESULT_EPS_S2),
                            Q(q, RESULT_EPS_C2), Q(q, RESULT_STRAIN_ANGLE));
 }

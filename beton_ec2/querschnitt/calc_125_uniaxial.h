@@ -43,3 +43,9 @@ int Section_Safety_Holds(double t);
 // intermediate results on, when |eps_c1| or |eps_c2| exceeds `threshold`.
 void Uniaxial_Limit_Strain_Lines(const Section_Model *model, Combination_Result &q, int kind, double threshold,
                                  FILE *stream);
+
+// Only the strain sketch of Uniaxial_Limit_Strain_Lines, under the same
+// conditions: for an output whose own block already writes the strains (the
+// bending block of the biaxial design).
+void Uniaxial_Limit_Strain_Sketch(const Section_Model *model, Combination_Result &q, int kind, double threshold,
+                                  FILE *s);

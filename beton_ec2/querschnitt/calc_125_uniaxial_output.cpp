@@ -151,7 +151,7 @@ void _Shear(const Output &o)
         Vev_Printf(s, "╬tAB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf, úF╬\\s,Ed╬r = %.2lf kN\n", ab,
                    o.v / g.v_rd_max, g.delta_f_td);
     } else if (o.detail >= 2) {
-        Vev_Printf(s, "%sLängsbewehrungsgrad in der Druckzone ╦╬\\l╬r = %.2lf%%, ", LINE_PREFIX,
+        Vev_Printf(s, "%sLängsbewehrungsgrad in der Zugzone ╦╬\\l╬r = %.2lf%%, ", LINE_PREFIX,
                    g.rho_l);
         Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", g.lever_arm);
         Vev_Printf(s, "%s", LINE_PREFIX);
@@ -326,6 +326,19 @@ bool _Flanges(const Output &o)
     return true;
 }
 
+// The reason of a joint the design could not reinforce: the shear stress
+// v_Edi at or beyond the crushing limit v_Rdi,max (EN 1992-1-1, 6.2.5 (1),
+// Eq. (6.25)); both per metre of contact width (factor f), kN/m2.
+void _Joint_Crushing(const Output &o, double f)
+{
+    const Calc15_Shear_Group &g = o.r->shear;
+    if (g.joint_as >= ERROR_BELOW || g.v_edi < g.v_rdi_max - 0.001)
+        return;
+    Vev_Printf(o.stream, "%sNachweis: v╬\\Ed,i╬r = %.1lf kN/m²  %s  v╬\\Rdi,max╬r = %.1lf kN/m²  %s\n",
+               LINE_PREFIX, f * g.v_edi, Vev_Relation_Mark_Le(f * g.v_edi, f * g.v_rdi_max),
+               f * g.v_rdi_max, Vev_Mark_Not_Ok());
+}
+
 // Shear at the joint (EN 1992-1-1, 6.2.5); returns true when written.
 bool _Joint(const Output &o, double contact_width)
 {
@@ -346,10 +359,13 @@ bool _Joint(const Output &o, double contact_width)
         Vev_Printf(s, "z╬\\i╬r = %.1lf cm, ", g.joint_lever);
         Vev_Printf(s, "v╬\\Rdi,c╬r = %.1lf kN/m², ", f * g.v_rdi);
         Vev_Printf(s, "╬tv╬\\Rdi,max╬r = %.1lf kN/m²\n", f * g.v_rdi_max);
+        _Joint_Crushing(o, f);
         return true;
     }
-    if (o.detail < 2)
+    if (o.detail < 2) {
+        _Joint_Crushing(o, f);
         return true;
+    }
     const char *dot = MARKUP_MUL_DOT;
     const Calc15_Joint_Settings joint = Calc15_Get_Joint_Settings(&CALC15_BLOCK);
     const Nad_Ec2_Params *annex = CALC15_BLOCK.materials.annex ? CALC15_BLOCK.materials.annex
@@ -396,6 +412,7 @@ bool _Joint(const Output &o, double contact_width)
                LINE_PREFIX, dot, dot, f * g.v_rdi_max);
     if (g.joint_as > ZERO_AREA)
         Vev_Printf(s, "%sVerbundbewehrung a╬\\sbi╬r = %.2lf cm²/m\n", LINE_PREFIX, g.joint_as);
+    _Joint_Crushing(o, f);
     return true;
 }
 
@@ -488,6 +505,11 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
         _Bending(o, part);
     else if (part == UNIAXIAL_SHEAR)
         _Shear_Block(o, contact_width);
+    // The shear part's messages belong to a shear design: without shear
+    // force and torsion none ran, whatever the bending left in the flags.
+    const bool shear_designed = o.Shear() || o.Torsion();
+    if (part == UNIAXIAL_SHEAR && !shear_designed)
+        return;
     if (detail > 1 || (detail == 1 && intermediate))
         Vev_Run_Messages(static_cast<uint32_t>(result->flags), static_cast<uint32_t>(result->flags_2),
                          RUN_ENGINE_STANDARD, stream, part);

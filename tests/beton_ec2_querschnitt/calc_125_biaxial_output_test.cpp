@@ -161,6 +161,10 @@ TEST_F(BiaxialOutput, ShearInZOnlyPerDirection)
                     " Bewehrung a╬\\sbv,z╬r = 3.50 cm²/m\n"
                     " ╬_Bewehrung gesamt\n"
                     " a╬\\sbv╬r = 3.50 cm²/m\n");
+    // rho_l of EN 1992-1-1, 6.2.2 (1) is the ratio of the tension reinforcement.
+    detail = 2;
+    EXPECT_NE(Text(BIAXIAL_SHEAR).find(" Längsbewehrungsgrad in der Zugzone ╦╬\\lz╬r = 0.50%, "), std::string::npos)
+        << Text(BIAXIAL_SHEAR);
 }
 
 TEST_F(BiaxialOutput, WithoutDirectionTheUtilisationIsOfTheResultant)

@@ -256,26 +256,55 @@ TEST_F(Biaxial_Run, PolygonWithTooManyGroupsIsRefusedNotCut)
     EXPECT_EQ(Fill(), 1);
 }
 
-TEST_F(Biaxial_Run, ReversedOutlineRunsBackwardsAndTheModelKeepsItsOrder)
+// The outline is built counter-clockwise whatever its stored flag says: an
+// outline entered clockwise runs backwards from its first point (with the
+// flag or without it, as a file written by hand may have it), one entered
+// counter-clockwise keeps its order even with a stray flag, and the model's
+// list is back in its entered order after the build. All four design the
+// same section: 40/40 with bars 5 cm from the faces, M_y = 50 kNm.
+TEST_F(Biaxial_Run, OutlineIsBuiltCounterClockwiseWhateverItsFlag)
 {
-    // Entered clockwise: (0,0), (0,40), (40,40), (40,0) with the flag.
-    Polygon({{0, 0}, {0, 40}, {40, 40}, {40, 0}}, {{5, 5}, {35, 35}});
-    m->reversed[0] = 1;
-    ASSERT_EQ(Fill(), 0);
-    ASSERT_NE(b->ziruri, nullptr);
-    Ziruri_Group *outline = Ziruri_Get_Group(b->ziruri, 0);
-    ASSERT_NE(outline, nullptr);
-    ASSERT_EQ(Ziruri_Count_Boundary_Edges(outline), 4);
-    // Point 1 first, then 4, 3, 2: the first edge runs to (40, 0) cm.
-    Ziruri_Edge *first = Ziruri_Get_Boundary_Edge(outline, 0);
-    EXPECT_NEAR(first->anf->y, 0.0, 1e-12);
-    EXPECT_NEAR(first->end->y, 0.40, 1e-12);
-    EXPECT_NEAR(first->end->z, 0.0, 1e-12);
-    EXPECT_DOUBLE_EQ(m->outline.entries[1].y, 0.0);
-    EXPECT_DOUBLE_EQ(m->outline.entries[1].z, 40.0);
-    EXPECT_EQ(b->section_kind, 4);
-    EXPECT_DOUBLE_EQ(b->step_height, 2.0); // single-bar groups
-    EXPECT_DOUBLE_EQ(b->width, 0.0);
+    const std::vector<std::pair<double, double>> ccw = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    const std::vector<std::pair<double, double>> cw = {{0, 0}, {0, 40}, {40, 40}, {40, 0}};
+    const std::vector<std::pair<double, double>> bars = {{5, 5}, {35, 5}, {35, 35}, {5, 35}};
+    struct Case {
+        const std::vector<std::pair<double, double>> *outline;
+        int flag;
+    };
+    const Case cases[] = {{&ccw, 0}, {&cw, 1}, {&cw, 0}, {&ccw, 1}};
+    double first_areas[4] = {};
+    for (const Case &c : cases) {
+        SCOPED_TRACE((c.outline == &cw ? "clockwise, flag " : "counter-clockwise, flag ") + std::to_string(c.flag));
+        Polygon(*c.outline, bars);
+        m->reversed[0] = c.flag;
+        ASSERT_EQ(Fill(), 0);
+        ASSERT_NE(b->ziruri, nullptr);
+        Ziruri_Group *outline = Ziruri_Get_Group(b->ziruri, 0);
+        ASSERT_NE(outline, nullptr);
+        ASSERT_EQ(Ziruri_Count_Boundary_Edges(outline), 4);
+        // Point 1 first, then towards (40, 0) cm.
+        Ziruri_Edge *first = Ziruri_Get_Boundary_Edge(outline, 0);
+        EXPECT_NEAR(first->anf->y, 0.0, 1e-12);
+        EXPECT_NEAR(first->end->y, 0.40, 1e-12);
+        EXPECT_NEAR(first->end->z, 0.0, 1e-12);
+        EXPECT_DOUBLE_EQ(m->outline.entries[1].y, (*c.outline)[1].first);
+        EXPECT_DOUBLE_EQ(m->outline.entries[1].z, (*c.outline)[1].second);
+        EXPECT_EQ(b->section_kind, 4);
+        EXPECT_DOUBLE_EQ(b->step_height, 4.0); // single-bar groups
+        EXPECT_DOUBLE_EQ(b->width, 0.0);
+
+        Table(CHECK_BENDING, {{0.0, 50.0}});
+        m->min_reinforcement = 0;
+        ASSERT_EQ(Design_Combination(m.get(), CHECK_BENDING, 0, nullptr), 0);
+        EXPECT_NEAR(CALC21_BLOCK.concrete_area, 0.16, 1e-9); // m2
+        const double *a = Amounts(CHECK_BENDING, 0);
+        for (int k = 0; k < 4; ++k) {
+            if (&c == &cases[0])
+                first_areas[k] = a[AMOUNT_GROUP_FIRST + k];
+            EXPECT_NEAR(a[AMOUNT_GROUP_FIRST + k], first_areas[k], 1e-6) << "group " << k + 1;
+        }
+    }
+    EXPECT_GT(first_areas[0] + first_areas[1] + first_areas[2] + first_areas[3], 1.0); // cm2: designed
 }
 
 TEST_F(Biaxial_Run, PointOpeningTakesItsAreaOffTheConcrete)
@@ -877,4 +906,60 @@ TEST_F(Biaxial_Run, StressCheckThroughTheDriverShowsItsOwnStrainState)
     const std::string text = list.Text();
     EXPECT_EQ(Count(text, "╬_Dehnungen im Gebrauchszustand (GZG)\n"), 1u) << text;
     EXPECT_EQ(Count(text, "╬HZusammenfassung\n"), 1u) << text;
+}
+
+// Groups all given (A_s1 = A_s0 = 8 cm2 in each corner of 30/60, covers 4
+// top, 6 bottom): nothing is left to raise, so the given areas are checked.
+// Hand bounds of M_Rd (C30/37, f_cd = 20, B500A, EN 1992-1-1, 3.1.7 and
+// 3.2.7): the bottom pair alone, 16 cm2 at f_yd = 434.8 N/mm2 = 695.7 kN,
+// x = 695.7 / (0.810 x 30 x 2.0) = 14.32 cm, eps_s = 3.5 (54 - 14.32) /
+// 14.32 = 9.7 per mille (yielded), z = 54 - 0.416 x 14.32 = 48.04 cm:
+// M_Rd >= 334 kNm (the top pair only adds to it); at most the steel's
+// largest stress 454.1 N/mm2 on the lever d = 54 cm: M_Rd <= 16 x 45.41 x
+// 0.54 = 392 kNm. So 200 kNm is carried by the given areas - a success with
+// them - and 450 kNm is not: a failed combination that says why.
+TEST_F(Biaxial_Run, GivenGroupsAreCheckedWhenNothingIsLeftToRaise)
+{
+    m->min_reinforcement = 0;
+    for (int k = 0; k < 4; ++k)
+        m->groups[k].as_min = m->groups[k].as_max = 8.0;
+    m->output_control.detail_level = 2;
+
+    Table(CHECK_BENDING, {{0.0, 200.0}});
+    std::string text = Report();
+    EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << text;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(Amounts(CHECK_BENDING, 0)[AMOUNT_GROUP_FIRST + k], 8.0, 1e-9) << "group " << k + 1;
+    EXPECT_NE(text.find("Bemessung erfolgreich"), std::string::npos) << text;
+
+    Table(CHECK_BENDING, {{0.0, 450.0}});
+    text = Report();
+    EXPECT_NE(m->error_flags[CHECK_BENDING], 0);
+    // The combination's forces and the reason, not a bare failure.
+    const size_t forces = text.find("M╬\\y,Ed╬r = 450.00 kNm");
+    ASSERT_NE(forces, std::string::npos) << text;
+    EXPECT_NE(text.find("Biegebemessung: ╬tTraglast erreicht", forces), std::string::npos) << text;
+    EXPECT_EQ(text.find("Bemessung erfolgreich"), std::string::npos);
+}
+
+// The limit strains of a biaxial bending design are written once per
+// combination, by its bending block, also with intermediate results on (the
+// strain output of the run adds only its sketch), in both forms.
+TEST_F(Biaxial_Run, LimitStrainsOncePerCombination)
+{
+    m->min_reinforcement = 0;
+    m->output_control.intermediate_results = 1;
+    m->output_control.sketches = 0;
+    Table(CHECK_BENDING, {{0.0, 200.0}, {-400.0, 250.0}});
+    struct Case {
+        int detail;
+        const char *title;
+    } cases[] = {{1, "Grenzdehnungen"}, {2, "Dehnungen im Bruchzustand"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.detail);
+        m->output_control.detail_level = c.detail;
+        const std::string text = Report();
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0);
+        EXPECT_EQ(Count(text, c.title), 2u) << text;
+    }
 }

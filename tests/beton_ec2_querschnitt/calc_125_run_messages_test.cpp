@@ -81,7 +81,7 @@ TEST_F(RunMessages, EachBitItsText)
         {STD, 0, 0x400, 0, " Biegebemessung: ╬tZugbewehrung wird beidseitig angeordnet\n"},
         {STD, 0, 0x80000, 0, " Biegebemessung: ╬tA╬\\s0╬r statisch nicht berücksichtigt\n"},
         {STD, 0, 0x40000000, 0, " Biegebemessung: ╬tkeine Druckzone: ╬tBreite in Höhe der res. Stahlzugkraft\n"},
-        {STD, 0, 0, 0x400, " Biegebemessung: ╬tQuerschnitt überdrückt: Ð = I/(S╬/.╬rd)\n"},
+        {STD, 0, 0, 0x400, " Biegebemessung: ╬tkeine Druckzone: Ð = I/(S╬/.╬rd)\n"},
         {STD, 1, 0x800, 0, " Biegebemessung: ╬tmax. Anzahl an Iterationsschritten überschritten\n"},
         {STD, 1, 0x200, 0, " Biegebemessung: ╬tTraglast erreicht\n"},
         {STD, 0, 0x2000000, 0, " Schubbemessung: ╬twurde nicht durchgeführt\n"},

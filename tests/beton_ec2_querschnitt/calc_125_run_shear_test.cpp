@@ -77,3 +77,20 @@ TEST_F(Calc_Run_Shear, TorsionInTheStoreAndTheTable)
 }
 
 } // namespace
+
+namespace {
+// A section in tension everywhere (N = +2500 kN on 30/60, no moment, V_Ed =
+// 250 kN): no fibre is compressed, so the shear design takes the lever arm
+// of the elastic section and the run message names the missing compression
+// zone - the section is not "überdrückt" (compressed throughout).
+TEST_F(Calc_Run_Shear, SectionInTensionHasNoCompressionZone)
+{
+    m->output_control.detail_level = 2;
+    Loads(CHECK_BENDING, {{2500.0, 0.0}});
+    m->loads[CHECK_BENDING][0].v_z = 250.0e3; // N
+    m->loads[CHECK_BENDING][0].t = 0.0;
+    const std::string list = Report();
+    EXPECT_NE(list.find("Biegebemessung: ╬tkeine Druckzone"), std::string::npos) << list;
+    EXPECT_EQ(list.find("überdrückt"), std::string::npos) << list;
+}
+} // namespace

@@ -192,6 +192,20 @@ TEST_F(UniaxialOutput, RunMessagesWithoutForces)
     EXPECT_NE(Text(0).find("Meldungen zum Rechenlauf"), std::string::npos);
 }
 
+// The shear part's messages come with a shear design only: a compression
+// member (flags_2 0x800, set by the bending design) without shear force and
+// torsion has none, as in examples/rechteck_dauerhaft; with V_Ed it has.
+TEST_F(UniaxialOutput, ShearMessagesOnlyWithAShearDesign)
+{
+    const std::string note = " Schubbemessung: ╬tüberwiegend gedrückter Querschnitt\n";
+    r.flags_2 = 0x800;
+    detail = 2;
+    EXPECT_EQ(Text(3), "");
+    Shear_Row();
+    row.t = 0.0;
+    EXPECT_NE(Text(3).find(note), std::string::npos);
+}
+
 // Shear with torsion at detail 1: cot theta of 21.80 deg is 2.5, V/V_Rd,max =
 // 150/450 = 0.333; the sum T/T_Rd,c + V/V_Rd,c = 20/16 + 150/60 = 3.75 leads to
 // the interaction verdict.
@@ -223,6 +237,10 @@ TEST_F(UniaxialOutput, ShearWithTorsion)
               std::string::npos);
     EXPECT_NE(text.find(" Bügelbewehrung a╬\\sbv╬r = 5.24 cm²/m\n"), std::string::npos);
     EXPECT_NE(text.find("maximale Torsionstragfähigkeit T╬\\Rd,max╬r = 48.00 kNm\n"), std::string::npos);
+    // rho_l of EN 1992-1-1, 6.2.2 (1) is the ratio of the tension reinforcement.
+    EXPECT_NE(text.find(" Längsbewehrungsgrad in der Zugzone ╦╬\\l╬r = 0.52%, Hebelarm der inneren Kräfte z' = 49.5 cm\n"),
+              std::string::npos)
+        << text;
 }
 
 // The limits of 6.3.2(5) and (4): a sum of 1.0005 counts as 1 and needs the
@@ -384,6 +402,37 @@ TEST_F(UniaxialOutput, Joint)
     text = Text(3);
     EXPECT_DOUBLE_EQ(g.joint_as, -1.0);
     EXPECT_NE(text.find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
+}
+
+// A joint the design could not reinforce says why at every detail level:
+// v_Edi = 525.3/30 cm -> 1751.0 kN/m2 per metre beyond v_Rdi,max = 510/30 cm
+// -> 1700.0 kN/m2 (EN 1992-1-1, 6.2.5 (1), Eq. (6.25)). A failure for another
+// reason (v_Edi below v_Rdi,max) prints no such comparison.
+TEST_F(UniaxialOutput, JointBeyondCrushingLimit)
+{
+    Shear_Row();
+    row.t = 0.0;
+    Calc15_Shear_Group &g = r.shear;
+    g.v_edi = 525.3;
+    g.v_rdi = 150.0;
+    g.v_rdi_max = 510.0;
+    g.joint_lever = 49.5;
+    g.fctd = 1.35;
+    contact_width = 30.0;
+    const std::string comparison = " Nachweis: v╬\\Ed,i╬r = 1751.0 kN/m²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                   "  v╬\\Rdi,max╬r = 1700.0 kN/m²  ";
+    for (int level : {0, 1, 2}) {
+        detail = level;
+        g.joint_as = -1.0;
+        std::string text = Text(3);
+        EXPECT_NE(text.find(comparison), std::string::npos) << "detail " << level << "\n" << text;
+        EXPECT_NE(text.find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
+    }
+    g.v_rdi_max = 600.0; // 2000.0 kN/m2: the failure is not the crushing limit
+    EXPECT_EQ(Text(3).find("Nachweis: v╬\\Ed,i╬r"), std::string::npos);
+    g.v_rdi_max = 510.0;
+    g.joint_as = 2.0; // designed: no failure to explain
+    EXPECT_EQ(Text(3).find("Nachweis: v╬\\Ed,i╬r"), std::string::npos);
 }
 
 class LimitStrainLines : public Report_Test {};

@@ -7,6 +7,8 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/derived_values.h"
+#include "nad/nad_ec2.h"
+#include "nad/nad_set.h"
 #include "report/vev_heading.h"
 #include "report/vev_input_log.h"
 #include "tests/report/report_fixture.h"
@@ -128,6 +130,28 @@ TEST_F(Input_Log, ShearBlockOrderBySectionType)
     // Bending off: no block at all.
     m->check_bending = 0;
     EXPECT_EQ(Log({0}), "");
+}
+
+// The cover limit of the lever arm is announced where the shear design
+// applies it: under an annex of the German family (DIN EN 1992-1-1/NA, NDP
+// 6.2.3 (1)), not under the recommended values of EN 1992-1-1, whose 6.2.3
+// (1) knows no such limit.
+TEST_F(Input_Log, LeverArmCoverLimitOnlyWhereTheAnnexHasIt)
+{
+    const Nad_Ec2_Params kept = *Nad_Ec2();
+    m->shear_on = 1;
+    m->z_check = 1;
+    m->c_vd = 3.5;
+    for (int base : {0, 1}) {
+        SCOPED_TRACE(base);
+        Nad_Ec2()->base_number = base;
+        const std::string text = Log({0});
+        ASSERT_NE(text.find(" innerer Hebelarm aus Biegebemessung z"), std::string::npos) << text;
+        const bool announced = text.find("c╬\\v,l╬r-3 cm") != std::string::npos;
+        EXPECT_EQ(announced, base != 0) << text;
+        EXPECT_EQ(text.find("c╬\\v,l╬r = 3.5 cm") != std::string::npos, base != 0);
+    }
+    *Nad_Ec2() = kept;
 }
 
 // "außen" and "innen" name the faces of a hollow circle; a solid circle's

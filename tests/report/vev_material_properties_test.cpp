@@ -131,12 +131,48 @@ TEST_F(VevMaterialProperties, MinimumReinforcementAndLinks)
     EXPECT_NE(text.find(" ╠-¥-Linie n. EC 2, 3.2.7(2b): ╬tfrei, f╬\\yk╬r = 500.0 N/mm², "
                         "E╬\\s╬r = 200000.0 N/mm²\n"),
               std::string::npos);
-    EXPECT_NE(text.find(" Schubbemessung:\n ╠-¥-Linie n. EC 2, 3.2.7(2a): ╬tB500B, ¥╬\\ud╬r = 50.00ë, "
-                        "f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 469.57 N/mm², E╬\\s╬r = 200000.0 N/mm²\n"),
+    // B500B's design law ends at 25 per mille with 1.05 f_yd = 456.52 N/mm2
+    // (EN 1992-1-1, 3.2.7 (2) b), 0.9 x 50 above the law's 25), as for bending.
+    EXPECT_NE(text.find(" Schubbemessung:\n ╠-¥-Linie n. EC 2, 3.2.7(2a): ╬tB500B, ¥╬\\ud╬r = 25.00ë, "
+                        "f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm², E╬\\s╬r = 200000.0 N/mm²\n"),
               std::string::npos)
         << text;
     m->min_reinforcement = 2;
     EXPECT_EQ(Count_Of(Block(0), "Mindestbewehrung"), 0);
+}
+
+// The links' law ends where the bending law of the same steel ends: B500A
+// under the recommended values at eps_ud = 0.9 x 25 = 22.5 per mille with
+// f_td = 434.78 + 21.739 x (22.5 - 2.1739) / (25 - 2.1739) = 454.14 N/mm2,
+// under the German annex at 25 per mille with 1.05 f_yd = 456.52 N/mm2
+// (EN 1992-1-1, 3.2.7 (2) b) and its NDP) - whether the links are "as the
+// bending reinforcement" or B500A chosen by name.
+TEST_F(VevMaterialProperties, LinkLawEndsWhereTheBendingLawEnds)
+{
+    struct Case {
+        int base;
+        const char *bending, *links;
+    } cases[] = {
+        {0, "¥╬\\ud╬r = 22.5ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 454.14 N/mm²",
+         "¥╬\\ud╬r = 22.50ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 454.14 N/mm²"},
+        {1, "¥╬\\ud╬r = 25.0ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm²",
+         "¥╬\\ud╬r = 25.00ë, f╬\\yd╬r = 434.78 N/mm², f╬\\td╬r = 456.52 N/mm²"},
+    };
+    const int kept = Nad_Ec2()->base_number;
+    m->shear_on = 1;
+    for (const Case &c : cases) {
+        for (int links : {FREE_STEEL_INDEX, m->steel_index[0]}) {
+            SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(links));
+            Nad_Ec2()->base_number = c.base;
+            m->shear_steel = links;
+            const std::string text = Block(0);
+            const size_t shear = text.find(" Schubbemessung:\n");
+            ASSERT_NE(shear, std::string::npos) << text;
+            EXPECT_LT(text.find(c.bending), shear) << text;
+            EXPECT_NE(text.find(c.links, shear), std::string::npos) << text;
+        }
+    }
+    Nad_Ec2()->base_number = kept;
 }
 
 // Links as the bending reinforcement when that is a free steel: the table
