@@ -341,19 +341,23 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
     EXPECT_EQ(Read_File(File(".INP")), input);
 }
 
-// The list on disk belongs to the input file on disk. "Vorschau" of an edit
-// (h 60 -> 65) writes the list and its PDF of the edit; "speichern und
+// The list on disk belongs to the input file on disk, and so do the PDF and
+// the plot file of the section drawing. "Vorschau" of an edit (h 60 -> 65)
+// writes the list, its PDF and the plot file of the edit; "speichern und
 // beenden" with an input file that cannot be replaced (a folder in its
-// place) says so and puts back the list of the start and removes the PDF
-// that did not exist then; with the input file back, a second "Vorschau"
-// and "beenden ohne zu speichern" leave the input file and that list as they
-// were at the start.
+// place) says so, puts back the list and the plot file of the start and
+// removes the PDF that did not exist then; with the input file back, a
+// second "Vorschau" and "beenden ohne zu speichern" leave the input file,
+// that list and that plot file as they were at the start.
 TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
 {
     namespace fs = std::filesystem;
     const std::string input = Read_File(File(".INP"));
     const std::string list = "Liste der gespeicherten Eingabe\n";
+    const std::string plot = "Zeichnung der gespeicherten Eingabe\n";
+    const std::string plot_file = pos + "/R0010001.RUR";
     Write_File(File(".VEV"), list);
+    Write_File(plot_file, plot);
     STEPS = {
         [] {
             POSITION_MODEL.h = 65.0;
@@ -361,6 +365,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         },
         [&] {
             EXPECT_NE(Read_File(File(".VEV")), list);
+            EXPECT_NE(Read_File(plot_file), plot);
             EXPECT_TRUE(Exists(File(".pdf")));
             fs::remove(File(".INP"));
             fs::create_directory(File(".INP"));
@@ -371,6 +376,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         [&] {
             EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
             EXPECT_EQ(Read_File(File(".VEV")), list);
+            EXPECT_EQ(Read_File(plot_file), plot);
             EXPECT_FALSE(Exists(File(".pdf")));
             fs::remove(File(".INP"));
             Write_File(File(".INP"), input);
@@ -378,6 +384,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         },
         [&] {
             EXPECT_NE(Read_File(File(".VEV")), list);
+            EXPECT_NE(Read_File(plot_file), plot);
             Leave_Without_Saving();
         },
     };
@@ -385,6 +392,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
     EXPECT_GE(STEP, 5u);
     EXPECT_EQ(Read_File(File(".INP")), input);
     EXPECT_EQ(Read_File(File(".VEV")), list);
+    EXPECT_EQ(Read_File(plot_file), plot);
     EXPECT_FALSE(Exists(File(".pdf")));
 }
 
