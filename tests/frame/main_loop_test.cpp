@@ -233,7 +233,10 @@ TEST_F(Main_Loop, IconCodesAndSaving)
         [] { Click_Tool(3); },                                       // "Druckeinstellung"
         [&] { title = Platform_Prop_Sheet_Title(); },                 // its sheet: cancelled
         [] { Click_Tool(4); },                                       // "Vorschau"
-        [] { Click_Tool(5); },                                       // "drucken"
+        [&] {
+            EXPECT_TRUE(Exists(File(".pdf")));
+            Click_Tool(5); // "drucken"
+        },
         [] { Click_Tool(6); },                                       // "Hilfe" on page 1
         [] { Platform_Push_Click(Tab_X(9), TAB_Y); },                // page 7
         [] { Click_Tool(6); },
@@ -250,7 +253,8 @@ TEST_F(Main_Loop, IconCodesAndSaving)
     EXPECT_EQ(title, "Ausdrucksteuerung");
     EXPECT_TRUE(Logged("viewer: R001 " + File(".VEV")));
     EXPECT_TRUE(Logged("printer: R001 " + File(".VEV")));
-    EXPECT_TRUE(Exists(File(".pdf")));
+    // Saving wrote the list anew: the PDF of the list shown before is gone.
+    EXPECT_FALSE(Exists(File(".pdf")));
     for (const char *topic : {"za201_register1", "za201_register9", "za201_register7", "za201_register8"})
         EXPECT_TRUE(Logged(std::string("help: topic ") + topic)) << topic;
     EXPECT_TRUE(Exists(File(".VEV")));
