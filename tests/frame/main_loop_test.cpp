@@ -400,6 +400,43 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
     EXPECT_FALSE(Exists(File(".pdf")));
 }
 
+// The strip shows only what the run computed. The safety check switched on
+// with its default zero row is not run ("keine Belastung vorhanden"): page 7
+// shows no "min t" (it showed a red 0.00). Given basic links with the shear
+// design off are no required links: page 1 shows no "erf a_sbV" (it showed
+// the 6.70 of the input).
+TEST_F(Main_Loop, StripShowsOnlyComputedValues)
+{
+    Section_Model *m = &POSITION_MODEL;
+    STEPS = {
+        [&] {
+            m->check_safety = 1;
+            Platform_Push_Click(Tab_X(9), TAB_Y); // page 7
+        },
+        [] { Click_An_Edit(); },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 7);
+            EXPECT_FALSE(Page_Shows("min"));
+            EXPECT_FALSE(Page_Shows("  0.00"));
+            m->check_safety = 0;
+            m->base_on = 1;
+            m->base_shear_reinforcement = 6.70;
+            m->shear_on = 0;
+            Platform_Push_Click(Tab_X(1), TAB_Y); // page 1
+        },
+        [] { Click_An_Edit(); },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 1);
+            EXPECT_TRUE(Page_Shows("so")) << "the strip shows the faces";
+            EXPECT_FALSE(Page_Shows("sbV"));
+            EXPECT_FALSE(Page_Shows("  6.70"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 5u);
+}
+
 // A design the data check refused (a free concrete whose eps_cu2 was typed
 // positive) shows " XXX" in the strip of page 1, never a required area of
 // 0.00; a position designed again shows its values.
