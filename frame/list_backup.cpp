@@ -18,7 +18,7 @@ struct Kept_File {
     std::string bytes;
 };
 
-Kept_File KEPT[2]; // the list, the PDF beside it
+Kept_File KEPT[3]; // the list, the PDF beside it, the plot file
 
 void _Keep(Kept_File *k, const char *path)
 {
@@ -77,6 +77,10 @@ void Keep_Output_List()
     _Keep(&KEPT[0], list);
     if (Vev_Pdf_Path_Beside(list, pdf, sizeof pdf) == 0)
         _Keep(&KEPT[1], pdf);
+    // The drawing of the section is written with the list (by its own name,
+    // relative to the working folder as the drawing writer opens it).
+    if (PLOT_FILE_NAME[0])
+        _Keep(&KEPT[2], PLOT_FILE_NAME);
 }
 
 int Restore_Output_List()

@@ -1,19 +1,22 @@
 // list_backup.h - the output list on disk belongs to the input file on disk.
 //
 // "Vorschau", "drucken", the plan editor and the single-combination output
-// write the list (stem + "_%02d.VEV", and the viewer the PDF beside it) of
-// the edit being made, before the input file is saved. The list and its PDF
-// as they were at the start of the interactive run are therefore kept in
-// memory and put back when the run ends without saving (the end dialog or
-// the desktop's close request) or when saving the input file fails.
+// write the list (stem + "_%02d.VEV", and the viewer the PDF beside it) and
+// with it the plot file of the section drawing (PLOT_FILE_NAME) of the edit
+// being made, before the input file is saved. These three files as they
+// were at the start of the interactive run are therefore kept in memory and
+// put back when the run ends without saving (the end dialog or the
+// desktop's close request) or when saving the input file fails. (The
+// temperature store is staged with the input file instead:
+// beton_ec2/querschnitt/temperature_store.h.)
 #pragma once
 
-// Keeps the list and the PDF beside it as they are now: their bytes, or that
+// Keeps the list, the PDF beside it and the plot file as they are now: their bytes, or that
 // there is none. A path that cannot be read as a file (a folder, no right to
 // read) is left alone by Restore_Output_List.
 void Keep_Output_List();
 
-// Puts the kept list and PDF back: a kept file is written again (through a
+// Puts the kept list, PDF and plot file back: a kept file is written again (through a
 // new file beside it that replaces it), a file that did not exist is
 // removed. Nothing before Keep_Output_List or after Forget_Output_List.
 // Result: 0 when every file is as kept, 1 when one could not be put back.

@@ -64,17 +64,50 @@ bool _Item(Strip &s, bool erf, const char *letter, const char *subscript, double
     return true;
 }
 
-// Whether the design of `kind` ran in the last calculation: a check type
-// that ran has its results; the general page's envelope is missing only when
-// the data check refused the input (no type ran, the input failed).
-bool _Design_Ran(const Section_Model *m, int kind)
+// What the last calculation left for the strip of `kind`.
+enum Design_State {
+    DESIGNED,    // results to show
+    REFUSED,     // the design did not run (shown as a failed design)
+    NOT_DESIGNED // the check was not run: no combination to design
+};
+
+// A check type that ran has its results, unless it found no active
+// combination (CHECK_SKIPPED). The general page's envelope is refused only
+// when the data check refused the input (no type ran, the input failed),
+// and holds results when at least one type designed something.
+Design_State _Design_State(const Section_Model *m, int kind)
 {
-    if (kind >= 0 && kind < LOAD_TABLE_COUNT)
-        return m->results_present[kind] != 0;
-    for (int t = 0; t < LOAD_TABLE_COUNT; ++t)
-        if (m->results_present[t])
-            return true;
-    return m->error_flags[RUN_INPUT_FAILED] == 0;
+    if (kind >= 0 && kind < LOAD_TABLE_COUNT) {
+        if (!m->results_present[kind])
+            return REFUSED;
+        return CHECK_SKIPPED[kind] ? NOT_DESIGNED : DESIGNED;
+    }
+    bool present = false;
+    for (int t = 0; t < LOAD_TABLE_COUNT; ++t) {
+        present = present || m->results_present[t];
+        if (m->results_present[t] && !CHECK_SKIPPED[t])
+            return DESIGNED;
+    }
+    if (!present && m->error_flags[RUN_INPUT_FAILED] != 0)
+        return REFUSED;
+    return NOT_DESIGNED;
+}
+
+// The links from shear of the whole position as the designs computed them:
+// the largest a_sbV of the check types that designed (the first error code
+// met stays). The position's envelope holds the given basic links
+// ("Grundbewehrung") as well, which are no result of the run.
+double _Designed_Shear_Links(const Section_Model *m)
+{
+    double links = 0.0;
+    for (int t = 0; t < LOAD_TABLE_COUNT && t < RUN_POSITION_ENTRY; ++t) {
+        if (!m->results_present[t] || CHECK_SKIPPED[t])
+            continue;
+        const double v = m->envelopes[t].value[AMOUNT_LINKS_SHEAR];
+        if (links >= FAILED && (v > links || v < FAILED))
+            links = v;
+    }
+    return links;
 }
 
 void _Amount(Strip &s, const char *letter, const char *subscript, double value, const char *unit)
@@ -112,12 +145,17 @@ void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int,
         return;
     }
 
+    const Design_State state = _Design_State(m, kind);
+    if (state == NOT_DESIGNED) { // a check that was not run shows no number
+        *y = kind == CHECK_SAFETY ? s.y + line : s.y;
+        return;
+    }
     if (kind == CHECK_SAFETY) {
         View_Area_Add_Text(area, x + 25, s.y, "min", p.normal_text, p.brown, 1);
         View_Area_Add_Text(area, x + 30, s.y, "t", p.normal_text, p.brown, 0);
         View_Area_Add_Text(area, x + 38, s.y + 2, "", p.small_text, p.brown, 0);
         double t = m->governing_value;
-        if (t < FAILED || !_Design_Ran(m, kind)) {
+        if (t < FAILED || state == REFUSED) {
             View_Area_Add_Text(area, x + 65, s.y, " XXX", p.bold_text, p.red, 0);
         } else {
             char text[32];
@@ -132,7 +170,7 @@ void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int,
     const bool slab = m->section_type == SECTION_SLAB;
     // A design that did not run left the zeros of the reset store: its face
     // items show as failed, and nothing else follows.
-    const bool ran = _Design_Ran(m, kind);
+    const bool ran = state == DESIGNED;
     auto face = [&](int index) { return ran ? e[index] : NOT_RUN; };
     if (m->uniaxial) {
         const char *unit = slab ? "cm²/m" : "cm²";
@@ -161,7 +199,8 @@ void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int,
         *y = s.y;
         return;
     }
-    _Amount(s, "a", "sbV", e[AMOUNT_LINKS_SHEAR], slab ? "cm²/m²" : "cm²/m");
+    const double links = kind < 0 || kind >= LOAD_TABLE_COUNT ? _Designed_Shear_Links(m) : e[AMOUNT_LINKS_SHEAR];
+    _Amount(s, "a", "sbV", links, slab ? "cm²/m²" : "cm²/m");
     _Amount(s, "a", "sbT", e[AMOUNT_LINKS_TORSION], "cm²/m");
     _Amount(s, "A", "sT", e[AMOUNT_TORSION_BARS], "cm²");
     _Amount(s, "a", "sfo", e[AMOUNT_FLANGE_TOP], "cm²/m");

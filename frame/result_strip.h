@@ -18,10 +18,14 @@ struct Section_Model;
 //                to the first failed group), then the link, torsion, flange
 //                and joint amounts above 0.01, and for kinds -1 and 5 the
 //                fatigue utilisations U above 0.001 (red above 1.001).
+//                The links a_sbV of kind -1 are the largest of the check
+//                types that designed, without the given basic links.
 // A value below -0.1 is a failed design and shows " XXX" in bold red. A
 // design that did not run (the check type has no results; for kind -1 the
 // data check refused the input) shows " XXX" for its face items (biaxial:
-// the first group) or its "min t", and nothing else.
+// the first group) or its "min t", and nothing else. A check that was not
+// run for want of an active combination (CHECK_SKIPPED; for kind -1: no
+// type designed anything) shows no item at all.
 // Items wrap to the next line when they would start at or beyond
 // width - 174. *y comes back as the height of the last line used (kind 6:
 // one line below it).

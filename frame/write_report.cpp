@@ -3,8 +3,8 @@
 #include "frame/write_report.h"
 
 #include <cstdio>
-#include <cstring>
 
+#include "frame/file_error_text.h"
 #include "frame/position_state.h"
 #include "platform/gui/message.h"
 #include "platform/log.h"
@@ -13,7 +13,7 @@ void Report_File_Not_Written(const char *subject, int error)
 {
     char text[300];
     std::snprintf(text, sizeof text, "%s konnte nicht geschrieben werden: %s", subject,
-                  error ? std::strerror(error) : "unbekannter Fehler");
+                  File_Error_Text(error));
     Platform_Logf("output", "%s", text);
     std::fprintf(stderr, "k7-velta: %s\n", text);
     std::fflush(stderr);

@@ -4,6 +4,6 @@
 #pragma once
 
 // Reports "<subject> konnte nicht geschrieben werden: <reason>" with the
-// system's text for error (0: "unbekannter Fehler"); subject names the file,
-// e.g. "Die Druckliste".
+// text of File_Error_Text for error (0: "unbekannter Fehler"); subject names
+// the file, e.g. "Die Druckliste".
 void Report_File_Not_Written(const char *subject, int error);

@@ -12,6 +12,7 @@
 #include "frame/position_state.h"
 #include "platform/gui/stdio_table.h"
 #include "platform/layout/vev_layout.h"
+#include "platform/layout/vev_render.h"
 #include "frame/program_code.h"
 #include "nad/norm_catalogue.h"
 #include "platform/desktop/current_object.h"
@@ -139,6 +140,11 @@ int Vev_Close_Document(FILE *stream)
             errno = EIO;
         return 1;
     }
+    // The PDF beside the list (the viewer's rendering) shows the list that
+    // was just replaced: it goes, and the viewer writes it anew when asked.
+    char pdf[POSITION_NAME_MAX + 16];
+    if (Vev_Pdf_Path_Beside(list.name.c_str(), pdf, sizeof pdf) == 0)
+        std::remove(pdf);
     return 0;
 }
 

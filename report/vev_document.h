@@ -19,10 +19,12 @@ FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, 
 
 // Ends the open text and closes the stream. For the list of
 // Vev_Open_Document: when every write, the flush to the disk and the close
-// succeeded, the new file replaces the list and the result is 0; otherwise
-// the new file is removed, the earlier list (or none) stays and the result
-// is 1 with errno holding the reason. Another stream is just closed (0, or
-// 1 when fclose failed); null is ignored (0).
+// succeeded, the new file replaces the list, the PDF beside the list (see
+// Vev_Pdf_Path_Beside), which showed the list replaced, is removed, and the
+// result is 0; otherwise the new file is removed, the earlier list (or
+// none) and its PDF stay and the result is 1 with errno holding the reason.
+// Another stream is just closed (0, or 1 when fclose failed); null is
+// ignored (0).
 int Vev_Close_Document(FILE *stream);
 
 // Drive and folder of a full path (up to and including the last '/' or

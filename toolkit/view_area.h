@@ -381,7 +381,8 @@ void View_Area_Wait_Release();
 // check function; answers the editor's move-on result.
 int View_Area_Edit_Field(View_Area *area, View_Area_Item *item);
 
-// Popups of drop-down lists (16) and picture lists (17); answer 1 when Enter
-// chose an entry (the edit moves on), else 0.
+// Popups of drop-down lists (16) and picture lists (17): Enter or a click on
+// a row stores that entry in the bound int. Answer 0: choosing from a list
+// never moves the edit on to the next field.
 int View_Area_Choice_Popup(View_Area *area, View_Area_Item *item, int x, int y);
 int View_Area_Picture_Popup(View_Area *area, View_Area_Item *item, int x, int y);

@@ -112,9 +112,12 @@ bool Inside_Popup(const Popup &p, int x, int y)
     return x >= p.left && x <= p.right && y >= p.top && y <= p.bottom;
 }
 
-// The modal loop. Answers 1 when Enter chose the highlighted entry, else 0;
-// *index changes on Enter or a click on the rows.
-int Run(Popup &p, int *index, int x_text)
+// The modal loop. *index changes on Enter (the highlighted entry) or a
+// click on the rows; Escape, another key or a click outside leave it.
+// Enter ends the choice as a click does: the list closes and the edit does
+// not move on to the next field (the caller shows the entry and
+// recalculates; a list opening by itself would hide both).
+void Run(Popup &p, int *index, int x_text)
 {
     int hl_ci = Nearest_RGB_Color(0, 80, 150);
     int bar_ci = Nearest_RGB_Color(201, 237, 237);
@@ -129,7 +132,6 @@ int Run(Popup &p, int *index, int x_text)
     p.highlight = *index;
     msStCu((p.left + p.right) / 2, p.top + p.pitch / 2 + p.pitch * (*index - p.first));
     Draw(p, x_text, hl_ci, bar_ci);
-    int result = 0;
     ORV_MESSAGE msg;
     for (;;) {
         // A key already announced is handled first; with nothing more from
@@ -153,10 +155,8 @@ int Run(Popup &p, int *index, int x_text)
                 Draw(p, x_text, hl_ci, bar_ci);
                 continue;
             }
-            if (key == KEY_ENTER && p.highlight >= 0) {
+            if (key == KEY_ENTER && p.highlight >= 0)
                 *index = p.highlight;
-                result = 1;
-            }
             break;
         }
         if (!Inside_Popup(p, M_XPOS, M_YPOS)) {
@@ -200,7 +200,6 @@ int Run(Popup &p, int *index, int x_text)
     Restore_Screen_Rectangle(saved);
     pxView(vx0, vy0, vx1, vy1);
     pxFgc(fg);
-    return result;
 }
 } // namespace
 
@@ -236,7 +235,8 @@ int View_Area_Choice_Popup(View_Area *, View_Area_Item *it, int x, int y)
     pxFgc(Nearest_Color_Index(255, 0, 0));
     View_Area_Draw_Glyph(VIEW_GLYPH_DOT, x - 7 + wp - 14, y - 9, x - 7 + wp - 4, y + 1);
     pxFgc(fg);
-    return Run(p, it->value, x);
+    Run(p, it->value, x);
+    return 0;
 }
 
 int View_Area_Picture_Popup(View_Area *a, View_Area_Item *it, int x, int y)
@@ -280,5 +280,6 @@ int View_Area_Picture_Popup(View_Area *a, View_Area_Item *it, int x, int y)
     pxFgc(Nearest_Color_Index(255, 0, 0));
     View_Area_Draw_Glyph(VIEW_GLYPH_DOT, x + wp - 14, y + 4, x + wp - 4, y + 15);
     pxFgc(fg);
-    return Run(p, it->value, x);
+    Run(p, it->value, x);
+    return 0;
 }

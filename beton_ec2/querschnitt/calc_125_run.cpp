@@ -426,6 +426,7 @@ void Type_Body(const Run &run, int t)
             Mark_First_Row(m, t);
     }
     if (skip) {
+        CHECK_SKIPPED[t] = 1;
         Vev_Printf(s, "%skeine Belastung vorhanden  ê  Nachweis wird nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
         Space(s);
         return;

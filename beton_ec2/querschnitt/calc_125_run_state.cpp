@@ -9,6 +9,7 @@
 
 char CHECK_NAMES[9][CHECK_NAME_SIZE] = {};
 int CHECK_COUNTERS[9] = {};
+int CHECK_SKIPPED[9] = {};
 int VEV_CHAPTER_NUMBER = 1;
 
 void Reset_Run_State()
@@ -20,6 +21,7 @@ void Reset_Run_State()
     for (int t = 0; t < 9; ++t) {
         std::snprintf(CHECK_NAMES[t], CHECK_NAME_SIZE, "%s", t < 8 ? names[t] : "");
         CHECK_COUNTERS[t] = 0;
+        CHECK_SKIPPED[t] = 0;
     }
 }
 

@@ -20,6 +20,12 @@ extern char CHECK_NAMES[9][CHECK_NAME_SIZE];
 // (a result writer sets it; the verdict reads it). 0 at the start of a run.
 extern int CHECK_COUNTERS[9];
 
+// Per check type 0 to 8: 1 when the run visited the type with its switch on
+// but designed nothing, for want of an active combination ("keine Belastung
+// vorhanden"): its results_present is 1, yet its envelope and the smallest
+// section safety are not results. 0 at the start of a run.
+extern int CHECK_SKIPPED[9];
+
 // Level of the next heading of the output list: 1 when the report starts,
 // raised after every heading that opens a level and lowered when that level
 // closes, so that it equals the depth of the open levels plus one.
@@ -37,7 +43,7 @@ extern int VEV_CHAPTER_NUMBER;
 // governing_value (0 when there is none; below -0.001 an error code).
 
 // Fills CHECK_NAMES (entries 0 to 7, entry 8 empty) and sets every
-// CHECK_COUNTERS entry to 0.
+// CHECK_COUNTERS and CHECK_SKIPPED entry to 0.
 void Reset_Run_State();
 
 // 1 when the section is designed on the strip model of standard sections:

@@ -20,6 +20,23 @@ const double STYLE_SIZES[11] = {9, 9, 6.5, 8, 10, 12, 9, 9, 7.5, 7.5, 6.5}; // p
 
 } // namespace
 
+namespace {
+// Reads the list and lays it out with the pictures of its folders
+// (Vev_Picture_Folders): the one way from a list to its pages, for the PDF
+// and the viewer alike, so that both show the same pictures. 0, or -1 when
+// the list cannot be read.
+int _Read_And_Lay_Out(const char *list_path, Vev_Document *doc, Vev_Pages *pages)
+{
+    if (Vev_Read_List_File(list_path, doc) != 0)
+        return -1;
+    Vev_Picture_Finder pictures;
+    Vev_Picture_Folders(list_path, &pictures);
+    if (Vev_Lay_Out_Document(*doc, pages, &pictures))
+        ++doc->blocks_truncated;
+    return 0;
+}
+} // namespace
+
 int Vev_Lay_Out_Document(const Vev_Document &doc, Vev_Pages *pages, Vev_Picture_Finder *pictures)
 {
     *pages = Vev_Pages();
@@ -95,16 +112,12 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
 {
     Vev_Render_Result counts;
     Vev_Document doc;
-    if (Vev_Read_List_File(list_path, &doc) != 0) {
+    Vev_Pages pages;
+    if (_Read_And_Lay_Out(list_path, &doc, &pages) != 0) {
         if (result)
             *result = counts;
         return -1;
     }
-    Vev_Picture_Finder pictures;
-    Vev_Picture_Folders(list_path, &pictures);
-    Vev_Pages pages;
-    if (Vev_Lay_Out_Document(doc, &pages, &pictures))
-        ++doc.blocks_truncated;
     counts.pages = static_cast<int>(pages.pages.size());
     counts.lines_read = doc.lines_read;
     counts.lines_skipped = doc.lines_skipped;
@@ -122,10 +135,9 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
 int Vev_Load_Pages(const char *list_path, Vev_Pages *pages)
 {
     Vev_Document doc;
-    if (!pages || Vev_Read_List_File(list_path, &doc) != 0)
+    if (!pages)
         return -1;
-    Vev_Lay_Out_Document(doc, pages);
-    return 0;
+    return _Read_And_Lay_Out(list_path, &doc, pages);
 }
 
 int Vev_Pdf_Path_Beside(const char *list_path, char *pdf_path, size_t size)

@@ -205,8 +205,10 @@ int Vev_Render_File(const char *list_path, const char *pdf_path, const char *png
                     Vev_Render_Result *result);
 
 // Reads the list at list_path and lays it out into pages (for a viewer that
-// paints them one at a time with Vev_Page_Pixels). Returns 0, or -1 when
-// the list cannot be read.
+// paints them one at a time with Vev_Page_Pixels), with the record-27
+// pictures looked up as Vev_Render_File looks them up (Vev_Picture_Folders):
+// the viewer shows what the PDF shows. Returns 0, or -1 when the list
+// cannot be read.
 int Vev_Load_Pages(const char *list_path, Vev_Pages *pages);
 
 // Paints page k (from 0) at dpi dots per inch on white, as the PNG pages

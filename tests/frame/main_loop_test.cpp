@@ -233,7 +233,10 @@ TEST_F(Main_Loop, IconCodesAndSaving)
         [] { Click_Tool(3); },                                       // "Druckeinstellung"
         [&] { title = Platform_Prop_Sheet_Title(); },                 // its sheet: cancelled
         [] { Click_Tool(4); },                                       // "Vorschau"
-        [] { Click_Tool(5); },                                       // "drucken"
+        [&] {
+            EXPECT_TRUE(Exists(File(".pdf")));
+            Click_Tool(5); // "drucken"
+        },
         [] { Click_Tool(6); },                                       // "Hilfe" on page 1
         [] { Platform_Push_Click(Tab_X(9), TAB_Y); },                // page 7
         [] { Click_Tool(6); },
@@ -250,7 +253,8 @@ TEST_F(Main_Loop, IconCodesAndSaving)
     EXPECT_EQ(title, "Ausdrucksteuerung");
     EXPECT_TRUE(Logged("viewer: R001 " + File(".VEV")));
     EXPECT_TRUE(Logged("printer: R001 " + File(".VEV")));
-    EXPECT_TRUE(Exists(File(".pdf")));
+    // Saving wrote the list anew: the PDF of the list shown before is gone.
+    EXPECT_FALSE(Exists(File(".pdf")));
     for (const char *topic : {"za201_register1", "za201_register9", "za201_register7", "za201_register8"})
         EXPECT_TRUE(Logged(std::string("help: topic ") + topic)) << topic;
     EXPECT_TRUE(Exists(File(".VEV")));
@@ -341,19 +345,23 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
     EXPECT_EQ(Read_File(File(".INP")), input);
 }
 
-// The list on disk belongs to the input file on disk. "Vorschau" of an edit
-// (h 60 -> 65) writes the list and its PDF of the edit; "speichern und
+// The list on disk belongs to the input file on disk, and so do the PDF and
+// the plot file of the section drawing. "Vorschau" of an edit (h 60 -> 65)
+// writes the list, its PDF and the plot file of the edit; "speichern und
 // beenden" with an input file that cannot be replaced (a folder in its
-// place) says so and puts back the list of the start and removes the PDF
-// that did not exist then; with the input file back, a second "Vorschau"
-// and "beenden ohne zu speichern" leave the input file and that list as they
-// were at the start.
+// place) says so, puts back the list and the plot file of the start and
+// removes the PDF that did not exist then; with the input file back, a
+// second "Vorschau" and "beenden ohne zu speichern" leave the input file,
+// that list and that plot file as they were at the start.
 TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
 {
     namespace fs = std::filesystem;
     const std::string input = Read_File(File(".INP"));
     const std::string list = "Liste der gespeicherten Eingabe\n";
+    const std::string plot = "Zeichnung der gespeicherten Eingabe\n";
+    const std::string plot_file = pos + "/R0010001.RUR";
     Write_File(File(".VEV"), list);
+    Write_File(plot_file, plot);
     STEPS = {
         [] {
             POSITION_MODEL.h = 65.0;
@@ -361,6 +369,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         },
         [&] {
             EXPECT_NE(Read_File(File(".VEV")), list);
+            EXPECT_NE(Read_File(plot_file), plot);
             EXPECT_TRUE(Exists(File(".pdf")));
             fs::remove(File(".INP"));
             fs::create_directory(File(".INP"));
@@ -371,6 +380,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         [&] {
             EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
             EXPECT_EQ(Read_File(File(".VEV")), list);
+            EXPECT_EQ(Read_File(plot_file), plot);
             EXPECT_FALSE(Exists(File(".pdf")));
             fs::remove(File(".INP"));
             Write_File(File(".INP"), input);
@@ -378,6 +388,7 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
         },
         [&] {
             EXPECT_NE(Read_File(File(".VEV")), list);
+            EXPECT_NE(Read_File(plot_file), plot);
             Leave_Without_Saving();
         },
     };
@@ -385,7 +396,45 @@ TEST_F(Main_Loop, ListOnDiskBelongsToTheInputOnDisk)
     EXPECT_GE(STEP, 5u);
     EXPECT_EQ(Read_File(File(".INP")), input);
     EXPECT_EQ(Read_File(File(".VEV")), list);
+    EXPECT_EQ(Read_File(plot_file), plot);
     EXPECT_FALSE(Exists(File(".pdf")));
+}
+
+// The strip shows only what the run computed. The safety check switched on
+// with its default zero row is not run ("keine Belastung vorhanden"): page 7
+// shows no "min t" (it showed a red 0.00). Given basic links with the shear
+// design off are no required links: page 1 shows no "erf a_sbV" (it showed
+// the 6.70 of the input).
+TEST_F(Main_Loop, StripShowsOnlyComputedValues)
+{
+    Section_Model *m = &POSITION_MODEL;
+    STEPS = {
+        [&] {
+            m->check_safety = 1;
+            Platform_Push_Click(Tab_X(9), TAB_Y); // page 7
+        },
+        [] { Click_An_Edit(); },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 7);
+            EXPECT_FALSE(Page_Shows("min"));
+            EXPECT_FALSE(Page_Shows("  0.00"));
+            m->check_safety = 0;
+            m->base_on = 1;
+            m->base_shear_reinforcement = 6.70;
+            m->shear_on = 0;
+            Platform_Push_Click(Tab_X(1), TAB_Y); // page 1
+        },
+        [] { Click_An_Edit(); },
+        [&] {
+            EXPECT_EQ(CURRENT_PAGE, 1);
+            EXPECT_TRUE(Page_Shows("so")) << "the strip shows the faces";
+            EXPECT_FALSE(Page_Shows("sbV"));
+            EXPECT_FALSE(Page_Shows("  6.70"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 5u);
 }
 
 // A design the data check refused (a free concrete whose eps_cu2 was typed

@@ -548,7 +548,7 @@ TEST_F(Refresh, BadInputEndsCleanly)
          "position description"},
         {"output list that cannot be made",
          [](const std::string &p) { fs::create_directory(p + "/R001_01.VEV"); }, false,
-         "Die Druckliste konnte nicht geschrieben werden: Is a directory"},
+         "Die Druckliste konnte nicht geschrieben werden: an ihrer Stelle steht ein Ordner"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -666,7 +666,7 @@ const char EARLIER_LIST[] = "#CONTENTS\n POS. 1: die Liste des letzten Laufs\n";
 // left; refresh mode ends with its exit code 1.
 TEST_F(Refresh, FullDiskKeepsTheEarlierList)
 {
-    const std::string message = "Die Druckliste konnte nicht geschrieben werden: File too large";
+    const std::string message = "Die Druckliste konnte nicht geschrieben werden: die Datei ist zu groß";
     for (rlim_t limit : {4096, 16384, 40000}) {
         for (bool earlier : {true, false}) {
             SCOPED_TRACE(std::to_string(limit) + (earlier ? " bytes, earlier list" : " bytes, no list"));
@@ -795,7 +795,7 @@ TEST_F(Refresh, PlotFileThatCannotBeWrittenIsReported)
     Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
-    const std::string message = "Die Plotdatei konnte nicht geschrieben werden: Is a directory";
+    const std::string message = "Die Plotdatei konnte nicht geschrieben werden: an ihrer Stelle steht ein Ordner";
     EXPECT_TRUE(Log_Has(r, message));
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_TRUE(fs::is_directory(pos + "/R0010001.RUR"));
@@ -807,7 +807,7 @@ TEST_F(Refresh, PlotFileThatCannotBeWrittenIsReported)
     FILE_SIZE_LIMIT = 16384;
     r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
     EXPECT_EQ(Read_File(pos + "/R0010001.RUR"), "die Zeichnung des letzten Laufs\n");
-    EXPECT_TRUE(Log_Has(r, "Die Plotdatei konnte nicht geschrieben werden: File too large"));
+    EXPECT_TRUE(Log_Has(r, "Die Plotdatei konnte nicht geschrieben werden: die Datei ist zu groß"));
 }
 
 // The temperature store that refresh mode saves beside the list is written
@@ -825,7 +825,7 @@ TEST_F(Refresh, TemperatureStoreThatCannotBeWrittenStaysAsItWas)
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store) << "a store of " << Read_File(pos + "/R001_01.HOT").size()
                                                           << " bytes";
-    const std::string message = "Die Temperaturdatei konnte nicht geschrieben werden: File too large";
+    const std::string message = "Die Temperaturdatei konnte nicht geschrieben werden: die Datei ist zu groß";
     EXPECT_TRUE(Log_Has(r, message));
     EXPECT_NE(r.err.find(message), std::string::npos);
     for (const std::string &name : Files())

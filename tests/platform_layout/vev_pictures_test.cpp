@@ -235,3 +235,39 @@ TEST(VevPictures, DrawnScaledIntoTheRecordsBox)
         EXPECT_TRUE(white(page.At(Px(4.0), Px(3.5))));     // empty inside
     }
 }
+
+// The viewer lays the list out as the PDF does: a picture beside the list, in
+// ZIRU or in DATA is drawn in the viewer's pages too, never the frame of a
+// missing one.
+TEST(VevPictures, ViewerPagesHoldThePicturesOfThePdf)
+{
+    Scratch_Dir list_dir, ziru, data;
+    Write_Png(list_dir.File("beside.png"), 4, 4, 0xFF0000);
+    Write_Png(ziru.File("inziru.png"), 4, 4, 0x00FF00);
+    Write_Png(data.File("kos_lasten.png"), 4, 4, 0x0000FF);
+    const char *kept[2] = {std::getenv("ZIRU"), std::getenv("DATA")};
+    const std::string kept_values[2] = {kept[0] ? kept[0] : "", kept[1] ? kept[1] : ""};
+    setenv("ZIRU", ziru.Path().c_str(), 1);
+    setenv("DATA", data.Path().c_str(), 1);
+    for (const char *name : {"beside", "inziru", "kos_lasten"}) {
+        SCOPED_TRACE(name);
+        Write_File(list_dir.File("R001_01.VEV"), Picture_List(name));
+        Vev_Pages pages;
+        ASSERT_EQ(Vev_Load_Pages(list_dir.File("R001_01.VEV").c_str(), &pages), 0);
+        ASSERT_EQ(pages.pages.size(), 1u);
+        int images = 0, names = 0;
+        for (const Vev_Op &op : pages.pages[0].ops) {
+            images += op.kind == Vev_Op_Kind::Image;
+            names += op.kind == Vev_Op_Kind::Text && op.utf8 == name;
+        }
+        EXPECT_EQ(images, 1);
+        EXPECT_EQ(names, 0);
+    }
+    const char *names[2] = {"ZIRU", "DATA"};
+    for (int i = 0; i < 2; ++i) {
+        if (kept[i])
+            setenv(names[i], kept_values[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}

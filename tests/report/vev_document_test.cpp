@@ -98,17 +98,22 @@ TEST_F(VevDocument, StartWithoutVersionFileAndWithNewPage)
     Vev_Close_Document(nullptr);
 }
 
-// The list is written beside its name: an earlier list stays as it was
-// until the close finds the new one whole, and no new file stays behind.
+// The list is written beside its name: an earlier list and the PDF of it
+// stay as they were until the close finds the new one whole, no new file
+// stays behind, and the PDF of the earlier list is gone with it.
 TEST_F(VevDocument, EarlierListStaysUntilTheNewOneIsWhole)
 {
     unsetenv("ZIRU"); // no version line
     Write_File(Vev_File(), "alte Liste\n");
+    const std::string pdf = dir_ + "/POS1_01.pdf";
+    Write_File(pdf, "%PDF der alten Liste\n");
     FILE *stream = Vev_Open_Document("1", "Balken", 1, 6, 0);
     ASSERT_NE(stream, nullptr);
     Vev_Printf(stream, "Beton C30/37\n");
     EXPECT_EQ(Read_File(Vev_File()), "alte Liste\n");
+    EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(Vev_Close_Document(stream), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_EQ(Read_File(Vev_File()), "#VEV_RESERVE 6\n#CONTENTS\n POS. 1: Balken\n\n#SHOWPARA\n0x0\n4\n-1\n"
                                      " Beton C30/37\n#END_OF_TEXT\n0x0\n-1\n");
     size_t lists = 0; // the list and new files beside it

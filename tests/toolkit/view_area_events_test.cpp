@@ -162,16 +162,22 @@ TEST_F(ViewAreaEventsTest, ChoiceListPopupByKeysAndByClick)
 {
     View_Area_Choice entries[5] = {{0, "C12/15"}, {0, "C16/20"}, {0, "C20/25"}, {0, "C25/30"},
                                    {0, "C30/37"}};
-    int index = 0;
+    int index = 0, next = 0;
     View_Area_Add_Choice_List(slot, 60, 80, entries, 0, 8, 5, &index, nullptr);
+    View_Area_Add_Choice_List(slot, 60, 200, entries, 0, 8, 5, &next, nullptr);
     Finish();
-    // Keys: two down, Enter.
+    // Keys: two down, Enter. Enter ends the choice as a click does: the next
+    // list does not open (it would take the down and Enter that follow).
     Platform_Push_Sheet_Event_At(100, AX + 65, AY + 76, PLATFORM_BUTTON_LEFT);
     Platform_Push_Key(336);
     Platform_Push_Key(336);
     Platform_Push_Key(13);
+    Platform_Push_Key(336);
+    Platform_Push_Key(13);
     EXPECT_EQ(Deliver_And_Handle(slot), 1);
     EXPECT_EQ(index, 2);
+    EXPECT_EQ(next, 0);
+    Platform_Clear_Events();
     // Click on the fourth row: the rows start 5 pixels below the baseline,
     // 13 pixels each.
     int top = AY + 80 + 5;
@@ -333,14 +339,19 @@ TEST_F(ViewAreaEventsTest, FieldPartlyOutsideTheAreaDoesNotReact)
 
 TEST_F(ViewAreaEventsTest, PictureListPopupChoosesATile)
 {
-    int index = 0;
+    int index = 0, next = 0;
     View_Area_Add_Scroll_List(slot, 60, 40, "no/such/Flags.bmp", 30, 20, 4, 0, &index, nullptr);
+    View_Area_Add_Scroll_List(slot, 60, 160, "no/such/Flags.bmp", 30, 20, 4, 0, &next, nullptr);
     Finish();
+    // Enter takes the tile and opens no other list.
     Platform_Push_Sheet_Event_At(100, AX + 65, AY + 45, PLATFORM_BUTTON_LEFT);
+    Platform_Push_Key(336);
+    Platform_Push_Key(13);
     Platform_Push_Key(336);
     Platform_Push_Key(13);
     EXPECT_EQ(Deliver_And_Handle(slot), 1);
     EXPECT_EQ(index, 1);
+    EXPECT_EQ(next, 0);
 }
 
 TEST_F(ViewAreaEventsTest, ClickOnAHoveredButtonIsNotLost)

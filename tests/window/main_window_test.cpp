@@ -72,6 +72,40 @@ class MainWindow : public ::testing::Test {
 
     int Tool(const std::vector<std::string> &args) { return Xdotool(server.Name(), args); }
 
+    // The screen once two screenshots 300 ms apart agree (at most 30 s): the
+    // program has drawn what the last input asked for.
+    Picture Settled()
+    {
+        Picture last = Screenshot();
+        auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Picture now = Screenshot();
+            if (now.width == 1280 && now == last)
+                return now;
+            last = now;
+        }
+        return last;
+    }
+
+    // Waits (at most 60 s) until the program's log holds `text`.
+    bool Logged(const std::string &text)
+    {
+        auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < deadline) {
+            if (Read_File(pos + "/k7.log").find(text) != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+
+    static void End(pid_t pid)
+    {
+        kill(pid, SIGTERM);
+        Wait_Child(pid, Clock::now() + std::chrono::seconds(10));
+    }
+
     // Starts the program and waits for page 1 (its tab raised, the second
     // one in the tab face); the pid, or -1 when it did not show (then the
     // program is ended).
@@ -176,6 +210,8 @@ TEST_F(MainWindow, CombinationTypedIntoTheBendingTable)
     ASSERT_TRUE(Shows([](const Picture &p) { return p.At(750, 442) == TITLE_BAR; })) << "no end dialog";
     EXPECT_EQ(Tool({"mousemove", "725", "566", "click", "1"}), 0);
     EXPECT_EQ(Wait_Child(pid, Clock::now() + std::chrono::seconds(60)), 1);
+    // The save wrote the list anew: the PDF of the list viewed before is gone.
+    EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.pdf"));
     const std::string list = Read_File(pos + "/R001_01.VEV");
     EXPECT_NE(list.find("-100.00"), std::string::npos);
     EXPECT_NE(list.find("300.00"), std::string::npos);
@@ -214,8 +250,9 @@ TEST_F(MainWindow, CloseAnsweredAtOnceAndIconLitByOneMove)
     EXPECT_TRUE(Shows([](const Picture &p) { return p.At(640, 465) == TITLE_BAR; })) << "no question";
     EXPECT_EQ(Tool({"mousemove", "688", "541", "click", "1"}), 0); // "Nein"
     EXPECT_TRUE(Shows([](const Picture &p) { return p.At(640, 465) != TITLE_BAR; }));
-    // "Vorschau" writes the list of the position as edited; leaving by the
-    // close button puts back the state of the start: no list, no PDF.
+    // "Vorschau" writes the list of the position as edited, and the plot
+    // file of its drawing; leaving by the close button puts back the state of
+    // the start: no list, no PDF, no plot file.
     EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0);
     bool viewer = false;
     for (auto deadline = Clock::now() + std::chrono::seconds(60); !viewer && Clock::now() < deadline;) {
@@ -224,6 +261,7 @@ TEST_F(MainWindow, CloseAnsweredAtOnceAndIconLitByOneMove)
     }
     EXPECT_TRUE(viewer);
     EXPECT_TRUE(std::filesystem::exists(pos + "/R001_01.VEV"));
+    EXPECT_TRUE(std::filesystem::exists(pos + "/R0010001.RUR"));
     EXPECT_EQ(Tool({"key", "Escape"}), 0);
     EXPECT_EQ(Tool({"mousemove", "400", "400"}), 0);
     ASSERT_TRUE(Send_Close_Request(server.Name()));
@@ -236,4 +274,107 @@ TEST_F(MainWindow, CloseAnsweredAtOnceAndIconLitByOneMove)
     EXPECT_EQ(Read_File(pos + "/R001_01.INP"), input);
     EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.VEV"));
     EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(pos + "/R0010001.RUR"));
+}
+
+// The viewer in the window shows the force-sign picture "kos_lasten" of the
+// design forces (data/), as the PDF does: its red arrows stand right of the
+// text, where a missing picture leaves a grey frame with its name. The
+// example's list has it on its first two pages; page down brings it up.
+TEST_F(MainWindow, ViewerShowsTheForceSignPicture)
+{
+    pid_t pid = Start_On_Page_1();
+    ASSERT_GT(pid, 0) << "the main sheet did not show page 1";
+    EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0);
+    ASSERT_TRUE(Logged("viewer: PDF"));
+    auto red_arrow = [](const Picture &p) {
+        for (int y = 60; y < 960; ++y)
+            for (int x = 900; x < 1040; ++x) {
+                const uint32_t c = p.At(x, y);
+                if ((c >> 16) > 180 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90)
+                    return true;
+            }
+        return false;
+    };
+    bool seen = red_arrow(Settled());
+    for (int page = 0; page < 3 && !seen; ++page) {
+        EXPECT_EQ(Tool({"key", "Next"}), 0);
+        seen = red_arrow(Settled());
+    }
+    EXPECT_TRUE(seen) << "no force-sign picture in the viewer";
+    End(pid);
+}
+
+// Page 1: a click on "Beton" opens its list; Down lights C35/45, Enter takes
+// it. The field shows it, the list closes, the strip is recalculated, and
+// the next list ("des Betons im GZG") does not open by itself. Screen
+// places: the field at (300, 222), its list below it, the strip's values
+// at y 645 .. 672, the next list's field at (308, 354) with its rows below.
+TEST_F(MainWindow, EnterInTheConcreteListTakesTheClass)
+{
+    pid_t pid = Start_On_Page_1();
+    ASSERT_GT(pid, 0) << "the main sheet did not show page 1";
+    const Picture before = Settled();
+    auto differs = [](const Picture &a, const Picture &b, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (a.At(x, y) != b.At(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_EQ(Tool({"mousemove", "300", "222", "click", "1"}), 0);
+    EXPECT_TRUE(Shows([&](const Picture &p) { return differs(p, before, 250, 232, 380, 330); }))
+        << "the list did not open";
+    EXPECT_EQ(Tool({"key", "Down"}), 0);
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    EXPECT_TRUE(Shows([&](const Picture &p) { return differs(p, before, 90, 645, 360, 672); }))
+        << "the strip was not recalculated";
+    const Picture after = Settled();
+    EXPECT_TRUE(differs(after, before, 255, 214, 345, 230)) << "the field does not show the new class";
+    EXPECT_FALSE(differs(after, before, 250, 232, 380, 330)) << "the list stayed open";
+    EXPECT_FALSE(differs(after, before, 250, 362, 380, 430)) << "the next list opened";
+    End(pid);
+}
+
+// Page 7 with "Sicherheitsnachweis (GZT)" switched on and its default zero
+// row: the run does not check anything ("keine Belastung vorhanden"), and
+// the strip under the table shows no number (it showed a red "min t 0.00").
+TEST_F(MainWindow, SafetyCheckWithoutLoadsShowsNoStripValue)
+{
+    pid_t pid = Start_On_Page_1();
+    ASSERT_GT(pid, 0) << "the main sheet did not show page 1";
+    EXPECT_EQ(Tool({"mousemove", "607", "31", "click", "1"}), 0);
+    const Picture page_7 = Settled();
+    EXPECT_EQ(Tool({"mousemove", "26", "76", "click", "1"}), 0);
+    EXPECT_TRUE(Shows([&](const Picture &p) { return !(p == page_7); })) << "the check did not switch on";
+    const Picture shown = Settled();
+    for (int y = 700; y < 770; ++y)
+        for (int x = 20; x < 400; ++x) {
+            const uint32_t c = shown.At(x, y);
+            const int r = int(c >> 16), g = int((c >> 8) & 0xFF);
+            ASSERT_FALSE(r > g + 60) << "a value in the strip at " << x << ", " << y;
+        }
+    End(pid);
+}
+
+// A list that cannot be written (a folder in its place) is told in German:
+// "Vorschau" shows the box with the reason of our own words, never the
+// system's English "Is a directory".
+TEST_F(MainWindow, FileErrorToldInGerman)
+{
+    std::filesystem::create_directory(pos + "/R001_01.VEV");
+    pid_t pid = Start_On_Page_1();
+    ASSERT_GT(pid, 0) << "the main sheet did not show page 1";
+    const Picture before = Settled();
+    EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0);
+    EXPECT_TRUE(Logged("Die Druckliste konnte nicht geschrieben werden: an ihrer Stelle steht ein Ordner"));
+    EXPECT_TRUE(Shows([&](const Picture &p) {
+        for (int x = 300; x < 980; ++x)
+            for (int y = 300; y < 700; y += 2)
+                if (p.At(x, y) == TITLE_BAR && before.At(x, y) != TITLE_BAR)
+                    return true;
+        return false;
+    })) << "no message box";
+    EXPECT_EQ(Read_File(pos + "/k7.log").find("Is a directory"), std::string::npos);
+    End(pid);
 }

@@ -1,0 +1,15 @@
+// file_error_text.h - the reason why a file could not be read or written,
+// in the words of the program's messages.
+//
+// The system's texts for errno are English ("Operation not permitted");
+// the program's messages are German. The errors the position's files meet
+// (no permission, a read-only drive, a full disk, an exhausted quota, a
+// missing folder, a name too long, a file size limit, a folder or link in
+// the file's place, a failing drive) have German texts of their own, kept
+// in one table; any other error keeps the system's text.
+#pragma once
+
+// The text for error (an errno value): the German text of the table, the
+// system's text for an error without one, "unbekannter Fehler" for 0.
+// Static storage; never null.
+const char *File_Error_Text(int error);
