@@ -563,7 +563,7 @@ void _Links(Column &c, Section_Model &m, bool bars)
             _Field(c, 175, &LINK_LEGS, "%1.0f", Clamp_Nonnegative);
         _Text(c, 200, 0, "î");
         _List(c, 220, DIAMETER_LIST, 2, _Diameter_Count(), &m.stirrup_diameter);
-        _Text(c, 265, 0, "/");
+        _Text(c, 266, 0, "/");
         _Field(c, 285, &m.stirrup_spacing, "%6.1f", Clamp_Nonnegative);
         _Text(c, 350, 0, type == SECTION_SLAB ? "cm/m" : "cm", SCREEN_PALETTE.dim_grey);
         if (type != SECTION_SLAB && type != SECTION_CIRCLE) {
@@ -650,9 +650,9 @@ void _Layers(Column &c, Section_Model &m, int f)
     _Text(c, 10, 0, top ? "Längsbewehrung oben" : "Längsbewehrung unten");
     int n = std::min(Form_Count(count), BAR_LAYERS);
     // The count in parentheses, right of the label (which ends 154 px in):
-    // "(" before the field's frame (166 to 192 px in), the word after it. Two characters: the model holds ten layers,
+    // "(" 4 px before the field's frame (166 to 192 px in), the word after it. Two characters: the model holds ten layers,
     // and "10" must fit.
-    _Text(c, 160, 0, "(");
+    _Text(c, 159, 0, "(");
     _Field(c, 173, &count, "%2.0f", Clamp_Nonnegative);
     _Text(c, 196, 0, Form_Count(count) == 1 ? "Lage)" : "Lagen)");
     c.y += c.line;
@@ -695,9 +695,10 @@ void _Face_Bars(Column &c, Section_Model &m, int f)
     if (m.mesh_on[f] == 0) {
         _Text(c, 265, 0, "î");
         _List(c, 285, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[f][0]);
-        _Text(c, 330, 0, "/");
-        _Field(c, 345, &m.bar_spacing[f], "%6.1f", Clamp_Nonnegative);
-        _Text(c, 410, 0, "cm", SCREEN_PALETTE.dim_grey);
+        // "/" 4 px clear of the list's frame and of the field's.
+        _Text(c, 331, 0, "/");
+        _Field(c, 346, &m.bar_spacing[f], "%6.1f", Clamp_Nonnegative);
+        _Text(c, 411, 0, "cm", SCREEN_PALETTE.dim_grey);
     }
     c.y += c.line;
     if (m.mesh_on[f] == 0 && _Free_Diameter(m.bar_diameter[f][0]))

@@ -102,8 +102,8 @@ void Form_Page5_Fatigue(Section_Model *m, int area, int x, int *y, int line, int
     }
     g.Box(x + 180, y0, "nur Check (keine Bewehrungserhöhung)", &m->fatigue_check_only);
     g.Text(x, y0 + L, "Nachweisverfahren");
-    g.List(x + 155, y0 + L, METHOD, 16, 2, &m->fatigue_method);
-    g.Text(x + 320, y0 + L,
+    g.List(x + 155, y0 + L, METHOD, 19, 2, &m->fatigue_method);
+    g.Text(x + 345, y0 + L,
            m->fatigue_method == 0 ? "Nachweis über schädigungsäquivalente Schwingbreiten" : "vereinfachter Nachweis",
            0, p.brown);
     const int y2 = y0 + 2 * L;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/gui/colour.h"
+#include "platform/gui/font.h"
+#include "platform/gui/small_edit.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/window/window_driver.h"
 
@@ -152,6 +154,13 @@ TEST_F(RealWindow, SmallEditorsTakeKeysAndTypedText)
     // Typed text arrives in code page 850: Ü 0x9A; the euro sign has no
     // place there and is dropped.
     ASSERT_NE(probe.Wait_For("edit text"), "");
+    // The text editor's frame (20 characters, opened at x = 100) ends at the
+    // column the sheets reckon with when they keep it clear of a button.
+    Init_RFont();
+    const int right = Short_Edit_Frame_Right(100, Short_Edit_Text_Width(20));
+    Picture text_box = Shown(probe, [&](const Picture &p) { return p.At(right - 1, 210) == 0xFFFFFF; });
+    EXPECT_EQ(text_box.At(right, 210), 0u);
+    EXPECT_EQ(text_box.At(right - 1, 210), 0xFFFFFFu);
     ASSERT_TRUE(Add_Letter_Key(server.Name(), XK_udiaeresis, XK_Udiaeresis)); // a German key
     // "Überzug€" in UTF-8, as the desktop types it.
     EXPECT_EQ(Tool({"type", "--delay", "60", "\xC3\x9C" "berzug" "\xE2\x82\xAC"}), 0);
