@@ -246,8 +246,10 @@ const Options OPTIONS[] = {
     // Minimum reinforcement for restraint with its "berechnen" boxes, the
     // compression-zone depth of the tightness check, the zone method of the
     // fire profile with the hot design, torsion and the chosen
-    // reinforcement's covers.
+    // reinforcement's covers; the linear service law with the modular
+    // ratios typed per steel.
     {"restraint", 0, 1, [](Section_Model &m) {
+         m.sls_law = 3;
          m.crack_min_restraint = 1;
          m.hydration_simplified = m.late_restraint = 0;
          m.restraint_mode = 2;

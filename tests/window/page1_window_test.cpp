@@ -332,6 +332,10 @@ TEST_F(Page1Window, NoLabelTouchesAFieldOnAnyPage)
             m.fire_profile_method = 0;
             m.fire_log_profile = m.fire_profile_only = 0;
             m.fire_hot_design = 1;
+            // The linear service law with the modular ratios per steel.
+            m.sls_law = 3;
+            m.alpha_e[0] = 12.5;
+            m.alpha_e[1] = 11.0;
         }, c.example);
         const pid_t pid = Start(pos);
         const char *keep = std::getenv("K7_PICTURE_DIR");
