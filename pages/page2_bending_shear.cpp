@@ -250,7 +250,8 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
     }
 
     g.Text(h + 10, y, "Druckstrebenwinkel");
-    View_Area_Add_Choice_List(g.area, h + 140, y, STRUT, p.normal_text, 8, 3, &m->strut_mode, g.on);
+    // The list 6 px clear of the label's end.
+    View_Area_Add_Choice_List(g.area, h + 145, y, STRUT, p.normal_text, 8, 3, &m->strut_mode, g.on);
     if (m->strut_mode == 2) {
         g.Text(h + 300, y, THETA);
         g.Number(h + 330, y, &m->strut_angle, "%6.0f", DEGREE, Clamp_Nonnegative);

@@ -64,7 +64,8 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
     }
     y += L;
     g.Text(h + 10, y, "Druckstrebenwinkel");
-    g.List(h + 140, y, Strut_Angle_Choices(m), 8, 3, &m->fatigue_strut_mode, cell);
+    // The list 6 px clear of the label's end.
+    g.List(h + 145, y, Strut_Angle_Choices(m), 8, 3, &m->fatigue_strut_mode, cell);
     if (m->fatigue_strut_mode == 2) {
         g.Text(h + 310, y, THETA);
         g.Field(h + 340, y, &m->fatigue_strut_angle, "%6.0f", Clamp_Nonnegative, cell);
