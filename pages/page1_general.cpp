@@ -37,7 +37,7 @@ int SHOW_ULS_PREVIEW = 0;
 int SHOW_SLS_PREVIEW = 0;
 int ULS_LAW_INDEX = 0;   // the fixed ultimate law list, display only
 int STEEL_LAW_INDEX = 0; // the fixed steel law list
-int SLS_LAW_SHOWN = 2;   // the service law list while a stored law 3 is shown
+int SLS_LAW_SHOWN = 0;   // the service law list while a stored law 3 is shown
 
 const int LIGHTWEIGHT_FIRST = 20, LIGHTWEIGHT_LAST = 32;
 
@@ -71,7 +71,7 @@ const char *const MESH_TEXTS[11] = {"Q188", "Q257", "Q335", "Q424", "Q524", "Q63
                                     "R188", "R257", "R335", "R424", "R524"};
 
 // Entry arrays; the items keep pointers to them until the next drawing.
-View_Area_Choice CODE_LIST[2], STEEL_LIST[12], CONCRETE_LIST[34], STEEL_LAW_LIST[1], LAW_LIST[3],
+View_Area_Choice CODE_LIST[2], STEEL_LIST[12], CONCRETE_LIST[34], STEEL_LAW_LIST[1], LAW_LIST[3], USER_ALPHA_E_LIST[1],
     CEMENT_LIST[6], SITUATION_LIST[4], CORROSION_LIST[12], ATTACK_LIST[11], TYPE_LIST[7],
     VARIANT_LIST[3], GIVEN_LIST[2], DIAMETER_LIST[13], MESH_LIST[11];
 // Copies of the active annex's exposure class names, taken at every drawing
@@ -101,6 +101,7 @@ void _Build_Lists(const Section_Model &m)
         CONCRETE_LIST[i].colour = p.green;
     CONCRETE_LIST[FREE_CONCRETE_CLASS].colour = p.dark_red;
     STEEL_LAW_LIST[0] = View_Area_Choice{p.black, "EC 2, 3.2.2"};
+    USER_ALPHA_E_LIST[0] = View_Area_Choice{p.black, "║E = Eingabe"};
     _Fill(LAW_LIST, LAW_TEXTS, 3, p.black);
     _Fill(CEMENT_LIST, CEMENT_TEXTS, 6, p.black);
     _Fill(SITUATION_LIST, SITUATION_TEXTS, 4, p.black);
@@ -205,17 +206,25 @@ void _Symbol_Row(Column &c, const char *label, const char *symbol, const char *i
 
 // ---- Left column -----------------------------------------------------------
 
+// The face of steel k in uniaxial design ("unten"/"oben", a hollow circle
+// "außen"/"innen"); empty where one steel serves the whole section.
+const char *Steel_Face(const Section_Model &m, int k)
+{
+    if (m.uniaxial && m.section_type != SECTION_CIRCLE)
+        return k == 0 ? "unten" : "oben";
+    if (m.uniaxial && m.hollow)
+        return k == 0 ? "außen" : "innen";
+    return "";
+}
+
 void _Steels(Column &c, Section_Model &m, int steels)
 {
     for (int k = 0; k < steels; ++k) {
         char label[64];
-        const char *suffix = "";
-        if (m.uniaxial && m.section_type != SECTION_CIRCLE)
-            suffix = k == 0 ? " unten" : " oben";
-        else if (m.uniaxial && m.hollow)
-            suffix = k == 0 ? " außen" : " innen";
+        const char *face = Steel_Face(m, k);
         bool free = m.steel_index[k] == FREE_STEEL_INDEX;
-        std::snprintf(label, sizeof label, "Betonstahl%s%s", free ? " (zugfestes Material)" : "", suffix);
+        std::snprintf(label, sizeof label, "Betonstahl%s%s%s", free ? " (zugfestes Material)" : "", *face ? " " : "",
+                      face);
         _Text(c, 0, 0, label);
         _List(c, 230, STEEL_LIST, 10, 12, &m.steel_index[k]);
         c.y += c.line;
@@ -380,16 +389,20 @@ void _Laws(Column &c, Section_Model &m, int right, int steels)
     }
     // Service: a stored law 3 (linear with the modular ratio per steel) is
     // not among the list's entries; the list would reset it to 0, so it is
-    // shown display only and the model keeps 3.
+    // shown display only and the model keeps 3. Its greyed entry says that
+    // the modular ratios are the ones typed beside it (not E_s / E_cm), and
+    // each field is named by the face of its steel as the steel rows above.
     _Law_Labels(c, "des Betons im GZG");
     if (law3) {
-        SLS_LAW_SHOWN = 2;
-        _List(c, 230, LAW_LIST, 10, 3, &SLS_LAW_SHOWN, Append_Page_Field(0));
+        SLS_LAW_SHOWN = 0;
+        _List(c, 230, USER_ALPHA_E_LIST, 10, 1, &SLS_LAW_SHOWN, Append_Page_Field(0));
         _Cell(c, 1);
         for (int k = 0; k < steels; ++k) {
             Column f = c;
             f.y = c.y + k * c.line;
             _Field(f, 350, &m.alpha_e[k], "%6.1f", Clamp_Nonnegative);
+            if (steels == 2)
+                _Text(f, 415, 0, Steel_Face(m, k));
         }
         c.y += (steels - 1) * c.line;
     } else {
@@ -563,7 +576,7 @@ void _Links(Column &c, Section_Model &m, bool bars)
             _Field(c, 175, &LINK_LEGS, "%1.0f", Clamp_Nonnegative);
         _Text(c, 200, 0, "î");
         _List(c, 220, DIAMETER_LIST, 2, _Diameter_Count(), &m.stirrup_diameter);
-        _Text(c, 265, 0, "/");
+        _Text(c, 266, 0, "/");
         _Field(c, 285, &m.stirrup_spacing, "%6.1f", Clamp_Nonnegative);
         _Text(c, 350, 0, type == SECTION_SLAB ? "cm/m" : "cm", SCREEN_PALETTE.dim_grey);
         if (type != SECTION_SLAB && type != SECTION_CIRCLE) {
@@ -650,9 +663,9 @@ void _Layers(Column &c, Section_Model &m, int f)
     _Text(c, 10, 0, top ? "Längsbewehrung oben" : "Längsbewehrung unten");
     int n = std::min(Form_Count(count), BAR_LAYERS);
     // The count in parentheses, right of the label (which ends 154 px in):
-    // "(" before the field's frame (166 to 192 px in), the word after it. Two characters: the model holds ten layers,
+    // "(" 4 px before the field's frame (166 to 192 px in), the word after it. Two characters: the model holds ten layers,
     // and "10" must fit.
-    _Text(c, 160, 0, "(");
+    _Text(c, 159, 0, "(");
     _Field(c, 173, &count, "%2.0f", Clamp_Nonnegative);
     _Text(c, 196, 0, Form_Count(count) == 1 ? "Lage)" : "Lagen)");
     c.y += c.line;
@@ -695,9 +708,10 @@ void _Face_Bars(Column &c, Section_Model &m, int f)
     if (m.mesh_on[f] == 0) {
         _Text(c, 265, 0, "î");
         _List(c, 285, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[f][0]);
-        _Text(c, 330, 0, "/");
-        _Field(c, 345, &m.bar_spacing[f], "%6.1f", Clamp_Nonnegative);
-        _Text(c, 410, 0, "cm", SCREEN_PALETTE.dim_grey);
+        // "/" 4 px clear of the list's frame and of the field's.
+        _Text(c, 331, 0, "/");
+        _Field(c, 346, &m.bar_spacing[f], "%6.1f", Clamp_Nonnegative);
+        _Text(c, 411, 0, "cm", SCREEN_PALETTE.dim_grey);
     }
     c.y += c.line;
     if (m.mesh_on[f] == 0 && _Free_Diameter(m.bar_diameter[f][0]))

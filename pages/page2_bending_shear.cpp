@@ -250,7 +250,8 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
     }
 
     g.Text(h + 10, y, "Druckstrebenwinkel");
-    View_Area_Add_Choice_List(g.area, h + 140, y, STRUT, p.normal_text, 8, 3, &m->strut_mode, g.on);
+    // The list 6 px clear of the label's end.
+    View_Area_Add_Choice_List(g.area, h + 145, y, STRUT, p.normal_text, 8, 3, &m->strut_mode, g.on);
     if (m->strut_mode == 2) {
         g.Text(h + 300, y, THETA);
         g.Number(h + 330, y, &m->strut_angle, "%6.0f", DEGREE, Clamp_Nonnegative);
@@ -334,8 +335,8 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             g.Right_Band(y);
             g.Text(h + 10, y, "Normalkraft senkrecht zur Fuge");
             g.Text(h + 204, y, "(> 0: Zugfuge)"); // after the label, which ends 201 px in
-            g.Text(h + 300, y, "n");
-            g.Sub(h + 308, y, "Ed");
+            g.Text(h + 299, y, "n");
+            g.Sub(h + 307, y, "Ed");
             g.Number(h + 330, y, &m->joint_normal, "%6.2f", "kN/m", nullptr);
             y += L;
             if (type != SECTION_SLAB) {
@@ -368,8 +369,8 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             g.Text(h + 74, y, ": effektive Wanddicke");
             // A word gap after ": effektive Wanddicke" (which ends h + 203).
             View_Area_Add_Text(g.area, h + 208, y, "(=0: nach Norm)", p.small_text, p.brown, 0);
-            g.Text(h + 300, y, "t");
-            g.Sub(h + 306, y, "eff");
+            g.Text(h + 297, y, "t");
+            g.Sub(h + 303, y, "eff");
             g.Number(h + 330, y, &m->t_eff, "%6.1f", "cm", Clamp_Nonnegative);
         }
         y += L;

@@ -108,7 +108,7 @@ bool _Head_Right(const Page3 &p, int y0)
     const int y1 = y0 + L, y2 = y0 + 2 * L;
     if (!m->uniaxial) {
         g.Text(h + 10, y0, "zul. Rissbreite");
-        g.Symbol(h + 220, h + 228, y0, "w", "k");
+        g.Symbol(h + 219, h + 227, y0, "w", "k");
         g.Field(h + 250, y0, &m->wk, "%6.2f", Check_Min_0_1);
         g.Unit(h + 315, y0, "mm");
         g.Text(h + 10, y1,
@@ -123,21 +123,21 @@ bool _Head_Right(const Page3 &p, int y0)
     // Face indexes: [0] bottom (circle: outer), [1] top (circle: inner).
     if (circle) {
         g.Text(h + 10, y0, inner ? "zul. Rissbreite außen/innen" : "zul. Rissbreite außen");
-        g.Symbol(h + 220, h + 228, y0, "w", "ka");
+        g.Symbol(h + 219, h + 227, y0, "w", "ka");
         g.Field(h + 250, y0, &m->wk_outer, "%6.2f", Check_Min_0_1);
         g.Unit(h + 315, y0, "mm");
         if (inner) {
-            g.Symbol(h + 360, h + 368, y0, "w", "ki");
+            g.Symbol(h + 359, h + 367, y0, "w", "ki");
             g.Field(h + 390, y0, &m->wk_inner, "%6.2f", Check_Min_0_1);
             g.Unit(h + 455, y0, "mm");
         }
         g.Text(h + 10, y1, inner ? "Stabdurchmesser außen/innen" : "Stabdurchmesser außen");
     } else {
         g.Text(h + 10, y0, "zul. Rissbreite oben/unten");
-        g.Symbol(h + 220, h + 228, y0, "w", "ko");
+        g.Symbol(h + 219, h + 227, y0, "w", "ko");
         g.Field(h + 250, y0, &m->wk_top, "%6.2f", Check_Min_0_1);
         g.Unit(h + 315, y0, "mm");
-        g.Symbol(h + 360, h + 368, y0, "w", "ku");
+        g.Symbol(h + 359, h + 367, y0, "w", "ku");
         g.Field(h + 390, y0, &m->wk_bottom, "%6.2f", Check_Min_0_1);
         g.Unit(h + 455, y0, "mm");
         g.Text(h + 10, y1, "Stabdurchmesser oben/unten");
@@ -174,10 +174,11 @@ void _Group_Band(const Form_Pen &g, int y)
     g.Band(g.x + 15, y, g.h - 5, SCREEN_PALETTE.pale_red);
 }
 
-// A "berechnen" box at x + 395.
+// A "berechnen" box at x + 405: its box (20 to 8 pixels left of the text)
+// clear of the rows' last symbols ("f" with "ctm" ends at x + 380).
 void _Compute_Box(const Form_Pen &g, int y, int *value)
 {
-    g.Box(g.x + 395, y, "berechnen", value);
+    g.Box(g.x + 405, y, "berechnen", value);
 }
 
 // Rows 3a to 3d; answers the next row.
@@ -232,7 +233,7 @@ int _Early_Age(const Page3 &p, int y)
         if (rows.band)
             _Left_Band(g, y);
         g.Text(x + 20, y, "Betoniervorgang im");
-        g.List(x + 224, y, SEASON, 11, 4, &m->casting_season);
+        g.List(x + 224, y, SEASON, 13, 4, &m->casting_season);
         y += L;
     }
     if (rows.age) {
@@ -260,10 +261,11 @@ int _E_C_Eff(const Page3 &p, int y, const char *sub)
     _Group_Band(g, y);
     g.Text(x + 20, y, "E-Modul bei Erstrissbildung");
     g.Symbol(x + 210, x + 218, y, "E", sub);
+    // The field's frame starts 7 pixels left of its text: clear of "=".
     g.Text(x + 250, y, "=");
-    g.Field(x + 264, y, &m->e_c_eff, "%5.2f", Clamp_Nonnegative, m->compute_e_c_eff ? g.off : g.on);
-    g.Dot(x + 316, y);
-    g.Symbol(x + 322, x + 330, y, "E", "cm");
+    g.Field(x + 272, y, &m->e_c_eff, "%5.2f", Clamp_Nonnegative, m->compute_e_c_eff ? g.off : g.on);
+    g.Dot(x + 324, y);
+    g.Symbol(x + 330, x + 338, y, "E", "cm");
     if (!m->late_restraint)
         _Compute_Box(g, y, &m->compute_e_c_eff);
     y += g.line;
@@ -271,7 +273,7 @@ int _E_C_Eff(const Page3 &p, int y, const char *sub)
         _Group_Band(g, y);
         g.Text(x + 20, y, "Beiwert Gesteinskörnung");
         g.Symbol(x + 226, x + 234, y, ALPHA, "E,g");
-        g.Field(x + 256, y, &m->alpha_e_g, "%6.1f", Clamp_Nonnegative);
+        g.Field(x + 272, y, &m->alpha_e_g, "%6.1f", Clamp_Nonnegative);
         y += g.line;
     }
     return y;
@@ -288,8 +290,8 @@ int _Alpha_T(const Page3 &p, int y)
     g.Field(x + 256, y, &m->alpha_t, "%6.1f", Clamp_Nonnegative, m->compute_alpha_t ? g.off : g.on);
     g.Dot(x + 318, y);
     g.Text(x + 323, y, "10");
-    g.Text(x + 337, y - 6, "-6");
-    g.Text(x + 350, y, "1/K");
+    g.Text(x + 339, y - 6, "-6");
+    g.Text(x + 353, y, "1/K");
     if (!m->late_restraint)
         _Compute_Box(g, y, &m->compute_alpha_t);
     return y + g.line;
@@ -507,7 +509,7 @@ int _Left(const Page3 &p, int r)
 
     // 7. Stress distribution.
     g.Text(x, y, "Beiwert für die Spannungsverteilung");
-    g.List(x + 240, y, KC_COEFFICIENT, 9, 2, &m->kc_mode, _Restrained(m) ? g.off : g.on);
+    g.List(x + 240, y, KC_COEFFICIENT, 11, 2, &m->kc_mode, _Restrained(m) ? g.off : g.on);
     y += 2 * L;
 
     // 8. Restraint force; 9. slowly hardening concrete.

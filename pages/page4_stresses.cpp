@@ -24,7 +24,7 @@ void _Pair(const Form_Pen &g, int lx, int y, double *factor, double *stress, int
     g.Text(lx + 120, y, "f");
     g.Sub(lx + 128, y, base);
     g.Text(lx + 141, y, "=");
-    g.Field(lx + 160, y, stress, "%6.1f", Clamp_Nonnegative, stress_mode ? g.on : g.off, stress_mode ? -1 : brown);
+    g.Field(lx + 161, y, stress, "%6.1f", Clamp_Nonnegative, stress_mode ? g.on : g.off, stress_mode ? -1 : brown);
     g.Unit(lx + 220, y, "N/mm²");
 }
 } // namespace
@@ -41,7 +41,7 @@ void Form_Page4_Stresses(Section_Model *m, int area, int x, int *y, int line, in
         *y = y0 + L;
         return;
     }
-    g.Box(x + 170, y0, "nur Check (keine Bewehrungserhöhung)", &m->stress_check_only);
+    g.Box(x + 180, y0, "nur Check (keine Bewehrungserhöhung)", &m->stress_check_only);
     g.Box(h + 30, y0, "Berechnung im Zustand 1", &m->state_one);
     if (m->state_one) {
         g.Text(h + 230, y0, "mit zul ╠", 0, -1, 1);

@@ -64,7 +64,8 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
     }
     y += L;
     g.Text(h + 10, y, "Druckstrebenwinkel");
-    g.List(h + 140, y, Strut_Angle_Choices(m), 8, 3, &m->fatigue_strut_mode, cell);
+    // The list 6 px clear of the label's end.
+    g.List(h + 145, y, Strut_Angle_Choices(m), 8, 3, &m->fatigue_strut_mode, cell);
     if (m->fatigue_strut_mode == 2) {
         g.Text(h + 310, y, THETA);
         g.Field(h + 340, y, &m->fatigue_strut_angle, "%6.0f", Clamp_Nonnegative, cell);
@@ -102,8 +103,8 @@ void Form_Page5_Fatigue(Section_Model *m, int area, int x, int *y, int line, int
     }
     g.Box(x + 180, y0, "nur Check (keine Bewehrungserhöhung)", &m->fatigue_check_only);
     g.Text(x, y0 + L, "Nachweisverfahren");
-    g.List(x + 155, y0 + L, METHOD, 16, 2, &m->fatigue_method);
-    g.Text(x + 320, y0 + L,
+    g.List(x + 155, y0 + L, METHOD, 19, 2, &m->fatigue_method);
+    g.Text(x + 345, y0 + L,
            m->fatigue_method == 0 ? "Nachweis über schädigungsäquivalente Schwingbreiten" : "vereinfachter Nachweis",
            0, p.brown);
     const int y2 = y0 + 2 * L;

@@ -55,10 +55,11 @@ void Form_Page6_Tightness(Section_Model *m, int area, int x, int *y, int line, i
     const bool crack_width = m->tight_proof == 1;
     const bool polluting = m->tight_kind == 1;
     const bool min_computed = polluting && m->tight_min_reinforcement;
+    // The list clear of the label and wide enough for its longer entry.
     g.Text(x, r, "Nachweis der");
-    g.List(x + 90, r, QUANTITY, 17, 2, &m->tight_proof);
+    g.List(x + 100, r, QUANTITY, 21, 2, &m->tight_proof);
     if ((crack_width || min_computed) && m->check_crack)
-        g.Box(x + 290, r, "Rissparameter übernehmen", &m->tight_take_crack);
+        g.Box(x + 320, r, "Rissparameter übernehmen", &m->tight_take_crack);
     else
         m->tight_take_crack = 0;
     int left = r + L;

@@ -215,8 +215,9 @@ int _Hot_Right(const Page8 &p, int n)
         if (p.profile) {
             g.Radio(h + 30, y, "Zonenverfahren", 0, &f.fire_isotherm, nullptr, 1);
             if (!f.fire_isotherm) {
-                g.Text(h + 130, y, "Anzahl Zonen");
-                g.Field(h + 230, y, &f.fire_zones, "%5.0f", nullptr);
+                // Apart from the bold radio text, not read as one phrase.
+                g.Text(h + 145, y, "Anzahl Zonen");
+                g.Field(h + 245, y, &f.fire_zones, "%5.0f", nullptr);
                 y += L;
                 if (f.fire_zone_variant == 1) {
                     f.fire_behaviour = 2; // the first published variant is for columns and walls
@@ -246,7 +247,7 @@ int _Hot_Right(const Page8 &p, int n)
         }
         View_Area_Add_Filled_Rect(g.area, h + 5, y - 13, g.x + g.width - 10, y + 5, c.light_yellow);
         g.Text(h + 10, y, "Heißbemessung", 1);
-        g.Box(h + 130, y, "durchführen", &f.fire_hot_design);
+        g.Box(h + 140, y, "durchführen", &f.fire_hot_design);
         y += L;
         if (f.fire_hot_design) {
             if (p.profile) {

@@ -77,7 +77,7 @@ int Bar_Table_Draw_Row(int, int area, int x, int y, void *record)
         _Text(area, x + 57, y, DIAMETER_SIGN, p.black);
         View_Area_Add_Choice_List(area, x + 77, y, BAR_DIAMETER_CHOICES, p.normal_text, 2, entries,
                                   &r->diameter, list);
-        _Text(area, x + 122, y, "/", p.black);
+        _Text(area, x + 123, y, "/", p.black);
         View_Area_Add_Float_Field(area, x + 142, y, &r->spacing, "%6.1f", p.normal_text, p.black, on);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
         View_Area_Add_Float_Field(area, x + 207, y, &r->free_diameter, "%4.0f", p.normal_text, p.black, free);

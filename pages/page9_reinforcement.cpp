@@ -54,10 +54,10 @@ struct Page9 {
     }
 
     // "vorh" / "erf" / "min" right-aligned at col - 35, the symbol at
-    // col - 30 and its subscript at col - 22; a subscript of three letters
-    // ("sbV", "sfo") moves all three 4 px left, clear of the field's frame
-    // at col - 7.
-    static int Index_Shift(const char *sub) { return sub && std::strlen(sub) > 2 ? 4 : 0; }
+    // col - 30 and its subscript at col - 22, all three moved left so that
+    // the subscript's ink ends 4 px before the field's frame at col - 7: 1 px
+    // for two letters ("vo", "ho"), 7 px for three ("sbV", "sfo").
+    static int Index_Shift(const char *sub) { return sub && std::strlen(sub) > 2 ? 7 : 1; }
 
     void Label(int col, int y, const char *word, const char *symbol, const char *sub, int colour) const
     {
@@ -106,7 +106,7 @@ void _Required(const Page9 &p, int col, int y, const char *symbol, const char *s
         return;
     }
     // The sign ends a word gap (3 px) before "erf", which ends at col - 35
-    // (4 px further left with a subscript of three letters).
+    // moved left with its subscript (Index_Shift).
     const int d = Page9::Index_Shift(sub);
     const int sign_end = col - 35 - d - View_Area_Text_Width(c.normal_text, "erf") - 3;
     if (provided < *required - 0.01)
@@ -330,7 +330,7 @@ int _Flange(const Page9 &p, int y)
         const int dx = i == 0 ? 0 : p.B - p.A;
         free_row |= _Diameter(g, x + 205 + dx, x + 225 + dx, y, y + g.line, &m->flange_diameter[i],
                               &m->flange_free_diameter[i]) != 0;
-        g.Text(x + 270 + dx, y, "/");
+        g.Text(x + 272 + dx, y, "/");
         g.Field(x + 290 + dx, y, &m->flange_spacing[i], "%6.1f", Clamp_Nonnegative);
         g.Unit(x + 355 + dx, y, "cm");
     }
@@ -391,7 +391,7 @@ int _Links(const Page9 &p, int y)
             g.Text(x + 435, y, "Bügelbewehrung Torsion (2-schnittig)");
         g.Text(torsion_x, y, "Längsbewehrung Torsion (umlaufend)");
     }
-    y += g.line + 10; // the fields' frames clear of the small hints
+    y += g.line + 11; // the fields' frames 4 px clear of the small hints
     const int free_y = y + g.line;
     bool free_row = false;
     if (p.slab) {
@@ -402,7 +402,7 @@ int _Links(const Page9 &p, int y)
         g.Text(x + 195, y, "-schnittig,", 0, -1, 1);
     }
     free_row |= _Diameter(g, x + 205, x + 225, y, free_y, &m->link_diameter, &m->link_free_diameter) != 0;
-    g.Text(x + 270, y, "/");
+    g.Text(x + 272, y, "/");
     g.Field(x + 290, y, &m->link_spacing, "%6.1f", Clamp_Nonnegative);
     g.Unit(x + 355, y, p.slab ? "cm/m" : "cm");
     if (!p.slab) {
@@ -410,7 +410,7 @@ int _Links(const Page9 &p, int y)
             const int dx = p.B - p.A;
             free_row |= _Diameter(g, x + 205 + dx, x + 225 + dx, y, free_y, &m->torsion_link_diameter,
                                   &m->torsion_link_free_diameter) != 0;
-            g.Text(x + 270 + dx, y, "/");
+            g.Text(x + 272 + dx, y, "/");
             g.Field(x + 290 + dx, y, &m->torsion_link_spacing, "%6.1f", Clamp_Nonnegative);
             g.Unit(x + 355 + dx, y, "cm");
         }

@@ -90,9 +90,11 @@ void _Shear_Base(const Block &b, int y, Section_Model &m)
 {
     const Screen_Palette &p = SCREEN_PALETTE;
     _Text(b, 0, y, "Grund-Querkraftbewehrung", p.black, p.normal_text);
-    _Symbol(b, b.symbol_dx - 10, y, "a", "sbV0"); // clear of the text's end
-    _Field(b, b.field_dx, y, &m.base_shear_reinforcement, "%6.2f");
-    _Text(b, b.unit_dx, y, "cm²/m", p.dim_grey, p.normal_text);
+    // The symbol clear of the text's end, the field (4 pixels right of the
+    // column above) clear of the symbol's index.
+    _Symbol(b, b.symbol_dx - 10, y, "a", "sbV0");
+    _Field(b, b.field_dx + 4, y, &m.base_shear_reinforcement, "%6.2f");
+    _Text(b, b.unit_dx + 4, y, "cm²/m", p.dim_grey, p.normal_text);
 }
 
 // Frees the open table without storing it and builds it anew at the next show.

@@ -13,6 +13,7 @@
 #include "platform/gui/screen.h"
 #include "platform/gui/scroll_area.h"
 #include "platform/gui/special_character.h"
+#include "platform/gui/window.h"
 #include "toolkit/text_box.h"
 
 namespace {
@@ -21,6 +22,7 @@ enum {
     KEY_CTRL_C = 3,
     KEY_BACKSPACE = 8,
     KEY_ENTER = 13,
+    KEY_ESCAPE = 27,
     KEY_CTRL_V = 22,
     KEY_CTRL_X = 24,
     KEY_HOME = 327,
@@ -327,8 +329,17 @@ int Text_Editor_Edit(View_Area *area, View_Area_Item *item)
         if (Platform_Input_Ended())
             break;
         Platform_Event front;
-        if (Platform_Peek_Event(&front) && front.kind == PLATFORM_EVENT_CLICK &&
-            !Inside(front.x, front.y, cx0, cy0, cx1, cy1))
+        if (!Platform_Peek_Event(&front) && Platform_Window_Running()) {
+            // The user acts later: wait here rather than in the message
+            // wait below, so that a click outside the box is seen before it
+            // is taken and stays for the sheet (one click on its button).
+            Platform_Wait_For_Input(-1, 0);
+            continue;
+        }
+        // Escape ends the edit and stays for the sheet, which it cancels.
+        if (front.kind == PLATFORM_EVENT_KEY && front.value == KEY_ESCAPE)
+            break;
+        if (front.kind == PLATFORM_EVENT_CLICK && !Inside(front.x, front.y, cx0, cy0, cx1, cy1))
             break;
         ORV_MESSAGE message;
         InitORVMessage(&message);

@@ -46,7 +46,8 @@ bool Ends(const View_Area *a, const Watch &w)
         return true;
     if (a->hover_right_exit && M_RIGHT)
         return true;
-    return Short_Key_Waiting();
+    // Escape ends it too: the sheet's wait takes it and cancels the sheet.
+    return Short_Key_Waiting() || hitkey() == 27;
 }
 
 int Message_Mask(const View_Area *a, ORV_MESSAGE *msg)

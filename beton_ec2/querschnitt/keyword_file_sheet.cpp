@@ -60,14 +60,15 @@ void Take_Field(const char *field)
         REMEMBERED_NAME[--n] = '\0';
 }
 
-// The field shows as many characters as its editor can hold without
-// reaching the browse button (`room` pixels from the field's left end): the
-// editor's box is as wide as that many "X", and would otherwise cover the
-// button and reach beyond the sheet, where the screen is not given back.
-void Build_Field(int slot, char *field, int room)
+// The field shows as many characters as its editor can hold with its frame
+// (opened at `editor_x`) ending before column `last`: the editor's box is as
+// wide as that many "X" and its margins, and would otherwise cover the
+// browse button and reach beyond the sheet, where the screen is not given
+// back.
+void Build_Field(int slot, char *field, int editor_x, int last)
 {
     int visible = NAME_VISIBLE;
-    while (visible > 1 && Short_Edit_Text_Width(visible) > room)
+    while (visible > 1 && Short_Edit_Frame_Right(editor_x, Short_Edit_Text_Width(visible)) > last)
         --visible;
     View_Area_Clear(slot);
     View_Area_Add_Text_Field(slot, FIELD_X, FIELD_Y, field, 0, BLACK_CI, nullptr);
@@ -147,8 +148,8 @@ FILE *Open_Keyword_File(int mode)
         return nullptr;
     }
     // The editor opens 8 pixels left of the field's text (view_area_edit.cpp)
-    // and must end 4 pixels before the browse button.
-    const int room = (bx - 4) - (ax0 + FIELD_X - 8);
+    // and its frame must end 4 pixels before the browse button.
+    const int editor_x = ax0 + FIELD_X - 8, last = bx - 5;
     // The sheet is shown (and the screen under it saved) before the field is
     // drawn: a field drawn first would be saved as the screen under the sheet
     // and put back when the sheet closes.
@@ -156,7 +157,7 @@ FILE *Open_Keyword_File(int mode)
     Activate_Prop_Sheet();
     char field[NAME_SIZE];
     Fill_Field(field);
-    Build_Field(slot, field, room);
+    Build_Field(slot, field, editor_x, last);
     pxDrawTransparentDIB("expl_but.bmp", bx + 2, by + 2, bx + BROWSE_SIZE[0] - 3, by + BROWSE_SIZE[1] - 3, 210, 0,
                          0, 0, 0);
     int dx = 0, dy = 0;
@@ -169,12 +170,12 @@ FILE *Open_Keyword_File(int mode)
             View_Area_Handle_Event(slot);
             Take_Field(field);
             Fill_Field(field);
-            Build_Field(slot, field, room);
+            Build_Field(slot, field, editor_x, last);
             break;
         case KEYWORD_SHEET_BROWSE:
             Browse(mode);
             Fill_Field(field);
-            Build_Field(slot, field, room);
+            Build_Field(slot, field, editor_x, last);
             break;
         case KEYWORD_SHEET_OK:
             Take_Field(field);

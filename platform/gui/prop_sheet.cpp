@@ -14,6 +14,7 @@
 #include "platform/gui/drawing_state.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/help.h"
+#include "platform/gui/input.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/screen_save.h"
 #include "platform/gui/scroll_area.h"
@@ -32,6 +33,7 @@ const int TITLE_BAR = 24;
 const int BUTTON_HEIGHT = 22;
 const int TEXT_PAD = 8;
 const int HELP_WIDTH = 20;
+const int KEY_ESCAPE = 27;
 
 enum { BUTTON_PLAIN = 0, BUTTON_OK, BUTTON_BREAK, BUTTON_HELP };
 
@@ -355,6 +357,19 @@ int Break_Value(const Sheet &s)
     return Close_Request();
 }
 
+// Whether the sheet has a way out that Escape takes: the window's close
+// button, a cancel button or the click-outside event of a popup (the
+// full-screen main sheet has none).
+bool Has_Way_Out(const Sheet &s)
+{
+    if (s.has_break || s.outside_event != 0)
+        return true;
+    for (const Button &b : s.buttons)
+        if (b.symbol == BUTTON_BREAK)
+            return true;
+    return false;
+}
+
 // The last active element of the current sheet under (x, y) on the screen.
 const Button *Button_At(const Sheet &s, int x, int y)
 {
@@ -657,6 +672,16 @@ int Edit_Prop_Sheet()
             return 0;
         Sheet &s = *current;
         Platform_Event e;
+        // Escape cancels the sheet, also when a wait of a view area on it
+        // (its hover) took the key from the queue into the keyboard buffer.
+        // A sheet without a way out drops the key.
+        if (!(Platform_Peek_Event(&e) && e.kind == PLATFORM_EVENT_KEY) && hitkey() == KEY_ESCAPE) {
+            getkey();
+            if (Has_Way_Out(s)) {
+                Publish_Displacement(s);
+                return Break_Value(s);
+            }
+        }
         if (!Platform_Take_Event(&e)) {
             if (Platform_Window_Running()) {
                 // The user acts later: the window's close button asks the
@@ -749,7 +774,15 @@ int Edit_Prop_Sheet()
                 answered = true;
             }
             break;
-        default: // keys: no field of the sheet itself takes them
+        case PLATFORM_EVENT_KEY:
+            // Escape cancels as the cancel button does; other keys: no field
+            // of the sheet itself takes them.
+            if (e.value == KEY_ESCAPE && Has_Way_Out(s)) {
+                answer = Break_Value(s);
+                answered = true;
+            }
+            break;
+        default:
             break;
         }
         if (answered) {

@@ -34,8 +34,15 @@
 //       the sheet                       one is set (Set_ClickOutsideEvent_to_PS);
 //       mouse move                      in an escape area that reports moves:
 //                                       its event;
-//       key                             ignored (no field of the sheet itself
-//                                       takes keys here);
+//       key                             Escape (in the queue, or announced
+//                                       to the keyboard buffer by a wait of
+//                                       a view area on the sheet): the
+//                                       sheet's break value (below) when it
+//                                       has a close button, a cancel button
+//                                       or a click-outside event, else
+//                                       dropped; other keys ignored (no
+//                                       field of the sheet itself takes keys
+//                                       here);
 //       drag (`drag DX DY`)             the sheet moves by (DX, DY) and the
 //                                       wait goes on.
 //     Only active elements answer; a button answers before a slider, and a

@@ -39,7 +39,7 @@ void Draw_Edit(Edit_View &v, const std::string &text, size_t cursor, bool select
 {
     int text_w = Platform_Text_Width(EDIT_FONT, text.c_str(), int(text.size()));
     int inner = v.width > 0 ? v.width : std::max(text_w + 2, 40);
-    int x1 = std::min(v.x + 8 + inner + 6, NPIXEL_X - 1), y1 = v.y + 19;
+    int x1 = std::min(Short_Edit_Frame_Right(v.x, inner), NPIXEL_X - 1), y1 = v.y + 19;
     Restore_Screen_Rectangle(v.under);
     // The whole row to the right: a number field grows with its text.
     v.under = Save_Screen_Rectangle(v.x + 1, v.y + 1, NPIXEL_X - 1, y1);
@@ -210,6 +210,11 @@ int Short_Edit_Float(int x, int y, const char *format, double *value)
 int Short_Edit_Text_Width(int visible)
 {
     return (Platform_Text_Width(EDIT_FONT, "X", 1) + 1) * std::max(visible, 1);
+}
+
+int Short_Edit_Frame_Right(int x, int inner)
+{
+    return x + 8 + inner + 6;
 }
 
 int Short_Edit_Text(int x, int y, char *buffer, int visible, int)

@@ -53,6 +53,11 @@ int Short_Edit_Text(int x, int y, char *buffer, int visible, int mode);
 // characters (each as wide as an "X" and one pixel).
 int Short_Edit_Text_Width(int visible);
 
+// Column of the right edge of the frame an editor opened at x draws around
+// an inner width of `inner` pixels (the text starts 8 pixels right of x and
+// has 6 pixels of margin after it); the frame's left edge is x + 1.
+int Short_Edit_Frame_Right(int x, int inner);
+
 // Lets the next Short_Edit_Text hold up to `capacity` characters, scrolling
 // inside its visible length.
 void Set_Short_Edit_Text_Scrollmode(int capacity);

@@ -380,7 +380,7 @@ TEST_F(Keyword_File, RemarkLineReader)
 
 // The file sheet: its prompt stands below the title bar (no black ink in
 // the bar, the prompt's ink under it); the field's editor, as wide as its
-// visible characters, ends before the browse button, inside the sheet; an
+// visible characters and its margins, ends before the browse button, inside the sheet; an
 // edit in the field and cancel leave the whole screen as it was (nothing of
 // the field stays drawn).
 TEST_F(Keyword_File, SheetPromptFieldAndBrowseButtonKeepApart)
@@ -409,7 +409,8 @@ TEST_F(Keyword_File, SheetPromptFieldAndBrowseButtonKeepApart)
             if (const View_Area *a = View_Area_Of(s))
                 for (const View_Area_Item *it = a->items_head; it; it = it->next)
                     if (it->kind == VIEW_ITEM_TEXT_FIELD)
-                        editor_right = a->x0 + it->x - 8 + Short_Edit_Text_Width(it->y2);
+                        editor_right =
+                            Short_Edit_Frame_Right(a->x0 + it->x - 8, Short_Edit_Text_Width(it->y2));
         Platform_Set_Sheet_Wait_Hook(nullptr);
     });
     Platform_Push_Click(cx + KEYWORD_SHEET_FIELD_DX + 4, cy + KEYWORD_SHEET_FIELD_DY - 4);
@@ -419,7 +420,8 @@ TEST_F(Keyword_File, SheetPromptFieldAndBrowseButtonKeepApart)
     EXPECT_EQ(Open_Keyword_File(0), nullptr);
     EXPECT_EQ(bar_ink, 0);
     EXPECT_GT(prompt_ink, 100);
-    EXPECT_LT(editor_right, cx + KEYWORD_SHEET_BROWSE_DX);
+    // The frame's last column with 4 free pixels before the button.
+    EXPECT_LE(editor_right, cx + KEYWORD_SHEET_BROWSE_DX - 5);
     int changed = 0;
     for (int y = 0, i = 0; y < NPIXEL_Y; ++y)
         for (int x = 0; x < NPIXEL_X; ++x, ++i)

@@ -20,6 +20,7 @@
 #include "frame/register_pages.h"
 #include "pages/load_table.h"
 #include "platform/gui/dib.h"
+#include "platform/gui/font.h"
 #include "tests/frame/main_loop_fixture.h"
 
 namespace main_loop_test {
@@ -29,6 +30,9 @@ namespace {
 const int AIR = 1;
 // Texts on one baseline closer than this run into each other.
 const int WORD_GAP = 2;
+// Free pixels at least between a text's ink and a control's frame: at 0 to
+// 2 pixels the eye reads the text as touching the control.
+const int INK_AIR = 4;
 
 struct Labelled {
     std::string text;
@@ -75,6 +79,78 @@ std::string Describe(const Labelled &l)
     std::ostringstream s;
     s << "\"" << l.text << "\" (" << l.box.x0 << ", " << l.box.y0 << ")..(" << l.box.x1 << ", " << l.box.y1 << ")";
     return s.str();
+}
+
+// The inked pixels of an item's text drawn with its baseline's left end at
+// (x, y): each byte's glyph at the pen, the pen moved on by the byte's
+// advance; a bold text (style 1) or a shadow (2, 3) one pixel wider.
+View_Area_Box Ink_Of(const View_Area_Item *it)
+{
+    View_Area_Box ink = {1 << 20, 1 << 20, -1, -1};
+    int pen = it->x;
+    for (const char *c = it->text; c && *c; ++c) {
+        Platform_Glyph g;
+        if (Platform_Font_Glyph(it->font, (unsigned char)*c, &g))
+            for (int r = 0; r < g.height; ++r)
+                for (int k = 0; k < g.width; ++k)
+                    if (g.ink[size_t(r * g.width + k)]) {
+                        ink.x0 = std::min(ink.x0, pen + g.left + k);
+                        ink.x1 = std::max(ink.x1, pen + g.left + k);
+                        ink.y0 = std::min(ink.y0, it->y - g.top + r);
+                        ink.y1 = std::max(ink.y1, it->y - g.top + r);
+                    }
+        pen += Platform_Char_Advance(it->font, (unsigned char)*c);
+    }
+    if (ink.x1 >= 0 && it->x2 >= 1 && it->x2 <= 3)
+        ++ink.x1;
+    return ink;
+}
+
+// Texts whose ink comes closer than INK_AIR to another item's control
+// (field, list, check box, radio, button), and lists whose shown entry is
+// wider than the list: its end is cut under the arrow.
+std::vector<std::string> Too_Close()
+{
+    struct Inked {
+        const View_Area_Item *item;
+        Labelled label;
+    };
+    std::vector<Inked> texts, controls;
+    std::vector<std::string> found;
+    if (const View_Area *a = View_Area_Of(Page_Area()))
+        for (const View_Area_Item *it = a->items_head; it; it = it->next) {
+            View_Area_Box l, c;
+            if (!View_Area_Item_Box(it, &l, &c))
+                continue;
+            const bool text = it->kind == VIEW_ITEM_TEXT || it->kind == VIEW_ITEM_LINK_TEXT ||
+                              it->kind == VIEW_ITEM_CHECK_BOX || it->kind == VIEW_ITEM_RADIO;
+            if (text && it->text && *it->text) {
+                const View_Area_Box ink = Ink_Of(it);
+                if (ink.x1 >= ink.x0)
+                    texts.push_back({it, {it->text, ink}});
+            }
+            const bool control = it->kind == VIEW_ITEM_CHECK_BOX || it->kind == VIEW_ITEM_RADIO ||
+                                 it->kind == VIEW_ITEM_FLOAT_FIELD || it->kind == VIEW_ITEM_TEXT_FIELD ||
+                                 it->kind == VIEW_ITEM_CHOICE_LIST || it->kind == VIEW_ITEM_SCROLL_LIST ||
+                                 it->kind == VIEW_ITEM_BITMAP_BUTTON;
+            if (control && c.x1 >= c.x0)
+                controls.push_back({it, {"[" + std::to_string(it->kind) + "] " + (it->text ? it->text : ""), c}});
+            if (it->kind == VIEW_ITEM_CHOICE_LIST && it->user1 && it->value && *it->value >= 0 &&
+                *it->value < it->aux2) {
+                // The shown entry is cut 6 pixels right of the list's (even)
+                // width, under the arrow.
+                std::string shown = static_cast<const View_Area_Choice *>(it->user1)[*it->value].text;
+                shown.erase(shown.find_last_not_of(' ') + 1); // the blanks that pad the entries
+                if (View_Area_Text_Width(it->font, shown.c_str()) > it->aux + it->aux % 2 + 6)
+                    found.push_back("list entry \"" + shown + "\" cut at (" + std::to_string(it->x) +
+                                    ", " + std::to_string(it->y) + ")");
+            }
+        }
+    for (const Inked &t : texts)
+        for (const Inked &c : controls)
+            if (t.item != c.item && !Apart(t.label.box, c.label.box, INK_AIR))
+                found.push_back("ink of " + Describe(t.label) + " near control " + Describe(c.label));
+    return found;
 }
 
 // The pairs that cover each other on the page area: text over text, and
@@ -167,6 +243,25 @@ const Options OPTIONS[] = {
          m.reinforcement_variant = 2;
          m.check_safety = m.check_strain = m.choose_reinforcement = 1;
      }},
+    // Minimum reinforcement for restraint with its "berechnen" boxes, the
+    // compression-zone depth of the tightness check, the zone method of the
+    // fire profile with the hot design, torsion and the chosen
+    // reinforcement's covers; the linear service law with the modular
+    // ratios typed per steel.
+    {"restraint", 0, 1, [](Section_Model &m) {
+         m.sls_law = 3;
+         m.crack_min_restraint = 1;
+         m.hydration_simplified = m.late_restraint = 0;
+         m.restraint_mode = 2;
+         m.compute_fct_eff = 0;
+         m.tight_proof = 0;
+         m.fire_method = 0;
+         m.fire_profile_method = 0;
+         m.fire_log_profile = m.fire_profile_only = 0;
+         m.fire_hot_design = 1;
+         m.shear_on = m.torsion_on = 1;
+         m.check_safety = m.check_strain = m.choose_reinforcement = 1;
+     }},
 };
 
 TEST_F(Page_Layout, NoTextCoversAnotherOrAControlAndNoPictureIsMissing)
@@ -196,6 +291,8 @@ TEST_F(Page_Layout, NoTextCoversAnotherOrAControlAndNoPictureIsMissing)
                         const int page = Page_Of_Tab_Position(k + 1);
                         EXPECT_EQ(CURRENT_PAGE, page);
                         for (const std::string &o : Overlaps())
+                            ADD_FAILURE() << name << " page " << page << ": " << o;
+                        for (const std::string &o : Too_Close())
                             ADD_FAILURE() << name << " page " << page << ": " << o;
                         for (const std::string &missing : Platform_Missing_Pictures())
                             ADD_FAILURE() << name << " page " << page << ": missing picture " << missing;

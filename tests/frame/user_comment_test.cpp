@@ -138,6 +138,23 @@ TEST_F(Comment, ClosedSheetKeepsTheOldText)
     EXPECT_EQ(Edit_User_Comment(text, "Vorbemerkungen"), text);
 }
 
+// Escape with the caret in the text cancels the sheet: the typed letters
+// and the click on "bestätigen" after it change nothing.
+TEST_F(Comment, EscapeInTheTextCancelsTheSheet)
+{
+    Platform_Clear_Events();
+    Platform_Push_Click(600, 420);
+    for (const char *p = "neu"; *p; ++p)
+        Platform_Push_Key(static_cast<unsigned char>(*p));
+    Platform_Push_Key(27);
+    Platform_Push_Click(912, 379);
+    char text[] = "alt";
+    EXPECT_EQ(Edit_User_Comment(text, "Vorbemerkungen"), text);
+    EXPECT_STREQ(text, "alt");
+    EXPECT_EQ(Platform_Pending_Events(), 1); // the click was not the sheet's
+    Platform_Clear_Events();
+}
+
 TEST_F(Comment, NewRemarkIsTypedIntoTheBoxAndConfirmed)
 {
     // The sheet in the middle of the screen: text box (350, 406)..(929,

@@ -328,6 +328,53 @@ TEST_F(Page1General, StoredServiceLawThreeSurvives)
     EXPECT_EQ(Read_File(before), Read_File(after));
 }
 
+// With law 3 the greyed list beside the modular ratios says that the typed
+// values are used (not E_s / E_cm), and each field is named by the face of
+// its steel, right of the field; one steel for the whole section needs no
+// name.
+TEST_F(Page1General, ServiceLawThreeNamesTheTypedRatiosByFace)
+{
+    const struct Case {
+        int type, uniaxial, hollow;
+        const char *faces[2];
+    } cases[] = {{SECTION_RECTANGLE, 1, 0, {"unten", "oben"}},
+                 {SECTION_CIRCLE, 1, 1, {"außen", "innen"}},
+                 {SECTION_RECTANGLE, 0, 0, {"", nullptr}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.faces[0]);
+        m->section_type = c.type;
+        m->uniaxial = c.uniaxial;
+        m->hollow = c.hollow;
+        m->sls_law = 3;
+        m->alpha_e[0] = 12.5;
+        m->alpha_e[1] = 11.0;
+        Draw();
+        const View_Area_Item *field0 = Bound_To(&m->alpha_e[0], VIEW_ITEM_FLOAT_FIELD);
+        ASSERT_NE(field0, nullptr);
+        const View_Area_Item *list = nullptr;
+        for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next)
+            if (it->kind == VIEW_ITEM_CHOICE_LIST && it->y == field0->y)
+                list = it;
+        ASSERT_NE(list, nullptr);
+        const auto *entries = static_cast<const View_Area_Choice *>(list->user1);
+        EXPECT_STREQ(entries[*list->value].text, "║E = Eingabe");
+        EXPECT_FALSE(View_Area_Item_Active(list));
+        for (int k = 0; k < 2; ++k) {
+            const View_Area_Item *field = Bound_To(&m->alpha_e[k], VIEW_ITEM_FLOAT_FIELD);
+            if (!c.faces[k]) {
+                EXPECT_EQ(field, nullptr);
+                continue;
+            }
+            ASSERT_NE(field, nullptr);
+            std::string name;
+            for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next)
+                if (it->kind == VIEW_ITEM_TEXT && it->y == field->y && it->x > field->x && it->text)
+                    name += it->text;
+            EXPECT_EQ(name, c.faces[k]) << "steel " << k;
+        }
+    }
+}
+
 TEST_F(Page1General, ExchangeButtonsWithAndWithoutTheSiblingProgram)
 {
     int without = Draw();

@@ -270,9 +270,10 @@ TEST_F(Page9, RequiredVerdictsAndFailedDesign)
     EXPECT_EQ(top->colour, SCREEN_PALETTE.red);
     EXPECT_EQ(bottom->colour, SCREEN_PALETTE.brown);
     // The red "<" ends a word gap (3 px) before the column's "erf", which
-    // ends 35 px left of the field.
+    // ends 36 px left of the field (a two-letter subscript keeps its ink
+    // 4 px clear of the field's frame).
     bool red_sign = false;
-    const int erf_x = top->x - 35 - View_Area_Text_Width(SCREEN_PALETTE.normal_text, "erf");
+    const int erf_x = top->x - 36 - View_Area_Text_Width(SCREEN_PALETTE.normal_text, "erf");
     for (const View_Area_Item *it : Texts("<"))
         red_sign |= it->y == top->y && it->x + View_Area_Text_Width(it->font, "<") == erf_x - 3 &&
                     it->colour == SCREEN_PALETTE.red;

@@ -14,6 +14,7 @@
 #include "platform/desktop/frame_window.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/event_queue.h"
+#include "platform/gui/input.h"
 #include "platform/gui/message.h"
 #include "platform/gui/prop_sheet.h"
 #include "platform/gui/screen.h"
@@ -336,6 +337,57 @@ TEST_F(PropSheetTest, MainSheetWithoutEventsAsksTheCloseHandler)
     EXPECT_EQ(Platform_Log_Lines().back(), "close: request");
     ORVSetCloseFct(Close_Says_End);
     EXPECT_EXIT(Edit_Prop_Sheet(), testing::ExitedWithCode(0), "");
+}
+
+// Escape cancels a sheet as its way out does (cancel button, the window's
+// close button, a popup's click outside), also when a view area's wait has
+// moved the key into the keyboard buffer; a sheet without a way out drops
+// it and waits on, without asking the close handler.
+TEST_F(PropSheetTest, EscapeCancelsEverySheetWithAWayOut)
+{
+    Dialog d = Open_Dialog("Escape");
+    Platform_Push_Key('a');
+    Platform_Push_Key(27);
+    Click_Button(d.ok);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9); // the cancel button's value, not OK
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+
+    Platform_Push_Key(27);
+    ORV_MESSAGE message;
+    InitORVMessage(&message);
+    EXPECT_EQ(GetORVMessage(0x1400a, &message), ORV_MSG_KEY); // announced, not taken
+    Click_Button(d.ok);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+
+    Set_Windows_Break_Button(2);
+    Platform_Push_Key(27);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    Undefine_Prop_Sheet();
+
+    Define_Prop_Sheet(100, 100, 300, 200, 0, 0, "", 4, 1); // a popup
+    Set_ClickOutsideEvent_to_PS(77);
+    Activate_Prop_Sheet();
+    Platform_Push_Key(27);
+    Platform_Push_Sheet_Event(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 77);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Undefine_Prop_Sheet();
+
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    Activate_Prop_Sheet();
+    ORVSetCloseFct(Close_Says_End);
+    Platform_Push_Key(27);
+    Platform_Push_Sheet_Event(5);
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);
+    Platform_Push_Key(27);
+    InitORVMessage(&message);
+    GetORVMessage(0x1400a, &message);
+    Platform_Push_Sheet_Event(6);
+    EXPECT_EQ(Edit_Prop_Sheet(), 6);
+    EXPECT_EQ(hitkey(), -1); // dropped
 }
 
 namespace {

@@ -63,11 +63,12 @@ class Page1Window : public ::testing::Test {
 
     void SetUp() override { ASSERT_NE(server.Name(), "") << "Xvfb did not start (package xvfb)"; }
 
-    // A copy of the example position with the section set by `edit`.
-    std::string Position(const std::string &name, const std::function<void(Section_Model &)> &edit)
+    // A copy of an example position with the section set by `edit`.
+    std::string Position(const std::string &name, const std::function<void(Section_Model &)> &edit,
+                         const std::string &example = "rechteck")
     {
         std::string pos = dir.Path() + "/" + name;
-        std::filesystem::copy(K7_TEST_SOURCE_DIR "/../../examples/rechteck", pos,
+        std::filesystem::copy(K7_TEST_SOURCE_DIR "/../../examples/" + example, pos,
                               std::filesystem::copy_options::recursive);
         Model_Ptr m = New_Model();
         FILE *f = std::fopen((pos + "/R001_01.INP").c_str(), "rb");
@@ -251,16 +252,17 @@ std::vector<Frame> Dotted_Frames(const Picture &p)
     return frames;
 }
 
-// Text ink one pixel outside a frame: a label touching the field or list.
+// Text ink one or two pixels outside a frame: a label touching the field or
+// list (the eye needs a gap of three pixels at least).
 std::vector<std::string> Touching(const Picture &p, const std::vector<Frame> &frames)
 {
     std::vector<std::string> found;
     for (const Frame &f : frames) {
-        const int X0 = f.x0 - 1, X1 = f.x1 + 1, Y0 = f.y0 - 1, Y1 = f.y1 + 1;
+        const int X0 = f.x0 - 2, X1 = f.x1 + 2, Y0 = f.y0 - 2, Y1 = f.y1 + 2;
         int hits = 0, hx = 0, hy = 0;
         for (int y = Y0; y <= Y1; ++y)
             for (int x = X0; x <= X1; ++x) {
-                if (x != X0 && x != X1 && y != Y0 && y != Y1)
+                if (x > X0 + 1 && x < X1 - 1 && y > Y0 + 1 && y < Y1 - 1)
                     continue;
                 if (Dark(p.At(x, y))) {
                     if (!hits) {
@@ -295,13 +297,18 @@ TEST_F(Page1Window, NoLabelTouchesAFieldOnAnyPage)
     const uint32_t fill = Rgb(SECTION_PICTURE_COLOURS.fill);
     const struct Case {
         const char *name;
-        int type, hollow;
-    } cases[] = {{"rectangle", SECTION_RECTANGLE, 0}, {"t-beam", SECTION_T_BEAM, 0}, {"circle", SECTION_CIRCLE, 1}};
+        int type, uniaxial, hollow;
+        const char *example;
+    } cases[] = {{"rectangle", SECTION_RECTANGLE, 1, 0, "rechteck"},
+                 {"t-beam", SECTION_T_BEAM, 1, 0, "rechteck"},
+                 {"circle", SECTION_CIRCLE, 1, 1, "rechteck"},
+                 {"rectangle-biaxial", SECTION_RECTANGLE, 0, 0, "rechteck_zweiachsig"},
+                 {"polygon", SECTION_POLYGON, 0, 0, "polygon_l"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::string pos = Position(c.name, [&](Section_Model &m) {
             m.section_type = c.type;
-            m.uniaxial = 1;
+            m.uniaxial = c.uniaxial;
             m.hollow = c.hollow;
             m.base_on = 1;
             m.base_as_bars = 1;
@@ -313,7 +320,23 @@ TEST_F(Page1Window, NoLabelTouchesAFieldOnAnyPage)
             m.check_crack = m.check_stress = m.check_fatigue = m.check_tightness = m.check_fire = 1;
             m.check_safety = m.check_strain = m.choose_reinforcement = 1;
             m.shear_on = m.flange_on = 1;
-        });
+            // Minimum reinforcement for restraint with its "berechnen" boxes,
+            // the compression-zone depth of the tightness check, torsion and
+            // the zone method of the fire profile with the hot design.
+            m.crack_min_restraint = 1;
+            m.hydration_simplified = m.late_restraint = 0;
+            m.restraint_mode = 2;
+            m.tight_proof = 0;
+            m.torsion_on = 1;
+            m.fire_method = 0;
+            m.fire_profile_method = 0;
+            m.fire_log_profile = m.fire_profile_only = 0;
+            m.fire_hot_design = 1;
+            // The linear service law with the modular ratios per steel.
+            m.sls_law = 3;
+            m.alpha_e[0] = 12.5;
+            m.alpha_e[1] = 11.0;
+        }, c.example);
         const pid_t pid = Start(pos);
         const char *keep = std::getenv("K7_PICTURE_DIR");
         for (int tab = 1; tab <= 9; ++tab) {

@@ -18,6 +18,10 @@
 //   viewer LIST           Quick_VEV_View on the list, reports "viewer <r>"
 //   busy SECONDS          the busy box while the program computes, until
 //                         "stop" or at most SECONDS
+//   cancel                the sheet "Sonderzeichen", then the remarks sheet
+//                         twice on the text "alt": "special open" and
+//                         "remarks open" before each, "special <code>" and
+//                         "remarks <hex of the answer>" after
 //   menu                  a popup menu of three entries (the third
 //                         inactive) opened three times at (300, 200):
 //                         "menu open" before each, "menu <answer>" after
@@ -37,7 +41,9 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
+#include "frame/mem_alloc.h"
 #include "frame/position_io.h"
+#include "frame/user_comment.h"
 #include "platform/desktop/frame_window.h"
 #include "platform/fpu.h"
 #include "platform/gui/colour.h"
@@ -50,6 +56,7 @@
 #include "platform/gui/scroll_area.h"
 #include "platform/gui/sheet_base.h"
 #include "platform/gui/small_edit.h"
+#include "platform/gui/special_character.h"
 #include "platform/gui/vev_viewer.h"
 #include "platform/gui/window.h"
 #include "toolkit/busy_box.h"
@@ -246,6 +253,20 @@ int Scene_Menu()
 }
 } // namespace
 
+int Scene_Cancel()
+{
+    Say("special open");
+    Say("special " + std::to_string(Get_UserSelected_SpecialCharacter()));
+    for (int round = 0; round < 2; ++round) {
+        char *text = MEM_STRDUP("alt");
+        Say("remarks open");
+        text = Edit_User_Comment(text, "Vorbemerkungen");
+        Say("remarks " + Hex(text ? text : ""));
+        MEM_FREE(text);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     Fpu_Flush_Denormals();
@@ -278,6 +299,8 @@ int main(int argc, char **argv)
         result = Scene_Viewer(argument);
     else if (scene == "menu")
         result = Scene_Menu();
+    else if (scene == "cancel")
+        result = Scene_Cancel();
     else if (scene == "busy")
         result = Scene_Busy(std::atof(argument));
     else

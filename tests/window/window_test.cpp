@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/gui/colour.h"
+#include "platform/gui/font.h"
+#include "platform/gui/small_edit.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/window/window_driver.h"
 
@@ -100,6 +102,42 @@ TEST_F(RealWindow, OutputControlSheetTakesAClickAndShowsTheInMemoryPicture)
     EXPECT_EQ(probe.Exit_Code(), 0);
 }
 
+// Escape cancels the sheet "Sonderzeichen" and the remarks sheet, also with
+// the caret in the remarks' text; one click on "bestätigen" (894, 361) ..
+// (930, 397) confirms what was typed into the text box (350, 406) ..
+// (929, 701) while the caret is in it.
+TEST_F(RealWindow, EscapeCancelsSheetsAndOneClickConfirmsTheRemarks)
+{
+    Probe probe(server.Name(), dir.Path(), {"cancel"});
+    ASSERT_EQ(probe.Wait_For("window"), "window 1");
+    // A sheet is shown when its title bar crosses the screen's middle column.
+    auto sheet_shown = [](const Picture &p) {
+        for (int y = 100; y < 900; ++y)
+            if (p.At(640, y) == TITLE_BAR)
+                return true;
+        return false;
+    };
+    EXPECT_EQ(Tool({"mousemove", "640", "900"}), 0);
+    ASSERT_NE(probe.Wait_For("special open"), "");
+    ASSERT_EQ(Shown(probe, sheet_shown).width, 1280);
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    EXPECT_EQ(probe.Wait_For("special"), "special -1");
+
+    ASSERT_NE(probe.Wait_For("remarks open"), "");
+    ASSERT_EQ(Shown(probe, sheet_shown).width, 1280);
+    EXPECT_EQ(Tool({"mousemove", "600", "450", "click", "1", "sleep", "0.3", "type", "--delay", "60", "neu"}), 0);
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    EXPECT_EQ(probe.Wait_For("remarks"), "remarks 61 6C 74"); // "alt" as it was
+
+    ASSERT_NE(probe.Wait_For("remarks open"), "");
+    ASSERT_EQ(Shown(probe, sheet_shown).width, 1280);
+    EXPECT_EQ(Tool({"mousemove", "600", "450", "click", "1", "sleep", "0.3", "type", "--delay", "60", "X"}), 0);
+    EXPECT_EQ(Tool({"sleep", "0.3", "mousemove", "912", "379", "click", "1"}), 0);
+    const std::string confirmed = probe.Wait_For("remarks", 10);
+    EXPECT_NE(confirmed.find("58"), std::string::npos) << confirmed; // the typed "X"
+    EXPECT_EQ(probe.Exit_Code(), 0);
+}
+
 // The popup menu at (300, 200) in the window: rows of 18 pixels from 3
 // below its top. A click on the second row chooses it; Down Down Return
 // chooses it too (the first Down lights the first row); Escape cancels.
@@ -152,6 +190,13 @@ TEST_F(RealWindow, SmallEditorsTakeKeysAndTypedText)
     // Typed text arrives in code page 850: Ü 0x9A; the euro sign has no
     // place there and is dropped.
     ASSERT_NE(probe.Wait_For("edit text"), "");
+    // The text editor's frame (20 characters, opened at x = 100) ends at the
+    // column the sheets reckon with when they keep it clear of a button.
+    Init_RFont();
+    const int right = Short_Edit_Frame_Right(100, Short_Edit_Text_Width(20));
+    Picture text_box = Shown(probe, [&](const Picture &p) { return p.At(right - 1, 210) == 0xFFFFFF; });
+    EXPECT_EQ(text_box.At(right, 210), 0u);
+    EXPECT_EQ(text_box.At(right - 1, 210), 0xFFFFFFu);
     ASSERT_TRUE(Add_Letter_Key(server.Name(), XK_udiaeresis, XK_Udiaeresis)); // a German key
     // "Überzug€" in UTF-8, as the desktop types it.
     EXPECT_EQ(Tool({"type", "--delay", "60", "\xC3\x9C" "berzug" "\xE2\x82\xAC"}), 0);
