@@ -3,6 +3,7 @@
 #include "didivaze/dwqb_calculate.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "didivaze/dwqb_model.h"
 #include "didivaze/dwqb_results.h"
@@ -37,6 +38,17 @@ void _Copy_Given_Values()
     DWQB_GIVEN_VALUES = g;
 }
 
+// True when all 49 section values are finite numbers.
+bool _Section_Values_Finite()
+{
+    double v[sizeof(Dwqb_Section_Values) / sizeof(double)];
+    std::memcpy(v, &DWQB_MODEL.values, sizeof v);
+    for (double x : v)
+        if (!std::isfinite(x))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int Dwqb_Calculate()
@@ -68,5 +80,12 @@ int Dwqb_Calculate()
             return DWQB_STATE;
         }
     }
-    return DWQB_RUN_STRESS_MODEL ? _Outline_Method() : _Centre_Line_Method();
+    int result = DWQB_RUN_STRESS_MODEL ? _Outline_Method() : _Centre_Line_Method();
+    // Finite input can still overflow (coordinates of 1e30 cm square beyond
+    // the double range): such a calculation is refused, never a success.
+    if (result == 0 && !_Section_Values_Finite()) {
+        DWQB_STATE = DWQB_STATE_NOT_FINITE;
+        return DWQB_STATE;
+    }
+    return result;
 }

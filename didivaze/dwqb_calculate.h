@@ -19,7 +19,9 @@
 // 2 a wall of zero length; 3 a wall of mean thickness 0 or less; 4 walls that
 // do not connect all nodes (centre-line method); any code already in
 // DWQB_STATE (5 after a line-like section, 6 a wall without its node) at
-// once. Codes 1 to 4 are kept in DWQB_STATE. A line-like section (a
+// once; 7 a section value that is not finite (a calculation that
+// overflowed: refused, the values not to be used). Codes 1 to 4 and 7 are
+// kept in DWQB_STATE. A line-like section (a
 // principal moment below 0.0001) is calculated (result 0) and leaves
 // DWQB_STATE 5, so the next calculation returns 5 until Dwqb_Reset.
 int Dwqb_Calculate();

@@ -216,7 +216,8 @@ enum {
     DWQB_STATE_THICKNESS = 3,   // a wall has a mean thickness of 0 or less
     DWQB_STATE_UNCONNECTED = 4, // the walls do not connect all nodes
     DWQB_STATE_LINE = 5,        // the section is a line in one direction
-    DWQB_STATE_NO_NODE = 6      // a wall names a node that does not exist (or a record was lost)
+    DWQB_STATE_NO_NODE = 6,     // a wall names a node that does not exist (or a record was lost)
+    DWQB_STATE_NOT_FINITE = 7   // a section value came out infinite or no number
 };
 // Kept until Dwqb_Reset; while not 0 every calculation returns it at once.
 extern int DWQB_STATE;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "didivaze/dwqb_geometry.h"
 #include "didivaze/dwqb_intersect.h"
 #include "didivaze/dwqb_model.h"
 #include "didivaze/dwqb_print.h"
@@ -85,9 +86,13 @@ int _Fillet_Count(double rise, double c)
     double f2 = 4.0 * rise * rise;
     double x = (c2 - f2) / (c2 + f2);
     double theta = std::atan2(std::sqrt(std::fmax(0.0, 1.0 - x * x)), x);
-    int k = static_cast<int>(std::trunc(theta * DWQB_ARC_PIECE_FACTOR));
-    if (k <= 0)
+    // theta is 0..pi, but a rise or chord that is no number (a radius of
+    // 1e300 squared is infinite, and inf / inf a NaN) gives a NaN, which
+    // never reaches the int conversion: the least count instead.
+    double pairs = std::trunc(theta * DWQB_ARC_PIECE_FACTOR);
+    if (!(pairs >= 1.0))
         return 20;
+    int k = static_cast<int>(std::fmin(pairs, DWQB_MAX_ARC_PIECES / 2));
     return 2 * k > 20 ? 2 * k : 20;
 }
 

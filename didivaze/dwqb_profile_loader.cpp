@@ -417,6 +417,8 @@ int _Build_And_Calculate(Dwqb_Profile_Key &key, int type, FILE *file, FILE *mess
         _Transform_Given_Values(key.transform);
 
     int result = Dwqb_Calculate();
+    if (result == DWQB_STATE_NOT_FINITE && messages)
+        std::fprintf(messages, " %s\n", "Die Querschnittswerte des Profils sind ungültig oder zu groß.");
     if (result > 0)
         return result;
     result = Dwqb_Sample_Line_Values();

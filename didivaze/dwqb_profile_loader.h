@@ -68,7 +68,9 @@ extern const Dwqb_Outline_Template_Record DWQB_OUTLINE_TEMPLATES[6];
 // Result: 0 loaded and calculated, or loaded already; 1 the same key as the
 // cached one while no section is loaded (or the key cannot be cached); 99
 // kind 99 without a file or with an error in the text; 10, 11 a wall of the
-// flat arrays missing from the model; else the code of Dwqb_Calculate.
+// flat arrays missing from the model; else the code of Dwqb_Calculate (7, a
+// section value that is not finite, with the message " Die
+// Querschnittswerte des Profils sind ungültig oder zu groß.").
 int Dwqb_Load_Profile(const double *transform, const Dwqb_Profile_Request *request, const Dwqb_Profile_Name *name,
                       const Dwqb_Profile_Dims *dims, int type, FILE *file, FILE *messages);
 

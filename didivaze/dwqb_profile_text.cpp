@@ -8,6 +8,7 @@
 
 #include "didivaze/dwqb_model.h"
 #include "didivaze/qimport_exchange.h"
+#include "didivaze/qimport_record.h"
 #include "orvlib/orvparam_scan.h"
 
 namespace {
@@ -62,12 +63,14 @@ void _Message(FILE *messages, const char *text)
 }
 
 // True when every value is a finite number ("nan", "inf" and numbers beyond
-// the range of their type, which read as infinite, are not); otherwise the
-// message and false.
-bool _Finite(FILE *messages, std::initializer_list<double> values)
+// the range of their type, which read as infinite, are not) within +-limit;
+// otherwise the message and false. Coordinates, thicknesses, radii and
+// angles keep to the limit of the import's records (QIMPORT_RECORD_LIMIT):
+// a node at 1e30 cm is finite as a float, but its second moments are not.
+bool _Finite(FILE *messages, std::initializer_list<double> values, double limit = HUGE_VAL)
 {
     for (double v : values)
-        if (!std::isfinite(v)) {
+        if (!std::isfinite(v) || std::fabs(v) > limit) {
             _Message(messages, "Eine Zahl im K7-VANT-Profil ist ungültig oder zu groß.");
             return false;
         }
@@ -145,7 +148,7 @@ int Dwqb_Read_Profile_Text(FILE *file, const char *name, FILE *messages)
         float y = 0.0f, z = 0.0f;
         if (!_Line(file, line, LINE_CHARS) || std::sscanf(line, " %d%f%f", &M.node_ids[i], &y, &z) < 3)
             return ERROR;
-        if (!_Finite(messages, {y, z}))
+        if (!_Finite(messages, {y, z}, QIMPORT_RECORD_LIMIT))
             return ERROR;
         M.node_y[i] = y;
         M.node_z[i] = z;
@@ -166,7 +169,7 @@ int Dwqb_Read_Profile_Text(FILE *file, const char *name, FILE *messages)
         if (!_Line(file, line, LINE_CHARS) ||
             std::sscanf(line, " %d%d%d%f", &M.wall_ids[i], &start_id[i], &end_id[i], &t) < 4)
             return ERROR;
-        if (!_Finite(messages, {t}))
+        if (!_Finite(messages, {t}, QIMPORT_RECORD_LIMIT))
             return ERROR;
         M.wall_start[i] = _Node_Index(start_id[i], n);
         M.wall_end[i] = _Node_Index(end_id[i], n);
@@ -191,7 +194,7 @@ int Dwqb_Read_Profile_Text(FILE *file, const char *name, FILE *messages)
                             &ignored[1], &ignored[2], &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
                             &v[8]) < 13)
                 return ERROR;
-            if (!_Finite(messages, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]}))
+            if (!_Finite(messages, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]}, QIMPORT_RECORD_LIMIT))
                 return ERROR;
             // File order: t start, t end, rise, four fillet radii, angle at
             // start, angle at end.

@@ -2,6 +2,7 @@
 // an imported object's block (qimport_block.h).
 #include "didivaze/qimport_block.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -43,7 +44,9 @@ int Qimport_Get_Value(const Qimport_Object *object, const char *key, double *val
     if (!line || n != 4)
         return 0;
     double v = 0.0;
-    if (std::sscanf(line + 4, "%lf", &v) != 1)
+    // A value that is no finite number ("nan", "inf") is not taken: the
+    // sheets would print it and the sections would be moved by it.
+    if (std::sscanf(line + 4, "%lf", &v) != 1 || !std::isfinite(v))
         return 0;
     *value = v;
     return 1;

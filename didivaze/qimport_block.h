@@ -19,7 +19,8 @@ extern const char *QIMPORT_CURSOR;
 
 // Value of the 4-character key on the first line after the "VALUES" line
 // that begins with it (only that line is tried): 1 and *value, else 0 with
-// *value unchanged (also for a null object or block).
+// *value unchanged (also for a null object or block, and for a value that
+// is no finite number, which counts as missing).
 int Qimport_Get_Value(const Qimport_Object *object, const char *key, double *value);
 
 // Finds the first line that begins with keyword; with count not null scans

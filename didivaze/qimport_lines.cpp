@@ -9,6 +9,7 @@
 #include "didivaze/profil_line_model.h"
 #include "didivaze/qimport_block.h"
 #include "didivaze/qimport_objects.h"
+#include "didivaze/qimport_record.h"
 #include "frame/mem_alloc.h"
 
 const Qimport_Object *QIMPORT_LINES_OBJECT = nullptr;
@@ -29,27 +30,33 @@ struct Wall_Line {
     double angle_start, angle_end;
 };
 
-// Scans the next "NEWLINES" record; false at the end of the text or at the
-// record with a negative identifier that ends the list.
-bool Next_Wall(Wall_Line &w)
+// What the next "NEWLINES" record is.
+enum Wall_Record {
+    WALL_READ,    // a wall record (fields missing at its end stay 0)
+    WALL_END,     // the end of the text or the record with a negative identifier
+    WALL_REFUSED, // a number of it is out of its range (qimport_record.h)
+};
+
+// Scans the next "NEWLINES" record.
+Wall_Record Next_Wall(Wall_Line &w)
 {
     const char *line = Qimport_Next_Line();
     w = Wall_Line{};
-    if (!line || std::sscanf(line, "%d", &w.id) != 1 || w.id < 0)
-        return false;
-    std::sscanf(line, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &w.id, &w.start, &w.end, &w.f4, &w.f5,
-                &w.t_start, &w.t_end, &w.rise, &w.skip, &w.r1, &w.r2, &w.r3, &w.r4, &w.f14, &w.angle_start,
-                &w.angle_end);
-    return true;
+    const int taken = Qimport_Scan_Record(
+        line, {&w.id, &w.start, &w.end, &w.f4, &w.f5, &w.t_start, &w.t_end, &w.rise, &w.skip, &w.r1, &w.r2, &w.r3,
+               &w.r4, &w.f14, &w.angle_start, &w.angle_end});
+    if (taken == 0 || w.id < 0) // the end mark may carry anything behind its identifier
+        return WALL_END;
+    return taken < 0 ? WALL_REFUSED : WALL_READ;
 }
 
-// Scans a node line "%d%lf%lf" (a missing line reads as a zero node).
-Qimport_Line_Node Next_Node()
+// Scans a node line "%d%lf%lf" (a missing line reads as a zero node); false
+// when a number of it is out of its range.
+bool Next_Node(Qimport_Line_Node &n)
 {
-    Qimport_Line_Node n{};
-    if (const char *line = Qimport_Next_Line())
-        std::sscanf(line, "%d%lf%lf", &n.id, &n.y, &n.z);
-    return n;
+    n = Qimport_Line_Node{};
+    const char *line = Qimport_Next_Line();
+    return !line || Qimport_Scan_Record(line, {&n.id, &n.y, &n.z}) >= 0;
 }
 
 // Index of the last node with identifier id, or -1.
@@ -92,8 +99,12 @@ Profil_Line_Model *Qimport_Line_Model(const Qimport_Object *object)
     if (!Qimport_Find_Block(object, "NEWLINES", nullptr))
         return nullptr;
     int walls = 0;
-    for (Wall_Line w; Next_Wall(w);)
+    Wall_Record record;
+    for (Wall_Line w; (record = Next_Wall(w)) == WALL_READ;)
         walls += w.skip == 0 ? 1 : 0;
+    // A wall of a number out of its range is no wall to model: no model.
+    if (record == WALL_REFUSED)
+        return nullptr;
     const double ey = Value_Or_Zero(object, ".EY_"), ez = Value_Or_Zero(object, ".EZ_");
 
     int32_t n = -1;
@@ -101,14 +112,15 @@ Profil_Line_Model *Qimport_Line_Model(const Qimport_Object *object)
         return nullptr;
     std::vector<Qimport_Line_Node> nodes(static_cast<size_t>(n));
     for (Qimport_Line_Node &node : nodes)
-        node = Next_Node();
+        if (!Next_Node(node))
+            return nullptr;
 
     Profil_Line_Model *model = Profil_New_Line_Model(n, walls);
     for (int i = 0; i < n; ++i)
         Profil_Set_Node(model, i, nodes[i].y - ey, nodes[i].z - ez);
     Qimport_Find_Block(object, "NEWLINES", nullptr);
     int j = 0;
-    for (Wall_Line w; j < walls && Next_Wall(w);) {
+    for (Wall_Line w; j < walls && Next_Wall(w) == WALL_READ;) {
         if (w.skip != 0)
             continue;
         const int a = Last_Node(nodes, w.start), b = Last_Node(nodes, w.end);
@@ -154,7 +166,10 @@ int32_t Qimport_Nodes_Lines(const Qimport_Object *object)
     if (!nodes)
         return 0;
     for (int32_t i = 0; i < n; ++i) {
-        nodes[i] = Next_Node();
+        if (!Next_Node(nodes[i])) {
+            MEM_FREE(nodes);
+            return 0;
+        }
         nodes[i].y -= ey;
         nodes[i].z -= ez;
     }
@@ -171,8 +186,12 @@ int32_t Qimport_Nodes_Lines(const Qimport_Object *object)
     for (int32_t i = 0; i < m; ++i) {
         int id = 0, start = 0, end = 0;
         double t = 0.0;
-        if (const char *line = Qimport_Next_Line())
-            std::sscanf(line, "%d%d%d%lf", &id, &start, &end, &t);
+        const char *line = Qimport_Next_Line();
+        if (line && Qimport_Scan_Record(line, {&id, &start, &end, &t}) < 0) {
+            MEM_FREE(nodes);
+            MEM_FREE(lines);
+            return 0;
+        }
         Qimport_Line_Node *a = nullptr, *b = nullptr;
         for (int32_t k = 0; k < n; ++k) {
             if (nodes[k].id == start)

@@ -35,15 +35,17 @@ extern Qimport_Line_Element *QIMPORT_LINE_ELEMENTS;
 // New wall model of the object's "NEWLINES" walls whose skip flag is 0, on
 // the nodes of its "NODES" part (a node identifier given twice: the later
 // node). Null without "NEWLINES" or "NODES", for a node count that is
-// negative or larger than the lines that follow it, and when a wall names a
-// node identifier that is not among the nodes. Release with
+// negative or larger than the lines that follow it, when a wall names a
+// node identifier that is not among the nodes, and when a number of a wall
+// or node record is out of its range (not finite or beyond
+// QIMPORT_RECORD_LIMIT, qimport_record.h). Release with
 // Profil_Free_Line_Model.
 Profil_Line_Model *Qimport_Line_Model(const Qimport_Object *object);
 
 // Reads the object's nodes and lines into the cache (once per object):
 // the line count; 0 on failure (missing part, a count that is negative or
-// larger than the lines that follow, a line whose nodes are not there), the
-// cache then empty.
+// larger than the lines that follow, a line whose nodes are not there, a
+// number of a node or line record out of its range), the cache then empty.
 int32_t Qimport_Nodes_Lines(const Qimport_Object *object);
 
 // Empties the line cache; with object not null only when it holds that

@@ -9,6 +9,7 @@
 // a negative first number.
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "didivaze/profil_line_model.h"
@@ -17,6 +18,7 @@
 #include "didivaze/qimport_block.h"
 #include "didivaze/qimport_lines.h"
 #include "didivaze/qimport_objects.h"
+#include "didivaze/qimport_record.h"
 #include "didivaze/qimport_sheets.h"
 
 namespace {
@@ -61,26 +63,27 @@ int Qimport_Write_Picture(FILE *stream, const Qimport_Object *object, int32_t co
         Profil_Write_Picture(nullptr, stream, colour, outline_mode, A, B, frame);
         return 1;
     }
-    int polygons = 0;
-    for (Polygon_Head head; Next_Polygon(head); ++polygons)
-        for (int i = 0; i < head.count; ++i)
-            Qimport_Next_Line();
-    Profil_Outline_Begin(polygons, outline_mode);
-
+    // All polygons are read before the outline begins: a point whose number
+    // is out of its range (qimport_record.h) refuses the picture.
     double ey = 0.0, ez = 0.0;
     Qimport_Get_Value(object, ".EY_", &ey);
     Qimport_Get_Value(object, ".EZ_", &ez);
-    Qimport_Find_Block(object, "NEWPOLYS", nullptr);
-    std::vector<Point> points;
-    for (int p = 0; p < polygons; ++p) {
-        Polygon_Head head;
-        Next_Polygon(head);
-        points.assign(static_cast<size_t>(head.count), Point{});
+    std::vector<Polygon_Head> heads;
+    std::vector<std::vector<Point>> polygons;
+    for (Polygon_Head head; Next_Polygon(head);) {
+        std::vector<Point> points(static_cast<size_t>(head.count), Point{});
         for (Point &q : points) {
             int id = 0;
-            if (const char *line = Qimport_Next_Line())
-                std::sscanf(line, "%d%lf%lf%lf", &id, &q.y, &q.z, &q.w);
+            const char *line = Qimport_Next_Line();
+            if (line && Qimport_Scan_Record(line, {&id, &q.y, &q.z, &q.w}) < 0)
+                return 0;
         }
+        heads.push_back(head);
+        polygons.push_back(std::move(points));
+    }
+    Profil_Outline_Begin(static_cast<int>(polygons.size()), outline_mode);
+    for (size_t p = 0; p < polygons.size(); ++p) {
+        const std::vector<Point> &points = polygons[p];
         Profil_Outline_Next_Ring();
         // Each point goes in with the bulge of the edge to its successor:
         // the relative rise times the chord length.
@@ -89,7 +92,7 @@ int Qimport_Write_Picture(FILE *stream, const Qimport_Object *object, int32_t co
             const double chord = std::hypot(Q.y - P.y, Q.z - P.z);
             Profil_Outline_Add_Point(P.y - ey, P.z - ez, points.size() > 1 ? chord * P.w : 0.0);
         }
-        Profil_Outline_End_Ring(head.kind != 0 ? 1 : -1);
+        Profil_Outline_End_Ring(heads[p].kind != 0 ? 1 : -1);
     }
     Profil_Outline_Finish();
     Profil_Write_Picture(nullptr, stream, colour, outline_mode, A, B, frame);

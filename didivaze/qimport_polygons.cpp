@@ -8,6 +8,7 @@
 
 #include "didivaze/qimport_block.h"
 #include "didivaze/qimport_objects.h"
+#include "didivaze/qimport_record.h"
 #include "frame/mem_alloc.h"
 #include "platform/log.h"
 
@@ -159,7 +160,7 @@ int32_t Qimport_Polygons(const Qimport_Object *object)
             line = Qimport_Next_Line();
             int id = 0;
             double y = 0.0, z = 0.0, w = 0.0;
-            ok = line && std::sscanf(line, "%d%lf%lf%lf", &id, &y, &z, &w) == 4;
+            ok = Qimport_Scan_Record(line, {&id, &y, &z, &w}) == 4; // refused: -1
             Qimport_Polygon_Point *p = ok ? New_Point(y - ey, z - ez, w) : nullptr;
             ok = p != nullptr;
             if (!ok)

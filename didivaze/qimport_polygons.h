@@ -35,7 +35,8 @@ extern Qimport_Polygon_Slot QIMPORT_POLYGON_SLOTS_TABLE[QIMPORT_POLYGON_SLOTS];
 // Reads and caches the object's polygons (once per object); the polygon
 // count, 0 for a null object and on failure (missing "POLYS", a count or
 // point count larger than the lines that follow, a negative point count, a
-// point line without its four numbers), the cache then empty. A negative n
+// point line without its four numbers or with one out of its range,
+// qimport_record.h), the cache then empty. A negative n
 // caches the object without polygons. At most 100 polygons are taken; the
 // ones beyond are logged as left out.
 int32_t Qimport_Polygons(const Qimport_Object *object);

@@ -61,7 +61,8 @@ void Qimport_Write_Axis_Arrow(FILE *stream, double sy, double sz, double ty, dou
 
 // The object's three-dimensional picture through the profile picture
 // stream (a thin-walled object by its wall model, a thick-walled one by
-// the rings of its "NEWPOLYS" part). 1 when written; 0 for a null object or
-// a thin-walled object without wall model.
+// the rings of its "NEWPOLYS" part). 1 when written; 0 for a null object, a
+// thin-walled object without wall model, or a "NEWPOLYS" point with a
+// number out of its range (qimport_record.h).
 int Qimport_Write_Picture(FILE *stream, const Qimport_Object *object, int32_t colour, int32_t outline_mode,
                           const double A[3], const double B[3], const Profil_Picture_Frame *frame);

@@ -13,16 +13,19 @@
 #include "didivaze/qimport_paths.h"
 #include "frame/mem_alloc.h"
 #include "itools/file_replace.h"
+#include "kits/message/msg_print.h"
 #include "orvlib/orvparam_scan.h"
 #include "platform/desktop/file_search.h"
 #include "platform/desktop/path.h"
 #include "platform/gui/message.h"
+#include "platform/log.h"
 
 char QIMPORT_WVK_EXTENSION[100] = ".WVK";
 
 namespace {
 
 const char WVK_HEADER[] = "WIDUK-VANT-ConversionFile V.1\n";
+const char HEAD_DAMAGED[] = "Kopf beschädigt"; // type, length or 24-character name unreadable
 
 int Show_Save_Failure()
 {
@@ -48,6 +51,19 @@ int Write_Objects(FILE *f)
         failed |= std::fputc('\n', f) == EOF;
     }
     return failed;
+}
+
+// Says which object of the file was passed over (its number and, when one
+// was read, the start of its name): a warning in the current message list
+// and a line of the log.
+void Report_Passed_Over(int k, const char *name, const std::string &path, const char *reason)
+{
+    char named[GUILLEMET_NAME_MAX + 8] = "";
+    if (name && *name)
+        std::snprintf(named, sizeof named, " \"%s\"", name);
+    const char *file = Path_File_Part(path.c_str());
+    Msg_Warning(2, "Querschnitt Nr. %d%s der Umwandlungsdatei %s übergangen: %s", k, named, file, reason);
+    Platform_Logf("read", "Querschnitt Nr. %d%s der Umwandlungsdatei %s übergangen: %s", k, named, file, reason);
 }
 
 long Bytes_Left(FILE *f, long size)
@@ -104,18 +120,26 @@ int Qimport_Read_Wvk(int32_t n)
         // A record whose numbers or name are damaged is passed over: the
         // next marker starts the next one.
         int type = 0, length = 0;
-        if (std::fscanf(f, "%d%d", &type, &length) != 2)
+        if (std::fscanf(f, "%d%d", &type, &length) != 2) {
+            Report_Passed_Over(k, nullptr, path, HEAD_DAMAGED);
             continue;
-        char name[GUILLEMET_NAME_MAX + 1];
-        if (Read_Guillemet_Name(f, name) != QIMPORT_NAME_LENGTH)
+        }
+        char name[GUILLEMET_NAME_MAX + 1] = "";
+        if (Read_Guillemet_Name(f, name) != QIMPORT_NAME_LENGTH) {
+            Report_Passed_Over(k, name, path, HEAD_DAMAGED);
             continue;
+        }
         // A damaged length: nothing to hold (below 1) is passed over; more
         // bytes than the file has left would allocate what was never
         // written, so the record is refused and the reading ends.
-        if (length < 1)
+        if (length < 1) {
+            Report_Passed_Over(k, name, path, HEAD_DAMAGED);
             continue;
-        if (length - 1 > Bytes_Left(f, size))
+        }
+        if (length - 1 > Bytes_Left(f, size)) {
+            Report_Passed_Over(k, name, path, "Länge über das Dateiende, Lesen beendet");
             break;
+        }
         Qimport_Object *o = Qimport_New_Object();
         o->type = type;
         o->length = length;

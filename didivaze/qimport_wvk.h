@@ -27,10 +27,13 @@ int Qimport_Write_Wvk(int32_t n);
 
 // Empties the list and reads the conversion file of number n into it. 0
 // when the file cannot be opened (list empty); else the result of closing
-// the file (0). Reading stops at the first record whose marker, numbers or
-// 24-character name cannot be read; a record with a stated length below 1
-// is passed over; a stated length beyond the bytes left in the file gets a
-// block of those bytes only and ends the reading.
+// the file (0). Reading stops at the first marker that cannot be found. A
+// record whose numbers or 24-character name cannot be read (a name holding
+// a guillemet), or whose stated length is below 1, is passed over; a stated
+// length beyond the bytes left in the file ends the reading. Each record
+// left out is named (its number, the start of its name when one was read,
+// the file and why) in a warning of the current message list (Msg_Warning,
+// mode 2) and a line of the log.
 int Qimport_Read_Wvk(int32_t n);
 
 // Removes every conversion file of the position with a number (short stem,

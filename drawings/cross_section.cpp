@@ -132,9 +132,19 @@ double Draw_Cross_Section(const Section_Model *m, const Section_Model *chosen, d
         errno = 0;
         int failed = File_Replace_Check(plot);
         int error = errno;
+        // The closing below writes the end mark and closes the stream: a
+        // second descriptor brings the whole file to the disk afterwards, so
+        // that the plot file, like the list and the store, replaces the old
+        // one only once it is on the disk.
+        int kept = File_Replace_Keep(plot);
+        int keep_error = errno;
         if (Oliplot_Close_Plot_File() != 0 && !failed) {
             failed = 1;
             error = errno;
+        }
+        if (File_Replace_Sync_Kept(kept) != 0 && !failed) {
+            failed = 1;
+            error = kept < 0 ? keep_error : errno;
         }
         errno = 0;
         if (File_Replace_Finish(PLOT_FILE_NAME, plot_temp, !failed) != 0)

@@ -24,6 +24,8 @@ bool Is_Suffix_Character(char c)
 
 } // namespace
 
+int (*FILE_REPLACE_SYNC)(int fd) = fsync;
+
 FILE *File_Replace_Begin(const char *name, std::string *temp)
 {
     if (!temp)
@@ -146,7 +148,7 @@ int File_Replace_Close(FILE *stream)
         failed = 1;
         error = errno;
     }
-    if (!failed && fsync(fileno(stream)) != 0) {
+    if (!failed && FILE_REPLACE_SYNC(fileno(stream)) != 0) {
         failed = 1;
         error = errno;
     }
@@ -155,6 +157,28 @@ int File_Replace_Close(FILE *stream)
         error = errno;
     }
     errno = error;
+    return failed;
+}
+
+int File_Replace_Keep(FILE *stream)
+{
+    if (!stream) {
+        errno = EBADF;
+        return -1;
+    }
+    return dup(fileno(stream));
+}
+
+int File_Replace_Sync_Kept(int fd)
+{
+    if (fd < 0) {
+        errno = EBADF;
+        return 1;
+    }
+    int failed = FILE_REPLACE_SYNC(fd) != 0;
+    int error = errno;
+    close(fd);
+    errno = failed ? error : 0;
     return failed;
 }
 

@@ -36,11 +36,28 @@ int File_Replace_Finish(const char *name, const std::string &temp, int ok);
 // without an error, 1 otherwise (also for null). The stream stays open.
 int File_Replace_Check(FILE *stream);
 
-// Flushes the stream, brings the file to the disk and closes it (also when
+// Flushes the stream, brings the file to the disk (FILE_REPLACE_SYNC) and
+// closes it (also when
 // something failed). 0 when everything was written; 1 otherwise (also for
 // null), errno then holding the reason (EIO when an earlier write failed and
 // no buffered data are left to show why).
 int File_Replace_Close(FILE *stream);
+
+// The call that brings a file to the disk before it replaces the old one:
+// fsync, or in a test one that fails as a disk whose write-back fails does.
+// 0 done; -1 otherwise, errno holding the reason.
+extern int (*FILE_REPLACE_SYNC)(int fd);
+
+// For a stream that another routine ends and closes (the plot file, which
+// Oliplot_Close_Plot_File closes): a second descriptor on its file, taken
+// before that closing, so that File_Replace_Sync_Kept can bring the file to
+// the disk afterwards. -1 when none could be had (errno).
+int File_Replace_Keep(FILE *stream);
+
+// Brings the file behind the kept descriptor to the disk (FILE_REPLACE_SYNC)
+// and closes the descriptor. 0 done; 1 otherwise (also for -1), errno then
+// holding the reason (EBADF for -1).
+int File_Replace_Sync_Kept(int fd);
 
 // 0 when the files a and b hold the same bytes; 1 when they differ, either
 // cannot be read, or a name is null.

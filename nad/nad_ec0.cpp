@@ -4,6 +4,7 @@
 
 #include "nad/nad_file.h"
 #include "nad/nad_set.h"
+#include "nad/nad_tokens.h"
 
 #include <cstring>
 
@@ -96,13 +97,11 @@ void Nad_Ec0_Write(FILE *stream, const Nad_Ec0_Params *block)
 
 namespace {
 
-// Reads count doubles into values; the last scan's result (1 after all).
-int Scan_Values(FILE *stream, double *values, int count)
+// The reader's result after the tokens: 1 all read, 0 a token that did not
+// convert (a value that is no finite number among them), EOF the input ended.
+int Read_Result(const Nad_Tokens &tokens)
 {
-    int result = 1;
-    for (int i = 0; i < count && result == 1; i++)
-        result = std::fscanf(stream, " %lf", &values[i]);
-    return result;
+    return tokens.Ok() ? 1 : tokens.failure == EOF ? EOF : 0;
 }
 
 } // namespace
@@ -124,39 +123,39 @@ int Nad_Ec0_Read(FILE *stream, Nad_Ec0_Params *block, int section_flag)
         std::printf(" EC0: version=%2d  (ok)\n", n);
 
     // Buildings: the persistent pairs, the other situations only when the
-    // key says so, then psi0, psi1, psi2.
-    int result = 1;
-    for (int s = 0; s < (n > 0 ? 4 : 1) && result == 1; s++)
-        for (int kind = 0; kind < 7 && result == 1; kind++)
-            result = Scan_Values(stream, block->building_gamma[s][kind], 2);
-    for (int c = 0; c < 12 && result == 1; c++)
-        result = Scan_Values(stream, block->building_psi[c], 3);
-    if (result != 1)
-        return result;
+    // key says so, then psi0, psi1, psi2. After the first token that does
+    // not convert nothing further is read.
+    Nad_Tokens tokens(stream);
+    for (int s = 0; s < (n > 0 ? 4 : 1); s++)
+        for (int kind = 0; kind < 7; kind++)
+            tokens.Dbls(block->building_gamma[s][kind], 2);
+    for (int c = 0; c < 12; c++)
+        tokens.Dbls(block->building_psi[c], 3);
+    if (!tokens.Ok())
+        return Read_Result(tokens);
 
     block->layout_version = 2;
-    result = std::fscanf(stream, " %d", &block->layout_version);
-    if (result != 1)
-        return result;
+    if (!tokens.Int(&block->layout_version))
+        return Read_Result(tokens);
     const int v = block->layout_version;
 
     // Bridges: layouts up to 3 have no pedestrian kind; it takes the road
     // traffic values of its situation.
-    for (int s = 0; s < 4 && result == 1; s++) {
-        for (int kind = 0; kind < 15 && result == 1; kind++)
+    for (int s = 0; s < 4 && tokens.Ok(); s++) {
+        for (int kind = 0; kind < 15; kind++)
             if (v > 3 || kind != 7)
-                result = Scan_Values(stream, block->bridge_gamma[s][kind], 2);
-        if (v <= 3 && result == 1) {
+                tokens.Dbls(block->bridge_gamma[s][kind], 2);
+        if (v <= 3 && tokens.Ok()) {
             block->bridge_gamma[s][7][0] = block->bridge_gamma[s][6][0];
             block->bridge_gamma[s][7][1] = block->bridge_gamma[s][6][1];
         }
     }
-    for (int r = 0; r < 53 && result == 1; r++)
-        result = Scan_Values(stream, block->bridge_psi[r], 3);
+    for (int r = 0; r < 53; r++)
+        tokens.Dbls(block->bridge_psi[r], 3);
     if (v >= 5)
-        for (int c = 0; c < 12 && result == 1; c++)
-            result = std::fscanf(stream, " %lf", &block->building_psi[c][3]);
-    return result;
+        for (int c = 0; c < 12; c++)
+            tokens.Dbl(&block->building_psi[c][3]);
+    return Read_Result(tokens);
 }
 
 const double *Nad_Ec0_Value(const Nad_Ec0_Params *block, int n)

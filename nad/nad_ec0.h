@@ -40,7 +40,9 @@ void Nad_Ec0_Write(FILE *stream, const Nad_Ec0_Params *block);
 // the caller stands behind the key "#EC0"; 0: a legacy list entry, whose
 // block follows a line " Lastfaktoren n" found before the next "#NAD" (n 0:
 // only the persistent building pairs). Short input stops at the failing
-// token and leaves the rest as it was. Result: the last scan's result (1
+// token and leaves the rest as it was; a value that is no finite number
+// ("nan", "inf", beyond the double range) or an integer beyond the int range
+// is such a token (nad_tokens.h). Result: the last scan's result (1
 // after a complete read, 0 or EOF after a failed one); 0 when the legacy
 // key is not found and for a null stream or block.
 int Nad_Ec0_Read(FILE *stream, Nad_Ec0_Params *block, int section_flag);

@@ -166,7 +166,9 @@ void Nad_Ec2_Write(FILE *stream, const Nad_Ec2_Params *block);
 // Reads the text form of any layout 1 to 20 (higher counts as 20) and brings
 // it to the current layout. Result: the count of option values out of range
 // after a complete read (0 or more); -1 when the block is damaged or short
-// (values read so far are kept, the rest stay recommended); 0 for a null
+// (values read so far are kept, the rest stay recommended); a value that is
+// no finite number ("nan", "inf", beyond the double range) or an integer
+// beyond the int range makes a block damaged (nad_tokens.h); 0 for a null
 // stream or block.
 int Nad_Ec2_Read(FILE *stream, Nad_Ec2_Params *block);
 

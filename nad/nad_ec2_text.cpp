@@ -4,8 +4,10 @@
 #include "nad/nad_ec2.h"
 
 #include "nad/nad_set.h"
+#include "nad/nad_tokens.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -95,9 +97,10 @@ double *Dbl_At(Nad_Ec2_Params *b, size_t off) { return (double *)((char *)b + of
 int Int_Of(const Nad_Ec2_Params *b, size_t off) { return *(const int *)((const char *)b + off); }
 double Dbl_Of(const Nad_Ec2_Params *b, size_t off) { return *(const double *)((const char *)b + off); }
 
-// Reads one int or double token; false when it does not convert.
-bool Scan_Int(FILE *s, int *out) { return std::fscanf(s, " %d", out) == 1; }
-bool Scan_Dbl(FILE *s, double *out) { return std::fscanf(s, " %lf", out) == 1; }
+// Reads one int or double token; false when it does not convert (a value
+// that is no finite number or beyond its type's range does not either).
+bool Scan_Int(FILE *s, int *out) { return Nad_Tokens(s).Int(out); }
+bool Scan_Dbl(FILE *s, double *out) { return Nad_Tokens(s).Dbl(out); }
 
 // Reads the word in the place of spare_value_3 (at most 511 characters);
 // false when there is none or it does not fit.
@@ -174,12 +177,13 @@ static bool Read_Line(FILE *stream, Nad_Ec2_Params *block, const Line &line, int
     return true;
 }
 
-// Converts the kept word into a number; false when it is not one.
+// Converts the kept word into a number; false when it is not one or not a
+// finite one.
 static bool Convert_Word(const char *word, double *out)
 {
     char *end = nullptr;
     double value = std::strtod(word, &end);
-    if (end == word || *end != '\0')
+    if (end == word || *end != '\0' || !std::isfinite(value))
         return false;
     *out = value;
     return true;

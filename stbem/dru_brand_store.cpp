@@ -333,6 +333,31 @@ void Dru_Brand_Ask_Clear_Profile_Store()
         Dru_Brand_Clear_Profile_Store();
 }
 
+namespace {
+
+// The value that the store's six decimals read back as.
+double _Stored(double value)
+{
+    char text[400];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return std::strtod(text, nullptr);
+}
+
+} // namespace
+
+void Dru_Brand_Round_To_Store(Temperature_Grid *grid)
+{
+    if (!grid)
+        return;
+    for (double *v : {&grid->spacing_y, &grid->spacing_z, &grid->time_step})
+        *v = _Stored(*v);
+    for (int i = 0; grid->cells && i < grid->count; ++i) {
+        Temperature_Cell &c = grid->cells[i];
+        for (double *v : {&c.y, &c.z, &c.temperature})
+            *v = _Stored(*v);
+    }
+}
+
 // --- writing -----------------------------------------------------------------
 
 int Dru_Brand_Write_Profile_Cells(FILE *stream, const Temperature_Grid *grid)

@@ -47,6 +47,14 @@ extern int TEMP_PROFILE_COUNT; // profiles in use, 0..100
 // (the record then has no cells). 0 for a null record.
 int Dru_Brand_Find_Cached_Profile(Fire_Record *record);
 
+// Rounds the grid's reals to what the store file holds of them (six
+// decimals, as " %lf" writes them): the cells' y, z and temperature, the two
+// spacings and the time step. A profile that the solver computed is rounded
+// so before it is used: a run that computes it and a later run that reads it
+// from the store then work with the same numbers and write the same list.
+// Nothing for a null grid.
+void Dru_Brand_Round_To_Store(Temperature_Grid *grid);
+
 // Adds the record's key and a copy of its grid. With 100 profiles stored
 // the store is emptied first and the new profile becomes the only one.
 // Result 1 added; 0 when the record has no cells or the copy cannot be

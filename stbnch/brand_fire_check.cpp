@@ -58,6 +58,9 @@ int _Compute_Profile(Fire_Record *record, const Brand_Heat_Frame &frame)
     g.rotation = frame.rotation;
     m->grid.cells = nullptr;
     Heat_Free_Grid(&m->grid);
+    // The check works with the profile as the store holds it, whether it
+    // was computed now or read from the position's store.
+    Dru_Brand_Round_To_Store(&g);
     Dru_Brand_Store_Profile(record);
     return 1;
 }

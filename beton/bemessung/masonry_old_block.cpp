@@ -4,6 +4,17 @@
 
 #include "beton/bemessung/old_file_numbers.h"
 
+#include <cmath>
+
+namespace {
+
+bool Positive_Finite(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+} // namespace
+
 int Masonry_Read_Block(FILE *file, Masonry_Record *record)
 {
     if (!file || !record)
@@ -20,7 +31,17 @@ int Masonry_Read_Block(FILE *file, Masonry_Record *record)
                                &local.f_bt, &local.f_vk0}) ||
         !Old_Read_Int(file, &local.user_values))
         return 1;
+    // Factors and strengths below 0 are no masonry (0 asks for the module's
+    // default); non-finite ones the reading refused already.
+    for (double value : {local.k0, local.gamma_m0, local.f_k, local.eta, local.e_m, local.f_bk, local.f_bt,
+                         local.f_vk0})
+        if (value < 0.0)
+            return 1;
     if (Masonry_Check_Input(&local) != 0 || Masonry_Strength(&local) != 0)
+        return 1;
+    // gamma_M = k0 gamma_M0 and f_d = eta f_k / gamma_M must be design
+    // values: huge factors give an infinite gamma_M and an f_d of 0.
+    if (!Positive_Finite(local.gamma_m_total) || !Positive_Finite(local.f_d))
         return 1;
     *record = local;
     return 0;

@@ -19,9 +19,11 @@
 // Reads one block into record: defaults first (Masonry_Set_Defaults), then
 // the stored values, the input check and the strength derivation
 // (Masonry_Strength). Result 0 done; 1 for a null file or record, a short
-// or garbled read (a missing block), a version above 0, values that fail
-// the input check (an index outside its list) or a derivation that reports
-// an error. On failure the caller's record is as it was.
+// or garbled read (a missing block, a number that is not finite), a version
+// above 0, a factor or strength below 0, values that fail the input check
+// (an index outside its list), a derivation that reports an error, or a
+// derived gamma_M or f_d that is not positive and finite. On failure the
+// caller's record is as it was.
 int Masonry_Read_Block(FILE *file, Masonry_Record *record);
 
 // Writes record as a block of version 0. Reals are written with "%.17g",

@@ -3,7 +3,9 @@
 #include "beton/bemessung/material_old_block.h"
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "beton/bemessung/material_old_internal.h"
 #include "beton/bemessung/old_file_numbers.h"
@@ -253,6 +255,28 @@ int Read_Block(FILE *f, Material_Set *m, int *version_out)
     return 0;
 }
 
+// True when every real that Material_Write_Old_Block writes of the set is
+// finite, so that the block it makes reads back (Old_Read_Real refuses a
+// real that is not finite): a damaged block that gives, say, a free concrete
+// of a negative f_ck has a mean tensile strength that is no number.
+bool Writes_Back_Readable(const Material_Set &m)
+{
+    const Concrete_Material &c = m.concrete[0];
+    std::vector<double> reals = {m.gamma_c, m.gamma_s, m.modular_ratio, c.density, c.phi, c.eps_cs, c.fck,
+                                 c.alpha_entered, c.eps_c2, c.eps_cu2, c.n, c.ecm, c.fctm};
+    for (double v : c.creep_values)
+        reals.push_back(v);
+    for (int i = 0; i < m.steel_count; ++i) {
+        const Reinforcing_Steel &s = m.steel[i];
+        for (double v : {s.fyk, s.ftk, s.eps_uk, s.es, s.fy})
+            reals.push_back(v);
+    }
+    for (double v : reals)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 // Text of a real that reads back unchanged.
 int Put_Real(FILE *f, const char *lead, double value)
 {
@@ -288,6 +312,10 @@ int Material_Read_Old_Block(FILE *file, Material_Set *set)
     if (result == 0)
         result = Read_Block(file, &local, &version);
     if (result == 0 && Stbmat_Design_Laws(&local, 1) != 0)
+        result = 1;
+    // What the block's own writer could not write back readable is refused
+    // here, not written as "-nan" and refused on the next reading.
+    if (result == 0 && !Writes_Back_Readable(local))
         result = 1;
     if (result != 0) {
         Stbmat_Free(&local);

@@ -88,8 +88,10 @@ int Convert_Steel_Index(int old_code, int ductility);
 // block applied, the laws derived (Stbmat_Design_Laws with the active
 // annex). Result 0 done; 1 failed: a short or garbled read, a missing annex
 // block (version 12 on), a block newer than version 20 ("!! ACHTUNG !!\n
-// Eingabedatei aktueller als Programmversion"), or laws that report an
-// error. The block is read into a set of its own and handed over only when
+// Eingabedatei aktueller als Programmversion"), laws that report an error,
+// or a set of which the writer could not write back a readable block (a
+// real that is not finite, such as the mean tensile strength of a free
+// concrete of a negative f_ck). The block is read into a set of its own and handed over only when
 // everything succeeded: on failure the caller's set is as it was, and so is
 // the active design-code edition. A flag for a code that the settings do
 // not allow is not refused: a warning is shown and the flags are cleared

@@ -1,7 +1,9 @@
 // masonry_old_block_test.cpp - the masonry block of the older programs'
 // files: a round trip (write, read, write: the same bytes), the derived
 // values formed again on reading (DIN 1053-100, Tab. 4 without an annex),
-// and blocks that are refused without touching the caller's record.
+// and blocks that are refused without touching the caller's record (also
+// factors and strengths below 0, and factors whose gamma_M or f_d is no
+// finite positive design value).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +98,14 @@ TEST_F(Masonry_Old_Block, RefusedBlocksLeaveTheRecordAsItWas)
         {" 0\n 5 9\n 1 1.5 5.6 1 6160 12 0.4 0.22\n 0\n", "unknown mortar group"},
         {" 0\n 5 3\n 1 1.5 nan 1 6160 12 0.4 0.22\n 0\n", "not a number"},
         {" 0\n 5 3\n 1 1.5 0 1 0 12 0.4 0.22\n 1\n", "user values without f_k"},
+        {" 0\n 5 3\n 1e200 1e200 5.6 1 6160 12 0.4 0.22\n 0\n", "gamma_M = k0 gamma_M0 infinite, f_d 0"},
+        {" 0\n 5 3\n 1 1e309 5.6 1 6160 12 0.4 0.22\n 0\n", "gamma_M0 beyond the double range"},
+        {" 0\n 5 3\n -1 1.5 5.6 1 6160 12 0.4 0.22\n 0\n", "negative k0"},
+        {" 0\n 5 3\n 1 -1.5 5.6 1 6160 12 0.4 0.22\n 0\n", "negative gamma_M0"},
+        {" 0\n 5 3\n 1 1.5 5.6 -1 6160 12 0.4 0.22\n 0\n", "negative eta"},
+        {" 0\n 5 3\n 1 1.5 5.6 1 6160 12 -0.4 0.22\n 0\n", "negative f_bt"},
+        {" 0\n 5 3\n 1 1.5 5.6 1 6160 12 0.4 -0.22\n 0\n", "negative f_vk0"},
+        {" 0\n 5 3\n 1 1.5 1e300 1e300 6160 12 0.4 0.22\n 1\n", "user values: f_d = eta f_k / gamma_M infinite"},
     };
     for (const auto &c : cases) {
         Masonry_Record r;

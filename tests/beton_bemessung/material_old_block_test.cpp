@@ -444,3 +444,40 @@ TEST_F(Material_Old_Block, EveryVersionReadsBackFromWhatItsWriterMakes)
         Stbmat_Free(&m);
     }
 }
+
+// A block whose numbers lead to a set that the writer could not write back
+// readable is refused on reading, the caller's set as it was: a version-18
+// free concrete (class index 30) of a negative f_ck has no mean tensile
+// strength (fctm = 0.30 f_ck^(2/3) of a negative f_ck is no number), which
+// the writer would write as "-nan". Glued numbers ("1-20" read as 1 and
+// -20) shift the block into such values.
+TEST_F(Material_Old_Block, SetThatCannotBeWrittenBackIsRefused)
+{
+    auto free_concrete = [](const std::string &line) {
+        std::string block = En_Block(STBMAT_FREE_CLASS, 4, 4, 18);
+        const std::string plain = "0 0 0 0 0 0 0\n";
+        block.replace(block.find(plain), plain.size(), line);
+        return block;
+    };
+    struct Case {
+        const char *what;
+        std::string block;
+    } cases[] = {
+        {"negative f_ck", free_concrete("-14 1 2 3.5 2 0 0\n")},
+        {"glued numbers", free_concrete("-14 1-20 3.5 2 0 0\n")},
+    };
+    ASSERT_EQ(Read("2 1\n", &set), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read(c.block, &set), 1);
+        EXPECT_EQ(set.concrete[0].class_index, 2);
+        EXPECT_EQ(set.new_codes, 0);
+    }
+    // The same free concrete of f_ck = 14 MN/m2 reads and writes back.
+    ASSERT_EQ(Read(free_concrete("14 1 2 3.5 2 0 0\n"), &set), 0);
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Material_Write_Old_Block(f, &set), 0);
+    const std::string written = Stream_Text(f);
+    std::fclose(f);
+    EXPECT_EQ(written.find("nan"), std::string::npos) << written;
+}

@@ -298,6 +298,28 @@ TEST_F(Calculate_Test, ModelErrorsAreKeptUntilReset)
     }
 }
 
+// Finite input whose section values overflow (an L whose leg reaches
+// 1e200 cm: I = t L^3 / 12 beyond the double range) is a refused
+// calculation with its code 7, kept until Dwqb_Reset, never a success.
+TEST_F(Calculate_Test, SectionValuesThatOverflowAreRefused)
+{
+    for (int outline_method : {0, 1}) {
+        SCOPED_TRACE(outline_method);
+        Dwqb_Init();
+        DWQB_FLAGS = outline_method ? DWQB_FLAG_STRESS_MODEL : 0;
+        Dwqb_Add_Node(1, 0.0, 0.0);
+        Dwqb_Add_Node(2, 10.0, 0.0);
+        Dwqb_Add_Node(3, 0.0, 1e200);
+        Dwqb_Add_Simple_Line(1, 1, 2, 1.0);
+        Dwqb_Add_Simple_Line(2, 1, 3, 1.0);
+        EXPECT_EQ(Dwqb_Calculate(), DWQB_STATE_NOT_FINITE);
+        EXPECT_EQ(DWQB_STATE, DWQB_STATE_NOT_FINITE);
+        EXPECT_EQ(Dwqb_Calculate(), DWQB_STATE_NOT_FINITE);
+        Dwqb_Reset();
+    }
+    DWQB_FLAGS = 0;
+}
+
 TEST_F(Calculate_Test, LineLikeSectionIsCalculatedAndThenRefused)
 {
     // One wall 10 long, 1 thick: A = 10, I about the wall's own axis 0.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "didivaze/dwqb_extents.h"
+#include "didivaze/dwqb_geometry.h"
 #include "didivaze/dwqb_outline.h"
 #include "didivaze/dwqb_topology.h"
 #include "tests/didivaze/dwqb_fixture.h"
@@ -178,6 +179,29 @@ TEST_F(Dwqb_Outline_Test, FreeEndsWithFillets)
     EXPECT_LT(w->outline[1].f, 0.0); // bulges to the right of its run, away from the wall
     double expected = 20.0 - 4 * 0.25 * (1.0 - PI / 4.0) - 4 * Chord_Segments(0.5, PI / 2.0, 40);
     EXPECT_NEAR(Wall_Outline_Area(w), expected, 1e-9);
+}
+
+// A fillet radius of 1e300 (an import block's wall record) makes the rise of
+// the fillet arc a NaN: its piece count still comes from a defined
+// computation, the least count of 20, not from converting the NaN to int.
+TEST_F(Dwqb_Outline_Test, FilletOfAHugeRadiusGetsADefinedPieceCount)
+{
+    Dwqb_Add_Node(1, 0, 0);
+    Dwqb_Add_Node(2, 10, 0);
+    Dwqb_Line_Input in = Wall_Input(2, 2, 0, 0, 0, 1e300, 1e300, 1e300, 1e300);
+    Dwqb_Line *w = Dwqb_Add_Line(1, 0, 1, 2, &in);
+    Build_Outlines();
+    for (int slot = 0; slot < 10; ++slot) {
+        const Dwqb_Outline_Segment &s = w->outline[slot];
+        if (s.flags & DWQB_SEG_ARC) {
+            SCOPED_TRACE(slot);
+            EXPECT_GE(s.count, 0);
+            EXPECT_LE(s.count, DWQB_MAX_ARC_PIECES);
+            if (std::isnan(s.f)) {
+                EXPECT_EQ(s.count, 20);
+            }
+        }
+    }
 }
 
 // Two collinear walls (t 1, then t 2) through node (10,0): no corner search;

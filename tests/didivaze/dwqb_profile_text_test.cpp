@@ -257,6 +257,12 @@ TEST_F(Dwqb_Profile_Text_Test, Non_Finite_Numbers_Are_Refused)
         {"end angle beyond the double range", " 0 0 0 0 1.1 0.9 0 0.5 0 0 0 0 0.05\n",
          " 0 0 0 0 1.1 0.9 0 0.5 0 0 0 0 1e999\n"},
         {"given value nan", " 44 12.5 500", " 44 nan 500"},
+        // Finite, but beyond 1e6 cm: the squares of 1e30 leave the double
+        // range and the polar moment would be no number.
+        {"node y 1e30", " 2 0 -10\n", " 2 1e30 -10\n"},
+        {"node z -2e6", " 2 0 -10\n", " 2 0 -2e6\n"},
+        {"wall thickness 1e7", " 2 2 3 0.8\n", " 2 2 3 1e7\n"},
+        {"fillet radius 1e300", " 0 0 0 0 1.1 0.9 0 0.5 0 0 0 0 0.05\n", " 0 0 0 0 1.1 0.9 0 1e300 0 0 0 0 0.05\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 // strip queries.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "didivaze/profil_line_model.h"
 #include "tests/didivaze/qimport_fixture.h"
@@ -29,6 +30,18 @@ TEST_F(Qimport_Lines_Test, Values_Are_Found_Only_After_The_Values_Line)
     EXPECT_EQ(Qimport_Get_Value(nullptr, ".A__", &v), 0);
     const Qimport_Object *none = Make_Object(1, "n", HEAD + ".A__ 1\n");
     EXPECT_EQ(Qimport_Get_Value(none, ".A__", &v), 0);
+
+    // A value that is no finite number counts as missing: the sheets never
+    // print "e_z = inf mm".
+    const Qimport_Object *odd =
+        Make_Object(1, "o", HEAD + "VALUES\n.EY_ nan\n.EZ_ inf\n.A__ -INFINITY\n.I11 1e999\n.I22 1e300\n");
+    for (const char *key : {".EY_", ".EZ_", ".A__", ".I11"}) {
+        v = -1.0;
+        EXPECT_EQ(Qimport_Get_Value(odd, key, &v), 0) << key;
+        EXPECT_EQ(v, -1.0) << key;
+    }
+    EXPECT_EQ(Qimport_Get_Value(odd, ".I22", &v), 1); // large section values are values
+    EXPECT_EQ(v, 1e300);
 }
 
 TEST_F(Qimport_Lines_Test, Keyword_Lines_Counts_And_Cursor)
@@ -104,11 +117,25 @@ TEST_F(Qimport_Lines_Test, Wall_Model_Is_Refused_For_Unknown_Nodes_And_Impossibl
         {"negative count", HEAD + "NEWLINES\n -1\nNODES -5\n"},
         {"no NODES", HEAD + "NEWLINES\n -1\n"},
         {"no NEWLINES", HEAD + "NODES 1\n1 0 0\n"},
+        // A number out of its range refuses the model (qimport_record.h):
+        // not finite, beyond 1e6, or an integer beyond the int range.
+        {"wall radius 1e300", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 1e300 0 0 0 1 0 0 0\n -1\n"},
+        {"wall thickness nan", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 2 0 0 nan 1 0 0 0 0 0 0 1 0 0 0\n -1\n"},
+        {"wall angle inf", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 -inf 0 0\n -1\n"},
+        {"wall node beyond int", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 4294967298 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"},
+        {"node y nan", HEAD + "NODES 2\n1 nan 0\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"},
+        {"node z 1e30", HEAD + "NODES 2\n1 0 1e30\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Qimport_Line_Model(Make_Object(1, "x", c.block)), nullptr);
     }
+    // The end record may carry anything behind its negative identifier.
+    Profil_Line_Model *ended =
+        Qimport_Line_Model(Make_Object(1, "x", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1 nan\n"));
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->wall_count, 1);
+    Profil_Free_Line_Model(ended);
     // A list without its end record ends at the end of the text.
     Profil_Line_Model *m =
         Qimport_Line_Model(Make_Object(1, "x", HEAD + "NODES 2\n1 0 0\n2 1 0\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0"));
@@ -179,6 +206,9 @@ TEST_F(Qimport_Lines_Test, Line_Cache_Fails_As_A_Whole)
         {"node count beyond the block", HEAD + "NODES 50\n1 0 0\nLINES 0\n", 0},
         {"negative line count", HEAD + "NODES 1\n1 0 0\nLINES -2\n", 0},
         {"no LINES", HEAD + "NODES 1\n1 0 0\n", 0},
+        {"node y inf", HEAD + "NODES 2\n1 inf 0\n2 10 0\nLINES 1\n1 1 2 1\n", 0},
+        {"node z beyond 1e6", HEAD + "NODES 2\n1 0 0\n2 10 -1.5e6\nLINES 1\n1 1 2 1\n", 0},
+        {"line thickness nan", HEAD + "NODES 2\n1 0 0\n2 10 0\nLINES 1\n1 1 2 nan\n", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "kits/message/msg_print.h"
 #include "tests/didivaze/qimport_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/platform_log.h"
 
 namespace {
 
@@ -73,27 +75,49 @@ TEST_F(Qimport_List_Test, Damaged_Records_End_Or_Skip_Reading)
     const std::string head = "WIDUK-VANT-ConversionFile V.1\n";
     const std::string one = "\n@SYNC1@\n1 4 \xAE" "aaaaaaaaaaaaaaaaaaaaaaaa\xAF" "abc\n";
     const std::string two = "\n@SYNC2@\n2 3 \xAE" "bbbbbbbbbbbbbbbbbbbbbbbb\xAF" "de\n";
+    // Each record left out is named in the current message list and the
+    // log: its number, the start of its name when one was read, the file.
+    const std::string damaged = " der Umwandlungsdatei ABCD.WVK übergangen: Kopf beschädigt";
+    const std::string beyond = " der Umwandlungsdatei ABCD.WVK übergangen: Länge über das Dateiende, Lesen beendet";
     struct Case {
         const char *what;
         std::string third;
         int objects;
+        std::string passed_over; // the message, empty for none
     };
+    const std::string c24 = "\"cccccccccccccccccccccccc\"";
     const std::vector<Case> cases = {
-        {"name of 23 characters", "\n@SYNC3@\n1 2 \xAE" "ccccccccccccccccccccccc\xAFx\n", 2},
-        {"numbers missing", "\n@SYNC3@\n1 \xAE" "cccccccccccccccccccccccc\xAFx\n", 2},
-        {"marker of 30 instead of 3", "\n@SYNC30@\n1 2 \xAE" "cccccccccccccccccccccccc\xAFx\n", 2},
+        {"name of 23 characters", "\n@SYNC3@\n1 2 \xAE" "ccccccccccccccccccccccc\xAFx\n", 2,
+         "Querschnitt Nr. 3 \"ccccccccccccccccccccccc\"" + damaged},
+        {"numbers missing", "\n@SYNC3@\n1 \xAE" "cccccccccccccccccccccccc\xAFx\n", 2, "Querschnitt Nr. 3" + damaged},
+        {"marker of 30 instead of 3", "\n@SYNC30@\n1 2 \xAE" "cccccccccccccccccccccccc\xAFx\n", 2, ""},
         // A stated length far beyond the file: refused, no allocation of it.
-        {"length 1e9", "\n@SYNC3@\n1 1000000000 \xAE" "cccccccccccccccccccccccc\xAFxyz\n", 2},
-        {"length beyond the file by one", "\n@SYNC3@\n1 5 \xAE" "cccccccccccccccccccccccc\xAFxy", 2},
-        {"length that just fits", "\n@SYNC3@\n1 4 \xAE" "cccccccccccccccccccccccc\xAFxyz", 3},
+        {"length 1e9", "\n@SYNC3@\n1 1000000000 \xAE" "cccccccccccccccccccccccc\xAFxyz\n", 2,
+         "Querschnitt Nr. 3 " + c24 + beyond},
+        {"length beyond the file by one", "\n@SYNC3@\n1 5 \xAE" "cccccccccccccccccccccccc\xAFxy", 2,
+         "Querschnitt Nr. 3 " + c24 + beyond},
+        {"length that just fits", "\n@SYNC3@\n1 4 \xAE" "cccccccccccccccccccccccc\xAFxyz", 3, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Write_File("ABCD.WVK", head + one + two + c.third);
+        Msg_Reset();
+        const int list = Msg_Open_List();
+        Platform_Log_Clear();
         ASSERT_EQ(Qimport_Read_Wvk(-1), 0);
         ASSERT_EQ(Qimport_Object_Count(), c.objects);
         EXPECT_STREQ(Qimport_Object_At(1)->block, "abc");
         EXPECT_STREQ(Qimport_Object_At(2)->block, "de");
+        if (c.passed_over.empty()) {
+            EXPECT_EQ(Msg_List_Count(list), 0);
+            EXPECT_FALSE(Log_Has("Umwandlungsdatei"));
+        } else {
+            ASSERT_EQ(Msg_List_Count(list), 1);
+            EXPECT_NE(std::string(Msg_List_Entry(list, 0)).find(c.passed_over), std::string::npos)
+                << Msg_List_Entry(list, 0);
+            EXPECT_TRUE(Log_Has(c.passed_over));
+        }
+        Msg_Reset();
     }
     EXPECT_STREQ(Qimport_Object_At(3)->block, "xyz");
 
@@ -139,10 +163,19 @@ TEST_F(Qimport_List_Test, Guillemets_In_Names_Do_Not_End_The_Reading)
     Write_File("ABCD.WVK", head + "\n@SYNC1@\n1 2 \xAE" "aaaaaaaaaaaaaaaaaaaaaaaa\xAF" "a\n" +
                                "\n@SYNC2@\n1 2 \xAE" "bbbbbbbbbbb\xAF" "bbbbbbbbbbbb\xAF" "b\n" +
                                "\n@SYNC3@\n2 2 \xAE" "cccccccccccccccccccccccc\xAF" "c\n");
+    Msg_Reset();
+    const int list = Msg_Open_List();
+    Platform_Log_Clear();
     ASSERT_EQ(Qimport_Read_Wvk(-1), 0);
     ASSERT_EQ(Qimport_Object_Count(), 2);
     EXPECT_STREQ(Qimport_Object_At(1)->block, "a");
     EXPECT_STREQ(Qimport_Object_At(2)->block, "c");
+    // The object passed over is named, in the message list and the log.
+    const std::string named = "Querschnitt Nr. 2 \"bbbbbbbbbbb\" der Umwandlungsdatei ABCD.WVK übergangen";
+    ASSERT_EQ(Msg_List_Count(list), 1);
+    EXPECT_NE(std::string(Msg_List_Entry(list, 0)).find(named), std::string::npos) << Msg_List_Entry(list, 0);
+    EXPECT_TRUE(Log_Has(named));
+    Msg_Reset();
 }
 
 TEST_F(Qimport_List_Test, Stated_Length_Of_A_Billion_In_A_Small_File_Is_Refused)

@@ -44,6 +44,20 @@ TEST_F(Qimport_Picture_Test, Thick_Walled_Outline_With_An_Opening)
     EXPECT_EQ(PROFIL_OUTLINE.polygon_count, 0); // cleared by the picture stream
 }
 
+// A "NEWPOLYS" point with a number out of its range refuses the picture:
+// nothing is written, no record with "nan", and the outline is not begun.
+TEST_F(Qimport_Picture_Test, Thick_Walled_Point_Out_Of_Range_Refuses_The_Picture)
+{
+    for (const char *point : {"3 nan 10 0", "3 10 inf 0", "3 10 10 1e300", "3 10 -2e6 0"}) {
+        SCOPED_TRACE(point);
+        const Qimport_Object *o = Make_Object(
+            2, "p", std::string("\nOBJECT\n2 0 1\n\xAE" "Vollquerschnitt         \xAF\nNEWPOLYS\n") +
+                        "1 4\n1 0 0 0\n2 10 0 0\n" + point + "\n4 0 10 0\n-1\n");
+        EXPECT_EQ(Picture(o), "");
+        EXPECT_EQ(result, 0);
+    }
+}
+
 TEST_F(Qimport_Picture_Test, Thin_Walled_Picture_Needs_A_Wall_Model)
 {
     const std::string head = "\nOBJECT\n1 0 1\n\xAE" "Blech                   \xAF\n";

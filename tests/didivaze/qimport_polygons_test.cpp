@@ -140,6 +140,10 @@ TEST_F(Qimport_Polygons_Test, Polygon_Counts_Are_Bounded_And_Checked)
         {"point count beyond the block", HEAD + "POLYS 0\n1000000000\n1 0 0 0\n", 0},
         {"negative point count", HEAD + "POLYS 0\n-4\n", 0},
         {"polygons beyond the block", HEAD + "POLYS 5\n1\n1 0 0 0\n", 0},
+        // A number out of its range refuses the polygons (qimport_record.h).
+        {"rise that is not a number", HEAD + "POLYS 0\n2\n1 0 0 nan\n2 1 0 0\n", 0},
+        {"y infinite", HEAD + "POLYS 0\n2\n1 inf 0 0\n2 1 0 0\n", 0},
+        {"z beyond 1e6", HEAD + "POLYS 0\n2\n1 0 0 0\n2 1 1e30 0\n", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,11 +152,6 @@ TEST_F(Qimport_Polygons_Test, Polygon_Counts_Are_Bounded_And_Checked)
     EXPECT_EQ(QIMPORT_POLYGONS_OBJECT, nullptr);
     EXPECT_EQ(QIMPORT_POLYGON_COUNT, 0);
     EXPECT_EQ(Qimport_Polygons(nullptr), 0);
-
-    // A rise that is not a number leaves the edge straight.
-    const Qimport_Object *nan = Make_Object(2, "x", HEAD + "POLYS 0\n2\n1 0 0 nan\n2 1 0 0\n");
-    EXPECT_EQ(Qimport_Polygons(nan), 1);
-    EXPECT_EQ(Qimport_Polygon_Point_Count(nan, 0), 2);
 }
 
 // The preview draws into the rectangle (100, 100)-(300, 200) with a margin

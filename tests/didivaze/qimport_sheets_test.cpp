@@ -179,6 +179,35 @@ TEST_F(Qimport_Sheets_Test, Values_Sheet_Falls_Back_To_The_Geometry_Sheet)
     EXPECT_EQ(Values_Sheet(broken, 0), "");
 }
 
+// Numbers that are no finite numbers never reach the values sheet: a node
+// or wall record out of its range gives no wall model (the geometry sheet,
+// which refuses the node with its log line, instead), and a value "inf" or
+// "nan" counts as missing (printed as 0). Nothing prints "nan" or "inf".
+TEST_F(Qimport_Sheets_Test, Values_Sheet_Prints_No_Number_That_Is_Not_Finite)
+{
+    struct Case {
+        const char *what;
+        std::string block;
+        const char *expected; // a line the sheet holds, or empty
+    } cases[] = {
+        {"node y nan", "NODES 3\n1 nan 0\n2 40 0\n3 40 20\nLINES 2\n1 1 2 1\n2 2 3 1\n" + ANGLE_WALLS, ""},
+        {"wall radius 1e300",
+         ANGLE + "NEWLINES\n1 1 2 0 0 1 1 0 0 1e300 0 0 0 1 0 0 0\n2 2 3 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n -1\n",
+         "#SHOWGRAFIC\n"},
+        {"centroid inf", "VALUES\n.EY_ 10\n.EZ_ inf\n.ALF nan\n" + ANGLE + ANGLE_WALLS,
+         " Schwerpunkt, Hauptachsendrehwinkel:  e\xCE\\y\xCEr = 100.0 mm, e\xCE\\z\xCEr = 0.0 mm, \xBA = 0.00 \xF8\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = Values_Sheet(Make_Object(1, "Rahmen", THIN_HEAD + c.block), QIMPORT_SHEET_MM);
+        EXPECT_FALSE(Has(text, "nan")) << text;
+        EXPECT_FALSE(Has(text, "inf")) << text;
+        if (*c.expected) {
+            EXPECT_TRUE(Has(text, c.expected)) << text;
+        }
+    }
+}
+
 TEST_F(Qimport_Sheets_Test, Marked_Sheets_In_List_Order)
 {
     Qimport_Object *thick = Make_Object(2, "Vollquerschnitt", THICK_HEAD + VALUES);

@@ -7,12 +7,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/position_state.h"
+#include "itools/file_replace.h"
 #include "tests/drawings/section_fixture.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/text_lines.h"
 
@@ -325,4 +330,70 @@ TEST_F(Plot_File, NamesThatAreRefusedLeaveTheOutputListAlone)
     EXPECT_EQ(Draw(false, 0.0, 0, 1).text, reference.text);
     EXPECT_FALSE(Exists(PLOT_FILE_NAME));
     EXPECT_EQ(OLIPLOT_PLOT_FILE, nullptr);
+}
+
+namespace {
+// What the sync call saw: the file it was asked for and the bytes in it.
+struct Synced_File {
+    std::string path, text;
+};
+std::vector<Synced_File> SYNCED;
+int SYNC_ERROR = 0; // errno of a sync that fails; 0 passes it on to fsync
+
+int Recording_Sync(int fd)
+{
+    char link[64], target[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    ssize_t n = readlink(link, target, sizeof target - 1);
+    std::string path = n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+    SYNCED.push_back({path, Read_File(path)});
+    if (SYNC_ERROR) {
+        errno = SYNC_ERROR;
+        return -1;
+    }
+    return fsync(fd);
+}
+
+// Puts the recording sync call in place for one test.
+struct Sync_Hook {
+    int (*old)(int) = FILE_REPLACE_SYNC;
+    Sync_Hook(int error)
+    {
+        SYNCED.clear();
+        SYNC_ERROR = error;
+        FILE_REPLACE_SYNC = Recording_Sync;
+    }
+    ~Sync_Hook() { FILE_REPLACE_SYNC = old; }
+};
+} // namespace
+
+// The plot file is brought to the disk whole (end mark included) before it
+// replaces the old one, as the list and the store are; a disk whose
+// write-back fails keeps the old plot file, leaves no new file beside it and
+// says so.
+TEST_F(Plot_File, ThePlotFileIsOnTheDiskBeforeItReplacesTheOldOne)
+{
+    Write_File(PLOT_FILE_NAME, "die Zeichnung des letzten Laufs\n");
+    {
+        Sync_Hook hook(0);
+        Draw(false, 20.0, 0, 1);
+        ASSERT_EQ(SYNCED.size(), 1u);
+        EXPECT_EQ(SYNCED[0].path.rfind(std::string(PLOT_FILE_NAME) + ".", 0), 0u) << SYNCED[0].path;
+        EXPECT_EQ(SYNCED[0].text, Read_File(PLOT_FILE_NAME));
+        const std::string end = "*EOI\n\n";
+        ASSERT_GT(SYNCED[0].text.size(), end.size());
+        EXPECT_EQ(SYNCED[0].text.substr(SYNCED[0].text.size() - end.size()), end);
+    }
+    const std::string plot = Read_File(PLOT_FILE_NAME);
+    Write_File(PLOT_FILE_NAME, "die Zeichnung des letzten Laufs\n");
+    Platform_Log_Clear();
+    {
+        Sync_Hook hook(EIO);
+        Draw(false, 20.0, 0, 1);
+        ASSERT_EQ(SYNCED.size(), 1u);
+        EXPECT_EQ(SYNCED[0].text, plot);
+    }
+    EXPECT_EQ(Read_File(PLOT_FILE_NAME), "die Zeichnung des letzten Laufs\n");
+    Expect_Folder({"B0010005.RUR"});
+    EXPECT_TRUE(Log_Has("Die Plotdatei konnte nicht geschrieben werden: Input/output error"));
 }

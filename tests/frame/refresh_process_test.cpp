@@ -694,6 +694,43 @@ TEST_F(Refresh, FullDiskKeepsTheEarlierList)
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 
+// Runs in the child: the file size limit alone, the signal of the limit
+// left as the shell's "ulimit -f" leaves it (its default ends the process).
+void Limit_File_Size_Only()
+{
+    struct rlimit limit = {FILE_SIZE_LIMIT, FILE_SIZE_LIMIT};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// Under the shell's "ulimit -f" (4 kB against the list, the plot file and
+// the temperature store of the fire example) the program is not ended by
+// the limit's signal without a word (exit 153): it ends with its exit code
+// 1, keeps the earlier files byte for byte and names each file it could
+// not write, in the log and on standard error.
+TEST_F(Refresh, SizeLimitOfTheShellNamesEachFileThatFailed)
+{
+    Copy_Example("rechteck_brand");
+    ASSERT_EQ(Run().exit_code, 1);
+    const std::string store = Read_File(pos + "/R001_01.HOT");
+    const std::string plot = Read_File(pos + "/R0010001.RUR");
+    ASSERT_GT(store.size(), 4096u);
+    ASSERT_GT(plot.size(), 4096u);
+    Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+    FILE_SIZE_LIMIT = 4096;
+    Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size_Only);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
+    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
+    EXPECT_TRUE(Read_File(pos + "/R0010001.RUR") == plot);
+    for (const char *subject : {"Die Druckliste", "Die Plotdatei", "Die Temperaturdatei"}) {
+        const std::string message = std::string(subject) + " konnte nicht geschrieben werden: File too large";
+        EXPECT_TRUE(Log_Has(r, message)) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << message;
+    }
+    EXPECT_EQ(New_Files_Left(Files()), std::vector<std::string>());
+}
+
 // Refresh mode killed at 60 moments spread over an undisturbed run (and a
 // little beyond) leaves either the earlier list or the whole new one, never a
 // cut one. Killed runs may leave their new files; the next whole run removes
@@ -833,3 +870,25 @@ TEST_F(Refresh, TemperatureStoreThatCannotBeWrittenStaysAsItWas)
 }
 
 } // namespace
+
+// The same position gives the same list byte for byte, whether its
+// temperature profiles were computed in this run (no store yet) or read from
+// the store "_01.HOT" that the first run wrote: the computed profile is used
+// as the store holds it (six decimals). Two-way fire exposure showed the
+// difference in the sixth decimal of its stress-strain curves.
+TEST_F(Refresh, ComputedAndStoredProfilesWriteTheSameList)
+{
+    for (const char *example : {"rechteck_brand", "rechteck_brand_zweiachsig"}) {
+        SCOPED_TRACE(example);
+        fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example(example);
+        ASSERT_FALSE(Exists(pos + "/R001_01.HOT"));
+        ASSERT_EQ(Run().exit_code, 1);
+        const std::string computed = List();
+        const std::string store = Read_File(pos + "/R001_01.HOT");
+        ASSERT_FALSE(store.empty());
+        ASSERT_EQ(Run().exit_code, 1);
+        EXPECT_TRUE(List() == computed) << "the list from the store differs";
+        EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
+    }
+}

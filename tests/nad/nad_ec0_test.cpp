@@ -194,3 +194,56 @@ TEST(Nad_Ec0, LegacyEntry)
     std::fclose(f);
     EXPECT_DOUBLE_EQ(b.building_gamma[0][0][0], 1.35);
 }
+
+// A value that is no finite number, or a layout beyond the int range, is a
+// token that does not convert, wherever it stands (a building pair, a psi
+// triple, the layout, a bridge pair, a bridge psi, psi2E): the reader
+// answers 0 and stops there, so "nan" is never read and written back.
+TEST(Nad_Ec0, NonFiniteValuesAreRefusedWhereverTheyStand)
+{
+    Nad_Ec0_Params b;
+    Nad_Ec0_Defaults(&b);
+    const std::string good = Written(b);
+    struct Case {
+        const char *what;
+        int token;           // 0-based number of the replaced token
+        const char *replace; // its new text
+    } cases[] = {
+        {"first building factor nan", 0, "nan"},
+        {"building psi inf", 56 + 5, "inf"},
+        {"building psi -nan", 56 + 35, "-nan"},
+        {"layout nan", 92, "nan"},
+        {"layout beyond int", 92, "99999999999"},
+        {"bridge factor beyond double", 93, "1e400"},
+        {"bridge factor -inf", 93 + 119, "-inf"},
+        {"bridge psi NAN", 93 + 120 + 100, "NAN"},
+        {"psi2E nan", 93 + 120 + 159 + 11, "nan"},
+        {"psi2E Infinity", 93 + 120 + 159, "Infinity"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The text with token c.token replaced.
+        std::string text;
+        int k = 0;
+        for (size_t i = 0; i < good.size();) {
+            if (good[i] == ' ' || good[i] == '\n') {
+                text += good[i++];
+                continue;
+            }
+            size_t end = good.find_first_of(" \n", i);
+            if (end == std::string::npos)
+                end = good.size();
+            text += k++ == c.token ? std::string(c.replace) : good.substr(i, end - i);
+            i = end;
+        }
+        ASSERT_GT(k, c.token);
+        Nad_Ec0_Params read;
+        Nad_Ec0_Defaults(&read);
+        FILE *f = Text_Stream(text);
+        EXPECT_EQ(Nad_Ec0_Read(f, &read, 1), 0);
+        std::fclose(f);
+        const std::string written = Written(read);
+        EXPECT_EQ(written.find("nan"), std::string::npos);
+        EXPECT_EQ(written.find("inf"), std::string::npos);
+    }
+}

@@ -202,3 +202,57 @@ TEST(Nad_Ec2_Text, DamagedBlocksFail)
     EXPECT_EQ(Read("", &b), -1);
     EXPECT_EQ(Nad_Ec2_Read(nullptr, &b), 0);
 }
+
+// A value that is no finite number, or an integer beyond the int range, makes
+// the block damaged wherever it stands (an option, a value of lines 1 to 7,
+// the word of spare_value_3, the layout, a line of a later layout, the last
+// value gamma_m_fi): the reader answers -1, and no "nan" or "inf" is read and
+// written back.
+TEST(Nad_Ec2_Text, NonFiniteValuesMakeTheBlockDamaged)
+{
+    const std::string good = Written(Distinct_Block(0));
+    const std::vector<std::string> lines = Split_Lines(good);
+    struct Case {
+        const char *what;
+        int line, token; // 0-based line and token within it
+        const char *replace;
+    } cases[] = {
+        {"option beyond int", 0, 0, "99999999999"},
+        {"delta_c_dev nan", 0, 9, "nan"},
+        {"alpha_ct -nan", 0, 13, "-nan"},
+        {"spare_value_3 word nan", 3, 3, "nan"},
+        {"spare_value_3 word inf", 3, 3, "inf"},
+        {"c_min_dur beyond double", 5, 4, "1e400"},
+        {"layout nan", 7, 0, "nan"},
+        {"nu_1l INF", 8, 1, "INF"},
+        {"alpha_cc_bridge -Infinity", 24, 0, "-Infinity"},
+        {"gamma_m_fi nan", 29, 1, "nan"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (int l = 0; l < static_cast<int>(lines.size()); l++) {
+            std::string line = lines[l];
+            if (l == c.line) {
+                std::vector<std::string> tokens;
+                size_t i = 0;
+                while ((i = line.find_first_not_of(' ', i)) != std::string::npos) {
+                    size_t end = line.find(' ', i);
+                    tokens.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+                    i = end;
+                }
+                ASSERT_GT(static_cast<int>(tokens.size()), c.token);
+                tokens[c.token] = c.replace;
+                line.clear();
+                for (const std::string &t : tokens)
+                    line += " " + t;
+            }
+            text += line + "\n";
+        }
+        Nad_Ec2_Params b;
+        EXPECT_EQ(Read(text, &b), -1);
+        const std::string written = Written(b);
+        EXPECT_EQ(written.find("nan"), std::string::npos);
+        EXPECT_EQ(written.find("inf"), std::string::npos);
+    }
+}

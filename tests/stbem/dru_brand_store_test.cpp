@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frame/mem_alloc.h"
 #include "platform/gui/message.h"
@@ -421,4 +422,45 @@ TEST_F(Profile_Store, FailedProfileGivesZeroAndTheWritingGoesOn)
     EXPECT_EQ(Dru_Brand_Write_Profile_Cells(f, &hollow), 0);
     EXPECT_EQ(Stream_Text_Of(f), " 3 0 0 0.000000 0.000000 0.000000\n");
     std::fclose(f);
+}
+
+// A computed profile rounded to the store's six decimals holds exactly the
+// numbers that the store gives back after writing and reading it: values
+// with more decimals (y = 1/3 cm, -300.5173346 degrees, a time step of
+// 1/7 s) and values near a rounding edge alike.
+TEST_F(Profile_Store, RoundedProfileIsWhatTheStoreGivesBack)
+{
+    Fire_Record p = Profile(3, 4, 20);
+    const double values[4][3] = {{1.0 / 3.0, 2.0 / 3.0, -300.5173346},
+                                 {0.1234565, 1e-7, 1041.00000049999},
+                                 {-0.0000004, 12.5, 20.0},
+                                 {123456.7890125, -7.0000005, 999.9999995}};
+    for (int i = 0; i < 4; ++i) {
+        p.grid.cells[i].y = values[i][0];
+        p.grid.cells[i].z = values[i][1];
+        p.grid.cells[i].temperature = values[i][2];
+    }
+    p.grid.spacing_y = 1.0 / 3.0;
+    p.grid.spacing_z = 2.0 / 9.0;
+    p.grid.time_step = 1.0 / 7.0;
+    Dru_Brand_Round_To_Store(&p.grid);
+    EXPECT_EQ(p.grid.cells[0].temperature, -300.517335);
+    EXPECT_EQ(p.grid.cells[0].y, 0.333333);
+    EXPECT_EQ(p.grid.time_step, 0.142857);
+    std::vector<double> rounded = {p.grid.spacing_y, p.grid.spacing_z, p.grid.time_step};
+    for (int i = 0; i < 4; ++i)
+        for (double v : {p.grid.cells[i].y, p.grid.cells[i].z, p.grid.cells[i].temperature})
+            rounded.push_back(v);
+
+    Store(p); // releases p
+    ASSERT_EQ(Read_Store(Written_Store()), 1);
+    ASSERT_EQ(TEMP_PROFILE_COUNT, 1);
+    const Temperature_Grid &back = TEMP_PROFILE_STORE[0].grid;
+    ASSERT_EQ(back.count, 4);
+    std::vector<double> read = {back.spacing_y, back.spacing_z, back.time_step};
+    for (int i = 0; i < 4; ++i)
+        for (double v : {back.cells[i].y, back.cells[i].z, back.cells[i].temperature})
+            read.push_back(v);
+    EXPECT_EQ(read, rounded);
+    Dru_Brand_Round_To_Store(nullptr); // nothing happens
 }
