@@ -60,12 +60,13 @@ function(k7_link_all_libraries)
   endforeach()
 endfunction()
 
-# k7_test(NAME [TIMEOUT seconds]) in tests/<folder>/: one GoogleTest program
-# of every *.cpp in the folder, linked against the whole program, with the
-# shared test main. TIMEOUT gives each of its tests that time limit in ctest
+# k7_test(NAME [TIMEOUT seconds] [ALONE file ...]) in tests/<folder>/: one
+# GoogleTest program of every *.cpp in the folder, linked against the whole
+# program, with the shared test main; ALONE names files compiled on their own
+# (see k7_test_unity). TIMEOUT gives each of its tests that time limit in ctest
 # (for tests whose fault would be a run without end).
 function(k7_test name)
-  cmake_parse_arguments(K7 "" "TIMEOUT" "" ${ARGN})
+  cmake_parse_arguments(K7 "" "TIMEOUT" "ALONE" ${ARGN})
   set(properties)
   if(K7_TIMEOUT)
     set(properties PROPERTIES TIMEOUT ${K7_TIMEOUT})
@@ -77,18 +78,35 @@ function(k7_test name)
   target_compile_definitions(${name} PRIVATE
     K7_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     K7_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  k7_test_unity(${name})
+  k7_test_unity(${name} ALONE ${K7_ALONE})
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
-# k7_test_unity(TARGET): the test program's files compiled eight at a time as
-# one unit. A test file is small beside what it includes (GoogleTest, the
-# program's headers), so one unit of eight costs about as much as two files
-# alone: a quarter of the compile time. The files of one folder therefore keep
-# their file-local names (anonymous namespaces, statics, macros) apart from
-# each other's.
+# k7_test_unity(TARGET [ALONE file ...]): the test program's files compiled
+# eight at a time as one unit. A test file is small beside what it includes
+# (GoogleTest, the program's headers), so one unit of eight costs about as much
+# as two files alone: a quarter of the compile time. The units are fixed by
+# each file's place in the folder's sorted list, so that a file compiled ALONE
+# (one whose file-local names meet a neighbour's: a helper or constant of the
+# same name in an anonymous namespace) leaves the other units as they are.
+# GCC's -Wsubobject-linkage, which looks for a header's class built on a
+# file-local one, takes every file of a unit but the first for such a header:
+# a fixture in an anonymous namespace is right in a test file.
 function(k7_test_unity target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  cmake_parse_arguments(K7 "" "" "ALONE" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  get_target_property(sources ${target} SOURCES)
+  list(SORT sources)
+  set(index 0)
+  foreach(source IN LISTS sources)
+    get_filename_component(file ${source} NAME)
+    if(NOT file IN_LIST K7_ALONE)
+      math(EXPR unit "${index} / 8")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "tests_${unit}")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()

@@ -4,13 +4,16 @@
 # compile with them:
 #   build/         RelWithDebInfo (the default): ctest, then every test
 #                  program whole in random order
-#   build-opt/     Release with the benchmarks: compiled only
+#   build-opt/     Release: the program's libraries, the programs and the
+#                  benchmarks, compiled only (the test programs are compiled
+#                  and run in the two other build types)
 #   build-asan/    Debug with AddressSanitizer and UndefinedBehaviorSanitizer:
 #                  every test program whole in random order
 # The test programs run whole from the repository root, so that a test that
 # writes into the current folder leaves a file that the final check sees.
 # Exits non-zero on any failure, and when the tests leave the working tree
-# different from how they found it (git status).
+# different from how they found it (git status). The time of each stage is
+# printed at the end.
 #
 # K7_TEST_SEED=n repeats the random order of an earlier run (1 .. 99999).
 set -euo pipefail
