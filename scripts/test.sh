@@ -35,12 +35,16 @@ stage_rows=()
 stage_name=
 stage_wall0=0
 stage_cpu0=0
-# cpu_seconds: user + system seconds of this shell's finished children.
-cpu_seconds() {
-  times | tail -n 1 | awk '{
+# cpu_now: sets cpu_total to the user + system seconds of this shell's
+# finished children (times must run in this shell, not in a subshell).
+times_file=$(mktemp)
+cpu_total=0
+cpu_now() {
+  times >"$times_file"
+  cpu_total=$(tail -n 1 "$times_file" | awk '{
     total = 0
     for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
-    printf "%.1f", total }'
+    printf "%.1f", total }')
 }
 now_seconds() { date +%s.%N; }
 # stage NAME COMMAND ...: runs COMMAND as the stage NAME.
@@ -48,14 +52,16 @@ stage() {
   stage_name=$1
   shift
   stage_wall0=$(now_seconds)
-  stage_cpu0=$(cpu_seconds)
+  cpu_now
+  stage_cpu0=$cpu_total
   "$@"
   stage_end ""
 }
 stage_end() {
   local wall cpu
+  cpu_now
   wall=$(awk -v a="$stage_wall0" -v b="$(now_seconds)" 'BEGIN { printf "%.0f", b - a }')
-  cpu=$(awk -v a="$stage_cpu0" -v b="$(cpu_seconds)" 'BEGIN { printf "%.0f", b - a }')
+  cpu=$(awk -v a="$stage_cpu0" -v b="$cpu_total" 'BEGIN { printf "%.0f", b - a }')
   stage_rows+=("$(printf '%-34s %7s s %8s s%s' "$stage_name" "$wall" "$cpu" "$1")")
   stage_name=
 }
@@ -64,7 +70,9 @@ print_stages() {
   [ -n "$stage_name" ] && stage_end "  (failed)"
   echo "stage                              wall    processor time  ($jobs cores)"
   for row in "${stage_rows[@]}"; do echo "$row"; done
-  printf '%-34s %7s s %8s s\n' "whole run" "$SECONDS" "$(cpu_seconds | awk '{ printf "%.0f", $1 }')"
+  cpu_now
+  printf '%-34s %7s s %8.0f s\n' "whole run" "$SECONDS" "$cpu_total"
+  rm -f "$times_file"
   exit $code
 }
 trap print_stages EXIT

@@ -64,8 +64,7 @@ protected:
         Click(x, y);
         for (int i = 0; i < (steps < 0 ? -steps : steps); ++i)
             Platform_Push_Key(steps < 0 ? KEY_UP : KEY_DOWN);
-        Platform_Push_Key(KEY_ENTER);
-        Platform_Push_Key(KEY_ESCAPE);
+        Platform_Push_Key(KEY_ENTER); // takes the lit entry and closes the list
     }
     static void Press_Ok() { Platform_Push_Click(NPIXEL_X - 1 - 60 + 10, NPIXEL_Y - 1 - 40 + 10); }
 };

@@ -395,5 +395,5 @@ TEST_F(Plot_File, ThePlotFileIsOnTheDiskBeforeItReplacesTheOldOne)
     }
     EXPECT_EQ(Read_File(PLOT_FILE_NAME), "die Zeichnung des letzten Laufs\n");
     Expect_Folder({"B0010005.RUR"});
-    EXPECT_TRUE(Log_Has("Die Plotdatei konnte nicht geschrieben werden: Input/output error"));
+    EXPECT_TRUE(Log_Has("Die Plotdatei konnte nicht geschrieben werden: Ein-/Ausgabefehler des Datenträgers"));
 }

@@ -724,7 +724,7 @@ TEST_F(Refresh, SizeLimitOfTheShellNamesEachFileThatFailed)
     EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
     EXPECT_TRUE(Read_File(pos + "/R0010001.RUR") == plot);
     for (const char *subject : {"Die Druckliste", "Die Plotdatei", "Die Temperaturdatei"}) {
-        const std::string message = std::string(subject) + " konnte nicht geschrieben werden: File too large";
+        const std::string message = std::string(subject) + " konnte nicht geschrieben werden: die Datei ist zu groß";
         EXPECT_TRUE(Log_Has(r, message)) << message;
         EXPECT_NE(r.err.find(message), std::string::npos) << message;
     }

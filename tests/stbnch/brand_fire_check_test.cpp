@@ -441,8 +441,10 @@ TEST_F(Fire_Check, GridDivisionsAndPointM)
         ASSERT_EQ(Brand_Fire_Check(&record), 1);
         EXPECT_EQ(record.zone_count, 3);
         EXPECT_EQ(record.grid.count, c.count);
-        EXPECT_DOUBLE_EQ(record.grid.spacing_y, c.dy);
-        EXPECT_DOUBLE_EQ(record.grid.spacing_z, c.dz);
+        // The computed grid is used at the temperature store's precision
+        // (six decimals), as a later run that reads the store sees it.
+        EXPECT_DOUBLE_EQ(record.grid.spacing_y, std::round(c.dy * 1e6) / 1e6);
+        EXPECT_DOUBLE_EQ(record.grid.spacing_z, std::round(c.dz * 1e6) / 1e6);
         EXPECT_EQ(record.grid.rotation, 0);
         EXPECT_EQ(record.point_m_y, 15);
         EXPECT_EQ(record.point_m_z, 30.0);

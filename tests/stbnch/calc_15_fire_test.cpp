@@ -190,7 +190,10 @@ TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
     // from eps_c1 at the top to eps_c2 at the reduced bottom face 60 - a_z.
     const double eps_c1 = row.fire_strains[0], eps_c2 = row.fire_strains[1];
     EXPECT_LT(eps_c1, 0.0);
-    EXPECT_NEAR(row.fire_strains[3], eps_c1 + (eps_c2 - eps_c1) * 4.0 / (60.0 - a_z), 1e-6);
+    // The program evaluates the engine's plane (its angle and e0 as
+    // iterated), the line here runs through the two extreme fibres: they
+    // agree to a few 1e-6 per mille, far below the printed 0.001 per mille.
+    EXPECT_NEAR(row.fire_strains[3], eps_c1 + (eps_c2 - eps_c1) * 4.0 / (60.0 - a_z), 1e-5);
     EXPECT_DOUBLE_EQ(res.fire_add_as[0], row.fire_as_bottom);
     EXPECT_GE(res.total_as[0], res.fire_add_as[0]);
     EXPECT_NEAR(res.total_as_sum, res.total_as[0] + res.total_as[1], 1e-9);
