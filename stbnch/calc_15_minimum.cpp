@@ -10,6 +10,7 @@
 #include "nad/norm_catalogue.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_section_internal.h"
+#include "stbnch/ec2_beam_minimum.h"
 
 namespace {
 
@@ -115,13 +116,7 @@ double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double 
     if (f_yd <= 0.0)
         return 0.0;
     if (run->recommended_annex) {
-        const Nad_Ec2_Params *a = m->annex;
-        if (a->as_min_beam_mode == 1)
-            return a->as_min_beam;
-        if (f_yk <= 0.0)
-            return 0.0;
-        const double rho = std::fmax(a->as_min_beam * m->concrete[0].fctm / f_yk, a->as_min_beam_floor);
-        return rho * Beam_Width(run) * res->d_eff;
+        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, Beam_Width(run) * res->d_eff);
     }
     if (run->oenorm) {
         double rho = std::fmax(1.22 / f_yd, 0.0028);

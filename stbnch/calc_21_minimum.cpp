@@ -2,8 +2,8 @@
 // a general section: the four cracking-moment rows of the robustness
 // reinforcement and their pruning by the strain states of the designed
 // rows, the rule per combination (column or beam minimum) and the spread
-// of a minimum area over the bars. Areas cm2, lengths cm, f_ctm and f_yd
-// N/mm2, moments kNm.
+// of a minimum area over the bars. Areas cm2, lengths cm, f_ctm, f_yk and
+// f_yd N/mm2, moments kNm.
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +11,7 @@
 #include "nad/nad_ec2.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/ec2_beam_minimum.h"
 
 namespace {
 
@@ -169,39 +170,47 @@ double Calc21_Column_Minimum(const Material_Set &m, double n, double a_c)
     return 0.15 * force_term; // DIN 1045-1, 13.5.2 (1): 0.15 |N_Ed| / f_yd
 }
 
-double Calc21_Beam_Minimum(const Calc21_Block *b, double m_y, double m_z)
+double Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y, double m_z)
 {
     const Material_Set &m = b->materials;
     const Nad_Ec2_Params *a = m.annex;
-    const double f_yd = First_Fyd(m);
-    if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !(f_yd > 0.0))
+    if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !m.steel || m.steel_count < 1)
         return 0.0;
-    if (a->as_min_beam_mode == 1)
-        return a->as_min_beam;
-    // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yd in place of f_yk (as the
-    // uniaxial design has it, on the safe side): rho b_t d, taken as the
-    // mean of the two directions, h (b - c_y) and (h - c_z) b, with the
-    // covers of the tension sides of the design's moments.
-    const Calc21_Section_Frame &f = CALC21_STATE.frame;
-    const double c_y = m_z < TOL ? b->right_cover : b->left_cover;
-    const double c_z = m_y < TOL ? b->bottom_cover : b->top_cover;
-    const double rho = std::max(a->as_min_beam * Concrete_Fctm(b) / f_yd, a->as_min_beam_floor);
-    return rho * 0.5 * (f.h * (f.b - c_y) + (f.h - c_z) * f.b);
+    // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yk of the first steel and
+    // b_t d of the bending direction: about y the tension zone towards the
+    // face that M_y stretches (+M_y: z = H), about z that towards the side
+    // M_z stretches (+M_z: -y). Bending about both axes (or about neither)
+    // takes the larger of the two, on the safe side: the rule has no
+    // oblique tension zone.
+    const double f_ctm = Concrete_Fctm(b), f_yk = m.steel[0].fyk;
+    const bool about_y = std::fabs(m_y) >= TOL, about_z = std::fabs(m_z) >= TOL;
+    const bool both = about_y == about_z;
+    double a_min = 0.0;
+    if (about_y || both) {
+        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL);
+        a_min = std::max(a_min, Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d));
+    }
+    if (about_z || both) {
+        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL);
+        a_min = std::max(a_min, Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d));
+    }
+    return a_min;
 }
 
 void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
                                   const Calc21_Design_Forces &f)
 {
+    Calc21_Result *r = &b->results[i];
+    r->beam_minimum = 0.0;
     if (CALC21_STATE.min_option == 0)
         return;
-    Calc21_Result *r = &b->results[i];
     const Calc21_Combination_Row &row = b->design_list.rows[i];
     const Rule rule = Rule_Of(b, *r, row);
     if (rule == Rule::NONE)
         return;
     const int groups = Group_Count(b);
     const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area)
-                                              : Calc21_Beam_Minimum(b, f.m_y, f.m_z);
+                                              : Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z);
     double missing = a_min;
     for (int k = 0; k < groups; ++k)
         missing -= CALC21_START_AREAS[k];
@@ -224,6 +233,9 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
             raised = true;
         }
     }
-    if (raised)
-        r->flags |= rule == Rule::COLUMN ? CALC21_FLAG_COLUMN_MINIMUM : CALC21_FLAG_MINIMUM;
+    if (!raised)
+        return;
+    r->flags |= rule == Rule::COLUMN ? CALC21_FLAG_COLUMN_MINIMUM : CALC21_FLAG_MINIMUM;
+    if (rule == Rule::BEAM)
+        r->beam_minimum = a_min;
 }

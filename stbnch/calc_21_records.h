@@ -126,6 +126,7 @@ struct Calc21_Result {
     double fire_load_level;    // load level of the load-level design
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
+    double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) [cm2], else 0
 };
 
 // A strain state without tension in the reinforcement (compressed concrete,

@@ -213,9 +213,26 @@ int Calc21_Prune_Cracking_Rows(Calc21_Block *block, int first);
 // 1992-2, 9.5.2 (2) with the annex values; 0.15 |N| / f_yd otherwise).
 double Calc21_Column_Minimum(const Material_Set &materials, double n, double a_c);
 
-// Beam minimum [cm2] (EN 1992-1-1, 9.2.1.1 (1) with the recommended
-// values; 0 where the cracking moments give the robustness reinforcement).
-double Calc21_Beam_Minimum(const Calc21_Block *block, double m_y, double m_z);
+// The tension zone of one bending direction for the beam minimum: b_t the
+// mean width of the gross concrete between the stretched edge and the
+// centroidal axis (its area over its depth; the openings of a polygon
+// taken off), d from the compressed edge to the outermost bars on the
+// stretched side [cm]. about_y: bending about y (the zone across z),
+// else about z (across y); stretched_high: the edge at the greater z or y
+// is stretched. b_t is 0 for an edge at the centroid.
+struct Calc21_Tension_Zone {
+    double b_t, d; // [cm]
+};
+Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                                           bool about_y, bool stretched_high);
+
+// Beam minimum [cm2] of the design moments m_y, m_z [kNm] (EN 1992-1-1,
+// 9.2.1.1 (1), (9.1N) with the recommended values, f_yk and b_t d of the
+// bending direction; bending about both axes or neither: the larger of the
+// two directions). 0 where the cracking moments give the robustness
+// reinforcement.
+double Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
+                           double m_z);
 
 // The minimum rule of the combination (after the ratio check): column or
 // beam minimum spread over the bars of the counted groups. f: the design

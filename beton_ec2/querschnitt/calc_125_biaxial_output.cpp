@@ -12,6 +12,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
@@ -109,6 +110,24 @@ void Group_List(const Output &o)
     Vev_Printf(s, "\n");
 }
 
+// A combination whose areas the beam minimum raised: its value and rule,
+// and that the strains and design aids above belong to the design for the
+// forces, which needs less.
+void Beam_Minimum_Governs(const Output &o)
+{
+    if (!(o.r.flags & 1) || !(o.r.beam_minimum > 0.0))
+        return;
+    FILE *s = o.s;
+    Vev_Printf(s, "%sMindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = %.2lf cm²\n", LINE_PREFIX,
+               o.r.beam_minimum);
+    const Nad_Ec2_Params *a = Nad_Ec2();
+    if (a && a->as_min_beam_mode != 1)
+        Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd der Biegerichtung, "
+                      "bei Biegung um beide Achsen der größere Wert\n",
+                   LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
+    Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
+}
+
 void Bending(const Output &o, int part)
 {
     const Calc21_Combination_Row &row = o.row;
@@ -129,6 +148,8 @@ void Bending(const Output &o, int part)
     }
     Strains(o, part);
     Group_List(o);
+    if (part == 0)
+        Beam_Minimum_Governs(o);
     Vev_Clear_Tab_Stops();
 }
 

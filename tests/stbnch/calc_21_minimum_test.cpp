@@ -1,8 +1,9 @@
 // calc_21_minimum_test.cpp - the minimum reinforcement of the biaxial
 // design: the cracking moments of the robustness rows, their pruning by
 // the strain states of the designed rows, the column minimum with the
-// annex values (EN 1992-1-1, 9.5.2 (2)) and the beam minimum (9.2.1.1 (1))
-// spread over the bars. Rectangle 30/50 of calc21_block.h, covers 5 cm,
+// annex values (EN 1992-1-1, 9.5.2 (2)) and the beam minimum (9.2.1.1 (1),
+// (9.1N) with f_yk and the tension zone of the bending direction) spread
+// over the bars. Rectangle 30/50 of calc21_block.h, covers 5 cm,
 // C30/37 with f_ctm = 0.30 f_ck^(2/3) = 2.8965 N/mm2 (EN 1992-1-1, Table
 // 3.1; the table rounds it to 2.9), f_yd = 500 / 1.15 = 434.78 N/mm2.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "didivaze/xziruri_build.h"
 #include "stbnch/calc_21_section_internal.h"
 #include "tests/support/calc21_block.h"
 
@@ -179,29 +181,144 @@ TEST(Calc21_Minimum, ColumnMinimumSpreadOverTheBarsUnlessTheStartAreasCarryIt)
     }
 }
 
+TEST(Calc21_Minimum, TensionZoneOfEachBendingDirection)
+{
+    // b_t: the gross concrete between the stretched edge and the centroidal
+    // axis over its depth (EN 1992-1-1, 9.2.1.1 (1)); d: from the
+    // compressed edge to the outermost bars on the stretched side, covers
+    // 5 cm.
+    // Rectangle 30/50: b_t 30 with d 45 about y, b_t 50 with d 25 about z.
+    // T-section h 60, upper part 100 wide from z = 45, web 30 (bars in the
+    // web): A = 1500 + 1350 = 2850 cm2, z_c = (1500 x 52.5 + 1350 x 22.5) /
+    // 2850 = 38.289 cm. +M_y stretches the flange: (1500 + 30 x 6.711) /
+    // 21.711 = 78.364 cm, d = 55; -M_y the web alone: 30, d = 55. About z
+    // each half: 1425 / 50 = 28.5 cm, d = 50 + 10 = 60 (bars at y = +-10).
+    struct Case {
+        const char *what;
+        bool t_section, about_y, high;
+        double b_t, d; // [cm]
+    };
+    const Case cases[] = {
+        {"rectangle +My", false, true, true, 30.0, 45.0},
+        {"rectangle -My", false, true, false, 30.0, 45.0},
+        {"rectangle +Mz", false, false, false, 50.0, 25.0},
+        {"rectangle -Mz", false, false, true, 50.0, 25.0},
+        {"T +My (flange stretched)", true, true, true, 78.364, 55.0},
+        {"T -My (web)", true, true, false, 30.0, 55.0},
+        {"T +Mz", true, false, false, 28.5, 60.0},
+        {"T -Mz", true, false, true, 28.5, 60.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        block.Rows({{0.0, 5.0, 0.0}});
+        if (c.t_section) {
+            b->section_kind = 1;
+            b->height = 60.0;
+            b->width = 100.0;
+            b->lower_width = 30.0;
+            b->step_height = 45.0;
+        }
+        Prepared p(b);
+        if (c.t_section) {
+            ASSERT_NEAR(b->centroid_z, 38.2895, 0.0001);
+        }
+        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, p.handles, c.about_y, c.high);
+        EXPECT_NEAR(t.b_t, c.b_t, 0.001);
+        EXPECT_NEAR(t.d, c.d, 1e-9);
+    }
+}
+
 TEST(Calc21_Minimum, BeamMinimumOfTheDesign)
 {
     // EN 1992-1-1 with the recommended values (base number 0: no cracking
-    // rows), option 2: max(0.26 f_ctm / f_yd, 0.0013) = max(0.001732,
-    // 0.0013) over half of h (b - c_y) + (h - c_z) b = 50 x 25 + 45 x 30:
-    // 0.001732 x 1300 = 2.252 cm2 (2.254 with f_ctm 2.9), spread over the
-    // four designed groups (all on one rank) at 0.563 cm2 each; the design
-    // of M_y 5 and M_z 2 kNm needs far less.
-    Block block(0);
-    Calc21_Block *b = block.b;
-    b->min_reinforcement_option = 2.1;
-    block.Rows({{0.0, 5.0, 2.0}});
-    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
-    EXPECT_EQ(b->design_list.count, 1); // no robustness rows
-    const Calc21_Result &r = b->results[0];
-    const double a_min = std::max(0.26 * F_CTM / F_YD, 0.0013) * 0.5 * (50.0 * 25.0 + 45.0 * 30.0);
-    EXPECT_NEAR(a_min, 2.252, 0.0005);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(r.group_area[k], a_min / 4.0, 1e-6) << k;
-        EXPECT_NEAR(b->group_areas[k][0], a_min / 4.0, 1e-6) << k;
+    // rows), option 2: (9.1N) with f_yk, rho = max(0.26 x 2.8965 / 500,
+    // 0.0013) = 0.0015062, times b_t d of the bending direction; bending
+    // about both axes takes the larger of the two:
+    //   M_y 5 alone: b 30, d 45: 0.0015062 x 1350 = 2.0334 cm2;
+    //   M_z 2 alone: b_t 50, d 25: 0.0015062 x 1250 = 1.8828 cm2;
+    //   both: the larger, 2.0334 cm2.
+    // The minimum spreads over the designed groups (0.01 cm2 and more),
+    // one bar each; the designs need far less. The result names the
+    // minimum and marks it (flags 1).
+    struct Case {
+        const char *what;
+        Forces forces;
+        double a_min;   // [cm2]
+        int groups_raised;
+    };
+    const double rho = std::max(0.26 * F_CTM / 500.0, 0.0013);
+    const Case cases[] = {
+        {"M_y", {0.0, 5.0, 0.0}, rho * 30.0 * 45.0, 2},
+        {"M_z", {0.0, 0.0, 2.0}, rho * 50.0 * 25.0, 2},
+        {"both", {0.0, 5.0, 2.0}, rho * 30.0 * 45.0, 4},
+    };
+    EXPECT_NEAR(rho * 30.0 * 45.0, 2.0334, 0.0001);
+    EXPECT_NEAR(rho * 50.0 * 25.0, 1.8828, 0.0001);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        b->min_reinforcement_option = 2.1;
+        if (c.groups_raised == 2)
+            b->distribution_mode = 1; // by the sign of the moment: one face designed
+        block.Rows({c.forces});
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        EXPECT_EQ(b->design_list.count, 1); // no robustness rows
+        const Calc21_Result &r = b->results[0];
+        double total = 0.0;
+        int raised = 0;
+        for (int k = 0; k < 4; ++k) {
+            total += r.group_area[k];
+            if (r.group_area[k] > 0.0) {
+                EXPECT_NEAR(r.group_area[k], c.a_min / c.groups_raised, 1e-6) << k;
+                ++raised;
+            }
+        }
+        EXPECT_EQ(raised, c.groups_raised);
+        EXPECT_NEAR(total, c.a_min, 1e-6);
+        EXPECT_EQ(r.flags & 1, 1);
+        EXPECT_NEAR(r.beam_minimum, c.a_min, 1e-9);
+        EXPECT_NEAR(b->total_reinforcement, c.a_min, 1e-6);
     }
-    EXPECT_EQ(r.flags & 1, 1);
-    EXPECT_NEAR(b->total_reinforcement, a_min, 1e-6);
+}
+
+TEST(Calc21_Minimum, BeamMinimumOfAPolygonFromItsOutline)
+{
+    // An L of two legs 60 x 20 (z 0 .. 20) and 20 x 40 (y 0 .. 20, z 20 ..
+    // 60) [cm], single bars at 5 cm from the edges: A = 2000 cm2, centroid
+    // (22, 22). +M_y stretches the upright leg: b_t = 20 x 38 / 38 = 20 cm;
+    // -M_y the foot: (60 x 20 + 20 x 2) / 22 = 56.36 cm; d = 60 - 5 = 55 cm
+    // both. (9.1N) with rho = 0.0015062: 1.6569 and 4.6693 cm2.
+    const double rho = std::max(0.26 * F_CTM / 500.0, 0.0013);
+    for (double m_y : {3.0, -3.0}) {
+        SCOPED_TRACE(m_y);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        const double y[6] = {0.0, 0.6, 0.6, 0.2, 0.2, 0.0};
+        const double z[6] = {0.0, 0.0, 0.2, 0.2, 0.6, 0.6};
+        const double by[4] = {0.05, 0.55, 0.15, 0.05};
+        const double bz[4] = {0.05, 0.05, 0.55, 0.55};
+        const double area[4] = {0.0001, 0.0001, 0.0001, 0.0001};
+        b->section_kind = 4;
+        b->bar_layout = 0;
+        b->height = 0.0;      // openings
+        b->step_height = 4.0; // point groups
+        b->top_flange_thickness = 0.0;
+        b->width = 0.0;
+        b->ziruri = Ziruri_Build_From_Arrays(0, 6, y, z, 4, by, bz, area, "C30/37", "BSt 500 S");
+        ASSERT_NE(b->ziruri, nullptr);
+        b->min_reinforcement_option = 2.1;
+        block.Rows({{0.0, m_y, 0.0}});
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        ASSERT_NEAR(b->centroid_y, 22.0, 1e-6);
+        ASSERT_NEAR(b->centroid_z, 22.0, 1e-6);
+        const double b_t = m_y > 0.0 ? 20.0 : 1240.0 / 22.0;
+        const Calc21_Result &r = b->results[0];
+        EXPECT_EQ(r.flags & 1, 1);
+        EXPECT_NEAR(r.beam_minimum, rho * b_t * 55.0, 1e-6);
+    }
 }
 
 TEST(Calc21_Minimum, RobustnessRowsDesignedWithTheCharacteristicSteel)
