@@ -3,9 +3,11 @@
 // concrete law for centric compression, minimum eccentricity of EN
 // 1992-1-1, 6.1 (4), classification), the design ranks of the groups, the
 // safety-factor iteration of DIN 1045 (7.88), 17.2.2 (against a scripted
-// analysis) and the design loop over the ranks (against the engine).
+// analysis), the design loop over the ranks (against the engine) and the
+// largest ratio of a designed combination with the summaries it marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -402,4 +404,81 @@ TEST_F(Calc21_Design_Loop, NoForcesAndNoRow)
         EXPECT_EQ(CALC21_STATE.required_areas[k], 0.5);
     EXPECT_EQ(r.factor, 1.0);
     EXPECT_EQ(Calc21_Design_Reinforcement(b, nullptr, &r, 10.0, 0.0, 4, 1, 0, 0, p->handles, &rank, 0.0, 0.0), 6);
+}
+
+// The largest reinforcement ratio of a designed combination: its areas,
+// the groups above the rank the design reached counted with their start
+// areas, against the largest ratio (flag 2 "max. Bewehrungsgrad
+// überschritten"), and the summaries that such a combination marks (the
+// total -1, column 7 of every group -1, column 0 keeps the envelope). The
+// engine's design keeps within the ratio left by the fixed groups, so a
+// whole run ends on or below it; the combination is therefore driven
+// directly (Calc21_Design_Row) with an engine whose design ignores the
+// largest ratio, and with start areas on the groups that the design puts
+// above the rank it reaches.
+namespace {
+
+// The engine's analyses as they are, but the design (kind 4) without a
+// largest ratio; the calculation's analysis put back at the end.
+struct Design_Without_Ratio {
+    static int Analyse(uint32_t kind, const double *in, double *out)
+    {
+        double given[CALC21_INPUT_VALUES];
+        std::copy(in, in + CALC21_INPUT_VALUES, given);
+        if (kind == 4)
+            given[5] = 100.0; // [%]
+        return Ziruri_Analyse(kind, given, out);
+    }
+    Design_Without_Ratio() { CALC21_ANALYSE = Analyse; }
+    ~Design_Without_Ratio() { CALC21_ANALYSE = Ziruri_Analyse; }
+    Design_Without_Ratio(const Design_Without_Ratio &) = delete;
+    Design_Without_Ratio &operator=(const Design_Without_Ratio &) = delete;
+};
+
+} // namespace
+
+TEST(Calc21_Ratio_Mark, GroupsAboveTheReachedRankCountInTheRatio)
+{
+    // The rectangle 30/50 of calc21_block.h (A_c = 1500 cm2), one axis, M_y
+    // = -120 kNm: groups 3 and 4 (z = 0, in tension) on rank 1 are
+    // designed; groups 1 and 2 go on rank 2 with start areas of 1 cm2 each,
+    // fixed as compression bars. Alone the tension bars need about 6.3 cm2
+    // (6.314 cm2 without compression bars, calc_21_design_test.cpp), below
+    // 0.50 % = 7.5 cm2; with the 2 cm2 above the reached rank about 8.3 cm2
+    // = 0.55 %: above 0.50 % + 0.001 % (flag 2, the summaries marked), but
+    // not above 0.60 % + 0.001 % = 9.015 cm2.
+    struct Case {
+        double max_ratio; // [%]
+        bool flagged;
+    };
+    for (const Case &c : {Case{0.50, true}, Case{0.60, false}}) {
+        SCOPED_TRACE(c.max_ratio);
+        calc21_test::Block block(0);
+        Calc21_Block *b = block.b;
+        b->max_reinforcement = c.max_ratio;
+        b->distribution_mode = 1; // ranks by the sign of M_y
+        block.Rows({{0.0, -120.0, 0.0}});
+        calc21_test::Prepared p(b);
+        ASSERT_EQ(b->max_reinforcement_ratio, c.max_ratio);
+        CALC21_START_AREAS[0] = CALC21_START_AREAS[1] = 1.0; // [cm2]
+        Design_Without_Ratio engine;
+        ASSERT_EQ(Calc21_Design_Row(b, p.section, p.handles, 0, false), 0);
+        const Calc21_Result &r = b->results[0];
+        EXPECT_EQ(b->groups[0].rank, 2);
+        EXPECT_EQ(b->groups[2].rank, 1);
+        EXPECT_EQ(r.group_area[0], 1.0);
+        EXPECT_EQ(r.group_area[1], 1.0);
+        const double tension = r.group_area[2] + r.group_area[3];
+        EXPECT_GT(tension, 5.5);
+        EXPECT_LT(tension, 0.01 * 0.50 * 1500.0); // the designed groups alone stay within 0.50 %
+        EXPECT_EQ(r.flags & 0x10, 0);
+        EXPECT_EQ(r.flags & 2, c.flagged ? 2 : 0);
+
+        EXPECT_EQ(Calc21_Failure_Marks(b), c.flagged);
+        EXPECT_EQ(b->total_reinforcement, c.flagged ? -1.0 : 0.0);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(b->group_areas[k][7], c.flagged ? -1.0 : 0.0) << k;
+            EXPECT_EQ(b->group_areas[k][0], r.group_area[k]) << k; // the envelope stays
+        }
+    }
 }
