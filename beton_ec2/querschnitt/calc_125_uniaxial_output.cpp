@@ -339,6 +339,25 @@ void _Joint_Crushing(const Output &o, double f)
                f * g.v_rdi_max, Vev_Mark_Not_Ok());
 }
 
+// A joint its cohesion and friction carry, v_Edi <= v_Rdi = c f_ctd + mu
+// sigma_n (EN 1992-1-1, 6.2.5 (1), Eq. (6.25) without reinforcement): the
+// design gives no joint reinforcement and leaves v_Rdi,max unset (0). No
+// failure: the joint needs no reinforcement.
+bool _Joint_Carried(const Calc15_Shear_Group &g)
+{
+    return g.v_rdi_max < 0.01 && g.joint_as >= ERROR_BELOW && g.v_edi < g.v_rdi + 0.001;
+}
+
+// The proof of a carried joint, per metre of contact width (factor f).
+void _Joint_Carried_Line(const Output &o, double f)
+{
+    const Calc15_Shear_Group &g = o.r->shear;
+    Vev_Printf(o.stream,
+               "%sNachweis: v╬\\Ed,i╬r = %.1lf kN/m²  %s  v╬\\Rdi,c╬r = %.1lf kN/m²  ê  keine "
+               "Verbundbewehrung erforderlich (a╬\\sbi╬r = 0)\n",
+               LINE_PREFIX, f * g.v_edi, Vev_Relation_Mark_Le(f * g.v_edi, f * g.v_rdi), f * g.v_rdi);
+}
+
 // Shear at the joint (EN 1992-1-1, 6.2.5); returns true when written.
 bool _Joint(const Output &o, double contact_width)
 {
@@ -349,7 +368,8 @@ bool _Joint(const Output &o, double contact_width)
     const double f = contact_width > 0.001 ? 100.0 / contact_width : 1.0; // per metre of b_i
     Vev_Printf(s, "%s╬_Schubkraftübertragung in Fugen (EC 2, 6.2.5)\n", LINE_PREFIX);
     Vev_Printf(s, "%sBemessungsquerkraft V╬\\Ed╬r = %.2lf kN\n", LINE_PREFIX, o.v);
-    if (g.v_rdi_max < 0.01) {
+    const bool carried = _Joint_Carried(g);
+    if (g.v_rdi_max < 0.01 && !carried) {
         o.writable->shear.joint_as = -1.0; // no resistance: joint reinforcement not determinable
         return true;
     }
@@ -357,6 +377,11 @@ bool _Joint(const Output &o, double contact_width)
         Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
         Vev_Printf(s, "Ã╬\\Ed,i╬r = = %.1lf kN/m², ", f * g.v_edi);
         Vev_Printf(s, "z╬\\i╬r = %.1lf cm, ", g.joint_lever);
+        if (carried) {
+            Vev_Printf(s, "v╬\\Rdi,c╬r = %.1lf kN/m²\n", f * g.v_rdi);
+            _Joint_Carried_Line(o, f);
+            return true;
+        }
         Vev_Printf(s, "v╬\\Rdi,c╬r = %.1lf kN/m², ", f * g.v_rdi);
         Vev_Printf(s, "╬tv╬\\Rdi,max╬r = %.1lf kN/m²\n", f * g.v_rdi_max);
         _Joint_Crushing(o, f);
@@ -397,15 +422,22 @@ bool _Joint(const Output &o, double contact_width)
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof annex->interface_kind[0]),
                   annex->interface_kind[kind]);
     // nu as v_Rdi,max took it (the strut's nu of 6.2.2 (6) under the
-    // recommended values), with the digits it has.
-    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf, Ã = %.3g\n",
-               LINE_PREFIX, name, c, annex->mu_interface[kind], g.joint_nu);
+    // recommended values), with the digits it has; a carried joint took none.
+    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf", LINE_PREFIX, name, c,
+               annex->mu_interface[kind]);
+    if (!carried)
+        Vev_Printf(s, ", Ã = %.3g", g.joint_nu);
+    Vev_Printf(s, "\n");
     Vev_Printf(s, "%sBemessungswert der Betonzugfestigkeit f╬\\ctd╬r = %.2lf N/mm²\n", LINE_PREFIX,
                g.fctd);
     Vev_Printf(s,
                "%sQuerkrafttragfähigkeit aus Fugenrauigkeit v╬\\Rdi,c╬r = c%sf╬\\ctd╬r+ã%s╠╬\\n╬r = "
                "%.1lf kN/m²\n",
                LINE_PREFIX, dot, dot, f * g.v_rdi);
+    if (carried) {
+        _Joint_Carried_Line(o, f);
+        return true;
+    }
     Vev_Printf(s,
                "%smaximale Schubtragfähigkeit in der Fuge v╬\\Rdi,max╬r = 0.5%sÃ%sf╬\\cd╬r = %.1lf "
                "kN/m²\n",

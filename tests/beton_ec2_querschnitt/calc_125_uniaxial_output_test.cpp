@@ -435,6 +435,61 @@ TEST_F(UniaxialOutput, JointBeyondCrushingLimit)
     EXPECT_EQ(Text(3).find("Nachweis: v╬\\Ed,i╬r"), std::string::npos);
 }
 
+// A joint its cohesion carries is no failure: the indented joint ("verzahnt",
+// c = 0.5) of the rectangle 30/60, C30/37, recommended values, V_Ed = 50 kN,
+// z = 516.86 mm, b_i = 300 mm (EN 1992-1-1, 6.2.5 (1), (6.24), (6.25)):
+// f_ctm = 0.30 x 30^(2/3) = 2.896468 N/mm2 (Table 3.1), f_ctd = alpha_ct 0.7
+// f_ctm/gamma_c = 1.0 x 0.7 x 2.896468/1.5 = 1.351685 N/mm2 (3.1.6 (2)P);
+// v_Edi = 50000/(516.86 x 300) = 0.3225 N/mm2 = 322.5 kN/m2 below c f_ctd =
+// 0.5 x 1.351685 = 0.67584 N/mm2 = 675.8 kN/m2, so a_si = 0.
+// The engine stores the forces per length (96.738 and 202.753 N/mm) and
+// leaves v_Rdi,max and the nu at 0; the list prints the joint's values, the
+// comparison and a_sbi = 0.00, never "Fehler".
+TEST_F(UniaxialOutput, JointCarriedByCohesion)
+{
+    Shear_Row();
+    row.v = 50.0;
+    row.t = 0.0;
+    Calc15_Shear_Group &g = r.shear;
+    g.v_edi = 50000.0 / 516.86;
+    g.v_rdi = 0.5 * 0.7 * 2.896468 / 1.5 * 300.0;
+    g.v_rdi_max = 0.0;
+    g.joint_nu = 0.0;
+    g.joint_lever = 51.686;
+    g.fctd = 1.3517;
+    contact_width = 30.0;
+    Joint(0, 0, 0.0, 0.0);
+    const std::string proof = " Nachweis: v╬\\Ed,i╬r = 322.5 kN/m²  <  v╬\\Rdi,c╬r = 675.8 kN/m²  ê  keine "
+                              "Verbundbewehrung erforderlich (a╬\\sbi╬r = 0)\n";
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        detail = level;
+        g.joint_as = 0.0;
+        const std::string text = Text(3);
+        EXPECT_EQ(g.joint_as, 0.0);
+        EXPECT_EQ(text.find("Fehler"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Rdi,max"), std::string::npos) << text;
+        EXPECT_NE(text.find(" a╬\\sbv╬r = 5.24 cm²/m, a╬\\sbi╬r = 0.00 cm²/m\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find(proof) != std::string::npos, level > 0) << text;
+    }
+    detail = 1;
+    EXPECT_NE(Text(3).find(" Bemessungshilfswerte: Ã╬\\Ed,i╬r = = 322.5 kN/m², z╬\\i╬r = 51.7 cm, "
+                           "v╬\\Rdi,c╬r = 675.8 kN/m²\n" + proof),
+              std::string::npos);
+    detail = 2;
+    const std::string text = Text(3);
+    EXPECT_NE(text.find(" Oberflächenbeschaffenheit der Fuge verzahnt  ê  c = 0.50, ã = 0.9\n"
+                        " Bemessungswert der Betonzugfestigkeit f╬\\ctd╬r = 1.35 N/mm²\n"
+                        " Querkrafttragfähigkeit aus Fugenrauigkeit v╬\\Rdi,c╬r = "
+                        "c╬/.╬rf╬\\ctd╬r+ã╬/.╬r╠╬\\n╬r = 675.8 kN/m²\n" + proof),
+              std::string::npos)
+        << text;
+    // Beyond its cohesion with no resistance left the joint stays a failure.
+    g.v_rdi = 60.0;
+    EXPECT_NE(Text(3).find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
+    EXPECT_EQ(g.joint_as, -1.0);
+}
+
 class LimitStrainLines : public Report_Test {};
 
 // The limit strains of a design in one line (detail 1) or in words.

@@ -235,6 +235,38 @@ TEST_F(Calc15_Shear_Test, SummaryAndRowsWithoutShear)
     EXPECT_EQ(Result().shear_links_as, 20.0);
 }
 
+// Recommended values, robustness mode 1: A_sl of V_Rd,c is at least the
+// beam minimum of the rows the driver appends (EN 1992-1-1, 9.2.1.1 (1),
+// (9.1N): rho = max(0.26 f_ctm/f_yk, 0.0013) = 0.26 x 2.896468/500 =
+// 0.00150616, 2.4852 cm2 at d = 55 (bottom), 2.5304 cm2 at d = 56 (top)),
+// although the per-row rule (second direction only) leaves the designed
+// areas below it (M = +50 kNm: 2.0418 cm2). V_Rd,c = C_Rd,c k (100 rho_l
+// f_ck)^(1/3) b_w d (6.2.2 (1), (6.2.a)), C_Rd,c = 0.18/1.5 = 0.12, v_min off:
+// bottom k = 1 + sqrt(200/550) = 1.60302, 0.12 x 1.60302 x 4.51849^(1/3) x
+// 300 x 550 = 52.473 kN (with the designed 2.0418 cm2: 49.146 kN); top k =
+// 1 + sqrt(200/560) = 1.59761, 0.12 x 1.59761 x 4.51849^(1/3) x 300 x 560 =
+// 53.247 kN.
+TEST_F(Calc15_Shear_Test, LongitudinalRatioRaisedToTheBeamMinimum)
+{
+    b->design_mode_value = 1.0;
+    b->design_variant = 1;
+    b->shear_settings[SHEAR_SET_VRDC_LIMIT] = 0;
+    Loads({{0.0, 50.0, 60.0, 0.0}, {0.0, -40.0, 60.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}});
+    ASSERT_EQ(Calculate(), 0);
+    ASSERT_EQ(b->bending_list.count, 4);
+    EXPECT_NEAR(Row(0).as_bottom, 2.0418, 0.0005); // the design, not raised
+    EXPECT_LT(Row(1).as_top, 2.5304);
+    const struct {
+        int row;
+        double rho_l, v_rd_c; // %, kN
+    } cases[] = {{0, 0.150616, 52.473}, {1, 0.150616, 53.247}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_NEAR(Row(c.row).shear.rho_l, c.rho_l, 0.000001);
+        EXPECT_NEAR(Row(c.row).shear.v_rd_c, c.v_rd_c, 0.001);
+    }
+}
+
 // Torsion: the summary doubles the links per leg but not A_sl,T, which is
 // the total over the perimeter already; links of shear and torsion add up.
 TEST_F(Calc15_Shear_Test, TorsionSummary)

@@ -194,6 +194,41 @@ TEST_F(Shear_Test, FlangeConnectionOfATBeam)
     EXPECT_NEAR(r.flange_cot_theta[0], 1.2, 1e-12);
 }
 
+// EN 1992-1-1, 6.2.4 (6): no transverse reinforcement while v_Ed = dF/(h_f
+// dx) <= k f_ctd, k = 0.4, with f_ctd = alpha_ct f_ctk,0.05/gamma_c of the
+// annex (3.1.6 (2)P). T beam of the case above, compression flange, share
+// 0.35, z = 495 mm, flange moment 105 kNm over dx = 1 m: dF = 0.35 x 105e6
+// / 495 = 74.2424 kN, v_Ed = 74.2424/(150 x 1000) = 0.49495 N/mm2.
+// Recommended values (alpha_ct 1.0): k f_ctd = 0.4 x 1.351685 = 0.54067
+// N/mm2 (81.101 kN) holds, no transverse reinforcement; the V_Rd,max slot
+// carries the limit as a stress, 540.674 kN/m2. A fixed 0.85 f_ctk/gamma_c
+// (0.4 x 1.148932 = 0.45957 N/mm2, 68.936 kN) would not hold. German annex
+// (alpha_ct 0.85): 68.936 kN < dF, cot theta_f = 1.2, a_sf = 10 x 74242.4 /
+// (1.2 x 434.783 x 1000) = 1.42298 cm2/m; (6.22) with nu = 0.75, f_cd = 17:
+// 150 x 1000 x 0.75 x 17/(1.2 + 1/1.2) = 940.574 kN = 6270.49 kN/m2.
+TEST_F(Shear_Test, FlangeLimitWithTheAnnexAlphaCt)
+{
+    const struct {
+        Code code;
+        double a_sf, v_rd_max; // cm2/m, kN/m2
+    } cases[] = {
+        {RECOMMENDED, 0.0, 540.674},
+        {GERMAN, 1.42298, 6270.49},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        Materials(c.code);
+        T_Beam();
+        r.m_ed = 300.0;
+        r.flange_length = 1.0;
+        r.flange_moment = 105.0;
+        EXPECT_EQ(Design(), 0u);
+        EXPECT_NEAR(r.flange_v_ed[0], 494.949, 0.001);
+        EXPECT_NEAR(r.a_sw[1], c.a_sf, 0.00001);
+        EXPECT_NEAR(r.flange_v_rd_max[0], c.v_rd_max, 0.005);
+    }
+}
+
 TEST_F(Shear_Test, AustrianJoint)
 {
     // OENORM B 4700, C30/37 (cube strength 37), "rau" (type 1): mu = 0.7, no
