@@ -306,10 +306,15 @@ void _Cell(FILE *stream, const Results_Table_Columns *c, const Section_Model *m,
 // ten blanks under the others.
 void _Minimum_Forces(FILE *stream, const Results_Table_Columns *c, const Combination_Result *r)
 {
+    // A minimum whose area does not depend on the moment (EN 1992-1-1,
+    // (9.1N)) shows no moment: its area's column names the face.
+    const bool moment = Result_Value(r, RESULT_MINIMUM_WITHOUT_MOMENT) == 0.0;
     for (int col = RCOL_N; col <= RCOL_T; ++col) {
         if (c->flag[col] <= 0)
             continue;
-        if (col == RCOL_M)
+        if (!moment)
+            std::fputs(BLANK_FORCE, stream);
+        else if (col == RCOL_M)
             Vev_Cell_9_2(stream, r->forces[FORCE_M_Y] * c->moment_factor);
         else if (col == RCOL_M_Z)
             Vev_Cell_9_2(stream, r->forces[FORCE_M_Z] * c->moment_factor);

@@ -222,9 +222,10 @@ void Results_Separators(const Results_Table_Columns *columns, int undetermined, 
 // Heading, unit text and data cell of every present column in display
 // order, force columns included: headings and units of the check type's
 // catalogue; the cells of `result`. A minimum-reinforcement row (minimum 1)
-// shows only M and M_z of the force columns, eight blanks for every column of
-// check type 0 other than faces and groups, and the strains without the
-// error test.
+// shows only M and M_z of the force columns (none when its area does not
+// depend on its moment, RESULT_MINIMUM_WITHOUT_MOMENT), eight blanks for
+// every column of check type 0 other than faces and groups, and the strains
+// without the error test.
 void Write_Results_Headings(FILE *stream, const Results_Table_Columns *columns,
                             const Section_Model *model);
 void Write_Results_Units(FILE *stream, const Results_Table_Columns *columns);

@@ -40,6 +40,8 @@ constexpr int CALC15_JOINT_WITHOUT_LINKS = static_cast<int>(0x80000000u); // joi
 // Bits of Calc15_Result_Row::flags_2.
 constexpr int CALC15_COMPRESSION_MEMBER = 0x800;   // compression below ten times ECCENTRICITY_LIMIT
 constexpr int CALC15_MIN_ECCENTRICITY = 0x2000;    // the minimum eccentricity was applied
+constexpr int CALC15_MINIMUM_WITHOUT_MOMENT = 0x4000; // robustness row of (9.1N): its area does not
+                                                     // depend on its moment, which only picks the face
 
 // Bits of flags_2 that the shear design sets.
 constexpr int CALC15_JOINT_STRUT_FACTOR = 0x4;     // joint: strut-angle factor below 0.995

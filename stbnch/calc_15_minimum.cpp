@@ -77,21 +77,22 @@ double Mean_Width(const Calc15_Block *b, double from, double to)
     return area / (to - from);
 }
 
-// Width b_t of the tension zone of the beam rule. An I section takes the
-// bottom flange and the web below the centroid; a top flange reaching below
-// the centroid counts with the web width (EN 1992-1-1, 9.2.1.1 (1): a
-// flange in compression does not widen b_t).
-double Beam_Width(const Calc15_Run *run)
+// Width b_t of the tension zone of the beam rule for the stretched face
+// (top_stretched: the top face). EN 1992-1-1, 9.2.1.1 (1): b_t is the mean
+// width of the tension zone; for a T or I section (kinds 1 and 2) that is
+// the mean width of the gross section between the stretched face and the
+// centroid, so a flange on the stretched side counts with its width and a
+// flange in compression not at all. A ring takes its two walls, a full
+// circle pi/4 r, every other kind its width.
+double Beam_Width(const Calc15_Run *run, bool top_stretched)
 {
     const Calc15_Block *b = run->block;
-    const double z_c = Calc15_Section_Centroid(b);
     if (b->section_kind == 3)
         return b->dim_hf > 0.001 ? 2.0 * (b->dim_h - b->dim_hf) : PI / 4.0 * b->dim_h;
-    const double tension_depth = b->dim_h - z_c;
-    if (b->section_kind == 2 && tension_depth > 0.0)
-        return (b->dim_bf2 * std::fmin(b->dim_hf2, tension_depth) +
-                b->dim_b * std::fmax(tension_depth - b->dim_hf2, 0.0)) /
-               tension_depth;
+    if (b->section_kind == 1 || b->section_kind == 2) {
+        const double z_c = Calc15_Section_Centroid(b);
+        return top_stretched ? Mean_Width(b, 0.0, z_c) : Mean_Width(b, z_c, b->dim_h);
+    }
     return b->dim_b;
 }
 
@@ -106,9 +107,10 @@ bool Rule_Applies_To_Direction(const Calc15_Run *run, int i)
 
 // Beam minimum of the tension face with f_yk [N/mm2] of its steel:
 // EN 1992-1-1, 9.2.1.1 (1), (9.1N): A_s,min = max(0.26 f_ctm / f_yk,
-// 0.0013) b_t d with the annex values; OENORM B 4700 with 1.22 / f_yd on
-// the tension zone. 0 under other codes.
-double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double f_yk)
+// 0.0013) b_t d with the annex values, b_t of the face that top_stretched
+// names; OENORM B 4700 with 1.22 / f_yd on the tension zone of the moment
+// being designed. 0 under other codes.
+double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double f_yk, bool top_stretched)
 {
     const Calc15_Block *b = run->block;
     const Material_Set *m = &b->materials;
@@ -116,7 +118,7 @@ double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double 
     if (f_yd <= 0.0)
         return 0.0;
     if (run->recommended_annex) {
-        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, Beam_Width(run) * res->d_eff);
+        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, Beam_Width(run, top_stretched) * res->d_eff);
     }
     if (run->oenorm) {
         double rho = std::fmax(1.22 / f_yd, 0.0028);
@@ -129,10 +131,7 @@ double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double 
         const double z_c = Calc15_Section_Centroid(b);
         const bool bottom_tension = CALC15_FORCES[1] > 0.001;
         const double depth = bottom_tension ? b->dim_h - z_c : z_c;
-        double width = Beam_Width(run);
-        if (b->section_kind == 1 || b->section_kind == 2)
-            width = bottom_tension ? Mean_Width(b, z_c, b->dim_h) : Mean_Width(b, 0.0, z_c);
-        return rho * width * depth;
+        return rho * Beam_Width(run, !bottom_tension) * depth;
     }
     return 0.0;
 }
@@ -216,16 +215,19 @@ void Apply_Face_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, bool wall
 // A robustness row under the recommended values of EN 1992-1-1: the beam
 // minimum of 9.2.1.1 (1), (9.1N), on the face that the row's cracking
 // moment stretches (M > 0 the bottom; a circle always its outer ring), with
-// f_yk of that face's steel and d of the design for the moment, in place
-// of the areas designed for it (the cracking-moment rule is the German
-// annex's own). No face without a moment.
+// f_yk of that face's steel, b_t of that face and d of the design for the
+// moment, in place of the areas designed for it (the cracking-moment rule
+// is the German annex's own). The moment only picks the face: the row is
+// marked so that the list does not show it beside the area. No face
+// without a moment.
 void Recommended_Robustness_Row(Calc15_Run *run, Calc15_Result_Row *res, const Calc15_Combination_Row *c)
 {
     const Material_Set *m = &run->block->materials;
     const bool bottom = c->m_1 > 0.001 || (run->block->section_kind == 3 && c->m_1 < -0.001);
     const bool top = !bottom && c->m_1 < -0.001;
     const double f_yk = m->steel[bottom ? 0 : 1].fyk;
-    const double a_min = bottom || top ? Beam_Minimum(run, res, f_yk) : 0.0;
+    const double a_min = bottom || top ? Beam_Minimum(run, res, f_yk, top) : 0.0;
+    res->flags_2 |= CALC15_MINIMUM_WITHOUT_MOMENT;
     res->as_bottom = res->as_bottom_design = bottom ? a_min : 0.0;
     res->as_top = res->as_top_design = top ? a_min : 0.0;
 }
@@ -250,7 +252,8 @@ void Calc15_Minimum_Reinforcement(Calc15_Run *run, int i)
         switch (Choose_Rule(run, res, c)) {
         case BEAM:
             if (Rule_Applies_To_Direction(run, i)) {
-                const double a_min = Beam_Minimum(run, res, b->materials.steel[0].fyk);
+                const double a_min =
+                    Beam_Minimum(run, res, b->materials.steel[0].fyk, res->tension_face == 1);
                 res->as_min_bottom = res->as_min_top = a_min;
                 for (double *area : {&res->as_bottom, &res->as_top}) {
                     if (*area > 0.01 && *area < a_min) {

@@ -17,6 +17,7 @@
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_shear.h"
 
@@ -100,9 +101,13 @@ void _Bending(const Output &o, int part)
                 part == UNIAXIAL_BENDING ? "Biegebemessung (EC 2, 6.1)"
                                          : "Mindestbewehrung (EC 2, 9.2.1.1(1))");
     _Tab_Stop();
-    Vev_Printf(s, "%s╬_Biegung/Normalkraft\n", LINE_PREFIX);
-    Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX,
-               o.n, o.m);
+    // A minimum of (9.1N) is no design for the row's moment, which only
+    // picks the face: no design forces beside it.
+    if (!(o.r->flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT)) {
+        Vev_Printf(s, "%s╬_Biegung/Normalkraft\n", LINE_PREFIX);
+        Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\Ed╬r = %.2lf kNm\n", LINE_PREFIX,
+                   o.n, o.m);
+    }
     if (o.r->d_eff < 0.01)
         o.writable->as_bottom = -1.0; // no effective depth: the areas show the error
     else if (part == UNIAXIAL_BENDING)

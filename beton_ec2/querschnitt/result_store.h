@@ -102,6 +102,8 @@ inline constexpr int RESULT_SAFETY = 455;                // section safety t of 
 inline constexpr int RESULT_STRAIN_FAILED = 456;         // int: strain state not determinable
 inline constexpr int RESULT_FIRE_UTILISATION = 457;      // fire: mu_fi (required value)
 inline constexpr int RESULT_FIRE_UTILISATION_MAX = 458;  // fire: mu_fi,max (reached value)
+inline constexpr int RESULT_MINIMUM_WITHOUT_MOMENT = 459; // int: a minimum result whose area does not
+                                                         // depend on its moment (its sign picks the face)
 
 // A result laid out as the first 84 entries of a Combination_Result.
 struct Final_Result {

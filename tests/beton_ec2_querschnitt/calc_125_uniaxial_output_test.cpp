@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "report/vev_heading.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "tests/report/report_fixture.h"
@@ -139,6 +140,22 @@ TEST_F(UniaxialOutput, BendingAtBothDetailLevels)
     // The beam minimum reinforcement has no design aids.
     EXPECT_EQ(Text(1).find("Bemessungshilfswerte"), std::string::npos);
     EXPECT_NE(Text(1).find(" ╬HMindestbewehrung (EC 2, 9.2.1.1(1))╬r\n"), std::string::npos);
+}
+
+// A minimum of (9.1N) is no design for its row's moment (the moment only
+// picks the face): its block shows the area without design forces; a
+// minimum designed for the cracking moment (German annex) keeps them.
+TEST_F(UniaxialOutput, MinimumWithoutMomentShowsNoDesignForces)
+{
+    row.m_1 = -52.14;
+    r.as_bottom = r.as_bottom_design = 0.0;
+    r.as_top = r.as_top_design = 2.53;
+    r.d_eff = 56.0;
+    EXPECT_NE(Text(1).find(" Bemessungsgrößen: N╬\\Ed╬r = 0.00 kN, M╬\\Ed╬r = -52.14 kNm\n"), std::string::npos);
+    r.flags_2 |= CALC15_MINIMUM_WITHOUT_MOMENT;
+    EXPECT_EQ(Text(1), " ╬HMindestbewehrung (EC 2, 9.2.1.1(1))╬r\n"
+                       " ╬_Bewehrung\n"
+                       " A╬\\so╬r = 2.53 cm², A╬\\su╬r = 0.00 cm²\n");
 }
 
 // Raised above the static need: the static and the minimum areas follow;

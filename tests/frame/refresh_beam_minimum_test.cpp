@@ -1,23 +1,37 @@
 // The beam minimum of the combinations of a beam, run in refresh mode on a
 // copy of "rechteck_dauerhaft" (minimum reinforcement by combination, for
-// beams or columns) with the combinations (N, M_y) = (0, +40), (0, -30)
-// and (-400, +250) kN, kNm: the first two are beams whose design needs
-// less than the minimum, the third a column (its minimum 0.002 A_c / 2 =
-// 1.80 cm2 per face, EN 1992-1-1, 9.5.2 (2)). The minimum rows of the
-// result table carry the beam minimum, and the final result holds it.
+// beams or columns, bars 5 cm from the bottom and 4 cm from the top).
 //
+// Rectangle 30/60 with the combinations (N, M_y) = (0, +40), (0, -30) and
+// (-400, +250) kN, kNm: the first two are beams whose design needs less
+// than the minimum, the third a column (its minimum 0.002 A_c / 2 = 1.80
+// cm2 per face, EN 1992-1-1, 9.5.2 (2)). The minimum rows of the result
+// table carry the beam minimum, and the final result holds it.
 // Hand values (independent of the engine):
 // - recommended values: EN 1992-1-1, 9.2.1.1 (1), (9.1N), A_s,min =
 //   max(0.26 f_ctm / f_yk, 0.0013) b_t d with f_ctm = 2.8965, f_yk = 500
 //   N/mm2, b_t = 30 cm: 2.49 cm2 at the bottom (d = 55 cm) and 2.53 cm2 at
-//   the top (d = 56 cm), more than the column's 1.80;
+//   the top (d = 56 cm), more than the column's 1.80; the area does not
+//   depend on the cracking moment, so the row shows no moment;
 // - German annex: the cracking moments +-52.14 kNm designed with f_yk:
 //   1.94 cm2 at the bottom, 1.90 cm2 at the top.
+//
+// Flanged sections h 80, web 30, with (0, +40) and (0, -30) under the
+// recommended values: rho = 0.26 x 2.8965 / 500 = 0.0015062, b_t the mean
+// width of the gross section between the stretched face and the centroid:
+// - T, flange 100 x 15: z_c = 30.11 cm, top b_t = (100 x 15 + 30 x 15.11) /
+//   30.11 = 64.9 cm, d 76: 7.43 cm2; bottom the web, d 75: 3.39 cm2;
+// - I, flanges 100 x 15 top and 50 x 12 bottom: z_c = 32.96, top b_t =
+//   (1500 + 30 x 17.96) / 32.96 = 61.9 cm: 7.08 cm2; bottom b_t = (50 x 12 +
+//   30 x 35.04) / 47.04 = 35.1 cm, d 75: 3.97 cm2.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
@@ -26,17 +40,22 @@ namespace {
 
 class Beam_Minimum : public Refresh {
   protected:
-    void Position(const char *annex)
+    // The position under the annex with the combinations (N [kN], M_y
+    // [kNm]); `shape` may change the section.
+    void Position(const char *annex, const std::vector<std::array<double, 2>> &forces,
+                  const std::function<void(Section_Model *)> &shape = nullptr)
     {
         std::filesystem::remove_all(dir.Path() + "/rechteck_dauerhaft"); // a case before
         Copy_Example("rechteck_dauerhaft");
-        Edit_Input([](Section_Model *m) {
-            const double forces[3][2] = {{0.0, 40.0}, {0.0, -30.0}, {-400.0, 250.0}};
-            Loads_Alloc_Table(m, 3, CHECK_BENDING);
-            for (int k = 0; k < 3; ++k) {
+        Edit_Input([&](Section_Model *m) {
+            const int n = static_cast<int>(forces.size());
+            Loads_Alloc_Table(m, n, CHECK_BENDING);
+            for (int k = 0; k < n; ++k) {
                 m->loads[CHECK_BENDING][k].n = forces[k][0] * 1.0e3;
                 m->loads[CHECK_BENDING][k].m_y = forces[k][1] * 1.0e6;
             }
+            if (shape)
+                shape(m);
         });
         const std::string input = pos + "/R001_01.INP";
         std::string text = Read_File(input);
@@ -57,22 +76,64 @@ class Beam_Minimum : public Refresh {
 
 TEST_F(Beam_Minimum, TheBeamCombinationsGetTheMinimumOfTheAnnex)
 {
+    const std::string no_moment(10, ' ');
     const struct Case {
         const char *annex;
-        const char *bottom, *top; // the two minimum rows' areas as listed
+        std::string bottom_moment, top_moment; // the minimum rows' moment cells
+        const char *bottom, *top;              // the two minimum rows' areas as listed
     } cases[] = {
-        {"EC-Standardparameter", "2.49", "2.53"},
-        {"Deutschland", "1.94", "1.90"},
+        {"EC-Standardparameter", no_moment, no_moment, "2.49", "2.53"},
+        {"Deutschland", "     52.14", "    -52.14", "1.94", "1.90"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.annex);
-        Position(c.annex);
+        Position(c.annex, {{0.0, 40.0}, {0.0, -30.0}, {-400.0, 250.0}});
         const std::string top = c.top;
-        // The result table: the minimum rows with the cracking moments
-        // after the combinations, bottom then top.
-        EXPECT_EQ(Missing_In_Order(list, {"Ergebnistabelle", "-400.00    250.00", " 52.14    ---     " + std::string(c.bottom) + " Minbew",
-                                          "-52.14 ", top, "---  Minbew", "Endergebnis",
+        // The result table: the minimum rows after the combinations, bottom
+        // then top, the first behind the rule markup and the empty N cell.
+        EXPECT_EQ(Missing_In_Order(list, {"Ergebnistabelle", "-400.00    250.00",
+                                          " ╬{╬L}              " + c.bottom_moment + "    ---     " +
+                                              std::string(c.bottom) + " Minbew",
+                                          "\n               " + c.top_moment + " ", top, "---  Minbew",
+                                          "Endergebnis",
                                           "maximale Bewehrung: ╬tA╬\\so╬r = " + top + " cm², A╬\\su╬r = ",
+                                          "Bemessung erfolgreich"}),
+                  "")
+            << list;
+    }
+}
+
+TEST_F(Beam_Minimum, FlangedSectionsTakeTheMeanWidthOfTheTensionZone)
+{
+    const struct Case {
+        const char *name;
+        int type;
+        double b_bottom, h_bottom;  // bottom flange of the I section [cm]
+        const char *bottom, *top;   // the two minimum rows' areas as listed
+    } cases[] = {
+        {"T", SECTION_T_BEAM, 0.0, 0.0, "3.39", "7.43"},
+        {"I", SECTION_I, 50.0, 12.0, "3.97", "7.08"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Position("EC-Standardparameter", {{0.0, 40.0}, {0.0, -30.0}}, [&](Section_Model *m) {
+            m->section_type = c.type;
+            m->h = 80.0;
+            m->b = 30.0;
+            m->b_top = 100.0;
+            m->h_top = 15.0;
+            m->b_bottom = c.b_bottom;
+            m->h_bottom = c.h_bottom;
+        });
+        const std::string top = c.top;
+        // The minimum rows without a moment; both govern their face (the
+        // markup of the largest value).
+        EXPECT_EQ(Missing_In_Order(list, {"Ergebnistabelle", "    -30.00 ",
+                                          " ╬{╬L}                  ---  ╬u   " + std::string(c.bottom) +
+                                              "╬r Minbew\n",
+                                          "                ╬u   " + top + "╬r    ---  Minbew\n", "Endergebnis",
+                                          "maximale Bewehrung: ╬tA╬\\so╬r = " + top + " cm², A╬\\su╬r = " +
+                                              c.bottom + " cm²",
                                           "Bemessung erfolgreich"}),
                   "")
             << list;

@@ -261,27 +261,34 @@ TEST_F(Calc15_Section_Test, BeamMinimumOfTheBeamCombinationsByAnnex)
         EXPECT_NEAR(Row(4).as_top, c.top, c.tolerance);
         EXPECT_EQ(Row(3).as_min_bottom, Row(3).as_bottom);
         EXPECT_EQ(Row(4).as_min_top, Row(4).as_top);
+        // (9.1N) does not depend on the cracking moment; the German rows do.
+        const int without_moment = c.german ? 0 : CALC15_MINIMUM_WITHOUT_MOMENT;
+        EXPECT_EQ(Row(3).flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT, without_moment);
+        EXPECT_EQ(Row(4).flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT, without_moment);
+        EXPECT_EQ(Row(0).flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT, 0);
         // The top face: the beam minimum governs.
         EXPECT_NEAR(Result().design_as[1], c.top, c.tolerance);
     }
 }
 
-// Beam minimum of an I section: b_t = (b_f2 min(h_f2, h - z_c) + b_w max(h -
-// z_c - h_f2, 0)) / (h - z_c), the bottom flange and the web below the
-// centroid (EN 1992-1-1, 9.2.1.1 (1): the flange in compression does not
-// count). Web 30, flanges 100 x 15 and 50 x 12, h 80: z_c = 32.963, b_t =
-// 35.102, A_min = 0.26 x 2.8965 / 500 x 35.102 x 75 = 0.0015062 x 35.102 x
-// 75 = 3.9652 cm2 (9.1N). A heavy top flange 200 x 20 on web 20, bottom
-// flange 30 x 10, h 70 puts the centroid into the top flange (z_c =
-// 17.941): the part of that flange below the centroid still counts with
-// the web width, b_t = 21.921, A_min = 0.0015062 x 21.921 x 65 = 2.1461.
-TEST_F(Calc15_Section_Test, BeamMinimumOfAnISectionUsesTheWebAndTheBottomFlange)
+// Beam minimum of an I section under the per-row rule, M = +100 kNm
+// stretching the bottom: b_t is the mean width of the gross section between
+// the bottom face and the centroid (EN 1992-1-1, 9.2.1.1 (1)). Web 30,
+// flanges 100 x 15 and 50 x 12, h 80: z_c = 32.963, b_t = (50 x 12 + 30 x
+// 35.037) / 47.037 = 35.102, A_min = 0.26 x 2.8965 / 500 x 35.102 x 75 =
+// 0.0015062 x 35.102 x 75 = 3.9652 cm2 (9.1N). A heavy top flange 200 x 20
+// on web 20, bottom flange 30 x 10, h 70 puts the centroid into the top
+// flange (z_c = 91500 / 5100 = 17.941): the part of that flange below the
+// centroid lies in the tension zone with its own width, b_t = (200 x 2.059
+// + 20 x 40 + 30 x 10) / 52.059 = 29.040, A_min = 0.0015062 x 29.040 x 65 =
+// 2.8430.
+TEST_F(Calc15_Section_Test, BeamMinimumOfAnISectionTakesTheMeanWidthOfTheTensionZone)
 {
     const struct {
         double h, bw, hf, bf, hf2, bf2, a_min;
     } cases[] = {
         {80.0, 30.0, 15.0, 100.0, 12.0, 50.0, 3.9652},
-        {70.0, 20.0, 20.0, 200.0, 10.0, 30.0, 2.1461},
+        {70.0, 20.0, 20.0, 200.0, 10.0, 30.0, 2.8430},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.h);
@@ -303,6 +310,60 @@ TEST_F(Calc15_Section_Test, BeamMinimumOfAnISectionUsesTheWebAndTheBottomFlange)
         EXPECT_EQ(Row(0).flags & CALC15_FAILURE_MASK, 0);
         EXPECT_EQ(Row(0).d_eff, c.h - 5.0);
         EXPECT_NEAR(Row(0).as_min_bottom, c.a_min, 0.0005);
+    }
+}
+
+// The beam minimum rows of flanged sections under the recommended values,
+// combinations (0, +40) and (0, -30) kNm, h 80, web 30, bars 5 cm from the
+// bottom (d 75) and 4 cm from the top (d 76): (9.1N) with rho = 0.26 x
+// 2.8965 / 500 = 0.0015062 and b_t the mean width of the gross section
+// between the stretched face and the centroid (EN 1992-1-1, 9.2.1.1 (1)).
+// - T, flange 100 x 15: z_c = (1500 x 7.5 + 1950 x 47.5) / 3450 = 30.109;
+//   top b_t = (100 x 15 + 30 x 15.109) / 30.109 = 64.874, A = 0.0015062 x
+//   64.874 x 76 = 7.4260; bottom the web, 0.0015062 x 30 x 75 = 3.3889.
+// - upstand, the same T upside down (slab 100 x 15 at the bottom): bottom
+//   b_t = 64.874, A = 0.0015062 x 64.874 x 75 = 7.3283; top the web,
+//   0.0015062 x 30 x 76 = 3.4341.
+// - I, flanges 100 x 15 top and 50 x 12 bottom: z_c = 32.963; top b_t =
+//   (1500 + 30 x 17.963) / 32.963 = 61.853, A = 7.0803; bottom b_t = (600 +
+//   30 x 35.037) / 47.037 = 35.102, A = 3.9652.
+TEST_F(Calc15_Section_Test, BeamMinimumOfFlangedSectionsTakesTheMeanWidthOfTheTensionZone)
+{
+    const struct Case {
+        const char *name;
+        int kind;
+        double b, hf, bf, hf2, bf2; // block dimensions [cm] (an upstand is a T whose top part is the web)
+        double bottom, top;         // the two minimum rows' areas [cm2]
+    } cases[] = {
+        {"T", 1, 30.0, 15.0, 100.0, 0.0, 0.0, 3.3889, 7.4260},
+        {"upstand", 1, 100.0, 65.0, 30.0, 0.0, 0.0, 7.3283, 3.4341},
+        {"I", 2, 30.0, 15.0, 100.0, 12.0, 50.0, 3.9652, 7.0803},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        b->section_kind = c.kind;
+        b->dim_h = 80.0;
+        b->dim_b = c.b;
+        b->dim_hf = c.hf;
+        b->dim_bf = c.bf;
+        b->dim_hf2 = c.hf2;
+        b->dim_bf2 = c.bf2;
+        b->concrete_area = (c.bf * c.hf + c.b * (80.0 - c.hf - c.hf2) + c.bf2 * c.hf2) * 0.0001;
+        b->design_mode_value = 1.0;
+        b->design_variant = 0;
+        Rows({{0.0, 40.0}, {0.0, -30.0}, {0.0, 0.0}, {0.0, 0.0}});
+        ASSERT_EQ(Calculate(), 0);
+        ASSERT_EQ(b->bending_list.count, 4);
+        EXPECT_GT(b->bending_list.rows[2].m_1, 0.0);
+        EXPECT_LT(b->bending_list.rows[3].m_1, 0.0);
+        EXPECT_NEAR(Row(2).as_bottom, c.bottom, 0.0005);
+        EXPECT_EQ(Row(2).as_top, 0.0);
+        EXPECT_EQ(Row(3).as_bottom, 0.0);
+        EXPECT_NEAR(Row(3).as_top, c.top, 0.0005);
+        EXPECT_NEAR(Result().design_as[0], c.bottom, 0.0005);
+        EXPECT_NEAR(Result().design_as[1], c.top, 0.0005);
     }
 }
 
