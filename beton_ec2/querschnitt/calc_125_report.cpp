@@ -88,7 +88,7 @@ void Failed_Design_Lines(const Section_Model *m, FILE *s)
     Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
     Vev_Position_Ratio_Line(m, s);
     for (int t = 0; t < 9; ++t) {
-        if (!m->error_flags[t])
+        if (!m->error_flags[t] || !CHECK_NAMES[t][0])
             continue;
         char line[8 + CHECK_NAME_SIZE];
         std::snprintf(line, sizeof line, "s. %.*s", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
