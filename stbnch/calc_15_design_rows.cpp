@@ -265,7 +265,7 @@ Outcome Design_Passes(Calc15_Run *run, int i, const Row_Setup &rs, Redesign rede
         if (d->result_flags & STRIP_RESULT_MINIMUM_RAISED)
             res->flags |= CALC15_MINIMUM_RAISED;
 
-        const double a_c = b->concrete_area;
+        const double a_c = Calc15_Ratio_Area(b);
         const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
         const double rho = a_c > 0.0 ? 100.0 * steel / a_c : 0.0;
         if (rho > b->max_ratio + 0.001 || rho < rs.ratio_floor + 0.001) {

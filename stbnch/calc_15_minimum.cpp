@@ -311,7 +311,8 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     const bool circle = b->section_kind == 3;
     const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
     // A ratio within 0.001 above the largest ratio equals it.
-    if (b->concrete_area > 0.0 && 100.0 * steel / b->concrete_area > b->max_ratio + 0.001)
+    const double a_c = Calc15_Ratio_Area(b);
+    if (a_c > 0.0 && 100.0 * steel / a_c > b->max_ratio + 0.001)
         res->flags |= CALC15_RATIO_EXCEEDED;
     if (circle)
         return;

@@ -269,8 +269,10 @@ void Calc15_Reinforcement_Limits(Calc15_Driver *d)
         if (calc_kind == 0 && !DESIGN_UNREINFORCED)
             Design_Minimum(d);
         double max_ratio = b->max_reinf;
-        if (!b->max_reinf_in_percent)
-            max_ratio = b->concrete_area > 0.0 ? b->max_reinf * 0.0001 / b->concrete_area * 100.0 : 100.0;
+        if (!b->max_reinf_in_percent) {
+            const double a_c = Calc15_Ratio_Area(b);
+            max_ratio = a_c > 0.0 ? b->max_reinf * 0.0001 / a_c * 100.0 : 100.0;
+        }
         b->max_ratio = std::min(max_ratio, 100.0);
         b->min_ratio = std::min(b->min_ratio, b->max_ratio);
     }

@@ -34,6 +34,20 @@ extern int CALC15_FIRST_CALL_DONE;      // 1 once the work arrays were zeroed
 // the fire design clears it before it builds a general section.
 extern double CALC15_BAR_SHARES[128];
 
+// The concrete [m2] that the strip's reinforcement areas belong to, the
+// reference of its reinforcement ratio: the strip itself, dim_b x dim_h,
+// for a rectangle and for the plate kinds (a plate is designed as a strip
+// of dim_b = 100 cm, its areas per metre); the gross A_c otherwise, and
+// whenever the strip has no dimensions.
+inline double Calc15_Ratio_Area(const Calc15_Block *b)
+{
+    const int kind = b->section_kind;
+    const bool strip = kind == 0 || (kind >= 5 && kind <= 7);
+    if (strip && b->dim_b > 0.0 && b->dim_h > 0.0)
+        return b->dim_b * b->dim_h * 1.0e-4; // cm2 -> m2
+    return b->concrete_area;
+}
+
 // Relative eccentricity 100 |M/N| / h_e below which a compression is
 // treated as centric: 0.35 under Eurocode 2, else 0.30 (set per call).
 extern double ECCENTRICITY_LIMIT;

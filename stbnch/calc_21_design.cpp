@@ -226,6 +226,62 @@ int Calc21_Arrangement_Mode(int section_kind, int block_mode, int flags, double 
     return 1;
 }
 
+namespace {
+
+// A design on the largest ratio whose load factor stays below the row's
+// factor: the same design (arrangement, ranks, forces) again without that
+// limit tells whether more reinforcement would carry the combination. The
+// ratio [%] of that design's areas (groups above the reached rank at their
+// start areas) to A_c when it carries the combination and lies beyond the
+// largest ratio; 0 when it does not carry either (the section has no
+// solution at any ratio). The result, the required areas and the limit
+// are left as they were.
+double Ratio_Beyond_Limit(Calc21_Block *b, const Calc21_Combination_Row &row, Calc21_Result *r,
+                          const Calc21_Design_Forces &f, int point_groups, int highest, int mode,
+                          Ziruri_Group *handles[MSQ_HANDLE_COUNT])
+{
+    const double limit = b->max_reinforcement_ratio;
+    if (!(b->concrete_area > 0.0) || limit >= 100.0 - TOL)
+        return 0.0;
+    Calc21_Section_State &s = CALC21_STATE;
+    const Calc21_Result kept = *r;
+    double required[CALC21_MAX_GROUPS];
+    std::copy(std::begin(s.required_areas), std::end(s.required_areas), std::begin(required));
+    b->max_reinforcement_ratio = 100.0;
+    std::fill(std::begin(s.required_areas), std::end(s.required_areas), 0.0);
+    int rank = 1;
+    const int code = Calc21_Design_Reinforcement(b, &row, r, f.e_rel_root, 0.0, point_groups, highest, f.centric_law,
+                                                 mode, handles, &rank, f.delta_m_y, f.delta_m_z);
+    double ratio = 0.0;
+    const bool carries = code == 0 && !(r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS)) &&
+                         r->factor >= row.factor * (1.0 - TOL);
+    if (carries) {
+        double sum = 0.0; // cm2
+        for (int k = 0; k < Group_Count(b); ++k)
+            sum += b->groups[k].rank > rank ? CALC21_START_AREAS[k] : s.required_areas[k];
+        ratio = sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
+    }
+    b->max_reinforcement_ratio = limit;
+    *r = kept;
+    std::copy(std::begin(required), std::end(required), std::begin(s.required_areas));
+    return ratio > limit + TOL ? ratio : 0.0;
+}
+
+// A row that failed: on the largest ratio when a design beyond it carries
+// the combination (flag 0x2 with the least such ratio, instead of the
+// exhausted load factor), then the failure marking.
+void Fail_On_Ratio_Or_Mark(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row, double needed)
+{
+    if (needed > 0.0) {
+        r->flags = (r->flags & ~CALC21_FLAG_CAPACITY) | CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION;
+        r->ratio_needed = needed;
+        r->ratio_limit = b->max_reinforcement_ratio;
+    }
+    Calc21_Mark_Failed(r, row);
+}
+
+} // namespace
+
 int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
                       bool min_row)
 {
@@ -238,6 +294,10 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     Calc21_Combination_Forces(b, handles, row, r, &f);
     int mode = -1;
     int retries = 0; // a one-axis design is computed again biaxially once
+    r->ratio_needed = r->ratio_limit = 0.0;
+    // The least ratio beyond the largest one that carries the combination
+    // in one of its arrangements (0: none found).
+    double needed = 0.0;
     for (;;) {
         mode = Calc21_Arrangement_Mode(b->section_kind, b->distribution_mode, r->flags, f.n, f.m_y, f.m_z, frame.h,
                                        frame.b, mode);
@@ -260,7 +320,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         switch (code) {
         case 1:
             if (r->flags & CALC21_FLAG_NO_SOLUTION)
-                Calc21_Mark_Failed(r, row);
+                Fail_On_Ratio_Or_Mark(b, r, row, needed);
             return 0;
         case 2:
             // The safety check of the fixed areas did not settle for a
@@ -284,6 +344,10 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // forces, and the areas at that ratio are no design.
             if (code == 0 && f.own_factor && !min_row && r->factor < row.factor * (1.0 - TOL)) {
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
+                const double beyond =
+                    Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
+                if (beyond > 0.0 && (needed == 0.0 || beyond < needed))
+                    needed = beyond;
                 break;
             }
             if (f.own_factor) {
@@ -323,7 +387,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             if (r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS | CALC21_FLAG_CAPACITY)) {
                 if (!may_retry) {
                     if (r->flags & CALC21_FLAG_NO_SOLUTION)
-                        Calc21_Mark_Failed(r, row);
+                        Fail_On_Ratio_Or_Mark(b, r, row, needed);
                     return 0;
                 }
                 again = true;
@@ -351,7 +415,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         Calc21_Form_Design_Forces(b, row, r, &f);
     }
     if (r->flags & CALC21_FLAG_NO_SOLUTION) {
-        Calc21_Mark_Failed(r, row); // no minimum and no envelope of a failed row
+        Fail_On_Ratio_Or_Mark(b, r, row, needed); // no minimum and no envelope of a failed row
         return 0;
     }
     // The small-area rule goes first, so that it cannot take back what the

@@ -441,7 +441,9 @@ void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_
         Bending(o, part);
     else if (part == BIAXIAL_SHEAR)
         Shear_Block(o);
-    if (detail > 1 || (detail == 1 && intermediate))
+    if (detail > 1 || (detail == 1 && intermediate)) {
+        const double ratio[2] = {result->ratio_needed, result->ratio_limit};
         Vev_Run_Messages(static_cast<uint32_t>(result->flags), static_cast<uint32_t>(result->flags2),
-                         RUN_ENGINE_GENERAL, stream, part);
+                         RUN_ENGINE_GENERAL, stream, part, ratio);
+    }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
@@ -207,7 +208,8 @@ void Sum_Result_Reinforcement(const Section_Model *model, Reinforcement_Amounts 
     } else {
         total = v[AMOUNT_TOP] > -0.1 && v[AMOUNT_BOTTOM] > -0.1 ? v[AMOUNT_TOP] + v[AMOUNT_BOTTOM] : -1.0;
     }
-    if (total > 0.001 && model->area > 0.0)
-        total /= model->area;
+    const double a_c = Ratio_Concrete_Area(model);
+    if (total > 0.001 && a_c > 0.0)
+        total /= a_c;
     v[AMOUNT_TOTAL] = total;
 }

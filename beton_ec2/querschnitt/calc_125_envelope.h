@@ -34,7 +34,9 @@ int Build_Result_Envelope(Section_Model *model, int type);
 // Sets the total (entry 77) of `amounts`: a circle A_sa + A_si, a biaxial
 // section the sum of its first group_count groups, another standard section
 // A_so + A_su; -1 when a summand is an error code (below -0.1). A total above
-// 0.001 is then divided by the model's concrete area (cm2) when that is
-// above 0, giving the reinforcement ratio; with no area it stays the sum.
+// 0.001 is then divided by the concrete the amounts belong to
+// (Ratio_Concrete_Area, cm2: 100 cm x h for a slab, else the section's
+// area) when that is above 0, giving the reinforcement ratio; with no area
+// it stays the sum.
 // Nothing for a null argument.
 void Sum_Result_Reinforcement(const Section_Model *model, Reinforcement_Amounts *amounts);

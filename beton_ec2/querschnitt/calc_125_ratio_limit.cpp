@@ -6,9 +6,18 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 
+double Ratio_Concrete_Area(const Section_Model *model)
+{
+    if (!model)
+        return 0.0;
+    if (model->section_type == SECTION_SLAB)
+        return 100.0 * model->h; // a strip of one metre
+    return model->area;
+}
+
 double Position_Reinforcement_Ratio(const Section_Model *model)
 {
-    if (!model || !(model->area > 0.0))
+    if (!model || !(Ratio_Concrete_Area(model) > 0.0))
         return -1.0;
     // Sum_Result_Reinforcement leaves the total as the ratio A_s / A_c (an
     // error code below -0.1; a total of at most 0.001 cm2 undivided, which
@@ -27,12 +36,16 @@ bool Position_Ratio_Exceeded(const Section_Model *model)
     return rho > model->max_reinforcement_ratio + RATIO_LIMIT_TOLERANCE;
 }
 
+void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)
+{
+    std::snprintf(text, size, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.2lf%% > %.2lf%%", rho, limit);
+}
+
 void Vev_Position_Ratio_Line(const Section_Model *model, FILE *stream)
 {
     if (!stream || !Position_Ratio_Exceeded(model))
         return;
     char line[160];
-    std::snprintf(line, sizeof line, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.2lf%% > %.2lf%%",
-                  Position_Reinforcement_Ratio(model), model->max_reinforcement_ratio);
+    Ratio_Excess_Text(line, sizeof line, Position_Reinforcement_Ratio(model), model->max_reinforcement_ratio);
     Vev_Error_Line(stream, line);
 }

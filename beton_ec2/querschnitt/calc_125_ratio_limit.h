@@ -14,15 +14,26 @@ struct Section_Model;
 // largest ratio reach it only within their own tolerance.
 constexpr double RATIO_LIMIT_TOLERANCE = 0.001;
 
+// The concrete [cm2] that the reinforcement amounts of the results belong
+// to, the reference of every reinforcement ratio: a slab's amounts are per
+// metre, so 100 cm x h (its stored width b plays no part); the net area of
+// the section otherwise. 0 for a null model.
+double Ratio_Concrete_Area(const Section_Model *model);
+
 // The ratio [%] of the position envelope's longitudinal reinforcement
-// (Build_Result_Envelope (model, -1) must have run) to the net concrete
-// area; -1 when the envelope holds an error code or the section has no
-// area.
+// (Build_Result_Envelope (model, -1) must have run) to
+// Ratio_Concrete_Area; -1 when the envelope holds an error code or there
+// is no concrete area.
 double Position_Reinforcement_Ratio(const Section_Model *model);
 
 // true when that ratio exceeds max_reinforcement_ratio by more than
 // RATIO_LIMIT_TOLERANCE; false for a null model and for a ratio of -1.
 bool Position_Ratio_Exceeded(const Section_Model *model);
+
+// The words of an excess over the largest ratio, the same for the final
+// result and for a combination: "max. Bewehrungsgrad überschritten: ρs =
+// <rho> % > <limit> %" (two decimals) into `text` of `size` bytes.
+void Ratio_Excess_Text(char *text, size_t size, double rho, double limit);
 
 // The red line of the final result that names the excess ("max.
 // Bewehrungsgrad überschritten" with the ratio and the largest ratio);

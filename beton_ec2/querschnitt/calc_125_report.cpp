@@ -79,20 +79,33 @@ void _Write_Input_Log(Section_Model *m, FILE *s)
     Vev_Close_Chapter_Level(s);
 }
 
+// A failed design in one form, whatever failed: no reinforcement (the
+// envelope of a failed design is none, and its lines would contradict the
+// failure), then every reason: the envelope above the largest ratio that
+// the run compared it with, and each check type whose design failed.
+void Failed_Design_Lines(const Section_Model *m, FILE *s)
+{
+    Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+    Vev_Position_Ratio_Line(m, s);
+    for (int t = 0; t < 9; ++t) {
+        if (!m->error_flags[t] || !CHECK_NAMES[t][0])
+            continue;
+        char line[8 + CHECK_NAME_SIZE];
+        std::snprintf(line, sizeof line, "s. %.*s", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
+        Vev_Error_Line(s, line);
+    }
+}
+
 void _Write_Final_Result(Section_Model *m, FILE *s)
 {
     static const double TAB_20[1] = {20.0};
     Vev_Chapter_On_New_Block(s, "Endergebnis");
     Vev_Add_Space_Before(0.3);
     Vev_Set_Tab_Stops(2, nullptr, TAB_20, 1);
-    // Reinforcement above the largest ratio is shown with the excess; a
-    // design that failed otherwise has no reinforcement to show.
-    const bool excess = Position_Ratio_Exceeded(m);
-    if (m->error_flags[RUN_DESIGN_FAILED] && !excess) {
-        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
-    } else {
+    if (m->error_flags[RUN_DESIGN_FAILED])
+        Failed_Design_Lines(m, s);
+    else {
         Vev_Reinforcement_Lines(&m->envelopes[RUN_POSITION_ENTRY], m, s, nullptr, "maximale Bewehrung", 0, 1, 0);
-        Vev_Position_Ratio_Line(m, s);
         Vev_Torsion_Flange_Lines(m, -1, s, 1);
     }
     Vev_Shear_Utilisation_Lines(m, -1, nullptr, "maximale Ausnutzung", s);

@@ -5,6 +5,7 @@
 // text's second "%s".
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 
@@ -138,11 +139,13 @@ struct Part_Messages {
     Message_List list;
     const Message *closing;
     bool solution_first;       // "Lösung nicht ermittelbar" before the limits
+    uint32_t ratio_bit;        // a failure on the largest ratio (0: the engine has none)
 };
 
 struct Writer {
     FILE *stream;
     uint32_t f, g;
+    const double *ratio = nullptr; // least carrying and largest ratio [%], or null
     int lines = 0;
 
     bool Selected(const Message &m) const { return (f & m.f) || (g & m.g); }
@@ -179,9 +182,9 @@ Part_Messages _Bending(bool general)
 {
     if (general)
         return {0x10, &ITERATIONS_GENERAL, &LOAD_LIMIT_GENERAL, &ALL_GROUPS_GENERAL,
-                _List(BENDING_GENERAL), &NO_SHEAR_GENERAL, false};
+                _List(BENDING_GENERAL), &NO_SHEAR_GENERAL, false, 0x2};
     return {0x40, &ITERATIONS_STANDARD, &LOAD_LIMIT_STANDARD, nullptr, _List(BENDING_STANDARD),
-            &NO_SHEAR_STANDARD, true};
+            &NO_SHEAR_STANDARD, true, 0};
 }
 
 bool _Any_Bending_Bit(const Writer &w, const Part_Messages &p)
@@ -197,10 +200,20 @@ void _Bending_Messages(Writer &w, const Part_Messages &p)
         Vev_Printf(w.stream, "%sBiegebemessung: ╬t", LINE_PREFIX);
         Vev_Error_Line(w.stream, "Bewehrung nicht ermittelbar");
         ++w.lines;
-        if (p.solution_first)
+        // A design that only the largest ratio stops has a solution: the
+        // excess is its reason.
+        const bool on_ratio = p.ratio_bit && (w.f & p.ratio_bit) && w.ratio && w.ratio[0] > 0.0;
+        if (on_ratio) {
+            char line[160];
+            Ratio_Excess_Text(line, sizeof line, w.ratio[0], w.ratio[1]);
+            Vev_Printf(w.stream, "%sBiegebemessung: ╬t", LINE_PREFIX);
+            Vev_Error_Line(w.stream, line);
+            ++w.lines;
+        }
+        if (p.solution_first && !on_ratio)
             w.Write(NO_SOLUTION);
         w.If_Selected(p.iterations);
-        if (!p.solution_first)
+        if (!p.solution_first && !on_ratio)
             w.Write(NO_SOLUTION);
         w.If_Selected(p.load_limit);
         w.If_Selected(p.all_groups);
@@ -216,12 +229,12 @@ void _Bending_Messages(Writer &w, const Part_Messages &p)
 }
 } // namespace
 
-int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part)
+int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part, const double *ratio)
 {
     if (!stream || (flags1 == 0 && flags2 == 0))
         return 0;
     const bool general = engine == RUN_ENGINE_GENERAL;
-    Writer w{stream, flags1, flags2};
+    Writer w{stream, flags1, flags2, ratio};
     if (part < 2) {
         const Part_Messages p = _Bending(general);
         if (!_Any_Bending_Bit(w, p))

@@ -22,4 +22,10 @@ enum Run_Message_Engine {
 // Shear: a failed check (red mark) replaces the list of notes. Nothing is
 // written without a stream, for another part, or when no bit that the part
 // and engine use is set. Returns the number of message lines written.
-int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part);
+// ratio: for the general engine, the least ratio that carries a failed
+// design and the largest ratio it was held to [%]; when the first is above
+// 0 and the design failed with the ratio bit (0x2), the failure names the
+// excess ("max. Bewehrungsgrad überschritten: ρs = … % > … %") instead of
+// "Lösung nicht ermittelbar".
+int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part,
+                     const double *ratio = nullptr);

@@ -51,3 +51,50 @@ TEST(Ratio_Limit, EnvelopeRatioAgainstTheLargestRatio)
 }
 
 } // namespace
+
+namespace {
+
+// A slab's amounts are per metre: its ratio is over 100 cm x h whatever
+// width b the model keeps (and whatever net area that width gives), a
+// rectangle's over its area. The slab h = 60 cm with 4.79 + 8.19 = 12.98
+// cm2/m: 12.98 / 6000 = 0.2163 %.
+TEST(Ratio_Limit, ASlabsRatioIsOverItsMetreStrip)
+{
+    const struct Case {
+        int type;
+        double b;         // stored width [cm]
+        double max_ratio; // [%]
+        double a_c;       // hand value of the reference area [cm2]
+        bool exceeded;
+    } cases[] = {
+        {SECTION_SLAB, 500.0, 0.20, 6000.0, true},
+        {SECTION_SLAB, 30.0, 0.50, 6000.0, false},
+        {SECTION_SLAB, 30.0, 0.21, 6000.0, true},
+        {SECTION_RECTANGLE, 30.0, 0.50, 1800.0, true}, // 0.721 %
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.b) + " " + std::to_string(c.max_ratio));
+        Reset_Report_Globals();
+        Reset_Model_Globals();
+        Model_Ptr m = New_Model();
+        Model_Clear(m.get());
+        m->section_type = c.type;
+        m->uniaxial = 1;
+        m->b = c.b;
+        m->h = 60.0;
+        m->area = c.b * 60.0;
+        m->max_reinforcement_ratio = c.max_ratio;
+        Loads_Alloc_Table(m.get(), 2, CHECK_BENDING);
+        Model_Reset_Results(m.get());
+        m->results_present[CHECK_BENDING] = 1;
+        m->results[CHECK_BENDING][0].amounts.value[AMOUNT_BOTTOM] = 8.19;
+        m->results[CHECK_BENDING][1].amounts.value[AMOUNT_TOP] = 4.79;
+        Build_Result_Envelope(m.get(), CHECK_BENDING);
+        Build_Result_Envelope(m.get(), -1);
+        EXPECT_DOUBLE_EQ(Ratio_Concrete_Area(m.get()), c.a_c);
+        EXPECT_NEAR(Position_Reinforcement_Ratio(m.get()), 100.0 * 12.98 / c.a_c, 1e-9);
+        EXPECT_EQ(Position_Ratio_Exceeded(m.get()), c.exceeded);
+    }
+}
+
+} // namespace

@@ -14,7 +14,10 @@
 // 3.5 (54 - 16.32) / 16.32 = 8.08 per mille, sigma_s = 434.78 + 21.74
 // (8.08 - 2.174) / 22.826 = 440.40 N/mm2, F = 792.7 kN and M_Rd = 374.26
 // kNm (block integrated numerically). So
-//   M_Ed = 390 kNm lies 4.2 % beyond it: no design within 1 %;
+//   M_Ed = 390 kNm lies 4.2 % beyond it: no design within 1 %; without
+//   the limit the bottom bars carry it with A_s = 18.91 cm2 (x = 17.13
+//   cm, eps_s = 7.53 per mille, sigma_s = 439.9 N/mm2, F = 832.0 kN,
+//   z = 46.87 cm) = 1.05 % of A_c, so the ratio is what stops it;
 //   M_Ed = 365 kNm lies inside: A_s = 17.47 cm2 (x = 15.85 cm, eps_s =
 //   8.42 per mille), 8.73 cm2 in each bottom group (groups 1 and 2 of the
 //   example).
@@ -68,15 +71,17 @@ TEST_F(Biaxial_Capacity, BeyondTheLargestRatioTheDesignFails)
 {
     Position(390.0);
     // The combination: its forces without areas, the run messages of the
-    // failed design, the red line of a failed design under it and the
-    // type's result.
+    // failed design with the ratio it would need as the reason, the red
+    // line of a failed design under it and the type's result.
     EXPECT_EQ(Missing_In_Order(chapter, {"Biegebemessung (EC 2, 6.1)", "M╬\\y,Ed╬r = 390.00 kNm",
                                          "Biegebemessung: ╬t", "Bewehrung nicht ermittelbar",
-                                         "Biegebemessung: ╬tLösung nicht ermittelbar",
-                                         "Biegebemessung: ╬tTraglast erreicht", "Fehler bei der Bemessung",
-                                         "Ergebnis nicht ermittelbar"}),
+                                         "Biegebemessung: ╬t",
+                                         "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 1.05% > 1.00%",
+                                         "Fehler bei der Bemessung", "Ergebnis nicht ermittelbar"}),
               "")
         << chapter;
+    EXPECT_EQ(chapter.find("Traglast erreicht"), std::string::npos) << chapter;
+    EXPECT_EQ(chapter.find("Lösung nicht ermittelbar"), std::string::npos) << chapter;
     EXPECT_EQ(chapter.find("A╬\\s1╬r = "), std::string::npos) << chapter;
     // The closing verdict names the failed design.
     EXPECT_EQ(Missing_In_Order(list, {"Endergebnis", "Bewehrung nicht ermittelbar", "Fehler bei der Bemessung !!"}),

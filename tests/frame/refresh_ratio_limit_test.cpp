@@ -1,7 +1,7 @@
 // The largest reinforcement ratio on the reinforcement that the position
 // requires, run in refresh mode on copies of the examples: combinations
 // that each stay within the ratio may together exceed it; the final result
-// then names the excess and the verdict is the failed design. A ratio equal
+// then is the failed design, with the excess as its reason. A ratio equal
 // to the largest is admissible and named nowhere.
 //
 // Hand values (independent of the engines):
@@ -78,7 +78,9 @@ TEST_F(Ratio_Limit, TheEnvelopeAboveTheLargestRatioFailsTheDesign)
         // No combination exceeds the ratio on its own.
         EXPECT_EQ(list.rfind("max. Bewehrungsgrad überschritten", end), std::string::npos);
         if (c.excess) {
-            EXPECT_EQ(Missing_In_Order(list, {"Endergebnis", "maximale Bewehrung", c.excess, failure}), "");
+            // The failed design's form: no reinforcement, the excess as its reason.
+            EXPECT_EQ(Missing_In_Order(list, {"Endergebnis", "Bewehrung nicht ermittelbar", c.excess, failure}), "");
+            EXPECT_EQ(list.find("maximale Bewehrung"), std::string::npos);
             EXPECT_EQ(list.find(success), std::string::npos);
         } else {
             EXPECT_EQ(list.find("max. Bewehrungsgrad überschritten"), std::string::npos);

@@ -85,6 +85,40 @@ TEST_F(Calc15_Section_Test, DesignsEachCombinationAndEnvelopesTheAreas)
     EXPECT_NEAR(section.axis_depth, 0.30, 1e-12);
 }
 
+// A plate designed as a strip of one metre (dim_b = 100 cm, h = 60 cm):
+// its areas are per metre, its ratio over the strip's 6000 cm2/m, not over
+// a net area that the caller derived from another width (here 30 x 60 =
+// 1800 cm2). M = +200 kNm/m at d = 55 cm ends on eps_ud = 22.5 per mille
+// with eps_c = 1.464 per mille (x = 3.36 cm): A_s = 8.19 cm2/m (f_cd = 20
+// N/mm2, parabola-rectangle; EN 1992-1-1, 3.1.7 and 3.2.7), 0.137 % of
+// the strip: within 0.40 % (over 1800 cm2 it would be 0.455 %), beyond
+// 0.12 %.
+TEST_F(Calc15_Section_Test, APlateStripsRatioIsOverTheStrip)
+{
+    const struct Case {
+        double max_ratio;
+        bool exceeded;
+    } cases[] = {{0.40, false}, {0.12, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.max_ratio);
+        Calc15_Free_List(&b->bending_list);
+        Calc15_Free_Results(&b->results);
+        b->result = Calc15_Result_Area{};
+        Rectangle(60.0, 100.0);
+        b->concrete_area = 60.0 * 30.0 * 0.0001;
+        b->max_ratio = c.max_ratio;
+        Rows({{0.0, 200.0}});
+        ASSERT_EQ(Calculate(), 0);
+        EXPECT_EQ(Row(0).flags & CALC15_RATIO_EXCEEDED, c.exceeded ? CALC15_RATIO_EXCEEDED : 0);
+        if (c.exceeded) {
+            EXPECT_EQ(Result().design_as[0], -1.0);
+        } else {
+            EXPECT_NEAR(Row(0).as_bottom, 8.19, AREA_TOL);
+            EXPECT_NEAR(Result().design_as[0], 8.19, AREA_TOL);
+        }
+    }
+}
+
 TEST_F(Calc15_Section_Test, GivenReinforcementIsTheLowerBoundOfTheDesign)
 {
     GIVEN_REINF_CM2[0] = 10.0; // above the design's 8.55

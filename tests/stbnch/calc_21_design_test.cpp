@@ -376,7 +376,10 @@ TEST_F(Calc21_Design_Test, ShortLoadFactorRetriesOnceBiaxiallyThenFails)
     // tolerance 0.001 (0.9995) the one-axis design stands; a short one (0.9) is
     // computed once more with all four groups on one rank (the retry's
     // mode 0 notes 0x100000), which carries it; short twice, the row is a
-    // failed design (0x10 with 0x80 "Traglast erreicht", areas -1).
+    // failed design (0x10 with 0x80 "Traglast erreicht", areas -1). Each
+    // short design is run once more without the largest ratio (8 %), to
+    // tell a limit that stops it from a section that cannot carry: one
+    // design step more per short one.
     struct Case {
         const char *what;
         std::vector<double> factors;
@@ -385,8 +388,8 @@ TEST_F(Calc21_Design_Test, ShortLoadFactorRetriesOnceBiaxiallyThenFails)
     };
     const Case cases[] = {
         {"within the tolerance", {0.9995}, 1, false, false},
-        {"short, then carried biaxially", {0.9, -1.0}, 2, false, true},
-        {"short twice", {0.9}, 2, true, true},
+        {"short, then carried biaxially", {0.9, -1.0}, 3, false, true},
+        {"short twice", {0.9}, 4, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -411,6 +414,44 @@ TEST_F(Calc21_Design_Test, ShortLoadFactorRetriesOnceBiaxiallyThenFails)
         EXPECT_EQ(r.group_area[0] > 0.0, c.retried);
         EXPECT_NEAR(r.group_area[2], c.retried ? r.group_area[0] : ONE_AXIS_AREA,
                     c.retried ? 1e-9 : 0.005 * ONE_AXIS_AREA);
+    }
+}
+
+TEST_F(Calc21_Design_Test, ADesignStoppedByTheLargestRatioNamesTheRatio)
+{
+    // M_y -120 kNm on the rectangle 30/50 (A_c = 1500 cm2), one axis: the
+    // hand design above needs A_s = 6.314 cm2 = 0.421 % of A_c. Held to
+    // 0.30 % (4.50 cm2) the design cannot carry the moment; without the
+    // limit it does, so the row fails on the ratio (0x2 with 0x10, not the
+    // exhausted load factor 0x80) and keeps the least carrying ratio of
+    // its arrangements, the one-axis 0.421 % (the biaxial retry spreads the
+    // steel over all four corners and needs more). M_y -5000 kNm exceeds
+    // what the section carries at any ratio with its four groups of at
+    // most 50 cm2: the tension is at most 200 cm2 x 1.05 x 43.48 kN/cm2 =
+    // 9130 kN on a lever arm below h = 0.50 m, M_Rd < 4565 kNm. "Traglast
+    // erreicht" stays, and no ratio is named.
+    struct Case {
+        double m_y;          // [kNm]
+        bool on_ratio;
+        double ratio_needed; // [%]
+    };
+    for (const Case &c : {Case{-120.0, true, 100.0 * 2.0 * ONE_AXIS_AREA / 1500.0}, Case{-5000.0, false, 0.0}}) {
+        SCOPED_TRACE(c.m_y);
+        Block fresh(0);
+        Calc21_Block *bb = fresh.b;
+        bb->distribution_mode = 1;
+        bb->max_reinforcement = 0.30;
+        fresh.Rows({{0.0, c.m_y, 0.0}});
+        ASSERT_EQ(Calc21_Check_Driver(bb, nullptr, 0), 0);
+        const Calc21_Result &r = bb->results[0];
+        EXPECT_EQ(r.flags & 0x10, 0x10);
+        EXPECT_EQ(r.flags & 0x2, c.on_ratio ? 0x2 : 0);
+        EXPECT_EQ(r.flags & 0x80, c.on_ratio ? 0 : 0x80);
+        EXPECT_NEAR(r.ratio_needed, c.ratio_needed, 0.005 * c.ratio_needed + 1e-9);
+        EXPECT_EQ(r.ratio_limit, c.on_ratio ? 0.30 : 0.0);
+        EXPECT_NEAR(bb->max_reinforcement_ratio, 0.30, 1e-12); // the limit is back
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(r.group_area[k], -1.0) << k;
     }
 }
 
