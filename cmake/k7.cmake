@@ -22,8 +22,11 @@ function(k7_common_options target)
     -fno-fast-math)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   if(K7_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+    # float-cast-overflow is not part of GCC's "undefined" group: without it a
+    # NaN or an out-of-range double converted to int passes unseen (INT_MIN on x86-64).
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined,float-cast-overflow)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined,float-cast-overflow)
   endif()
 endfunction()
 

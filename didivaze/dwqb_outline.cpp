@@ -35,6 +35,24 @@ void Dwqb_Outline_Point(double t, const Dwqb_Outline_Segment *seg, double *y, do
         *z = pz;
 }
 
+int _Fillet_Count(double rise, double c)
+{
+    if (std::fabs(rise) <= DWQB_GEOMETRY_TOL * c)
+        return 0;
+    double c2 = c * c;
+    double f2 = 4.0 * rise * rise;
+    double x = (c2 - f2) / (c2 + f2);
+    double theta = std::atan2(std::sqrt(std::fmax(0.0, 1.0 - x * x)), x);
+    // theta is 0..pi, but a rise or chord that is no number (a radius of
+    // 1e300 squared is infinite, and inf / inf a NaN) gives a NaN, which
+    // never reaches the int conversion: the least count instead.
+    double pairs = std::trunc(theta * DWQB_ARC_PIECE_FACTOR);
+    if (!(pairs >= 1.0))
+        return 20;
+    int k = static_cast<int>(std::fmin(pairs, DWQB_MAX_ARC_PIECES / 2));
+    return 2 * k > 20 ? 2 * k : 20;
+}
+
 namespace {
 
 // One wall at the node X of a joint or free end, with the pieces and face
@@ -74,26 +92,6 @@ double _Fillet_Rise(double r, double c)
     double d = r * r - c * c / 4.0;
     double rise = d > 0.0 ? std::fabs(r) - std::sqrt(d) : std::fabs(r);
     return r > 0.0 ? -rise : rise;
-}
-
-// Pieces in which an arc of the given rise over the chord c is drawn: 0 for
-// a flat arc, else at least 20.
-int _Fillet_Count(double rise, double c)
-{
-    if (std::fabs(rise) <= DWQB_GEOMETRY_TOL * c)
-        return 0;
-    double c2 = c * c;
-    double f2 = 4.0 * rise * rise;
-    double x = (c2 - f2) / (c2 + f2);
-    double theta = std::atan2(std::sqrt(std::fmax(0.0, 1.0 - x * x)), x);
-    // theta is 0..pi, but a rise or chord that is no number (a radius of
-    // 1e300 squared is infinite, and inf / inf a NaN) gives a NaN, which
-    // never reaches the int conversion: the least count instead.
-    double pairs = std::trunc(theta * DWQB_ARC_PIECE_FACTOR);
-    if (!(pairs >= 1.0))
-        return 20;
-    int k = static_cast<int>(std::fmin(pairs, DWQB_MAX_ARC_PIECES / 2));
-    return 2 * k > 20 ? 2 * k : 20;
 }
 
 // A point with its wall coordinates.

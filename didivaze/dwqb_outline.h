@@ -37,6 +37,13 @@ void _Set_Line_Outlines();
 void _Line_Outline(const Dwqb_Node *x, Dwqb_Line *w1, int side1, int fillet1, int end1, Dwqb_Line *w2, int side2,
                    int end2, int fillet2);
 
+// Pieces in which a fillet arc of the given rise over the chord c is drawn
+// (DWQB_ARC_PIECE_FACTOR): 0 for a flat arc (|rise| at most
+// DWQB_GEOMETRY_TOL c), else 2 trunc(theta DWQB_ARC_PIECE_FACTOR) with theta
+// the half opening angle, and at least 20. A rise or chord that gives no
+// angle (infinite, no number) gets the least count 20.
+int _Fillet_Count(double rise, double c);
+
 // Moves the common point of the two end pieces at one wall end (A ends
 // where B starts, at the node) onto A's first or B's second point when the
 // node lies beyond the line of the two (seen along the wall from the far

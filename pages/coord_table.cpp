@@ -318,18 +318,6 @@ int _Compact(Point_List *lists, int capacity)
     return n;
 }
 
-// Orientation flag of a list with the outline's or an opening's rule.
-int _Orientation(const Point_List &list, bool outline)
-{
-    static double y[POINT_LIST_CAPACITY], z[POINT_LIST_CAPACITY];
-    int n = std::clamp(list.count, 0, POINT_LIST_CAPACITY);
-    for (int i = 0; i < n; ++i) {
-        y[i] = list.entries[i].y;
-        z[i] = list.entries[i].z;
-    }
-    return outline ? Outline_Orientation_Flag(n, y, z) : Opening_Orientation_Flag(n, y, z);
-}
-
 int _Store_Groups(int table, Section_Model &m)
 {
     int k = 0, dropped = 0;
@@ -425,9 +413,7 @@ int _Store_Polygon(int table, Section_Model &m)
         m.bar_groups[k] = bars[k];
         m.line_groups[k] = lines[k];
     }
-    m.reversed[0] = _Orientation(m.outline, true);
-    for (int k = 0; k < OPENING_CAPACITY; ++k)
-        m.reversed[1 + k] = k < m.opening_count ? _Orientation(m.openings[k], false) : 0;
+    Section_Orientation_Flags(m, m.reversed);
     return dropped;
 }
 } // namespace

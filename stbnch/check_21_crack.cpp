@@ -560,14 +560,13 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
         for (int face : CHECK21_CORNER_FACES[k]) {
             const bool height_dir = face == 0 || face == 2;
             const int slot = face <= 1 ? 0 : 1;
-            const double depth = height_dir ? h : w, breadth = height_dir ? w : h;
             double phis[2] = {}, covers[2] = {}, act[2] = {}, as_min[2] = {}, kc[2] = {}, ac[2] = {}, mcr[2] = {},
                    ss[2] = {};
             const double phi = b->groups[k].bar_diameter;
             phis[slot] = phi;
             covers[slot] = std::min(Check21_Face_Distance(b, face) - 0.05 * phi, 3.0) * 10.0;
-            Crack_Record r{};
-            Calc15_Init_Crack_Work(&r);
+            Crack_Record r;
+            Check21_Face_Record(face, h, w, &r);
             r.layer_count = 2;
             r.mode = 1;
             r.environment_class = b->environment_class;
@@ -584,13 +583,6 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             r.fct_factor = ratio;
             r.d1_layer0 = height_dir ? b->top_cover : b->left_cover;
             r.d1_layer1 = height_dir ? b->bottom_cover : b->right_cover;
-            r.width = breadth;
-            r.depth = depth;
-            r.area = breadth * depth;
-            r.inertia = depth * depth * r.area / 12.0;
-            r.top_to_centroid = depth / 2.0;
-            r.total_depth = depth;
-            r.stress_level = depth / 2.0;
             r.materials = &m;
             r.kc_given = given_kc ? CHECK21_KC_GIVEN : 0.0;
             r.act = act;

@@ -19,6 +19,18 @@ double Check21_Face_Distance(const Calc21_Block *b, int face)
     }
 }
 
+void Check21_Face_Record(int face, double h, double width, Crack_Record *r)
+{
+    const bool height_dir = face == 0 || face == 2; // top or bottom face: across h
+    const double depth = height_dir ? h : width, breadth = height_dir ? width : h;
+    Calc15_Init_Crack_Work(r);
+    r->width = breadth;
+    r->depth = r->total_depth = depth;
+    r->area = breadth * depth;
+    r->inertia = depth * depth * r->area / 12.0;
+    r->top_to_centroid = r->stress_level = depth / 2.0;
+}
+
 double Check21_Load_Diameter_Factor(const Calc21_Block *b, int group, const double *f, double h, double width,
                                     bool whole_tension, double fct)
 {
@@ -37,14 +49,8 @@ double Check21_Load_Diameter_Factor(const Calc21_Block *b, int group, const doub
             continue;
         // The face's direction as a symmetric rectangle (the face rule of
         // the minimum reinforcement of this section).
-        const double depth = height_dir ? h : width, breadth = height_dir ? width : h;
-        Crack_Record r{};
-        Calc15_Init_Crack_Work(&r);
-        r.width = breadth;
-        r.depth = r.total_depth = depth;
-        r.area = breadth * depth;
-        r.inertia = depth * depth * r.area / 12.0;
-        r.top_to_centroid = r.stress_level = depth / 2.0;
+        Crack_Record r;
+        Check21_Face_Record(face, h, width, &r);
         const int top = face == 0 || face == 1;
         factor = std::min(factor, Riss_Load_Diameter_Factor(&r, top, Check21_Face_Distance(b, face), fct, sigma_c,
                                                             whole_tension));

@@ -7,6 +7,8 @@
 #include "stbnch/calc_21_section_internal.h"
 #include "stbnch/check_21_service.h"
 
+struct Crack_Record;
+
 // Index of the group's first value among the engine's point values of the
 // current section and the number of its values (a point group its points,
 // a line group 2 per line, an area group its boundary edges); offset -1
@@ -68,6 +70,12 @@ constexpr int CHECK21_CORNER_FACES[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
 
 // Edge distance of a face [cm]: the block's cover of that face (h - d).
 double Check21_Face_Distance(const Calc21_Block *block, int face);
+
+// The crack-control engine's record of a face (0..3), cleared and with the
+// face's direction of the h x width section [cm] as a symmetric rectangle:
+// the top and bottom faces across h (breadth width), the side faces across
+// the width (breadth h); centroid and stress level at mid-depth.
+void Check21_Face_Record(int face, double h, double width, Crack_Record *record);
 
 // EN 1992-1-1, 7.3.3 (2) with the recommended values: the factor of (7.6N)
 // or (7.7N) on phi*_s f_ct,eff / 2.9 for corner group `group` (0..3) under

@@ -120,23 +120,6 @@ void Reverse_Tail(Point_List &list)
         std::reverse(list.entries + 1, list.entries + n);
 }
 
-// Whether a ring's points run against the sense the section engine
-// integrates (outline counter-clockwise, openings clockwise in the y-z
-// plane), judged from the points themselves: the stored `reversed` flag of
-// an outline entered clockwise is not always set (a file written by hand, an
-// import), and a ring built against its sense gives a negative concrete area.
-bool Runs_Backwards(const Point_List &list, bool outline)
-{
-    const int n = std::clamp(list.count, 0, POINT_LIST_CAPACITY);
-    std::vector<double> y(n), z(n);
-    for (int i = 0; i < n; ++i) {
-        y[i] = list.entries[i].y;
-        z[i] = list.entries[i].z;
-    }
-    return (outline ? Outline_Orientation_Flag(n, y.data(), z.data())
-                    : Opening_Orientation_Flag(n, y.data(), z.data())) == 1;
-}
-
 // The polygon's general section, built with numbered nodes, edges and
 // groups in the order the driver's handle table expects: outline (group 0),
 // openings, single-bar groups, line runs, point openings.
@@ -251,12 +234,17 @@ void Build_Polygon(Section_Model *m, Calc21_Block *b)
     if (!section)
         return;
     const int openings = std::clamp(m->opening_count, 0, OPENING_CAPACITY);
-    // A ring entered against the engine's sense: points 2 .. n run
-    // backwards, and back afterwards.
+    // A ring entered against the sense the section engine integrates
+    // (outline counter-clockwise, openings clockwise in the y-z plane):
+    // points 2 .. n run backwards, and back afterwards. Judged from the
+    // points themselves: the stored `reversed` flag of an outline entered
+    // clockwise is not always set (a file written by hand, an import), and a
+    // ring built against its sense gives a negative concrete area.
+    int flags[1 + OPENING_CAPACITY];
+    Section_Orientation_Flags(*m, flags);
     bool turned[1 + OPENING_CAPACITY] = {};
-    turned[0] = Runs_Backwards(m->outline, true);
-    for (int k = 0; k < openings; ++k)
-        turned[1 + k] = Runs_Backwards(m->openings[k], false);
+    for (int k = 0; k <= openings; ++k)
+        turned[k] = flags[k] == 1;
     if (turned[0])
         Reverse_Tail(m->outline);
     for (int k = 0; k < openings; ++k)

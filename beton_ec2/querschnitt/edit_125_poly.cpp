@@ -242,18 +242,7 @@ int Poly_Cache_Get(int *object_1, int *object_2, Section_Model *model, double sc
         move(m.point_openings);
     }
     // Orientation flags of the new lists.
-    std::vector<double> y(POINT_LIST_CAPACITY), z(POINT_LIST_CAPACITY);
-    auto flag = [&](const Point_List &l, bool outline) {
-        for (int k = 0; k < l.count; ++k) {
-            y[k] = l.entries[k].y;
-            z[k] = l.entries[k].z;
-        }
-        return outline ? Outline_Orientation_Flag(l.count, y.data(), z.data())
-                       : Opening_Orientation_Flag(l.count, y.data(), z.data());
-    };
-    m.reversed[0] = flag(m.outline, true);
-    for (int k = 0; k < OPENING_CAPACITY; ++k)
-        m.reversed[1 + k] = k < m.opening_count ? flag(m.openings[k], false) : 0;
+    Section_Orientation_Flags(m, m.reversed);
     return 0;
 }
 

@@ -110,6 +110,28 @@ int Opening_Orientation_Flag(int n, const double *y, const double *z)
     return n > 0 && Shoelace_Sum(n, y, z) > 0.0 ? 1 : 0;
 }
 
+namespace {
+// Orientation flag of one point list with the outline's or an opening's rule.
+int _List_Orientation_Flag(const Point_List &list, bool outline)
+{
+    const int n = std::clamp(list.count, 0, POINT_LIST_CAPACITY);
+    double y[POINT_LIST_CAPACITY], z[POINT_LIST_CAPACITY];
+    for (int i = 0; i < n; ++i) {
+        y[i] = list.entries[i].y;
+        z[i] = list.entries[i].z;
+    }
+    return outline ? Outline_Orientation_Flag(n, y, z) : Opening_Orientation_Flag(n, y, z);
+}
+} // namespace
+
+void Section_Orientation_Flags(const Section_Model &model, int flags[1 + POLY_OPENINGS])
+{
+    static_assert(POLY_OPENINGS == OPENING_CAPACITY);
+    flags[0] = _List_Orientation_Flag(model.outline, true);
+    for (int k = 0; k < POLY_OPENINGS; ++k)
+        flags[1 + k] = k < model.opening_count ? _List_Orientation_Flag(model.openings[k], false) : 0;
+}
+
 int Poly_Check_Outline(const double *y, const double *z, int n, int *reversed)
 {
     int result = 0;

@@ -47,6 +47,11 @@ double Shoelace_Sum(int n, const double *y, const double *z);
 int Outline_Orientation_Flag(int n, const double *y, const double *z);
 // Orientation flag of an opening: 1 when its shoelace sum is positive, else 0.
 int Opening_Orientation_Flag(int n, const double *y, const double *z);
+// The model's six orientation flags by the two rules above, judged from the
+// points themselves: flags[0] of the outline, flags[1 + k] of opening k in
+// use (0 for the openings beyond opening_count). The form of the model's
+// `reversed` flags.
+void Section_Orientation_Flags(const Section_Model &model, int flags[1 + POLY_OPENINGS]);
 
 // The outline of n nodes (closed polygon). Fewer than 3 nodes, two identical
 // nodes, two crossing edges: a finding. *reversed (when given) always gets

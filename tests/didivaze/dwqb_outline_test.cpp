@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "didivaze/dwqb_extents.h"
@@ -181,27 +182,56 @@ TEST_F(Dwqb_Outline_Test, FreeEndsWithFillets)
     EXPECT_NEAR(Wall_Outline_Area(w), expected, 1e-9);
 }
 
-// A fillet radius of 1e300 (an import block's wall record) makes the rise of
-// the fillet arc a NaN: its piece count still comes from a defined
-// computation, the least count of 20, not from converting the NaN to int.
-TEST_F(Dwqb_Outline_Test, FilletOfAHugeRadiusGetsADefinedPieceCount)
+// A fillet radius of 1e300 (an import block's wall record): the shifted
+// lines that meet at the fillet centre are not found, so each end falls
+// back to the square cut without fillet (with its message) and the wall
+// keeps its area 10 x 2 = 20.
+TEST_F(Dwqb_Outline_Test, FilletOfAHugeRadiusIsLeftOut)
 {
     Dwqb_Add_Node(1, 0, 0);
     Dwqb_Add_Node(2, 10, 0);
     Dwqb_Line_Input in = Wall_Input(2, 2, 0, 0, 0, 1e300, 1e300, 1e300, 1e300);
     Dwqb_Line *w = Dwqb_Add_Line(1, 0, 1, 2, &in);
-    Build_Outlines();
-    for (int slot = 0; slot < 10; ++slot) {
-        const Dwqb_Outline_Segment &s = w->outline[slot];
-        if (s.flags & DWQB_SEG_ARC) {
-            SCOPED_TRACE(slot);
-            EXPECT_GE(s.count, 0);
-            EXPECT_LE(s.count, DWQB_MAX_ARC_PIECES);
-            if (std::isnan(s.f)) {
-                EXPECT_EQ(s.count, 20);
-            }
-        }
+    EXPECT_NE(Build_Outlines().find("(Ausrundung): Schnittpunkt nicht gefunden"), std::string::npos);
+    for (int slot : {1, 3, 6, 8}) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(w->outline[slot].flags & DWQB_SEG_ARC);
     }
+    EXPECT_NEAR(Wall_Outline_Area(w), 20.0, 1e-9);
+}
+
+// Pieces of a fillet arc: 2 trunc(6.454972 theta), theta the half opening
+// angle from cos theta = (c^2 - 4 f^2) / (c^2 + 4 f^2), at least 20; none
+// for a rise of at most 0.001 c. Radius 1 throughout:
+// - quarter circle: c = sqrt 2, f = 1 - sqrt 0.5 = 0.292893, theta = pi/4,
+//   5.07 -> 10 pieces, so the least 20;
+// - three quarters: c = sqrt 2, f = 1 + sqrt 0.5 = 1.707107, theta = 3 pi/4
+//   = 2.356194, 15.21 -> 30 (either side: the sign of f does not count);
+// - all but the chord 0.2: f = 1 + sqrt 0.99 = 1.994987, theta = pi -
+//   asin 0.1 = 3.041425, 19.63 -> 38.
+// A radius of 1e300 makes the rise infinite (1e300 - sqrt(inf)) and cos
+// theta inf / inf, no number: the least count, never a NaN converted to int
+// (a sanitizer build with float-cast-overflow stops there).
+TEST(Dwqb_Fillet_Count, PiecesFromRiseAndChord)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char *name;
+        double rise, chord;
+        int pieces;
+    } cases[] = {
+        {"flat", 0.0, 1.0, 0},
+        {"below the tolerance", 0.0009, 1.0, 0},
+        {"quarter circle", 0.292893, 1.414214, 20},
+        {"three quarters", 1.707107, 1.414214, 30},
+        {"three quarters, other side", -1.707107, 1.414214, 30},
+        {"all but chord 0.2", 1.994987, 0.2, 38},
+        {"infinite rise", inf, 1.0, 20},
+        {"rise no number", nan, 1.0, 20},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(_Fillet_Count(c.rise, c.chord), c.pieces) << c.name;
 }
 
 // Two collinear walls (t 1, then t 2) through node (10,0): no corner search;
