@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/position_files.h"
+#include "frame/write_report.h"
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "frame/position_path.h"
@@ -18,15 +19,18 @@ namespace {
 
 // What the commit of a staged write does with the store.
 enum Staged_Action {
-    STAGED_NOTHING, // the new store could not be opened or written: the old one stays
+    STAGED_NOTHING, // nothing to do: the store stays as it is (unchanged)
     STAGED_REPLACE, // the new store in STAGED_STORE.temp replaces it
     STAGED_REMOVE,  // the profile store is empty: the store is removed
+    STAGED_FAILED,  // the new store could not be made or written: the old
+                    // one stays, and the commit names it
 };
 
 struct Staged_Store {
     int active = 0; // 1 between Begin_Staging and Commit or Discard
     Staged_Action action = STAGED_NOTHING;
     std::string temp; // the new store beside the old one (STAGED_REPLACE)
+    int error = 0;    // errno of the failed write (STAGED_FAILED)
 };
 Staged_Store STAGED_STORE;
 
@@ -37,6 +41,7 @@ void Drop_Staged_File()
         std::remove(STAGED_STORE.temp.c_str());
     STAGED_STORE.action = STAGED_NOTHING;
     STAGED_STORE.temp.clear();
+    STAGED_STORE.error = 0;
 }
 
 // What a write of the store into a new file beside it left.
@@ -91,7 +96,11 @@ void Write_Staged()
     switch (Write_New_Store(name, &STAGED_STORE.temp)) {
     case NEW_STORE_WRITTEN: STAGED_STORE.action = STAGED_REPLACE; break;
     case NEW_STORE_EMPTY: STAGED_STORE.action = STAGED_REMOVE; break;
-    default: STAGED_STORE.action = STAGED_NOTHING; break; // a failed write keeps the old one
+    case NEW_STORE_UNCHANGED: STAGED_STORE.action = STAGED_NOTHING; break;
+    case NEW_STORE_FAILED: // the old store is kept
+        STAGED_STORE.action = STAGED_FAILED;
+        STAGED_STORE.error = errno;
+        break;
     }
 }
 
@@ -163,7 +172,10 @@ int Temperature_Store_Commit()
 {
     int failed = 0;
     char name[261];
-    if (STAGED_STORE.action != STAGED_NOTHING && Build_Position_File_Name(name, HOT_FILE_NAME, sizeof name)) {
+    if (STAGED_STORE.action == STAGED_FAILED) {
+        failed = 1;
+        Report_File_Not_Written(TEMPERATURE_STORE_SUBJECT, STAGED_STORE.error);
+    } else if (STAGED_STORE.action != STAGED_NOTHING && Build_Position_File_Name(name, HOT_FILE_NAME, sizeof name)) {
         if (STAGED_STORE.action == STAGED_REMOVE) {
             std::remove(name);
         } else if (std::rename(STAGED_STORE.temp.c_str(), name) == 0) {
@@ -172,6 +184,7 @@ int Temperature_Store_Commit()
             // The input file is already replaced: an old store beside it
             // would no longer belong to it, so it goes.
             failed = 1;
+            Report_File_Not_Written(TEMPERATURE_STORE_SUBJECT, errno);
             std::remove(name);
         }
     }

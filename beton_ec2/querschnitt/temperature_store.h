@@ -40,8 +40,11 @@ int Remove_Temperature_Store();
 void Temperature_Store_Begin_Staging();
 
 // Ends the staging as described above. Result 0, or 1 when the new store
-// could not be renamed over the old one; the old one is then removed, since
-// it no longer belongs to the new input file.
+// could not be renamed over the old one (the old one is then removed, since
+// it no longer belongs to the new input file) or could not be made or
+// written (a link or folder at its name, a full disk: the old one stays);
+// either is named as "Die Temperaturdatei konnte nicht geschrieben werden:
+// <reason>" (frame/write_report.h).
 int Temperature_Store_Commit();
 
 // Ends the staging without touching the store; the new one is removed.
