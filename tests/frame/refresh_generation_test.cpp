@@ -131,6 +131,8 @@ TEST_F(Refresh_Generation, AnEndedRunLeavesTheEarlierOrTheNewFilesTogether)
         ++stops;
         earlier += now == EARLIER_RUN;
     }
+    RecordProperty("stops", stops);
+    RecordProperty("earlier_files_kept", earlier);
     // At least the plot file, the store and the list each before its rename,
     // and the folder after the renames.
     EXPECT_GE(stops, 4);
