@@ -14,6 +14,7 @@
 #include "frame/position_state.h"
 #include "frame/write_report.h"
 #include "itools/file_replace.h"
+#include "itools/file_replace_group.h"
 #include "itools/ioliplot.h"
 #include "itools/ioliplot_colour.h"
 #include "itools/ioliplot_plot.h"
@@ -82,7 +83,11 @@ double Draw_Cross_Section(const Section_Model *m, const Section_Model *chosen, d
     Oliplot_Open_Group();
 
     // 5. The plot file, written beside the block into a fresh file.
+    // A second drawing of the run writes the plot file anew: the one staged
+    // by the first is dropped.
     std::string plot_temp;
+    if (plot_file)
+        File_Group_Drop(PLOT_FILE_NAME);
     FILE *plot = plot_file ? File_Replace_Begin(PLOT_FILE_NAME, &plot_temp) : nullptr;
     if (plot_file && !plot)
         Report_File_Not_Written(PLOT_NOT_WRITTEN, errno);
@@ -146,9 +151,12 @@ double Draw_Cross_Section(const Section_Model *m, const Section_Model *chosen, d
             failed = 1;
             error = kept < 0 ? keep_error : errno;
         }
+        // In a run's group of files the plot file goes in place with the
+        // list at the end of the run (itools/file_replace_group.h).
         errno = 0;
-        if (File_Replace_Finish(PLOT_FILE_NAME, plot_temp, !failed) != 0)
-            Report_File_Not_Written(PLOT_NOT_WRITTEN, failed ? error : errno);
+        if (failed || !File_Group_Stage(PLOT_FILE_NAME, plot_temp, PLOT_NOT_WRITTEN, 0))
+            if (File_Replace_Finish(PLOT_FILE_NAME, plot_temp, !failed) != 0)
+                Report_File_Not_Written(PLOT_NOT_WRITTEN, failed ? error : errno);
     }
     return n;
 }

@@ -35,7 +35,9 @@ extern double LAST_SECTION_SCALE_FACTOR;
 //  plot_file   not 0: also write the plot file PLOT_FILE_NAME, replaced as a
 //              whole (itools/file_replace.h); a name that is a link or no
 //              regular file, or a folder that cannot take it, leaves the plot
-//              file out and the output list the same
+//              file out and the output list the same; while a group of the
+//              run's files is open (itools/file_replace_group.h) the written
+//              plot file is staged there instead of renamed at once
 //  equivalent  1 with a polygon section: draw its equivalent rectangle,
 //              captioned "Ersatzquerschnitt"; ignored for other types
 //  the last int is passed by the callers and not read.

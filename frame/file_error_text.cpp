@@ -27,6 +27,9 @@ const File_Error FILE_ERRORS[] = {
     {ELOOP, "an ihrer Stelle steht eine Verknüpfung"},
     {EEXIST, "an ihrer Stelle steht keine gewöhnliche Datei"},
     {EIO, "Ein-/Ausgabefehler des Datenträgers"},
+    // A file of a run that is not put in place because the run's list
+    // could not be written (itools/file_replace_group.h).
+    {ECANCELED, "die zugehörige Druckliste wurde nicht geschrieben"},
 };
 } // namespace
 

@@ -5,8 +5,9 @@
 // the program's messages are German. The errors the position's files meet
 // (no permission, a read-only drive, a full disk, an exhausted quota, a
 // missing folder, a name too long, a file size limit, a folder or link in
-// the file's place, a failing drive) have German texts of their own, kept
-// in one table; any other error keeps the system's text.
+// the file's place, a failing drive, a file of a run given up because the
+// run's list was not written: ECANCELED) have German texts of their own,
+// kept in one table; any other error keeps the system's text.
 #pragma once
 
 // The text for error (an errno value): the German text of the table, the

@@ -8,6 +8,8 @@
 
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_replace.h"
+#include "itools/file_replace_group.h"
 #include "platform/layout/vev_render.h"
 
 namespace {
@@ -40,28 +42,27 @@ void _Keep(Kept_File *k, const char *path)
     k->state = ok ? Kept_File::PRESENT : Kept_File::UNREADABLE;
 }
 
-// 0 when the file is as kept.
-int _Put_Back(const Kept_File &k)
+// Stages the file's return into the open group of files: a kept file is
+// written whole into a fresh file beside it, a file that did not exist is
+// to be removed. 0 staged (or nothing to do), 1 when the fresh file could
+// not be made or written.
+int _Stage_Put_Back(const Kept_File &k)
 {
     switch (k.state) {
-    case Kept_File::ABSENT: {
-        FILE *file = std::fopen(k.path.c_str(), "rb");
-        if (!file)
-            return 0;
-        std::fclose(file);
-        return std::remove(k.path.c_str()) == 0 ? 0 : 1;
-    }
+    case Kept_File::ABSENT: File_Group_Stage(k.path.c_str(), std::string(), "", 0); return 0;
     case Kept_File::PRESENT: {
-        const std::string temp = k.path + ".keep";
-        FILE *file = std::fopen(temp.c_str(), "wb");
+        std::string temp;
+        FILE *file = File_Replace_Begin(k.path.c_str(), &temp);
         if (!file)
             return 1;
         bool ok = std::fwrite(k.bytes.data(), 1, k.bytes.size(), file) == k.bytes.size();
-        ok = std::fclose(file) == 0 && ok;
-        if (ok && std::rename(temp.c_str(), k.path.c_str()) == 0)
-            return 0;
-        std::remove(temp.c_str());
-        return 1;
+        ok = File_Replace_Close(file) == 0 && ok;
+        if (!ok) {
+            File_Replace_Finish(k.path.c_str(), temp, 0);
+            return 1;
+        }
+        File_Group_Stage(k.path.c_str(), temp, "", 0);
+        return 0;
     }
     default: return 0;
     }
@@ -85,9 +86,15 @@ void Keep_Output_List()
 
 int Restore_Output_List()
 {
+    // The three files go back together as the run's files went: each
+    // written whole first, then the plot file, the PDF and the list renamed
+    // in this order (the list last) and the folder synced.
+    File_Group_Begin();
     int result = 0;
-    for (const Kept_File &k : KEPT)
-        result |= _Put_Back(k);
+    for (const Kept_File *k : {&KEPT[2], &KEPT[1], &KEPT[0]})
+        result |= _Stage_Put_Back(*k);
+    if (File_Group_End(1, nullptr) != 0)
+        result = 1;
     return result;
 }
 

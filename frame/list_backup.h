@@ -16,10 +16,13 @@
 // read) is left alone by Restore_Output_List.
 void Keep_Output_List();
 
-// Puts the kept list, PDF and plot file back: a kept file is written again (through a
-// new file beside it that replaces it), a file that did not exist is
-// removed. Nothing before Keep_Output_List or after Forget_Output_List.
-// Result: 0 when every file is as kept, 1 when one could not be put back.
+// Puts the kept list, PDF and plot file back: a kept file is written again
+// whole into a new file beside it, a file that did not exist is to be
+// removed; then all three are put in place together, the list last
+// (itools/file_replace_group.h). A name that is now a link or a folder is
+// left alone (itools/file_replace.h). Nothing before Keep_Output_List or
+// after Forget_Output_List. Result: 0 when every file is as kept, 1 when one
+// could not be put back.
 int Restore_Output_List();
 
 // Forgets the kept files (after the input file was saved with its list).

@@ -23,6 +23,7 @@
 #include "frame/position_state.h"
 #include "frame/screen_palette.h"
 #include "frame/write_report.h"
+#include "itools/file_replace_group.h"
 #include "nad/nad_input_block.h"
 #include "nad/nad_set.h"
 #include "platform/desktop/environment.h"
@@ -144,28 +145,43 @@ int Write_Position_Output()
     if (!REFRESH_MODE)
         Form_To_Model(model);
     const Output_Control &control = model->output_control;
+    const double reserve_cm = control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM;
     OUTPUT_LIST_WRITTEN = 0;
+    // The files of this run (the plot file, the temperature store, the list)
+    // are each written whole into a fresh file beside it and put in place
+    // together at the end, the list last: a run that is ended half-way
+    // leaves the files of the earlier run together.
+    File_Group_Begin();
     errno = 0;
-    FILE *document = Vev_Open_Document(POSITION_NUMBER, POSITION_TITLE, 1,
-                                       control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM,
-                                       control.no_section_numbers);
+    FILE *document = Vev_Open_Document(POSITION_NUMBER, POSITION_TITLE, 1, reserve_cm, control.no_section_numbers);
+    int list_failed = 0;
     if (!document) {
-        Report_File_Not_Written("Die Druckliste", errno);
-    } else {
-        Run_Position_Calculation(model, document, REFRESH_MODE ? 0 : 1);
+        list_failed = 1;
+        Report_File_Not_Written(VEV_LIST_SUBJECT, errno);
+        // The run is made all the same, its list into a scratch file that
+        // nobody sees, so that each other file it writes is tried and, not
+        // being put in place without its list, named.
+        document = Vev_Open_Scratch_Document(POSITION_NUMBER, POSITION_TITLE, 1, reserve_cm,
+                                             control.no_section_numbers);
+    }
+    if (document) {
+        Run_Position_Calculation(model, document, REFRESH_MODE || list_failed ? 0 : 1);
         // Refresh mode writes no input file, with which the temperature
         // profiles are saved otherwise: the profiles of this run are saved
         // here, so that the next refresh takes them instead of computing.
         // A store that cannot be replaced stays as it was, and says so.
         errno = 0;
         if (REFRESH_MODE && TEMP_PROFILE_COUNT > 0 && Write_Temperature_Store() != 0)
-            Report_File_Not_Written("Die Temperaturdatei", errno);
+            Report_File_Not_Written(TEMPERATURE_STORE_SUBJECT, errno);
         errno = 0;
-        if (Vev_Close_Document(document) != 0)
-            Report_File_Not_Written("Die Druckliste", errno);
-        else
-            OUTPUT_LIST_WRITTEN = 1;
+        if (Vev_Close_Document(document) != 0 && !list_failed) {
+            list_failed = 1;
+            Report_File_Not_Written(VEV_LIST_SUBJECT, errno);
+        }
     }
+    // Without its list no file of the run is put in place.
+    if (File_Group_End(!list_failed, Report_File_Not_Written) != 1 && !list_failed)
+        OUTPUT_LIST_WRITTEN = 1;
     if (REFRESH_MODE)
         return REFRESH_MODE;
     return Model_To_Form(model);

@@ -53,7 +53,14 @@ int Output_List_Written();
 // a list that cannot be made or written completely (a full disk, a file size
 // limit) leaves the earlier list, or none, and "Die Druckliste konnte nicht
 // geschrieben werden: <reason>" goes to the log and to standard error, and
-// outside refresh mode into a message box. Result as Read_Position_Input.
+// outside refresh mode into a message box. The other files of the run (the
+// plot file, in refresh mode the temperature store) are staged with the list
+// and put in place with it at the end, the list last
+// (itools/file_replace_group.h); without the list none is put in place.
+// When the list cannot even be made, the run is made into a scratch list
+// without messages, so that each file of the run is tried. Every file not
+// written is named in the same words ("Die Plotdatei", "Die
+// Temperaturdatei"). Result as Read_Position_Input.
 int Write_Position_Output();
 
 // Writes the model and the annex block into TEMP/K7-VELTA#export.dat and

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "itools/file_replace.h"
+#include "itools/file_replace_group.h"
 #include "frame/position_path.h"
 
 #include "frame/position_state.h"
@@ -63,14 +64,10 @@ FILE *Begin_List()
     return stream;
 }
 
-} // namespace
-
-FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
-                        int numbering_off)
+// The start of a list on stream (see Vev_Open_Document).
+FILE *Write_List_Start(FILE *stream, const char *number, const char *title, int no_new_page, double reserve_cm,
+                       int numbering_off)
 {
-    FILE *stream = Begin_List();
-    if (!stream)
-        return nullptr;
     Vev_Init_Headings(0, 0, numbering_off ? 3 : 1);
     Vev_Set_Bookmark_Depth(6);
     Vev_Set_Outline_Depth(1);
@@ -123,6 +120,28 @@ FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, 
     return stream;
 }
 
+} // namespace
+
+const char VEV_LIST_SUBJECT[] = "Die Druckliste";
+
+FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
+                        int numbering_off)
+{
+    FILE *stream = Begin_List();
+    if (!stream)
+        return nullptr;
+    return Write_List_Start(stream, number, title, no_new_page, reserve_cm, numbering_off);
+}
+
+FILE *Vev_Open_Scratch_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
+                                int numbering_off)
+{
+    FILE *stream = std::tmpfile();
+    if (!stream)
+        return nullptr;
+    return Write_List_Start(stream, number, title, no_new_page, reserve_cm, numbering_off);
+}
+
 int Vev_Close_Document(FILE *stream)
 {
     if (!stream)
@@ -134,6 +153,16 @@ int Vev_Close_Document(FILE *stream)
     OPEN_LIST = Open_List{};
     int failed = File_Replace_Close(stream);
     int error = errno;
+    char pdf[POSITION_NAME_MAX + 16];
+    const bool has_pdf = Vev_Pdf_Path_Beside(list.name.c_str(), pdf, sizeof pdf) == 0;
+    if (!failed && File_Group_Active()) {
+        // The run's files go in place together at the end of its group: the
+        // PDF's removal and the list after every other file, the list last.
+        if (has_pdf)
+            File_Group_Stage(pdf, std::string(), "", 1);
+        File_Group_Stage(list.name.c_str(), list.temp, VEV_LIST_SUBJECT, 1);
+        return 0;
+    }
     if (File_Replace_Finish(list.name.c_str(), list.temp, !failed) != 0) {
         errno = failed ? error : errno;
         if (errno == 0)
@@ -142,8 +171,7 @@ int Vev_Close_Document(FILE *stream)
     }
     // The PDF beside the list (the viewer's rendering) shows the list that
     // was just replaced: it goes, and the viewer writes it anew when asked.
-    char pdf[POSITION_NAME_MAX + 16];
-    if (Vev_Pdf_Path_Beside(list.name.c_str(), pdf, sizeof pdf) == 0)
+    if (has_pdf)
         std::remove(pdf);
     return 0;
 }

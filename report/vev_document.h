@@ -17,15 +17,28 @@
 FILE *Vev_Open_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
                         int numbering_off);
 
+// The same start of a list written into an anonymous scratch file that
+// nobody sees (std::tmpfile): for a run that is made although its list
+// cannot be written, so that each other file of the run is tried. Close it
+// with Vev_Close_Document. Null when no scratch file can be had.
+FILE *Vev_Open_Scratch_Document(const char *number, const char *title, int no_new_page, double reserve_cm,
+                                int numbering_off);
+
 // Ends the open text and closes the stream. For the list of
 // Vev_Open_Document: when every write, the flush to the disk and the close
 // succeeded, the new file replaces the list, the PDF beside the list (see
 // Vev_Pdf_Path_Beside), which showed the list replaced, is removed, and the
 // result is 0; otherwise the new file is removed, the earlier list (or
 // none) and its PDF stay and the result is 1 with errno holding the reason.
-// Another stream is just closed (0, or 1 when fclose failed); null is
-// ignored (0).
+// While a group of files is open (itools/file_replace_group.h) the written
+// list is not renamed here but staged as the group's last file, after the
+// PDF's removal, under the subject VEV_LIST_SUBJECT (result 0): the end of
+// the group puts it in place. Another stream is just closed (0, or 1 when
+// fclose failed); null is ignored (0).
 int Vev_Close_Document(FILE *stream);
+
+// The list's name in a report of a file not written: "Die Druckliste".
+extern const char VEV_LIST_SUBJECT[];
 
 // Drive and folder of a full path (up to and including the last '/' or
 // '\\'; a bare drive "X:" when there is no separator) in a static buffer;

@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
-#include "beton_ec2/querschnitt/replacing_write.h"
 #include "frame/position_files.h"
+#include "frame/write_report.h"
 #include "itools/file_replace.h"
+#include "itools/file_replace_group.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "stbem/dru_brand_store.h"
@@ -17,26 +19,29 @@ namespace {
 
 // What the commit of a staged write does with the store.
 enum Staged_Action {
-    STAGED_NOTHING, // the new store could not be opened or written: the old one stays
+    STAGED_NOTHING, // nothing to do: the store stays as it is (unchanged)
     STAGED_REPLACE, // the new store in STAGED_STORE.temp replaces it
     STAGED_REMOVE,  // the profile store is empty: the store is removed
+    STAGED_FAILED,  // the new store could not be made or written: the old
+                    // one stays, and the commit names it
 };
 
 struct Staged_Store {
-    int active;          // 1 between Begin_Staging and Commit or Discard
-    Staged_Action action;
-    char temp[261 + 7];  // the new store beside the old one (STAGED_REPLACE):
-                         // a store name of up to 260 characters + ".XXXXXX"
+    int active = 0; // 1 between Begin_Staging and Commit or Discard
+    Staged_Action action = STAGED_NOTHING;
+    std::string temp; // the new store beside the old one (STAGED_REPLACE)
+    int error = 0;    // errno of the failed write (STAGED_FAILED)
 };
-Staged_Store STAGED_STORE = {0, STAGED_NOTHING, ""};
+Staged_Store STAGED_STORE;
 
 // Forgets a staged new store, removing its file.
 void Drop_Staged_File()
 {
     if (STAGED_STORE.action == STAGED_REPLACE)
-        std::remove(STAGED_STORE.temp);
+        std::remove(STAGED_STORE.temp.c_str());
     STAGED_STORE.action = STAGED_NOTHING;
-    STAGED_STORE.temp[0] = '\0';
+    STAGED_STORE.temp.clear();
+    STAGED_STORE.error = 0;
 }
 
 // What a write of the store into a new file beside it left.
@@ -49,22 +54,32 @@ enum New_Store {
 
 // Writes the profile store into a new file beside the store name (its
 // name into temp); every outcome but NEW_STORE_WRITTEN leaves no new file.
-New_Store Write_New_Store(const char *name, char *temp, size_t size)
+// A name that is a symbolic link, a folder or anything but a regular file is
+// refused like the list's and the plot file's (errno ELOOP, EISDIR, EEXIST):
+// nothing is written where a link points, and the link stays.
+New_Store Write_New_Store(const char *name, std::string *temp)
 {
-    FILE *stream = Replacing_Write_Open(name, temp, size);
-    if (!stream)
+    FILE *stream = File_Replace_Begin(name, temp);
+    if (!stream) {
+        if (errno == 0)
+            errno = EIO;
         return NEW_STORE_FAILED;
+    }
     int result = Dru_Brand_Write_Profile_Store(stream);
-    if (Replacing_Write_Close(stream) != 0)
+    int error = 0;
+    if (File_Replace_Close(stream) != 0) {
         result = 0;
-    New_Store outcome = TEMP_PROFILE_COUNT == 0           ? NEW_STORE_EMPTY
-                        : result == 0                     ? NEW_STORE_FAILED
-                        : File_Replace_Same_Contents(temp, name) == 0 ? NEW_STORE_UNCHANGED
-                                                          : NEW_STORE_WRITTEN;
+        error = errno;
+    } else if (result == 0) {
+        error = EIO; // the store's writer failed without a reason of the disk
+    }
+    New_Store outcome = TEMP_PROFILE_COUNT == 0                               ? NEW_STORE_EMPTY
+                        : result == 0                                         ? NEW_STORE_FAILED
+                        : File_Replace_Same_Contents(temp->c_str(), name) == 0 ? NEW_STORE_UNCHANGED
+                                                                              : NEW_STORE_WRITTEN;
     if (outcome != NEW_STORE_WRITTEN) {
-        int error = errno;
-        std::remove(temp);
-        temp[0] = '\0';
+        std::remove(temp->c_str());
+        temp->clear();
         errno = error;
     }
     return outcome;
@@ -78,14 +93,20 @@ void Write_Staged()
     char name[261];
     if (!Build_Position_File_Name(name, HOT_FILE_NAME, sizeof name) || !name[0])
         return;
-    switch (Write_New_Store(name, STAGED_STORE.temp, sizeof STAGED_STORE.temp)) {
+    switch (Write_New_Store(name, &STAGED_STORE.temp)) {
     case NEW_STORE_WRITTEN: STAGED_STORE.action = STAGED_REPLACE; break;
     case NEW_STORE_EMPTY: STAGED_STORE.action = STAGED_REMOVE; break;
-    default: STAGED_STORE.action = STAGED_NOTHING; break; // a failed write keeps the old one
+    case NEW_STORE_UNCHANGED: STAGED_STORE.action = STAGED_NOTHING; break;
+    case NEW_STORE_FAILED: // the old store is kept
+        STAGED_STORE.action = STAGED_FAILED;
+        STAGED_STORE.error = errno;
+        break;
     }
 }
 
 } // namespace
+
+const char TEMPERATURE_STORE_SUBJECT[] = "Die Temperaturdatei";
 
 int Read_Temperature_Store()
 {
@@ -111,16 +132,22 @@ int Write_Temperature_Store()
         errno = ENAMETOOLONG;
         return 1;
     }
-    char temp[sizeof name + 7];
-    switch (Write_New_Store(name, temp, sizeof temp)) {
+    std::string temp;
+    switch (Write_New_Store(name, &temp)) {
     case NEW_STORE_FAILED: return 1;
-    case NEW_STORE_EMPTY: std::remove(name); return 0;
+    case NEW_STORE_EMPTY:
+        // In a run's group of files the store goes with the list at the end.
+        if (!File_Group_Stage(name, std::string(), TEMPERATURE_STORE_SUBJECT, 0))
+            std::remove(name);
+        return 0;
     case NEW_STORE_UNCHANGED: return 0;
     case NEW_STORE_WRITTEN: break;
     }
-    if (std::rename(temp, name) != 0) {
+    if (File_Group_Stage(name, temp, TEMPERATURE_STORE_SUBJECT, 0))
+        return 0;
+    if (std::rename(temp.c_str(), name) != 0) {
         int error = errno;
-        std::remove(temp);
+        std::remove(temp.c_str());
         errno = error;
         return 1;
     }
@@ -145,15 +172,19 @@ int Temperature_Store_Commit()
 {
     int failed = 0;
     char name[261];
-    if (STAGED_STORE.action != STAGED_NOTHING && Build_Position_File_Name(name, HOT_FILE_NAME, sizeof name)) {
+    if (STAGED_STORE.action == STAGED_FAILED) {
+        failed = 1;
+        Report_File_Not_Written(TEMPERATURE_STORE_SUBJECT, STAGED_STORE.error);
+    } else if (STAGED_STORE.action != STAGED_NOTHING && Build_Position_File_Name(name, HOT_FILE_NAME, sizeof name)) {
         if (STAGED_STORE.action == STAGED_REMOVE) {
             std::remove(name);
-        } else if (std::rename(STAGED_STORE.temp, name) == 0) {
+        } else if (std::rename(STAGED_STORE.temp.c_str(), name) == 0) {
             STAGED_STORE.action = STAGED_NOTHING; // the new store is in place
         } else {
             // The input file is already replaced: an old store beside it
             // would no longer belong to it, so it goes.
             failed = 1;
+            Report_File_Not_Written(TEMPERATURE_STORE_SUBJECT, errno);
             std::remove(name);
         }
     }

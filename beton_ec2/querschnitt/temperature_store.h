@@ -12,10 +12,18 @@ int Read_Temperature_Store();
 // Writes the profile store into a new file beside the store, which then
 // replaces it by a rename: the old store stays whole when anything fails,
 // and is not touched when the new one holds the same bytes. An empty
-// profile store removes the file. Result: 0 done (or nothing to do), 1 when
-// the new store could not be made, written or renamed (errno the reason;
-// the old store stays). While staging (below) the result is always 0.
+// profile store removes the file. A store name that is a symbolic link, a
+// folder or no regular file is refused (errno ELOOP, EISDIR, EEXIST) and
+// stays as it is. While a group of the run's files is open
+// (itools/file_replace_group.h) the new store, or the removal, is staged
+// there under TEMPERATURE_STORE_SUBJECT instead of made at once. Result: 0
+// done (or nothing to do, or staged), 1 when the new store could not be
+// made, written or renamed (errno the reason; the old store stays). While
+// staging (below) the result is always 0.
 int Write_Temperature_Store();
+
+// The store's name in a report of a file not written: "Die Temperaturdatei".
+extern const char TEMPERATURE_STORE_SUBJECT[];
 
 // Removes the store file. Result: 0 removed, non-zero when the removal
 // failed or the name cannot be built.
@@ -32,8 +40,11 @@ int Remove_Temperature_Store();
 void Temperature_Store_Begin_Staging();
 
 // Ends the staging as described above. Result 0, or 1 when the new store
-// could not be renamed over the old one; the old one is then removed, since
-// it no longer belongs to the new input file.
+// could not be renamed over the old one (the old one is then removed, since
+// it no longer belongs to the new input file) or could not be made or
+// written (a link or folder at its name, a full disk: the old one stays);
+// either is named as "Die Temperaturdatei konnte nicht geschrieben werden:
+// <reason>" (frame/write_report.h).
 int Temperature_Store_Commit();
 
 // Ends the staging without touching the store; the new one is removed.

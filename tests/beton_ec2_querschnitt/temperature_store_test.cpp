@@ -14,6 +14,7 @@
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "stbem/dru_brand_store.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -205,4 +206,39 @@ TEST_F(Temperature_Store, UnchangedStoreIsNotWrittenAgain)
     Read_Temperature_Store();
     ASSERT_EQ(TEMP_PROFILE_COUNT, 1);
     EXPECT_EQ(TEMP_PROFILE_STORE[0].grid.cells[0].temperature, 600);
+}
+
+// A symbolic link in place of the store is refused as the list's and the
+// plot file's are: the link and the file it points to stay, the direct
+// write reports ELOOP to its caller, and the staged write of an input file
+// names the store at its commit ("an ihrer Stelle steht eine Verknüpfung").
+TEST_F(Temperature_Store, ALinkInPlaceOfTheStoreIsRefused)
+{
+    const std::string target = dir.File("elsewhere");
+    Write_File(target, "fremd\n");
+    ASSERT_EQ(::symlink(target.c_str(), hot.c_str()), 0);
+    Store_One();
+    for (bool staged : {false, true}) {
+        SCOPED_TRACE(staged ? "staged with the input file" : "written directly");
+        Platform_Log_Clear();
+        errno = 0;
+        int result;
+        if (staged) {
+            Temperature_Store_Begin_Staging();
+            EXPECT_EQ(Write_Temperature_Store(), 0);
+            result = Temperature_Store_Commit();
+            EXPECT_TRUE(Log_Has("Die Temperaturdatei konnte nicht geschrieben werden: an ihrer Stelle steht eine "
+                                "Verknüpfung"));
+        } else {
+            result = Write_Temperature_Store();
+            EXPECT_EQ(errno, ELOOP);
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(std::filesystem::is_symlink(hot));
+        EXPECT_EQ(Read_File(target), "fremd\n");
+        int files = 0;
+        for (auto &entry : std::filesystem::directory_iterator(dir.Path()))
+            files += entry.is_regular_file() && !entry.is_symlink(); // no new file beside them
+        EXPECT_EQ(files, 1);
+    }
 }
