@@ -241,7 +241,7 @@ int Vev_Report_Opening(Section_Model *model, FILE *stream, int flag)
                 char *end = std::strchr(line, '\n');
                 if (end)
                     *end = '\0';
-                Vev_Printf(s, "  Achtung: %s\n", line);
+                Vev_Printf(s, "Achtung: %s\n", line);
                 line = end ? end + 1 : nullptr;
             }
         Vev_Add_Space_Before(0.3);
