@@ -112,6 +112,8 @@ int Nad_Set_By_Name(const char *name)
     Nad_Select_Current();
 
     int result = 0;
+    if (local)
+        Nad_Choice_Name(NAD_NAME_LOCAL, requested, 0, ACTIVE_NAD_NAME); // said, without the sheet
     if (!local && std::strcmp(ACTIVE_NAD_NAME, requested) != 0) {
         // The set fell back to "Deutschland": told on standard error, in the
         // log and in the list head. Refresh mode runs without a window: no

@@ -110,6 +110,9 @@ void Nad_Choice_Name(int issue, const char *asked, int input_line, const char *u
              NAD_CHOICE.asked, used);
         break;
     case NAD_NAME_NOT_FOUND: Tell("annex set \"%s\" not found, \"%s\" is used", NAD_CHOICE.asked, used); break;
+    case NAD_NAME_LOCAL:
+        Tell("the input file's own annex values (\"lokale Definitionen\") are in no set, \"%s\" is used", used);
+        break;
     default: break;
     }
 }
@@ -131,6 +134,10 @@ int Nad_Choice_List_Note(char *buffer, size_t size)
         break;
     case NAD_NAME_NOT_FOUND:
         Add(buffer, size, &count, "Das NAD \"%s\" ist nicht vorhanden, verwendet wird \"%s\".", c.asked, c.set);
+        break;
+    case NAD_NAME_LOCAL:
+        Add(buffer, size, &count, "Die NAD-Werte der Eingabedatei (lokale Definitionen) sind in keinem NAD, verwendet "
+                                  "wird \"%s\".", c.set);
         break;
     default: break;
     }

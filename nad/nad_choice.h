@@ -20,6 +20,8 @@ enum Nad_Name_Issue {
                              // line, or an empty name after it)
     NAD_NAME_UNREADABLE = 2, // "ACTIV_NADNAME" is followed by no readable name
     NAD_NAME_NOT_FOUND = 3,  // the named set is not in the list of sets
+    NAD_NAME_LOCAL = 4,      // "lokale Definitionen": an older input file's own
+                             // annex values, which no set of the list holds
 };
 
 struct Nad_Choice {

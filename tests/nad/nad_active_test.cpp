@@ -80,8 +80,17 @@ TEST_F(Nad_Env, ChoosingWithoutWarning)
         EXPECT_EQ(Nad_Set_By_Name(c.requested), c.result);
         EXPECT_STREQ(Nad_Current_Name(), c.chosen);
         EXPECT_STREQ(Nad_Display_Name(), c.chosen);
+        // Only the older file's own values are replaced: said in the list head.
+        char note[400];
+        const bool local = c.requested && std::strcmp(c.requested, "lokale Definitionen") == 0;
+        EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), local ? 1 : 0);
+        if (local) {
+            EXPECT_STREQ(note, "Die NAD-Werte der Eingabedatei (lokale Definitionen) sind in keinem NAD, verwendet wird "
+                               "\"Deutschland\".");
+        }
     }
     EXPECT_EQ(Messages(), 0);
+    EXPECT_TRUE(Logged("the input file's own annex values (\"lokale Definitionen\") are in no set, \"Deutschland\" is used"));
 }
 
 TEST_F(Nad_Env, UserSetChosenByName)
