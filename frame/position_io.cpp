@@ -24,6 +24,7 @@
 #include "frame/screen_palette.h"
 #include "frame/write_report.h"
 #include "itools/file_replace_group.h"
+#include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
 #include "nad/nad_set.h"
 #include "platform/desktop/environment.h"
@@ -132,6 +133,23 @@ void Read_Position_Annex_Block(FILE *file)
         Nad_Set_By_Name(Nad_Legacy_Active_Name());
     else
         Nad_Read_Input_Keyword(file);
+    // Refresh mode designs only with the set the file names, or with the
+    // fallback its format provides for (told and in the list head): an
+    // annex line that does not read, or a chosen set whose file does not
+    // read whole, ends the run like an unreadable input file.
+    char reason[1400];
+    const int refused = REFRESH_MODE ? Nad_Choice_Refusal(reason, sizeof reason) : 0;
+    if (refused == 1)
+        _End_Refresh_After_Read_Error(file, reason);
+    if (refused == 2) {
+        if (file)
+            std::fclose(file);
+        Platform_Logf("refresh", "%s: no output list written", reason);
+        std::fprintf(stderr, "k7-velta: %s: no output list written\n", reason);
+        Remove_Position_Temp_Files();
+        std::fflush(nullptr);
+        std::exit(1);
+    }
 }
 
 int Output_List_Written()

@@ -39,7 +39,12 @@ int Read_Position_Input();
 
 // Reads the annex block that follows the model in an input or exchange
 // file and chooses the active annex: an embedded set of an older file, else
-// the "ACTIV_NADNAME" line.
+// the "ACTIV_NADNAME" line. A fallback is told and recorded for the list
+// head (nad_choice.h). In refresh mode a refusal of Nad_Choice_Refusal ends
+// the process with exit code 1 before any output, the reason on standard
+// error and in the log, the temporary files removed: an annex line without a
+// readable name as an unreadable input file (its line named), a chosen set
+// whose file does not read whole with the file, its part and line.
 void Read_Position_Annex_Block(FILE *file);
 
 // 1 when the last Write_Position_Output wrote the list whole, else 0.

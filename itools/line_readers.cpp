@@ -108,3 +108,23 @@ bool Read_Whole_Line(FILE *file, std::string *line)
         line->pop_back();
     return any;
 }
+
+int Line_Number_At(FILE *file, long position)
+{
+    if (!file || position < 0)
+        return 0;
+    const long kept = std::ftell(file);
+    if (kept < 0 || std::fseek(file, 0, SEEK_SET) != 0)
+        return 0;
+    int line = 1;
+    for (long at = 0; at < position; ++at) {
+        int c = std::fgetc(file);
+        if (c == EOF) {
+            line = 0;
+            break;
+        }
+        line += c == '\n';
+    }
+    std::fseek(file, kept, SEEK_SET);
+    return line;
+}

@@ -50,3 +50,8 @@ char *Read_Line_No_Newline(char *buffer, int size, FILE *file);
 // when no character was read (line is then empty) and for a null file or
 // line; an empty line gives true.
 bool Read_Whole_Line(FILE *file, std::string *line);
+
+// Number of the line (1 = first) on which the byte at position stands: one
+// more than the line feeds before it. The stream's position is put back.
+// Returns 0 for a null file or a position that cannot be reached.
+int Line_Number_At(FILE *file, long position);

@@ -10,7 +10,7 @@
 
 Design_State_Guard::Design_State_Guard()
     : edition_(Norm_Active()), annex_name_(ACTIVE_NAD_NAME ? MEM_STRDUP(ACTIVE_NAD_NAME) : nullptr),
-      annex_flag_(ACTIVE_NAD_FLAG), legacy_(Nad_Legacy_Mark())
+      annex_flag_(ACTIVE_NAD_FLAG), choice_(NAD_CHOICE), legacy_(Nad_Legacy_Mark())
 {
 }
 
@@ -30,6 +30,7 @@ Design_State_Guard::~Design_State_Guard()
             Nad_Select_Current();
         }
         ACTIVE_NAD_FLAG = annex_flag_;
+        NAD_CHOICE = choice_;
     }
     MEM_FREE(annex_name_);
 }

@@ -1,9 +1,10 @@
 // design_state_guard.h - the process-wide design state that reading a file
 // of the older programs may change (the edition selector ACTIVE_NORM, the
-// active annex set and the legacy annex list), put back as it was when the
-// read is refused.
+// active annex set with the record of how it was chosen, and the legacy
+// annex list), put back as it was when the read is refused.
 #pragma once
 
+#include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
 
 // Takes the state at its construction; its end puts it back unless Keep()
@@ -23,5 +24,6 @@ class Design_State_Guard {
     int edition_;
     char *annex_name_; // owned copy of ACTIVE_NAD_NAME, null when none was chosen
     int annex_flag_;
+    Nad_Choice choice_; // how that set was chosen (what the list head says of it)
     Legacy_Nad_Mark legacy_;
 };

@@ -6,11 +6,11 @@
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
 #include "nad/nad_app_registry.h"
+#include "nad/nad_choice.h"
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
 #include "nad/nad_selection_sheet.h"
 #include "nad/nad_warning_sheet.h"
-#include "platform/log.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,11 +79,17 @@ int Nad_Select_Current()
     int number = found < NAD_LIST_COUNT ? NAD_LIST[found].file_number : 0;
     const char *file = found == 0 ? "Standard" : GERMANY;
 
-    // A section that cannot be read completely keeps the recommended values
-    // of the reset for what it could not give; only the part readers' trace
-    // lines tell of it.
+    // A file that does not read whole (no tag, a damaged header, a part
+    // refused) gives no mixture of its values and others: the whole set
+    // keeps the recommended values of the reset, like a missing file, and
+    // the choice record tells of it (nad_choice.h).
     Nad_Reset_Active();
-    return Nad_File_Load(number, number ? nullptr : file, &ACTIVE_NAD) == 1 ? 1 : 0;
+    Nad_File_Fault fault;
+    int loaded = Nad_File_Load(number, number ? nullptr : file, &ACTIVE_NAD, &fault) == 1 ? 1 : 0;
+    if (fault.state != NAD_FILE_READ && fault.state != NAD_FILE_MISSING)
+        Nad_Reset_Active();
+    Nad_Choice_File(ACTIVE_NAD_NAME, fault);
+    return fault.state == NAD_FILE_READ ? loaded : 0;
 }
 
 int Nad_Set_By_Name(const char *name)
@@ -106,12 +112,14 @@ int Nad_Set_By_Name(const char *name)
     Nad_Select_Current();
 
     int result = 0;
+    if (local)
+        Nad_Choice_Name(NAD_NAME_LOCAL, requested, 0, ACTIVE_NAD_NAME); // said, without the sheet
     if (!local && std::strcmp(ACTIVE_NAD_NAME, requested) != 0) {
-        // The set fell back to "Deutschland". Refresh mode runs without a
-        // window: no sheet; the fallback stands and the log tells of it.
-        if (REFRESH_MODE)
-            Platform_Logf("nad", "annex set \"%s\" not found, \"%s\" is used", requested, ACTIVE_NAD_NAME);
-        else if (Nad_Show_Fallback_Warning(requested, ACTIVE_NAD_NAME))
+        // The set fell back to "Deutschland": told on standard error, in the
+        // log and in the list head. Refresh mode runs without a window: no
+        // sheet.
+        Nad_Choice_Name(NAD_NAME_NOT_FOUND, requested, 0, ACTIVE_NAD_NAME);
+        if (!REFRESH_MODE && Nad_Show_Fallback_Warning(requested, ACTIVE_NAD_NAME))
             result = Nad_Open_Selection();
     }
     MEM_FREE(requested);
@@ -200,4 +208,5 @@ void Nad_Store_Clear()
     NAD_EC1_FIRST_USE = 1;
     Nad_Ec2_Germany_Forget();
     Nad_App_Registry_Clear();
+    Nad_Choice_Clear();
 }

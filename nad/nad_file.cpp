@@ -59,14 +59,35 @@ void Nad_File_Write(FILE *stream, const Nad_Set *set)
     Nad_Ec9_Write(stream, &set->ec9);
 }
 
-int Nad_File_Read(FILE *stream, Nad_Set *set)
+namespace {
+
+// Stores the first fault found (a later one is not kept) with the line on
+// which the stream stands.
+void Note_Fault(Nad_File_Fault *fault, FILE *stream, int state, const char *part)
+{
+    if (!fault || fault->state != NAD_FILE_READ)
+        return;
+    fault->state = state;
+    std::snprintf(fault->part, sizeof fault->part, "%s", part ? part : "");
+    // A block cut short ends at the end of the file: its last line is named.
+    long at = std::ftell(stream);
+    if (std::feof(stream) && at > 0)
+        --at;
+    fault->line = Line_Number_At(stream, at);
+}
+
+} // namespace
+
+int Nad_File_Read(FILE *stream, Nad_Set *set, Nad_File_Fault *fault)
 {
     if (!stream || !set)
         return 0;
     std::rewind(stream);
     int version = 0;
-    if (std::fscanf(stream, "NAD/Version %d", &version) != 1)
+    if (std::fscanf(stream, "NAD/Version %d", &version) != 1) {
+        Note_Fault(fault, stream, NAD_FILE_NO_TAG, nullptr);
         return 0;
+    }
     // Header: flag index, name, base number; a damaged number leaves what
     // the scan could not fill. A name without its closing byte on its line
     // is a read error: the set stays untouched, so that nothing read from
@@ -75,26 +96,29 @@ int Nad_File_Read(FILE *stream, Nad_Set *set)
     int flag_index = set->flag_index;
     char name[GUILLEMET_NAME_MAX + 1];
     std::fscanf(stream, " %d", &flag_index);
-    if (Read_Guillemet_Name(stream, name) < 0)
+    if (Read_Guillemet_Name(stream, name) < 0) {
+        Note_Fault(fault, stream, NAD_FILE_BAD_HEADER, nullptr);
         return 0;
+    }
     set->flag_index = flag_index;
     Nad_Set_Name(set, name);
     std::fscanf(stream, " %d", &set->base_number);
 
     // Each section from its own key; a section that stops early keeps the
-    // values it had for the rest, and the file still counts as read.
-    if (Find_Key_Line("#EC0", stream, nullptr))
-        Nad_Ec0_Read(stream, &set->ec0, 1);
-    if (Find_Key_Line("#EC2", stream, nullptr))
-        Nad_Ec2_Read(stream, &set->ec2);
-    if (Find_Key_Line("#EC3", stream, nullptr))
-        Nad_Ec3_Read(stream, &set->ec3, 1);
-    if (Find_Key_Line("#EC5", stream, nullptr))
-        Nad_Ec5_Read(stream, &set->ec5, 1);
-    if (Find_Key_Line("#EC6", stream, nullptr))
-        Nad_Ec6_Read(stream, &set->ec6);
-    if (Find_Key_Line("#EC9", stream, nullptr))
-        Nad_Ec9_Read(stream, &set->ec9);
+    // values it had for the rest, and the file still counts as read. Each
+    // reader tells of a block that did not read whole in its own way.
+    if (Find_Key_Line("#EC0", stream, nullptr) && Nad_Ec0_Read(stream, &set->ec0, 1) != 1)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC0");
+    if (Find_Key_Line("#EC2", stream, nullptr) && Nad_Ec2_Read(stream, &set->ec2) < 0)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC2");
+    if (Find_Key_Line("#EC3", stream, nullptr) && Nad_Ec3_Read(stream, &set->ec3, 1) != 0)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC3");
+    if (Find_Key_Line("#EC5", stream, nullptr) && Nad_Ec5_Read(stream, &set->ec5, 1) != 0)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC5");
+    if (Find_Key_Line("#EC6", stream, nullptr) && Nad_Ec6_Read(stream, &set->ec6) != 0)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC6");
+    if (Find_Key_Line("#EC9", stream, nullptr) && Nad_Ec9_Read(stream, &set->ec9) != 0)
+        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC9");
     return 1;
 }
 
@@ -117,15 +141,28 @@ static int Set_File_Path(char *path, size_t size, int number, const char *name)
     return Nad_Join_Path(path, size, ORVGetEnv("DATA"), "NAD", leaf);
 }
 
-int Nad_File_Load(int number, const char *name, Nad_Set *set)
+int Nad_File_Load(int number, const char *name, Nad_Set *set, Nad_File_Fault *fault)
 {
     char path[4096];
-    if (!set || !Set_File_Path(path, sizeof path, number, name))
+    Nad_File_Fault local;
+    if (!fault)
+        fault = &local;
+    *fault = Nad_File_Fault{};
+    if (!set)
         return 0;
+    if (!Set_File_Path(path, sizeof path, number, name)) {
+        fault->state = NAD_FILE_MISSING;
+        return 0;
+    }
+    // A longer path is named by its start.
+    if (std::snprintf(fault->path, sizeof fault->path, "%s", path) < 0)
+        fault->path[0] = '\0';
     FILE *stream = std::fopen(path, "r");
-    if (!stream)
+    if (!stream) {
+        fault->state = NAD_FILE_MISSING;
         return 0;
-    if (Nad_File_Read(stream, set) == 0) {
+    }
+    if (Nad_File_Read(stream, set, fault) == 0) {
         std::fclose(stream);
         return 0;
     }

@@ -13,18 +13,40 @@
 // Writes the tag, the header and every section of set.
 void Nad_File_Write(FILE *stream, const Nad_Set *set);
 
+// What a read or load of an annex file found wrong: the first fault, by
+// the order of the file's items (tag, header, then the parts "#EC0", "#EC2",
+// "#EC3", "#EC5", "#EC6", "#EC9").
+enum Nad_File_State {
+    NAD_FILE_READ = 0,      // tag, header and every part present read whole
+    NAD_FILE_MISSING = 1,   // no folder, no file, or a file that does not open
+    NAD_FILE_NO_TAG = 2,    // the first line is not the file tag "NAD/Version"
+    NAD_FILE_BAD_HEADER = 3, // the header's name does not end on its line
+    NAD_FILE_BAD_PART = 4,  // a part's block does not read whole (a token that
+                            // does not convert, "nan", "inf", a short block)
+};
+
+struct Nad_File_Fault {
+    int state = NAD_FILE_READ; // Nad_File_State
+    char part[8] = "";         // key of the refused part ("#EC2"), else empty
+    int line = 0;              // line of the file where reading stopped (1 = first)
+    char path[1024] = "";      // the file (empty when no folder was set)
+};
+
 // Reads the header and every section present. Result 1 when the file tag
 // was found: a damaged or short section keeps what was read and its earlier
 // values for the rest (the part readers' trace lines tell of it). Result 0,
 // with the set untouched, without a file tag or when the header's name does
-// not end with its closing byte on its line.
-int Nad_File_Read(FILE *stream, Nad_Set *set);
+// not end with its closing byte on its line. With fault, the first fault
+// found is stored there (its state, part and line; the path is not touched).
+int Nad_File_Read(FILE *stream, Nad_Set *set, Nad_File_Fault *fault = nullptr);
 
 // Loads the user file of number (number > 0) or the shipped file of name
 // (number 0) into set and spreads the base number into the parts. Result 1
 // loaded, 0 not loaded (no folder, no file, no tag, a damaged header name,
-// or a name that is not a plain file name).
-int Nad_File_Load(int number, const char *name, Nad_Set *set);
+// or a name that is not a plain file name). With fault, the path of the file
+// and the first fault found are stored there (NAD_FILE_MISSING when the file
+// was not opened).
+int Nad_File_Load(int number, const char *name, Nad_Set *set, Nad_File_Fault *fault = nullptr);
 
 // Writes set to the user file of number (through Nad_Write_Set_File); a
 // null set removes that file. Result 0 when written or removed; non-zero

@@ -5,12 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "frame/mem_alloc.h"
+#include "frame/position_state.h"
 #include "itools/line_readers.h"
+#include "nad/nad_choice.h"
 #include "nad/nad_file.h"
 #include "nad/nad_set.h"
 #include "nad/nad_print_parts.h"
+#include "nad/nad_selection_sheet.h"
+#include "nad/nad_warning_sheet.h"
 #include "orvlib/orvparam_scan.h"
 
 namespace {
@@ -68,6 +73,37 @@ void Read_Legacy_Parts(FILE *stream, Legacy_Nad_Entry *entry)
     Nad_Legacy_Read_Factors(stream, &entry->load_factors);
 }
 
+// The start of the line at position (at most 20 bytes) into shown, with
+// bytes outside printable ASCII as \xNN and quoted; "" at the end of the
+// file. The stream's position is put back.
+void Shown_Line_Start(FILE *stream, long position, char *shown, size_t size)
+{
+    shown[0] = '\0';
+    const long kept = std::ftell(stream);
+    if (kept < 0 || std::fseek(stream, position, SEEK_SET) != 0)
+        return;
+    std::string text;
+    bool more = false;
+    for (int n = 0;; ++n) {
+        const int c = std::fgetc(stream);
+        if (c == EOF || c == '\n' || c == '\r')
+            break;
+        if (n == 20) {
+            more = true;
+            break;
+        }
+        char piece[8];
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"')
+            std::snprintf(piece, sizeof piece, "%c", c);
+        else
+            std::snprintf(piece, sizeof piece, "\\x%02X", static_cast<unsigned>(c));
+        text += piece;
+    }
+    if (!text.empty())
+        std::snprintf(shown, size, "\"%s%s\"", text.c_str(), more ? "..." : "");
+    std::fseek(stream, kept, SEEK_SET);
+}
+
 } // namespace
 
 int Nad_Write_Input(FILE *stream)
@@ -83,12 +119,40 @@ int Nad_Write_Input(FILE *stream)
 
 int Nad_Read_Input_Keyword(FILE *stream)
 {
+    if (!stream || !Find_Key_Line("ACTIV_NADNAME", stream, nullptr)) {
+        if (NAD_TRACE)
+            std::printf("\nSET: Preparing %s ...\n", GERMANY);
+        int result = Nad_Set_By_Name(GERMANY);
+        Nad_Choice_Name(NAD_NAME_NOT_GIVEN, nullptr, 0, ACTIVE_NAD_NAME);
+        return result;
+    }
+    // Where the name begins: its line, and what stands there when it does
+    // not read.
+    int c;
+    do
+        c = std::fgetc(stream);
+    while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    const long start = c == EOF ? std::ftell(stream) : std::ftell(stream) - 1;
+    if (c != EOF)
+        std::ungetc(c, stream);
     char name[GUILLEMET_NAME_MAX + 1] = "";
-    if (stream && Find_Key_Line("ACTIV_NADNAME", stream, nullptr) && Read_Guillemet_Name(stream, name) > 0)
+    const int length = Read_Guillemet_Name(stream, name);
+    if (length > 0)
         return Nad_Set_By_Name(name);
-    if (NAD_TRACE)
-        std::printf("\nSET: Preparing %s ...\n", GERMANY);
-    return Nad_Set_By_Name(GERMANY);
+    if (length == 0 && (c == 0xAE || c == EOF)) {
+        // An empty name, or none before the end of the file, counts as none.
+        int result = Nad_Set_By_Name(GERMANY);
+        Nad_Choice_Name(NAD_NAME_NOT_GIVEN, nullptr, 0, ACTIVE_NAD_NAME);
+        return result;
+    }
+    char found[100] = "";
+    Shown_Line_Start(stream, start, found, sizeof found);
+    const int line = Line_Number_At(stream, start);
+    int result = Nad_Set_By_Name(GERMANY);
+    Nad_Choice_Name(NAD_NAME_UNREADABLE, found, line, ACTIVE_NAD_NAME);
+    if (!REFRESH_MODE && Nad_Show_Fallback_Warning(found[0] ? found : "?", ACTIVE_NAD_NAME))
+        result = Nad_Open_Selection();
+    return result;
 }
 
 int Nad_Read_Embedded_Keyword(FILE *stream)

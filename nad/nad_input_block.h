@@ -46,8 +46,15 @@ int Nad_Write_Input(FILE *stream);
 
 // Searches the stream (from its start) for the line "ACTIV_NADNAME"; when it
 // is found and a name of at least one character follows, chooses that set
-// (Nad_Set_By_Name), otherwise chooses "Deutschland". Result: the result of
-// the choice.
+// (Nad_Set_By_Name), otherwise chooses "Deutschland". Choosing "Deutschland"
+// for want of a name is recorded and told (nad_choice.h): no keyword line,
+// an empty name or the end of the file after the keyword as
+// NAD_NAME_NOT_GIVEN; a keyword line followed by no readable name (no
+// opening byte 0xAE, as in a file saved in UTF-8, or no closing byte 0xAF
+// on the line) as
+// NAD_NAME_UNREADABLE with the line and the start of what stands there, and
+// outside refresh mode with the warning sheet. Result: the result of the
+// choice (of the selection sheet when the warning asks for it).
 int Nad_Read_Input_Keyword(FILE *stream);
 
 // Loads the legacy list once; when the stream holds a line beginning with

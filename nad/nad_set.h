@@ -52,16 +52,18 @@ void Nad_Reset_Set(Nad_Set *set);
 void Nad_Reset_Active();
 
 // Finds ACTIVE_NAD_NAME in the list (fallback "Deutschland"), resets
-// ACTIVE_NAD and loads the set's file. Result 1 when an annex file was read
-// (a damaged section keeps the recommended values for what it could not
-// give, without a message), 0 otherwise (no folder, no file, no file tag or
-// a damaged header name: the recommended values stand).
+// ACTIVE_NAD and loads the set's file. Result 1 when the annex file was read
+// whole; 0 otherwise (no folder, no file, no file tag, a damaged header name
+// or a part that did not read whole): the whole set then has the recommended
+// values, never a mixture. A fresh choice record holds how the file read
+// and tells a fault (nad_choice.h).
 int Nad_Select_Current();
 
 // Chooses a set by name (null = "Deutschland"; "lokale Definitionen" =
-// "Deutschland" without warning). A name that is not found falls back to
-// "Deutschland" with the warning sheet, or silently in refresh mode. Result
-// 0, or the result of the selection sheet when the user asks for it.
+// "Deutschland" without the warning sheet). A name that is not found falls
+// back to "Deutschland" with the warning sheet (none in refresh mode). Both
+// fallbacks are recorded and told (nad_choice.h). Result 0, or the result
+// of the selection sheet when the user asks for it.
 int Nad_Set_By_Name(const char *name);
 
 // Name of the chosen set ("Deutschland" is chosen first when none is).

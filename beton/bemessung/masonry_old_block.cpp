@@ -37,6 +37,13 @@ int Masonry_Read_Block(FILE *file, Masonry_Record *record)
                          local.f_vk0})
         if (value < 0.0)
             return 1;
+    // gamma_M0 is a partial factor of the material (EN 1990, 6.3.5; EN
+    // 1996-1-1, 2.4.3, where the smallest, for serviceability, is 1.0): a
+    // stored 0 asks for the module's default, any other value below 1.0
+    // would raise the design strength above the characteristic one
+    // (gamma_M0 = 1e-300 is no factor at all).
+    if (local.gamma_m0 != 0.0 && local.gamma_m0 < 1.0)
+        return 1;
     if (Masonry_Check_Input(&local) != 0 || Masonry_Strength(&local) != 0)
         return 1;
     // gamma_M = k0 gamma_M0 and f_d = eta f_k / gamma_M must be design

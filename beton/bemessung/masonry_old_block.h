@@ -20,7 +20,8 @@
 // the stored values, the input check and the strength derivation
 // (Masonry_Strength). Result 0 done; 1 for a null file or record, a short
 // or garbled read (a missing block, a number that is not finite), a version
-// above 0, a factor or strength below 0, values that fail the input check
+// above 0, a factor or strength below 0, a gamma_M0 other than 0 (the
+// default) below 1.0, values that fail the input check
 // (an index outside its list), a derivation that reports an error, or a
 // derived gamma_M or f_d that is not positive and finite. On failure the
 // caller's record is as it was.

@@ -3,6 +3,7 @@
 #include "beton_ec2/querschnitt/calc_125_report.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -11,6 +12,7 @@
 #include "beton_ec2/querschnitt/model_check.h"
 #include "drawings/cross_section.h"
 #include "drawings/draw_colours.h"
+#include "nad/nad_choice.h"
 #include "nad/nad_set.h"
 #include "nad/norm_catalogue.h"
 #include "nad/nad_ec2_print.h"
@@ -244,6 +246,17 @@ int Vev_Report_Opening(Section_Model *model, FILE *stream, int flag)
         Vev_Printf(s, "Stahlbeton Bemessung");
         Vev_Printf(s, "  ╬S%s, NA: %s", Norm_Title(static_cast<unsigned>(m->code), 1, 1), Nad_Display_Name());
         Vev_Printf(s, "\n");
+        // A set other than the one the input file asked for, or recommended
+        // values in place of a file that did not read: said under the head.
+        char note[1200];
+        if (Nad_Choice_List_Note(note, sizeof note) > 0)
+            for (char *line = note; line;) {
+                char *end = std::strchr(line, '\n');
+                if (end)
+                    *end = '\0';
+                Vev_Printf(s, "Achtung: %s\n", line);
+                line = end ? end + 1 : nullptr;
+            }
         Vev_Add_Space_Before(0.3);
         Vev_Remarks_Heading(s, m->output_control.remarks);
     }

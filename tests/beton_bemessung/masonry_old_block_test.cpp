@@ -85,6 +85,29 @@ TEST_F(Masonry_Old_Block, UserValuesReadBackUnchanged)
     EXPECT_EQ(Written(back), first);
 }
 
+// gamma_M0 as stored: 1.0, the smallest partial factor (serviceability,
+// EN 1996-1-1, 2.4.4), is taken; 0 asks for the default 1.5 without an annex.
+// Class 12, mortar group III, clay units, k0 = 1, eta = 1: f_k = 5.6 MN/m2
+// (DIN 1053-100, Tab. 4), f_d = eta f_k / (k0 gamma_M0) = 5.6 / 1.0 = 5.6
+// and 5.6 / 1.5 = 3.733 MN/m2.
+TEST_F(Masonry_Old_Block, PartialFactorOfOneOrTheDefault)
+{
+    const struct {
+        const char *text;
+        double gamma_m0, f_d;
+    } cases[] = {
+        {" 0\n 5 3\n 1 1 5.6 1 6160 12 0.4 0.22\n 0\n", 1.0, 5.6},
+        {" 0\n 5 3\n 1 0 5.6 1 6160 12 0.4 0.22\n 0\n", 1.5, 5.6 / 1.5},
+    };
+    for (const auto &c : cases) {
+        Masonry_Record r;
+        Masonry_Set_Defaults(&r);
+        ASSERT_EQ(Read(c.text, &r), 0) << c.text;
+        EXPECT_DOUBLE_EQ(r.gamma_m0, c.gamma_m0);
+        EXPECT_NEAR(r.f_d, c.f_d, 1e-12);
+    }
+}
+
 TEST_F(Masonry_Old_Block, RefusedBlocksLeaveTheRecordAsItWas)
 {
     const struct {
@@ -102,6 +125,8 @@ TEST_F(Masonry_Old_Block, RefusedBlocksLeaveTheRecordAsItWas)
         {" 0\n 5 3\n 1 1e309 5.6 1 6160 12 0.4 0.22\n 0\n", "gamma_M0 beyond the double range"},
         {" 0\n 5 3\n -1 1.5 5.6 1 6160 12 0.4 0.22\n 0\n", "negative k0"},
         {" 0\n 5 3\n 1 -1.5 5.6 1 6160 12 0.4 0.22\n 0\n", "negative gamma_M0"},
+        {" 0\n 5 3\n 1 1e-300 5.6 1 6160 12 0.4 0.22\n 0\n", "gamma_M0 1e-300 (f_d would be 5.6e300)"},
+        {" 0\n 5 3\n 1 0.99 5.6 1 6160 12 0.4 0.22\n 0\n", "gamma_M0 below 1.0"},
         {" 0\n 5 3\n 1 1.5 5.6 -1 6160 12 0.4 0.22\n 0\n", "negative eta"},
         {" 0\n 5 3\n 1 1.5 5.6 1 6160 12 -0.4 0.22\n 0\n", "negative f_bt"},
         {" 0\n 5 3\n 1 1.5 5.6 1 6160 12 0.4 -0.22\n 0\n", "negative f_vk0"},

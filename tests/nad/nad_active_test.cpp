@@ -3,6 +3,7 @@
 #include "tests/support/nad_test_env.h"
 #include "tests/support/scripted_gui.h"
 
+#include "nad/nad_choice.h"
 #include "nad/nad_file.h"
 #include "nad/nad_list.h"
 
@@ -45,15 +46,27 @@ TEST_F(Nad_Env, MissingNameFallsBackToGermanyWithWarning)
     EXPECT_EQ(Nad_Base_Number(), 1);
     EXPECT_DOUBLE_EQ(Nad_Ec2()->alpha_cc, 0.85);
     EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
-    EXPECT_FALSE(Logged("not found")); // the refresh run's note, not the sheet's
+    // Besides the sheet, the log and the head of the list say it.
+    EXPECT_TRUE(Logged("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
+    char note[400];
+    EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), 1);
+    EXPECT_STREQ(note, "Das NAD \"Atlantis\" ist nicht vorhanden, verwendet wird \"Deutschland\".");
+    EXPECT_EQ(Nad_Choice_Refusal(note, sizeof note), 0); // a fallback the format provides for
+    // A later choice of a set that is there has nothing to say.
+    EXPECT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), 0);
+    EXPECT_STREQ(note, "");
 }
 
-TEST_F(Nad_Env, RefreshModeFallsBackSilently)
+// Refresh mode shows no sheet; the fallback is told in the log.
+TEST_F(Nad_Env, RefreshModeFallsBackWithoutASheet)
 {
     REFRESH_MODE = 1;
     EXPECT_EQ(Nad_Set_By_Name("Atlantis"), 0);
     EXPECT_STREQ(Nad_Current_Name(), "Deutschland");
     EXPECT_EQ(Messages(), 0);
+    EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
+    EXPECT_TRUE(Logged("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
 }
 
 TEST_F(Nad_Env, ChoosingWithoutWarning)
@@ -67,8 +80,17 @@ TEST_F(Nad_Env, ChoosingWithoutWarning)
         EXPECT_EQ(Nad_Set_By_Name(c.requested), c.result);
         EXPECT_STREQ(Nad_Current_Name(), c.chosen);
         EXPECT_STREQ(Nad_Display_Name(), c.chosen);
+        // Only the older file's own values are replaced: said in the list head.
+        char note[400];
+        const bool local = c.requested && std::strcmp(c.requested, "lokale Definitionen") == 0;
+        EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), local ? 1 : 0);
+        if (local) {
+            EXPECT_STREQ(note, "Die NAD-Werte der Eingabedatei (lokale Definitionen) sind in keinem NAD, verwendet wird "
+                               "\"Deutschland\".");
+        }
     }
     EXPECT_EQ(Messages(), 0);
+    EXPECT_TRUE(Logged("the input file's own annex values (\"lokale Definitionen\") are in no set, \"Deutschland\" is used"));
 }
 
 TEST_F(Nad_Env, UserSetChosenByName)
@@ -137,20 +159,37 @@ TEST_F(Nad_Env, NoDataFolderKeepsRecommendedValues)
     EXPECT_EQ(Nad_Base_Number(), 0);
     EXPECT_DOUBLE_EQ(Nad_Ec2()->alpha_cc, 1.0);
     EXPECT_EQ(Messages(), 0);
+    // Said in the log and the list head; refresh mode may design with it.
+    EXPECT_TRUE(Logged("annex file of \"Deutschland\" not found (no data folder set): the recommended values are used"));
+    char text[400];
+    EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
+    EXPECT_STREQ(text, "Die Datei des NAD \"Deutschland\" fehlt, verwendet werden die Empfehlungswerte der Eurocodes.");
+    EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 0);
 }
 
-// A user set with a damaged "#EC2": the values read so far stand, the rest
-// is recommended; the file counts as read and nothing is shown.
-TEST_F(Nad_Env, DamagedUserSetKeepsRecommendedValuesSilently)
+// A user set with a damaged "#EC2" (cut short in line 6) is not used as a
+// mixture of its values and others: the whole set keeps the recommended
+// values, the file counts as not read, and the log, the list head and the
+// refusal of refresh mode name the file, the part and the line.
+TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
 {
     Nad_Build_List();
-    Write("NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" "Kaputt\xAF 0\n\n#EC2\n 1 1 2 2 2 2 2 2 2 2.5\n");
+    const std::string path =
+        Write("NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" "Kaputt\xAF 1\n\n#EC2\n 1 1 2 2 2 2 2 2 2 2.5\n");
     Nad_Build_List();
     Nad_Replace_Active_Name("Kaputt");
-    EXPECT_EQ(Nad_Select_Current(), 1);
-    EXPECT_DOUBLE_EQ(ACTIVE_NAD.ec2.delta_c_dev, 2.5);
-    EXPECT_DOUBLE_EQ(ACTIVE_NAD.ec2.alpha_ct, 1.0);
-    EXPECT_EQ(Messages(), 0);
-    EXPECT_EQ(Nad_Set_By_Name("Kaputt"), 0);
+    EXPECT_EQ(Nad_Select_Current(), 0);
+    Nad_Ec2_Params recommended;
+    Nad_Ec2_Recommended(&recommended);
+    EXPECT_EQ(Nad_Ec2_Compare(&ACTIVE_NAD.ec2, &recommended), 0); // not delta_c_dev 2.5 from the file
+    EXPECT_EQ(ACTIVE_NAD.base_number, 0);
+    EXPECT_STREQ(Nad_Current_Name(), "Kaputt"); // the position keeps its own set's name
+    EXPECT_TRUE(Logged("annex file " + path + " of \"Kaputt\": part #EC2 does not read whole (line 6)"));
+    char text[1400];
+    EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
+    EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" ist in Teil EC2 (Zeile 6) nicht lesbar, verwendet werden die "
+                       "Empfehlungswerte der Eurocodes.");
+    EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
+    EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
     EXPECT_EQ(Messages(), 0);
 }

@@ -130,6 +130,54 @@ TEST_F(Nad_Env, DamagedSectionKeepsRecommendedValues)
     EXPECT_DOUBLE_EQ(set.ec2.alpha_ct, 1.0); // recommended, not the earlier 0.5
 }
 
+// The first item of a file that does not read is named with the line on
+// which reading stopped: the tag, the header's name, or the first part whose
+// block does not read whole (a later fault is not kept).
+TEST_F(Nad_Env, FaultNamesTheFirstItemThatDoesNotReadAndItsLine)
+{
+    // Lines 1 to 3: tag, empty line, header; line 4 empty, line 5 the key,
+    // the block from line 6 on.
+    const std::string head = "NAD/Version 1\n\n 5 \xAE" "Satz\xAF 0\n\n";
+    const struct {
+        const char *what;
+        std::string text;
+        int state;
+        const char *part;
+        int line;
+    } cases[] = {
+        {"whole", head + "#EC2\n" + Ec2_Section() + "#EC6\n 1\n 0\n 1.5 1.5 1.5 1.0\n", NAD_FILE_READ, "", 0},
+        {"no tag", "NAD-Datei 1\n" + head, NAD_FILE_NO_TAG, "", 1},
+        {"header name without its closing byte", "NAD/Version 1\n \xAEN\n#EC2\n", NAD_FILE_BAD_HEADER, "", 2},
+        {"nan in #EC2", head + "#EC2\n 1 1 2 2 nan 2 2 2 2 2.5\n", NAD_FILE_BAD_PART, "#EC2", 6},
+        {"#EC2 cut short", head + "#EC2\n 1 1 2 2 2 2 2 2 2 2.5\n", NAD_FILE_BAD_PART, "#EC2", 6},
+        {"word in #EC6", head + "#EC6\n 1\n 0\n 1.5 x 1.5 1.0\n", NAD_FILE_BAD_PART, "#EC6", 8},
+        {"#EC2 before #EC6 also when #EC6 stands first",
+         head + "#EC6\n 1\n 0\n 1.5 x\n#EC2\n\n 1 inf\n", NAD_FILE_BAD_PART, "#EC2", 11},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE *f = Text_Stream(c.text);
+        Fresh_Nad_Set set;
+        Nad_File_Fault fault;
+        Nad_File_Read(f, &set, &fault);
+        std::fclose(f);
+        EXPECT_EQ(fault.state, c.state);
+        EXPECT_STREQ(fault.part, c.part);
+        EXPECT_EQ(fault.line, c.line);
+    }
+    // A load names the file; one that is not there is missing.
+    Nad_Build_List();
+    const std::string path = Write("NADS/1.NAD", head + "#EC2\n 1 1 2 2 nan\n");
+    Fresh_Nad_Set set;
+    Nad_File_Fault fault;
+    EXPECT_EQ(Nad_File_Load(1, nullptr, &set, &fault), 1);
+    EXPECT_EQ(fault.state, NAD_FILE_BAD_PART);
+    EXPECT_EQ(path, fault.path);
+    EXPECT_EQ(Nad_File_Load(2, nullptr, &set, &fault), 0);
+    EXPECT_EQ(fault.state, NAD_FILE_MISSING);
+    EXPECT_EQ(dram + "/NADS/2.NAD", fault.path);
+}
+
 // A header name without its closing byte: the name ends at its line, the
 // file is not read, and the set keeps everything it had (before, the name
 // ran on over "#EC2" and base_number came from inside the block).

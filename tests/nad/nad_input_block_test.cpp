@@ -2,6 +2,7 @@
 // the embedded annex sets of older input files with the legacy list.
 #include "tests/support/nad_test_env.h"
 
+#include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
 #include "nad/nad_set.h"
 
@@ -30,6 +31,14 @@ std::string Ec2_Block(int base, double alpha_cc)
 std::string Embedded(int base, double alpha_cc)
 {
     return " 1 2 3\nACTIV_NAD_EC2\n" + Ec2_Block(base, alpha_cc) + " Lastfaktoren 0\n";
+}
+
+bool Logged(const std::string &text)
+{
+    for (const std::string &line : Platform_Log_Lines())
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
 }
 
 FILE *Stream_Of(const std::string &text)
@@ -86,12 +95,62 @@ TEST_F(Nad_Input_Block, NameMissingOrEmptyChoosesGermany)
         Nad_Read_Input_Keyword(f);
         std::fclose(f);
         EXPECT_STREQ(Nad_Current_Name(), "Deutschland") << text;
+        // A fallback the format provides for: said, not refused.
+        char note[400];
+        EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), 1) << text;
+        EXPECT_STREQ(note, "Die Eingabedatei nennt kein NAD, verwendet wird \"Deutschland\".") << text;
+        EXPECT_EQ(Nad_Choice_Refusal(note, sizeof note), 0) << text;
     }
+    EXPECT_TRUE(Logged("the input file names no annex set, \"Deutschland\" is used"));
     FILE *f = Stream_Of("ACTIV_NADNAME\r\n\xAE" "EC-Standardparameter\xAF\r\n");
     Nad_Read_Input_Keyword(f);
     std::fclose(f);
     EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
     EXPECT_EQ(Messages(), 0);
+}
+
+// An annex line that holds no readable name (the file saved in UTF-8, a
+// stray byte before the name, a name without its closing byte) is no name
+// the format provides a fallback for: "Deutschland" is chosen so that
+// editing can go on, and the log, the list head and the refusal of refresh
+// mode name the line (line 3 below) and what stands there.
+TEST_F(Nad_Input_Block, UnreadableNameIsNamedWithItsLine)
+{
+    REFRESH_MODE = 1; // no warning sheet (nad_sheets_test.cpp shows it)
+    const struct {
+        const char *what;
+        std::string text;
+        const char *shown;
+    } cases[] = {
+        {"UTF-8", " 6\nACTIV_NADNAME\n\xC2\xAB" "EC-Standardparameter\xC2\xBB\n",
+         "\"\\xC2\\xAB" "EC-Standardparamet...\""},
+        {"stray byte before the name", " 6\nACTIV_NADNAME\n\x01\xAE" "Deutschland\xAF\n",
+         "\"\\x01\\xAE" "Deutschland\\xAF\""},
+        {"no closing byte on the line", " 6\nACTIV_NADNAME\n  \xAE" "EC-Standard\n",
+         "\"\\xAE" "EC-Standard\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Nad_Store_Clear();
+        Platform_Log_Clear();
+        FILE *f = Stream_Of(c.text);
+        EXPECT_EQ(Nad_Read_Input_Keyword(f), 0);
+        std::fclose(f);
+        EXPECT_STREQ(Nad_Current_Name(), "Deutschland");
+        EXPECT_TRUE(Logged(std::string("line 3 of the input file holds no readable annex set name (") + c.shown +
+                           "), \"Deutschland\" is chosen"));
+        char text[1400];
+        EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
+        EXPECT_STREQ(text, "Der Name des NAD in Zeile 3 der Eingabedatei ist nicht lesbar, verwendet wird "
+                           "\"Deutschland\".");
+        EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 1);
+        EXPECT_EQ(std::string(text).rfind(std::string("line 3: no readable annex set name after \"ACTIV_NADNAME\": ") +
+                                              c.shown,
+                                          0),
+                  0u)
+            << text;
+        EXPECT_EQ(std::string(text).find("UTF-8") != std::string::npos, std::string(c.what) == "UTF-8") << text;
+    }
 }
 
 TEST_F(Nad_Input_Block, FileWithoutEmbeddedSet)

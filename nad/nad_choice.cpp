@@ -1,0 +1,193 @@
+// nad_choice.cpp - the record of how the last choice of the annex set went,
+// told where a person looks (nad_choice.h).
+#include "nad/nad_choice.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/log.h"
+
+Nad_Choice NAD_CHOICE;
+
+namespace {
+
+// One line on standard error and in the log.
+void Tell(const char *format, ...)
+{
+    char text[1600];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Platform_Logf("nad", "%s", text);
+    std::fprintf(stderr, "k7-velta: %s\n", text);
+}
+
+const char *Shown_Path(const Nad_File_Fault &fault)
+{
+    return fault.path[0] ? fault.path : "no data folder set";
+}
+
+// The German name of a part key ("#EC2" -> "EC2").
+const char *Part_Name(const Nad_File_Fault &fault)
+{
+    return fault.part[0] == '#' ? fault.part + 1 : fault.part;
+}
+
+// snprintf whose longer results are cut (a message names a long path by
+// its start).
+void Format(char *buffer, size_t size, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, size, format, args);
+    va_end(args);
+}
+
+// Appends a formatted sentence to buffer, one line each.
+void Add(char *buffer, size_t size, int *count, const char *format, ...)
+{
+    const size_t used = std::strlen(buffer);
+    if (used + 1 >= size)
+        return;
+    char *at = buffer + used;
+    size_t left = size - used;
+    if (*count > 0) {
+        *at++ = '\n';
+        *at = '\0';
+        --left;
+    }
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(at, left, format, args);
+    va_end(args);
+    ++*count;
+}
+
+} // namespace
+
+void Nad_Choice_Clear()
+{
+    NAD_CHOICE = Nad_Choice{};
+}
+
+void Nad_Choice_File(const char *set, const Nad_File_Fault &fault)
+{
+    NAD_CHOICE = Nad_Choice{};
+    std::snprintf(NAD_CHOICE.set, sizeof NAD_CHOICE.set, "%s", set ? set : "");
+    NAD_CHOICE.file = fault;
+    const char *name = NAD_CHOICE.set;
+    switch (fault.state) {
+    case NAD_FILE_MISSING:
+        Tell("annex file of \"%s\" not found (%s): the recommended values are used", name, Shown_Path(fault));
+        break;
+    case NAD_FILE_NO_TAG:
+        Tell("annex file %s of \"%s\" is no annex file (line 1 is not \"NAD/Version\")", Shown_Path(fault), name);
+        break;
+    case NAD_FILE_BAD_HEADER:
+        Tell("annex file %s of \"%s\": the header's name in line %d does not end on its line", Shown_Path(fault),
+             name, fault.line);
+        break;
+    case NAD_FILE_BAD_PART:
+        Tell("annex file %s of \"%s\": part %s does not read whole (line %d)", Shown_Path(fault), name, fault.part,
+             fault.line);
+        break;
+    default: break;
+    }
+}
+
+void Nad_Choice_Name(int issue, const char *asked, int input_line, const char *used)
+{
+    NAD_CHOICE.name_issue = issue;
+    std::snprintf(NAD_CHOICE.asked, sizeof NAD_CHOICE.asked, "%s", asked ? asked : "");
+    NAD_CHOICE.input_line = input_line;
+    used = used ? used : "";
+    switch (issue) {
+    case NAD_NAME_NOT_GIVEN: Tell("the input file names no annex set, \"%s\" is used", used); break;
+    case NAD_NAME_UNREADABLE:
+        Tell("line %d of the input file holds no readable annex set name (%s), \"%s\" is chosen", input_line,
+             NAD_CHOICE.asked, used);
+        break;
+    case NAD_NAME_NOT_FOUND: Tell("annex set \"%s\" not found, \"%s\" is used", NAD_CHOICE.asked, used); break;
+    case NAD_NAME_LOCAL:
+        Tell("the input file's own annex values (\"lokale Definitionen\") are in no set, \"%s\" is used", used);
+        break;
+    default: break;
+    }
+}
+
+int Nad_Choice_List_Note(char *buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return 0;
+    buffer[0] = '\0';
+    int count = 0;
+    const Nad_Choice &c = NAD_CHOICE;
+    switch (c.name_issue) {
+    case NAD_NAME_NOT_GIVEN:
+        Add(buffer, size, &count, "Die Eingabedatei nennt kein NAD, verwendet wird \"%s\".", c.set);
+        break;
+    case NAD_NAME_UNREADABLE:
+        Add(buffer, size, &count, "Der Name des NAD in Zeile %d der Eingabedatei ist nicht lesbar, verwendet wird \"%s\".",
+            c.input_line, c.set);
+        break;
+    case NAD_NAME_NOT_FOUND:
+        Add(buffer, size, &count, "Das NAD \"%s\" ist nicht vorhanden, verwendet wird \"%s\".", c.asked, c.set);
+        break;
+    case NAD_NAME_LOCAL:
+        Add(buffer, size, &count, "Die NAD-Werte der Eingabedatei (lokale Definitionen) sind in keinem NAD, verwendet "
+                                  "wird \"%s\".", c.set);
+        break;
+    default: break;
+    }
+    const char *values = "verwendet werden die Empfehlungswerte der Eurocodes";
+    switch (c.file.state) {
+    case NAD_FILE_MISSING: Add(buffer, size, &count, "Die Datei des NAD \"%s\" fehlt, %s.", c.set, values); break;
+    case NAD_FILE_NO_TAG:
+        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist keine NAD-Datei, %s.", c.set, values);
+        break;
+    case NAD_FILE_BAD_HEADER:
+        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist im Kopf (Zeile %d) nicht lesbar, %s.", c.set,
+            c.file.line, values);
+        break;
+    case NAD_FILE_BAD_PART:
+        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist in Teil %s (Zeile %d) nicht lesbar, %s.", c.set,
+            Part_Name(c.file), c.file.line, values);
+        break;
+    default: break;
+    }
+    return count;
+}
+
+int Nad_Choice_Refusal(char *buffer, size_t size)
+{
+    if (buffer && size)
+        buffer[0] = '\0';
+    const Nad_Choice &c = NAD_CHOICE;
+    char text[1400] = "";
+    int result = 0;
+    if (c.name_issue == NAD_NAME_UNREADABLE) {
+        // UTF-8 writes the guillemets as C2 AB and C2 BB.
+        const bool utf8 = std::strncmp(c.asked, "\"\\xC2\\xAB", 9) == 0;
+        Format(text, sizeof text, "line %d: no readable annex set name after \"ACTIV_NADNAME\": %s%s",
+                      c.input_line, c.asked[0] ? c.asked : "end of the file",
+                      utf8 ? " (a file in UTF-8, not in code page 850)" : "");
+        result = 1;
+    } else if (c.file.state == NAD_FILE_NO_TAG) {
+        Format(text, sizeof text, "annex set \"%s\": %s is no annex file (line 1 is not \"NAD/Version\")",
+                      c.set, Shown_Path(c.file));
+        result = 2;
+    } else if (c.file.state == NAD_FILE_BAD_HEADER) {
+        Format(text, sizeof text, "annex set \"%s\": %s, header, line %d: the name does not end on its line",
+                      c.set, Shown_Path(c.file), c.file.line);
+        result = 2;
+    } else if (c.file.state == NAD_FILE_BAD_PART) {
+        Format(text, sizeof text, "annex set \"%s\": %s, part %s, line %d: the part does not read whole",
+                      c.set, Shown_Path(c.file), c.file.part, c.file.line);
+        result = 2;
+    }
+    if (buffer && size)
+        Format(buffer, size, "%s", text);
+    return result;
+}

@@ -1,0 +1,159 @@
+// refresh_annex_choice_test.cpp - refresh mode and the annex set that the
+// input file names. A fallback the file format provides for (no name, a
+// set that is not there, a missing annex file) is designed with and said on
+// standard error, in the log and under the head of the list; an annex line
+// without a readable name (the file saved in UTF-8) or a chosen set whose
+// annex file does not read whole ends the run with exit code 1: the earlier
+// list stays, the input file is unchanged, and the reason names the line, or
+// the file, its part and line.
+#include "tests/frame/refresh_fixture.h"
+
+#include "platform/gui/cp850.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char ANNEX_EARLIER_LIST[] = "#CONTENTS\n POS. 1: die Liste des letzten Laufs\n";
+
+class Refresh_Annex : public Refresh {
+  protected:
+    void SetUp() override
+    {
+        Copy_Example("rechteck");
+        data = SHIPPED_DATA;
+    }
+
+  public:
+    std::string data; // the run's DATA folder
+
+    // A copy of the shipped data folder whose annex file leaf gets text
+    // (null: removed).
+    void Own_Data(const char *leaf, const std::string *text)
+    {
+        data = dir.Path() + "/DATA";
+        fs::copy(SHIPPED_DATA, data, fs::copy_options::recursive);
+        if (text)
+            Write_File(data + "/NAD/" + leaf, *text);
+        else
+            fs::remove(data + "/NAD/" + leaf);
+    }
+    Run_Result Run_With_Data()
+    {
+        std::vector<std::string> env = Env();
+        for (std::string &v : env)
+            if (v.rfind("DATA=", 0) == 0)
+                v = "DATA=" + data;
+        return Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, env);
+    }
+    std::string Input() const { return Read_File(pos + "/R001_01.INP"); }
+    void Write_Input(const std::string &text) { Write_File(pos + "/R001_01.INP", text); }
+    void Name_In_Input(const std::string &name)
+    {
+        std::string text = Input();
+        text.replace(text.find("EC-Standardparameter"), 20, name);
+        Write_Input(text);
+    }
+    // Line of the input file on which the annex set's name stands.
+    int Name_Line() const
+    {
+        const std::string text = Input();
+        const size_t key = text.find("ACTIV_NADNAME");
+        return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(key), '\n')) + 2;
+    }
+};
+
+} // namespace
+
+// Refused runs: nothing written, the reason where a person looks.
+TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
+{
+    // The input file in UTF-8: its guillemets are the bytes C2 AB and C2 BB.
+    {
+        SCOPED_TRACE("input file in UTF-8");
+        const int line = Name_Line();
+        Write_File(pos + "/R001_01.INP", Cp850_To_Utf8(Input().c_str()));
+        Write_File(pos + "/R001_01.VEV", ANNEX_EARLIER_LIST);
+        const std::string input = Input();
+        Run_Result r = Run_With_Data();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(List(), ANNEX_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        EXPECT_EQ(Input(), input);
+        const std::string reason = "cannot be read (line " + std::to_string(line) +
+                                   ": no readable annex set name after \"ACTIV_NADNAME\": "
+                                   "\"\\xC2\\xAB" "EC-Standardparamet...\" (a file in UTF-8, not in code page 850))";
+        EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, reason));
+    }
+    // One "nan" in the "#EC2" part of the German annex file, line 164 (the
+    // key stands in line 163): the set the input file names is not designed
+    // with other values under its name.
+    {
+        SCOPED_TRACE("nan in the #EC2 part of the chosen set's file");
+        fs::remove_all(pos);
+        Copy_Example("rechteck");
+        Name_In_Input("Deutschland");
+        std::string nad = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
+        const size_t at = nad.find("#EC2\n 1 1 2 2 1 2 2 1 2 1.500000");
+        ASSERT_NE(at, std::string::npos);
+        nad.replace(at + 24, 8, "nan");
+        Own_Data("Deutschland.NAD", &nad);
+        Write_File(pos + "/R001_01.VEV", ANNEX_EARLIER_LIST);
+        const std::string input = Input();
+        Run_Result r = Run_With_Data();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(List(), ANNEX_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        EXPECT_EQ(Input(), input);
+        const std::string reason = "annex set \"Deutschland\": " + data +
+                                   "/NAD/Deutschland.NAD, part #EC2, line 164: the part does not read whole: "
+                                   "no output list written";
+        EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, reason));
+    }
+}
+
+// Fallbacks the format provides for: the list is written with them, and its
+// head says which set was asked for, which is used and why.
+TEST_F(Refresh_Annex, FallbacksAreSaidInTheListHead)
+{
+    const struct {
+        const char *what;
+        void (*spoil)(Refresh_Annex *t);
+        const char *note; // the line under the list head
+        const char *told; // standard error and log
+    } cases[] = {
+        {"a set that is not there", [](Refresh_Annex *t) { t->Name_In_Input("Atlantis"); },
+         "Das NAD \"Atlantis\" ist nicht vorhanden, verwendet wird \"Deutschland\".",
+         "annex set \"Atlantis\" not found, \"Deutschland\" is used"},
+        {"no annex block",
+         [](Refresh_Annex *t) {
+             std::string text = t->Input();
+             t->Write_Input(text.substr(0, text.find("\n\nACTIV_NADNAME")) + "\n");
+         },
+         "Die Eingabedatei nennt kein NAD, verwendet wird \"Deutschland\".",
+         "the input file names no annex set, \"Deutschland\" is used"},
+        {"the chosen set's file missing", [](Refresh_Annex *t) { t->Own_Data("Standard.NAD", nullptr); },
+         "Die Datei des NAD \"EC-Standardparameter\" fehlt, verwendet werden die Empfehlungswerte der Eurocodes.",
+         "annex file of \"EC-Standardparameter\" not found ("},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(pos);
+        fs::remove_all(dir.Path() + "/DATA");
+        Copy_Example("rechteck");
+        data = SHIPPED_DATA;
+        c.spoil(this);
+        Run_Result r = Run_With_Data();
+        EXPECT_EQ(r.exit_code, 1);
+        const std::string list = List();
+        EXPECT_EQ(Missing_In_Order(list, {" Stahlbeton Bemessung  ╬S", ", NA: ", std::string("\n Achtung: ") + c.note + "\n",
+                                          "Bemessung erfolgreich"}),
+                  "");
+        EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, c.told));
+    }
+}
