@@ -27,6 +27,7 @@ class Refresh_Annex : public Refresh {
     }
 
   public:
+    using Refresh::Name_Annex; // the cases below name their set
     std::string data; // the run's DATA folder
 
     // A copy of the shipped data folder whose annex file leaf gets text
@@ -50,12 +51,6 @@ class Refresh_Annex : public Refresh {
     }
     std::string Input() const { return Read_File(pos + "/R001_01.INP"); }
     void Write_Input(const std::string &text) { Write_File(pos + "/R001_01.INP", text); }
-    void Name_In_Input(const std::string &name)
-    {
-        std::string text = Input();
-        text.replace(text.find("EC-Standardparameter"), 20, name);
-        Write_Input(text);
-    }
     // Line of the input file on which the annex set's name stands.
     int Name_Line() const
     {
@@ -95,7 +90,7 @@ TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
         SCOPED_TRACE("nan in the #EC2 part of the chosen set's file");
         fs::remove_all(pos);
         Copy_Example("rechteck");
-        Name_In_Input("Deutschland");
+        Name_Annex("Deutschland");
         std::string nad = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
         const size_t at = nad.find("#EC2\n 1 1 2 2 1 2 2 1 2 1.500000");
         ASSERT_NE(at, std::string::npos);
@@ -126,7 +121,7 @@ TEST_F(Refresh_Annex, FallbacksAreSaidInTheListHead)
         const char *note; // the line under the list head
         const char *told; // standard error and log
     } cases[] = {
-        {"a set that is not there", [](Refresh_Annex *t) { t->Name_In_Input("Atlantis"); },
+        {"a set that is not there", [](Refresh_Annex *t) { t->Name_Annex("Atlantis"); },
          "Das NAD \"Atlantis\" ist nicht vorhanden, verwendet wird \"Deutschland\".",
          "annex set \"Atlantis\" not found, \"Deutschland\" is used"},
         {"no annex block",

@@ -79,15 +79,7 @@ class Fatigue_Factors : public Refresh {
             m->loads[CHECK_FATIGUE][0].m_y = 60.0e6;
             m->loads[CHECK_FATIGUE][1].m_y = 20.0e6;
         });
-        const std::string input = pos + "/R001_01.INP";
-        std::string text = Read_File(input);
-        const size_t at = text.find("EC-Standardparameter");
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::string("EC-Standardparameter").size(), "Deutschland");
-        FILE *out = std::fopen(input.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fputs(text.c_str(), out);
-        std::fclose(out);
+        Name_Annex("Deutschland");
     }
 
     // The number after `label` in the list (the first occurrence).

@@ -116,6 +116,19 @@ class Refresh : public ::testing::Test {
         std::fclose(out);
         Set_Position_Path(nullptr);
     }
+
+    // Puts the annex set `annex` in place of the examples' recommended
+    // values ("EC-Standardparameter") in the input file's annex block.
+    void Name_Annex(const std::string &annex)
+    {
+        const std::string input = pos + "/R001_01.INP";
+        std::string text = Read_File(input);
+        const std::string standard = "EC-Standardparameter";
+        const size_t at = text.find(standard);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, standard.size(), annex);
+        Write_File(input, text);
+    }
 };
 
 inline bool Log_Has(const Run_Result &r, const std::string &part)

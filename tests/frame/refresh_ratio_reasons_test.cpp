@@ -72,16 +72,9 @@ class Ratio_Reasons : public Refresh {
         Copy_Example(example);
         Edit_Input(edit);
         if (annex) {
-            const std::string input = pos + "/R001_01.INP";
-            std::string text = Read_File(input);
-            const std::string standard = "EC-Standardparameter";
-            const size_t at = text.find(standard);
-            ASSERT_NE(at, std::string::npos);
-            text.replace(at, standard.size(), annex);
-            FILE *out = std::fopen(input.c_str(), "wb");
-            ASSERT_NE(out, nullptr);
-            std::fputs(text.c_str(), out);
-            std::fclose(out);
+            Name_Annex(annex);
+            if (HasFatalFailure())
+                return;
         }
         EXPECT_EQ(Run().exit_code, 1);
         list = List();
