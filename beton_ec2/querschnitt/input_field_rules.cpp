@@ -19,7 +19,7 @@ const int DESIGN_CODES[] = {4, 21}; // EN 1992-1-1 buildings, EN 1992-2 bridges
 constexpr Input_Range ANY = {-HUGE_VAL, HUGE_VAL, nullptr, 0};
 constexpr Input_Range SWITCH = {0, 1, nullptr, 0};
 constexpr Input_Range DIAMETER_INDEX = {0, 12, nullptr, 0};        // 6 ... 32 mm and "frei"
-constexpr Input_Range STEEL_INDEX = {0, 11, nullptr, 0};           // steel table, 11 free or "wie Biegebew."
+constexpr Input_Range STEEL_INDEX = {0, 11, nullptr, 0};           // steel list, 11 "wie Biegebew."
 constexpr Input_Range MESH_INDEX = {0, 10, nullptr, 0};            // Q188 ... R524
 constexpr Input_Range FREE_DIAMETER_MM = {-1.0, 1000.0, nullptr, 0}; // -1: not given
 constexpr Input_Range LENGTH_CM = {0.0, 1.0e5, nullptr, 0};        // up to 1 km
@@ -100,7 +100,9 @@ const Rule RULES[] = {
     {"eps_c3", STRAIN_PERMILLE},
     {"eps_cu3", STRAIN_PERMILLE},
     // Reinforcing steel
-    {"steel_index", STEEL_INDEX},
+    // The steel table's 0 to 12 and its free steel 13 (older family
+    // models bring them); 11 and above design as the free steel.
+    {"steel_index", {0, 13, nullptr, 0}},
     {"f_yk", STRENGTH},
     {"f_tk", STRENGTH},
     {"eps_uk", STRAIN_PERMILLE},
@@ -388,6 +390,7 @@ const Rule RULES[] = {
     // Constants the writer puts in place of a field: read and discarded
     {"unused", ANY},
     // Load block
+    {"load_unit", Codes(2)}, // kN/kNm, kN/kNcm, N/Nm; the data check knows no other
     {"load_n", FORCE_N},
     {"load_v_z", FORCE_N},
     {"load_m_y", MOMENT_NMM},

@@ -155,9 +155,7 @@ int Loads_Read_Block(FILE *stream, Section_Model *model)
     }
     int unit = 0;
     int tables = 0;
-    // Any unit is kept: one the program does not know shows the stored
-    // numbers without conversion.
-    if (Input_Read_Int(stream, &unit, "load_unit") != 0)
+    if (Input_Read_Int(stream, &unit, "load_unit", Input_Field_Range("load_unit")) != 0)
         return 1;
     model->load_unit = unit;
     // A damaged file must not write past the nine tables nor ask for an
