@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "beton_ec2/input_field_reader.h"
 #include "frame/mem_alloc.h"
 #include "report/text_column_utils.h"
 
@@ -156,20 +157,26 @@ int Write_Remarks_Field(FILE *stream, const std::string &field)
 int Read_Remarks_Field(FILE *stream, char **remarks)
 {
     int length = 0;
-    if (std::fscanf(stream, "%d", &length) != 1)
+    if (Input_Read_Int(stream, &length, "remarks_length") != 0)
         return 1;
     if (length <= 0)
         return 0;
-    if (length > REMARKS_MAX_LENGTH)
+    if (length > REMARKS_MAX_LENGTH) {
+        Input_Refuse_Last(stream, "remarks_length", 0, REMARKS_MAX_LENGTH);
         return 1;
-    if (std::fgetc(stream) == EOF) // the blank in front of the text
+    }
+    if (std::fgetc(stream) == EOF) { // the blank in front of the text
+        Input_Refuse_Missing(stream, "remarks");
         return 1;
+    }
     std::string text;
     text.reserve(static_cast<size_t>(length));
     for (int i = 0; i < length; ++i) {
         int ch = _Read_Text_Char(stream);
-        if (ch == EOF)
+        if (ch == EOF) {
+            Input_Refuse_Missing(stream, "remarks");
             return 1;
+        }
         text.push_back(static_cast<char>(ch));
     }
     // A zero byte read from a damaged file ends the text, as in memory.
@@ -205,19 +212,44 @@ int Read_Output_Control(FILE *stream, Output_Control *control)
         return 1;
     Output_Control *c = control;
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1)
+    if (Input_Read_Int(stream, &version, "output_version") != 0)
         return 1;
-    if (!Check_Import_Version(version, OUTPUT_CONTROL_BLOCK_VERSION, 0))
+    if (!Check_Import_Version(version, OUTPUT_CONTROL_BLOCK_VERSION, 0)) {
+        Input_Refuse_Last(stream, "output_version", 0, OUTPUT_CONTROL_BLOCK_VERSION);
         return 1;
-    if (std::fscanf(stream, "%d%d%d%d%d%lf%d%d%d", &c->drawings, &c->extra_information,
-                    &c->material_factors, &c->input_parameters, &c->detail_level,
-                    &c->drawing_scale, &c->annex_parameters, &c->regulations,
-                    &c->unnamed_switch) != 9)
+    }
+    // The settings in the file's order with their codes; the reserved
+    // switches, which no control sets, keep any whole number.
+    const Input_Range on_off = {0, 1, nullptr, 0};
+    const Input_Range level = {0, 5, nullptr, 0};
+    struct {
+        int *value;
+        const char *name;
+        const Input_Range &range;
+    } const first[] = {{&c->drawings, "drawings", on_off},
+                       {&c->extra_information, "extra_information", on_off},
+                       {&c->material_factors, "material_factors", on_off},
+                       {&c->input_parameters, "input_parameters", on_off},
+                       {&c->detail_level, "detail_level", level}};
+    for (const auto &field : first)
+        if (Input_Read_Int(stream, field.value, field.name, field.range) != 0)
+            return 1;
+    if (Input_Read_Real(stream, &c->drawing_scale, "drawing_scale", Input_Range{-1.0e6, 1.0e6, nullptr, 0}) != 0)
         return 1;
-    int *rest[] = {&c->intermediate_results, &c->sketches, &c->detailed_combination,
-                   &c->no_section_numbers, &c->last_switch};
-    for (int *value : rest)
-        if (std::fscanf(stream, "%d", value) != 1)
+    const struct {
+        int *value;
+        const char *name;
+        const Input_Range &range;
+    } rest[] = {{&c->annex_parameters, "annex_parameters", on_off},
+                {&c->regulations, "regulations", on_off},
+                {&c->unnamed_switch, "unnamed_switch", INPUT_ANY},
+                {&c->intermediate_results, "intermediate_results", on_off},
+                {&c->sketches, "sketches", on_off},
+                {&c->detailed_combination, "detailed_combination", INPUT_ANY},
+                {&c->no_section_numbers, "no_section_numbers", on_off},
+                {&c->last_switch, "last_switch", INPUT_ANY}};
+    for (const auto &field : rest)
+        if (Input_Read_Int(stream, field.value, field.name, field.range) != 0)
             return 1;
     return Read_Remarks_Field(stream, &c->remarks);
 }

@@ -82,9 +82,13 @@ int Write_Output_Control(FILE *stream, Output_Control *control);
 // line feed it stands for (files with CR LF line ends); carriage returns
 // before a line feed or at the end are dropped as the writer drops them, and
 // every '~' becomes a blank; the new text replaces the old one. Whitespace
-// between the numbers is free. Result: 0 read; 1 for a null argument, a
-// refused version, a missing or unconvertible value or a short text. Values
-// read before a failure stay; the remarks change only on success.
+// between the numbers is free. The numbers are taken by the input file's
+// checked reader (beton_ec2/input_field_reader.h): the switches 0 or 1, the
+// detail level 0 to 5, a finite drawing scale within 1e6 (the two reserved
+// switches and the detailed combination any whole number). Result: 0 read;
+// 1 for a null argument, a refused version or value, a missing value or a
+// short text, its place kept in INPUT_REFUSAL. Values read before a failure
+// stay; the remarks change only on success.
 int Read_Output_Control(FILE *stream, Output_Control *control);
 
 // The pieces of the block that the steel programs' output control shares

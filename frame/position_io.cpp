@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "beton_ec2/ec2_oliprops.h"
+#include "beton_ec2/input_field_reader.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -105,11 +107,27 @@ int Read_Position_Input()
         if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
             Copy_File_If_Exists(from, to);
         if (result != 0) {
-            if (REFRESH_MODE)
-                _End_Refresh_After_Read_Error(file, result == 2 ? "unknown format version" : "damaged or incomplete");
+            // Where the reader refused the file, when it said so: the line,
+            // the value within it, the field and what stood there.
+            char place[256];
+            Input_Refusal_Text(place, sizeof place);
+            if (REFRESH_MODE) {
+                std::string reason = result == 2 ? "unknown format version" : "damaged or incomplete";
+                if (*place)
+                    reason = reason + "; " + place;
+                _End_Refresh_After_Read_Error(file, reason.c_str());
+            }
+            char place_german[256];
+            Input_Refusal_Message(place_german, sizeof place_german);
+            if (*place) {
+                Platform_Logf("input", "input file cannot be read: %s", place);
+                std::fprintf(stderr, "k7-velta: input file cannot be read: %s\n", place);
+            }
             Init_Message();
             Set_Message_Title("Lesefehler");
             Fill_Message("Die Eingabedaten können nicht gelesen werden!");
+            if (*place_german)
+                Fill_Message(place_german);
             Fill_Message("Der Datenzustand wird auf");
             Fill_Message("voreingestellte Werte gesetzt!");
             Draw_Message();

@@ -31,7 +31,11 @@ struct Section_Model;
 //                  are removed and the process ends at once with exit code 1
 //                  (the input file is left as it was); otherwise the box
 //                  "Lesefehler" and the default position (Model_Set_Defaults)
-//                  with its derived values (Model_Derive_Values).
+//                  with its derived values (Model_Derive_Values). A value the
+//                  reader refused is named with its line, its number within
+//                  the line, the field and what stood there: behind the
+//                  reason on standard error and in the log, and as the
+//                  second line of the box.
 // Then the annex block of the same file chooses the active annex (an
 // embedded set of an older file, else the "ACTIV_NADNAME" line).
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.

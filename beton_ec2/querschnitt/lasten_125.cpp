@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "beton_ec2/input_field_reader.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/text_column_utils.h"
 #include "frame/mem_alloc.h"
@@ -145,46 +147,46 @@ int Loads_Read_Block(FILE *stream, Section_Model *model)
     if (!stream || !model)
         return 1;
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1)
+    if (Input_Read_Int(stream, &version, "load_version") != 0)
         return 1;
-    if (!Check_Import_Version(version, 0, 0))
+    if (!Check_Import_Version(version, 0, 0)) {
+        Input_Refuse_Last(stream, "load_version", 0, 0);
         return 1;
+    }
     int unit = 0;
     int tables = 0;
-    if (std::fscanf(stream, " %d", &unit) != 1)
+    if (Input_Read_Int(stream, &unit, "load_unit", Input_Field_Range("load_unit")) != 0)
         return 1;
     model->load_unit = unit;
-    if (std::fscanf(stream, " %d", &tables) != 1)
-        return 1;
     // A damaged file must not write past the nine tables nor ask for an
     // absurd amount of memory.
-    if (tables < 0 || tables > LOAD_TABLE_COUNT)
+    if (Input_Read_Int(stream, &tables, "load_tables", Input_Range{0, LOAD_TABLE_COUNT, nullptr, 0}) != 0)
         return 1;
     for (int type = 0; type < tables; ++type) {
         int count = 0;
-        if (std::fscanf(stream, "%d", &count) != 1)
-            return 1;
         // The writer never writes a count below 1 (a table holds at least one
         // combination): a smaller count would read the next tokens as a
         // record of the one-record table the allocation makes.
-        if (count < 1 || count > LOAD_COUNT_MAX)
+        if (Input_Read_Int(stream, &count, "load_count", Input_Range{1, LOAD_COUNT_MAX, nullptr, 0}) != 0)
             return 1;
         Loads_Alloc_Table(model, count, type);
         for (int i = 0; i < model->load_count[type]; ++i) {
             Load_Combination &c = model->loads[type][i];
-            // One byte more than fits: a token that fills it is too long.
-            char token[LOAD_NAME_SIZE + 1];
-            if (std::fscanf(stream, "%48s", token) != 1)
-                return 1;
-            if (std::strlen(token) > LOAD_NAME_SIZE - 1)
+            char token[LOAD_NAME_SIZE];
+            if (Input_Read_Word(stream, token, sizeof token, "load_name") != 0)
                 return 1;
             Decode_Blanks(token);
             Trim_Blanks(token);
             std::memcpy(c.name, token, std::strlen(token) + 1);
-            if (std::fscanf(stream, "%lf%lf%lf", &c.n, &c.v_z, &c.m_y) != 3)
-                return 1;
-            if (std::fscanf(stream, "%lf%lf%lf", &c.v_y, &c.m_z, &c.t) != 3)
-                return 1;
+            // The file's order: n, v_z, m_y, v_y, m_z, t.
+            struct {
+                double *value;
+                const char *name;
+            } const forces[] = {{&c.n, "load_n"},     {&c.v_z, "load_v_z"}, {&c.m_y, "load_m_y"},
+                                {&c.v_y, "load_v_y"}, {&c.m_z, "load_m_z"}, {&c.t, "load_t"}};
+            for (const auto &force : forces)
+                if (Input_Read_Real(stream, force.value, force.name, Input_Field_Range(force.name)) != 0)
+                    return 1;
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "beton_ec2/input_field_reader.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -27,7 +28,7 @@ int Model_Write(FILE *stream, Section_Model *model)
         return 1;
     if (std::fprintf(stream, " %d\n", MODEL_FILE_VERSION) < 0)
         return 1;
-    Model_Io io{stream, 1, MODEL_FILE_VERSION, 0};
+    Model_Io io{stream, 1, MODEL_FILE_VERSION, 0, 0};
     if (Model_Transfer_Fields(&io, model) != 0)
         return 1;
     if (Write_Output_Control(stream, &model->output_control) != 0)
@@ -56,23 +57,26 @@ int Model_Read(FILE *stream, Section_Model *model)
         IMPORT_IN_PROGRESS = 0;
         return 1;
     }
+    Input_Refusal_Clear();
     if (!IMPORT_IN_PROGRESS)
         Model_Clear(model);
     if (!stream)
         return Finish_Read(model, 1);
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1)
+    if (Input_Read_Int(stream, &version, "version") != 0)
         return Finish_Read(model, 1);
     if (version < 0) {
         Model_Set_Defaults(model);
         Model_Derive_Values(model); // the class's values with its name
         return Finish_Read(model, 2);
     }
-    if (!Check_Import_Version(version, MODEL_FILE_VERSION, IMPORT_IN_PROGRESS))
+    if (!Check_Import_Version(version, MODEL_FILE_VERSION, IMPORT_IN_PROGRESS)) {
+        Input_Refuse_Last(stream, "version", 0, MODEL_FILE_VERSION);
         return Finish_Read(model, 1);
+    }
     if (version > MODEL_FILE_VERSION)
         version = MODEL_FILE_VERSION; // 9999 and above: read as the current version
-    Model_Io io{stream, 0, version, 0};
+    Model_Io io{stream, 0, version, 0, 0};
     if (Model_Transfer_Fields(&io, model) != 0)
         return Finish_Read(model, 1);
     if (Read_Output_Control(stream, &model->output_control) != 0)

@@ -32,8 +32,11 @@ int Model_Write(FILE *stream, Section_Model *model);
 // as 6). Unless IMPORT_IN_PROGRESS is set, the model is emptied first
 // (Model_Clear). Result: 0 read (then the temperature store is read, the
 // data checked silently and the derived values computed); 1 the file is
-// short, garbled, holds a count beyond the model's arrays, or is newer than
-// the program (7 to 9998: message outside refresh mode); 2 a negative
+// short, garbled, holds a count beyond the model's arrays or a value that
+// the checked reader refuses (not finite, a whole number beyond int or not
+// whole, outside its field's range or codes: input_field_rules.h; the place
+// is kept in INPUT_REFUSAL, cleared at the start of every read), or is newer
+// than the program (7 to 9998: message outside refresh mode); 2 a negative
 // version: the default position is set with its derived values. Values read before a failure stay;
 // the caller decides (the position reader shows "Lesefehler" and sets the
 // defaults). Every path clears IMPORT_IN_PROGRESS and oblique_bending_shear.

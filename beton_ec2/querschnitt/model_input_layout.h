@@ -19,10 +19,17 @@ struct Model_Io {
     int writing;  // 1 write the model, 0 read it
     int version;  // format version read or written (Model_Write: MODEL_FILE_VERSION)
     int failed;   // set by the first failed transfer; later transfers do nothing
+    int unchecked; // reading: 1 takes any finite value and any int whatever the
+                   // field's range (tests of the order with distinct values);
+                   // 0, as Model_Read reads, refuses values outside the ranges
 };
 
 // Transfers the numbers after the version line up to the free diameters of
 // the reinforcement choice (links, torsion and flange bars), in file order.
+// Every value is read by the input file's checked reader
+// (beton_ec2/input_field_reader.h) with its field's range
+// (input_field_rules.h): a refused value fails the transfer and leaves its
+// place in INPUT_REFUSAL.
 // Fields newer than io->version are neither written nor read: an older file
 // leaves them as the model holds them (some take the documented defaults of
 // older files), and writing an older version leaves them out. Counts read from the file (openings, bar and line groups,

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 int Write_Point_List(FILE *stream, const Point_List *list)
@@ -31,12 +33,23 @@ int Write_Point_List(FILE *stream, const Point_List *list)
     return 0;
 }
 
+// One value of the block through the input file's checked reader.
+static bool Read_Int(FILE *stream, int *value, const char *name)
+{
+    return Input_Read_Int(stream, value, name, Input_Field_Range(name)) == 0;
+}
+
+static bool Read_Real(FILE *stream, double *value, const char *name)
+{
+    return Input_Read_Real(stream, value, name, Input_Field_Range(name)) == 0;
+}
+
 int Read_Point_List(FILE *stream, Point_List *list)
 {
     if (!stream || !list)
         return 1;
     int count = 0;
-    if (std::fscanf(stream, " %d", &count) != 1)
+    if (!Read_Int(stream, &count, "point_count"))
         return 1;
     if (count <= 0) {
         // An empty list: a negative count in a damaged file is kept as 0 so
@@ -44,20 +57,18 @@ int Read_Point_List(FILE *stream, Point_List *list)
         list->count = 0;
         return 0;
     }
-    if (count > POINT_LIST_CAPACITY)
-        return 1;
     list->count = count;
     for (int i = 0; i < count; ++i) {
         Point_Entry &e = list->entries[i];
-        if (std::fscanf(stream, " %d", &e.number) != 1)
-            return 1;
-        if (std::fscanf(stream, " %lf %lf %lf", &e.y, &e.z, &e.value) != 3)
+        if (!Read_Int(stream, &e.number, "point_number") || !Read_Real(stream, &e.y, "point_y") ||
+            !Read_Real(stream, &e.z, "point_z") || !Read_Real(stream, &e.value, "point_value"))
             return 1;
     }
     int dropped = 0;
-    if (std::fscanf(stream, " %d %d %d", &list->group_number, &list->rank, &dropped) != 3)
+    if (!Read_Int(stream, &list->group_number, "list_group_number") || !Read_Int(stream, &list->rank, "list_rank") ||
+        !Read_Int(stream, &dropped, "list_spare"))
         return 1;
-    if (std::fscanf(stream, " %lf %lf", &list->as0, &list->as1) != 2)
+    if (!Read_Real(stream, &list->as0, "list_as0") || !Read_Real(stream, &list->as1, "list_as1"))
         return 1;
     return 0;
 }

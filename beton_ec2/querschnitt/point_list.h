@@ -36,8 +36,11 @@ int Write_Point_List(FILE *stream, const Point_List *list);
 
 // Reads the block written by Write_Point_List. A count of 0 or less sets
 // count to 0 and returns 0 at once (the trailer keeps its values). A count
-// above 256 is refused before anything is stored. Result: 0 read, 1 failed
-// (short or garbled block, count too large, null argument).
+// above 256 is refused before anything is stored. Every value goes through
+// the input file's checked reader (coordinates within 1 km, areas not
+// negative, nothing non-finite; input_field_rules.h). Result: 0 read, 1
+// failed (short or garbled block, count too large, a refused value, null
+// argument).
 int Read_Point_List(FILE *stream, Point_List *list);
 
 // Empties every list of the polygon section (outline, openings, bar and line

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/text_column_utils.h"
@@ -136,18 +138,28 @@ int Read_Safety_Factors(FILE *stream, Safety_Factors *record)
         return 1;
     Init_Safety_Factors(record);
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1)
+    if (Input_Read_Int(stream, &version, "safety_version") != 0)
         return 1;
-    if (!Check_Import_Version(version, SAFETY_BLOCK_VERSION, 0))
+    if (!Check_Import_Version(version, SAFETY_BLOCK_VERSION, 0)) {
+        Input_Refuse_Last(stream, "safety_version", 0, SAFETY_BLOCK_VERSION);
         return 1;
-    if (std::fscanf(stream, "%d%d", &record->code, &record->standard_values) != 2)
-        return 1;
-    if (std::fscanf(stream, "%lf%lf", &record->gamma_c_uls, &record->gamma_s_uls) != 2)
-        return 1;
-    if (std::fscanf(stream, "%lf%lf", &record->gamma_c_sls, &record->gamma_s_sls) != 2)
-        return 1;
-    if (std::fscanf(stream, "%lf%lf", &record->gamma_c_fat, &record->gamma_s_fat) != 2)
-        return 1;
+    }
+    struct {
+        int *value;
+        const char *name;
+    } const ints[] = {{&record->code, "safety_code"}, {&record->standard_values, "standard_values"}};
+    for (const auto &field : ints)
+        if (Input_Read_Int(stream, field.value, field.name, Input_Field_Range(field.name)) != 0)
+            return 1;
+    struct {
+        double *value;
+        const char *name;
+    } const reals[] = {{&record->gamma_c_uls, "gamma_c_uls"}, {&record->gamma_s_uls, "gamma_s_uls"},
+                       {&record->gamma_c_sls, "gamma_c_sls"}, {&record->gamma_s_sls, "gamma_s_sls"},
+                       {&record->gamma_c_fat, "gamma_c_fat"}, {&record->gamma_s_fat, "gamma_s_fat"}};
+    for (const auto &field : reals)
+        if (Input_Read_Real(stream, field.value, field.name, Input_Field_Range(field.name)) != 0)
+            return 1;
     return 0;
 }
 

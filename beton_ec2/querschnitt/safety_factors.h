@@ -68,7 +68,9 @@ int Write_Safety_Factors(FILE *stream, const Safety_Factors *record);
 // Reads the block of Write_Safety_Factors after initialising the record.
 // Result: 0 read; 1 for a null argument (record untouched), a block version
 // the program cannot read (message outside refresh mode) or a short block
-// (what was read so far stays).
+// (what was read so far stays), or a value refused by the input file's
+// checked reader: not finite, a code other than 4 or 21, a flag other than 0
+// or 1, a factor outside 0 to 10 (input_field_rules.h).
 int Read_Safety_Factors(FILE *stream, Safety_Factors *record);
 
 // Writes the factors into the output list through Vev_Printf: flags with

@@ -40,6 +40,19 @@ class File_Builder {
         Append(" %lf", v);
         expected.push_back({name, std::move(get), v});
     }
+    // A value of the safety block, whose reader keeps the factors' ranges
+    // (code 4 or 21, a switch, factors up to 10) also when the layout is
+    // read without range checks: given, not numbered.
+    void Int_Given(const std::string &name, std::function<double(Section_Model &)> get, int v)
+    {
+        Append(" %d", v);
+        expected.push_back({name, std::move(get), double(v)});
+    }
+    void Dbl_Given(const std::string &name, std::function<double(Section_Model &)> get, double v)
+    {
+        Append(" %lf", v);
+        expected.push_back({name, std::move(get), v});
+    }
     // A value the reader overwrites later in the file (or a count that is checked separately).
     void Int_Value(int v) { Append(" %d", v); }
     void Dbl_Skip() { Append(" %lf", next_++ + 0.5); }
@@ -96,8 +109,15 @@ File_Builder Version_Six_Text()
     b.Nl();
     // Line 4: the safety-factor block, version 0.
     b.Zero_Int(); b.Nl();
-    I(safety.code); I(safety.standard_values); D(safety.gamma_c_uls); D(safety.gamma_s_uls);
-    D(safety.gamma_c_sls); D(safety.gamma_s_sls); D(safety.gamma_c_fat); D(safety.gamma_s_fat);
+    b.Int_Given("safety.code", [](Section_Model &m) { return double(m.safety.code); }, 21);
+    b.Int_Given("safety.standard_values", [](Section_Model &m) { return double(m.safety.standard_values); }, 0);
+    const double factors[] = {1.25, 1.5, 1.75, 2.25, 2.5, 2.75}; // distinct: a swap shows
+    b.Dbl_Given("safety.gamma_c_uls", [](Section_Model &m) { return m.safety.gamma_c_uls; }, factors[0]);
+    b.Dbl_Given("safety.gamma_s_uls", [](Section_Model &m) { return m.safety.gamma_s_uls; }, factors[1]);
+    b.Dbl_Given("safety.gamma_c_sls", [](Section_Model &m) { return m.safety.gamma_c_sls; }, factors[2]);
+    b.Dbl_Given("safety.gamma_s_sls", [](Section_Model &m) { return m.safety.gamma_s_sls; }, factors[3]);
+    b.Dbl_Given("safety.gamma_c_fat", [](Section_Model &m) { return m.safety.gamma_c_fat; }, factors[4]);
+    b.Dbl_Given("safety.gamma_s_fat", [](Section_Model &m) { return m.safety.gamma_s_fat; }, factors[5]);
     b.Nl();
     // Lines 5 and 6: concrete.
     I(concrete_class); I(sls_law); I(concrete_tension); b.Nl();
@@ -231,7 +251,7 @@ TEST(ModelFileLayout, HandWrittenVersionSixFileLandsInPlaceAndIsWrittenAlike)
     std::fputs((b.text + " 4242\n").c_str(), f);
     std::rewind(f);
     Model_Ptr m = New_Model();
-    Model_Io in{f, 0, 6, 0};
+    Model_Io in{f, 0, 6, 0, 1};
     ASSERT_EQ(Model_Transfer_Fields(&in, m.get()), 0);
     int sentinel = 0;
     EXPECT_EQ(std::fscanf(f, "%d", &sentinel), 1);
@@ -263,7 +283,7 @@ TEST(ModelFileLayout, HandWrittenVersionSixFileLandsInPlaceAndIsWrittenAlike)
         want.replace(at + std::strlen(new_head), value_end - at - std::strlen(new_head), spacing);
     }
     FILE *g = std::tmpfile();
-    Model_Io out{g, 1, 6, 0};
+    Model_Io out{g, 1, 6, 0, 0};
     ASSERT_EQ(Model_Transfer_Fields(&out, m.get()), 0);
     EXPECT_EQ(Stream_Text(g), want);
     std::fclose(g);

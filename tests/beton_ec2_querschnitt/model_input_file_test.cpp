@@ -143,10 +143,10 @@ std::vector<std::string> Differences(Section_Model &a, Section_Model &b)
 int Transfer(Section_Model &source, Section_Model &target, int version)
 {
     FILE *f = std::tmpfile();
-    Model_Io out{f, 1, version, 0};
+    Model_Io out{f, 1, version, 0, 0};
     EXPECT_EQ(Model_Transfer_Fields(&out, &source), 0);
     std::rewind(f);
-    Model_Io in{f, 0, version, 0};
+    Model_Io in{f, 0, version, 0, 1};
     int result = Model_Transfer_Fields(&in, &target);
     std::fclose(f);
     return result;
@@ -204,6 +204,9 @@ TEST_F(Input_File, EveryStoredFieldIsReadBack)
     for (const Field &f : Stored_Fields())
         for (int i = 0; i < f.count; ++i)
             Set(*source, f, i, 3 + (n++ % 50) + (f.is_double ? 0.25 : 0));
+    // The safety block's reader keeps its ranges whatever the transfer:
+    // distinct values inside them.
+    source->safety = Safety_Factors{0, 1.25, 1.5, 1.75, 2.25, 2.5, 2.75, 21};
     for (const Field &f : Stored_Fields())
         for (int i = 0; i < f.count; ++i)
             Set(*target, f, i, -77);
@@ -226,6 +229,10 @@ TEST_F(Input_File, EachFieldInTurnRoundTrips)
             Model_Clear(source.get());
             Model_Set_Defaults(source.get());
             double value = Get(*source, f, i) + (f.is_double ? 12.125 : 7);
+            if (std::strncmp(f.name, "safety.", 7) == 0) // the block keeps its ranges
+                value = std::strcmp(f.name, "safety.code") == 0 ? 21
+                        : f.is_double                           ? Get(*source, f, i) + 1.125
+                                                                : 1 - Get(*source, f, i);
             Set(*source, f, i, value);
             Model_Clear(target.get());
             ASSERT_EQ(Transfer(*source, *target, MODEL_FILE_VERSION), 0) << f.name;
@@ -346,7 +353,7 @@ TEST_F(Input_File, WithoutOpeningsOneReversedFlagIsWritten)
     Model_Ptr m = New_Model();
     Model_Clear(m.get());
     FILE *f = std::tmpfile();
-    Model_Io out{f, 1, MODEL_FILE_VERSION, 0};
+    Model_Io out{f, 1, MODEL_FILE_VERSION, 0, 0};
     ASSERT_EQ(Model_Transfer_Fields(&out, m.get()), 0);
     std::string text = Stream_Text(f);
     std::fclose(f);
@@ -374,7 +381,7 @@ TEST_F(Input_File, CountsBeyondCapacityFail)
     Model_Ptr source = New_Model();
     Model_Clear(source.get());
     FILE *f = std::tmpfile();
-    Model_Io out{f, 1, MODEL_FILE_VERSION, 0};
+    Model_Io out{f, 1, MODEL_FILE_VERSION, 0, 0};
     ASSERT_EQ(Model_Transfer_Fields(&out, source.get()), 0);
     std::string text = Stream_Text(f);
     std::fclose(f);
@@ -386,7 +393,7 @@ TEST_F(Input_File, CountsBeyondCapacityFail)
         Model_Ptr target = New_Model();
         Model_Clear(target.get());
         FILE *g = Stream_With(damaged);
-        Model_Io in{g, 0, MODEL_FILE_VERSION, 0};
+        Model_Io in{g, 0, MODEL_FILE_VERSION, 0, 0};
         EXPECT_EQ(Model_Transfer_Fields(&in, target.get()), 1) << c.name << " " << c.value;
         std::fclose(g);
         EXPECT_GE(target->opening_count, 0);
@@ -538,7 +545,7 @@ TEST_F(Input_File, WholeVersionTwoFileReads)
     Model_Set_Defaults(source.get());
     FILE *f = std::tmpfile();
     std::fprintf(f, " 2\n");
-    Model_Io out{f, 1, 2, 0};
+    Model_Io out{f, 1, 2, 0, 0};
     ASSERT_EQ(Model_Transfer_Fields(&out, source.get()), 0);
     Write_Output_Control(f, &source->output_control);
     Loads_Write_Block(f, source.get());

@@ -102,6 +102,35 @@ TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
     }
 }
 
+// A refused value is named in the "Lesefehler" box, between its first line
+// and the rest of its old text, and in the log; a file damaged without a
+// value to name (a negative version) keeps the old three lines.
+TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
+{
+    std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
+    struct Case {
+        const char *text;
+        const char *box;
+    } cases[] = {
+        {" 6\n 4 0 1 nan\n", "[Lesefehler] Die Eingabedaten können nicht gelesen werden! | "
+                             "Zeile 2, Wert 4 (exposure_on): nan ist keine endliche Zahl | "
+                             "Der Datenzustand wird auf | voreingestellte Werte gesetzt!"},
+        {" 6\n 4 0 1 1 9 0\n", "gelesen werden! | Zeile 2, Wert 5 (situation): 9 liegt nicht zwischen 0 und 3 | "},
+        {" 6\n 4 0 1 1", "gelesen werden! | Zeile 2, Wert 5 (situation): Wert fehlt (Dateiende) | "},
+        {" -1\n", "[Lesefehler] Die Eingabedaten können nicht gelesen werden! | Der Datenzustand wird auf | "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        Write_File(File(".INP"), c.text);
+        Platform_Log_Clear();
+        Read_Position_Input();
+        std::string log;
+        for (const std::string &line : Platform_Log_Lines())
+            log += line + "\n";
+        EXPECT_NE(log.find(c.box), std::string::npos) << log;
+    }
+}
+
 TEST_F(Position_Io, CloseRequestAsksFirst)
 {
     Write_File(File(".EXP"), "neu\n");

@@ -1,0 +1,357 @@
+// input_field_reader.cpp - the checked reader of the input file's values
+// (contract in input_field_reader.h).
+#include "beton_ec2/input_field_reader.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+Input_Refusal INPUT_REFUSAL = {};
+
+const Input_Range INPUT_ANY = {-HUGE_VAL, HUGE_VAL, nullptr, 0};
+
+namespace {
+
+// Longest token looked at: "%lf" writes a double near 1e308 with 316
+// characters. A longer token is no number this program writes.
+constexpr size_t TOKEN_MOST = 400;
+
+// The token read last, for Input_Refuse_Last.
+struct Last_Token {
+    FILE *stream;
+    long start;
+    char text[INPUT_TEXT_SHOWN + 1];
+};
+Last_Token LAST = {};
+
+// White space as formatted input skips it in the "C" locale.
+bool Space(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The next token: white space skipped, then every character up to the next
+// white space, which stays in the stream (the remarks reader takes the blank
+// after a length itself). *start is the token's offset (-1 when the stream
+// cannot tell; at the end of the file the end's offset). False at the end of
+// the file.
+bool Next_Token(FILE *stream, std::string *token, long *start)
+{
+    token->clear();
+    int c;
+    while ((c = std::fgetc(stream)) != EOF && Space(c)) {
+    }
+    long at = std::ftell(stream);
+    if (c == EOF) {
+        *start = at;
+        return false;
+    }
+    *start = at < 1 ? -1 : at - 1;
+    do {
+        if (token->size() <= TOKEN_MOST)
+            token->push_back(static_cast<char>(c));
+    } while ((c = std::fgetc(stream)) != EOF && !Space(c));
+    if (c != EOF)
+        std::ungetc(c, stream);
+    return true;
+}
+
+// The token as shown in a message: cut, control characters as '?'.
+void Shown_Text(const std::string &token, char *text)
+{
+    size_t n = 0;
+    for (; n < token.size() && n < INPUT_TEXT_SHOWN; ++n) {
+        unsigned char c = static_cast<unsigned char>(token[n]);
+        text[n] = c < 32 || c == 127 ? '?' : static_cast<char>(c);
+    }
+    text[n] = '\0';
+}
+
+// The line of the offset and the number of its token within the line: the
+// stream is read again from its start and put back where it was.
+void Locate(FILE *stream, long offset, long *line, int *field)
+{
+    *line = 0;
+    *field = 0;
+    long here = std::ftell(stream);
+    if (offset < 0 || here < 0 || std::fseek(stream, 0, SEEK_SET) != 0)
+        return;
+    long lines = 1;
+    int tokens = 0;
+    bool in_token = false;
+    for (long at = 0; at < offset; ++at) {
+        int c = std::fgetc(stream);
+        if (c == EOF)
+            break;
+        if (c == '\n') {
+            ++lines;
+            tokens = 0;
+            in_token = false;
+        } else if (Space(c)) {
+            in_token = false;
+        } else if (!in_token) {
+            in_token = true;
+            ++tokens;
+        }
+    }
+    std::fseek(stream, here, SEEK_SET);
+    *line = lines;
+    *field = tokens + 1;
+}
+
+void Refuse(FILE *stream, int kind, long start, const char *name, const std::string &token,
+            const Input_Range &range = INPUT_ANY, int limit = 0)
+{
+    Input_Refusal &r = INPUT_REFUSAL;
+    r = Input_Refusal{};
+    r.kind = kind;
+    r.name = name ? name : "";
+    Shown_Text(token, r.text);
+    r.min = range.min;
+    r.max = range.max;
+    r.codes = range.codes;
+    r.code_count = range.codes ? range.code_count : 0;
+    r.limit = limit;
+    if (stream)
+        Locate(stream, start, &r.line, &r.field);
+}
+
+// A leading '+' that formatted input takes and from_chars does not.
+const char *Without_Plus(const std::string &token)
+{
+    const char *b = token.c_str();
+    if (b[0] == '+' && b[1] != '\0' && b[1] != '+' && b[1] != '-')
+        ++b;
+    return b;
+}
+
+// The token as a real: INPUT_ACCEPTED, INPUT_NOT_A_NUMBER or INPUT_NOT_FINITE.
+int Parse_Real(const std::string &token, double *value)
+{
+    if (token.size() > TOKEN_MOST)
+        return INPUT_NOT_A_NUMBER;
+    const char *b = Without_Plus(token);
+    const char *e = token.c_str() + token.size();
+    double read = 0.0;
+    auto [stop, error] = std::from_chars(b, e, read);
+    if (stop != e || (error != std::errc() && error != std::errc::result_out_of_range))
+        return INPUT_NOT_A_NUMBER;
+    if (error == std::errc::result_out_of_range) {
+        // Too large, or so small that it is 0 (or subnormal) as "%lf" reads it.
+        read = std::strtod(b, nullptr);
+        if (std::fabs(read) == HUGE_VAL)
+            return INPUT_NOT_FINITE;
+    }
+    if (!std::isfinite(read))
+        return INPUT_NOT_FINITE;
+    *value = read;
+    return INPUT_ACCEPTED;
+}
+
+// The token as an int: INPUT_ACCEPTED or the reason why not.
+int Parse_Int(const std::string &token, int *value)
+{
+    const char *b = Without_Plus(token);
+    const char *e = token.c_str() + token.size();
+    long long read = 0;
+    auto [stop, error] = std::from_chars(b, e, read);
+    if (stop == e && error == std::errc::result_out_of_range)
+        return INPUT_BEYOND_INT;
+    if (stop == e && error == std::errc()) {
+        if (read < INT_MIN || read > INT_MAX)
+            return INPUT_BEYOND_INT;
+        *value = static_cast<int>(read);
+        return INPUT_ACCEPTED;
+    }
+    double real = 0.0;
+    int as_real = Parse_Real(token, &real);
+    if (as_real == INPUT_ACCEPTED)
+        return INPUT_NOT_WHOLE;
+    return as_real;
+}
+
+bool In_Range(double value, const Input_Range &range)
+{
+    if (range.codes) {
+        for (int i = 0; i < range.code_count; ++i)
+            if (value == range.codes[i])
+                return true;
+        return false;
+    }
+    return value >= range.min && value <= range.max;
+}
+
+void Remember(FILE *stream, long start, const std::string &token)
+{
+    LAST.stream = stream;
+    LAST.start = start;
+    Shown_Text(token, LAST.text);
+}
+
+// Reads one token and converts it with parse; the shared part of the two
+// number readers.
+template <typename T, typename Parse>
+int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &range, Parse parse)
+{
+    if (!stream || !value)
+        return 1;
+    std::string token;
+    long start = -1;
+    if (!Next_Token(stream, &token, &start)) {
+        Refuse(stream, INPUT_MISSING, start, name, "");
+        return 1;
+    }
+    Remember(stream, start, token);
+    T read{};
+    int kind = parse(token, &read);
+    if (kind == INPUT_ACCEPTED && !In_Range(static_cast<double>(read), range))
+        kind = INPUT_OUT_OF_RANGE;
+    if (kind != INPUT_ACCEPTED) {
+        Refuse(stream, kind, start, name, token, range);
+        return 1;
+    }
+    *value = read;
+    return 0;
+}
+
+// "4, 21" of a code list.
+std::string Code_List(const Input_Refusal &r)
+{
+    std::string list;
+    for (int i = 0; i < r.code_count; ++i) {
+        if (i)
+            list += ", ";
+        list += std::to_string(r.codes[i]);
+    }
+    return list;
+}
+
+// Words of one refusal in one language.
+struct Refusal_Words {
+    const char *place;      // "line %ld, field %d"
+    const char *no_place;   // for a stream that cannot tell
+    const char *missing;
+    const char *not_number; // %s the text
+    const char *not_finite;
+    const char *not_whole;
+    const char *beyond_int;
+    const char *outside;    // %s text, %g min, %g max
+    const char *not_code;   // %s text, %s the codes
+    const char *too_long;   // %d the limit
+};
+
+const Refusal_Words ENGLISH = {"line %ld, field %d", "at an unknown place", "value missing (end of file)",
+                               "\"%s\" is not a number", "%s is not a finite number", "%s is not a whole number",
+                               "%s is beyond the range of whole numbers", "%s is outside %g to %g",
+                               "%s is not one of %s",
+                               "text longer than %d characters"};
+
+const Refusal_Words GERMAN = {"Zeile %ld, Wert %d", "an unbekannter Stelle", "Wert fehlt (Dateiende)",
+                              "\"%s\" ist keine Zahl", "%s ist keine endliche Zahl", "%s ist keine ganze Zahl",
+                              "%s ist zu groß für eine ganze Zahl", "%s liegt nicht zwischen %g und %g",
+                              "%s ist keiner der Werte %s",
+                              "Text länger als %d Zeichen"};
+
+// The formats are the fixed texts above, chosen at run time.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+
+void Describe(const Refusal_Words &w, char *buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return;
+    buffer[0] = '\0';
+    const Input_Refusal &r = INPUT_REFUSAL;
+    if (r.kind == INPUT_ACCEPTED)
+        return;
+    char place[64];
+    if (r.line > 0)
+        std::snprintf(place, sizeof place, w.place, r.line, r.field);
+    else
+        std::snprintf(place, sizeof place, "%s", w.no_place);
+    char what[160];
+    switch (r.kind) {
+    case INPUT_MISSING: std::snprintf(what, sizeof what, "%s", w.missing); break;
+    case INPUT_NOT_A_NUMBER: std::snprintf(what, sizeof what, w.not_number, r.text); break;
+    case INPUT_NOT_FINITE: std::snprintf(what, sizeof what, w.not_finite, r.text); break;
+    case INPUT_NOT_WHOLE: std::snprintf(what, sizeof what, w.not_whole, r.text); break;
+    case INPUT_BEYOND_INT: std::snprintf(what, sizeof what, w.beyond_int, r.text); break;
+    case INPUT_TOO_LONG: std::snprintf(what, sizeof what, w.too_long, r.limit); break;
+    default:
+        if (r.codes)
+            std::snprintf(what, sizeof what, w.not_code, r.text, Code_List(r).c_str());
+        else
+            std::snprintf(what, sizeof what, w.outside, r.text, r.min, r.max);
+        break;
+    }
+    if (r.name && *r.name)
+        std::snprintf(buffer, size, "%s (%s): %s", place, r.name, what);
+    else
+        std::snprintf(buffer, size, "%s: %s", place, what);
+}
+
+#pragma GCC diagnostic pop
+
+} // namespace
+
+void Input_Refusal_Clear()
+{
+    INPUT_REFUSAL = Input_Refusal{};
+    INPUT_REFUSAL.name = "";
+    LAST = Last_Token{};
+}
+
+int Input_Read_Int(FILE *stream, int *value, const char *name, const Input_Range &range)
+{
+    return Read_Number(stream, value, name, range, Parse_Int);
+}
+
+int Input_Read_Real(FILE *stream, double *value, const char *name, const Input_Range &range)
+{
+    return Read_Number(stream, value, name, range, Parse_Real);
+}
+
+int Input_Read_Word(FILE *stream, char *text, size_t size, const char *name)
+{
+    if (!stream || !text || size == 0)
+        return 1;
+    std::string token;
+    long start = -1;
+    if (!Next_Token(stream, &token, &start)) {
+        Refuse(stream, INPUT_MISSING, start, name, "");
+        return 1;
+    }
+    Remember(stream, start, token);
+    if (token.size() > size - 1) {
+        Refuse(stream, INPUT_TOO_LONG, start, name, token, INPUT_ANY, static_cast<int>(size - 1));
+        return 1;
+    }
+    std::memcpy(text, token.c_str(), token.size() + 1);
+    return 0;
+}
+
+void Input_Refuse_Last(FILE *stream, const char *name, double min, double max)
+{
+    std::string token = stream && stream == LAST.stream ? LAST.text : "";
+    long start = stream && stream == LAST.stream ? LAST.start : -1;
+    Refuse(stream, INPUT_OUT_OF_RANGE, start, name, token, Input_Range{min, max, nullptr, 0});
+}
+
+void Input_Refuse_Missing(FILE *stream, const char *name)
+{
+    long at = stream ? std::ftell(stream) : -1;
+    Refuse(stream, INPUT_MISSING, at, name, "");
+}
+
+void Input_Refusal_Text(char *buffer, size_t size)
+{
+    Describe(ENGLISH, buffer, size);
+}
+
+void Input_Refusal_Message(char *buffer, size_t size)
+{
+    Describe(GERMAN, buffer, size);
+}

@@ -1,0 +1,99 @@
+// input_field_reader.h - the one reader of the values of the position's
+// input file (and of the exchange file, which has the same form): whole
+// numbers, reals and words, each taken as one blank-separated token and
+// checked before it is stored. A refusal is kept in INPUT_REFUSAL with its
+// place (line and number of the value within the line), the field's name and
+// the text found, so that the caller can say where the file is damaged.
+//
+// Taken: an optional sign and decimal digits for a whole number in the int
+// range; for a real also a decimal point, a fraction and an exponent, read
+// in the "C" form whatever the locale. Refused: the end of the file where a
+// value is expected, a token that is no number ("abc", "12abc"), a real that
+// is not finite ("nan", "inf", 1e400), a real where a whole number is
+// expected, a whole number beyond the int range (99999999999, which "%d"
+// would wrap), and a value outside the field's range or codes. Formatted
+// input took "nan" and wrapped big whole numbers without a word.
+//
+// The place is found only for a refusal: the stream is read again from its
+// start up to the refused token, and put back where it was. A stream that
+// cannot seek (a pipe) gives line 0 (unknown).
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Why a value was refused (INPUT_REFUSAL.kind).
+enum Input_Refusal_Kind {
+    INPUT_ACCEPTED = 0,        // nothing refused since the last clear
+    INPUT_MISSING = 1,         // the file ends where a value is expected
+    INPUT_NOT_A_NUMBER = 2,    // the text is no number
+    INPUT_NOT_FINITE = 3,      // nan, inf, or a real beyond the double range
+    INPUT_NOT_WHOLE = 4,       // a real where a whole number is expected
+    INPUT_BEYOND_INT = 5,      // a whole number beyond the int range
+    INPUT_OUT_OF_RANGE = 6,    // outside the field's range or its codes
+    INPUT_TOO_LONG = 7,        // a word longer than its field
+};
+
+#define INPUT_TEXT_SHOWN 40 // characters of a refused text kept for the message
+
+// The last refusal. `name` and the range tell the field; `text` holds what
+// was found (empty when the file ended).
+struct Input_Refusal {
+    int kind;                          // Input_Refusal_Kind
+    long line;                         // 1-based line of the file; 0 unknown
+    int field;                         // 1-based number of the value within its line; 0 unknown
+    const char *name;                  // the field's name (static text), "" none
+    char text[INPUT_TEXT_SHOWN + 1];   // the token found, cut; "" at the end of the file
+    double min, max;                   // the range, for INPUT_OUT_OF_RANGE
+    const int *codes;                  // or its codes (null: the range)
+    int code_count;
+    int limit;                         // longest word, for INPUT_TOO_LONG
+};
+
+extern Input_Refusal INPUT_REFUSAL;
+
+// Forgets the last refusal (kind INPUT_ACCEPTED). Model_Read calls it first.
+void Input_Refusal_Clear();
+
+// The range of one field: values from min to max (both included). A code
+// field with gaps names its codes instead: `codes` points to `code_count`
+// values, the only ones taken. A whole-number field compares its value as a
+// double.
+struct Input_Range {
+    double min;
+    double max;
+    const int *codes;  // null: the range holds
+    int code_count;
+};
+
+// Any finite real, any int.
+extern const Input_Range INPUT_ANY;
+
+// One whole number into *value. Result: 0 read and stored, 1 refused
+// (INPUT_REFUSAL set, *value unchanged). A null stream or value: 1.
+int Input_Read_Int(FILE *stream, int *value, const char *name, const Input_Range &range = INPUT_ANY);
+
+// One real into *value; the same results.
+int Input_Read_Real(FILE *stream, double *value, const char *name, const Input_Range &range = INPUT_ANY);
+
+// One blank-separated word into text (size bytes with the terminator); a
+// longer word is refused (INPUT_TOO_LONG), the end of the file too. Result
+// as above; text holds nothing useful after a refusal.
+int Input_Read_Word(FILE *stream, char *text, size_t size, const char *name);
+
+// Refuses the token read last (by this reader, from this stream) for a
+// reason its caller found: a count beyond an array, a version the program
+// does not know. The range is the one it had to keep.
+void Input_Refuse_Last(FILE *stream, const char *name, double min, double max);
+
+// Refuses at the stream's position: the file ended inside a text of a given
+// length (INPUT_MISSING).
+void Input_Refuse_Missing(FILE *stream, const char *name);
+
+// The refusal in words, for stderr and the log: "line 54, field 3
+// (wk_top): nan is not a finite number". "" when nothing was refused.
+void Input_Refusal_Text(char *buffer, size_t size);
+
+// The same for the message box, in German: "Zeile 54, Wert 3 (wk_top):
+// nan ist keine endliche Zahl".
+void Input_Refusal_Message(char *buffer, size_t size);

@@ -1,0 +1,96 @@
+// Refresh mode on an input file with one value made unusable: a real that
+// is not finite or outside its field's range, a whole number beyond int or
+// not whole, a code the program does not know, a name too long for its
+// field. Each is refused as an unreadable file is (exit code 1, the earlier
+// list kept byte for byte, no plot file, the input file unchanged), and
+// standard error and the log name the line, the value's number within the
+// line, the field and what stood there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/frame/k7_process.h"
+#include "tests/frame/refresh_fixture.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+const std::string REFUSAL_EARLIER_LIST = "the list of the run before\n";
+
+// The text with the value `field` (1-based, blank-separated) of line `line`
+// (1-based) replaced; "" when the file has no such value.
+std::string With_Value(const std::string &text, int line, int field, const std::string &value)
+{
+    size_t start = 0;
+    for (int l = 1; l < line; ++l) {
+        start = text.find('\n', start);
+        if (start == std::string::npos)
+            return "";
+        ++start;
+    }
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+        end = text.size();
+    size_t at = start;
+    for (int f = 1;; ++f) {
+        at = text.find_first_not_of(" \t\r", at);
+        if (at == std::string::npos || at >= end)
+            return "";
+        size_t stop = text.find_first_of(" \t\r\n", at);
+        if (stop == std::string::npos)
+            stop = text.size();
+        if (f == field)
+            return text.substr(0, at) + value + text.substr(stop);
+        at = stop;
+    }
+}
+
+} // namespace
+
+TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
+{
+    struct Case {
+        const char *example;
+        int line, field;
+        std::string value;
+        const char *said; // in standard error and in the log
+    } cases[] = {
+        // Reals: w_o,lim 0.30 mm, gamma_c, the fire's heat-transfer
+        // coefficient, the start of the cyclic loading t_0.
+        {"rechteck_nachweise", 54, 3, "nan", "line 54, field 3 (wk_top): nan is not a finite number"},
+        {"rechteck_nachweise", 5, 3, "inf", "line 5, field 3 (gamma_c_uls): inf is not a finite number"},
+        {"rechteck_nachweise", 5, 3, "150", "line 5, field 3 (gamma_c_uls): 150 is outside 0 to 10"},
+        {"rechteck_brand", 68, 2, "nan", "line 68, field 2 (fire_convection): nan is not a finite number"},
+        {"rechteck_zweiachsig_nachweise", 60, 1, "nan", "line 60, field 1 (fatigue_t0): nan is not a finite number"},
+        {"rechteck", 13, 2, "-30", "line 13, field 2 (b): -30 is outside 0 to 100000"},
+        // Whole numbers and codes: the section type, the design code.
+        {"rechteck_brand", 12, 1, "99999999999",
+         "line 12, field 1 (section_type): 99999999999 is beyond the range of whole numbers"},
+        {"rechteck_brand", 12, 1, "7", "line 12, field 1 (section_type): 7 is outside 0 to 6"},
+        {"rechteck_brand", 12, 1, "1.5", "line 12, field 1 (section_type): 1.5 is not a whole number"},
+        {"rechteck", 2, 1, "5", "line 2, field 1 (code): 5 is not one of 4, 21"},
+        // A design force of the load block (N) and a load name (text).
+        {"rechteck", 725, 1, "1e12", "line 725, field 1 (load_n): 1e12 is outside -1e+10 to 1e+10"},
+        {"rechteck", 724, 1, std::string(48, '~'),
+         "line 724, field 1 (load_name): text longer than 47 characters"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " line " + std::to_string(c.line) + " field " +
+                     std::to_string(c.field) + " = " + c.value);
+        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example(c.example);
+        Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
+        const std::string spoiled = With_Value(Read_File(pos + "/R001_01.INP"), c.line, c.field, c.value);
+        ASSERT_NE(spoiled, "");
+        Write_File(pos + "/R001_01.INP", spoiled);
+        Run_Result r = Run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        EXPECT_EQ(Read_File(pos + "/R001_01.INP"), spoiled);
+        // The existing reason, then the place.
+        const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, said));
+    }
+}
