@@ -191,6 +191,18 @@ void Remember(FILE *stream, long start, const std::string &token)
     Shown_Text(token, LAST.text);
 }
 
+// Takes the next token of the field `name` and remembers it with its
+// start; false (the field refused as missing) at the end of the file.
+bool Take_Token(FILE *stream, std::string *token, long *start, const char *name)
+{
+    if (!Next_Token(stream, token, start)) {
+        Refuse(stream, INPUT_MISSING, *start, name, "");
+        return false;
+    }
+    Remember(stream, *start, *token);
+    return true;
+}
+
 // Reads one token and converts it with parse; the shared part of the two
 // number readers.
 template <typename T, typename Parse>
@@ -200,11 +212,8 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
         return 1;
     std::string token;
     long start = -1;
-    if (!Next_Token(stream, &token, &start)) {
-        Refuse(stream, INPUT_MISSING, start, name, "");
+    if (!Take_Token(stream, &token, &start, name))
         return 1;
-    }
-    Remember(stream, start, token);
     T read{};
     int kind = parse(token, &read);
     if (kind == INPUT_ACCEPTED && !In_Range(static_cast<double>(read), range))
@@ -320,11 +329,8 @@ int Input_Read_Word(FILE *stream, char *text, size_t size, const char *name)
         return 1;
     std::string token;
     long start = -1;
-    if (!Next_Token(stream, &token, &start)) {
-        Refuse(stream, INPUT_MISSING, start, name, "");
+    if (!Take_Token(stream, &token, &start, name))
         return 1;
-    }
-    Remember(stream, start, token);
     if (token.size() > size - 1) {
         Refuse(stream, INPUT_TOO_LONG, start, name, token, INPUT_ANY, static_cast<int>(size - 1));
         return 1;
