@@ -92,7 +92,7 @@ void Shown_Line_Start(FILE *stream, long position, char *shown, size_t size)
             more = true;
             break;
         }
-        char piece[8];
+        char piece[16];
         if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"')
             std::snprintf(piece, sizeof piece, "%c", c);
         else
