@@ -43,30 +43,14 @@
 #include "frame/position_path.h"
 #include "nad/nad_input_block.h"
 #include "tests/support/nad_test_env.h"
-#include "model_fixture.h"
+#include "tests/beton_ec2_querschnitt/example_position_fixture.h"
 
 namespace {
 const char *const EXAMPLE_DIR = K7_TEST_SOURCE_DIR "/../../examples/";
 
 // The position of the test (and its temperature store) lies in the test's
 // temporary folder; only the example's input file is read or written.
-class Example_Input : public Nad_Env {
-  protected:
-    void SetUp() override
-    {
-        Nad_Env::SetUp();
-        Reset_Model_Globals();
-        Set_Position_Path((dram + "/R001").c_str());
-        FILE_ID = 1;
-        Format_Position_File_Names(1);
-    }
-    void TearDown() override
-    {
-        Set_Position_Path(nullptr);
-        Nad_Legacy_Clear();
-        Nad_Env::TearDown();
-    }
-};
+class Example_Input : public Example_Position {};
 
 // The first line in which two texts differ ("" when they are equal), with
 // its number, for a short failure message.

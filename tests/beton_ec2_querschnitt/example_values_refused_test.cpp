@@ -14,29 +14,13 @@
 #include "frame/position_path.h"
 #include "nad/nad_input_block.h"
 #include "tests/support/nad_test_env.h"
-#include "model_fixture.h"
+#include "tests/beton_ec2_querschnitt/example_position_fixture.h"
 
 namespace {
 
 const char *const REFUSAL_EXAMPLES = K7_TEST_SOURCE_DIR "/../../examples/";
 
-class Example_Values : public Nad_Env {
-  protected:
-    void SetUp() override
-    {
-        Nad_Env::SetUp();
-        Reset_Model_Globals();
-        Set_Position_Path((dram + "/R001").c_str());
-        FILE_ID = 1;
-        Format_Position_File_Names(1);
-    }
-    void TearDown() override
-    {
-        Set_Position_Path(nullptr);
-        Nad_Legacy_Clear();
-        Nad_Env::TearDown();
-    }
-};
+class Example_Values : public Example_Position {};
 
 // A number token of the model part (load names are words of '~' and
 // letters; they are no numbers).

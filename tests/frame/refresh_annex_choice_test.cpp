@@ -41,6 +41,19 @@ class Refresh_Annex : public Refresh {
         else
             fs::remove(data + "/NAD/" + leaf);
     }
+    // A run over an earlier list that must be refused: exit code 1, the
+    // earlier list, no plot file and the input file as it was.
+    Run_Result Run_Refused()
+    {
+        Write_File(pos + "/R001_01.VEV", ANNEX_EARLIER_LIST);
+        const std::string input = Input();
+        Run_Result r = Run_With_Data();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(List(), ANNEX_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        EXPECT_EQ(Input(), input);
+        return r;
+    }
     Run_Result Run_With_Data()
     {
         std::vector<std::string> env = Env();
@@ -70,13 +83,7 @@ TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
         SCOPED_TRACE("input file in UTF-8");
         const int line = Name_Line();
         Write_File(pos + "/R001_01.INP", Cp850_To_Utf8(Input().c_str()));
-        Write_File(pos + "/R001_01.VEV", ANNEX_EARLIER_LIST);
-        const std::string input = Input();
-        Run_Result r = Run_With_Data();
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(List(), ANNEX_EARLIER_LIST);
-        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
-        EXPECT_EQ(Input(), input);
+        const Run_Result r = Run_Refused();
         const std::string reason = "cannot be read (line " + std::to_string(line) +
                                    ": no readable annex set name after \"ACTIV_NADNAME\": "
                                    "\"\\xC2\\xAB" "EC-Standardparamet...\" (a file in UTF-8, not in code page 850))";
@@ -96,13 +103,7 @@ TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
         ASSERT_NE(at, std::string::npos);
         nad.replace(at + 24, 8, "nan");
         Own_Data("Deutschland.NAD", &nad);
-        Write_File(pos + "/R001_01.VEV", ANNEX_EARLIER_LIST);
-        const std::string input = Input();
-        Run_Result r = Run_With_Data();
-        EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(List(), ANNEX_EARLIER_LIST);
-        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
-        EXPECT_EQ(Input(), input);
+        const Run_Result r = Run_Refused();
         const std::string reason = "annex set \"Deutschland\": " + data +
                                    "/NAD/Deutschland.NAD, part #EC2, line 164: the part does not read whole: "
                                    "no output list written";
