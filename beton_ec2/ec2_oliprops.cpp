@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/querschnitt/input_field_read.h"
 #include "frame/mem_alloc.h"
 #include "report/text_column_utils.h"
 
@@ -218,38 +219,21 @@ int Read_Output_Control(FILE *stream, Output_Control *control)
         Input_Refuse_Last(stream, "output_version", 0, OUTPUT_CONTROL_BLOCK_VERSION);
         return 1;
     }
-    // The settings in the file's order with their codes; the reserved
-    // switches, which no control sets, keep any whole number.
-    const Input_Range on_off = {0, 1, nullptr, 0};
-    const Input_Range level = {0, 5, nullptr, 0};
-    struct {
-        int *value;
-        const char *name;
-        const Input_Range &range;
-    } const first[] = {{&c->drawings, "drawings", on_off},
-                       {&c->extra_information, "extra_information", on_off},
-                       {&c->material_factors, "material_factors", on_off},
-                       {&c->input_parameters, "input_parameters", on_off},
-                       {&c->detail_level, "detail_level", level}};
-    for (const auto &field : first)
-        if (Input_Read_Int(stream, field.value, field.name, field.range) != 0)
-            return 1;
-    if (Input_Read_Real(stream, &c->drawing_scale, "drawing_scale", Input_Range{-1.0e6, 1.0e6, nullptr, 0}) != 0)
+    // The settings in the file's order, each refused outside its row.
+    if (Input_Read_Fields(stream, {{&c->drawings, "drawings"},
+                                   {&c->extra_information, "extra_information"},
+                                   {&c->material_factors, "material_factors"},
+                                   {&c->input_parameters, "input_parameters"},
+                                   {&c->detail_level, "detail_level"},
+                                   {&c->drawing_scale, "drawing_scale"},
+                                   {&c->annex_parameters, "annex_parameters"},
+                                   {&c->regulations, "regulations"},
+                                   {&c->unnamed_switch, "unnamed_switch"},
+                                   {&c->intermediate_results, "intermediate_results"},
+                                   {&c->sketches, "sketches"},
+                                   {&c->detailed_combination, "detailed_combination"},
+                                   {&c->no_section_numbers, "no_section_numbers"},
+                                   {&c->last_switch, "last_switch"}}) != 0)
         return 1;
-    const struct {
-        int *value;
-        const char *name;
-        const Input_Range &range;
-    } rest[] = {{&c->annex_parameters, "annex_parameters", on_off},
-                {&c->regulations, "regulations", on_off},
-                {&c->unnamed_switch, "unnamed_switch", INPUT_ANY},
-                {&c->intermediate_results, "intermediate_results", on_off},
-                {&c->sketches, "sketches", on_off},
-                {&c->detailed_combination, "detailed_combination", INPUT_ANY},
-                {&c->no_section_numbers, "no_section_numbers", on_off},
-                {&c->last_switch, "last_switch", INPUT_ANY}};
-    for (const auto &field : rest)
-        if (Input_Read_Int(stream, field.value, field.name, field.range) != 0)
-            return 1;
     return Read_Remarks_Field(stream, &c->remarks);
 }

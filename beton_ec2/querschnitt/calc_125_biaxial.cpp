@@ -198,9 +198,7 @@ void Fatigue_Settings(const Section_Model *m, Calc21_Block *b)
     b->fatigue_simplified = m->fatigue_method;
     b->fatigue_steel_on = m->fatigue_steel;
     b->fatigue_concrete_on = m->fatigue_concrete;
-    // Days as an int: a t_0 that is no number gives 0, as on the standard
-    // road (std::clamp would pass the NaN on to the conversion).
-    b->fatigue_start_age = static_cast<int>(std::fmin(std::fmax(m->fatigue_t0, 0.0), 2147483647.0));
+    b->fatigue_start_age = Fatigue_Start_Age(m);
     b->fatigue_raise_on = m->fatigue_check_only ? 0 : 1;
     b->gamma_s_fat = m->gamma_s_used;
     b->gamma_c_fat = m->gamma_c_used;

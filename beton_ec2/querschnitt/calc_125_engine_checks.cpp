@@ -5,6 +5,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "itools/bar_diameter.h"
@@ -292,7 +293,7 @@ void Fatigue_Settings(const Section_Model *m, Calc15_Block *b)
     b->fatigue_switch = 1;
     b->fatigue_range_required = m->fatigue_steel;
     b->fatigue_settings[0] = m->fatigue_concrete;
-    b->fatigue_settings[1] = (int)std::fmin(std::fmax(m->fatigue_t0, 0.0), 2147483647.0);
+    b->fatigue_settings[1] = Fatigue_Start_Age(m);
     b->fatigue_range_kind = m->fatigue_method;
     b->fatigue_gamma_s = m->gamma_s_used;
     b->fatigue_gamma_c = m->gamma_c_used;

@@ -81,6 +81,14 @@ void _Write_Input_Log(Section_Model *m, FILE *s)
     Vev_Close_Chapter_Level(s);
 }
 
+// "s. <check>" in red: the reader is sent to the chapter of check type t.
+void Check_Reference_Line(int t, FILE *s)
+{
+    char line[8 + CHECK_NAME_SIZE];
+    std::snprintf(line, sizeof line, "s. %.*s", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
+    Vev_Error_Line(s, line);
+}
+
 // A failed design in one form, whatever failed: no reinforcement (the
 // envelope of a failed design is none, and its lines would contradict the
 // failure), then every reason: the envelope above the largest ratio that
@@ -92,9 +100,7 @@ void Failed_Design_Lines(const Section_Model *m, FILE *s)
     for (int t = 0; t < 9; ++t) {
         if (!m->error_flags[t] || !CHECK_NAMES[t][0])
             continue;
-        char line[8 + CHECK_NAME_SIZE];
-        std::snprintf(line, sizeof line, "s. %.*s", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
-        Vev_Error_Line(s, line);
+        Check_Reference_Line(t, s);
     }
 }
 
@@ -138,9 +144,7 @@ void _Write_Verdict(Section_Model *m, FILE *s)
     for (int t = 0; t < 9; ++t) {
         if (!CHECK_COUNTERS[t])
             continue;
-        char line[8 + CHECK_NAME_SIZE];
-        std::snprintf(line, sizeof line, "s. %.*s", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
-        Vev_Error_Line(s, line);
+        Check_Reference_Line(t, s);
     }
 }
 

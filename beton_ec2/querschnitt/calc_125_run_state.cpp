@@ -3,6 +3,7 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -50,6 +51,13 @@ int Check_Only_Mode(const Section_Model *model, int type)
     default:
         return 0;
     }
+}
+
+int Fatigue_Start_Age(const Section_Model *model)
+{
+    // fmax and fmin pass a number over a NaN (std::clamp would pass the NaN
+    // on to the conversion).
+    return static_cast<int>(std::fmin(std::fmax(model->fatigue_t0, 0.0), 2147483647.0));
 }
 
 int Result_Error_Code(double v)

@@ -56,6 +56,11 @@ int Model_Designs_Uniaxial(const Section_Model *model);
 // with its check-only switch on; else 0 (also for null).
 int Check_Only_Mode(const Section_Model *model, int type);
 
+// The age t_0 at the start of the cyclic loading (fatigue_t0) in whole days
+// as both check drivers take it: cut to 0 to 2147483647, and 0 for a t_0
+// that is no number.
+int Fatigue_Start_Age(const Section_Model *model);
+
 // Error code of a result value: the integer part of -v for v below 0 (at
 // most 1e9), else 0.
 int Result_Error_Code(double v);

@@ -387,6 +387,21 @@ const Rule RULES[] = {
     {"torsion_link_free_diameter", FREE_DIAMETER_MM},
     {"torsion_bar_free_diameter", FREE_DIAMETER_MM},
     {"flange_free_diameter", FREE_DIAMETER_MM},
+    // Output control
+    {"drawings", SWITCH},
+    {"extra_information", SWITCH},
+    {"material_factors", SWITCH},
+    {"input_parameters", SWITCH},
+    {"detail_level", Codes(5)},
+    {"drawing_scale", {-1.0e6, 1.0e6, nullptr, 0}}, // 1 : scale; 0.001 or less fits the drawing
+    {"annex_parameters", SWITCH},
+    {"regulations", SWITCH},
+    {"unnamed_switch", ANY}, // reserved, no control sets it
+    {"intermediate_results", SWITCH},
+    {"sketches", SWITCH},
+    {"detailed_combination", ANY}, // 1 the governing one, 0 none, -n combination n
+    {"no_section_numbers", SWITCH},
+    {"last_switch", ANY}, // reserved, no control sets it
     // Constants the writer puts in place of a field: read and discarded
     {"unused", ANY},
     // Load block

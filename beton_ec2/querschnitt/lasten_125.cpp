@@ -8,7 +8,7 @@
 
 #include "beton_ec2/input_field_reader.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
-#include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/input_field_read.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/text_column_utils.h"
 #include "frame/mem_alloc.h"
@@ -155,7 +155,7 @@ int Loads_Read_Block(FILE *stream, Section_Model *model)
     }
     int unit = 0;
     int tables = 0;
-    if (Input_Read_Int(stream, &unit, "load_unit", Input_Field_Range("load_unit")) != 0)
+    if (Input_Read_Field(stream, &unit, "load_unit") != 0)
         return 1;
     model->load_unit = unit;
     // A damaged file must not write past the nine tables nor ask for an
@@ -179,14 +179,9 @@ int Loads_Read_Block(FILE *stream, Section_Model *model)
             Trim_Blanks(token);
             std::memcpy(c.name, token, std::strlen(token) + 1);
             // The file's order: n, v_z, m_y, v_y, m_z, t.
-            struct {
-                double *value;
-                const char *name;
-            } const forces[] = {{&c.n, "load_n"},     {&c.v_z, "load_v_z"}, {&c.m_y, "load_m_y"},
-                                {&c.v_y, "load_v_y"}, {&c.m_z, "load_m_z"}, {&c.t, "load_t"}};
-            for (const auto &force : forces)
-                if (Input_Read_Real(stream, force.value, force.name, Input_Field_Range(force.name)) != 0)
-                    return 1;
+            if (Input_Read_Fields(stream, {{&c.n, "load_n"}, {&c.v_z, "load_v_z"}, {&c.m_y, "load_m_y"},
+                                           {&c.v_y, "load_v_y"}, {&c.m_z, "load_m_z"}, {&c.t, "load_t"}}) != 0)
+                return 1;
         }
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "beton_ec2/querschnitt/model_input_layout.h"
 
 #include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/querschnitt/input_field_read.h"
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/point_list.h"
@@ -12,14 +13,6 @@
 namespace {
 
 // A field of the model with the name its range and a refusal go by.
-struct Int_Field {
-    int *value;
-    const char *name;
-};
-struct Real_Field {
-    double *value;
-    const char *name;
-};
 #define FIELD(x) {&m->x, #x}
 
 // The range a read value must keep: the named field's (input_field_rules.h),
@@ -57,6 +50,17 @@ void Io_Double(Model_Io *io, double *value, const char *name, int since = 0)
     }
     if (Input_Read_Real(io->stream, value, name, Range_Of(io, name)) != 0)
         io->failed = 1;
+}
+
+// Fields that stand one after the other in the file, ints and doubles.
+void Io_Fields(Model_Io *io, std::initializer_list<Input_Field> fields)
+{
+    for (const Input_Field &field : fields) {
+        if (field.int_value)
+            Io_Int(io, field.int_value, field.name);
+        else
+            Io_Double(io, field.real_value, field.name);
+    }
 }
 
 // A constant int 0 in place of a field: written, read and discarded.
@@ -150,11 +154,9 @@ void Io_Settings_Materials_Section(Model_Io *io, Section_Model *m)
     Io_Int(io, &m->sls_law, "sls_law");
     Io_Int(io, &m->concrete_tension, "concrete_tension");
     Io_Newline(io);
-    const Real_Field concrete[] = {FIELD(f_ck), FIELD(eps_c2), FIELD(eps_cu2), FIELD(n_c2), FIELD(f_ctm),
-                                   FIELD(f_cm), FIELD(E_cm), FIELD(density), FIELD(eps_c1), FIELD(eps_cu1),
-                                   FIELD(eps_c3), FIELD(eps_cu3)};
-    for (const auto &field : concrete)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(f_ck), FIELD(eps_c2), FIELD(eps_cu2), FIELD(n_c2), FIELD(f_ctm),
+                   FIELD(f_cm), FIELD(E_cm), FIELD(density), FIELD(eps_c1), FIELD(eps_cu1),
+                   FIELD(eps_c3), FIELD(eps_cu3)});
     Io_Newline(io);
 
     for (int s = 0; s < 2; ++s) {
@@ -175,9 +177,7 @@ void Io_Settings_Materials_Section(Model_Io *io, Section_Model *m)
     Io_Double(io, &m->humidity, "humidity");
     Io_Double(io, &m->perimeter, "perimeter");
     Io_Zero_Double(io);
-    const Real_Field creep[] = {FIELD(h0), FIELD(t0), FIELD(phi_eff), FIELD(phi), FIELD(eps_cs)};
-    for (const auto &field : creep)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(h0), FIELD(t0), FIELD(phi_eff), FIELD(phi), FIELD(eps_cs)});
     Io_Newline(io);
 
     Io_Int(io, &m->section_type, "section_type");
@@ -185,12 +185,10 @@ void Io_Settings_Materials_Section(Model_Io *io, Section_Model *m)
     Io_Int(io, &m->reinforcement_variant, "reinforcement_variant");
     Io_Int(io, &m->hollow, "hollow");
     Io_Newline(io);
-    const Real_Field dims[] = {FIELD(h), FIELD(b), FIELD(h_top), FIELD(b_top), FIELD(h_bottom),
-                               FIELD(b_bottom), FIELD(r_outer), FIELD(r_inner), FIELD(d_top), FIELD(d_bottom),
-                               FIELD(d_side), FIELD(d_outer), FIELD(d_inner), FIELD(d_left), FIELD(d_right),
-                               FIELD(t_top), FIELD(t_bottom), FIELD(t_left), FIELD(t_right)};
-    for (const auto &field : dims)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(h), FIELD(b), FIELD(h_top), FIELD(b_top), FIELD(h_bottom),
+                   FIELD(b_bottom), FIELD(r_outer), FIELD(r_inner), FIELD(d_top), FIELD(d_bottom),
+                   FIELD(d_side), FIELD(d_outer), FIELD(d_inner), FIELD(d_left), FIELD(d_right),
+                   FIELD(t_top), FIELD(t_bottom), FIELD(t_left), FIELD(t_right)});
     Io_Newline(io);
 }
 
@@ -273,20 +271,16 @@ void Io_Bending_Shear(Model_Io *io, Section_Model *m)
     Io_Int(io, &m->base_static, "base_static");
     Io_Int(io, &m->auto_ranking, "auto_ranking");
     Io_Double(io, &m->xi_limit, "xi_limit");
-    const Int_Field shear[] = {FIELD(shear_on), FIELD(shear_steel), FIELD(min_shear_mode),
-                               FIELD(lever_arm_mode), FIELD(z_check), FIELD(oblique_bending_shear),
-                               FIELD(strut_mode), FIELD(limit_vrdc), FIELD(joint_on), FIELD(torsion_on),
-                               FIELD(flange_on)};
-    for (const auto &field : shear)
-        Io_Int(io, field.value, field.name);
+    Io_Fields(io, {FIELD(shear_on), FIELD(shear_steel), FIELD(min_shear_mode),
+                   FIELD(lever_arm_mode), FIELD(z_check), FIELD(oblique_bending_shear),
+                   FIELD(strut_mode), FIELD(limit_vrdc), FIELD(joint_on), FIELD(torsion_on),
+                   FIELD(flange_on)});
     Io_Int(io, &m->avoid_links, "avoid_links", 1);
     Io_Newline(io);
 
-    const Real_Field angles[] = {FIELD(link_angle), FIELD(c_vd), FIELD(strut_angle), FIELD(flange_share_top),
-                                 FIELD(flange_share_bottom), FIELD(flange_delta_m), FIELD(flange_a_v),
-                                 FIELD(efficiency_k), FIELD(t_eff)};
-    for (const auto &field : angles)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(link_angle), FIELD(c_vd), FIELD(strut_angle), FIELD(flange_share_top),
+                   FIELD(flange_share_bottom), FIELD(flange_delta_m), FIELD(flange_a_v),
+                   FIELD(efficiency_k), FIELD(t_eff)});
     Io_Int(io, &m->joint_width_mode, "joint_width_mode");
     Io_Int(io, &m->joint_surface, "joint_surface");
     Io_Int(io, &m->joint_dynamic, "joint_dynamic");
@@ -307,31 +301,25 @@ void Io_Crack(Model_Io *io, Section_Model *m)
     Io_Int(io, &m->crack_diameter[0], "crack_diameter");
     Io_Zero_Int(io);
     Io_Zero_Int(io);
-    const Int_Field modes[] = {FIELD(kc_mode), FIELD(k_mode), FIELD(slow_hardening), FIELD(kt_mode),
-                               FIELD(hydration_simplified), FIELD(compute_e_c_eff), FIELD(compute_fct_eff),
-                               FIELD(compute_delta_t), FIELD(compute_alpha_t), FIELD(compute_cooling),
-                               FIELD(keep_min_tensile), FIELD(casting_season)};
-    for (const auto &field : modes)
-        Io_Int(io, field.value, field.name);
+    Io_Fields(io, {FIELD(kc_mode), FIELD(k_mode), FIELD(slow_hardening), FIELD(kt_mode),
+                   FIELD(hydration_simplified), FIELD(compute_e_c_eff), FIELD(compute_fct_eff),
+                   FIELD(compute_delta_t), FIELD(compute_alpha_t), FIELD(compute_cooling),
+                   FIELD(keep_min_tensile), FIELD(casting_season)});
     Io_Newline(io);
     Io_Int(io, &m->compute_t_crit, "compute_t_crit");
     Io_Int(io, &m->late_restraint, "late_restraint");
     Io_Newline(io);
-    const Real_Field widths[] = {FIELD(fct_final_factor), FIELD(fct_eff_factor), FIELD(wk_top),
-                                 FIELD(wk_bottom), FIELD(wk_outer), FIELD(wk_inner), FIELD(wk),
-                                 FIELD(crack_steel_strain), FIELD(kt_free), FIELD(kc_free), FIELD(k_free)};
-    for (const auto &field : widths)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(fct_final_factor), FIELD(fct_eff_factor), FIELD(wk_top),
+                   FIELD(wk_bottom), FIELD(wk_outer), FIELD(wk_inner), FIELD(wk),
+                   FIELD(crack_steel_strain), FIELD(kt_free), FIELD(kc_free), FIELD(k_free)});
     Io_Newline(io);
 
     Io_Int(io, &m->restraint_mode, "restraint_mode");
     Io_Zero_Int(io);
-    const Real_Field restraint[] = {FIELD(restraint_force), FIELD(restraint_length), FIELD(restraint_width),
-                                    FIELD(e_c_eff), FIELD(friction), FIELD(soil_modulus), FIELD(sub_thickness),
-                                    FIELD(sub_modulus), FIELD(delta_t), FIELD(alpha_t), FIELD(slab_weight),
-                                    FIELD(slab_load), FIELD(t_crit), FIELD(gamma_friction)};
-    for (const auto &field : restraint)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(restraint_force), FIELD(restraint_length), FIELD(restraint_width),
+                   FIELD(e_c_eff), FIELD(friction), FIELD(soil_modulus), FIELD(sub_thickness),
+                   FIELD(sub_modulus), FIELD(delta_t), FIELD(alpha_t), FIELD(slab_weight),
+                   FIELD(slab_load), FIELD(t_crit), FIELD(gamma_friction)});
     for (double &spare : m->restraint_spare)
         Io_Double(io, &spare, "restraint_spare");
     Io_Newline(io);
@@ -361,10 +349,8 @@ void Io_Stress_Fatigue_Tightness(Model_Io *io, Section_Model *m)
     Io_Double(io, &m->sigma_ct, "sigma_ct", 3);
     Io_Newline(io);
 
-    const Int_Field fatigue[] = {FIELD(fatigue_method), FIELD(fatigue_check_only), FIELD(fatigue_concrete),
-                                 FIELD(fatigue_steel), FIELD(fatigue_shear), FIELD(fatigue_take_shear)};
-    for (const auto &field : fatigue)
-        Io_Int(io, field.value, field.name);
+    Io_Fields(io, {FIELD(fatigue_method), FIELD(fatigue_check_only), FIELD(fatigue_concrete),
+                   FIELD(fatigue_steel), FIELD(fatigue_shear), FIELD(fatigue_take_shear)});
     Io_Newline(io);
     Io_Double(io, &m->fatigue_t0, "fatigue_t0");
     Io_Double(io, &m->delta_sigma_rsk_v[0], "delta_sigma_rsk_v");
@@ -396,10 +382,8 @@ void Io_Stress_Fatigue_Tightness(Model_Io *io, Section_Model *m)
     Io_Double(io, &m->gamma_r_tight, "gamma_r_tight");
     Io_Double(io, &m->x_d_allowed, "x_d_allowed");
     Io_Newline(io);
-    const Real_Field tight[] = {FIELD(e_tk_allowed), FIELD(tight_fct_factor), FIELD(tight_wk_top),
-                                FIELD(tight_wk_bottom), FIELD(tight_wk_outer), FIELD(tight_wk_inner)};
-    for (const auto &field : tight)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(e_tk_allowed), FIELD(tight_fct_factor), FIELD(tight_wk_top),
+                   FIELD(tight_wk_bottom), FIELD(tight_wk_outer), FIELD(tight_wk_inner)});
     Io_Double(io, &m->tight_free_diameter[1], "tight_free_diameter", 4);
     Io_Double(io, &m->tight_free_diameter[0], "tight_free_diameter", 4);
     Io_Newline(io);
@@ -429,26 +413,22 @@ void Io_Safety_Fire(Model_Io *io, Section_Model *m)
     }
     Io_Newline(io);
 
-    const Int_Field fire[] = {FIELD(fire_sides), FIELD(fire_duration), FIELD(fire_behaviour),
-                              FIELD(fire_zones), FIELD(fire_aggregate), FIELD(fire_steel_kind),
-                              FIELD(fire_hot_design), FIELD(fire_profile_method), FIELD(fire_log_profile),
-                              FIELD(fire_profile_only), FIELD(fire_scale), FIELD(fire_conductivity),
-                              FIELD(fire_law_form), FIELD(fire_accuracy), FIELD(fire_no_internal_stress),
-                              FIELD(fire_coldest_point)};
-    for (const auto &field : fire)
-        Io_Int(io, field.value, field.name);
+    Io_Fields(io, {FIELD(fire_sides), FIELD(fire_duration), FIELD(fire_behaviour),
+                   FIELD(fire_zones), FIELD(fire_aggregate), FIELD(fire_steel_kind),
+                   FIELD(fire_hot_design), FIELD(fire_profile_method), FIELD(fire_log_profile),
+                   FIELD(fire_profile_only), FIELD(fire_scale), FIELD(fire_conductivity),
+                   FIELD(fire_law_form), FIELD(fire_accuracy), FIELD(fire_no_internal_stress),
+                   FIELD(fire_coldest_point)});
     if (!io->writing && io->version < 5)
         m->fire_curve = 0; // ISO 834 before the curve could be chosen
     Io_Int(io, &m->fire_curve, "fire_curve", 5);
     Io_Newline(io);
 
-    const Real_Field fire_values[] = {FIELD(fire_density), FIELD(fire_convection), FIELD(fire_emissivity),
-                                      FIELD(fire_moisture), FIELD(fire_edge_zone), FIELD(fire_t_critical),
-                                      FIELD(fire_t_limit), FIELD(fire_t_concrete), FIELD(fire_t_steel_top),
-                                      FIELD(fire_t_steel_bottom), FIELD(fire_a_left), FIELD(fire_a_right),
-                                      FIELD(fire_a_top), FIELD(fire_a_bottom), FIELD(fire_a_side)};
-    for (const auto &field : fire_values)
-        Io_Double(io, field.value, field.name);
+    Io_Fields(io, {FIELD(fire_density), FIELD(fire_convection), FIELD(fire_emissivity),
+                   FIELD(fire_moisture), FIELD(fire_edge_zone), FIELD(fire_t_critical),
+                   FIELD(fire_t_limit), FIELD(fire_t_concrete), FIELD(fire_t_steel_top),
+                   FIELD(fire_t_steel_bottom), FIELD(fire_a_left), FIELD(fire_a_right),
+                   FIELD(fire_a_top), FIELD(fire_a_bottom), FIELD(fire_a_side)});
     Io_Newline(io);
 
     Io_Int(io, &m->fire_method, "fire_method");

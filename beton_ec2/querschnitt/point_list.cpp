@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-#include "beton_ec2/input_field_reader.h"
-#include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/input_field_read.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 int Write_Point_List(FILE *stream, const Point_List *list)
@@ -33,23 +32,12 @@ int Write_Point_List(FILE *stream, const Point_List *list)
     return 0;
 }
 
-// One value of the block through the input file's checked reader.
-static bool Read_Int(FILE *stream, int *value, const char *name)
-{
-    return Input_Read_Int(stream, value, name, Input_Field_Range(name)) == 0;
-}
-
-static bool Read_Real(FILE *stream, double *value, const char *name)
-{
-    return Input_Read_Real(stream, value, name, Input_Field_Range(name)) == 0;
-}
-
 int Read_Point_List(FILE *stream, Point_List *list)
 {
     if (!stream || !list)
         return 1;
     int count = 0;
-    if (!Read_Int(stream, &count, "point_count"))
+    if (Input_Read_Field(stream, &count, "point_count") != 0)
         return 1;
     if (count <= 0) {
         // An empty list: a negative count in a damaged file is kept as 0 so
@@ -60,17 +48,13 @@ int Read_Point_List(FILE *stream, Point_List *list)
     list->count = count;
     for (int i = 0; i < count; ++i) {
         Point_Entry &e = list->entries[i];
-        if (!Read_Int(stream, &e.number, "point_number") || !Read_Real(stream, &e.y, "point_y") ||
-            !Read_Real(stream, &e.z, "point_z") || !Read_Real(stream, &e.value, "point_value"))
+        if (Input_Read_Fields(stream, {{&e.number, "point_number"}, {&e.y, "point_y"}, {&e.z, "point_z"},
+                                       {&e.value, "point_value"}}) != 0)
             return 1;
     }
     int dropped = 0;
-    if (!Read_Int(stream, &list->group_number, "list_group_number") || !Read_Int(stream, &list->rank, "list_rank") ||
-        !Read_Int(stream, &dropped, "list_spare"))
-        return 1;
-    if (!Read_Real(stream, &list->as0, "list_as0") || !Read_Real(stream, &list->as1, "list_as1"))
-        return 1;
-    return 0;
+    return Input_Read_Fields(stream, {{&list->group_number, "list_group_number"}, {&list->rank, "list_rank"},
+                                      {&dropped, "list_spare"}, {&list->as0, "list_as0"}, {&list->as1, "list_as1"}});
 }
 
 void Clear_Polygon_Lists(Section_Model *model)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "beton_ec2/input_field_reader.h"
-#include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/input_field_read.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/text_column_utils.h"
@@ -144,23 +144,14 @@ int Read_Safety_Factors(FILE *stream, Safety_Factors *record)
         Input_Refuse_Last(stream, "safety_version", 0, SAFETY_BLOCK_VERSION);
         return 1;
     }
-    struct {
-        int *value;
-        const char *name;
-    } const ints[] = {{&record->code, "safety_code"}, {&record->standard_values, "standard_values"}};
-    for (const auto &field : ints)
-        if (Input_Read_Int(stream, field.value, field.name, Input_Field_Range(field.name)) != 0)
-            return 1;
-    struct {
-        double *value;
-        const char *name;
-    } const reals[] = {{&record->gamma_c_uls, "gamma_c_uls"}, {&record->gamma_s_uls, "gamma_s_uls"},
-                       {&record->gamma_c_sls, "gamma_c_sls"}, {&record->gamma_s_sls, "gamma_s_sls"},
-                       {&record->gamma_c_fat, "gamma_c_fat"}, {&record->gamma_s_fat, "gamma_s_fat"}};
-    for (const auto &field : reals)
-        if (Input_Read_Real(stream, field.value, field.name, Input_Field_Range(field.name)) != 0)
-            return 1;
-    return 0;
+    return Input_Read_Fields(stream, {{&record->code, "safety_code"},
+                                      {&record->standard_values, "standard_values"},
+                                      {&record->gamma_c_uls, "gamma_c_uls"},
+                                      {&record->gamma_s_uls, "gamma_s_uls"},
+                                      {&record->gamma_c_sls, "gamma_c_sls"},
+                                      {&record->gamma_s_sls, "gamma_s_sls"},
+                                      {&record->gamma_c_fat, "gamma_c_fat"},
+                                      {&record->gamma_s_fat, "gamma_s_fat"}});
 }
 
 // "└" (0xC0) is drawn as gamma by the output fonts; "╬\\" opens a subscript,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beton_ec2/ec2_oliprops.h"
+#include "beton_ec2/input_field_reader.h"
 #include "tests/beton_ec2/control_record.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
@@ -269,6 +270,44 @@ TEST_F(OutputControl, DamagedBlocksFail)
     }
     Control c;
     EXPECT_EQ(Read_Output_Control(nullptr, &c), 1);
+}
+
+// Each setting is refused outside its row of the input file's ranges, with
+// its place, name and range; the ends of a range and any value of a
+// reserved switch or of the detailed combination are kept.
+TEST_F(OutputControl, SettingsOutsideTheirRowsAreRefused)
+{
+    const struct Case {
+        int field;           // 1-based place in the settings line
+        const char *token;   // put there
+        const char *refusal; // "" accepted
+    } cases[] = {
+        {1, "2", "line 2, field 1 (drawings): 2 is outside 0 to 1"},
+        {4, "-1", "line 2, field 4 (input_parameters): -1 is outside 0 to 1"},
+        {5, "6", "line 2, field 5 (detail_level): 6 is outside 0 to 5"},
+        {5, "5", ""},
+        {6, "1000001", "line 2, field 6 (drawing_scale): 1000001 is outside -1e+06 to 1e+06"},
+        {6, "-1000000", ""},
+        {8, "3", "line 2, field 8 (regulations): 3 is outside 0 to 1"},
+        {13, "2", "line 2, field 13 (no_section_numbers): 2 is outside 0 to 1"},
+        {9, "-7", ""},
+        {12, "-2147483647", ""},
+        {14, "99", ""},
+    };
+    for (const Case &k : cases) {
+        Input_Refusal_Clear();
+        std::vector<std::string> settings = {"1", "0", "1", "1", "3", "0", "0", "1", "1", "1", "1", "1", "0", "1"};
+        settings[static_cast<size_t>(k.field - 1)] = k.token;
+        std::string block = " 0\n";
+        for (const std::string &value : settings)
+            block += " " + value;
+        block += "\n 0\n";
+        Control c;
+        EXPECT_EQ(Read_Block(block, c), k.refusal[0] ? 1 : 0) << block;
+        char text[200];
+        Input_Refusal_Text(text, sizeof text);
+        EXPECT_STREQ(text, k.refusal) << block;
+    }
 }
 
 TEST_F(OutputControl, MissingRemarksKeepTheOldText)

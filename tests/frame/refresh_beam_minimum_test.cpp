@@ -26,14 +26,12 @@
 //   30 x 35.04) / 47.04 = 35.1 cm, d 75: 3.97 cm2.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
@@ -42,18 +40,13 @@ class Beam_Minimum : public Refresh {
   protected:
     // The position under the annex with the combinations (N [kN], M_y
     // [kNm]); `shape` may change the section.
-    void Position(const char *annex, const std::vector<std::array<double, 2>> &forces,
+    void Position(const char *annex, const std::vector<Bending_Load> &forces,
                   const std::function<void(Section_Model *)> &shape = nullptr)
     {
         std::filesystem::remove_all(dir.Path() + "/rechteck_dauerhaft"); // a case before
         Copy_Example("rechteck_dauerhaft");
         Edit_Input([&](Section_Model *m) {
-            const int n = static_cast<int>(forces.size());
-            Loads_Alloc_Table(m, n, CHECK_BENDING);
-            for (int k = 0; k < n; ++k) {
-                m->loads[CHECK_BENDING][k].n = forces[k][0] * 1.0e3;
-                m->loads[CHECK_BENDING][k].m_y = forces[k][1] * 1.0e6;
-            }
+            Set_Bending_Loads(m, forces);
             if (shape)
                 shape(m);
         });

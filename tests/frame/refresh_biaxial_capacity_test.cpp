@@ -27,7 +27,6 @@
 
 #include <string>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
@@ -43,10 +42,7 @@ class Biaxial_Capacity : public Refresh {
             m->max_reinforcement_ratio = 1.0;
             for (int k = 0; k < m->group_count; ++k)
                 m->groups[k].as_max = 50.0;
-            Loads_Alloc_Table(m, 1, CHECK_BENDING);
-            m->loads[CHECK_BENDING][0].n = 0.0;
-            m->loads[CHECK_BENDING][0].m_y = m_y * 1.0e6;
-            m->loads[CHECK_BENDING][0].m_z = 0.0;
+            Set_Bending_Loads(m, {{0.0, m_y}});
         });
         const Run_Result r = Run();
         EXPECT_EQ(r.exit_code, 1);

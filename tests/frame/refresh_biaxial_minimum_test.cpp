@@ -18,7 +18,6 @@
 
 #include <string>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
@@ -30,13 +29,7 @@ TEST_F(Biaxial_Beam_Minimum, EachCombinationGetsTheMinimumOfItsBendingDirection)
     Copy_Example("rechteck_zweiachsig");
     Edit_Input([](Section_Model *m) {
         m->min_reinforcement = 1; // by combination, for beams or columns
-        const double moments[3][2] = {{25.0, 0.0}, {-25.0, 0.0}, {0.0, 12.0}};
-        Loads_Alloc_Table(m, 3, CHECK_BENDING);
-        for (int k = 0; k < 3; ++k) {
-            m->loads[CHECK_BENDING][k].n = 0.0;
-            m->loads[CHECK_BENDING][k].m_y = moments[k][0] * 1.0e6;
-            m->loads[CHECK_BENDING][k].m_z = moments[k][1] * 1.0e6;
-        }
+        Set_Bending_Loads(m, {{0.0, 25.0, 0.0}, {0.0, -25.0, 0.0}, {0.0, 0.0, 12.0}});
     });
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "beton_ec2/querschnitt/derived_values.h"
+#include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/command_line.h"
@@ -151,6 +152,26 @@ inline std::string Missing_In_Order(const std::string &text, const std::vector<s
         at = found + part.size();
     }
     return "";
+}
+
+// One combination of the bending table as the load page takes it: N [kN],
+// M_y [kNm], M_z [kNm], V_z [kN]; the rest 0.
+struct Bending_Load {
+    double n = 0.0, m_y = 0.0, m_z = 0.0, v_z = 0.0;
+};
+
+// The bending table made of the combinations, stored as the model holds
+// forces and moments (N and N*mm).
+inline void Set_Bending_Loads(Section_Model *m, const std::vector<Bending_Load> &loads)
+{
+    Loads_Alloc_Table(m, static_cast<int>(loads.size()), CHECK_BENDING);
+    for (size_t k = 0; k < loads.size(); ++k) {
+        Load_Combination &c = m->loads[CHECK_BENDING][k];
+        c.n = loads[k].n * 1.0e3;
+        c.m_y = loads[k].m_y * 1.0e6;
+        c.m_z = loads[k].m_z * 1.0e6;
+        c.v_z = loads[k].v_z * 1.0e3;
+    }
 }
 
 // The initial reinforcement of a standard section as one layer of `count`

@@ -21,20 +21,15 @@
 #include <filesystem>
 #include <string>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
 
-struct Load {
-    double n, m_y, m_z; // kN, kNm
-};
-
 struct Ratio_Case {
     const char *example;
-    double max_ratio;            // rho_s,max [%]
-    std::vector<Load> loads;     // the bending combinations
-    const char *excess;          // the excess line of the final result, or null
+    double max_ratio;                // rho_s,max [%]
+    std::vector<Bending_Load> loads; // the bending combinations
+    const char *excess;              // the excess line of the final result, or null
 };
 
 class Ratio_Limit : public Refresh {
@@ -45,12 +40,7 @@ class Ratio_Limit : public Refresh {
         Copy_Example(c.example);
         Edit_Input([&](Section_Model *m) {
             m->max_reinforcement_ratio = c.max_ratio;
-            Loads_Alloc_Table(m, static_cast<int>(c.loads.size()), CHECK_BENDING);
-            for (size_t k = 0; k < c.loads.size(); ++k) {
-                m->loads[CHECK_BENDING][k].n = c.loads[k].n * 1.0e3;
-                m->loads[CHECK_BENDING][k].m_y = c.loads[k].m_y * 1.0e6;
-                m->loads[CHECK_BENDING][k].m_z = c.loads[k].m_z * 1.0e6;
-            }
+            Set_Bending_Loads(m, c.loads);
         });
         EXPECT_EQ(Run().exit_code, 1);
         list = List();

@@ -39,24 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
-
-struct Reasons_Load {
-    double n, m_y, v_z; // kN, kNm, kN
-};
-
-void Set_Bending_Loads(Section_Model *m, const std::vector<Reasons_Load> &loads)
-{
-    Loads_Alloc_Table(m, static_cast<int>(loads.size()), CHECK_BENDING);
-    for (size_t k = 0; k < loads.size(); ++k) {
-        m->loads[CHECK_BENDING][k].n = loads[k].n * 1.0e3;
-        m->loads[CHECK_BENDING][k].m_y = loads[k].m_y * 1.0e6;
-        m->loads[CHECK_BENDING][k].v_z = loads[k].v_z * 1.0e3;
-    }
-}
 
 const std::string SUCCESS = "Bemessung erfolgreich";
 const std::string FAILURE = "Fehler bei der Bemessung !!";
@@ -105,7 +90,7 @@ TEST_F(Ratio_Reasons, TheRatioOfASlabIsPerMetre)
             m->section_type = SECTION_SLAB;
             m->b = c.width;
             m->max_reinforcement_ratio = c.max_ratio;
-            Set_Bending_Loads(m, {{0.0, 200.0, 0.0}, {0.0, -120.0, 0.0}});
+            Set_Bending_Loads(m, {{0.0, 200.0}, {0.0, -120.0}});
         });
         // No combination exceeds the ratio on its own.
         EXPECT_EQ(list.rfind("max. Bewehrungsgrad überschritten", list.find("Endergebnis")), std::string::npos);
@@ -129,7 +114,7 @@ TEST_F(Ratio_Reasons, ABiaxialCombinationStoppedByTheLargestRatioNamesIt)
         "rechteck_zweiachsig",
         [](Section_Model *m) {
             m->max_reinforcement_ratio = 4.0;
-            Set_Bending_Loads(m, {{0.0, 1000.0, 0.0}});
+            Set_Bending_Loads(m, {{0.0, 1000.0}});
         },
         "Deutschland");
     const size_t from = list.find("Biege-/Schubbemessung");
@@ -166,7 +151,7 @@ TEST_F(Ratio_Reasons, AFailedDesignHasOneFinalFormWithEveryReason)
         Position("rechteck", [&](Section_Model *m) {
             m->shear_on = 1;
             m->max_reinforcement_ratio = c.max_ratio;
-            Set_Bending_Loads(m, {{0.0, 200.0, 0.0}, {0.0, -120.0, 2000.0}});
+            Set_Bending_Loads(m, {{0.0, 200.0}, {0.0, -120.0, 0.0, 2000.0}});
         });
         EXPECT_EQ(Missing_In_Order(final_result, c.reasons), "") << final_result;
         const std::string verdict_part = final_result.substr(0, final_result.find(FAILURE));

@@ -1,0 +1,27 @@
+// input_field_read.cpp - values of the input file read by their field's row
+// (input_field_read.h).
+#include "beton_ec2/querschnitt/input_field_read.h"
+
+#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
+
+int Input_Read_Field(FILE *stream, int *value, const char *name)
+{
+    return Input_Read_Int(stream, value, name, Input_Field_Range(name));
+}
+
+int Input_Read_Field(FILE *stream, double *value, const char *name)
+{
+    return Input_Read_Real(stream, value, name, Input_Field_Range(name));
+}
+
+int Input_Read_Fields(FILE *stream, std::initializer_list<Input_Field> fields)
+{
+    for (const Input_Field &field : fields) {
+        const int result = field.int_value ? Input_Read_Field(stream, field.int_value, field.name)
+                                           : Input_Read_Field(stream, field.real_value, field.name);
+        if (result != 0)
+            return 1;
+    }
+    return 0;
+}
