@@ -16,13 +16,19 @@
 // read) is left alone by Restore_Output_List.
 void Keep_Output_List();
 
-// Puts the kept list, PDF and plot file back: a kept file is written again
-// whole into a new file beside it, a file that did not exist is to be
-// removed; then all three are put in place together, the list last
-// (itools/file_replace_group.h). A name that is now a link or a folder is
-// left alone (itools/file_replace.h). Nothing before Keep_Output_List or
-// after Forget_Output_List. Result: 0 when every file is as kept, 1 when one
-// could not be put back.
+// Puts the kept list, PDF and plot file back, all of them or none: each
+// file whose name does not hold what was kept is written again whole into
+// a new file beside it (a file that did not exist is to be removed); only
+// when all are written are they put in place together, the list last
+// (itools/file_replace_group.h). A file that cannot be written leaves every
+// name as it is; a rename that fails after others were made gives those
+// the files of the edit again. A name that is now a link or a folder is
+// left alone (itools/file_replace.h). When not every file went back, the
+// user is told which went back and which stay those of the edit, and why
+// (standard error, the log and, outside refresh mode, a message box).
+// Nothing before Keep_Output_List or after Forget_Output_List. Result: 0
+// every file is as kept; 1 none of those to put back went back; 2 only
+// some did (their earlier state could not be made again either).
 int Restore_Output_List();
 
 // Forgets the kept files (after the input file was saved with its list).

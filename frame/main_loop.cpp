@@ -372,7 +372,10 @@ int Run_Tool_Code(int code)
         if (answer == 1) {
             Write_Position_Output();
             if (_Save_Input(m) != 0) {
-                // The list just written describes the unsaved edit.
+                // The list just written describes the unsaved edit: the
+                // files of the start go back, or the user is told which
+                // stay those of the edit; the kept files stay kept, so that
+                // the next end tries again.
                 Restore_Output_List();
                 break;
             }
@@ -388,7 +391,7 @@ int Run_Tool_Code(int code)
         }
         if (answer == 0) {
             Restore_Position_Backup();
-            Restore_Output_List();
+            Restore_Output_List(); // says itself which files stay those of the edit
             _Leave();
             return 0;
         }

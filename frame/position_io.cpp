@@ -264,10 +264,12 @@ int Handle_Desktop_Close()
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
+    // The list and the plot file of the start go back while the window
+    // still stands, so that a box can say which did not.
+    Restore_Output_List();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Restore_Position_Backup();
-    Restore_Output_List();
     Remove_Position_Temp_Files();
     return 0x8000;
 }

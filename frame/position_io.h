@@ -83,10 +83,10 @@ int Export_Position_Data();
 int Restore_Position_Backup();
 
 // Close handler of the desktop: asks "Aktuelle Bearbeitung abbrechen?". No:
-// 0, nothing changed. Yes: leaves the sheets and the graphics mode, restores
-// the backup and the output list of the start (list_backup.h), removes the
-// temporary files and answers 0x8000 (the program may be closed); nothing is
-// saved.
+// 0, nothing changed. Yes: puts back the output list of the start
+// (list_backup.h; a box says which files did not go back), leaves the
+// sheets and the graphics mode, restores the backup, removes the temporary
+// files and answers 0x8000 (the program may be closed); nothing is saved.
 int Handle_Desktop_Close();
 
 // Asked before "Vorschau" and "drucken": 1 to go on, 0 to cancel. With a

@@ -11,6 +11,8 @@
 
 #include "itools/file_replace.h"
 
+int (*FILE_GROUP_RENAME)(const char *from, const char *to) = std::rename;
+
 namespace {
 
 // One staged file: the name it replaces, its fresh file (empty: the name is
@@ -59,7 +61,7 @@ int Put_In_Place(const Staged_File &f)
 {
     if (f.temp.empty())
         return std::remove(f.name.c_str()) == 0 || errno == ENOENT ? 0 : -1;
-    if (std::rename(f.temp.c_str(), f.name.c_str()) == 0)
+    if (FILE_GROUP_RENAME(f.temp.c_str(), f.name.c_str()) == 0)
         return 0;
     int error = errno;
     unlink(f.temp.c_str());

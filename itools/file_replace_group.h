@@ -55,3 +55,8 @@ typedef void (*File_Group_Report)(const char *subject, int error);
 // staged, or no group was open); 2 the last-staged files are in place but
 // another one is not; 1 a last-staged file is not in place. With ok 0: 1.
 int File_Group_End(int ok, File_Group_Report report);
+
+// The call with which the end of a group puts a staged file onto its name:
+// rename, or in a test one that records the order of the renames or fails
+// as a drive does. 0 done; -1 otherwise, errno holding the reason.
+extern int (*FILE_GROUP_RENAME)(const char *from, const char *to);

@@ -8,6 +8,7 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -16,6 +17,7 @@
 
 #include "frame/startup.h"
 #include "itools/file_replace.h"
+#include "itools/file_replace_group.h"
 #include "stbem/dru_brand_store.h"
 #include "tests/frame/refresh_fixture.h"
 
@@ -46,6 +48,18 @@ int Stopping_Sync(int fd)
     if (++SYNC_CALLS == STOP_AT)
         ::_exit(STOPPED);
     return ::fsync(fd);
+}
+
+// The renames of the child's file groups, appended to RENAME_LOG (when it
+// names a file) by the name renamed onto, as they are made.
+std::string RENAME_LOG;
+int Logging_Rename(const char *from, const char *to)
+{
+    if (FILE *f = std::fopen(RENAME_LOG.c_str(), "a")) {
+        std::fprintf(f, "%s\n", fs::path(to).filename().c_str());
+        std::fclose(f);
+    }
+    return std::rename(from, to);
 }
 
 class Refresh_Generation : public Refresh {
@@ -84,6 +98,8 @@ class Refresh_Generation : public Refresh {
             SYNC_CALLS = 0;
             STOP_AT = stop_at;
             FILE_REPLACE_SYNC = Stopping_Sync;
+            if (!RENAME_LOG.empty())
+                FILE_GROUP_RENAME = Logging_Rename;
             char *argv[] = {const_cast<char *>("k7-velta"), const_cast<char *>("R001"), const_cast<char *>("0"),
                             const_cast<char *>("1"), const_cast<char *>("1"), const_cast<char *>("-refresh"),
                             nullptr};
@@ -144,6 +160,22 @@ TEST_F(Refresh_Generation, AnEndedRunLeavesTheEarlierOrTheNewFilesTogether)
     for (const std::string &name : Files())
         for (const char *file : {LIST, PLOT, STORE})
             EXPECT_NE(name.rfind(std::string(file) + ".", 0), 0u) << name;
+}
+
+// The list is renamed into place after the plot file and the temperature
+// store of its run: a kill between the renames leaves the earlier list
+// with new files beside it, which the next run replaces, never a new list
+// beside the drawing or the profiles of an earlier run.
+TEST_F(Refresh_Generation, TheListIsRenamedAfterTheOtherFilesOfItsRun)
+{
+    Copy_Example("rechteck_brand");
+    Put(EARLIER_RUN);
+    RENAME_LOG = dir.Path() + "/renames";
+    const int status = Run_Stopped_At(0);
+    const std::string renames = Read_File(RENAME_LOG);
+    RENAME_LOG.clear();
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(renames, std::string(PLOT) + "\n" + STORE + "\n" + LIST + "\n");
 }
 
 // Runs in the child: root's right to write into any folder given up, so that

@@ -52,12 +52,31 @@ int Group_Recording_Sync(int fd)
     return fsync(fd);
 }
 
+// The renames of the group's end, by the name renamed onto; the rename
+// onto GROUP_FAIL_ONTO fails with EIO.
+std::vector<std::string> GROUP_RENAMES;
+std::string GROUP_FAIL_ONTO;
+int Group_Recording_Rename(const char *from, const char *to)
+{
+    const std::string name = std::filesystem::path(to).filename().string();
+    if (name == GROUP_FAIL_ONTO) {
+        errno = EIO;
+        return -1;
+    }
+    GROUP_RENAMES.push_back(name);
+    return std::rename(from, to);
+}
+
 class File_Group : public ::testing::Test {
   protected:
     Scratch_Dir dir;
     int (*old_sync)(int) = FILE_REPLACE_SYNC;
+    int (*old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
     void SetUp() override
     {
+        GROUP_RENAMES.clear();
+        GROUP_FAIL_ONTO.clear();
+        FILE_GROUP_RENAME = Group_Recording_Rename;
         GROUP_REPORTS.clear();
         GROUP_FOLDER_SYNCS.clear();
         GROUP_FOLDER = dir.Path();
@@ -68,6 +87,7 @@ class File_Group : public ::testing::Test {
     {
         File_Group_End(0, nullptr);
         FILE_REPLACE_SYNC = old_sync;
+        FILE_GROUP_RENAME = old_rename;
     }
     // Writes text whole into a fresh file beside name and stages it.
     void Stage(const std::string &name, const std::string &text, const char *subject, int last)
@@ -144,4 +164,41 @@ TEST_F(File_Group, AGroupWithoutItsListOrItsFolderNamesEachFile)
     EXPECT_EQ(File_Group_End(1, Group_Record_Report), 1);
     EXPECT_EQ(GROUP_FOLDER_SYNCS.size(), 1u);
     EXPECT_EQ(GROUP_REPORTS, (std::vector<std::pair<std::string, int>>{{"B", EIO}, {"A", EIO}}));
+}
+
+// The order that makes a kill between two renames harmless for the list:
+// the files staged as last (the list) are renamed after every other one,
+// whenever they were staged, each kind in the order staged. A rename that
+// fails removes its fresh file and names it; the others stand: result 2
+// when it was not a last one, 1 when it was.
+TEST_F(File_Group, TheLastStagedAreRenamedAfterTheOthers)
+{
+    struct Case {
+        const char *fail_onto;
+        int result;
+        std::vector<std::string> renamed;
+        std::vector<std::pair<std::string, int>> reports;
+    } cases[] = {
+        {"", 0, {"plot", "store", "list"}, {}},
+        {"store", 2, {"plot", "list"}, {{"Store", EIO}}},
+        {"list", 1, {"plot", "store"}, {{"List", EIO}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("failing: ") + c.fail_onto);
+        GROUP_RENAMES.clear();
+        GROUP_REPORTS.clear();
+        GROUP_FAIL_ONTO = c.fail_onto;
+        for (const char *name : {"list", "plot", "store"})
+            Write_File(dir.File(name), "alt\n");
+        File_Group_Begin();
+        Stage(dir.File("list"), "neu\n", "List", 1);
+        Stage(dir.File("plot"), "neu\n", "Plot", 0);
+        Stage(dir.File("store"), "neu\n", "Store", 0);
+        EXPECT_EQ(File_Group_End(1, Group_Record_Report), c.result);
+        EXPECT_EQ(GROUP_RENAMES, c.renamed);
+        EXPECT_EQ(GROUP_REPORTS, c.reports);
+        for (const char *name : {"list", "plot", "store"})
+            EXPECT_EQ(Read_File(dir.File(name)), name == GROUP_FAIL_ONTO ? "alt\n" : "neu\n") << name;
+        EXPECT_EQ(Files(), 3);
+    }
 }

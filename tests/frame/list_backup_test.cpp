@@ -1,0 +1,222 @@
+// The output list, its PDF and the plot file of the start are kept and put
+// back when an edit is not saved: all of them or none, the list renamed
+// last, and the user told which files stay those of the edit.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/list_backup.h"
+#include "frame/position_path.h"
+#include "frame/position_state.h"
+#include "itools/file_replace_group.h"
+#include "tests/support/platform_log.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The renames of the file group, by the name renamed onto; a rename onto a
+// name in FAIL_ONTO fails with EIO, and so does every rename after the
+// FAIL_AFTER-th (0: none).
+std::vector<std::string> RENAMED_ONTO;
+std::string FAIL_ONTO;
+size_t FAIL_AFTER = 0;
+int Recording_Rename(const char *from, const char *to)
+{
+    const std::string name = fs::path(to).filename().string();
+    if (name == FAIL_ONTO || (FAIL_AFTER > 0 && RENAMED_ONTO.size() >= FAIL_AFTER)) {
+        errno = EIO;
+        return -1;
+    }
+    RENAMED_ONTO.push_back(name);
+    return std::rename(from, to);
+}
+
+// The files of one state of the position; an empty text: no such file.
+struct List_Files {
+    std::string list, pdf, plot;
+    bool operator==(const List_Files &) const = default;
+};
+
+class List_Backup : public ::testing::Test {
+  protected:
+    Scratch_Dir dir;
+    char kept_vev[sizeof VEV_FILE_NAME], kept_plot[sizeof PLOT_FILE_NAME];
+    int (*old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
+    void SetUp() override
+    {
+        std::snprintf(kept_vev, sizeof kept_vev, "%s", VEV_FILE_NAME);
+        std::snprintf(kept_plot, sizeof kept_plot, "%s", PLOT_FILE_NAME);
+        Set_Position_Path((dir.Path() + "/B001").c_str());
+        FILE_ID = 3;
+        REFRESH_MODE = 0;
+        std::snprintf(VEV_FILE_NAME, sizeof VEV_FILE_NAME, "_03.VEV");
+        std::snprintf(PLOT_FILE_NAME, sizeof PLOT_FILE_NAME, "%s", File("B0010001.RUR").c_str());
+        RENAMED_ONTO.clear();
+        FAIL_ONTO.clear();
+        FAIL_AFTER = 0;
+        FILE_GROUP_RENAME = Recording_Rename;
+        Platform_Log_Clear();
+    }
+    void TearDown() override
+    {
+        FILE_GROUP_RENAME = old_rename;
+        Forget_Output_List();
+        Set_Position_Path("");
+        std::snprintf(VEV_FILE_NAME, sizeof VEV_FILE_NAME, "%s", kept_vev);
+        std::snprintf(PLOT_FILE_NAME, sizeof PLOT_FILE_NAME, "%s", kept_plot);
+    }
+    std::string File(const std::string &name) const { return dir.File(name); }
+    void Put(const List_Files &f) const
+    {
+        const std::string *texts[] = {&f.list, &f.pdf, &f.plot};
+        const char *names[] = {"B001_03.VEV", "B001_03.pdf", "B0010001.RUR"};
+        for (int i = 0; i < 3; ++i) {
+            fs::remove(File(names[i]));
+            if (!texts[i]->empty())
+                Write_File(File(names[i]), *texts[i]);
+        }
+    }
+    List_Files Now() const
+    {
+        return {Read_File(File("B001_03.VEV")), Read_File(File("B001_03.pdf")), Read_File(File("B0010001.RUR"))};
+    }
+    int Files() const
+    {
+        int n = 0;
+        for (const fs::directory_entry &e : fs::directory_iterator(dir.Path()))
+            n += e.is_regular_file();
+        return n;
+    }
+};
+
+const List_Files EDIT = {"Liste der Bearbeitung\n", "PDF der Bearbeitung\n", "Zeichnung der Bearbeitung\n"};
+
+// The files of the start go back in place of those of an edit: a file that
+// was there is written again, one that was not is removed; the plot file
+// and the PDF are renamed before the list. A file just as kept is not
+// written at all, a folder in place of a file is left alone, and after
+// Forget_Output_List nothing goes back.
+TEST_F(List_Backup, TheFilesOfTheStartGoBackTheListLast)
+{
+    struct Case {
+        const char *what;
+        List_Files start;
+        std::vector<std::string> renamed;
+    } cases[] = {
+        {"all three", {"Liste A\n", "PDF A\n", "Zeichnung A\n"}, {"B0010001.RUR", "B001_03.pdf", "B001_03.VEV"}},
+        {"no PDF then", {"Liste A\n", "", "Zeichnung A\n"}, {"B0010001.RUR", "B001_03.VEV"}},
+        {"no files then", {"", "", ""}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RENAMED_ONTO.clear();
+        Put(c.start);
+        Keep_Output_List();
+        Put(EDIT);
+        EXPECT_EQ(Restore_Output_List(), 0);
+        EXPECT_TRUE(Now() == c.start);
+        EXPECT_EQ(RENAMED_ONTO, c.renamed);
+    }
+    // Unchanged files are not written again; a folder now in place of the
+    // plot file stays.
+    RENAMED_ONTO.clear();
+    const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
+    Put(start);
+    Keep_Output_List();
+    EXPECT_EQ(Restore_Output_List(), 0);
+    EXPECT_TRUE(RENAMED_ONTO.empty());
+    Write_File(File("B001_03.VEV"), EDIT.list);
+    fs::remove(File("B0010001.RUR"));
+    fs::create_directory(File("B0010001.RUR"));
+    EXPECT_EQ(Restore_Output_List(), 0);
+    EXPECT_EQ(Read_File(File("B001_03.VEV")), start.list);
+    EXPECT_TRUE(fs::is_directory(File("B0010001.RUR")));
+    fs::remove(File("B0010001.RUR"));
+    Forget_Output_List();
+    Put(EDIT);
+    EXPECT_EQ(Restore_Output_List(), 0);
+    EXPECT_TRUE(Now() == EDIT);
+    EXPECT_FALSE(Log_Has("wiederhergestellt"));
+}
+
+// A full disk or a file size limit, as when saving the input file has just
+// failed: the plot file and the PDF would fit, a fresh copy of the list does
+// not. No file goes back (before, the plot file and the PDF of the start
+// came back beside the list of the edit), no fresh file is left, and the
+// user is told. The kept files stay kept: without the limit the next end
+// puts all three back. With a file size limit and nothing changed since the
+// start there is nothing to write and nothing to tell.
+TEST_F(List_Backup, AListThatCannotBeWrittenAgainLeavesEveryFileOfTheEdit)
+{
+    const List_Files start = {std::string(5000, 'x') + "\n", "", "Zeichnung A\n"};
+    Put(start);
+    Keep_Output_List();
+    Put(EDIT);
+    const int files = Files();
+
+    struct rlimit kept {};
+    getrlimit(RLIMIT_FSIZE, &kept);
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = kept;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = Restore_Output_List();
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Now() == EDIT);
+    EXPECT_EQ(Files(), files);
+    EXPECT_TRUE(RENAMED_ONTO.empty());
+    // In the log and in a box (whose text the platform logs as well).
+    EXPECT_EQ(Log_Count("Die Dateien der gespeicherten Eingabe konnten nicht wiederhergestellt werden: "
+                        "die Datei ist zu groß | Die Druckliste, die PDF-Datei der Druckliste und die Plotdatei "
+                        "bleiben die der nicht gespeicherten Bearbeitung."),
+              2)
+        << ::testing::PrintToString(Platform_Log_Lines());
+
+    EXPECT_EQ(Restore_Output_List(), 0);
+    EXPECT_TRUE(Now() == start);
+    Platform_Log_Clear();
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_EQ(Restore_Output_List(), 0);
+    setrlimit(RLIMIT_FSIZE, &kept);
+    EXPECT_FALSE(Log_Has("wiederhergestellt"));
+}
+
+// A rename that fails after others were made: those get the files of the
+// edit again, so that none went back. When that fails too, the message
+// names the files that went back and those that stay the edit's.
+TEST_F(List_Backup, ARenameThatFailsUndoesTheOthers)
+{
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    Put(start);
+    Keep_Output_List();
+    Put(EDIT);
+    FAIL_ONTO = "B001_03.VEV";
+    EXPECT_EQ(Restore_Output_List(), 1);
+    EXPECT_TRUE(Now() == EDIT);
+    EXPECT_EQ(Files(), 3);
+    EXPECT_TRUE(Log_Has("konnten nicht wiederhergestellt werden: Ein-/Ausgabefehler des Datenträgers"));
+
+    // Every rename after the first fails: the plot file goes back and stays.
+    Platform_Log_Clear();
+    RENAMED_ONTO.clear();
+    FAIL_ONTO.clear();
+    FAIL_AFTER = 1;
+    EXPECT_EQ(Restore_Output_List(), 2);
+    EXPECT_TRUE(Now() == (List_Files{EDIT.list, EDIT.pdf, start.plot}));
+    EXPECT_TRUE(Log_Has("konnten nur zum Teil wiederhergestellt werden: Ein-/Ausgabefehler des Datenträgers | "
+                        "Wiederhergestellt: die Plotdatei. | Die Druckliste und die PDF-Datei der Druckliste "
+                        "bleiben die der nicht gespeicherten Bearbeitung."))
+        << ::testing::PrintToString(Platform_Log_Lines());
+}
+
+} // namespace
