@@ -4,6 +4,7 @@
 
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_values.h"
 #include "material/reinforcement_tables.h"
 #include "itools/bar_diameter.h"
 #include "itools/geometry.h"
@@ -80,7 +81,8 @@ void Model_Derive_Base_Reinforcement(Section_Model *m)
             m->face_area[1] = m->bar_count[1][0] * _Bar_Area(m, 1, 0);
         m->stirrup_legs = 2;
     } else {
-        double spread = m->section_type == SECTION_SLAB ? m->b : m->b - 2.0 * m->d_side;
+        // A slab's face areas are per metre (its bar counts cover the width it keeps).
+        double spread = m->section_type == SECTION_SLAB ? Section_Calculation_Width(m) : m->b - 2.0 * m->d_side;
         const Nad_Ec2_Params *annex = Nad_Ec2();
         _Face(m, 1, TOP_FACE_IS_PLATE, m->b_top, spread, &m->d_top, annex);
         _Face(m, 0, BOTTOM_FACE_IS_PLATE, m->b_bottom, spread, &m->d_bottom, annex);

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/fire_result.h"
+#include "beton_ec2/querschnitt/section_values.h"
 #include "frame/mem_alloc.h"
 #include "itools/bar_diameter.h"
 #include "material/concrete_classes.h"
@@ -49,7 +50,7 @@ bool Set_Section(const Section_Model *m, Calc15_Block *b)
     case SECTION_SLAB:
         b->section_kind = 0;
         b->dim_h = m->h;
-        b->dim_b = 100.0; // a strip of one metre
+        b->dim_b = Section_Calculation_Width(m); // a strip of one metre
         break;
     case SECTION_T_BEAM:
         b->section_kind = 1;
@@ -200,7 +201,7 @@ int Setup_Standard_Engine(Section_Model *model, int type)
     if (!Set_Section(model, b)) {
         result = 1;
     } else {
-        b->concrete_area = model->area * 0.0001;
+        b->concrete_area = model->area * 0.0001; // cm2 -> m2; a slab's per metre
         Setup_Engine_Material(model, type, &b->materials);
         const bool hot = Hot_Section_Asked(model, type);
         if (hot && !Set_Hot_Materials(model, &b->materials))

@@ -4,6 +4,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_values.h"
 #include "report/vev_markup.h"
 
 double Ratio_Concrete_Area(const Section_Model *model)
@@ -11,7 +12,7 @@ double Ratio_Concrete_Area(const Section_Model *model)
     if (!model)
         return 0.0;
     if (model->section_type == SECTION_SLAB)
-        return 100.0 * model->h; // a strip of one metre
+        return Section_Calculation_Width(model) * model->h; // a strip of one metre
     return model->area;
 }
 

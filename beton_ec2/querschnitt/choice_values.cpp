@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_values.h"
 #include "material/reinforcement_tables.h"
 #include "itools/bar_diameter.h"
 #include "itools/geometry.h"
@@ -143,7 +144,7 @@ static void _Table(Section_Model *m, int t, double d_l, double face_width, const
     else if (circle && t == 1)
         w = (m->r_inner + m->choice_cover[1] + d1 / 2.0) * 2.0 * M_PI;
     else if (type == SECTION_SLAB)
-        w = m->b;
+        w = face_width;
     else if (flange_face || table2_bars)
         w = face_width;
     else
@@ -239,7 +240,9 @@ void Model_Derive_Choice_Values(Section_Model *m)
     } else {
         _Clean_Up(m);
         int type = m->section_type;
-        double face_width = type == SECTION_T_BEAM ? m->b_top : (type == SECTION_UPSTAND ? m->b_bottom : m->b);
+        // A slab's bars and meshes are per metre, whatever width it keeps.
+        double face_width =
+            type == SECTION_T_BEAM ? m->b_top : (type == SECTION_UPSTAND ? m->b_bottom : Section_Calculation_Width(m));
         const Nad_Ec2_Params *annex = Nad_Ec2();
         for (int t = 0; t < CHOICE_TABLES; ++t) {
             if (t == 2 && type != SECTION_T_BEAM && type != SECTION_UPSTAND)

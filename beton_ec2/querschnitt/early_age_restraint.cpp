@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/early_age_properties.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_values.h"
 #include "material/concrete_classes.h"
 #include "nad/nad_set.h"
 #include "report/vev_markup.h"
@@ -247,7 +248,8 @@ double Restraint_Effective_Area(const Section_Model *model)
     }
     const double top = _Face_Height(m.d_top, w, big_h, m.h, type);
     const double bottom = _Face_Height(m.d_bottom, w, big_h, m.h, type);
-    return type == 1 ? (top + bottom) * m.b : std::fmin(top, bottom) * m.b;
+    const double b = Section_Calculation_Width(&m); // a slab's per metre
+    return type == 1 ? (top + bottom) * b : std::fmin(top, bottom) * b;
 }
 
 double Vev_Restraint_Force_Ec2(const Section_Model *model, FILE *s, const char *index_text)
@@ -279,7 +281,7 @@ double Compute_Calculated_Restraint(const Section_Model *model, double n_ct, FIL
     if (!model)
         return 0.0;
     const Section_Model &m = *model;
-    const double a_c = m.h * m.b, a_c_eff = Restraint_Effective_Area(&m);
+    const double a_c = m.h * Section_Calculation_Width(&m), a_c_eff = Restraint_Effective_Area(&m);
     const double n_clc = a_c_eff > 0.001 ? n_ct * a_c / a_c_eff : 0.0;
     if (s) {
         const char *pm = _Per_Metre(m);

@@ -24,14 +24,16 @@ struct Section_Model;
 // 1992-1-1/NA, 7.3.2 (2)) when k_ct reaches 1 and the minimum applies.
 double Vev_Effective_Tensile_Strength(const Section_Model *model, FILE *out);
 
-// Effective tension area A_c,eff of the restraint (cm2; 0 for no area).
+// Effective tension area A_c,eff of the restraint (cm2, a slab's per
+// metre; 0 for no area).
 double Restraint_Effective_Area(const Section_Model *model);
 
 // N_ct = f_ct,eff A_c,eff (EN 1992-1-1, 7.3.2 (2)); index_text, when given,
 // is added to the subscript ("N_ct,EC2").
 double Vev_Restraint_Force_Ec2(const Section_Model *model, FILE *out, const char *index_text);
 
-// N_ct,clc = N_ct A_c / A_c,eff; 0 without an effective area.
+// N_ct,clc = N_ct A_c / A_c,eff (A_c a slab's per metre); 0 without an
+// effective area.
 double Compute_Calculated_Restraint(const Section_Model *model, double n_ct, FILE *out);
 
 // N_ct,red = 0.8 N_ct for ground slabs and walls with shrinkage and the

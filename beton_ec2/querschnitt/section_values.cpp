@@ -61,9 +61,16 @@ static void _Polygon_Section(Section_Model *m)
     }
 }
 
+double Section_Calculation_Width(const Section_Model *model)
+{
+    if (model == nullptr)
+        return 0.0;
+    return model->section_type == SECTION_SLAB ? SLAB_STRIP_WIDTH : model->b;
+}
+
 static void _Standard_Section(Section_Model *m)
 {
-    double half = m->b / 2.0, height = m->h;
+    double half = Section_Calculation_Width(m) / 2.0, height = m->h;
     int top_flange = m->section_type == SECTION_T_BEAM || m->section_type == SECTION_I;
     int bottom_flange = m->section_type == SECTION_UPSTAND || m->section_type == SECTION_I;
     double t_o = top_flange ? m->h_top : 0.0;

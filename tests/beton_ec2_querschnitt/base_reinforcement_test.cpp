@@ -92,6 +92,15 @@ TEST(BaseReinforcement, SlabBarsBySpacingAndMesh)
     EXPECT_EQ(m->bar_diameter[1][0], 0); // the 6 mm wire
     EXPECT_EQ(m->bar_free_diameter[1][0], 6.0);
 
+    // Per metre whatever width the slab's model keeps; the count covers that width.
+    for (const double b : {30.0, 500.0}) {
+        m->b = b;
+        Model_Derive_Base_Reinforcement(m.get());
+        EXPECT_NEAR(m->face_area[0], 0.7853982 * 100.0 / 15.0, 1e-6) << b;
+        EXPECT_EQ(m->bar_count[0][0], static_cast<int>(b / 15.0)) << b;
+        EXPECT_EQ(m->face_area[1], 1.88) << b;
+    }
+
     m->bar_spacing[0] = 0.0;
     Model_Derive_Base_Reinforcement(m.get());
     EXPECT_EQ(m->bar_count[0][0], 0);

@@ -28,21 +28,29 @@ Model_Ptr Choice_Model(int type)
     return m;
 }
 
+// Per metre whatever width the slab's model keeps (the page sets 100 cm);
+// a Q188 mesh on the top face gives 1.88 cm2/m.
 TEST(ChoiceValues, SlabTableBySpacing)
 {
-    Model_Ptr m = Choice_Model(SECTION_SLAB);
-    m->b = 100.0;
-    m->choice_rows[0] = 2;
-    m->choice_diameter[0][0] = 4; // 10 mm at 15 cm
-    m->choice_distance[0][0] = 15.0;
-    m->choice_diameter[0][1] = 5; // 12 mm at 30 cm
-    m->choice_distance[0][1] = 30.0;
-    Model_Derive_Choice_Values(m.get());
-    EXPECT_EQ(m->choice_bars[0][0], 6);
-    EXPECT_EQ(m->choice_bars[0][1], 3);
-    EXPECT_NEAR(m->choice_area[0], 0.7853982 * 100 / 15 + 1.1309734 * 100 / 30, 1e-6); // 9.01
-    EXPECT_EQ(m->choice_min_spacing[0], 15.0);
-    EXPECT_EQ(m->choice_width[0], 100.0);
+    for (const double b : {100.0, 30.0, 500.0}) {
+        SCOPED_TRACE(b);
+        Model_Ptr m = Choice_Model(SECTION_SLAB);
+        m->b = b;
+        m->choice_rows[0] = 2;
+        m->choice_diameter[0][0] = 4; // 10 mm at 15 cm
+        m->choice_distance[0][0] = 15.0;
+        m->choice_diameter[0][1] = 5; // 12 mm at 30 cm
+        m->choice_distance[0][1] = 30.0;
+        m->choice_mesh_on[1] = 1;
+        m->choice_mesh_type[1] = 0; // Q188
+        Model_Derive_Choice_Values(m.get());
+        EXPECT_EQ(m->choice_bars[0][0], 6);
+        EXPECT_EQ(m->choice_bars[0][1], 3);
+        EXPECT_NEAR(m->choice_area[0], 0.7853982 * 100 / 15 + 1.1309734 * 100 / 30, 1e-6); // 9.01
+        EXPECT_EQ(m->choice_min_spacing[0], 15.0);
+        EXPECT_EQ(m->choice_width[0], 100.0);
+        EXPECT_NEAR(m->choice_area[1], 1.88, 1e-9);
+    }
 }
 
 TEST(ChoiceValues, RectangleBottomTableByCount)

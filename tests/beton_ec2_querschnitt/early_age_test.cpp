@@ -161,6 +161,13 @@ TEST_F(Restraint, Ec2ForceWithTheMinimumStrength)
     m->keep_min_tensile = 1;
     EXPECT_DOUBLE_EQ(Vev_Effective_Tensile_Strength(m.get(), nullptr), 3.0);
     EXPECT_NEAR(Vev_Restraint_Force_Ec2(m.get(), nullptr, nullptr), 750.0, 1e-9);
+    // Per metre whatever width the slab's model keeps.
+    for (double b : {30.0, 500.0}) {
+        m->b = b;
+        EXPECT_DOUBLE_EQ(Restraint_Effective_Area(m.get()), 2500.0) << b;
+        EXPECT_NEAR(Vev_Restraint_Force_Ec2(m.get(), nullptr, nullptr), 750.0, 1e-9) << b;
+    }
+    m->b = 100.0;
     Captured_Stream out;
     Vev_Effective_Tensile_Strength(m.get(), out.get());
     Vev_Restraint_Force_Ec2(m.get(), out.get(), "EC2");

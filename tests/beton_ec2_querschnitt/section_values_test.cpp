@@ -21,7 +21,8 @@ struct Standard_Case {
 
 // Hand values (cm, cm2):
 // rectangle 30 x 60: A = 1800, U = 180, z_s = 30;
-// slab 100 x 20: A = 2000, U = 240, z_s = 10;
+// slab 100 x 20: A = 2000, U = 240, z_s = 10; the same per metre when
+//   the model keeps another width (30 or 500 cm);
 // T-beam h 60, web 30, flange 100 x 15: A = 1500 + 1350 = 2850,
 //   z_s = (1500 * 7.5 + 1350 * 37.5) / 2850 = 21.7105,
 //   U = 100 + 2 * 15 + 70 + 2 * 45 + 30 = 320;
@@ -32,6 +33,8 @@ struct Standard_Case {
 const Standard_Case STANDARD[] = {
     {"rectangle", SECTION_RECTANGLE, 60, 30, 15, 100, 15, 100, 1800, 180, 30},
     {"slab", SECTION_SLAB, 20, 100, 5, 50, 5, 50, 2000, 240, 10},
+    {"slab_stored_30", SECTION_SLAB, 20, 30, 5, 50, 5, 50, 2000, 240, 10},
+    {"slab_stored_500", SECTION_SLAB, 20, 500, 5, 50, 5, 50, 2000, 240, 10},
     {"t_beam", SECTION_T_BEAM, 60, 30, 15, 100, 0, 0, 2850, 320, 61875.0 / 2850.0},
     {"upstand", SECTION_UPSTAND, 60, 30, 0, 0, 15, 100, 2850, 320, 60.0 - 61875.0 / 2850.0},
     {"i_section", SECTION_I, 80, 20, 15, 60, 20, 40, 2600, 320, 96500.0 / 2600.0},
