@@ -303,6 +303,19 @@ TEST_F(Shear_Test, AustrianJoint)
     EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
     EXPECT_NEAR(r.joint_nu, 0.55, 1e-12);
     EXPECT_NEAR(r.a_si, 19.825382, 1e-5);
+    // Compression n = -3000 kN/m: friction 0.7 * 3000/300 = 7 N/mm2 would
+    // carry V = 600 kN (v_Edi = 600000/(495 * 300) = 4.040404 N/mm2), but the
+    // joint crushes beyond v_Rdi,max = 3.3 N/mm2.
+    Beam();
+    r.interface_on = 1;
+    r.joint_type = 1;
+    r.joint_normal = -3000.0;
+    r.v_ed = 600.0;
+    EXPECT_EQ(Design() & SHEAR_NO_RESULT, SHEAR_NO_RESULT);
+    EXPECT_NEAR(r.v_edi, 4.040404, 1e-6);
+    EXPECT_NEAR(r.v_rdi, 7.0, 1e-12);
+    EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
+    EXPECT_EQ(r.a_si, -1.0);
     // Joint type 3 is clipped to 2 and written back.
     Beam();
     r.interface_on = 1;
