@@ -125,8 +125,12 @@ void _Write_Interface(const Section_Model &m, FILE *s)
                LINE_PREFIX, MARKUP_MUL_DOT, m.joint_beta);
     Vev_Printf(s, "%s  Bemessungswert der senkrecht zur Fuge wirkenden Normalkraft n╬\\Ed╬r = %.2lf kN/m\n",
                LINE_PREFIX, m.joint_normal);
+    // The contact width as its mode took it: the web (beam) width, the plate
+    // width or the width given freely.
     Vev_Printf(s, "%s  Kontaktfläche ", LINE_PREFIX);
-    if (type == SECTION_RECTANGLE) {
+    if (m.joint_width_mode == 2) {
+        Vev_Printf(s, "(frei gewählte Breite) ");
+    } else if (type == SECTION_RECTANGLE) {
         if (m.joint_width_mode <= 0)
             Vev_Printf(s, "(Balkenbreite) ");
         else

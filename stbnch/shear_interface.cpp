@@ -35,11 +35,19 @@ void Joint_Class(Shear_Work *w, double v_edi, double v_rdi_max)
         w->flags |= SHEAR_JOINT_WITHOUT_LINKS;
 }
 
-// Joint needing no reinforcement.
+// Joint without shear: nothing to carry, no resistance formed.
 void Joint_Holds(Shear_Params *r)
 {
     r->joint_class = 1;
     r->a_si = r->v_rdi_max = r->joint_theta = r->joint_nu = 0.0;
+}
+
+// Joint its cohesion and friction carry within v_Rdi,max: no reinforcement,
+// no strut of its own; v_Rdi,max and its nu stay for the list.
+void Joint_Carried(Shear_Params *r)
+{
+    r->joint_class = 1;
+    r->a_si = r->joint_theta = 0.0;
 }
 
 // A joint that cannot be designed: no valid result.
@@ -80,15 +88,17 @@ void Austrian_Joint(Shear_Work *w, double b_i, double v_edi_force)
     const double tau_rd = Stbmat_Shear_Class_Value(w->class_index, w->fck);
     const double v_rdi = (sigma_n <= 0.001 ? row.cohesion * tau_rd : 0.0) + mu * sigma_n;
     r->v_rdi = v_rdi;
-    if (v_edi < v_rdi + 0.001) {
-        Joint_Holds(r);
-        return;
-    }
+    // The upper limit of the joint shear holds whatever carries it, the
+    // cohesion and friction of a joint without reinforcement as well.
     const double v_rdi_max = w->nu * w->fcd * row.max_factor;
     r->v_rdi_max = v_rdi_max;
     r->joint_nu = w->nu;
     if (!(v_edi < v_rdi_max - 0.001)) {
         Joint_Fails(w);
+        return;
+    }
+    if (v_edi < v_rdi + 0.001) {
+        Joint_Carried(r);
         return;
     }
     const double resistance = (mu * w->sin_a + w->cos_a) * w->fywd * row.steel +
@@ -168,10 +178,7 @@ void Shear_Interface(Shear_Work *w)
     }
     const double v_rdi = mu * sigma_n * b_i + cohesion;
     r->v_rdi = v_rdi;
-    if (v_edi < v_rdi + 0.001) {
-        Joint_Holds(r);
-        return;
-    }
+    const bool carried = v_edi < v_rdi + 0.001; // no joint reinforcement needed
 
     // Strut angle of the joint.
     const double cot_alpha_j = alpha_j < 89.999 ? 1.0 / std::tan(alpha_j * SHEAR_DEG) : 0.0;
@@ -184,7 +191,7 @@ void Shear_Interface(Shear_Work *w)
             // takes the flattest strut.
             const double share = 1.0 - cohesion_din / v_edi;
             cot_j = share > 0.0 ? 1.2 * mu / share : w->cot_max;
-            if (cot_j < 0.995)
+            if (cot_j < 0.995 && !carried)
                 w->flags |= SHEAR_JOINT_STRUT_FACTOR;
         } else {
             cot_j = 1.0;
@@ -213,9 +220,15 @@ void Shear_Interface(Shear_Work *w)
         }
     }
     r->v_rdi_max = v_rdi_max;
+    // EN 1992-1-1 (6.25) limits the whole v_Rdi, the cohesion and friction
+    // of a joint that needs no reinforcement included, to v_Rdi,max.
     if (v_edi > v_rdi_max + 0.001) {
         Joint_Fails(w);
         Joint_Class(w, v_edi, v_rdi_max);
+        return;
+    }
+    if (carried) {
+        Joint_Carried(r);
         return;
     }
 

@@ -345,22 +345,26 @@ void _Joint_Crushing(const Output &o, double f)
 }
 
 // A joint its cohesion and friction carry, v_Edi <= v_Rdi = c f_ctd + mu
-// sigma_n (EN 1992-1-1, 6.2.5 (1), Eq. (6.25) without reinforcement): the
-// design gives no joint reinforcement and leaves v_Rdi,max unset (0). No
-// failure: the joint needs no reinforcement.
+// sigma_n (EN 1992-1-1, 6.2.5 (1), Eq. (6.25) without reinforcement), within
+// the crushing limit v_Rdi,max that caps the whole v_Rdi: the design gives no
+// joint reinforcement.
 bool _Joint_Carried(const Calc15_Shear_Group &g)
 {
-    return g.v_rdi_max < 0.01 && g.joint_as >= ERROR_BELOW && g.v_edi < g.v_rdi + 0.001;
+    return g.joint_as >= ERROR_BELOW && g.v_edi < g.v_rdi + 0.001;
 }
 
-// The proof of a carried joint, per metre of contact width (factor f).
-void _Joint_Carried_Line(const Output &o, double f)
+// The proof of a carried joint, per metre of contact width (factor f): the
+// cohesion and friction carry v_Edi, and v_Edi stays within v_Rdi,max.
+void _Joint_Carried_Lines(const Output &o, double f)
 {
     const Calc15_Shear_Group &g = o.r->shear;
     Vev_Printf(o.stream,
                "%sNachweis: v╬\\Ed,i╬r = %.1lf kN/m²  %s  v╬\\Rdi,c╬r = %.1lf kN/m²  ê  keine "
                "Verbundbewehrung erforderlich (a╬\\sbi╬r = 0)\n",
                LINE_PREFIX, f * g.v_edi, Vev_Relation_Mark_Le(f * g.v_edi, f * g.v_rdi), f * g.v_rdi);
+    Vev_Printf(o.stream, "%sNachweis: v╬\\Ed,i╬r = %.1lf kN/m²  %s  v╬\\Rdi,max╬r = %.1lf kN/m²  %s\n",
+               LINE_PREFIX, f * g.v_edi, Vev_Relation_Mark_Le(f * g.v_edi, f * g.v_rdi_max),
+               f * g.v_rdi_max, Vev_Mark_Ok());
 }
 
 // Shear at the joint (EN 1992-1-1, 6.2.5); returns true when written.
@@ -373,22 +377,19 @@ bool _Joint(const Output &o, double contact_width)
     const double f = contact_width > 0.001 ? 100.0 / contact_width : 1.0; // per metre of b_i
     Vev_Printf(s, "%s╬_Schubkraftübertragung in Fugen (EC 2, 6.2.5)\n", LINE_PREFIX);
     Vev_Printf(s, "%sBemessungsquerkraft V╬\\Ed╬r = %.2lf kN\n", LINE_PREFIX, o.v);
-    const bool carried = _Joint_Carried(g);
-    if (g.v_rdi_max < 0.01 && !carried) {
-        o.writable->shear.joint_as = -1.0; // no resistance: joint reinforcement not determinable
+    if (g.v_rdi_max < 0.01) {
+        o.writable->shear.joint_as = -1.0; // no crushing limit: joint reinforcement not determinable
         return true;
     }
+    const bool carried = _Joint_Carried(g);
     if (o.detail == 1) {
         Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-        Vev_Printf(s, "Ã╬\\Ed,i╬r = = %.1lf kN/m², ", f * g.v_edi);
+        Vev_Printf(s, "Ã╬\\Ed,i╬r = %.1lf kN/m², ", f * g.v_edi);
         Vev_Printf(s, "z╬\\i╬r = %.1lf cm, ", g.joint_lever);
-        if (carried) {
-            Vev_Printf(s, "v╬\\Rdi,c╬r = %.1lf kN/m²\n", f * g.v_rdi);
-            _Joint_Carried_Line(o, f);
-            return true;
-        }
         Vev_Printf(s, "v╬\\Rdi,c╬r = %.1lf kN/m², ", f * g.v_rdi);
         Vev_Printf(s, "╬tv╬\\Rdi,max╬r = %.1lf kN/m²\n", f * g.v_rdi_max);
+        if (carried)
+            _Joint_Carried_Lines(o, f);
         _Joint_Crushing(o, f);
         return true;
     }
@@ -427,26 +428,21 @@ bool _Joint(const Output &o, double contact_width)
     std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof annex->interface_kind[0]),
                   annex->interface_kind[kind]);
     // nu as v_Rdi,max took it (the strut's nu of 6.2.2 (6) under the
-    // recommended values), with the digits it has; a carried joint took none.
-    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf", LINE_PREFIX, name, c,
-               annex->mu_interface[kind]);
-    if (!carried)
-        Vev_Printf(s, ", Ã = %.3g", g.joint_nu);
-    Vev_Printf(s, "\n");
+    // recommended values), with the digits it has.
+    Vev_Printf(s, "%sOberflächenbeschaffenheit der Fuge %s  ê  c = %.2lf, ã = %.1lf, Ã = %.3g\n", LINE_PREFIX,
+               name, c, annex->mu_interface[kind], g.joint_nu);
     Vev_Printf(s, "%sBemessungswert der Betonzugfestigkeit f╬\\ctd╬r = %.2lf N/mm²\n", LINE_PREFIX,
                g.fctd);
     Vev_Printf(s,
                "%sQuerkrafttragfähigkeit aus Fugenrauigkeit v╬\\Rdi,c╬r = c%sf╬\\ctd╬r+ã%s╠╬\\n╬r = "
                "%.1lf kN/m²\n",
                LINE_PREFIX, dot, dot, f * g.v_rdi);
-    if (carried) {
-        _Joint_Carried_Line(o, f);
-        return true;
-    }
     Vev_Printf(s,
                "%smaximale Schubtragfähigkeit in der Fuge v╬\\Rdi,max╬r = 0.5%sÃ%sf╬\\cd╬r = %.1lf "
                "kN/m²\n",
                LINE_PREFIX, dot, dot, f * g.v_rdi_max);
+    if (carried)
+        _Joint_Carried_Lines(o, f);
     if (g.joint_as > ZERO_AREA)
         Vev_Printf(s, "%sVerbundbewehrung a╬\\sbi╬r = %.2lf cm²/m\n", LINE_PREFIX, g.joint_as);
     _Joint_Crushing(o, f);

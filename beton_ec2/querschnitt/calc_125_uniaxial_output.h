@@ -28,7 +28,8 @@ enum Uniaxial_Output_Part {
 //   part 3: shear, torsion, the shear-torsion interaction with its verdict
 //     (a failure sets CHECK_COUNTERS[0]), the flange connection of T and
 //     double-T sections, the joint (with the comparison v_Edi against
-//     v_Rdi,max when that limit stopped its design), and the line of the
+//     v_Rdi,max when that limit stopped its design, and beside a joint its
+//     cohesion and friction carry), and the line of the
 //     shear reinforcement; nothing, run messages included, when |V| and |T|
 //     are at most 0.01.
 // section_kind: 0 rectangle, 1 T, 2 double-T, 3 circle; inner_layer: a

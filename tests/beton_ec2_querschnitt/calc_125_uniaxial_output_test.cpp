@@ -458,10 +458,12 @@ TEST_F(UniaxialOutput, JointBeyondCrushingLimit)
 // f_ctm = 0.30 x 30^(2/3) = 2.896468 N/mm2 (Table 3.1), f_ctd = alpha_ct 0.7
 // f_ctm/gamma_c = 1.0 x 0.7 x 2.896468/1.5 = 1.351685 N/mm2 (3.1.6 (2)P);
 // v_Edi = 50000/(516.86 x 300) = 0.3225 N/mm2 = 322.5 kN/m2 below c f_ctd =
-// 0.5 x 1.351685 = 0.67584 N/mm2 = 675.8 kN/m2, so a_si = 0.
-// The engine stores the forces per length (96.738 and 202.753 N/mm) and
-// leaves v_Rdi,max and the nu at 0; the list prints the joint's values, the
-// comparison and a_sbi = 0.00, never "Fehler".
+// 0.5 x 1.351685 = 0.67584 N/mm2 = 675.8 kN/m2, so a_si = 0; and within the
+// cap of the whole v_Rdi, 0.5 nu f_cd with nu = 0.6 (1 - 30/250) = 0.528,
+// f_cd = 20 N/mm2: 5.28 N/mm2 = 5280.0 kN/m2.
+// The engine stores the forces per length (96.738, 202.753 and 1584 N/mm);
+// the list prints the joint's values, both comparisons and a_sbi = 0.00,
+// never "Fehler".
 TEST_F(UniaxialOutput, JointCarriedByCohesion)
 {
     Shear_Row();
@@ -470,14 +472,16 @@ TEST_F(UniaxialOutput, JointCarriedByCohesion)
     Calc15_Shear_Group &g = r.shear;
     g.v_edi = 50000.0 / 516.86;
     g.v_rdi = 0.5 * 0.7 * 2.896468 / 1.5 * 300.0;
-    g.v_rdi_max = 0.0;
-    g.joint_nu = 0.0;
+    g.v_rdi_max = 0.5 * 0.528 * 20.0 * 300.0;
+    g.joint_nu = 0.528;
     g.joint_lever = 51.686;
     g.fctd = 1.3517;
     contact_width = 30.0;
     Joint(0, 0, 0.0, 0.0);
     const std::string proof = " Nachweis: v╬\\Ed,i╬r = 322.5 kN/m²  <  v╬\\Rdi,c╬r = 675.8 kN/m²  ê  keine "
-                              "Verbundbewehrung erforderlich (a╬\\sbi╬r = 0)\n";
+                              "Verbundbewehrung erforderlich (a╬\\sbi╬r = 0)\n"
+                              " Nachweis: v╬\\Ed,i╬r = 322.5 kN/m²  <  v╬\\Rdi,max╬r = 5280.0 kN/m²  " +
+                              OK + "\n";
     for (int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
         detail = level;
@@ -485,26 +489,67 @@ TEST_F(UniaxialOutput, JointCarriedByCohesion)
         const std::string text = Text(3);
         EXPECT_EQ(g.joint_as, 0.0);
         EXPECT_EQ(text.find("Fehler"), std::string::npos) << text;
-        EXPECT_EQ(text.find("Rdi,max"), std::string::npos) << text;
+        EXPECT_EQ(text.find("nicht ok"), std::string::npos) << text;
         EXPECT_NE(text.find(" a╬\\sbv╬r = 5.24 cm²/m, a╬\\sbi╬r = 0.00 cm²/m\n"), std::string::npos) << text;
         EXPECT_EQ(text.find(proof) != std::string::npos, level > 0) << text;
     }
     detail = 1;
-    EXPECT_NE(Text(3).find(" Bemessungshilfswerte: Ã╬\\Ed,i╬r = = 322.5 kN/m², z╬\\i╬r = 51.7 cm, "
-                           "v╬\\Rdi,c╬r = 675.8 kN/m²\n" + proof),
+    EXPECT_NE(Text(3).find(" Bemessungshilfswerte: Ã╬\\Ed,i╬r = 322.5 kN/m², z╬\\i╬r = 51.7 cm, "
+                           "v╬\\Rdi,c╬r = 675.8 kN/m², ╬tv╬\\Rdi,max╬r = 5280.0 kN/m²\n" + proof),
               std::string::npos);
     detail = 2;
     const std::string text = Text(3);
-    EXPECT_NE(text.find(" Oberflächenbeschaffenheit der Fuge verzahnt  ê  c = 0.50, ã = 0.9\n"
+    EXPECT_NE(text.find(" Oberflächenbeschaffenheit der Fuge verzahnt  ê  c = 0.50, ã = 0.9, Ã = 0.528\n"
                         " Bemessungswert der Betonzugfestigkeit f╬\\ctd╬r = 1.35 N/mm²\n"
                         " Querkrafttragfähigkeit aus Fugenrauigkeit v╬\\Rdi,c╬r = "
-                        "c╬/.╬rf╬\\ctd╬r+ã╬/.╬r╠╬\\n╬r = 675.8 kN/m²\n" + proof),
+                        "c╬/.╬rf╬\\ctd╬r+ã╬/.╬r╠╬\\n╬r = 675.8 kN/m²\n"
+                        " maximale Schubtragfähigkeit in der Fuge v╬\\Rdi,max╬r = "
+                        "0.5╬/.╬rÃ╬/.╬rf╬\\cd╬r = 5280.0 kN/m²\n" +
+                        proof),
               std::string::npos)
         << text;
-    // Beyond its cohesion with no resistance left the joint stays a failure.
-    g.v_rdi = 60.0;
+    // Without a crushing limit the joint cannot be judged: a failure.
+    g.v_rdi_max = 0.0;
     EXPECT_NE(Text(3).find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
     EXPECT_EQ(g.joint_as, -1.0);
+}
+
+// A joint held together by compression whose cohesion and friction would
+// carry v_Edi but which crushes (EN 1992-1-1, 6.2.5 (1): (6.25) caps the
+// whole v_Rdi, friction included, at 0.5 nu f_cd): the smooth joint ("glatt",
+// c = 0.2, mu = 0.6) of b_i = 30 cm under n_Ed = -3000 kN/m, sigma_n = 10
+// N/mm2 < 0.6 f_cd = 12 N/mm2, C30/37, recommended values: v_Rdi,c = 0.2 x
+// 1.351685 + 0.6 x 10 = 6.2703 N/mm2 = 6270.3 kN/m2; v_Rdi,max = 0.5 x 0.528
+// x 20 = 5.28 N/mm2 = 5280.0 kN/m2; V_Ed = 930 kN, z = 53.6 cm: v_Edi =
+// 930/(0.536 x 0.30) = 5783.6 kN/m2 (1735.07 N/mm). The design fails the
+// joint (a_sbi = -1); the list says why at every level, not that no joint
+// reinforcement is needed.
+TEST_F(UniaxialOutput, JointHeldByCompressionBeyondCrushingLimit)
+{
+    Shear_Row();
+    row.v = 930.0;
+    row.t = 0.0;
+    Calc15_Shear_Group &g = r.shear;
+    g.v_edi = 930000.0 / 536.0;
+    g.v_rdi = (0.2 * 1.351685 + 0.6 * 10.0) * 300.0;
+    g.v_rdi_max = 0.5 * 0.528 * 20.0 * 300.0;
+    g.joint_nu = 0.528;
+    g.joint_lever = 53.6;
+    g.fctd = 1.3517;
+    contact_width = 30.0;
+    Joint(2, 0, -3000.0, 0.0);
+    const std::string comparison = " Nachweis: v╬\\Ed,i╬r = 5783.6 kN/m²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                   "  v╬\\Rdi,max╬r = 5280.0 kN/m²  " + NOT_OK + "\n";
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        detail = level;
+        g.joint_as = -1.0;
+        const std::string text = Text(3);
+        EXPECT_NE(text.find(comparison), std::string::npos) << text;
+        EXPECT_EQ(text.find("keine Verbundbewehrung"), std::string::npos) << text;
+        EXPECT_NE(text.find(", " + RED_ON + "a╬\\sbi╬r Fehler" + COLOUR_OFF + "\n"), std::string::npos);
+    }
+    EXPECT_NE(Text(3).find("= 6270.3 kN/m²\n"), std::string::npos);
 }
 
 class LimitStrainLines : public Report_Test {};

@@ -169,6 +169,81 @@ TEST_F(Refresh, SmoothJointOfTheShearExample)
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
 
+// A joint held together by compression crushes like any other (EN 1992-1-1,
+// 6.2.5 (1): (6.25) caps the whole v_Rdi, friction included, at 0.5 nu
+// f_cd). The shear example as a beam b = 60 cm with a freely given contact
+// width b_i = 30 cm and the smooth joint ("glatt": c = 0.2, mu = 0.6),
+// recommended values, C30/37: v_Rdi,max = 0.5 x 0.6 (1 - 30/250) x 20 =
+// 5.28 N/mm2 = 5280.0 kN/m2. With V_Ed = 930 kN in every combination, v_Edi
+// = 930/(z_i x 0.30) with z_i about 0.53 m is about 5.8 N/mm2, beyond it.
+// Under n_Ed = -3000 kN/m, sigma_n = 3000/300 = 10 N/mm2 (below 0.6 f_cd =
+// 12 N/mm2), cohesion and friction would carry the joint: v_Rdi,c = 0.2 x
+// 1.3517 + 0.6 x 10 = 6270.3 kN/m2; the list must still show the crushing
+// and fail the design, as it does with n_Ed = 0 (v_Rdi,c = 270.3 kN/m2).
+// With V_Ed = 700 kN (v_Edi about 4.4 N/mm2) the compressed joint holds
+// without reinforcement, and the list shows the cap beside it. The German
+// annex takes the nu of the joint type (DIN EN 1992-1-1/NA, 6.2.5 (1): 0.20
+// for a smooth joint) with f_cd = 0.85 x 30/1.5 = 17 N/mm2: v_Rdi,max = 0.5
+// x 0.2 x 17 = 1700.0 kN/m2, v_Rdi,c = 0.2 x 1.1489 (alpha_ct 0.85) + 0.6 x
+// 10 = 6229.8 kN/m2.
+TEST_F(Refresh, JointHeldByCompressionCrushesBeyondItsCap)
+{
+    const struct {
+        bool german;
+        double n, v; // kN/m, kN
+        const char *v_rdi_c, *nu, *v_rdi_max;
+        bool fails;
+    } cases[] = {
+        {false, 0.0, 930.0, "270.3", "0.528", "5280.0", true},
+        {false, -3000.0, 930.0, "6270.3", "0.528", "5280.0", true},
+        {false, -3000.0, 700.0, "6270.3", "0.528", "5280.0", false},
+        {true, -3000.0, 930.0, "6229.8", "0.2", "1700.0", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "German " << c.german << " n " << c.n << " V " << c.v);
+        fs::remove_all(dir.Path() + "/rechteck_schub");
+        Copy_Example("rechteck_schub");
+        if (c.german)
+            Name_Annex("Deutschland");
+        Edit_Input([&c](Section_Model *m) {
+            m->b = 60.0;
+            m->joint_on = 1;
+            m->joint_width_mode = 2;
+            m->joint_width = 30.0;
+            m->joint_surface = 2;
+            m->joint_normal = c.n;
+            for (int k = 0; k < 3; ++k)
+                m->loads[CHECK_BENDING][k].v_z = c.v * 1.0e3; // N
+            m->output_control.detail_level = 2;
+        });
+        EXPECT_EQ(Run().exit_code, 1);
+        const std::string list = List();
+        const std::string cap = std::string("v╬\\Rdi,max╬r = ") + c.v_rdi_max + " kN/m²  ";
+        EXPECT_EQ(Missing_In_Order(list, {"Kontaktfläche (frei gewählte Breite) b╬\\j╬r = 30.0 cm",
+                                          " Breite der Kontaktfläche b╬\\i╬r = 30.00 cm",
+                                          std::string("Fuge glatt  ê  c = 0.20, ã = 0.6, Ã = ") + c.nu + "\n",
+                                          std::string("v╬\\Rdi,c╬r = c╬/.╬rf╬\\ctd╬r+ã╬/.╬r╠╬\\n╬r = ") + c.v_rdi_c +
+                                              " kN/m²\n",
+                                          std::string("v╬\\Rdi,max╬r = 0.5╬/.╬rÃ╬/.╬rf╬\\cd╬r = ") + c.v_rdi_max +
+                                              " kN/m²\n",
+                                          " Nachweis: v╬\\Ed,i╬r = "}),
+                  "");
+        if (c.fails) {
+            EXPECT_EQ(Missing_In_Order(list, {cap + "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}\n",
+                                              "a╬\\sbi╬r Fehler", "Fehler bei der Bemessung !!"}),
+                      "");
+            EXPECT_EQ(list.find("keine Verbundbewehrung erforderlich"), std::string::npos);
+            EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);
+        } else {
+            EXPECT_EQ(Missing_In_Order(list, {"keine Verbundbewehrung erforderlich",
+                                              "  <  " + cap + "╬{C 1 40 140 255}╬Hok╬{C 768}\n",
+                                              "a╬\\sbi╬r = 0.00 cm²/m", "Bemessung erfolgreich"}),
+                      "");
+            EXPECT_EQ(list.find("Fehler"), std::string::npos);
+        }
+    }
+}
+
 // The lists of the three examples lose nothing on their way to paper: every
 // character of every text record stands in the text layer of the PDF that
 // the renderer makes of them, in order. The "Ergebnis" line of the shear

@@ -132,6 +132,35 @@ TEST_F(Input_Log, ShearBlockOrderBySectionType)
     EXPECT_EQ(Log({0}), "");
 }
 
+// The contact width of the joint is named after the mode that gave it: the
+// beam (web) width, the plate width of a flanged section, or a width given
+// freely (mode 2), which is no plate width on a rectangle.
+TEST_F(Input_Log, JointContactWidthNamedByItsMode)
+{
+    m->shear_on = m->joint_on = 1;
+    m->joint_width = 30.0;
+    m->joint_surface = 2; // "glatt"
+    const struct {
+        int type, mode;
+        const char *label;
+    } cases[] = {
+        {SECTION_RECTANGLE, 0, "(Balkenbreite)"},
+        {SECTION_RECTANGLE, 2, "(frei gewählte Breite)"},
+        {SECTION_T_BEAM, 0, "(Stegbreite)"},
+        {SECTION_T_BEAM, 1, "(Plattenbreite)"},
+        {SECTION_T_BEAM, 2, "(frei gewählte Breite)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " mode " << c.mode);
+        m->section_type = c.type;
+        m->joint_width_mode = c.mode;
+        const std::string text = Log({0});
+        EXPECT_NE(text.find(std::string("  Kontaktfläche ") + c.label + " b╬\\j╬r = 30.0 cm, glatte"),
+                  std::string::npos)
+            << text;
+    }
+}
+
 // The cover limit of the lever arm is announced where the shear design
 // applies it: under an annex of the German family (DIN EN 1992-1-1/NA, NDP
 // 6.2.3 (1)), not under the recommended values of EN 1992-1-1, whose 6.2.3

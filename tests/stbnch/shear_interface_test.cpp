@@ -96,6 +96,63 @@ TEST_F(Shear_Test, SmoothJointOfTheShearExampleUnderTheRecommendedValues)
     }
 }
 
+// EN 1992-1-1, 6.2.5 (1), (6.25): v_Rdi = c f_ctd + mu sigma_n + rho f_yd
+// (mu sin alpha + cos alpha) <= 0.5 nu f_cd caps the whole resistance, the
+// cohesion and friction of a joint needing no reinforcement included. The
+// smooth joint ("glatt": c = 0.2, mu = 0.6) of b_i = 300 mm on a web of 600
+// mm under n = -3000 kN/m: sigma_n = 3000/300 = 10 N/mm2, below 0.6 f_cd
+// (12 N/mm2 recommended, 10.2 German annex), friction mu sigma_n b_i = 1800
+// N/mm. Recommended values, z = 536 mm: v_Rdi = 1800 + 0.2 x 1.351685 x
+// 300 = 1881.10 N/mm, v_Rdi,max = 0.5 x 0.528 x 20 x 300 = 1584 N/mm.
+// German annex (nu = 0.2 of the smooth joint, f_cd = 0.85 x 30/1.5 = 17,
+// alpha_ct 0.85), z = 495 mm: v_Rdi = 1800 + 0.2 x 1.148932 x 300 =
+// 1868.936 N/mm, v_Rdi,max = 0.5 x 0.2 x 17 x 300 = 510 N/mm.
+TEST_F(Shear_Test, JointHeldByCompressionIsCappedAtItsCrushingLimit)
+{
+    const struct {
+        Code code;
+        double v_ed, z, n; // kN, mm, kN/m
+        double v_rdi, v_rdi_max, nu;
+        bool fails;
+    } cases[] = {
+        // V 930 kN: v_Edi = 930000/536 = 1735.07 N/mm > 1584 although < v_Rdi.
+        {RECOMMENDED, 930.0, 536.0, -3000.0, 1881.101, 1584.0, 0.528, true},
+        // Without compression the cohesion alone (81.10 N/mm) is exceeded too.
+        {RECOMMENDED, 930.0, 536.0, 0.0, 81.101, 1584.0, 0.528, true},
+        // V 800 kN: 1492.54 N/mm, carried and within the cap.
+        {RECOMMENDED, 800.0, 536.0, -3000.0, 1881.101, 1584.0, 0.528, false},
+        // V 900 kN: 1818.18 N/mm < v_Rdi, far beyond 510 N/mm.
+        {GERMAN, 900.0, 495.0, -3000.0, 1868.936, 510.0, 0.2, true},
+        // V 250 kN: 505.05 N/mm, carried and within the cap.
+        {GERMAN, 250.0, 495.0, -3000.0, 1868.936, 510.0, 0.2, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " V " << c.v_ed << " n " << c.n);
+        Materials(c.code);
+        Beam();
+        r.web_width = 60.0;
+        r.area = 3600.0;
+        r.as_tension = 40.0;
+        r.v_ed = c.v_ed;
+        r.xi = 0.3;
+        r.lever_factor = c.z / 550.0;
+        r.interface_on = 1;
+        r.joint_type = 2;
+        r.joint_width = 30.0;
+        r.joint_normal = c.n;
+        const uint32_t flags = Design();
+        EXPECT_NEAR(r.v_edi, c.v_ed * 1000.0 / c.z, 1e-6);
+        EXPECT_NEAR(r.v_rdi, c.v_rdi, 0.001);
+        EXPECT_NEAR(r.v_rdi_max, c.v_rdi_max, 1e-9);
+        EXPECT_NEAR(r.joint_nu, c.nu, 1e-12);
+        EXPECT_EQ(flags & SHEAR_NO_RESULT, c.fails ? SHEAR_NO_RESULT : 0u);
+        EXPECT_EQ(r.a_si, c.fails ? -1.0 : 0.0);
+        if (!c.fails) {
+            EXPECT_EQ(r.joint_class, 1);
+        }
+    }
+}
+
 TEST_F(Shear_Test, JointLimitsAndHostNote)
 {
     // The host applications 50 and 125 take tension without the note.
@@ -246,6 +303,19 @@ TEST_F(Shear_Test, AustrianJoint)
     EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
     EXPECT_NEAR(r.joint_nu, 0.55, 1e-12);
     EXPECT_NEAR(r.a_si, 19.825382, 1e-5);
+    // Compression n = -3000 kN/m: friction 0.7 * 3000/300 = 7 N/mm2 would
+    // carry V = 600 kN (v_Edi = 600000/(495 * 300) = 4.040404 N/mm2), but the
+    // joint crushes beyond v_Rdi,max = 3.3 N/mm2.
+    Beam();
+    r.interface_on = 1;
+    r.joint_type = 1;
+    r.joint_normal = -3000.0;
+    r.v_ed = 600.0;
+    EXPECT_EQ(Design() & SHEAR_NO_RESULT, SHEAR_NO_RESULT);
+    EXPECT_NEAR(r.v_edi, 4.040404, 1e-6);
+    EXPECT_NEAR(r.v_rdi, 7.0, 1e-12);
+    EXPECT_NEAR(r.v_rdi_max, 3.3, 1e-12);
+    EXPECT_EQ(r.a_si, -1.0);
     // Joint type 3 is clipped to 2 and written back.
     Beam();
     r.interface_on = 1;
