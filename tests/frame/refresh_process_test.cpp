@@ -862,18 +862,21 @@ TEST_F(Refresh, PlotFileThatCannotBeWrittenIsReported)
 // The temperature store that refresh mode saves beside the list is written
 // through a new file: a disk that cannot take it (a file size limit below
 // its size) keeps the earlier store byte for byte, says so in the log and
-// on standard error, and leaves no new file beside it.
+// on standard error, and leaves no new file beside it. The earlier store
+// holds no profile of this run (one that does is left alone and not named,
+// SizeLimitOfTheShellNamesEachFileThatFailed).
 TEST_F(Refresh, TemperatureStoreThatCannotBeWrittenStaysAsItWas)
 {
     Copy_Example("rechteck_brand");
     ASSERT_EQ(Run().exit_code, 1);
-    const std::string store = Read_File(pos + "/R001_01.HOT");
-    ASSERT_GT(store.size(), 4096u);
+    ASSERT_GT(Read_File(pos + "/R001_01.HOT").size(), 4096u);
+    const std::string earlier = " 0\n"; // a store without profiles
+    Write_File(pos + "/R001_01.HOT", earlier);
     FILE_SIZE_LIMIT = 4096;
     Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store) << "a store of " << Read_File(pos + "/R001_01.HOT").size()
-                                                          << " bytes";
+    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == earlier) << "a store of " << Read_File(pos + "/R001_01.HOT").size()
+                                                            << " bytes";
     const std::string message = "Die Temperaturdatei konnte nicht geschrieben werden: die Datei ist zu groß";
     EXPECT_TRUE(Log_Has(r, message));
     EXPECT_NE(r.err.find(message), std::string::npos);
