@@ -1,6 +1,7 @@
 // nad_active_test.cpp - choosing the active annex by name, the fallback to
 // "Deutschland" with its warning, refresh mode, reset and display names.
 #include "tests/support/nad_test_env.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scripted_gui.h"
 
 #include "nad/nad_choice.h"
@@ -25,18 +26,12 @@ void Write_User_Set(int number, const char *name, int flag, double alpha_cc)
     Nad_File_Write_User(number, &set);
 }
 
-// How many log lines hold text.
-int Times_Logged(const std::string &text)
-{
-    int n = 0;
-    for (const std::string &line : Platform_Log_Lines())
-        n += line.find(text) != std::string::npos;
-    return n;
-}
-
 bool Logged(const std::string &text)
 {
-    return Times_Logged(text) > 0;
+    for (const std::string &line : Platform_Log_Lines())
+        if (line.find(text) != std::string::npos)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -204,14 +199,14 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     // refusal, which ends the run, names it.
     const std::string told = "of \"Kaputt\": part #EC2 does not read whole";
     EXPECT_EQ(Nad_Select_Current(), 0);
-    EXPECT_EQ(Times_Logged(told), 1);
+    EXPECT_EQ(Log_Count(told), 1);
     Nad_Store_Clear();
     Platform_Log_Clear();
     REFRESH_MODE = 1;
     Nad_Build_List();
     Nad_Replace_Active_Name("Kaputt");
     EXPECT_EQ(Nad_Select_Current(), 0);
-    EXPECT_EQ(Times_Logged(told), 0);
+    EXPECT_EQ(Log_Count(told), 0);
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
     EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
     REFRESH_MODE = 0;
