@@ -151,9 +151,13 @@ int Parse_Real(const std::string &token, double *value)
     return INPUT_ACCEPTED;
 }
 
-// The token as an int: INPUT_ACCEPTED or the reason why not.
+// The token as an int: INPUT_ACCEPTED or the reason why not. A token cut
+// at TOKEN_MOST is refused as a real is: its digits read so far are not the
+// number that stands in the file ("000...001" of 450 digits would read 0).
 int Parse_Int(const std::string &token, int *value)
 {
+    if (token.size() > TOKEN_MOST)
+        return INPUT_NOT_A_NUMBER;
     const char *b = Without_Plus(token);
     const char *e = token.c_str() + token.size();
     long long read = 0;

@@ -8,7 +8,8 @@
 // Taken: an optional sign and decimal digits for a whole number in the int
 // range; for a real also a decimal point, a fraction and an exponent, read
 // in the "C" form whatever the locale. Refused: the end of the file where a
-// value is expected, a token that is no number ("abc", "12abc"), a real that
+// value is expected, a token that is no number ("abc", "12abc") or longer
+// than 400 characters (whole or real: no number this program writes), a real that
 // is not finite ("nan", "inf", 1e400), a real where a whole number is
 // expected, a whole number beyond the int range (99999999999, which "%d"
 // would wrap), and a value outside the field's range or codes. Formatted

@@ -65,12 +65,22 @@ bool _Position_Name(char *buffer, size_t size, const char *tail)
 // file may be null (it could not be opened).
 [[noreturn]] void _End_Refresh_After_Read_Error(FILE *file, const char *reason)
 {
+    // The file as the program tried to open it; an identifier too long for
+    // any name of the position was never opened, and its limit is the reason.
     char name[POSITION_NAME_MAX + 1];
-    const char *shown = Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name) ? name : INPUT_FILE_NAME;
+    char limit[128];
+    std::string shown = "input file";
+    if (Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name)) {
+        shown = shown + " " + name;
+    } else {
+        std::snprintf(limit, sizeof limit, "the identifier with \"%s\" makes a name of more than %d characters",
+                      INPUT_FILE_NAME, POSITION_NAME_MAX);
+        reason = limit;
+    }
     if (file)
         std::fclose(file);
-    Platform_Logf("refresh", "input file %s cannot be read (%s): no output list written", shown, reason);
-    std::fprintf(stderr, "k7-velta: input file %s cannot be read (%s): no output list written\n", shown, reason);
+    Platform_Logf("refresh", "%s cannot be read (%s): no output list written", shown.c_str(), reason);
+    std::fprintf(stderr, "k7-velta: %s cannot be read (%s): no output list written\n", shown.c_str(), reason);
     Remove_Position_Temp_Files();
     std::fflush(nullptr);
     std::exit(1);

@@ -189,6 +189,24 @@ int File_Replace_Check(FILE *stream)
     return std::fflush(stream) != 0 || std::ferror(stream) ? 1 : 0;
 }
 
+int File_Replace_Holds(const char *name, const void *data, size_t size)
+{
+    struct stat st;
+    if (!name || (!data && size) || lstat(name, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<size_t>(st.st_size) != size)
+        return 1;
+    FILE *f = std::fopen(name, "rb");
+    if (!f)
+        return 1;
+    // One byte more than expected is asked for: a file that grew since the
+    // lstat differs.
+    std::vector<char> held(size + 1);
+    const size_t n = std::fread(held.data(), 1, size + 1, f);
+    const bool same = n == size && !std::ferror(f) && (size == 0 || std::memcmp(held.data(), data, size) == 0);
+    std::fclose(f);
+    return same ? 0 : 1;
+}
+
 int File_Replace_Same_Contents(const char *a, const char *b)
 {
     if (!a || !b)

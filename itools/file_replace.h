@@ -63,6 +63,13 @@ int File_Replace_Sync_Kept(int fd);
 // cannot be read, or a name is null.
 int File_Replace_Same_Contents(const char *a, const char *b);
 
+// 0 when name is a regular file (a symbolic link is not followed) that holds
+// exactly the size bytes at data; 1 when it differs, is missing, is anything
+// else or cannot be read. A writer asks it before making a fresh file, so
+// that contents already in place are not written again (nor reported as not
+// written when the disk takes nothing more).
+int File_Replace_Holds(const char *name, const void *data, size_t size);
+
 // Removes the regular files beside name that are named name + "." and six
 // letters or digits (the fresh files of File_Replace_Open_Beside); links,
 // folders and every other name are left alone. Returns how many went.

@@ -5,14 +5,21 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "frame/position_state.h"
 #include "platform/log.h"
 
 Nad_Choice NAD_CHOICE;
 
 namespace {
 
-// One line on standard error and in the log.
+// The line told last. The same set is often chosen twice in a row with the
+// same outcome (the model's reader takes "Deutschland" before the input
+// file's annex block chooses its set): what was just said is not said again.
+std::string LAST_TOLD;
+
+// One line on standard error and in the log, unless it was the last one.
 void Tell(const char *format, ...)
 {
     char text[1600];
@@ -20,6 +27,9 @@ void Tell(const char *format, ...)
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
+    if (LAST_TOLD == text)
+        return;
+    LAST_TOLD = text;
     Platform_Logf("nad", "%s", text);
     std::fprintf(stderr, "k7-velta: %s\n", text);
 }
@@ -70,6 +80,7 @@ void Add(char *buffer, size_t size, int *count, const char *format, ...)
 void Nad_Choice_Clear()
 {
     NAD_CHOICE = Nad_Choice{};
+    LAST_TOLD.clear();
 }
 
 void Nad_Choice_File(const char *set, const Nad_File_Fault &fault)
@@ -78,6 +89,10 @@ void Nad_Choice_File(const char *set, const Nad_File_Fault &fault)
     std::snprintf(NAD_CHOICE.set, sizeof NAD_CHOICE.set, "%s", set ? set : "");
     NAD_CHOICE.file = fault;
     const char *name = NAD_CHOICE.set;
+    // Refresh mode ends its run on a file that does not read whole, and
+    // that refusal names it: nothing is said before it.
+    if (REFRESH_MODE && fault.state != NAD_FILE_READ && fault.state != NAD_FILE_MISSING)
+        return;
     switch (fault.state) {
     case NAD_FILE_MISSING:
         Tell("annex file of \"%s\" not found (%s): the recommended values are used", name, Shown_Path(fault));
@@ -106,8 +121,10 @@ void Nad_Choice_Name(int issue, const char *asked, int input_line, const char *u
     switch (issue) {
     case NAD_NAME_NOT_GIVEN: Tell("the input file names no annex set, \"%s\" is used", used); break;
     case NAD_NAME_UNREADABLE:
-        Tell("line %d of the input file holds no readable annex set name (%s), \"%s\" is chosen", input_line,
-             NAD_CHOICE.asked, used);
+        // Refresh mode refuses the input file for it: the refusal says it.
+        if (!REFRESH_MODE)
+            Tell("line %d of the input file holds no readable annex set name (%s), \"%s\" is chosen", input_line,
+                 NAD_CHOICE.asked, used);
         break;
     case NAD_NAME_NOT_FOUND: Tell("annex set \"%s\" not found, \"%s\" is used", NAD_CHOICE.asked, used); break;
     case NAD_NAME_LOCAL:

@@ -8,6 +8,11 @@
 // Nad_Select_Current starts a fresh record with the state of the chosen
 // set's file; Nad_Set_By_Name and the reader of the input file's annex
 // block add what they found wrong with the name.
+//
+// Each thing is said once: a line equal to the one told last is not told
+// again (the same set chosen twice in a row), and in refresh mode what
+// Nad_Choice_Refusal refuses is not told when found, since the refusal that
+// ends the run names it.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +41,7 @@ struct Nad_Choice {
 
 extern Nad_Choice NAD_CHOICE; // the last choice
 
-// Forgets the last choice (nothing to tell).
+// Forgets the last choice (nothing to tell) and the line told last.
 void Nad_Choice_Clear();
 
 // Starts a fresh record: set's file was loaded with fault. A file that did

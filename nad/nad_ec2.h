@@ -168,8 +168,9 @@ void Nad_Ec2_Write(FILE *stream, const Nad_Ec2_Params *block);
 // after a complete read (0 or more); -1 when the block is damaged or short
 // (values read so far are kept, the rest stay recommended); a value that is
 // no finite number ("nan", "inf", beyond the double range) or an integer
-// beyond the int range makes a block damaged (nad_tokens.h); 0 for a null
-// stream or block.
+// beyond the int range makes a block damaged (nad_tokens.h), and the stream
+// then stands at or behind that token, on its line; 0 for a null stream or
+// block.
 int Nad_Ec2_Read(FILE *stream, Nad_Ec2_Params *block);
 
 // Final check of a read block: gamma_m_fi := 1.0, for a base other than 0

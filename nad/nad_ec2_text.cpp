@@ -102,11 +102,17 @@ double Dbl_Of(const Nad_Ec2_Params *b, size_t off) { return *(const double *)((c
 bool Scan_Int(FILE *s, int *out) { return Nad_Tokens(s).Int(out); }
 bool Scan_Dbl(FILE *s, double *out) { return Nad_Tokens(s).Dbl(out); }
 
-// Reads the word in the place of spare_value_3 (at most 511 characters);
-// false when there is none or it does not fit.
-bool Scan_Word(FILE *s, char *word)
+// Reads the word in the place of spare_value_3 (at most 511 characters)
+// and keeps where it begins in *at (-1 when the stream cannot tell); false
+// when there is none or it does not fit.
+bool Scan_Word(FILE *s, char *word, long *at)
 {
-    if (std::fscanf(s, " %511s", word) != 1)
+    if (std::fscanf(s, " ") == EOF) {
+        *at = -1;
+        return false;
+    }
+    *at = std::ftell(s);
+    if (std::fscanf(s, "%511s", word) != 1)
         return false;
     if (std::strlen(word) == 511) {
         int c = std::fgetc(s);
@@ -145,7 +151,8 @@ void Nad_Ec2_Write(FILE *stream, const Nad_Ec2_Params *block)
 
 // Reads the tokens of one line into block; v is the layout version (0 while
 // lines 1 to 7 are read). False at the first token that does not convert.
-static bool Read_Line(FILE *stream, Nad_Ec2_Params *block, const Line &line, int v, char *word,
+// The word of spare_value_3 goes into word, its place into *word_at.
+static bool Read_Line(FILE *stream, Nad_Ec2_Params *block, const Line &line, int v, char *word, long *word_at,
                       int *version)
 {
     for (int t = 0; t < line.count; t++) {
@@ -161,7 +168,7 @@ static bool Read_Line(FILE *stream, Nad_Ec2_Params *block, const Line &line, int
                 return false;
             break;
         case T_WORD:
-            if (!Scan_Word(stream, word))
+            if (!Scan_Word(stream, word, word_at))
                 return false;
             break;
         case T_DBL: {
@@ -238,17 +245,24 @@ int Nad_Ec2_Read(FILE *stream, Nad_Ec2_Params *block)
         return 0;
     Nad_Ec2_Recommended(block);
     char word[512] = "";
+    long word_at = -1;
     int v = 0;
     bool ok = true;
     for (int l = 0; l < 8 && ok; l++)
-        ok = Read_Line(stream, block, LINES[l], 0, word, &v);
-    if (ok && v != 12)
+        ok = Read_Line(stream, block, LINES[l], 0, word, &word_at, &v);
+    if (ok && v != 12) {
         ok = Convert_Word(word, &block->spare_value_3);
+        // The stream stands where reading stopped, as after any other token
+        // that does not convert: at the word, not behind the layout version
+        // read after it, which decided that it is converted.
+        if (!ok && word_at >= 0)
+            std::fseek(stream, word_at, SEEK_SET);
+    }
     if (ok && v >= 1) {
         for (int l = 8; l < 29 && ok; l++) {
             if (v < LINES[l].from_layout)
                 break;
-            ok = Read_Line(stream, block, LINES[l], v, word, &v);
+            ok = Read_Line(stream, block, LINES[l], v, word, &word_at, &v);
             if (ok && l == 10 && v == 19) // layout 19 carries gamma_m_fi behind line 11
                 ok = Scan_Dbl(stream, &block->gamma_m_fi);
         }

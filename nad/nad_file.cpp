@@ -230,18 +230,54 @@ int Nad_Write_Ec2_File(const char *stem)
     return Nad_Write_Set_File(path, &ACTIVE_NAD);
 }
 
+namespace {
+
+// White space as the number lines of an annex block are read with it.
+bool Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Where the label key ends at the start of line, compared the way the
+// file's other lines are read: any run of blanks and tabs before and
+// between the words counts as one separator, so that a file whose blanks an
+// editor turned into tabs still shows its labels (" EC3-1 Parameter" and
+// "\tEC3-1\tParameter" alike). The key's last word is compared over its
+// length, as a prefix. Null when the line does not begin with the key.
+const char *Label_End(const char *line, const char *key)
+{
+    while (Blank(*key))
+        ++key;
+    while (Blank(*line))
+        ++line;
+    while (*key) {
+        if (Blank(*key)) {
+            if (!Blank(*line))
+                return nullptr;
+            while (Blank(*key))
+                ++key;
+            while (Blank(*line))
+                ++line;
+        } else if (*line++ != *key++) {
+            return nullptr;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
 int Nad_Find_Section(FILE *stream, const char *key, const char *stop, int *out)
 {
     if (!stream || !key)
         return 0;
     long start = std::ftell(stream);
-    size_t key_length = std::strlen(key);
     size_t stop_length = stop ? std::strlen(stop) : 0;
     char line[300];
     while (Nad_Next_Line(stream, line, sizeof line)) {
-        if (std::strncmp(line, key, key_length) == 0) {
+        if (const char *rest = Label_End(line, key)) {
             if (out)
-                std::sscanf(line + key_length, "%d", out);
+                std::sscanf(rest, "%d", out);
             return 1;
         }
         if (stop_length && std::strncmp(line, stop, stop_length) == 0) {

@@ -76,7 +76,9 @@ int Nad_Replace_File(const char *path, int (*write)(FILE *stream, const void *da
 // until one begins with key (result 1, stream after that line; with out, an
 // int behind the key is stored), or one begins with stop (result 2), or the
 // end of the file (result 0); for 0 and 2 the stream goes back to where it
-// stood.
+// stood. The key's words are compared as the number lines are read: blanks
+// and tabs before and between them count alike (" EC3-1 Parameter" finds
+// "\tEC3-1\tParameter").
 int Nad_Find_Section(FILE *stream, const char *key, const char *stop, int *out);
 
 // Builds folder/sub/leaf into buffer (size bytes). Refuses (result 0, empty

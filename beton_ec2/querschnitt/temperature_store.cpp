@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "frame/position_files.h"
@@ -54,29 +55,56 @@ enum New_Store {
 
 // Writes the profile store into a new file beside the store name (its
 // name into temp); every outcome but NEW_STORE_WRITTEN leaves no new file.
+// The store is written into memory first (its writer asks its question
+// there, once): a store that already holds those bytes is left as it is
+// without anything written, so that a disk that takes nothing more (full,
+// read-only, a file size limit) does not make an unchanged store fail.
 // A name that is a symbolic link, a folder or anything but a regular file is
 // refused like the list's and the plot file's (errno ELOOP, EISDIR, EEXIST):
 // nothing is written where a link points, and the link stays.
 New_Store Write_New_Store(const char *name, std::string *temp)
 {
+    temp->clear();
+    char *bytes = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&bytes, &size);
+    if (!memory) {
+        if (errno == 0)
+            errno = ENOMEM;
+        return NEW_STORE_FAILED;
+    }
+    int result = Dru_Brand_Write_Profile_Store(memory);
+    if (std::fclose(memory) != 0)
+        result = 0;
+    const std::string contents(bytes ? bytes : "", bytes ? size : 0);
+    std::free(bytes);
+    if (TEMP_PROFILE_COUNT > 0 && result != 0 && File_Replace_Holds(name, contents.data(), contents.size()) == 0)
+        return NEW_STORE_UNCHANGED;
+
     FILE *stream = File_Replace_Begin(name, temp);
     if (!stream) {
         if (errno == 0)
             errno = EIO;
         return NEW_STORE_FAILED;
     }
-    int result = Dru_Brand_Write_Profile_Store(stream);
+    // The reason of a write that fails is kept as it comes (a store larger
+    // than the stream's buffer is written at once).
     int error = 0;
-    if (File_Replace_Close(stream) != 0) {
+    errno = 0;
+    if (std::fwrite(contents.data(), 1, contents.size(), stream) != contents.size()) {
         result = 0;
         error = errno;
-    } else if (result == 0) {
+    }
+    if (File_Replace_Close(stream) != 0) {
+        result = 0;
+        if (error == 0)
+            error = errno;
+    } else if (result == 0 && error == 0) {
         error = EIO; // the store's writer failed without a reason of the disk
     }
-    New_Store outcome = TEMP_PROFILE_COUNT == 0                               ? NEW_STORE_EMPTY
-                        : result == 0                                         ? NEW_STORE_FAILED
-                        : File_Replace_Same_Contents(temp->c_str(), name) == 0 ? NEW_STORE_UNCHANGED
-                                                                              : NEW_STORE_WRITTEN;
+    New_Store outcome = TEMP_PROFILE_COUNT == 0 ? NEW_STORE_EMPTY
+                        : result == 0           ? NEW_STORE_FAILED
+                                                : NEW_STORE_WRITTEN;
     if (outcome != NEW_STORE_WRITTEN) {
         std::remove(temp->c_str());
         temp->clear();

@@ -10,8 +10,9 @@
 int Read_Temperature_Store();
 
 // Writes the profile store into a new file beside the store, which then
-// replaces it by a rename: the old store stays whole when anything fails,
-// and is not touched when the new one holds the same bytes. An empty
+// replaces it by a rename: the old store stays whole when anything fails.
+// A store that already holds the new bytes is not touched and no new file
+// is made, so it is done (0) also on a disk that takes nothing more. An empty
 // profile store removes the file. A store name that is a symbolic link, a
 // folder or no regular file is refused (errno ELOOP, EISDIR, EEXIST) and
 // stays as it is. While a group of the run's files is open

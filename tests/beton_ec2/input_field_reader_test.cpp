@@ -41,6 +41,11 @@ std::string Refusal_German()
 TEST(InputFieldReader, TokensOfEveryKind)
 {
     const Input_Range range = {-10.0, 10.0, nullptr, 0};
+    // 450 characters: longer than any number the program writes. Its first
+    // 400 digits alone would read as 0. 400 characters are still read whole.
+    const std::string edge_seven = std::string(399, '0') + "7";
+    const std::string long_one = std::string(449, '0') + "1";
+    const std::string long_real = "0." + std::string(447, '0') + "1";
     struct Case {
         const char *token;
         int as_int;     // the refusal kind, or INPUT_ACCEPTED
@@ -66,6 +71,9 @@ TEST(InputFieldReader, TokensOfEveryKind)
         {"12abc", INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
         {"0x10", INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
         {"+-1", INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
+        {edge_seven.c_str(), INPUT_ACCEPTED, 7, INPUT_ACCEPTED, 7.0},
+        {long_one.c_str(), INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
+        {long_real.c_str(), INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
         {"", INPUT_MISSING, 0, INPUT_MISSING, 0},
     };
     for (const Case &c : cases) {

@@ -147,7 +147,9 @@ TEST_F(Temperature_Store, StagedWriteChangesTheStoreOnlyOnCommit)
 
 // A disk that takes only a few bytes per file (a file size limit, its
 // signal ignored, so that the writes fail): the old store stays byte for
-// byte, the write says it failed, and no new file is left beside it.
+// byte, the write says it failed, and no new file is left beside it. A store
+// that already holds what is to be written is what it should be: it is done,
+// at once and staged, without a word.
 TEST_F(Temperature_Store, FailedWriteKeepsTheOldStore)
 {
     Store_One(20);
@@ -155,27 +157,48 @@ TEST_F(Temperature_Store, FailedWriteKeepsTheOldStore)
     ASSERT_EQ(Write_Temperature_Store(), 0);
     const std::string old = Read_File(hot);
     ASSERT_GT(old.size(), 64u);
+    auto files = [&] {
+        int n = 0;
+        for (auto &entry : std::filesystem::directory_iterator(dir.Path()))
+            n += entry.is_regular_file();
+        return n;
+    };
+    // Runs write under the limit; its result and errno.
+    auto under_limit = [](auto write, int *error) {
+        struct rlimit before;
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = {16, before.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        errno = 0;
+        int result = write();
+        *error = errno;
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, old_handler);
+        return result;
+    };
+
+    int error = 0;
+    Platform_Log_Clear();
+    EXPECT_EQ(under_limit(Write_Temperature_Store, &error), 0);
+    EXPECT_EQ(under_limit(
+                  [] {
+                      Temperature_Store_Begin_Staging();
+                      Write_Temperature_Store();
+                      return Temperature_Store_Commit();
+                  },
+                  &error),
+              0);
+    EXPECT_FALSE(Log_Has("Die Temperaturdatei"));
+    EXPECT_EQ(Read_File(hot), old);
+    EXPECT_EQ(files(), 1);
+
     Dru_Brand_Clear_Profile_Store();
     Store_One(900);
-
-    struct rlimit before;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = {16, before.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    errno = 0;
-    int result = Write_Temperature_Store();
-    int error = errno;
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, old_handler);
-
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(under_limit(Write_Temperature_Store, &error), 1);
     EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(Read_File(hot), old);
-    int files = 0;
-    for (auto &entry : std::filesystem::directory_iterator(dir.Path()))
-        files += entry.is_regular_file();
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(files(), 1);
 }
 
 // A store whose new contents equal the file is left untouched (its time

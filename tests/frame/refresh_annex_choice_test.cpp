@@ -75,7 +75,8 @@ class Refresh_Annex : public Refresh {
 
 } // namespace
 
-// Refused runs: nothing written, the reason where a person looks.
+// Refused runs: nothing written, the reason where a person looks, said once
+// and alone (nothing told of the set before it).
 TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
 {
     // The input file in UTF-8: its guillemets are the bytes C2 AB and C2 BB.
@@ -89,26 +90,46 @@ TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
                                    "\"\\xC2\\xAB" "EC-Standardparamet...\" (a file in UTF-8, not in code page 850))";
         EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
         EXPECT_TRUE(Log_Has(r, reason));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
-    // One "nan" in the "#EC2" part of the German annex file, line 164 (the
-    // key stands in line 163): the set the input file names is not designed
-    // with other values under its name.
-    {
-        SCOPED_TRACE("nan in the #EC2 part of the chosen set's file");
+    // A bad value in the "#EC2" part of the German annex file (the key
+    // stands in line 163): "nan" in line 164, and "x" in line 167 in the
+    // place of the value that is read as a word and converted only after
+    // the layout version in line 171. The set the input file names is not
+    // designed with other values under its name.
+    const struct {
+        const char *what;
+        size_t offset; // from the key
+        size_t length;
+        const char *put;
+        int line;
+    } spoils[] = {
+        {"nan in line 164", 24, 8, "nan", 164},
+        {"x for the word in line 167", 0, 0, "x", 167},
+    };
+    for (const auto &spoil : spoils) {
+        SCOPED_TRACE(spoil.what);
         fs::remove_all(pos);
+        fs::remove_all(dir.Path() + "/DATA");
         Copy_Example("rechteck");
         Name_Annex("Deutschland");
         std::string nad = Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD");
         const size_t at = nad.find("#EC2\n 1 1 2 2 1 2 2 1 2 1.500000");
         ASSERT_NE(at, std::string::npos);
-        nad.replace(at + 24, 8, "nan");
+        if (spoil.length) {
+            nad.replace(at + spoil.offset, spoil.length, spoil.put);
+        } else {
+            const size_t word = nad.find("\n 0.500000 1.000000 3.000000 0.000000 ", at);
+            ASSERT_NE(word, std::string::npos);
+            nad.replace(word + 29, 8, spoil.put);
+        }
         Own_Data("Deutschland.NAD", &nad);
         const Run_Result r = Run_Refused();
-        const std::string reason = "annex set \"Deutschland\": " + data +
-                                   "/NAD/Deutschland.NAD, part #EC2, line 164: the part does not read whole: "
-                                   "no output list written";
+        const std::string reason = "annex set \"Deutschland\": " + data + "/NAD/Deutschland.NAD, part #EC2, line " +
+                                   std::to_string(spoil.line) + ": the part does not read whole: no output list written";
         EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
         EXPECT_TRUE(Log_Has(r, reason));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 }
 

@@ -68,6 +68,9 @@ TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
          "line 12, field 1 (section_type): 99999999999 is beyond the range of whole numbers"},
         {"rechteck_brand", 12, 1, "7", "line 12, field 1 (section_type): 7 is outside 0 to 6"},
         {"rechteck_brand", 12, 1, "1.5", "line 12, field 1 (section_type): 1.5 is not a whole number"},
+        // 450 digits, no number the program writes (its first 400 would read 0).
+        {"rechteck_brand", 12, 1, std::string(449, '0') + "1",
+         "line 12, field 1 (section_type): \"0000000000000000000000000000000000000000\" is not a number"},
         {"rechteck", 2, 1, "5", "line 2, field 1 (code): 5 is not one of 4, 21"},
         // A design force of the load block (N) and a load name (text).
         {"rechteck", 725, 1, "1e12", "line 725, field 1 (load_n): 1e12 is outside -1e+10 to 1e+10"},
@@ -93,4 +96,19 @@ TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
         EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
         EXPECT_TRUE(Log_Has(r, said));
     }
+}
+
+// An identifier too long for the names of its files (300 characters): no
+// input file was opened, and the refusal says so by the limit instead of
+// naming a file the program never tried.
+TEST_F(Refresh, IdentifierTooLongForItsFilesIsRefusedByTheLimit)
+{
+    Copy_Example("rechteck");
+    const std::string id = "R001" + std::string(296, 'x');
+    Run_Result r = Run_K7(pos, {id, "0", "1", "1", "-refresh"}, Env());
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string said = "k7-velta: input file cannot be read (the identifier with \"_01.INP\" makes a name of "
+                             "more than 260 characters): no output list written";
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("_01.INP cannot be read"), std::string::npos) << r.err;
 }

@@ -782,7 +782,9 @@ void Limit_File_Size_Only()
 // the temperature store of the fire example) the program is not ended by
 // the limit's signal without a word (exit 153): it ends with its exit code
 // 1, keeps the earlier files byte for byte and names each file it could
-// not write, in the log and on standard error.
+// not write, in the log and on standard error. A temperature store that
+// already holds this run's profiles is what it should be and is not named;
+// one that is not there is.
 TEST_F(Refresh, SizeLimitOfTheShellNamesEachFileThatFailed)
 {
     Copy_Example("rechteck_brand");
@@ -791,19 +793,29 @@ TEST_F(Refresh, SizeLimitOfTheShellNamesEachFileThatFailed)
     const std::string plot = Read_File(pos + "/R0010001.RUR");
     ASSERT_GT(store.size(), 4096u);
     ASSERT_GT(plot.size(), 4096u);
-    Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
-    FILE_SIZE_LIMIT = 4096;
-    Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size_Only);
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
-    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
-    EXPECT_TRUE(Read_File(pos + "/R0010001.RUR") == plot);
-    for (const char *subject : {"Die Druckliste", "Die Plotdatei", "Die Temperaturdatei"}) {
-        const std::string message = std::string(subject) + " konnte nicht geschrieben werden: die Datei ist zu groß";
-        EXPECT_TRUE(Log_Has(r, message)) << message;
-        EXPECT_NE(r.err.find(message), std::string::npos) << message;
+    for (bool store_there : {true, false}) {
+        SCOPED_TRACE(store_there ? "the store holds the run's profiles" : "no store");
+        if (!store_there)
+            fs::remove(pos + "/R001_01.HOT");
+        Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
+        FILE_SIZE_LIMIT = 4096;
+        Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size_Only);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
+        EXPECT_EQ(Exists(pos + "/R001_01.HOT"), store_there);
+        if (store_there) {
+            EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
+        }
+        EXPECT_TRUE(Read_File(pos + "/R0010001.RUR") == plot);
+        for (const char *subject : {"Die Druckliste", "Die Plotdatei", "Die Temperaturdatei"}) {
+            const std::string message =
+                std::string(subject) + " konnte nicht geschrieben werden: die Datei ist zu groß";
+            const bool named = std::string(subject) != "Die Temperaturdatei" || !store_there;
+            EXPECT_EQ(Log_Has(r, message), named) << message;
+            EXPECT_EQ(r.err.find(message) != std::string::npos, named) << message;
+        }
+        EXPECT_EQ(New_Files_Left(Files()), std::vector<std::string>());
     }
-    EXPECT_EQ(New_Files_Left(Files()), std::vector<std::string>());
 }
 
 // Refresh mode killed at 60 moments spread over an undisturbed run (and a
@@ -925,18 +937,21 @@ TEST_F(Refresh, PlotFileThatCannotBeWrittenIsReported)
 // The temperature store that refresh mode saves beside the list is written
 // through a new file: a disk that cannot take it (a file size limit below
 // its size) keeps the earlier store byte for byte, says so in the log and
-// on standard error, and leaves no new file beside it.
+// on standard error, and leaves no new file beside it. The earlier store
+// holds no profile of this run (one that does is left alone and not named,
+// SizeLimitOfTheShellNamesEachFileThatFailed).
 TEST_F(Refresh, TemperatureStoreThatCannotBeWrittenStaysAsItWas)
 {
     Copy_Example("rechteck_brand");
     ASSERT_EQ(Run().exit_code, 1);
-    const std::string store = Read_File(pos + "/R001_01.HOT");
-    ASSERT_GT(store.size(), 4096u);
+    ASSERT_GT(Read_File(pos + "/R001_01.HOT").size(), 4096u);
+    const std::string earlier = " 0\n"; // a store without profiles
+    Write_File(pos + "/R001_01.HOT", earlier);
     FILE_SIZE_LIMIT = 4096;
     Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store) << "a store of " << Read_File(pos + "/R001_01.HOT").size()
-                                                          << " bytes";
+    EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == earlier) << "a store of " << Read_File(pos + "/R001_01.HOT").size()
+                                                            << " bytes";
     const std::string message = "Die Temperaturdatei konnte nicht geschrieben werden: die Datei ist zu groß";
     EXPECT_TRUE(Log_Has(r, message));
     EXPECT_NE(r.err.find(message), std::string::npos);

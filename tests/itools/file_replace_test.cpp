@@ -119,7 +119,9 @@ TEST(File_Replace, NextWriteRemovesLeftoversOfItsName)
 
 // Equal only for the same bytes to the same end: a difference in the last
 // byte of a long file, one file the other's beginning (also at a whole
-// number of 16 kB), both empty, a missing file.
+// number of 16 kB), both empty, a missing file; a file compared with bytes
+// in memory alike, where a link to a file that holds them is no file that
+// holds them.
 TEST(File_Replace, SameContentsOnlyForTheSameBytes)
 {
     Scratch_Dir dir;
@@ -144,7 +146,14 @@ TEST(File_Replace, SameContentsOnlyForTheSameBytes)
         EXPECT_EQ(File_Replace_Same_Contents(dir.File("a").c_str(), dir.File("b").c_str()), c.differ)
             << c.a.size() << " " << c.b.size();
         EXPECT_EQ(File_Replace_Same_Contents(dir.File("b").c_str(), dir.File("a").c_str()), c.differ);
+        EXPECT_EQ(File_Replace_Holds(dir.File("a").c_str(), c.b.data(), c.b.size()), c.differ)
+            << c.a.size() << " " << c.b.size();
     }
     EXPECT_EQ(File_Replace_Same_Contents(dir.File("a").c_str(), dir.File("missing").c_str()), 1);
     EXPECT_EQ(File_Replace_Same_Contents(nullptr, dir.File("a").c_str()), 1);
+    EXPECT_EQ(File_Replace_Holds(dir.File("missing").c_str(), "", 0), 1);
+    Write_File(dir.File("a"), "held");
+    ASSERT_EQ(::symlink(dir.File("a").c_str(), dir.File("link").c_str()), 0);
+    EXPECT_EQ(File_Replace_Holds(dir.File("a").c_str(), "held", 4), 0);
+    EXPECT_EQ(File_Replace_Holds(dir.File("link").c_str(), "held", 4), 1);
 }

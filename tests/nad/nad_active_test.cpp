@@ -1,6 +1,7 @@
 // nad_active_test.cpp - choosing the active annex by name, the fallback to
 // "Deutschland" with its warning, refresh mode, reset and display names.
 #include "tests/support/nad_test_env.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scripted_gui.h"
 
 #include "nad/nad_choice.h"
@@ -192,4 +193,21 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
     EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
     EXPECT_EQ(Messages(), 0);
+
+    // Chosen again at once (the model's reader, then the input file's annex
+    // block): said once. Refresh mode says nothing when it is found: its
+    // refusal, which ends the run, names it.
+    const std::string told = "of \"Kaputt\": part #EC2 does not read whole";
+    EXPECT_EQ(Nad_Select_Current(), 0);
+    EXPECT_EQ(Log_Count(told), 1);
+    Nad_Store_Clear();
+    Platform_Log_Clear();
+    REFRESH_MODE = 1;
+    Nad_Build_List();
+    Nad_Replace_Active_Name("Kaputt");
+    EXPECT_EQ(Nad_Select_Current(), 0);
+    EXPECT_EQ(Log_Count(told), 0);
+    EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
+    EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
+    REFRESH_MODE = 0;
 }

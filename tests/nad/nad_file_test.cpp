@@ -225,6 +225,17 @@ TEST_F(Nad_Env, FindSection)
     EXPECT_EQ(Nad_Find_Section(f, "#EC9", nullptr, nullptr), 0); // end of file
     EXPECT_EQ(std::ftell(f), after);
     std::fclose(f);
+
+    // A label's words are found behind blanks or tabs alike, as the lines of
+    // numbers are read; another word is another label.
+    f = Text_Stream(" EC3 Parameter\n EC3-10 Parameter\n\t EC3-1\t\tParameter\t7\n 1.0\n");
+    out = 0;
+    EXPECT_EQ(Nad_Find_Section(f, " EC3-1 Parameter", "#NAD", &out), 1);
+    EXPECT_EQ(out, 7);
+    double value = 0;
+    EXPECT_EQ(std::fscanf(f, "%lf", &value), 1); // the stream stands after the label's line
+    EXPECT_EQ(value, 1.0);
+    std::fclose(f);
 }
 
 // File names come from set names and numbers: nothing can lead the program

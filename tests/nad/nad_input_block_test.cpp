@@ -1,6 +1,7 @@
 // nad_input_block_test.cpp - the annex block at the end of an input file and
 // the embedded annex sets of older input files with the legacy list.
 #include "tests/support/nad_test_env.h"
+#include "tests/support/scripted_gui.h"
 
 #include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
@@ -112,8 +113,9 @@ TEST_F(Nad_Input_Block, NameMissingOrEmptyChoosesGermany)
 // An annex line that holds no readable name (the file saved in UTF-8, a
 // stray byte before the name, a name without its closing byte) is no name
 // the format provides a fallback for: "Deutschland" is chosen so that
-// editing can go on, and the log, the list head and the refusal of refresh
-// mode name the line (line 3 below) and what stands there.
+// editing can go on, and the list head and the refusal of refresh mode name
+// the line (line 3 below) and what stands there. Refresh mode says nothing
+// more (its refusal ends the run); editing says it in the log.
 TEST_F(Nad_Input_Block, UnreadableNameIsNamedWithItsLine)
 {
     REFRESH_MODE = 1; // no warning sheet (nad_sheets_test.cpp shows it)
@@ -137,8 +139,7 @@ TEST_F(Nad_Input_Block, UnreadableNameIsNamedWithItsLine)
         EXPECT_EQ(Nad_Read_Input_Keyword(f), 0);
         std::fclose(f);
         EXPECT_STREQ(Nad_Current_Name(), "Deutschland");
-        EXPECT_TRUE(Logged(std::string("line 3 of the input file holds no readable annex set name (") + c.shown +
-                           "), \"Deutschland\" is chosen"));
+        EXPECT_FALSE(Logged("no readable annex set name"));
         char text[1400];
         EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
         EXPECT_STREQ(text, "Der Name des NAD in Zeile 3 der Eingabedatei ist nicht lesbar, verwendet wird "
@@ -151,6 +152,17 @@ TEST_F(Nad_Input_Block, UnreadableNameIsNamedWithItsLine)
             << text;
         EXPECT_EQ(std::string(text).find("UTF-8") != std::string::npos, std::string(c.what) == "UTF-8") << text;
     }
+    // Editing goes on with "Deutschland" (after the warning sheet, whose OK
+    // the end of the script presses) and says so in the log.
+    REFRESH_MODE = 0;
+    Reset_Scripted_Gui();
+    Nad_Store_Clear();
+    Platform_Log_Clear();
+    FILE *f = Stream_Of(cases[0].text);
+    EXPECT_EQ(Nad_Read_Input_Keyword(f), 0);
+    std::fclose(f);
+    EXPECT_TRUE(Logged(std::string("line 3 of the input file holds no readable annex set name (") + cases[0].shown +
+                       "), \"Deutschland\" is chosen"));
 }
 
 TEST_F(Nad_Input_Block, FileWithoutEmbeddedSet)

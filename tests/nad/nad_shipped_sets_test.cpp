@@ -6,8 +6,10 @@
 
 #include "nad/nad_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,4 +125,84 @@ TEST_F(Nad_Env, WholeGermanSetWrittenAndReadBack)
     EXPECT_EQ(Written_Text([&](FILE *out) { Nad_File_Write(out, &read); }), first);
     for (const char *section : {"#EC0\n", "#EC2\n", "#EC3\n", "#EC5\n", "#EC6\n", "#EC9\n"})
         EXPECT_NE(first.find(section), std::string::npos) << section;
+}
+
+namespace {
+
+// The shipped German annex file as it lies in the data folder.
+std::string German_File_Text()
+{
+    FILE *f = std::fopen((std::string(K7_TEST_SOURCE_DIR "/../../data") + "/NAD/Deutschland.NAD").c_str(), "rb");
+    EXPECT_NE(f, nullptr);
+    if (!f)
+        return "";
+    std::string text = Stream_Text_Of(f);
+    std::fclose(f);
+    return text;
+}
+
+// Reads an annex file's text into a fresh set; the first fault into fault.
+std::string Read_Back(const std::string &text, Nad_File_Fault *fault)
+{
+    FILE *f = Text_Stream(text);
+    Fresh_Nad_Set set;
+    EXPECT_EQ(Nad_File_Read(f, &set, fault), 1);
+    std::fclose(f);
+    return Written_Text([&](FILE *out) { Nad_File_Write(out, &set); });
+}
+
+} // namespace
+
+// An editor that turned every blank of the German file into a tab (label
+// lines such as " EC3-1 Parameter" included): the file reads whole, to the
+// same values in every part.
+TEST_F(Nad_Env, GermanFileWithTabsForBlanksReadsTheSameSet)
+{
+    const std::string text = German_File_Text();
+    ASSERT_NE(text.find(" EC3-1 Parameter\n"), std::string::npos);
+    std::string tabbed = text;
+    std::replace(tabbed.begin(), tabbed.end(), ' ', '\t');
+    Nad_File_Fault fault, tabbed_fault;
+    const std::string values = Read_Back(text, &fault);
+    EXPECT_EQ(fault.state, NAD_FILE_READ);
+    EXPECT_EQ(Read_Back(tabbed, &tabbed_fault), values);
+    EXPECT_EQ(tabbed_fault.state, NAD_FILE_READ) << tabbed_fault.part << " line " << tabbed_fault.line;
+}
+
+// Every value of the German file's "#EC2" part made "x" in turn: the fault
+// names the part and the line that holds the value (the word read in the
+// place of line 4's fourth value included, which is converted only after
+// the layout version four lines further on).
+TEST_F(Nad_Env, BadValueOfTheGermanEc2PartIsNamedAtItsLine)
+{
+    const std::string text = German_File_Text();
+    std::vector<size_t> starts = {0}; // where each line begins
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(i + 1);
+    const size_t key = text.find("\n#EC2\n");
+    ASSERT_NE(key, std::string::npos);
+    const int key_line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(key) + 1, '\n')) + 1;
+    int values = 0;
+    for (int line = key_line + 1; line < static_cast<int>(starts.size()); ++line) {
+        const size_t begin = starts[line - 1];
+        const size_t end = text.find('\n', begin);
+        if (text[begin] == '#' || end == begin)
+            break; // the next part's key or the empty lines before it
+        for (size_t at = begin; at < end; ++at) {
+            if (text[at] == ' ')
+                continue;
+            const size_t stop = std::min(text.find(' ', at), end);
+            std::string spoilt = text;
+            spoilt.replace(at, stop - at, "x");
+            Nad_File_Fault fault;
+            Read_Back(spoilt, &fault);
+            EXPECT_EQ(fault.state, NAD_FILE_BAD_PART) << "line " << line;
+            EXPECT_STREQ(fault.part, "#EC2") << "line " << line;
+            EXPECT_EQ(fault.line, line) << "value at column " << at - begin + 1;
+            ++values;
+            at = stop;
+        }
+    }
+    EXPECT_EQ(values, 159); // the 30 lines of layout 20, each value once
 }
