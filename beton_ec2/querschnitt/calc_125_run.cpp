@@ -135,8 +135,9 @@ void Combination_Loop(const Run &run, int t, int first, int last, FILE *out, boo
         } else if (m->output_control.detail_level == 0) {
             Vev_Combination_Summary(m, t, i, out, SUMMARY_NORMAL);
         }
-        if (out && m->output_control.detail_level == 0 && Details_Failures(t) &&
-            (r != 0 || Combination_Design_Failed(m, t, i)))
+        // A refusal of the material data or the parameters has written its
+        // reason already and leaves no result to detail.
+        if (out && m->output_control.detail_level == 0 && Details_Failures(t) && Combination_Design_Failed(m, t, i))
             Failure_Reasons(run, t, i, out);
         if (headings)
             Vev_Close_Chapter_Level(out);
