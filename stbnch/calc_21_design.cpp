@@ -267,14 +267,14 @@ double Ratio_Beyond_Limit(Calc21_Block *b, const Calc21_Combination_Row &row, Ca
     return ratio > limit + TOL ? ratio : 0.0;
 }
 
-// A row that failed: on the largest ratio when a design beyond it carries
-// the combination (flag 0x2 with the least such ratio, instead of the
-// exhausted load factor), then the failure marking.
-void Fail_On_Ratio_Or_Mark(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row, double needed)
+// A row that failed: on the largest ratio when its layout without the
+// limit carries the combination (flag 0x2 with that layout's ratio,
+// instead of the exhausted load factor), then the failure marking.
+void Fail_On_Ratio_Or_Mark(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row, double unlimited)
 {
-    if (needed > 0.0) {
+    if (unlimited > 0.0) {
         r->flags = (r->flags & ~CALC21_FLAG_CAPACITY) | CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION;
-        r->ratio_needed = needed;
+        r->ratio_unlimited = unlimited;
         r->ratio_limit = b->max_reinforcement_ratio;
     }
     Calc21_Mark_Failed(r, row);
@@ -294,10 +294,11 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     Calc21_Combination_Forces(b, handles, row, r, &f);
     int mode = -1;
     int retries = 0; // a one-axis design is computed again biaxially once
-    r->ratio_needed = r->ratio_limit = 0.0;
-    // The least ratio beyond the largest one that carries the combination
-    // in one of its arrangements (0: none found).
-    double needed = 0.0;
+    r->ratio_unlimited = r->ratio_limit = 0.0;
+    // The ratio of the design's own layout without the limit when that
+    // carries the combination beyond the largest ratio, the smaller of the
+    // arrangements tried (0: none found).
+    double unlimited = 0.0;
     for (;;) {
         mode = Calc21_Arrangement_Mode(b->section_kind, b->distribution_mode, r->flags, f.n, f.m_y, f.m_z, frame.h,
                                        frame.b, mode);
@@ -320,7 +321,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         switch (code) {
         case 1:
             if (r->flags & CALC21_FLAG_NO_SOLUTION)
-                Fail_On_Ratio_Or_Mark(b, r, row, needed);
+                Fail_On_Ratio_Or_Mark(b, r, row, unlimited);
             return 0;
         case 2:
             // The safety check of the fixed areas did not settle for a
@@ -346,8 +347,8 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
                 const double beyond =
                     Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
-                if (beyond > 0.0 && (needed == 0.0 || beyond < needed))
-                    needed = beyond;
+                if (beyond > 0.0 && (unlimited == 0.0 || beyond < unlimited))
+                    unlimited = beyond;
                 break;
             }
             if (f.own_factor) {
@@ -387,7 +388,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             if (r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS | CALC21_FLAG_CAPACITY)) {
                 if (!may_retry) {
                     if (r->flags & CALC21_FLAG_NO_SOLUTION)
-                        Fail_On_Ratio_Or_Mark(b, r, row, needed);
+                        Fail_On_Ratio_Or_Mark(b, r, row, unlimited);
                     return 0;
                 }
                 again = true;
@@ -415,7 +416,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         Calc21_Form_Design_Forces(b, row, r, &f);
     }
     if (r->flags & CALC21_FLAG_NO_SOLUTION) {
-        Fail_On_Ratio_Or_Mark(b, r, row, needed); // no minimum and no envelope of a failed row
+        Fail_On_Ratio_Or_Mark(b, r, row, unlimited); // no minimum and no envelope of a failed row
         return 0;
     }
     // The small-area rule goes first, so that it cannot take back what the

@@ -127,10 +127,12 @@ struct Calc21_Result {
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
     double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) [cm2], else 0
-    // A design that failed on the largest reinforcement ratio: the least
-    // ratio that carries the combination and the largest ratio it was
-    // held to [%] (with flag 0x2); both 0 otherwise.
-    double ratio_needed, ratio_limit;
+    // A design that failed on the largest reinforcement ratio (flag 0x2):
+    // the ratio of the areas that the design's own layout (its
+    // arrangement and ranks) takes when the limit is lifted, the smaller
+    // of its arrangements when it tried two, and the largest ratio it was
+    // held to [%]; both 0 otherwise. Not the least ratio of any layout.
+    double ratio_unlimited, ratio_limit;
 };
 
 // A strain state without tension in the reinforcement (compressed concrete,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "beton_ec2/querschnitt/calc_125_excess_line.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "nad/nad_ec2.h"
@@ -24,6 +25,8 @@ namespace {
 const double PRESENT = 0.01;     // kN, kNm: a force above this is present
 const double ERROR_BELOW = -0.1; // error codes of the design
 const int WITHOUT_DIRECTION = 0x4000000;
+const int SHEAR_FAILED = 0x200;   // the shear check failed (limit stresses exceeded)
+const int TORSION_FAILED = 0x400; // the torsion check failed
 
 void Tab_Stop()
 {
@@ -236,6 +239,27 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
     Vev_Printf(s, "úF╬\\%ss,Ed╬r = %.2lf kN\n", c, delta_f);
 }
 
+// The reason of a failed shear check: the design force of the direction
+// (V_res without direction) above the strut resistance V_Rd,max.
+void Strut_Excess(const Output &o, const Direction &d, bool without)
+{
+    const double v_rd_max = d.v[CALC21_SHEAR_V_RD_MAX];
+    if (!(o.r.flags & SHEAR_FAILED) || !(d.force > v_rd_max + 0.001))
+        return;
+    const std::string c = without ? "" : std::string(d.letter) + ",";
+    Vev_Excess_Line(o.s, ("V╬\\" + c + "Ed╬r").c_str(), d.force, ("V╬\\" + c + "Rd,max╬r").c_str(), v_rd_max,
+                    "kN");
+}
+
+// The reason of a failed torsion check: T_Ed above T_Rd,max.
+void Torsion_Excess(const Output &o, const char *sub, double t_rd_max)
+{
+    if (!(o.r.flags & TORSION_FAILED) || !(o.t > t_rd_max + 0.001))
+        return;
+    const std::string c = sub;
+    Vev_Excess_Line(o.s, "T╬\\Ed╬r", o.t, ("T╬\\" + c + "Rd,max╬r").c_str(), t_rd_max, "kNm");
+}
+
 // Shear, torsion and the interaction of one label set. `sub` is "" without
 // direction, else "y," or "z,"; `letter` "" or the direction letter.
 void Interaction(const Output &o, const Direction &d, bool without)
@@ -329,6 +353,7 @@ void Without_Direction(const Output &o)
             Vev_Printf(s, "%s╬_Querkraft\n", LINE_PREFIX);
         Vev_Printf(s, "%sBemessungsquerkraft V╬\\Ed╬r = %.2lf kN\n", LINE_PREFIX, o.v_res);
         Shear_Values(o, d, true);
+        Strut_Excess(o, d, true);
     }
     if (o.Torsion()) {
         if (o.detail >= 2 || o.Shear())
@@ -344,6 +369,7 @@ void Without_Direction(const Output &o)
             Vev_Printf(s, "%sBemessungshilfswerte: %s = %.2lf kN, ░╬\\z╬r = %.2lf°, T╬\\Rd,max╬r = %.2lf kNm\n",
                        LINE_PREFIX, label, t[6], theta, t[12]);
         }
+        Torsion_Excess(o, "", t[12]);
     }
     if (o.Shear() && o.Torsion() && t[10] > 0.001)
         Interaction(o, d, true);
@@ -362,6 +388,7 @@ void One_Direction(const Output &o, const Direction &d, bool combined)
         Vev_Printf(s, "%s╬_Querkraft %s\n", LINE_PREFIX, d.words);
         Vev_Printf(s, "%sBemessungsquerkraft V╬\\%s,Ed╬r = %.2lf kN\n", LINE_PREFIX, c, d.force);
         Shear_Values(o, d, false);
+        Strut_Excess(o, d, false);
         const double a_sbv = o.r.shear_combined[1 + i];
         if (a_sbv < ERROR_BELOW)
             Vev_Printf(s, "%s%sa╬\\sbv,%s╬r Fehler%s\n", LINE_PREFIX, Vev_Red_On(), c, Vev_Colour_Off());
@@ -395,6 +422,7 @@ void One_Direction(const Output &o, const Direction &d, bool combined)
         else
             Vev_Printf(s, "%sBewehrung a╬\\sbt,%s╬r = %.2lf cm²/m (2-schnittig), A╬\\st,%s╬r = %.2lf cm²\n",
                        LINE_PREFIX, c, 2.0 * a_sbt, c, a_st);
+        Torsion_Excess(o, (std::string(c) + ",").c_str(), t_rd_max);
     }
     if (torsion && shear && t[9 + i] > 0.001)
         Interaction(o, d, false);
@@ -441,9 +469,10 @@ void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_
         Bending(o, part);
     else if (part == BIAXIAL_SHEAR)
         Shear_Block(o);
-    if (detail > 1 || (detail == 1 && intermediate)) {
-        const double ratio[2] = {result->ratio_needed, result->ratio_limit};
-        Vev_Run_Messages(static_cast<uint32_t>(result->flags), static_cast<uint32_t>(result->flags2),
-                         RUN_ENGINE_GENERAL, stream, part, ratio);
+    const uint32_t f = static_cast<uint32_t>(result->flags), g = static_cast<uint32_t>(result->flags2);
+    // A failure's messages are its reason: written at every level.
+    if (detail > 1 || (detail == 1 && (intermediate || Run_Messages_Name_Failure(f, g, RUN_ENGINE_GENERAL, part)))) {
+        const double ratio[2] = {result->ratio_unlimited, result->ratio_limit};
+        Vev_Run_Messages(f, g, RUN_ENGINE_GENERAL, stream, part, ratio);
     }
 }

@@ -25,9 +25,12 @@ enum Biaxial_Output_Part {
 // above the long form. Parts 0 and 1 write nothing when |N|, |M_y|, |M_z|
 // are at most 0.01, part 3 nothing without a shear force or torsion above
 // 0.01. inner_layer switches off the squares of the national interaction
-// verdict. A failed shear-torsion interaction sets CHECK_COUNTERS[0].
-// Every call ends with the run messages of the engine (detail above 1, or
-// 1 with intermediate results). Nothing without a stream, row or result.
+// verdict. A failed shear-torsion interaction sets CHECK_COUNTERS[0]. A
+// failed shear or torsion check whose force exceeds V_Rd,max or T_Rd,max
+// gives its reason as "Nachweis: V_z,Ed = ... > V_z,Rd,max = ...". Every
+// call ends with the run messages of the engine (detail above 1, or 1 with
+// intermediate results or with a failure the messages name). Nothing
+// without a stream, row or result.
 void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_Result *result,
                                 int group_count, int inner_layer, FILE *stream, int detail,
                                 int intermediate, int part);

@@ -70,6 +70,22 @@ bool Merge_Further(const Section_Model *m, double *target, const double *source)
     return error;
 }
 
+} // namespace
+
+bool Combination_Design_Failed(const Section_Model *m, int t, int k)
+{
+    if (!m || t < 0 || t >= LOAD_TABLE_COUNT || !m->results[t] || k < 0 || k >= m->load_count[t])
+        return false;
+    Reinforcement_Amounts merged;
+    Clear_Reinforcement_Amounts(&merged);
+    const double *r = m->results[t][k].amounts.value;
+    const bool faces = Merge_Faces(m, merged.value, r);
+    const bool further = Merge_Further(m, merged.value, r);
+    return faces || further;
+}
+
+namespace {
+
 void Type_Envelope(Section_Model *m, int t)
 {
     m->governing[t] = -1;

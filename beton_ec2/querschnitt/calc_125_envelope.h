@@ -31,6 +31,12 @@ struct Section_Model;
 // (stress, crack, tightness or fatigue). 1 for null or any other type.
 int Build_Result_Envelope(Section_Model *model, int type);
 
+// true when combination k of check type t has a failed design: an error
+// code among the amounts of its result that the type envelope merges
+// (faces or groups, links, torsion, flanges, joint). false for a null
+// model, a type or index out of range or no results.
+bool Combination_Design_Failed(const Section_Model *model, int type, int index);
+
 // Sets the total (entry 77) of `amounts`: a circle A_sa + A_si, a biaxial
 // section the sum of its first group_count groups, another standard section
 // A_so + A_su; -1 when a summand is an error code (below -0.1). A total above

@@ -2,6 +2,8 @@
 // position envelope (contracts in calc_125_ratio_limit.h).
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 
+#include <cstring>
+
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/section_values.h"
@@ -39,7 +41,16 @@ bool Position_Ratio_Exceeded(const Section_Model *model)
 
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)
 {
-    std::snprintf(text, size, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.2lf%% > %.2lf%%", rho, limit);
+    int decimals = 2;
+    for (; decimals < 4; ++decimals) {
+        char a[64], b[64];
+        std::snprintf(a, sizeof a, "%.*f", decimals, rho);
+        std::snprintf(b, sizeof b, "%.*f", decimals, limit);
+        if (std::strcmp(a, b) != 0)
+            break;
+    }
+    std::snprintf(text, size, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.*lf%% > %.*lf%%", decimals, rho,
+                  decimals, limit);
 }
 
 void Vev_Position_Ratio_Line(const Section_Model *model, FILE *stream)

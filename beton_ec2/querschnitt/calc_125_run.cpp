@@ -96,6 +96,25 @@ std::string Combination_Heading(const Section_Model *m, int type, int i, const c
     return text;
 }
 
+// Check types whose failed combinations the list details at every level:
+// the designs of the reinforcement, whose failure leaves "Bewehrung nicht
+// ermittelbar" in the final result.
+bool Details_Failures(int t)
+{
+    return t == CHECK_BENDING || t == CHECK_FIRE;
+}
+
+// The reason of combination i of type t that failed at detail level 0: its
+// design text at detail level 1 (the values compared and the messages of
+// the engine) under its heading, after the summary.
+void Failure_Reasons(const Run &run, int t, int i, FILE *out)
+{
+    Section_Model *m = run.m;
+    m->output_control.detail_level = 1;
+    Design_Combination(m, t, i, out);
+    m->output_control.detail_level = 0;
+}
+
 // The designs of check type t for the combinations first .. last (last -1:
 // to the end) with the output stream `out`; "Lk" headings when `headings`.
 void Combination_Loop(const Run &run, int t, int first, int last, FILE *out, bool headings)
@@ -116,6 +135,10 @@ void Combination_Loop(const Run &run, int t, int first, int last, FILE *out, boo
         } else if (m->output_control.detail_level == 0) {
             Vev_Combination_Summary(m, t, i, out, SUMMARY_NORMAL);
         }
+        // A refusal of the material data or the parameters has written its
+        // reason already and leaves no result to detail.
+        if (out && m->output_control.detail_level == 0 && Details_Failures(t) && Combination_Design_Failed(m, t, i))
+            Failure_Reasons(run, t, i, out);
         if (headings)
             Vev_Close_Chapter_Level(out);
         if (last != -1 && i >= last)
@@ -202,7 +225,26 @@ int Detail_For_Selected(int detail)
     return detail == 3 ? 1 : detail > 3 ? 2 : detail;
 }
 
-void Selected_Combination(const Run &run, int t)
+// Combination `index` of type t in detail under its heading "Lk n" (with
+// the governing mark, or with its name), at the detail level that the
+// level of the type maps to.
+void Detailed_Combination(const Run &run, int t, int index, const char *governing_mark)
+{
+    Section_Model *m = run.m;
+    FILE *s = run.stream;
+    Vev_End_Text(s);
+    VEV_reserveSpaceCM(s, 3.0);
+    Vev_Open_Chapter_Level(s, Combination_Heading(m, t, index, governing_mark).c_str());
+    Space(s);
+    m->output_control.detail_level = Detail_For_Selected(run.detail);
+    Selected_Designs(run, t, index);
+    m->output_control.detail_level = run.detail;
+    Vev_Close_Chapter_Level(s);
+}
+
+// Closing step 2: the selected combination in detail. Returns its index,
+// or -1 when none is written.
+int Selected_Combination(const Run &run, int t)
 {
     Section_Model *m = run.m;
     const int choice = m->output_control.detailed_combination;
@@ -214,17 +256,30 @@ void Selected_Combination(const Run &run, int t)
         index = choice == INT_MIN ? -1 : -choice - 1;
     }
     if (index < 0 || index >= m->load_count[t])
-        return;
-    FILE *s = run.stream;
-    Vev_End_Text(s);
-    VEV_reserveSpaceCM(s, 3.0);
-    Vev_Open_Chapter_Level(s, Combination_Heading(m, t, index, choice >= 1 ? " (maßgebend)" : nullptr).c_str());
-    Space(s);
-    m->output_control.detail_level = Detail_For_Selected(run.detail);
-    Selected_Designs(run, t, index);
-    m->output_control.detail_level = run.detail;
-    Vev_Close_Chapter_Level(s);
+        return -1;
+    Detailed_Combination(run, t, index, choice >= 1 ? " (maßgebend)" : nullptr);
     Build_Result_Envelope(m, t);
+    return index;
+}
+
+// At the detail levels whose designs write no text (3 to 5), every failed
+// combination but the one detailed already is written in detail after it,
+// so that the reason of each failure stands in the list with the values
+// it compared.
+void Failed_Combinations(const Run &run, int t, int detailed)
+{
+    Section_Model *m = run.m;
+    if (run.detail < 3 || !Details_Failures(t))
+        return;
+    bool written = false;
+    for (int k = 0; k < m->load_count[t]; ++k) {
+        if (k == detailed || !Combination_Design_Failed(m, t, k))
+            continue;
+        Detailed_Combination(run, t, k, nullptr);
+        written = true;
+    }
+    if (written)
+        Build_Result_Envelope(m, t);
 }
 
 void Result_Block(const Run &run, int t)
@@ -265,7 +320,7 @@ void Closing_Blocks(const Run &run, int t)
         return;
     if (run.detail == 3)
         Results_Table(run, t);
-    Selected_Combination(run, t);
+    Failed_Combinations(run, t, Selected_Combination(run, t));
     Result_Block(run, t);
 }
 

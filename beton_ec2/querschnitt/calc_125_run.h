@@ -11,7 +11,12 @@ struct Section_Model;
 // checked (`flag` goes to the data check as its message switch), and for
 // every check type 0 to 7 that is switched on the combinations are designed
 // (Design_Combination), the type's envelope is built and, with a stream,
-// its chapter is written; finally the position envelope.
+// its chapter is written; finally the position envelope. In the chapters
+// of the bending and the fire design every failed combination shows its
+// reason at every detail level: at level 0 its design text of level 1
+// follows its summary; at levels 3 to 5 each failed combination but the
+// one detailed already is written in detail after it ("Lk n", at the
+// level the selected combination takes).
 // Result without a stream: after failed input data the data check's result
 // (RUN_INPUT_FAILED, RUN_CHECK_FAILED and RUN_DESIGN_FAILED set, no check
 // type run), else the position envelope's value (1; 0 when a check type ran

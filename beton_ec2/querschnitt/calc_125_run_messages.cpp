@@ -145,7 +145,7 @@ struct Part_Messages {
 struct Writer {
     FILE *stream;
     uint32_t f, g;
-    const double *ratio = nullptr; // least carrying and largest ratio [%], or null
+    const double *ratio = nullptr; // the layout's ratio without the limit and the largest ratio [%], or null
     int lines = 0;
 
     bool Selected(const Message &m) const { return (f & m.f) || (g & m.g); }
@@ -228,6 +228,19 @@ void _Bending_Messages(Writer &w, const Part_Messages &p)
     w.If_Selected(p.closing);
 }
 } // namespace
+
+bool Run_Messages_Name_Failure(uint32_t flags1, uint32_t flags2, int engine, int part)
+{
+    const bool general = engine == RUN_ENGINE_GENERAL;
+    const Writer w{nullptr, flags1, flags2};
+    if (part < 2) {
+        const Part_Messages p = _Bending(general);
+        const uint32_t ratio = general ? 0x2 : 0x8; // the largest ratio exceeded
+        return (flags1 & (p.failed_bit | ratio)) || w.Selected(*p.iterations) || w.Selected(*p.load_limit) ||
+               (p.all_groups && w.Selected(*p.all_groups));
+    }
+    return part == 3 && w.Any(general ? _List(SHEAR_ERRORS_GENERAL) : _List(SHEAR_ERRORS_STANDARD));
+}
 
 int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part, const double *ratio)
 {

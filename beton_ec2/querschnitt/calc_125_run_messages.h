@@ -22,10 +22,17 @@ enum Run_Message_Engine {
 // Shear: a failed check (red mark) replaces the list of notes. Nothing is
 // written without a stream, for another part, or when no bit that the part
 // and engine use is set. Returns the number of message lines written.
-// ratio: for the general engine, the least ratio that carries a failed
-// design and the largest ratio it was held to [%]; when the first is above
-// 0 and the design failed with the ratio bit (0x2), the failure names the
-// excess ("max. Bewehrungsgrad überschritten: ρs = … % > … %") instead of
+// ratio: for the general engine, the ratio of a failed design's own
+// layout without the limit and the largest ratio it was held to [%]; when
+// the first is above 0 and the design failed with the ratio bit (0x2), the
+// failure names the excess ("max. Bewehrungsgrad überschritten: ρs = … % > … %") instead of
 // "Lösung nicht ermittelbar".
 int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part,
                      const double *ratio = nullptr);
+
+// true when the flags hold a failure that the messages of the part name:
+// bending, the failed design, its limits (iterations, load limit, all
+// groups) or a ratio above the largest one; shear, a failed check of
+// shear, torsion or their interaction. The outputs write the messages of
+// such a design at every detail level, as they are its reason.
+bool Run_Messages_Name_Failure(uint32_t flags1, uint32_t flags2, int engine, int part);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_excess_line.h"
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "nad/nad_set.h"
@@ -19,6 +21,7 @@
 #include "report/vev_text.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_shear.h"
 
 namespace {
@@ -91,6 +94,20 @@ void _Face_Areas(const Output &o, const char *infix, const char *suffix, double 
     Vev_Printf(s, "\n");
 }
 
+// The reason of a row that the largest ratio stops: the ratio of its faces
+// against the largest ratio, both over the concrete of the check block (a
+// slab's metre strip), as the design compared them.
+void _Ratio_Excess(const Output &o)
+{
+    const Calc15_Result_Row &r = *o.r;
+    const double a_c = Calc15_Ratio_Area(&CALC15_BLOCK) * 10000.0; // m2 -> cm2
+    if (!(r.flags & CALC15_RATIO_EXCEEDED) || !(a_c > 0.0) || r.as_bottom < ERROR_BELOW || r.as_top < ERROR_BELOW)
+        return;
+    char line[160];
+    Ratio_Excess_Text(line, sizeof line, 100.0 * (r.as_bottom + r.as_top) / a_c, CALC15_BLOCK.max_ratio);
+    Vev_Error_Line(o.stream, line);
+}
+
 void _Bending(const Output &o, int part)
 {
     if (std::fabs(o.n) <= ZERO_FORCE && std::fabs(o.m) <= ZERO_FORCE)
@@ -128,6 +145,7 @@ void _Bending(const Output &o, int part)
         Vev_Printf(s, "%sMindestbewehrung: ", LINE_PREFIX);
         _Face_Areas(o, "b", ",Min", r.as_min_bottom, r.as_min_top);
     }
+    _Ratio_Excess(o);
     Vev_Clear_Tab_Stops();
 }
 
@@ -174,6 +192,9 @@ void _Shear(const Output &o)
         if (g.links[0] > ZERO_AREA)
             Vev_Printf(s, "%sBügelbewehrung a╬\\sbv╬r = %.2lf cm²/m\n", LINE_PREFIX, g.links[0]);
     }
+    // The strut does not carry the shear force: no links carry it either.
+    if ((o.r->flags & CALC15_SHEAR_FAILED) && o.v > g.v_rd_max + 0.001)
+        Vev_Excess_Line(s, "V╬\\Ed╬r", o.v, "V╬\\Rd,max╬r", g.v_rd_max, "kN");
 }
 
 void _Torsion(const Output &o)
@@ -210,6 +231,8 @@ void _Torsion(const Output &o)
                    "%sBügelbewehrung a╬\\sbt╬r = %.2lf cm²/m (2-schnittig), Längsbewehrung "
                    "A╬\\st╬r = %.2lf cm²\n",
                    LINE_PREFIX, 2.0 * g.torsion_links[0], g.torsion_long[0]);
+    if ((o.r->flags & CALC15_TORSION_FAILED) && o.t > g.t_rd_max + 0.001)
+        Vev_Excess_Line(s, "T╬\\Ed╬r", o.t, "T╬\\Rd,max╬r", g.t_rd_max, "kNm");
 }
 
 // EN 1992-1-1, 6.3.2(4): (T_Ed/T_Rd,max)^e + (V_Ed/V_Rd,max)^e <= 1.
@@ -543,9 +566,10 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
     const bool shear_designed = o.Shear() || o.Torsion();
     if (part == UNIAXIAL_SHEAR && !shear_designed)
         return;
-    if (detail > 1 || (detail == 1 && intermediate))
-        Vev_Run_Messages(static_cast<uint32_t>(result->flags), static_cast<uint32_t>(result->flags_2),
-                         RUN_ENGINE_STANDARD, stream, part);
+    const uint32_t f = static_cast<uint32_t>(result->flags), g = static_cast<uint32_t>(result->flags_2);
+    // A failure's messages are its reason: written at every level.
+    if (detail > 1 || (detail == 1 && (intermediate || Run_Messages_Name_Failure(f, g, RUN_ENGINE_STANDARD, part))))
+        Vev_Run_Messages(f, g, RUN_ENGINE_STANDARD, stream, part);
 }
 
 void Vev_Limit_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_s1, double eps_s2,

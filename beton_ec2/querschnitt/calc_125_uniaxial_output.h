@@ -37,9 +37,14 @@ enum Uniaxial_Output_Part {
 // the joint stresses to one metre. Results that cannot be determined are
 // marked -1 in the result row (A_su for d < 0.01 cm, a_sbv without V_Rd,max,
 // A_sT, a_sbt and the interaction without T_Rd,max, a_sbi without
-// v_Rdi,max). After the part, at detail level 2 and more or at level 1 with
-// intermediate results, the run messages of the standard-section engine.
-// Nothing without a stream, row or result.
+// v_Rdi,max). The reason of a failure stands with the values compared: a
+// ratio above the largest ratio (flag 0x8) as "max. Bewehrungsgrad
+// überschritten: ρs = ... > ..." over the block's concrete, a failed shear
+// or torsion check whose force exceeds V_Rd,max or T_Rd,max as "Nachweis:
+// V_Ed = ... > V_Rd,max = ...". After the part, at detail level 2 and more,
+// at level 1 with intermediate results or with a failure the messages name
+// (Run_Messages_Name_Failure), the run messages of the standard-section
+// engine. Nothing without a stream, row or result.
 void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Result_Row *result,
                                  int section_kind, int inner_layer, double contact_width,
                                  FILE *stream, int detail, int intermediate, int part);

@@ -239,3 +239,43 @@ TEST_F(BiaxialOutput, TorsionLabelsAndUnitsPerDirection)
     EXPECT_NE(text.find("Querkraft infolge Torsion V╬\\y,Ed,T╬r = 35.00 kN"), std::string::npos) << text;
     EXPECT_NE(text.find("6.3)╬r - jeweils"), std::string::npos);
 }
+
+// A failed check states its reason with the values compared, at level 1
+// also without intermediate results: per direction the shear force beyond
+// V_Rd,max and the torsion moment beyond T_Rd,max, each with the engine's
+// failure message; without the failure bits, or within the resistance, no
+// such line.
+TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
+{
+    const std::string shear_line = " Nachweis: V╬\\z,Ed╬r = 2000.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                   "  V╬\\z,Rd,max╬r = 887.04 kN  " + NOT_OK + "\n";
+    const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 40.00 kNm  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                     "  T╬\\y,Rd,max╬r = 25.00 kNm  " + NOT_OK + "\n";
+    const struct Case {
+        double v_z, v_rd_max, t; // [kN], [kN], [kNm]
+        int flags;
+        bool shear, torsion;
+        const char *message;
+    } cases[] = {
+        {2000.0, 887.04, 0.0, 0x200, true, false, "Fehler beim Nachweis für Querkraft"},
+        {2000.0, 887.04, 0.0, 0, false, false, nullptr},
+        {800.0, 887.04, 0.0, 0x200, false, false, "Fehler beim Nachweis für Querkraft"},
+        {0.0, 887.04, 40.0, 0x400, false, true, "Fehler beim Nachweis für Torsion"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.v_z) + " " + std::to_string(c.t));
+        Calc21_Clear_Result(&r);
+        Z_Values(c.v_rd_max);
+        row.v_z = c.v_z;
+        row.t = c.t;
+        r.torsion[3] = c.t > 0.0 ? 30.0 : 0.0; // V_Ed,T of y
+        r.torsion[11] = 25.0;                   // T_Rd,max of y
+        r.flags = c.flags;
+        const std::string text = Text(BIAXIAL_SHEAR);
+        EXPECT_EQ(text.find(shear_line) != std::string::npos, c.shear) << text;
+        EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.torsion) << text;
+        if (c.message) {
+            EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        }
+    }
+}

@@ -97,6 +97,38 @@ TEST_F(Envelope, FacesLinksAndNotRunTypes)
     EXPECT_EQ(m->governing[CHECK_STRESS], -1);
 }
 
+// A combination's design failed when any amount the type envelope merges
+// holds an error code: a face or group, the links, torsion, a flange or the
+// joint; a total of the failed amounts alone is no failure of its own.
+TEST_F(Envelope, AFailedCombinationIsAnErrorCodeAmongItsAmounts)
+{
+    const struct Case {
+        int uniaxial;
+        int element;
+        bool failed;
+    } cases[] = {
+        {1, AMOUNT_TOP, true},          {1, AMOUNT_BOTTOM, true},    {1, AMOUNT_LINKS_SHEAR, true},
+        {1, AMOUNT_TORSION_BARS, true}, {1, AMOUNT_FLANGE_TOP, true}, {1, AMOUNT_JOINT, true},
+        {0, AMOUNT_GROUP_FIRST + 1, true}, {0, AMOUNT_LINKS_SHEAR, true},
+        {1, AMOUNT_GROUP_FIRST + 1, false}, // no group of a standard section
+        {0, AMOUNT_TOP, false},             // no face of a general section
+        {1, -1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.uniaxial) + " " + std::to_string(c.element));
+        m->uniaxial = c.uniaxial;
+        m->group_count = 2;
+        Results(CHECK_BENDING, 2);
+        R(0, 1)[AMOUNT_TOP] = 4.0;
+        if (c.element >= 0)
+            R(0, 1)[c.element] = -1.0;
+        EXPECT_FALSE(Combination_Design_Failed(m.get(), CHECK_BENDING, 0));
+        EXPECT_EQ(Combination_Design_Failed(m.get(), CHECK_BENDING, 1), c.failed);
+    }
+    EXPECT_FALSE(Combination_Design_Failed(m.get(), CHECK_BENDING, 2)); // beyond the table
+    EXPECT_FALSE(Combination_Design_Failed(nullptr, CHECK_BENDING, 0));
+}
+
 TEST_F(Envelope, SmallestSectionSafety)
 {
     Results(CHECK_SAFETY, 3);

@@ -3,6 +3,8 @@
 // 0.001 percentage points, and error codes that leave no ratio.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -94,6 +96,32 @@ TEST(Ratio_Limit, ASlabsRatioIsOverItsMetreStrip)
         EXPECT_DOUBLE_EQ(Ratio_Concrete_Area(m.get()), c.a_c);
         EXPECT_NEAR(Position_Reinforcement_Ratio(m.get()), 100.0 * 12.98 / c.a_c, 1e-9);
         EXPECT_EQ(Position_Ratio_Exceeded(m.get()), c.exceeded);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The excess reads as one: both numbers take two decimals, or as many more
+// as it takes for them to differ (up to four). 0.954 % against 0.95 % (the
+// rectangle 30/60 with +250 and -150 kNm: 11.00 + 6.17 cm2 over 1800 cm2)
+// is visible only from the third decimal on.
+TEST(Ratio_Limit, TheExcessShowsInItsDigits)
+{
+    const struct Case {
+        double rho, limit; // [%]
+        const char *numbers;
+    } cases[] = {
+        {4.92, 4.0, "4.92% > 4.00%"},
+        {0.954, 0.95, "0.954% > 0.950%"},
+        {0.9504, 0.95, "0.9504% > 0.9500%"},
+        {0.95004, 0.95, "0.9500% > 0.9500%"}, // no more than four
+    };
+    for (const Case &c : cases) {
+        char text[160];
+        Ratio_Excess_Text(text, sizeof text, c.rho, c.limit);
+        EXPECT_EQ(std::string(text), std::string("max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ") + c.numbers);
     }
 }
 

@@ -164,6 +164,34 @@ TEST_F(RunMessages, FailedShearCheck)
               HEADER + " Schubbemessung: ╬tPlatte, keine Mindestbewehrung erforderlich\n");
 }
 
+// The failures whose messages are their reason, written at every detail
+// level: by engine, the failed bending design, its limits and the largest
+// ratio, and a failed shear, torsion or interaction check; no design state
+// or note.
+TEST_F(RunMessages, FailuresTheMessagesName)
+{
+    const int GEN = RUN_ENGINE_GENERAL, STD = RUN_ENGINE_STANDARD;
+    const struct {
+        int engine, part;
+        uint32_t f, g;
+        bool failure;
+    } cases[] = {
+        {GEN, 0, 0x10, 0, true},    {GEN, 0, 0x2, 0, true},     {GEN, 0, 0x8, 0, true},
+        {GEN, 0, 0x80, 0, true},    {GEN, 0, 0x40, 0, true},    {GEN, 1, 0x10, 0, true},
+        {GEN, 0, 0x20, 0x4, false}, {GEN, 0, 0x800000, 0, false},
+        {STD, 0, 0x40, 0, true},    {STD, 0, 0x8, 0, true},     {STD, 0, 0x800, 0, true},
+        {STD, 0, 0x200, 0, true},   {STD, 0, 0x1 | 0x400, 0x2000, false},
+        {GEN, 3, 0x200, 0, true},   {GEN, 3, 0x400, 0, true},   {GEN, 3, 0x4000, 0, true},
+        {GEN, 3, 0x800 | 0x20000, 0x1, false},
+        {STD, 3, 0x1000, 0, true},  {STD, 3, 0x2000, 0, true},  {STD, 3, 0x20000, 0, true},
+        {STD, 3, 0x4000 | 0x200, 0x80, false}, // 0x200 is no shear failure of this engine
+        {STD, 2, 0x40 | 0x1000, 0, false},     // no part of the messages
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Run_Messages_Name_Failure(c.f, c.g, c.engine, c.part), c.failure)
+            << c.engine << " " << c.part << " " << std::hex << c.f << " " << c.g;
+}
+
 // Nothing for parts 2 and 4, without flags, without a stream, or when no bit
 // of the part and engine is set.
 TEST_F(RunMessages, NothingToReport)

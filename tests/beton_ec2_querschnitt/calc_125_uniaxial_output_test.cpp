@@ -329,6 +329,64 @@ TEST_F(UniaxialOutput, NotDeterminable)
               std::string::npos);
 }
 
+// A failed design states its reason with the values compared, at level 1
+// also without intermediate results: the shear force beyond the strut's
+// resistance, the torsion moment beyond T_Rd,max (with the engine's
+// message), and a ratio above the largest ratio over the block's concrete
+// (the rectangle 30/60: 11.00 cm2 / 1800 cm2 = 0.61 % against 0.40 %).
+// Within the resistance, or without the failure bit, no such line.
+TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
+{
+    const std::string shear_line = " Nachweis: V╬\\Ed╬r = 2000.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                   "  V╬\\Rd,max╬r = 887.04 kN  " + NOT_OK + "\n";
+    const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 60.00 kNm  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                                     "  T╬\\Rd,max╬r = 48.00 kNm  " + NOT_OK + "\n";
+    const std::string shear_message = "Fehler beim Nachweis für Querkraft, Grenzspannungen überschritten";
+    struct Case {
+        double v, v_rd_max, t; // [kN], [kN], [kNm]
+        int flags;
+        bool shear, torsion;
+    } cases[] = {
+        {2000.0, 887.04, 0.0, CALC15_SHEAR_FAILED, true, false},
+        {400.0, 450.0, 0.0, CALC15_SHEAR_FAILED, false, false}, // within V_Rd,max: no comparison to show
+        {2000.0, 887.04, 0.0, 0, false, false},
+        {0.0, 450.0, 60.0, CALC15_TORSION_FAILED, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.v) + " " + std::to_string(c.t));
+        Shear_Row();
+        row.v = c.v;
+        row.t = c.t;
+        r.shear.v_rd_max = c.v_rd_max;
+        r.flags = c.flags;
+        const std::string text = Text(3);
+        EXPECT_EQ(text.find(shear_line) != std::string::npos, c.shear) << text;
+        EXPECT_EQ(text.find(shear_message) != std::string::npos, c.flags == CALC15_SHEAR_FAILED) << text;
+        EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.torsion) << text;
+    }
+
+    const double dim_b = CALC15_BLOCK.dim_b, dim_h = CALC15_BLOCK.dim_h, max_ratio = CALC15_BLOCK.max_ratio;
+    const int section_kind = CALC15_BLOCK.section_kind;
+    CALC15_BLOCK.section_kind = 0;
+    CALC15_BLOCK.dim_b = 30.0;
+    CALC15_BLOCK.dim_h = 60.0;
+    CALC15_BLOCK.max_ratio = 0.40;
+    Bending_Row();
+    r.as_bottom = r.as_bottom_design = 11.0;
+    const std::string excess = RED_ON + "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%" + COLOUR_OFF;
+    for (int flags : {CALC15_RATIO_EXCEEDED, 0}) {
+        r.flags = flags;
+        const std::string text = Text(0);
+        EXPECT_EQ(text.find(excess) != std::string::npos, flags != 0) << text;
+        EXPECT_EQ(text.find("Biegebemessung: ╬tmax. Bewehrungsgrad überschritten") != std::string::npos, flags != 0)
+            << text;
+    }
+    CALC15_BLOCK.section_kind = section_kind;
+    CALC15_BLOCK.dim_b = dim_b;
+    CALC15_BLOCK.dim_h = dim_h;
+    CALC15_BLOCK.max_ratio = max_ratio;
+}
+
 // The flange connection: a T-section has one flange without a label, a
 // double-T labels both. theta_f from cot theta_f = 2.0 is 26.57 deg.
 TEST_F(UniaxialOutput, FlangeConnection)

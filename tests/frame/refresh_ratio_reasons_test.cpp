@@ -43,6 +43,15 @@
 
 namespace {
 
+// Occurrences of `part` in `text`.
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 const std::string SUCCESS = "Bemessung erfolgreich";
 const std::string FAILURE = "Fehler bei der Bemessung !!";
 
@@ -159,6 +168,99 @@ TEST_F(Ratio_Reasons, AFailedDesignHasOneFinalFormWithEveryReason)
             EXPECT_EQ(verdict_part.find(line), std::string::npos) << line << "\n" << final_result;
         EXPECT_EQ(list.find(SUCCESS), std::string::npos);
     }
+}
+
+// Every failed combination gives its reason with the values it compared,
+// on both roads and at every detail level: in the combination's text at
+// levels 0 to 2 (at 0 after its summary), and written in detail after the
+// governing or numbered combination at levels 3 to 5, once.
+// Hand values (C30/37, f_cd = 20 N/mm2 under the recommended values):
+// - Lk 2 with V_Ed = 2000 kN at d = 56 cm (the top face of M = -120 kNm):
+//   V_Ed > 0.5 nu b_w d f_cd = 0.5 x 0.528 x 300 x 560 x 20 N = 887.04 kN
+//   (EN 1992-1-1, 6.2.2 (6), nu = 0.6 (1 - 30/250) = 0.528), the strut's
+//   resistance that the design compares; (6.9) at theta = 45 deg with z =
+//   54.0 cm gives 855.36 kN, so no strut angle carries it either.
+// - "rechteck" with rho_s,max = 0.40 %: M = 250 kNm at d = 55 cm (x =
+//   10.136 cm, eps_s = 15.49 per mille, sigma_s = 447.5 N/mm2, F_c = 0.8095
+//   x 0.30 x 0.10136 x 20000 = 492.3 kN) needs A_s = 11.00 cm2 = 0.61 % of
+//   1800 cm2.
+// - "rechteck_zweiachsig" under the German annex with 4 %: M_y = 1000 kNm
+//   needs 4.92 % (the hand values at the top of this file).
+TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
+{
+    const struct Road {
+        const char *example, *annex;
+        double max_ratio; // [%]
+        bool shear;
+        std::vector<Bending_Load> loads;
+        std::vector<std::string> reasons; // after "Lk 2"
+    } roads[] = {
+        {"rechteck", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+         {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN",
+          "Nachweis: V╬\\Ed╬r = 2000.00 kN  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  V╬\\Rd,max╬r = 887.04 kN",
+          "Fehler beim Nachweis für Querkraft"}},
+        {"rechteck", nullptr, 0.40, false, {{0.0, 100.0}, {0.0, 250.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%"}},
+        {"rechteck_zweiachsig", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+         {"Bemessungsquerkraft V╬\\z,Ed╬r = 2000.00 kN",
+          "Nachweis: V╬\\z,Ed╬r = 2000.00 kN  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  V╬\\z,Rd,max╬r = 887.04 kN",
+          "Fehler beim Nachweis für Querkraft"}},
+        {"rechteck_zweiachsig", "Deutschland", 4.0, false, {{0.0, 100.0}, {0.0, 1000.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 4.92% > 4.00%"}},
+    };
+    const struct Level {
+        int detail, combination; // detail level; detailed combination (1 governing, -n number n)
+    } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {3, 0}, {4, 0}, {5, -1}};
+    for (const Road &road : roads) {
+        for (const Level &level : levels) {
+            SCOPED_TRACE(std::string(road.example) + " " + road.reasons[0] + " level " +
+                         std::to_string(level.detail) + " " + std::to_string(level.combination));
+            Position(
+                road.example,
+                [&](Section_Model *m) {
+                    m->shear_on = road.shear ? 1 : 0;
+                    m->max_reinforcement_ratio = road.max_ratio;
+                    m->output_control.detail_level = level.detail;
+                    m->output_control.detailed_combination = level.combination;
+                    m->output_control.intermediate_results = 0;
+                    Set_Bending_Loads(m, road.loads);
+                },
+                road.annex);
+            if (HasFatalFailure())
+                return;
+            const size_t end = list.find("Endergebnis");
+            const size_t from = list.rfind("Biege-/Schubbemessung", end);
+            ASSERT_NE(from, std::string::npos);
+            const std::string chapter = list.substr(from, end - from);
+            std::vector<std::string> expected = {"Lk 2"};
+            expected.insert(expected.end(), road.reasons.begin(), road.reasons.end());
+            EXPECT_EQ(Missing_In_Order(chapter, expected), "") << chapter;
+            EXPECT_EQ(Count(chapter, road.reasons[0]), 1u) << chapter;
+            if (level.detail == 3 && level.combination == 1 && road.shear) {
+                EXPECT_EQ(Missing_In_Order(chapter, {"Ergebnistabelle", "Lk 1 (maßgebend)", "Lk 2"}), "");
+            }
+            EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "");
+        }
+    }
+}
+
+// The excess over the largest ratio reads in as many digits as it takes:
+// "rechteck" with +250 and -150 kNm under rho_s,max = 0.95 %. Hand values:
+// A_s = 11.00 cm2 for +250 kNm (above); -150 kNm at d = 56 cm ends on
+// eps_ud = 22.5 per mille with eps_c = 2.774 per mille (mu = 0.0797, omega
+// = 0.0834), F_c = 280.1 kN, sigma_s = 454.1 N/mm2: A_s = 6.17 cm2. 17.17
+// cm2 over 1800 cm2 is 0.954 %, which two decimals would print as 0.95 %.
+TEST_F(Ratio_Reasons, TheExcessOfTheLargestRatioShowsInItsDigits)
+{
+    Position("rechteck", [](Section_Model *m) {
+        m->max_reinforcement_ratio = 0.95;
+        Set_Bending_Loads(m, {{0.0, 250.0}, {0.0, -150.0}});
+    });
+    EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar",
+                                              "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.954% > 0.950%",
+                                              FAILURE}),
+              "")
+        << final_result;
 }
 
 } // namespace

@@ -423,17 +423,17 @@ TEST_F(Calc21_Design_Test, ADesignStoppedByTheLargestRatioNamesTheRatio)
     // hand design above needs A_s = 6.314 cm2 = 0.421 % of A_c. Held to
     // 0.30 % (4.50 cm2) the design cannot carry the moment; without the
     // limit it does, so the row fails on the ratio (0x2 with 0x10, not the
-    // exhausted load factor 0x80) and keeps the least carrying ratio of
-    // its arrangements, the one-axis 0.421 % (the biaxial retry spreads the
+    // exhausted load factor 0x80) and keeps the ratio of its own layout
+    // without the limit, the one-axis 0.421 % (the biaxial retry spreads the
     // steel over all four corners and needs more). M_y -5000 kNm exceeds
     // what the section carries at any ratio with its four groups of at
     // most 50 cm2: the tension is at most 200 cm2 x 1.05 x 43.48 kN/cm2 =
     // 9130 kN on a lever arm below h = 0.50 m, M_Rd < 4565 kNm. "Traglast
     // erreicht" stays, and no ratio is named.
     struct Case {
-        double m_y;          // [kNm]
+        double m_y; // [kNm]
         bool on_ratio;
-        double ratio_needed; // [%]
+        double ratio_unlimited; // [%]
     };
     for (const Case &c : {Case{-120.0, true, 100.0 * 2.0 * ONE_AXIS_AREA / 1500.0}, Case{-5000.0, false, 0.0}}) {
         SCOPED_TRACE(c.m_y);
@@ -447,7 +447,7 @@ TEST_F(Calc21_Design_Test, ADesignStoppedByTheLargestRatioNamesTheRatio)
         EXPECT_EQ(r.flags & 0x10, 0x10);
         EXPECT_EQ(r.flags & 0x2, c.on_ratio ? 0x2 : 0);
         EXPECT_EQ(r.flags & 0x80, c.on_ratio ? 0 : 0x80);
-        EXPECT_NEAR(r.ratio_needed, c.ratio_needed, 0.005 * c.ratio_needed + 1e-9);
+        EXPECT_NEAR(r.ratio_unlimited, c.ratio_unlimited, 0.005 * c.ratio_unlimited + 1e-9);
         EXPECT_EQ(r.ratio_limit, c.on_ratio ? 0.30 : 0.0);
         EXPECT_NEAR(bb->max_reinforcement_ratio, 0.30, 1e-12); // the limit is back
         for (int k = 0; k < 4; ++k)
