@@ -70,6 +70,16 @@ const Link LINKS[] = {
     {"d_inner", "Achsabstand innen", "1"},
     {"d_left", "Achsabstand links", "1"},
     {"d_right", "Achsabstand rechts", "1"},
+    {"point_y", "Koordinate y (Querschnittskoordinaten)", "1"},
+    {"point_z", "Koordinate z (Querschnittskoordinaten)", "1"},
+    {"point_value", "Fläche der Punktaussparung (Querschnittskoordinaten)", "1"},
+    {"list_as0", "As0 der Bewehrungsgruppe (Querschnittskoordinaten)", "1"},
+    {"list_as1", "As1 der Bewehrungsgruppe (Querschnittskoordinaten)", "1"},
+    {"group_y", "Koordinate y der Bewehrungsgruppe", "1"},
+    {"group_z", "Koordinate z der Bewehrungsgruppe", "1"},
+    {"group_as_min", "As0 der Bewehrungsgruppe", "1"},
+    {"group_as_max", "As1 der Bewehrungsgruppe", "1"},
+    {"group_fire_temperature", "Stahltemperatur der Bewehrungsgruppe", "1"},
     {"t_top", "Gurtdicke oben (Ersatzquerschnitt)", "1"},
     {"t_bottom", "Gurtdicke unten (Ersatzquerschnitt)", "1"},
     {"t_left", "Stegdicke links (Ersatzquerschnitt)", "1"},
@@ -83,6 +93,13 @@ const Link LINKS[] = {
     {"stirrup_spacing", "Abstand der Querkraftbewehrung", "1"},
     {"base_shear_reinforcement", "Querkraftbewehrung a_sb", "1"},
     {"stirrup_free_diameter", "Durchmesser frei (Querkraftbewehrung)", "1"},
+    // Pages 2 to 8: design internal forces
+    {"load_n", "Normalkraft N (Schnittgrößentabelle)", "2 bis 8"},
+    {"load_m_y", "Moment M_y (Schnittgrößentabelle)", "2 bis 8"},
+    {"load_v_z", "Querkraft V_z (Schnittgrößentabelle)", "2 bis 8"},
+    {"load_m_z", "Moment M_z (Schnittgrößentabelle)", "2 bis 8"},
+    {"load_v_y", "Querkraft V_y (Schnittgrößentabelle)", "2 bis 8"},
+    {"load_t", "Torsionsmoment T (Schnittgrößentabelle)", "2 bis 8"},
     // Page 2
     {"xi_limit", "Grenzwert lim k_x", "2"},
     {"link_angle", "Neigungswinkel der Querkraftbewehrung", "2"},
@@ -171,6 +188,9 @@ const Link LINKS[] = {
     {"fire_f_1_2", "Umrechnungsfaktor Th.I.O.-Th.II.O.", "8"},
     // Page 9
     {"choice_cover", "Betondeckung / Verlegemaß", "9"},
+    {"choice_bars", "Anzahl der Stäbe (Bewehrungswahl)", "9"},
+    {"choice_distance", "Stababstand (Bewehrungswahl)", "9"},
+    {"choice_free_diameter", "Stabdurchmesser frei (Bewehrungswahl)", "9"},
     {"side_cover", "seitliche Betondeckung", "9"},
     {"flange_spacing", "Querbewehrung im Gurt (Abstand)", "9"},
     {"flange_free_diameter", "Querbewehrung im Gurt (Durchmesser frei)", "9"},
@@ -214,7 +234,7 @@ void Page_Field_Row(int area, const char *row, double shown_per_stored)
     }
     const double *value = View_Area_Set_Field_Range(area, low, high);
     if (value && RECORD_COUNT < PAGE_FIELD_CAPACITY)
-        RECORDS[RECORD_COUNT++] = {area, value, row, low, high};
+        RECORDS[RECORD_COUNT++] = {area, value, row, low, high, shown_per_stored > 0.0 ? shown_per_stored : 1.0};
 }
 
 const char *Page_Field_Label(const char *row)

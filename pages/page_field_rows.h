@@ -29,6 +29,7 @@ struct Page_Field_Record {
     const double *value; // the field's bound double
     const char *row;
     double low, high;    // the range in the shown unit
+    double shown_per_stored;
 };
 int Page_Field_Record_Count();
 const Page_Field_Record *Page_Field_Records();

@@ -14,6 +14,10 @@
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/point_list.h"
+#include "beton_ec2/querschnitt/temperature_store.h"
+#include "pages/load_table.h"
 #include "pages/page1_general.h"
 #include "pages/page2_bending_shear.h"
 #include "pages/page3_cracking.h"
@@ -28,11 +32,25 @@
 #include "platform/gui/event_queue.h"
 #include "platform/log.h"
 #include "tests/pages/page_form_fixture.h"
+#include "tests/support/point_lists.h"
 #include "toolkit/list_table.h"
 
 namespace {
 
 typedef void (*Page_Form)(Section_Model *, int, int, int *, int, int, int);
+
+// The design internal forces of bending: one combination in the unit given,
+// with every column offered.
+void Load_Table_Kind_0(Section_Model *m, int area, int x, int *y, int line, int row, int width)
+{
+    Form_Load_Table_Section(m, area, x, y, line, row, width, 0);
+}
+void Given_Load(Section_Model *m, int unit)
+{
+    m->check_bending = 1, m->shear_on = 1, m->torsion_on = 1, m->uniaxial = 0;
+    m->load_unit = unit;
+    m->loads[0][0] = Load_Combination{};
+}
 
 // One state of one page: the form and what the model holds before it is drawn.
 struct Page_State {
@@ -74,8 +92,24 @@ const Page_State STATES[] = {
      }},
     {"page 1: biaxial rectangle", Form_Page1_General,
      [](Section_Model *m) { m->uniaxial = 0, m->reinforcement_variant = 0; }},
-    {"page 1: hollow polygon", Form_Page1_General,
-     [](Section_Model *m) { m->section_type = SECTION_POLYGON, m->uniaxial = 0, m->hollow = 1; }},
+    {"page 1: hollow polygon with a point opening and a bar group", Form_Page1_General,
+     [](Section_Model *m) {
+         m->section_type = SECTION_POLYGON, m->uniaxial = 0, m->hollow = 1;
+         Clear_Polygon_Lists(m);
+         Set_Points(m->outline, {{0, 0}, {40, 0}, {40, 60}, {0, 60}});
+         Set_Points(m->point_openings, {{20, 30}});
+         m->bar_group_count = 1;
+         Set_Points(m->bar_groups[0], {{3, 3}});
+         m->bar_groups[0].group_number = 1;
+     }},
+    {"page 1: rectangle with a free bar layout, fire design on", Form_Page1_General,
+     [](Section_Model *m) {
+         m->uniaxial = 0, m->reinforcement_variant = 2, m->check_fire = 1;
+         m->group_count = 1, m->groups[0].number = 1;
+     }},
+    {"load table in kN and kNm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 0); }},
+    {"load table in kN and kNcm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 1); }},
+    {"load table in N and Nm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 2); }},
     {"page 2: rectangle with a limit, the z check, a free strut angle, torsion", Form_Page2_Bending_Shear,
      [](Section_Model *m) {
          m->check_bending = 1, m->arrangement = 1, m->xi_limit = 0.3;
@@ -176,6 +210,8 @@ const Page_State STATES[] = {
          m->choose_reinforcement = 1, m->check_bending = 1, m->shear_on = 1, m->torsion_on = 1;
          m->link_diameter = m->torsion_link_diameter = m->torsion_bar_diameter = DIAMETER_FREE_ENTRY;
          m->link_legs = 4;
+         m->choice_rows[0] = m->choice_rows[1] = 1;
+         m->choice_diameter[0][0] = m->choice_diameter[1][0] = DIAMETER_FREE_ENTRY;
      }},
     {"page 9: T-beam with flanges", Form_Page9_Reinforcement,
      [](Section_Model *m) {
@@ -189,20 +225,31 @@ class Page_Field_Rows : public Page_Forms {
   protected:
     void TearDown() override
     {
+        Close_Tables();
+        Page_Forms::TearDown();
+    }
+    // The list tables of the pages stay open from one drawing to the next:
+    // each state opens its own.
+    static void Close_Tables()
+    {
         for (int &h : PAGE9_TABLES) {
             if (h >= 0)
                 List_Table_Free(h);
             h = -1;
         }
+        for (int &h : LOAD_TABLE_HANDLES) {
+            if (h >= 0)
+                List_Table_Free(h);
+            h = -1;
+        }
         Section_Coordinates_Reset();
-        Page_Forms::TearDown();
     }
 
     // Typed into the field, then Enter, as the user edits it in place.
     void Type(View_Area_Item *it, double typed)
     {
         char text[64];
-        std::snprintf(text, sizeof text, "%.15g", typed);
+        std::snprintf(text, sizeof text, "%.17g", typed);
         for (const char *p = text; *p; ++p)
             Platform_Push_Key((unsigned char)*p);
         Platform_Push_Key(13);
@@ -218,10 +265,27 @@ class Page_Field_Rows : public Page_Forms {
     }
 };
 
-template <typename T> bool Within(const char *p, const T *object)
+// The model written as the input file and read again: the reader's result.
+int Written_And_Read_Back(Section_Model *m)
 {
-    const char *begin = reinterpret_cast<const char *>(object);
-    return p >= begin && p < begin + sizeof(T);
+    FILE *file = std::tmpfile();
+    if (!file)
+        return -1;
+    Temperature_Store_Begin_Staging(); // the store beside the input stays untouched
+    const int written = Model_Write(file, m);
+    Temperature_Store_Discard();
+    std::rewind(file);
+    Model_Ptr read = New_Model();
+    const int result = written == 0 ? Model_Read(file, read.get()) : -1;
+    std::fclose(file);
+    return result;
+}
+
+std::string Refusal()
+{
+    char text[256];
+    Input_Refusal_Text(text, sizeof text);
+    return text;
 }
 
 // Just beyond an end: a step far above the field's rounding, far below any
@@ -238,20 +302,18 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
         SCOPED_TRACE(state.what);
         FORM_FILLED = 0;
         Form_Reset_Once_Only_Values();
+        Close_Tables();
         Model_Set_Defaults(m.get());
         state.set(m.get());
         Show(state.form);
         View_Area_Finish(area);
-        // Every editable field on a value that is stored (the model, the
-        // form variables that stand for its values) names its row.
+        // Every editable number field names its row, but the layer counts
+        // of page 1, which say how many layers are shown.
         for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next) {
             if (it->kind != VIEW_ITEM_FLOAT_FIELD || (it->activity && *it->activity == 0))
                 continue;
-            const char *p = reinterpret_cast<const char *>(it->number);
-            const bool stored = Within(p, m.get()) || Within(p, &FORM) || Within(p, &BOTTOM_LAYER_BARS) ||
-                                Within(p, &TOP_LAYER_BARS) || it->number == &RING_BARS_OUTER ||
-                                it->number == &RING_BARS_INNER || it->number == &LINK_LEGS;
-            EXPECT_TRUE(!stored || it->ranged) << "an unranged field at (" << it->x << ", " << it->y << ")";
+            const bool layers = it->number == &BOTTOM_LAYER_COUNT || it->number == &TOP_LAYER_COUNT;
+            EXPECT_TRUE(layers || it->ranged) << "an unranged field at (" << it->x << ", " << it->y << ")";
         }
         const int n = Page_Field_Record_Count();
         for (int i = 0; i < n; ++i) {
@@ -263,17 +325,17 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                 continue; // shown only
             const Input_Range &row = Input_Field_Range(r.row);
             ASSERT_TRUE(Input_Field_Known(r.row));
-            EXPECT_EQ(r.low, row.min);
-            EXPECT_EQ(r.high, row.max);
+            EXPECT_EQ(r.low, row.min * r.shown_per_stored);
+            EXPECT_EQ(r.high, row.max * r.shown_per_stored);
             EXPECT_NE(Page_Field_Label(r.row), nullptr) << "a row a page writes has its label";
             walked.insert(r.row);
             char range[80];
-            std::snprintf(range, sizeof range, "%.15g und %.15g", row.min, row.max);
+            std::snprintf(range, sizeof range, "%.15g und %.15g", r.low, r.high);
             double *value = it->number;
-            for (double end : {row.min, row.max}) {
-                const double direction = end == row.min ? -1.0 : 1.0;
+            for (double end : {r.low, r.high}) {
+                const double direction = end == r.low ? -1.0 : 1.0;
                 // A value before the edit as the page keeps it.
-                *value = std::fmin(std::fmax(1.0, row.min), row.max);
+                *value = std::fmin(std::fmax(1.0, r.low), r.high);
                 if (it->check)
                     it->check(value, 0);
                 const double before = *value;
@@ -291,6 +353,20 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                 EXPECT_EQ(*value, corrected) << "kept: " << end;
                 EXPECT_FALSE(Refusal_Shown(range)) << end;
             }
+        }
+        // What the fields keep reads back from the input file: every field
+        // of the state at its row's upper end, then at its lower end.
+        for (const bool upper : {true, false}) {
+            Show(state.form);
+            View_Area_Finish(area);
+            for (int i = 0; i < Page_Field_Record_Count(); ++i) {
+                const Page_Field_Record r = Page_Field_Records()[i];
+                View_Area_Item *it = const_cast<View_Area_Item *>(Bound(r.value));
+                if (it && !(it->activity && *it->activity == 0))
+                    Type(it, upper ? r.high : r.low);
+            }
+            Form_To_Model(m.get());
+            EXPECT_EQ(Written_And_Read_Back(m.get()), 0) << (upper ? "upper ends: " : "lower ends: ") << Refusal();
         }
     }
     std::set<std::string> named;
