@@ -15,6 +15,8 @@
 
 namespace {
 // A row of the range table, the label a page shows it under, and the pages.
+// The number fields' rows first: each is written by a field that takes only
+// the row's range.
 struct Link {
     const char *row;
     const char *label;
@@ -203,11 +205,147 @@ const Link LINKS[] = {
     {"torsion_bar_free_diameter", "Längsbewehrung Torsion (Durchmesser frei)", "9"},
 };
 
+// Rows a page sets by a check box, a radio item or a list: labelled for the
+// messages, never typed (no range to keep at a field).
+const Link CHOICE_LINKS[] = {
+    {"code", "Norm", "1"},
+    {"auto_calc", "Online-Berechnung an/aus (Symbolleiste)", "1 bis 9"},
+    {"situation", "Bemessungssituation", "1"},
+    {"exposure_on", "Expositionsklasse", "1"},
+    {"exposure_corrosion", "Expositionsklasse (Bewehrungskorrosion)", "1"},
+    {"exposure_attack", "Expositionsklasse (Betonangriff)", "1"},
+    {"initial_from_bending", "Anfangsbewehrung aus Biegebemessung übernehmen", "1"},
+    {"concrete_class", "Beton", "1"},
+    {"sls_law", "Spannungsdehnungslinie des Betons im GZG", "1"},
+    {"concrete_tension", "Betonzugspannungen berücksichtigen", "1"},
+    {"steel_index", "Betonstahl", "1"},
+    {"creep_on", "Kriechen und Schwinden des Betons", "1"},
+    {"creep_compute", "Kriechen und Schwinden berechnen", "1"},
+    {"cement_class", "Zement", "1 und 3"},
+    {"drying_exposed", "der Trocknung ausgesetzt / wirksame Querschnittsdicke", "1 und 3"},
+    {"section_type", "Querschnittstyp", "1"},
+    {"uniaxial", "einachsige / zweiachsige Bemessung", "1"},
+    {"reinforcement_variant", "Bewehrungsvariante", "1"},
+    {"hollow", "Hohlquerschnitt", "1"},
+    {"base_on", "Grundbewehrung", "1"},
+    {"base_as_bars", "Grundbewehrung in Stäben / Flächen", "1"},
+    {"bar_diameter", "Stabdurchmesser (Längsbewehrung)", "1"},
+    {"mesh_on", "Lagermatte / Längsbewehrung", "1"},
+    {"mesh_type", "Lagermatte", "1"},
+    {"stirrup_diameter", "Durchmesser der Querkraftbewehrung", "1"},
+    {"group_rank", "Rang der Bewehrungsgruppe", "1"},
+    {"group_diameter", "Stabdurchmesser der Bewehrungsgruppe", "1"},
+    {"check_bending", "Biegebemessung", "2"},
+    {"min_reinforcement", "Mindestbewehrung", "2"},
+    {"arrangement", "Bewehrungsanordnung", "2"},
+    {"min_eccentricity", "Mindestausmitte n. EC 2, 6.1(4)", "2"},
+    {"base_static", "Grundbewehrung statisch berücksichtigen", "2"},
+    {"auto_ranking", "Rangfolge automatisch (lastfallweise variabel)", "2"},
+    {"shear_on", "Schubbemessung", "2"},
+    {"shear_steel", "Materialgüte der Schubbewehrung", "2"},
+    {"min_shear_mode", "Mindestquerkraftbewehrung (Balken / Platte / ohne)", "2"},
+    {"lever_arm_mode", "z aus Biegebemessung / Annahme: z = 0.9 d", "2"},
+    {"z_check", "Kontrolle des Hebelarms z", "2"},
+    {"strut_mode", "Druckstrebenwinkel", "2"},
+    {"limit_vrdc", "Querkraftwiderstand V_Rd,c begrenzen", "2"},
+    {"avoid_links", "Schubbewehrung vermeiden", "2"},
+    {"flange_on", "Anschluss der Gurte an den Steg", "2"},
+    {"joint_on", "Schubkraftübertragung in horizontalen Verbundfugen", "2"},
+    {"joint_width_mode", "Kontaktfläche", "2"},
+    {"joint_surface", "Oberflächenbeschaffenheit der Fuge", "2"},
+    {"joint_dynamic", "dynamische Beanspruchung der Fuge", "2"},
+    {"torsion_on", "Torsion", "2"},
+    {"check_crack", "Rissnachweis", "3"},
+    {"crack_check_only", "nur Check (Rissnachweis)", "3"},
+    {"crack_method", "Nachweisverfahren (Rissnachweis)", "3"},
+    {"crack_min_restraint", "Mindestbewehrung (Zwang/Eigenspannungen)", "3"},
+    {"crack_width_limit", "Begrenzung der Rissbreite (Last, Last und Zwang)", "3"},
+    {"crack_diameter", "Stabdurchmesser (Rissnachweis)", "3"},
+    {"hydration_simplified", "Abfluss der Hydratationswärme (vereinfacht)", "3"},
+    {"keep_min_tensile", "min. Betonzugfestigkeit einhalten", "3"},
+    {"k_mode", "Beiwert für nichtlineare Eigenspannungen", "3"},
+    {"kc_mode", "Beiwert für die Spannungsverteilung", "3"},
+    {"slow_hardening", "langsam erhärtender Beton", "3"},
+    {"kt_mode", "Beiwert für den Dauerstandseffekt", "3"},
+    {"compute_fct_eff", "Betonzugfestigkeit bei Erstrissbildung berechnen", "3"},
+    {"compute_e_c_eff", "E-Modul bei Erstrissbildung berechnen", "3"},
+    {"compute_alpha_t", "Wärmedehnzahl des Frischbetons berechnen", "3"},
+    {"compute_delta_t", "Temperaturdifferenz berechnen", "3"},
+    {"compute_cooling", "mittlere Betonabkühlung berechnen", "3"},
+    {"compute_t_crit", "Betonalter bei Erstrissbildung berechnen", "3"},
+    {"casting_season", "Betoniervorgang im", "3"},
+    {"late_restraint", "Nachweis für späten Zwang", "3"},
+    {"restraint_mode", "Zwangsschnittgröße", "3"},
+    {"check_stress", "Spannungsnachweis", "4"},
+    {"stress_check_only", "nur Check (Spannungsnachweis)", "4"},
+    {"state_one", "Berechnung im Zustand 1", "4"},
+    {"stress_concrete", "Nachweis für den Beton (Spannungen)", "4"},
+    {"stress_steel", "Nachweis für die Bewehrung (Spannungen)", "4"},
+    {"stress_concrete_mode", "Faktor / Spannung vorgeben (Beton)", "4"},
+    {"stress_steel_mode", "Faktor / Spannung vorgeben (Bewehrung)", "4"},
+    {"check_fatigue", "Ermüdungsnachweis", "5"},
+    {"fatigue_check_only", "nur Check (Ermüdungsnachweis)", "5"},
+    {"fatigue_method", "Nachweisverfahren (Ermüdung)", "5"},
+    {"fatigue_shear", "einschl. Nachweis für die Querkraft", "5"},
+    {"fatigue_take_shear", "Schubparameter übernehmen", "5"},
+    {"fatigue_concrete", "Nachweis für den Beton (Ermüdung)", "5"},
+    {"fatigue_steel", "Nachweis für die Bewehrung (Ermüdung)", "5"},
+    {"fatigue_shear_steel", "Materialgüte der Schubbewehrung (Ermüdung)", "5"},
+    {"fatigue_strut_mode", "Druckstrebenwinkel (Ermüdung)", "5"},
+    {"fatigue_min_shear_mode", "Mindestquerkraftbewehrung (Ermüdung)", "5"},
+    {"check_tightness", "Dichtigkeitsnachweis", "6"},
+    {"tight_kind", "Dichtigkeitsnachweis für", "6"},
+    {"tight_check_only", "nur Check (Dichtigkeitsnachweis)", "6"},
+    {"tight_proof", "Nachweis der", "6"},
+    {"tight_take_crack", "Rissparameter übernehmen", "6"},
+    {"tight_min_reinforcement", "Berechnung der Mindestbewehrung", "6"},
+    {"tight_diameter", "Stabdurchmesser (Dichtigkeit)", "6"},
+    {"check_safety", "Sicherheitsnachweis (GZT)", "7"},
+    {"check_strain", "Dehnungszustand (GZG)", "7"},
+    {"safety_net_section", "Berechnung des Nettoquerschnitts (Sicherheitsnachweis)", "7"},
+    {"strain_net_section", "Berechnung des Nettoquerschnitts (Dehnungszustand)", "7"},
+    {"safety_take_forces", "Schnittgrößen übernehmen (Sicherheitsnachweis)", "7"},
+    {"strain_take_forces", "Schnittgrößen übernehmen (Dehnungszustand)", "7"},
+    {"safety_fire_strength", "Querschnittsfestigkeit aus der Brandbemessung (Sicherheitsnachweis)", "7"},
+    {"strain_fire_strength", "Querschnittsfestigkeit aus der Brandbemessung (Dehnungszustand)", "7"},
+    {"safety_chosen", "Nachweis für die gewählte Bewehrung", "7"},
+    {"strain_chosen", "Dehnungszustand für die gewählte Bewehrung", "7"},
+    {"check_fire", "Brandbemessung", "8"},
+    {"fire_method", "Bemessungsverfahren (Brand)", "8"},
+    {"fire_class", "Feuerwiderstandsklasse", "8"},
+    {"fire_curve", "Temperaturentwicklung", "8"},
+    {"fire_sides", "Brandseiten", "8"},
+    {"fire_profile_method", "Profil ermitteln / Zonenverfahren / Isothermenmethode", "8"},
+    {"fire_log_profile", "und protokollieren", "8"},
+    {"fire_profile_only", "nur Profil", "8"},
+    {"fire_behaviour", "Tragverhalten", "8"},
+    {"fire_aggregate", "Zuschlagstoff (Beton)", "8"},
+    {"fire_steel_kind", "Herstellart (Betonstahl)", "8"},
+    {"fire_conductivity", "therm. Leitfähigkeit (Beton)", "8"},
+    {"fire_accuracy", "Rechengenauigkeit", "8"},
+    {"fire_hot_design", "Heißbemessung durchführen", "8"},
+    {"fire_law_form", "Form der Spannungsdehnungslinien", "8"},
+    {"fire_no_internal_stress", "innere Spannungen NICHT berücksichtigen", "8"},
+    {"fire_coldest_point", "Betontemperatur des kältesten Punkts", "8"},
+    {"choose_reinforcement", "Bewehrung wählen", "9"},
+    {"choice_diameter", "Stabdurchmesser (Bewehrungswahl)", "9"},
+    {"choice_mesh_on", "Lagermatte (Bewehrungswahl)", "9"},
+    {"choice_mesh_type", "Lagermatte (Bewehrungswahl)", "9"},
+    {"link_diameter", "Bügelbewehrung Querkraft (Durchmesser)", "9"},
+    {"torsion_link_diameter", "Bügelbewehrung Torsion (Durchmesser)", "9"},
+    {"torsion_bar_diameter", "Längsbewehrung Torsion (Durchmesser)", "9"},
+    {"flange_diameter", "Querbewehrung im Gurt (Durchmesser)", "9"},
+    {"load_unit", "Kräfte / Momente in", "2 bis 8"},
+};
+
 const Link *Find(const char *row)
 {
     if (!row)
         return nullptr;
     for (const Link &l : LINKS)
+        if (std::strcmp(l.row, row) == 0)
+            return &l;
+    for (const Link &l : CHOICE_LINKS)
         if (std::strcmp(l.row, row) == 0)
             return &l;
     return nullptr;
@@ -266,6 +404,12 @@ const char *Page_Field_Labelled_Row(int i)
 {
     const int n = int(sizeof LINKS / sizeof LINKS[0]);
     return i >= 0 && i < n ? LINKS[i].row : nullptr;
+}
+
+const char *Page_Choice_Labelled_Row(int i)
+{
+    const int n = int(sizeof CHOICE_LINKS / sizeof CHOICE_LINKS[0]);
+    return i >= 0 && i < n ? CHOICE_LINKS[i].row : nullptr;
 }
 
 void Reset_Page_Field_Rows()

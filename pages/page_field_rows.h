@@ -20,7 +20,9 @@
 void Page_Field_Row(int area, const char *row, double shown_per_stored = 1.0);
 
 // The label of a row as the page shows it, with its page: "Anfangsfeuchte
-// (Beton), Seite 8"; null for a row that no page field writes.
+// (Beton), Seite 8"; also for the rows a page sets by a check box, a radio
+// item or a list. Null for a row that no page writes (counts of the point
+// lists, reserved values).
 const char *Page_Field_Label(const char *row);
 
 // What the page being drawn recorded: one entry per ranged number field.
@@ -34,9 +36,11 @@ struct Page_Field_Record {
 int Page_Field_Record_Count();
 const Page_Field_Record *Page_Field_Records();
 
-// Every row that has a label (the rows page fields write), in table order;
-// null after the last.
+// The rows that number fields write, in table order; null after the last.
 const char *Page_Field_Labelled_Row(int i);
+
+// The rows that check boxes, radio items and lists set; null after the last.
+const char *Page_Choice_Labelled_Row(int i);
 
 // Forgets the records; called with Reset_Page_Field_Table before each page.
 void Reset_Page_Field_Rows();

@@ -376,4 +376,20 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
         EXPECT_TRUE(walked.count(row)) << row << " is named by a page but was not walked";
 }
 
+// The rows the pages set otherwise have their labels too; every labelled row
+// is a row of the range table, labelled once.
+TEST(Page_Field_Labels, NameRowsOfTheRangeTableOnce)
+{
+    std::set<std::string> seen;
+    for (auto next : {Page_Field_Labelled_Row, Page_Choice_Labelled_Row})
+        for (int i = 0; const char *row = next(i); ++i) {
+            EXPECT_TRUE(Input_Field_Known(row)) << row;
+            EXPECT_TRUE(seen.insert(row).second) << row << " twice";
+        }
+    EXPECT_STREQ(Page_Field_Label("fire_moisture"), "Anfangsfeuchte (Beton), Seite 8");
+    EXPECT_STREQ(Page_Field_Label("humidity"), "relative Luftfeuchte, Seiten 1 und 3");
+    EXPECT_STREQ(Page_Field_Label("check_fire"), "Brandbemessung, Seite 8");
+    EXPECT_EQ(Page_Field_Label("point_count"), nullptr);
+}
+
 } // namespace
