@@ -24,6 +24,7 @@
 #include "frame/register_pages.h"
 #include "frame/result_strip.h"
 #include "frame/screen_palette.h"
+#include "frame/unreadable_input.h"
 #include "nad/nad_selection_sheet.h"
 #include "pages/form_transfer.h"
 #include "pages/load_table_import.h"
@@ -315,6 +316,19 @@ void _Page_Event(Section_Model *m)
 int _Save_Input(Section_Model *m)
 {
     char path[POSITION_NAME_MAX + 1];
+    // An input file that did not read is replaced only while its copy is
+    // kept (unreadable_input.h).
+    if (!Unreadable_Input_May_Be_Replaced()) {
+        char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 96];
+        Unreadable_Input_Copy_Name(copy, sizeof copy);
+        std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden.", copy);
+        Init_Message();
+        Set_Message_Title("Fehler bei der Dateiöffnung");
+        Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
+        Fill_Message(line);
+        Draw_Message();
+        return 1;
+    }
     Form_To_Model(m);
     int failed = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) == nullptr ||
                  Model_Write_Input_File(path, m) != 0;
@@ -324,6 +338,8 @@ int _Save_Input(Section_Model *m)
         Set_Message_Title("Fehler bei der Dateiöffnung");
         Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
         Draw_Message();
+    } else {
+        Forget_Unreadable_Input();
     }
     return failed;
 }

@@ -18,12 +18,14 @@
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "pages/form_transfer.h"
+#include "pages/page_field_rows.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/screen_palette.h"
+#include "frame/unreadable_input.h"
 #include "frame/write_report.h"
 #include "itools/file_replace_group.h"
 #include "nad/nad_choice.h"
@@ -89,6 +91,18 @@ bool _Position_Name(char *buffer, size_t size, const char *tail)
 // 1 when the last Write_Position_Output wrote the list whole.
 int OUTPUT_LIST_WRITTEN = 0;
 
+// The reader's refusal in German for the "Lesefehler" box, its field named
+// as the page labels it where a page writes it (stderr and the log keep the
+// field's identifier).
+void _Refusal_Message_Labelled(char *buffer, size_t size)
+{
+    const char *name = INPUT_REFUSAL.name;
+    if (const char *label = Page_Field_Label(name))
+        INPUT_REFUSAL.name = label;
+    Input_Refusal_Message(buffer, size);
+    INPUT_REFUSAL.name = name;
+}
+
 // Drawer of the question sheet for Draw_Many_Load_Cases_Text.
 void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 {
@@ -107,6 +121,7 @@ int Read_Position_Input()
         // and the earlier list stays. Editing starts with an empty model.
         if (REFRESH_MODE)
             _End_Refresh_After_Read_Error(nullptr, errno ? std::strerror(errno) : "cannot be opened");
+        Forget_Unreadable_Input(); // nothing on disk to keep
         Model_Clear(model);
     } else {
         // A negative format version (result 2) is no input file this program
@@ -128,7 +143,7 @@ int Read_Position_Input()
                 _End_Refresh_After_Read_Error(file, reason.c_str());
             }
             char place_german[256];
-            Input_Refusal_Message(place_german, sizeof place_german);
+            _Refusal_Message_Labelled(place_german, sizeof place_german);
             if (*place) {
                 Platform_Logf("input", "input file cannot be read: %s", place);
                 std::fprintf(stderr, "k7-velta: input file cannot be read: %s\n", place);
@@ -140,9 +155,26 @@ int Read_Position_Input()
                 Fill_Message(place_german);
             Fill_Message("Der Datenzustand wird auf");
             Fill_Message("voreingestellte Werte gesetzt!");
+            // The file as it is, before the defaults can be saved over it.
+            const int kept = Keep_Unreadable_Input();
+            char copy[POSITION_NAME_MAX + 1];
+            Unreadable_Input_Copy_Name(copy, sizeof copy);
+            char line[POSITION_NAME_MAX + 96];
+            if (kept) {
+                std::snprintf(line, sizeof line, "Die Datei bleibt unverändert als %s erhalten.", copy);
+                Fill_Message(line);
+                Platform_Logf("input", "the unreadable input file is kept as %s", copy);
+            } else {
+                std::snprintf(line, sizeof line, "Die Datei konnte nicht als %s kopiert werden;", copy);
+                Fill_Message(line);
+                Fill_Message("sie wird ohne Kopie nicht überschrieben.");
+                Platform_Logf("input", "the unreadable input file could not be copied to %s", copy);
+            }
             Draw_Message();
             Model_Set_Defaults(model);
             Model_Derive_Values(model); // the class's values with its name
+        } else {
+            Forget_Unreadable_Input();
         }
         Read_Position_Annex_Block(file);
         std::fclose(file);

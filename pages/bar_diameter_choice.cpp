@@ -26,7 +26,7 @@ int Bar_Diameter_Is_Free(int index)
 }
 
 int Bar_Diameter_Choice_Row(const Form_Pen &g, int lx, int ly, int free_y, const char *sub, int *index,
-                            double *free_diameter, int *activity)
+                            double *free_diameter, int *activity, const char *row)
 {
     int entries = Bar_Diameter_Choices_Build();
     g.Symbol(lx - 30, lx - 22, ly, "\x8C", sub);
@@ -34,6 +34,7 @@ int Bar_Diameter_Choice_Row(const Form_Pen &g, int lx, int ly, int free_y, const
     if (!Bar_Diameter_Is_Free(*index))
         return 0;
     g.Field(lx, free_y, free_diameter, "%4.0f", nullptr, activity);
+    g.Row(row);
     g.Unit(lx + 45, free_y, "mm");
     return 1;
 }

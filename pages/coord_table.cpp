@@ -2,6 +2,7 @@
 // (coord_table.h): the row choice lists, drawing a row, building the table
 // from the model, renumbering and storing it back.
 #include "pages/coord_table.h"
+#include "pages/page_field_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -126,14 +127,19 @@ void Coord_Table_Draw_Row(int mode, int area, int x, int y, Coord_Table_Row *row
         GROUP_NUMBER_LIST[row->group].colour = row->group == 0 || row->line_in_bar_group ? p.red : colour;
 
     int *fixed = mode == COORD_MODE_GROUPS ? &NOT_EDITABLE : nullptr;
+    // The values of the input file the fields write: the polygon's point
+    // lists, or the reinforcement groups of the other biaxial sections.
     View_Area_Add_Float_Field(area, base, line, &row->y, "%6.1f", font, colour, fixed);
+    Page_Field_Row(area, polygon ? "point_y" : "group_y");
     View_Area_Add_Float_Field(area, base + 66, line, &row->z, "%6.1f", font, colour, fixed);
+    Page_Field_Row(area, polygon ? "point_z" : "group_z");
     int g;
     if (polygon) {
         View_Area_Add_Choice_List(area, base + 132, line, SECTION_KIND_LIST, font, 1, 5, &row->kind, nullptr);
         if (kind == COORD_POINT_OPENING) {
             View_Area_Add_Float_Field(area, base + 176, line, &row->Ac, "%6.2f", font, colour, nullptr);
             View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+            Page_Field_Row(area, "point_value");
         } else if (kind == COORD_OPENING) {
             View_Area_Add_Choice_List(area, base + 176, line, OPENING_NUMBER_LIST, font, 1, 5, &row->group, nullptr);
         } else if (kind == COORD_SINGLE_BAR || kind == COORD_LINE_BAR) {
@@ -150,8 +156,10 @@ void Coord_Table_Draw_Row(int mode, int area, int x, int y, Coord_Table_Row *row
     if ((kind == COORD_SINGLE_BAR || kind == COORD_LINE_BAR) && row->first_of_group) {
         View_Area_Add_Float_Field(area, g, line, &row->As0, "%6.2f", font, colour, nullptr);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+        Page_Field_Row(area, polygon ? "list_as0" : "group_as_min");
         View_Area_Add_Float_Field(area, g + 66, line, &row->As1, "%6.2f", font, colour, nullptr);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+        Page_Field_Row(area, polygon ? "list_as1" : "group_as_max");
         int next = g + 132;
         if (COORD_COLUMN_FLAGS.rank) {
             View_Area_Add_Choice_List(area, g + 132, line, RANK_LIST, font, 1, 5, &row->rank, nullptr);
@@ -166,6 +174,7 @@ void Coord_Table_Draw_Row(int mode, int area, int x, int y, Coord_Table_Row *row
         if (COORD_COLUMN_FLAGS.steel_temperature && !polygon) {
             View_Area_Add_Float_Field(area, next, line, &row->steel_temperature, "%6.1f", font, colour, nullptr);
             View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+            Page_Field_Row(area, "group_fire_temperature");
         }
     }
     LAST_ROW_Y = line;

@@ -2,6 +2,7 @@
 #include "pages/form_pen.h"
 
 #include "frame/screen_palette.h"
+#include "pages/page_field_rows.h"
 #include "pages/page_field_table.h"
 
 Form_Pen Form_Pen::Open(int area, int x, int width, int line)
@@ -65,6 +66,11 @@ void Form_Pen::Field(int fx, int fy, double *value, const char *format, View_Are
         View_Area_Set_Field_Check(area, check);
 }
 
+void Form_Pen::Row(const char *row) const
+{
+    Page_Field_Row(area, row);
+}
+
 void Form_Pen::Unit(int ux, int uy, const char *unit) const
 {
     if (unit && *unit)
@@ -83,14 +89,15 @@ void Form_Pen::Band(int x0, int by, int x1, int colour) const
     View_Area_Add_Filled_Rect(area, x0, by - 15, x1, by + 7, colour);
 }
 
-void Form_Pen::Fct_Factor(int sx, int fx, int y, double *value, View_Area_Check_Fct check, int *activity,
-                          int colour) const
+void Form_Pen::Fct_Factor(int sx, int fx, int y, double *value, const char *row, View_Area_Check_Fct check,
+                          int *activity, int colour) const
 {
     Symbol(sx, sx + 6, y, "f", "ct,eff", colour);
     // "=" (10 pixels wide) ends 3 pixels before the field's frame, which
     // starts 7 pixels left of the field's text.
     Text(fx - 11, y, "=", 0, colour);
     Field(fx + 9, y, value, "%5.2f", check, activity, colour);
+    Row(row);
     Dot(fx + 59, y);
     Symbol(fx + 65, fx + 71, y, "f", "ctm", colour);
 }

@@ -41,6 +41,9 @@ struct Form_Pen {
     // mid grey when given.
     void Field(int fx, int fy, double *value, const char *format, View_Area_Check_Fct check,
                int *activity = nullptr, int colour = -1) const;
+    // The number field added last writes the input file's value `row`: it
+    // takes only that row's range (page_field_rows.h).
+    void Row(const char *row) const;
     void Unit(int ux, int uy, const char *unit) const;
     void List(int lx, int ly, const View_Area_Choice *entries, int visible, int count, int *index,
               int *activity = nullptr) const;
@@ -48,9 +51,10 @@ struct Form_Pen {
     // below the row).
     void Band(int x0, int by, int x1, int colour) const;
     // A factor of the mean tensile strength: "f" with "ct,eff" at sx, "="
-    // and the factor's field "%5.2f" at fx, the dot and "f" with "ctm".
-    void Fct_Factor(int sx, int fx, int y, double *value, View_Area_Check_Fct check, int *activity = nullptr,
-                    int colour = -1) const;
+    // and the factor's field "%5.2f" at fx, the dot and "f" with "ctm"; the
+    // field writes the input file's value `row`.
+    void Fct_Factor(int sx, int fx, int y, double *value, const char *row, View_Area_Check_Fct check,
+                    int *activity = nullptr, int colour = -1) const;
     // Grey line.
     void Line(int x0, int y0, int x1, int y1) const;
 };

@@ -9,6 +9,7 @@
 #include "frame/mem_alloc.h"
 #include "frame/screen_palette.h"
 #include "frame/tool_launch.h"
+#include "pages/page_field_rows.h"
 #include "platform/gui/colour.h"
 #include "toolkit/list_table.h"
 #include "toolkit/picture_buttons.h"
@@ -245,9 +246,16 @@ int Load_Table_Draw_Row(int, int area, int x, int y, void *record)
                             editable && LOAD_TABLE_SHEAR_COLUMNS && !LOAD_TABLE_LATERAL_OFF,
                             editable && LOAD_TABLE_TORSION_COLUMN != 0};
     double *values[6] = {&r->n, &r->m_y, &r->v_z, &r->m_z, &r->v_y, &r->t};
-    for (int c = 0; c < 6; ++c)
+    // The values of the input file, held in N and N*mm, shown in the unit
+    // the table was opened with.
+    static const char *const ROWS[6] = {"load_n", "load_m_y", "load_v_z", "load_m_z", "load_v_y", "load_t"};
+    const double force = Load_Force_Factor(LOAD_TABLE_UNIT), moment = Load_Moment_Factor(LOAD_TABLE_UNIT);
+    const double shown_per_stored[6] = {force, moment, force, moment, force, moment};
+    for (int c = 0; c < 6; ++c) {
         View_Area_Add_Float_Field(area, x + CELL_X[c], y + 10, values[c], "%8.1f", p.normal_text,
                                   active[c] ? p.blue : p.silver, active[c] ? &CELL_ACTIVE : &CELL_INACTIVE);
+        Page_Field_Row(area, ROWS[c], shown_per_stored[c]);
+    }
     r->name[LOAD_TABLE_NAME_WIDTH] = '\0';
     View_Area_Add_Text_Field(area, x + NAME_X, y + 10, r->name, p.normal_text, editable ? p.blue : p.silver,
                              editable ? &CELL_ACTIVE : &CELL_INACTIVE);

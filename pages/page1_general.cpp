@@ -19,6 +19,7 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/page_field_rows.h"
 #include "pages/page_field_table.h"
 #include "pages/page_validators.h"
 #include "pages/section_coordinates.h"
@@ -159,13 +160,17 @@ void _Hint(const Column &c, int dx, int dy, const char *text)
     _Text(c, dx, dy, text, SCREEN_PALETTE.brown, SCREEN_PALETTE.small_text);
 }
 
-void _Field(const Column &c, int dx, double *value, const char *format,
+// A number field; `row` names the value of the input file it writes
+// (page_field_rows.h), null for one that writes none.
+void _Field(const Column &c, int dx, double *value, const char *format, const char *row,
             View_Area_Check_Fct check = nullptr, int *cell = nullptr)
 {
     View_Area_Add_Float_Field(c.area, c.x + dx, c.y, value, format, SCREEN_PALETTE.normal_text, c.colour,
                               cell ? cell : c.cell);
     if (check)
         View_Area_Set_Field_Check(c.area, check);
+    if (row)
+        Page_Field_Row(c.area, row);
 }
 
 void _List(const Column &c, int dx, const View_Area_Choice *list, int width, int count, int *index,
@@ -187,17 +192,18 @@ void _Symbol(const Column &c, int dx, int index_dx, const char *symbol, const ch
 // +251, +252 for epsilon), field at +280, unit at +345; modulus rows
 // (wide) symbol +213, index +221, field +248.
 void _Symbol_Row(Column &c, const char *label, const char *symbol, const char *index, double *value,
-                 const char *format, const char *unit, View_Area_Check_Fct check, bool wide = false)
+                 const char *format, const char *unit, const char *row, View_Area_Check_Fct check,
+                 bool wide = false)
 {
     if (label)
         _Text(c, 0, 0, label);
     bool eps = symbol && std::strcmp(symbol, "¥") == 0;
     if (wide) {
         _Symbol(c, 213, 221, symbol, index);
-        _Field(c, 248, value, format, check);
+        _Field(c, 248, value, format, row, check);
     } else {
         _Symbol(c, 245, eps ? 252 : 251, symbol, index);
-        _Field(c, 280, value, format, check);
+        _Field(c, 280, value, format, row, check);
     }
     if (unit)
         _Text(c, 345, 0, unit, SCREEN_PALETTE.dim_grey);
@@ -230,10 +236,10 @@ void _Steels(Column &c, Section_Model &m, int steels)
         c.y += c.line;
         if (!free)
             continue;
-        _Symbol_Row(c, "Streckgrenze", "f", "yk", &m.f_yk[k], "%6.1f", "N/mm²", Clamp_Nonnegative);
-        _Symbol_Row(c, "Zugfestigkeit", "f", "tk", &m.f_tk[k], "%6.1f", "N/mm²", Clamp_Nonnegative);
-        _Symbol_Row(c, "Bruchdehnung", "¥", "su", &m.eps_uk[k], "%6.1f", "ë", Clamp_Nonnegative);
-        _Symbol_Row(c, "Elastizitätsmodul", "E", "s", &m.E_s[k], "%10.1f", "N/mm²", Clamp_Nonnegative, true);
+        _Symbol_Row(c, "Streckgrenze", "f", "yk", &m.f_yk[k], "%6.1f", "N/mm²", "f_yk", Clamp_Nonnegative);
+        _Symbol_Row(c, "Zugfestigkeit", "f", "tk", &m.f_tk[k], "%6.1f", "N/mm²", "f_tk", Clamp_Nonnegative);
+        _Symbol_Row(c, "Bruchdehnung", "¥", "su", &m.eps_uk[k], "%6.1f", "ë", "eps_uk", Clamp_Nonnegative);
+        _Symbol_Row(c, "Elastizitätsmodul", "E", "s", &m.E_s[k], "%10.1f", "N/mm²", "E_s", Clamp_Nonnegative, true);
     }
 }
 
@@ -264,29 +270,29 @@ void _Concrete(Column &c, Section_Model &m)
     _List(c, 230, CONCRETE_LIST, 10, 34, &m.concrete_class);
     c.y += c.line;
     if (light || free)
-        _Symbol_Row(c, "Trockenrohdichte", "╦", "c", &m.density, "%6.1f", "kg/m·", Clamp_Nonnegative);
+        _Symbol_Row(c, "Trockenrohdichte", "╦", "c", &m.density, "%6.1f", "kg/m·", "density", Clamp_Nonnegative);
     if (!free)
         return;
-    _Symbol_Row(c, "charakteristische Druckfestigkeit", "f", "ck", &m.f_ck, "%6.1f", "N/mm²",
+    _Symbol_Row(c, "charakteristische Druckfestigkeit", "f", "ck", &m.f_ck, "%6.1f", "N/mm²", "f_ck",
                 Clamp_Nonnegative);
-    _Symbol_Row(c, "Dehnung bei Erreichen der Festigkeit", "¥", "c1", &m.eps_c1, "%6.2f", "ë",
+    _Symbol_Row(c, "Dehnung bei Erreichen der Festigkeit", "¥", "c1", &m.eps_c1, "%6.2f", "ë", "eps_c1",
                 Check_Zero_Or_Negative);
-    _Symbol_Row(c, nullptr, "¥", "c2", &m.eps_c2, "%6.2f", "ë", Check_Zero_Or_Negative);
-    _Symbol_Row(c, nullptr, "¥", "c3", &m.eps_c3, "%6.2f", "ë", Check_Zero_Or_Negative);
-    _Symbol_Row(c, "Bruchdehnung", "¥", "cu1", &m.eps_cu1, "%6.2f", "ë", Check_Zero_Or_Negative);
-    _Symbol_Row(c, nullptr, "¥", "cu2", &m.eps_cu2, "%6.2f", "ë", Check_Zero_Or_Negative);
-    _Symbol_Row(c, nullptr, "¥", "cu3", &m.eps_cu3, "%6.2f", "ë", Check_Zero_Or_Negative);
-    _Symbol_Row(c, "Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m.n_c2, "%6.2f", nullptr,
+    _Symbol_Row(c, nullptr, "¥", "c2", &m.eps_c2, "%6.2f", "ë", "eps_c2", Check_Zero_Or_Negative);
+    _Symbol_Row(c, nullptr, "¥", "c3", &m.eps_c3, "%6.2f", "ë", "eps_c3", Check_Zero_Or_Negative);
+    _Symbol_Row(c, "Bruchdehnung", "¥", "cu1", &m.eps_cu1, "%6.2f", "ë", "eps_cu1", Check_Zero_Or_Negative);
+    _Symbol_Row(c, nullptr, "¥", "cu2", &m.eps_cu2, "%6.2f", "ë", "eps_cu2", Check_Zero_Or_Negative);
+    _Symbol_Row(c, nullptr, "¥", "cu3", &m.eps_cu3, "%6.2f", "ë", "eps_cu3", Check_Zero_Or_Negative);
+    _Symbol_Row(c, "Exponent der Parabel (EC 2, 3.1.7)", "n", "c2", &m.n_c2, "%6.2f", nullptr, "n_c2",
                 Clamp_Nonnegative);
-    _Symbol_Row(c, "Zugfestigkeit", "f", "ctm", &m.f_ctm, "%6.2f", "N/mm²", Clamp_Nonnegative);
-    _Symbol_Row(c, "mittlere Druckfestigkeit nach 28 Tagen", "f", "cm", &m.f_cm, "%6.2f", "N/mm²",
+    _Symbol_Row(c, "Zugfestigkeit", "f", "ctm", &m.f_ctm, "%6.2f", "N/mm²", "f_ctm", Clamp_Nonnegative);
+    _Symbol_Row(c, "mittlere Druckfestigkeit nach 28 Tagen", "f", "cm", &m.f_cm, "%6.2f", "N/mm²", "f_cm",
                 Clamp_Nonnegative);
-    _Symbol_Row(c, "Elastizitätsmodul", "E", "cm", &m.E_cm, "%10.1f", "N/mm²", Clamp_Nonnegative, true);
+    _Symbol_Row(c, "Elastizitätsmodul", "E", "cm", &m.E_cm, "%10.1f", "N/mm²", "E_cm", Clamp_Nonnegative, true);
 }
 
 // A creep row: symbol at +195 (index +201), field +230, unit +295.
 void _Creep_Row(Column &c, const char *label, const char *symbol, const char *index, double *value,
-                const char *format, const char *unit, int *cell = nullptr, int colour = -1)
+                const char *format, const char *unit, const char *row, int *cell = nullptr, int colour = -1)
 {
     _Text(c, 0, 0, label);
     if (symbol)
@@ -294,7 +300,7 @@ void _Creep_Row(Column &c, const char *label, const char *symbol, const char *in
     int keep = c.colour;
     if (colour >= 0)
         c.colour = colour;
-    _Field(c, 230, value, format, nullptr, cell);
+    _Field(c, 230, value, format, row, nullptr, cell);
     c.colour = keep;
     if (unit)
         _Text(c, 295, 0, unit, SCREEN_PALETTE.dim_grey);
@@ -322,13 +328,13 @@ void _Creep(Column &c, Section_Model &m)
         _List(c, 230, CEMENT_LIST, 5, 6, &m.cement_class);
         _Hint(c, 300, 0, CEMENT_HINTS[std::clamp(m.cement_class, 0, 5)]);
         c.y += c.line;
-        _Creep_Row(c, "relative Luftfeuchte", nullptr, nullptr, &m.humidity, "%6.0f", "%");
+        _Creep_Row(c, "relative Luftfeuchte", nullptr, nullptr, &m.humidity, "%6.0f", "%", "humidity");
         View_Area_Add_Radio(c.area, c.x + 20, c.y, "der Trocknung ausgesetzt", SCREEN_PALETTE.normal_text,
                             SCREEN_PALETTE.black, 1, &m.drying_exposed, c.cell);
         bool exposed = m.drying_exposed == 1;
         if (exposed) {
             _Symbol(c, 195, 201, "U", "c");
-            _Field(c, 230, &m.perimeter, "%8.1f", Clamp_Nonnegative);
+            _Field(c, 230, &m.perimeter, "%8.1f", "perimeter", Clamp_Nonnegative);
             _Text(c, 295, 0, "cm", SCREEN_PALETTE.dim_grey);
             _Text(c, 330, 0, "Querschnittsumfang", SCREEN_PALETTE.brown);
         }
@@ -340,6 +346,7 @@ void _Creep(Column &c, Section_Model &m)
         View_Area_Add_Float_Field(c.area, c.x + 230, c.y, &m.h0, "%6.1f", SCREEN_PALETTE.normal_text,
                                   exposed ? SCREEN_PALETTE.blue : SCREEN_PALETTE.black, h0_cell);
         View_Area_Set_Field_Check(c.area, Clamp_Nonnegative);
+        Page_Field_Row(c.area, "h0");
         _Text(c, 295, 0, "cm", SCREEN_PALETTE.dim_grey);
         _Text(c, 330, 0, "= 2 A  /U ", SCREEN_PALETTE.brown);
         _Text(c, 352, 3, "c", SCREEN_PALETTE.brown, SCREEN_PALETTE.small_text);
@@ -347,18 +354,18 @@ void _Creep(Column &c, Section_Model &m)
         if (exposed)
             _Cell(c, 1);
         c.y += c.line;
-        _Creep_Row(c, "Belastungsbeginn", "t", "0", &m.t0, "%6.0f", "d");
+        _Creep_Row(c, "Belastungsbeginn", "t", "0", &m.t0, "%6.0f", "d", "t0");
         _Text(c, 0, 0, "effektive Kriechzahl");
         _Symbol(c, 195, 201, "┌", "eff");
-        _Field(c, 230, &m.phi_eff, "%6.2f", Clamp_Nonnegative);
+        _Field(c, 230, &m.phi_eff, "%6.2f", "phi_eff", Clamp_Nonnegative);
         _Text(c, 280, 0, "·┌(ý,t  )");
         _Text(c, 320, 3, "0", -1, SCREEN_PALETTE.small_text);
         c.y += c.line;
     }
     int *result = m.creep_compute ? Append_Page_Field(0) : c.cell;
     int colour = m.creep_compute ? SCREEN_PALETTE.blue : SCREEN_PALETTE.black;
-    _Creep_Row(c, "Kriechbeiwert", "┌", "eff", &m.phi, "%6.3f", nullptr, result, colour);
-    _Creep_Row(c, "Schwindmaß", nullptr, nullptr, &m.eps_cs, "%6.3f", "ë", result, colour);
+    _Creep_Row(c, "Kriechbeiwert", "┌", "eff", &m.phi, "%6.3f", nullptr, "phi", result, colour);
+    _Creep_Row(c, "Schwindmaß", nullptr, nullptr, &m.eps_cs, "%6.3f", "ë", "eps_cs", result, colour);
     _Symbol(Column{c.area, c.x, c.y - c.line, c.line, c.row, c.cell, c.colour}, 190, 198, "¥", "cs,ý");
     if (m.creep_compute)
         _Cell(c, 1);
@@ -400,7 +407,7 @@ void _Laws(Column &c, Section_Model &m, int right, int steels)
         for (int k = 0; k < steels; ++k) {
             Column f = c;
             f.y = c.y + k * c.line;
-            _Field(f, 350, &m.alpha_e[k], "%6.1f", Clamp_Nonnegative);
+            _Field(f, 350, &m.alpha_e[k], "%6.1f", "alpha_e", Clamp_Nonnegative);
             if (steels == 2)
                 _Text(f, 415, 0, Steel_Face(m, k));
         }
@@ -517,7 +524,7 @@ void _Left_Column(Column &c, Section_Model &m, int width)
     c.y += 5;
     _Text(c, 0, 0, "max. Bewehrungsgrad");
     _Symbol(c, 205, 213, "╦", "s");
-    _Field(c, 230, &m.max_reinforcement_ratio, "%6.2f", Clamp_Nonnegative);
+    _Field(c, 230, &m.max_reinforcement_ratio, "%6.2f", "max_reinforcement_ratio", Clamp_Nonnegative);
     _Text(c, 295, 0, "%", SCREEN_PALETTE.dim_grey);
     c.y += c.line;
     int *bending = Append_Page_Field(m.check_bending ? 1 : 0);
@@ -537,12 +544,12 @@ void _Left_Column(Column &c, Section_Model &m, int width)
 // The value places of the right column: first (symbol +190, index +196,
 // field +220, unit +285) and second (+330, +336, +360, +425).
 void _Value(Column &c, int place, const char *symbol, const char *index, double *value, const char *format,
-            const char *unit, View_Area_Check_Fct check = Clamp_Nonnegative, int *cell = nullptr)
+            const char *unit, const char *row, View_Area_Check_Fct check = Clamp_Nonnegative, int *cell = nullptr)
 {
     int d = (place == 0 ? 0 : 140) + c.value_dx;
     if (symbol)
         _Symbol(c, 190 + d, 196 + d, symbol, index);
-    _Field(c, 220 + d, value, format, check, cell);
+    _Field(c, 220 + d, value, format, row, check, cell);
     if (unit)
         _Text(c, 285 + d, 0, unit, SCREEN_PALETTE.dim_grey);
 }
@@ -558,10 +565,10 @@ bool _Free_Diameter(int index)
 }
 
 // The row of a free diameter (mm) under a diameter list.
-void _Free_Diameter_Row(Column &c, int dx, double *value)
+void _Free_Diameter_Row(Column &c, int dx, double *value, const char *row)
 {
     _Text(c, dx, 0, "î");
-    _Field(c, dx + 20, value, "%4.0f", Clamp_Nonnegative);
+    _Field(c, dx + 20, value, "%4.0f", row, Clamp_Nonnegative);
     _Text(c, dx + 65, 0, "mm", SCREEN_PALETTE.dim_grey);
     c.y += c.line;
 }
@@ -573,24 +580,24 @@ void _Links(Column &c, Section_Model &m, bool bars)
     if (bars) {
         _Cell(c, 1);
         if (type == SECTION_SLAB)
-            _Field(c, 175, &LINK_LEGS, "%1.0f", Clamp_Nonnegative);
+            _Field(c, 175, &LINK_LEGS, "%1.0f", "stirrup_legs", Clamp_Nonnegative);
         _Text(c, 200, 0, "î");
         _List(c, 220, DIAMETER_LIST, 2, _Diameter_Count(), &m.stirrup_diameter);
         _Text(c, 266, 0, "/");
-        _Field(c, 285, &m.stirrup_spacing, "%6.1f", Clamp_Nonnegative);
+        _Field(c, 285, &m.stirrup_spacing, "%6.1f", "stirrup_spacing", Clamp_Nonnegative);
         _Text(c, 350, 0, type == SECTION_SLAB ? "cm/m" : "cm", SCREEN_PALETTE.dim_grey);
         if (type != SECTION_SLAB && type != SECTION_CIRCLE) {
-            _Field(c, 380, &LINK_LEGS, "%1.0f", Clamp_Nonnegative);
+            _Field(c, 380, &LINK_LEGS, "%1.0f", "stirrup_legs", Clamp_Nonnegative);
             _Text(c, 400, 0, "-schnittig"); // right of the field's frame (395 px in)
         }
         c.y += c.line;
         if (_Free_Diameter(m.stirrup_diameter))
-            _Free_Diameter_Row(c, 200, &m.stirrup_free_diameter);
+            _Free_Diameter_Row(c, 200, &m.stirrup_free_diameter, "stirrup_free_diameter");
         _Cell(c, 0);
     } else {
         c.y += c.line;
     }
-    _Value(c, 0, "a", "sb", &m.base_shear_reinforcement, "%6.2f", "cm²/m");
+    _Value(c, 0, "a", "sb", &m.base_shear_reinforcement, "%6.2f", "cm²/m", "base_shear_reinforcement");
     c.y += c.line;
     _Cell(c, 1);
 }
@@ -614,14 +621,14 @@ void _Circle(Column &c, Section_Model &m)
     // 194 px in, and the circle's rows keep one column.
     c.value_dx = 10;
     _Text(c, 10, 0, hollow ? "Außen-/Innenradius" : "Außenradius");
-    _Value(c, 0, "r", "a", &m.r_outer, "%6.1f", "cm");
+    _Value(c, 0, "r", "a", &m.r_outer, "%6.1f", "cm", "r_outer");
     if (hollow)
-        _Value(c, 1, "r", "i", &m.r_inner, "%6.1f", "cm");
+        _Value(c, 1, "r", "i", &m.r_inner, "%6.1f", "cm", "r_inner");
     c.y += c.line;
     _Text(c, 10, 0, hollow ? "Achsabstand außen/innen" : "Achsabstand außen");
-    _Value(c, 0, "d", "a", &m.d_outer, "%6.1f", "cm");
+    _Value(c, 0, "d", "a", &m.d_outer, "%6.1f", "cm", "d_outer");
     if (hollow)
-        _Value(c, 1, "d", "i", &m.d_inner, "%6.1f", "cm");
+        _Value(c, 1, "d", "i", &m.d_inner, "%6.1f", "cm", "d_inner");
     c.y += c.line;
     _Given_As(c, m);
     c.y += c.line;
@@ -631,25 +638,25 @@ void _Circle(Column &c, Section_Model &m)
     _Text(c, 10, 0, hollow ? "Längsbewehrung außen/innen" : "Längsbewehrung außen");
     if (bars) {
         // The outer ring right of the label, the inner one at 360.
-        _Field(c, 205, &RING_BARS_OUTER, "%4.0f", Clamp_Nonnegative);
+        _Field(c, 205, &RING_BARS_OUTER, "%4.0f", "bar_count", Clamp_Nonnegative);
         _Text(c, 238, 0, "î");
         _List(c, 258, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[0][0]);
         if (hollow) {
-            _Field(c, 360, &RING_BARS_INNER, "%4.0f", Clamp_Nonnegative);
+            _Field(c, 360, &RING_BARS_INNER, "%4.0f", "bar_count", Clamp_Nonnegative);
             _Text(c, 405, 0, "î");
             _List(c, 425, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[1][0]);
         }
         c.y += c.line;
         if (_Free_Diameter(m.bar_diameter[0][0]))
-            _Free_Diameter_Row(c, 238, &m.bar_free_diameter[0][0]);
+            _Free_Diameter_Row(c, 238, &m.bar_free_diameter[0][0], "bar_free_diameter");
         if (hollow && _Free_Diameter(m.bar_diameter[1][0]))
-            _Free_Diameter_Row(c, 360, &m.bar_free_diameter[1][0]);
+            _Free_Diameter_Row(c, 360, &m.bar_free_diameter[1][0], "bar_free_diameter");
         _Cell(c, 0);
         _Text(c, 10, 0, hollow ? "Längsbewehrung außen/innen" : "Längsbewehrung außen");
     }
-    _Value(c, 0, "A", "sa", &m.face_area[0], "%6.2f", "cm²");
+    _Value(c, 0, "A", "sa", &m.face_area[0], "%6.2f", "cm²", "face_area");
     if (hollow)
-        _Value(c, 1, "A", "si", &m.face_area[1], "%6.2f", "cm²");
+        _Value(c, 1, "A", "si", &m.face_area[1], "%6.2f", "cm²", "face_area");
     c.y += c.line;
     _Links(c, m, bars);
 }
@@ -666,11 +673,11 @@ void _Layers(Column &c, Section_Model &m, int f)
     // "(" 4 px before the field's frame (166 to 192 px in), the word after it. Two characters: the model holds ten layers,
     // and "10" must fit.
     _Text(c, 159, 0, "(");
-    _Field(c, 173, &count, "%2.0f", Clamp_Nonnegative);
+    _Field(c, 173, &count, "%2.0f", nullptr, Clamp_Nonnegative); // layers shown, not stored
     _Text(c, 196, 0, Form_Count(count) == 1 ? "Lage)" : "Lagen)");
     c.y += c.line;
     for (int k = 0; k < n; ++k) {
-        _Field(c, 236, &bars[k], "%2.0f", Clamp_Nonnegative);
+        _Field(c, 236, &bars[k], "%2.0f", "bar_count", Clamp_Nonnegative);
         _Text(c, 265, 0, "î");
         _List(c, 285, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[f][k]);
         _Symbol(c, 340, 348, "d", top ? "o" : "u");
@@ -679,12 +686,13 @@ void _Layers(Column &c, Section_Model &m, int f)
                                   SCREEN_PALETTE.normal_text, k == 0 ? SCREEN_PALETTE.black : SCREEN_PALETTE.blue,
                                   cell);
         View_Area_Set_Field_Check(c.area, Clamp_Nonnegative);
+        Page_Field_Row(c.area, "bar_distance");
         _Text(c, 430, 0, "cm", SCREEN_PALETTE.dim_grey);
         if (k > 0)
             _Cell(c, 1);
         c.y += c.line;
         if (_Free_Diameter(m.bar_diameter[f][k]))
-            _Free_Diameter_Row(c, 265, &m.bar_free_diameter[f][k]);
+            _Free_Diameter_Row(c, 265, &m.bar_free_diameter[f][k], "bar_free_diameter");
     }
 }
 
@@ -710,12 +718,12 @@ void _Face_Bars(Column &c, Section_Model &m, int f)
         _List(c, 285, DIAMETER_LIST, 2, _Diameter_Count(), &m.bar_diameter[f][0]);
         // "/" 4 px clear of the list's frame and of the field's.
         _Text(c, 331, 0, "/");
-        _Field(c, 346, &m.bar_spacing[f], "%6.1f", Clamp_Nonnegative);
+        _Field(c, 346, &m.bar_spacing[f], "%6.1f", "bar_spacing", Clamp_Nonnegative);
         _Text(c, 411, 0, "cm", SCREEN_PALETTE.dim_grey);
     }
     c.y += c.line;
     if (m.mesh_on[f] == 0 && _Free_Diameter(m.bar_diameter[f][0]))
-        _Free_Diameter_Row(c, 265, &m.bar_free_diameter[f][0]);
+        _Free_Diameter_Row(c, 265, &m.bar_free_diameter[f][0], "bar_free_diameter");
 }
 
 void _Standard_Section(Column &c, Section_Model &m, bool *coordinates)
@@ -726,22 +734,22 @@ void _Standard_Section(Column &c, Section_Model &m, bool *coordinates)
     c.value_dx = 6;
     const char *label = type == SECTION_RECTANGLE ? "Höhe/Breite" : type == SECTION_SLAB ? "Dicke" : "Gesamthöhe/Stegbreite";
     _Text(c, 10, 0, label);
-    _Value(c, 0, "h", nullptr, &m.h, "%6.1f", "cm");
+    _Value(c, 0, "h", nullptr, &m.h, "%6.1f", "cm", "h");
     if (type != SECTION_SLAB)
-        _Value(c, 1, "b", nullptr, &m.b, "%6.1f", "cm");
+        _Value(c, 1, "b", nullptr, &m.b, "%6.1f", "cm", "b");
     c.y += c.line;
     if (type == SECTION_T_BEAM || type == SECTION_I) {
         const char *i = type == SECTION_I ? "o" : "p";
         _Text(c, 10, 0, type == SECTION_I ? "Plattendicke/-breite (oben)" : "Plattendicke/-breite");
-        _Value(c, 0, "h", i, &m.h_top, "%6.1f", "cm");
-        _Value(c, 1, "b", i, &m.b_top, "%6.1f", "cm");
+        _Value(c, 0, "h", i, &m.h_top, "%6.1f", "cm", "h_top");
+        _Value(c, 1, "b", i, &m.b_top, "%6.1f", "cm", "b_top");
         c.y += c.line;
     }
     if (type == SECTION_UPSTAND || type == SECTION_I) {
         const char *i = type == SECTION_I ? "u" : "p";
         _Text(c, 10, 0, type == SECTION_I ? "Fußdicke/-breite (unten)" : "Plattendicke/-breite");
-        _Value(c, 0, "h", i, &m.h_bottom, "%6.1f", "cm");
-        _Value(c, 1, "b", i, &m.b_bottom, "%6.1f", "cm");
+        _Value(c, 0, "h", i, &m.h_bottom, "%6.1f", "cm", "h_bottom");
+        _Value(c, 1, "b", i, &m.b_bottom, "%6.1f", "cm", "b_bottom");
         c.y += c.line;
     }
     bool uni = m.uniaxial == 1;
@@ -763,23 +771,23 @@ void _Standard_Section(Column &c, Section_Model &m, bool *coordinates)
     bool slab_top = type == SECTION_SLAB || type == SECTION_T_BEAM;
     bool slab_bottom = type == SECTION_SLAB || type == SECTION_UPSTAND;
     _Text(c, 10, 0, "Achsabstände oben/unten");
-    _Value(c, 0, "d", "o", &m.d_top, "%6.1f", "cm", Clamp_Nonnegative,
+    _Value(c, 0, "d", "o", &m.d_top, "%6.1f", "cm", "d_top", Clamp_Nonnegative,
            bars && !slab_top ? Append_Page_Field(0) : c.cell);
-    _Value(c, 1, "d", "u", &m.d_bottom, "%6.1f", "cm", Clamp_Nonnegative,
+    _Value(c, 1, "d", "u", &m.d_bottom, "%6.1f", "cm", "d_bottom", Clamp_Nonnegative,
            bars && !slab_bottom ? Append_Page_Field(0) : c.cell);
     _Cell(c, 1);
     c.y += c.line;
     if (!uni) {
         _Text(c, 10, 0, "Achsabstände links/rechts");
-        _Value(c, 0, "d", "l", &m.d_left, "%6.1f", "cm");
-        _Value(c, 1, "d", "r", &m.d_right, "%6.1f", "cm");
+        _Value(c, 0, "d", "l", &m.d_left, "%6.1f", "cm", "d_left");
+        _Value(c, 1, "d", "r", &m.d_right, "%6.1f", "cm", "d_right");
         c.y += c.line;
         *coordinates = true;
         return;
     }
     if (type != SECTION_SLAB) {
         _Text(c, 10, 0, "Achsabstand seitlich");
-        _Value(c, 0, "d", "s", &m.d_side, "%6.1f", "cm");
+        _Value(c, 0, "d", "s", &m.d_side, "%6.1f", "cm", "d_side");
         _Hint(c, 330, 0, "nur Brandbemessung");
         c.y += c.line;
     }
@@ -796,8 +804,8 @@ void _Standard_Section(Column &c, Section_Model &m, bool *coordinates)
     }
     const char *unit = type == SECTION_SLAB ? "cm²/m" : "cm²";
     _Text(c, 10, 0, "Längsbewehrung oben/unten");
-    _Value(c, 0, "A", "so", &m.face_area[1], "%6.2f", unit);
-    _Value(c, 1, "A", "su", &m.face_area[0], "%6.2f", unit);
+    _Value(c, 0, "A", "so", &m.face_area[1], "%6.2f", unit, "face_area");
+    _Value(c, 1, "A", "su", &m.face_area[0], "%6.2f", unit, "face_area");
     c.y += c.line;
     _Links(c, m, bars);
 }

@@ -9,6 +9,7 @@
 #include "material/reinforcing_steels.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/page_field_rows.h"
 #include "pages/page_field_table.h"
 #include "pages/page_validators.h"
 #include "toolkit/field_validators.h"
@@ -104,7 +105,8 @@ struct Page2 {
                             activity ? activity : on);
     }
     // Number field at h + 330 with its unit at h + 395 in mid grey.
-    void Number(int fx, int fy, double *value, const char *format, const char *unit,
+    // `row`: the value of the input file the field writes (page_field_rows.h).
+    void Number(int fx, int fy, double *value, const char *format, const char *unit, const char *row,
                 View_Area_Check_Fct check, int *activity = nullptr, int colour = -1) const
     {
         const Screen_Palette &p = SCREEN_PALETTE;
@@ -112,6 +114,7 @@ struct Page2 {
                                   activity ? activity : on);
         if (check)
             View_Area_Set_Field_Check(area, check);
+        Page_Field_Row(area, row);
         if (unit && *unit)
             Text(h + 395, fy, unit, 0, p.mid_grey);
     }
@@ -156,6 +159,7 @@ int _Bending(Section_Model *m, const Page2 &g, int y0)
                 View_Area_Add_Float_Field(g.area, x + 200, y, &m->xi_limit, "%6.3f", SCREEN_PALETTE.normal_text,
                                           SCREEN_PALETTE.black, g.on);
                 View_Area_Set_Field_Check(g.area, Clamp_Zero_To_One);
+                Page_Field_Row(g.area, "xi_limit");
             }
             y += L;
         } else if (m->arrangement == 0) {
@@ -214,7 +218,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
 
     g.Text(h + 10, y, "Neigungswinkel der Querkraftbewehrung");
     g.Text(h + 300, y, ALPHA);
-    g.Number(h + 330, y, &m->link_angle, "%6.0f", DEGREE, Check_Angle_45_135, uni ? g.on : g.off);
+    g.Number(h + 330, y, &m->link_angle, "%6.0f", DEGREE, "link_angle", Check_Angle_45_135, uni ? g.on : g.off);
     y += L;
 
     if (uni && type == SECTION_RECTANGLE) {
@@ -244,7 +248,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             View_Area_Add_Text(g.area, h + 285, y, "mit", p.normal_text, p.black, 1);
             g.Text(h + 295, y, "c");
             g.Sub(h + 303, y, "v,D");
-            g.Number(h + 330, y, &m->c_vd, "%6.1f", "cm", Clamp_Nonnegative);
+            g.Number(h + 330, y, &m->c_vd, "%6.1f", "cm", "c_vd", Clamp_Nonnegative);
         }
         y += L;
     }
@@ -254,7 +258,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
     View_Area_Add_Choice_List(g.area, h + 145, y, STRUT, p.normal_text, 8, 3, &m->strut_mode, g.on);
     if (m->strut_mode == 2) {
         g.Text(h + 300, y, THETA);
-        g.Number(h + 330, y, &m->strut_angle, "%6.0f", DEGREE, Clamp_Nonnegative);
+        g.Number(h + 330, y, &m->strut_angle, "%6.0f", DEGREE, "strut_angle", Clamp_Nonnegative);
     }
     y += L;
 
@@ -276,7 +280,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
         g.Text(h + 10, y, "Wirksamkeitsfaktor");
         g.Text(h + 300, y, ALPHA);
         g.Sub(h + 310, y, "k");
-        g.Number(h + 330, y, &m->efficiency_k, "%6.3f", "", Clamp_Nonnegative);
+        g.Number(h + 330, y, &m->efficiency_k, "%6.3f", "", "efficiency_k", Clamp_Nonnegative);
         y += L;
     }
     // 3. Flange-to-web connection.
@@ -293,26 +297,27 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             View_Area_Add_Float_Field(g.area, h + 330, y, &m->flange_delta_m, "%10.3f", p.normal_text, p.black,
                                       g.on);
             View_Area_Set_Field_Check(g.area, Clamp_Nonnegative);
+            Page_Field_Row(g.area, "flange_delta_m");
             g.Text(h + 425, y, "kNm", 0, p.mid_grey);
             y += L;
             g.Right_Band(y);
             g.Text(h + 10, y, "zugehörige Eintragungslänge");
             g.Text(h + 300, y, "a");
             g.Sub(h + 308, y, "v");
-            g.Number(h + 330, y, &m->flange_a_v, "%6.1f", "cm", Clamp_Nonnegative);
+            g.Number(h + 330, y, &m->flange_a_v, "%6.1f", "cm", "flange_a_v", Clamp_Nonnegative);
             y += L;
             if (type == SECTION_T_BEAM || type == SECTION_I) {
                 g.Right_Band(y);
                 g.Text(h + 10, y, "ausgelagerter Bewehrungsanteil im Gurt oben");
                 g.Text(h + 300, y, "\xB2");
-                g.Number(h + 330, y, &m->flange_share_top, "%6.0f", "%", Clamp_Nonnegative);
+                g.Number(h + 330, y, &m->flange_share_top, "%6.0f", "%", "flange_share_top", Clamp_Nonnegative);
                 y += L;
             }
             if (type == SECTION_UPSTAND || type == SECTION_I) {
                 g.Right_Band(y);
                 g.Text(h + 10, y, "ausgelagerter Bewehrungsanteil im Gurt unten");
                 g.Text(h + 300, y, "\xB2");
-                g.Number(h + 330, y, &m->flange_share_bottom, "%6.0f", "%", Clamp_Nonnegative);
+                g.Number(h + 330, y, &m->flange_share_bottom, "%6.0f", "%", "flange_share_bottom", Clamp_Nonnegative);
                 y += L;
             }
         }
@@ -328,6 +333,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             g.Sub(h + 303, y, "Edj");
             View_Area_Add_Float_Field(g.area, h + 330, y, &m->joint_beta, "%6.2f", p.normal_text, p.black, g.on);
             View_Area_Set_Field_Check(g.area, Clamp_Nonnegative);
+            Page_Field_Row(g.area, "joint_beta");
             g.Text(h + 390, y - 4, ".");
             g.Text(h + 395, y, "v");
             g.Sub(h + 403, y, "Ed");
@@ -337,7 +343,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             g.Text(h + 204, y, "(> 0: Zugfuge)"); // after the label, which ends 201 px in
             g.Text(h + 299, y, "n");
             g.Sub(h + 307, y, "Ed");
-            g.Number(h + 330, y, &m->joint_normal, "%6.2f", "kN/m", nullptr);
+            g.Number(h + 330, y, &m->joint_normal, "%6.2f", "kN/m", "joint_normal", nullptr);
             y += L;
             if (type != SECTION_SLAB) {
                 g.Right_Band(y);
@@ -349,7 +355,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
                 const int colour = free_width ? p.black : p.blue;
                 g.Text(h + 300, y, "b", 0, colour);
                 g.Sub(h + 308, y, "j");
-                g.Number(h + 330, y, &m->joint_width, "%6.1f", "cm", Clamp_Nonnegative, free_width ? g.on : g.off,
+                g.Number(h + 330, y, &m->joint_width, "%6.1f", "cm", "joint_width", Clamp_Nonnegative, free_width ? g.on : g.off,
                          colour);
                 y += L;
             }
@@ -371,7 +377,7 @@ int _Shear(Section_Model *m, const Page2 &g, int y0)
             View_Area_Add_Text(g.area, h + 208, y, "(=0: nach Norm)", p.small_text, p.brown, 0);
             g.Text(h + 297, y, "t");
             g.Sub(h + 303, y, "eff");
-            g.Number(h + 330, y, &m->t_eff, "%6.1f", "cm", Clamp_Nonnegative);
+            g.Number(h + 330, y, &m->t_eff, "%6.1f", "cm", "t_eff", Clamp_Nonnegative);
         }
         y += L;
     }

@@ -110,6 +110,7 @@ bool _Head_Right(const Page3 &p, int y0)
         g.Text(h + 10, y0, "zul. Rissbreite");
         g.Symbol(h + 219, h + 227, y0, "w", "k");
         g.Field(h + 250, y0, &m->wk, "%6.2f", Check_Min_0_1);
+        g.Row("wk");
         g.Unit(h + 315, y0, "mm");
         g.Text(h + 10, y1,
                m->section_type == SECTION_POLYGON ? "Stabdurchmesser î  s. Querschnittskoordinaten"
@@ -125,10 +126,12 @@ bool _Head_Right(const Page3 &p, int y0)
         g.Text(h + 10, y0, inner ? "zul. Rissbreite außen/innen" : "zul. Rissbreite außen");
         g.Symbol(h + 219, h + 227, y0, "w", "ka");
         g.Field(h + 250, y0, &m->wk_outer, "%6.2f", Check_Min_0_1);
+        g.Row("wk_outer");
         g.Unit(h + 315, y0, "mm");
         if (inner) {
             g.Symbol(h + 359, h + 367, y0, "w", "ki");
             g.Field(h + 390, y0, &m->wk_inner, "%6.2f", Check_Min_0_1);
+            g.Row("wk_inner");
             g.Unit(h + 455, y0, "mm");
         }
         g.Text(h + 10, y1, inner ? "Stabdurchmesser außen/innen" : "Stabdurchmesser außen");
@@ -136,9 +139,11 @@ bool _Head_Right(const Page3 &p, int y0)
         g.Text(h + 10, y0, "zul. Rissbreite oben/unten");
         g.Symbol(h + 219, h + 227, y0, "w", "ko");
         g.Field(h + 250, y0, &m->wk_top, "%6.2f", Check_Min_0_1);
+        g.Row("wk_top");
         g.Unit(h + 315, y0, "mm");
         g.Symbol(h + 359, h + 367, y0, "w", "ku");
         g.Field(h + 390, y0, &m->wk_bottom, "%6.2f", Check_Min_0_1);
+        g.Row("wk_bottom");
         g.Unit(h + 455, y0, "mm");
         g.Text(h + 10, y1, "Stabdurchmesser oben/unten");
     }
@@ -147,15 +152,15 @@ bool _Head_Right(const Page3 &p, int y0)
     bool free_row = false;
     if (circle) {
         free_row |= Bar_Diameter_Choice_Row(g, h + 264, y1, y2, "ra", &m->crack_diameter[0],
-                                            &m->crack_free_diameter[0], cell) != 0;
+                                            &m->crack_free_diameter[0], cell, "crack_free_diameter") != 0;
         if (inner)
             free_row |= Bar_Diameter_Choice_Row(g, h + 404, y1, y2, "ri", &m->crack_diameter[1],
-                                                &m->crack_free_diameter[1], cell) != 0;
+                                                &m->crack_free_diameter[1], cell, "crack_free_diameter") != 0;
     } else {
         free_row |= Bar_Diameter_Choice_Row(g, h + 264, y1, y2, "ro", &m->crack_diameter[1],
-                                            &m->crack_free_diameter[1], cell) != 0;
+                                            &m->crack_free_diameter[1], cell, "crack_free_diameter") != 0;
         free_row |= Bar_Diameter_Choice_Row(g, h + 404, y1, y2, "ru", &m->crack_diameter[0],
-                                            &m->crack_free_diameter[0], cell) != 0;
+                                            &m->crack_free_diameter[0], cell, "crack_free_diameter") != 0;
     }
     if (from_base) {
         g.Text(h + 10, y2, "s. Grundbewehrung", 0, SCREEN_PALETTE.brown);
@@ -195,6 +200,7 @@ int _Early_Age(const Page3 &p, int y)
         if (drying) {
             g.Symbol(x + 252, x + 260, y, "U", "c");
             g.Field(x + 282, y, &m->perimeter, "%8.1f", Clamp_Nonnegative);
+            g.Row("perimeter");
             g.Unit(x + 347, y, "cm");
             g.Text(x + 392, y, "Umfang", 0, c.brown);
         }
@@ -202,6 +208,7 @@ int _Early_Age(const Page3 &p, int y)
         g.Radio(x + 20, y, "wirksame Querschnittsdicke", 0, &m->drying_exposed);
         g.Symbol(x + 252, x + 260, y, "h", "0", drying ? c.blue : -1);
         g.Field(x + 282, y, &m->h0, "%6.1f", Clamp_Nonnegative, drying ? g.off : g.on, drying ? c.blue : -1);
+        g.Row("h0");
         g.Unit(x + 347, y, "cm");
         if (drying) {
             g.Text(x + 375, y, "= 2 A  /U ", 0, c.brown);
@@ -213,6 +220,7 @@ int _Early_Age(const Page3 &p, int y)
         if (humidity) {
             g.Text(x + 20, y, "relative Luftfeuchte");
             g.Field(x + 282, y, &m->humidity, "%6.0f", Clamp_Nonnegative);
+            g.Row("humidity");
             g.Unit(x + 347, y, "%");
             y += L;
         }
@@ -244,6 +252,7 @@ int _Early_Age(const Page3 &p, int y)
         const bool restrained = _Restrained(m);
         const bool fixed = restrained && (m->late_restraint || m->compute_t_crit);
         g.Field(x + 282, y, &m->t_crit, "%6.0f", Clamp_Nonnegative, fixed ? g.off : g.on);
+        g.Row("t_crit");
         g.Unit(x + 347, y, "h");
         if (restrained && !m->late_restraint)
             _Compute_Box(g, y, &m->compute_t_crit);
@@ -264,6 +273,7 @@ int _E_C_Eff(const Page3 &p, int y, const char *sub)
     // The field's frame starts 7 pixels left of its text: clear of "=".
     g.Text(x + 250, y, "=");
     g.Field(x + 272, y, &m->e_c_eff, "%5.2f", Clamp_Nonnegative, m->compute_e_c_eff ? g.off : g.on);
+    g.Row("e_c_eff");
     g.Dot(x + 324, y);
     g.Symbol(x + 330, x + 338, y, "E", "cm");
     if (!m->late_restraint)
@@ -274,6 +284,7 @@ int _E_C_Eff(const Page3 &p, int y, const char *sub)
         g.Text(x + 20, y, "Beiwert Gesteinskörnung");
         g.Symbol(x + 226, x + 234, y, ALPHA, "E,g");
         g.Field(x + 272, y, &m->alpha_e_g, "%6.1f", Clamp_Nonnegative);
+        g.Row("alpha_e_g");
         y += g.line;
     }
     return y;
@@ -288,6 +299,7 @@ int _Alpha_T(const Page3 &p, int y)
     g.Text(x + 20, y, "Wärmedehnzahl des Frischbetons");
     g.Symbol(x + 226, x + 234, y, ALPHA, "T");
     g.Field(x + 256, y, &m->alpha_t, "%6.1f", Clamp_Nonnegative, m->compute_alpha_t ? g.off : g.on);
+    g.Row("alpha_t");
     g.Dot(x + 318, y);
     g.Text(x + 323, y, "10");
     g.Text(x + 339, y - 6, "-6");
@@ -306,7 +318,7 @@ int _Late_Restraint(const Page3 &p, int y)
 
 // One row of a label, symbol, field and unit at the slab / wall places.
 void _Value_Row(const Page3 &p, int y, const char *label, const char *symbol, const char *sub, double *value,
-                const char *format, const char *unit, int *activity = nullptr)
+                const char *format, const char *unit, const char *row, int *activity = nullptr)
 {
     const Form_Pen &g = p.g;
     const int x = g.x;
@@ -314,6 +326,8 @@ void _Value_Row(const Page3 &p, int y, const char *label, const char *symbol, co
     g.Text(x + 20, y, label);
     g.Symbol(x + 226, x + 234, y, symbol, sub);
     g.Field(x + 256, y, value, format, activity == p.g.off ? nullptr : Clamp_Nonnegative, activity);
+    if (row)
+        g.Row(row);
     g.Unit(x + 321, y, unit);
 }
 
@@ -324,22 +338,23 @@ int _Ground_Slab(const Page3 &p, int y)
     const Form_Pen &g = p.g;
     const int x = g.x, L = g.line;
     const bool slab = m->section_type == SECTION_SLAB;
-    _Value_Row(p, y, "Länge Platte", "L", "p", &m->restraint_length, "%6.2f", "m");
+    _Value_Row(p, y, "Länge Platte", "L", "p", &m->restraint_length, "%6.2f", "m", "restraint_length");
     y += L;
     if (slab)
-        _Value_Row(p, y, "Breite Platte", "B", "p", &m->restraint_width, "%6.2f", "m");
+        _Value_Row(p, y, "Breite Platte", "B", "p", &m->restraint_width, "%6.2f", "m", "restraint_width");
     else
-        _Value_Row(p, y, "Breite Platte", "B", "p", &m->b, "%6.1f", "cm", g.off);
+        _Value_Row(p, y, "Breite Platte", "B", "p", &m->b, "%6.1f", "cm", nullptr, g.off);
     y += L;
-    _Value_Row(p, y, "Dicke Platte", "t", "p", &m->h, "%6.1f", "cm", g.off);
+    _Value_Row(p, y, "Dicke Platte", "t", "p", &m->h, "%6.1f", "cm", nullptr, g.off);
     y += L;
-    _Value_Row(p, y, "Wichte Platte (Stahlbeton)", RHO, "p", &m->slab_weight, "%6.1f", "kN/m·");
+    _Value_Row(p, y, "Wichte Platte (Stahlbeton)", RHO, "p", &m->slab_weight, "%6.1f", "kN/m·", "slab_weight");
     y += L;
-    _Value_Row(p, y, "ständige Auflast Platte", "q", "p", &m->slab_load, "%6.2f", "kN/m²");
+    _Value_Row(p, y, "ständige Auflast Platte", "q", "p", &m->slab_load, "%6.2f", "kN/m²", "slab_load");
     y += L;
-    _Value_Row(p, y, "Reibungsbeiwert Boden-Platte", MU, "0", &m->friction, "%6.2f", "");
+    _Value_Row(p, y, "Reibungsbeiwert Boden-Platte", MU, "0", &m->friction, "%6.2f", "", "friction");
     g.Symbol(x + 369, x + 377, y, GAMMA, "R");
     g.Field(x + 399, y, &m->gamma_friction, "%6.2f", Clamp_Nonnegative);
+    g.Row("gamma_friction");
     y += L;
     if (m->hydration_simplified)
         return y;
@@ -349,12 +364,14 @@ int _Ground_Slab(const Page3 &p, int y)
         g.Text(x + 118, y, "Dicke");
         g.Symbol(x + 226, x + 234, y, "t", "u");
         g.Field(x + 256, y, &m->sub_thickness, "%6.1f", Clamp_Nonnegative);
+        g.Row("sub_thickness");
         g.Unit(x + 321, y, "cm");
         y += L;
         _Group_Band(g, y);
         g.Text(x + 118, y, "E-Modul");
         g.Symbol(x + 210, x + 218, y, "E", "u");
         g.Field(x + 240, y, &m->sub_modulus, "%8.1f", Clamp_Nonnegative);
+        g.Row("sub_modulus");
         g.Unit(x + 321, y, "N/mm²");
     }
     y += L;
@@ -364,6 +381,7 @@ int _Ground_Slab(const Page3 &p, int y)
         g.Text(x + 80, y, "Steifemodul");
         g.Symbol(x + 210, x + 218, y, "E", "e");
         g.Field(x + 240, y, &m->soil_modulus, "%8.1f", Clamp_Nonnegative);
+        g.Row("soil_modulus");
         g.Unit(x + 321, y, "N/mm²");
     }
     y += L;
@@ -372,6 +390,7 @@ int _Ground_Slab(const Page3 &p, int y)
         g.Text(x + 20, y, "Temperaturdifferenz");
         g.Symbol(x + 210, x + 226, y, "úT", "crit");
         g.Field(x + 256, y, &m->delta_t, "%6.1f", Clamp_Nonnegative, m->compute_delta_t ? g.off : g.on);
+        g.Row("delta_t");
         g.Unit(x + 321, y, "K");
         _Compute_Box(g, y, &m->compute_delta_t);
         y += L;
@@ -387,20 +406,21 @@ int _Wall(const Page3 &p, int y)
     Section_Model *m = p.m;
     const Form_Pen &g = p.g;
     const int x = g.x, L = g.line;
-    _Value_Row(p, y, "Länge Wand", "L", "w", &m->restraint_length, "%6.2f", "m");
+    _Value_Row(p, y, "Länge Wand", "L", "w", &m->restraint_length, "%6.2f", "m", "restraint_length");
     y += L;
     if (m->section_type == SECTION_SLAB)
-        _Value_Row(p, y, "Höhe Wand", "H", "w", &m->restraint_width, "%6.2f", "m");
+        _Value_Row(p, y, "Höhe Wand", "H", "w", &m->restraint_width, "%6.2f", "m", "restraint_width");
     else
-        _Value_Row(p, y, "Höhe Wand", "H", "w", &m->b, "%6.1f", "cm", g.off);
+        _Value_Row(p, y, "Höhe Wand", "H", "w", &m->b, "%6.1f", "cm", nullptr, g.off);
     y += L;
-    _Value_Row(p, y, "Dicke Wand", "t", "w", &m->h, "%6.1f", "cm", g.off);
+    _Value_Row(p, y, "Dicke Wand", "t", "w", &m->h, "%6.1f", "cm", nullptr, g.off);
     y += 2 * L;
     y = _E_C_Eff(p, y, "c");
     _Group_Band(g, y);
     g.Text(x + 20, y, "mittlere Betonabkühlung");
     g.Symbol(x + 210, x + 226, y, "úT", "c,B");
     g.Field(x + 256, y, &m->cooling, "%6.1f", Clamp_Nonnegative, m->compute_cooling ? g.off : g.on);
+    g.Row("cooling");
     g.Unit(x + 321, y, "K");
     _Compute_Box(g, y, &m->compute_cooling);
     y += L;
@@ -423,6 +443,7 @@ int _Restraint_Force(const Page3 &p, int y)
         if (m->restraint_mode) {
             g.Symbol(x + 226, x + 234, y, "N", "ct");
             g.Field(x + 266, y, &m->restraint_force, "%8.2f", nullptr);
+            g.Row("restraint_force");
             g.Unit(x + 347, y, "kN");
         }
         return y + L;
@@ -444,6 +465,7 @@ int _Restraint_Force(const Page3 &p, int y)
         g.Text(x + 20, y, "Zwangsschnittgröße");
         g.Symbol(x + 200, x + 210, y, "N", "ct", given ? -1 : c.blue);
         g.Field(x + 240, y, &m->restraint_force, "%8.2f", nullptr, given ? g.on : g.off, given ? -1 : c.blue);
+        g.Row("restraint_force");
         g.Unit(x + 321, y, "kN");
         y += L;
     }
@@ -480,7 +502,7 @@ int _Left(const Page3 &p, int r)
     const int fixed_colour = simplified ? c.brown : -1;
     g.Text(x, y, "Betonzugfestigkeit bei Erstrissbildung");
     const bool fct_fixed = simplified || m->compute_fct_eff;
-    g.Fct_Factor(x + 243, x + 290, y, &m->fct_eff_factor, Check_Default_0_65, fct_fixed ? g.off : g.on,
+    g.Fct_Factor(x + 243, x + 290, y, &m->fct_eff_factor, "fct_eff_factor", Check_Default_0_65, fct_fixed ? g.off : g.on,
                  fixed_colour);
     if (!simplified && !m->late_restraint)
         _Compute_Box(g, y, &m->compute_fct_eff);
@@ -502,6 +524,7 @@ int _Left(const Page3 &p, int r)
     if (m->k_mode == 2) {
         g.Text(x + 400, y, "k");
         g.Field(x + 420, y, &m->k_free, "%5.2f", Check_Range_0_01_1, simplified ? g.off : g.on);
+        g.Row("k_free");
     } else {
         g.Text(x + 395, y, "induziert", 0, c.brown);
     }
@@ -532,13 +555,14 @@ int _Right(const Page3 &p, int r)
     if (!m->crack_width_limit)
         return y;
     g.Text(h + 10, y, "Betonzugfestigkeit bei abgeschlossenem Rissbild");
-    g.Fct_Factor(h + 320, h + 370, y, &m->fct_final_factor, Check_Default_1);
+    g.Fct_Factor(h + 320, h + 370, y, &m->fct_final_factor, "fct_final_factor", Check_Default_1);
     y += L;
     g.Text(h + 10, y, "Beiwert für den Dauerstandseffekt");
     g.List(h + 230, y, KT_COEFFICIENT, 8, 3, &m->kt_mode);
     if (m->kt_mode == 2) {
         g.Symbol(h + 340, h + 348, y, "k", "t");
         g.Field(h + 370, y, &m->kt_free, "%5.2f", Check_Range_0_4_0_6);
+        g.Row("kt_free");
     } else {
         g.Text(h + 330, y, "Lasteinwirkung");
     }

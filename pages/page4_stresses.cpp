@@ -11,7 +11,7 @@ namespace {
 // One row of a factor and a stress: the mode decides which of the two is
 // editable; the other is derived from it, inactive and brown.
 void _Pair(const Form_Pen &g, int lx, int y, double *factor, double *stress, int stress_mode, const char *sub,
-           const char *base)
+           const char *base, const char *factor_row, const char *stress_row)
 {
     const int brown = SCREEN_PALETTE.brown;
     g.Text(lx, y, "zul ╠  =");
@@ -20,11 +20,13 @@ void _Pair(const Form_Pen &g, int lx, int y, double *factor, double *stress, int
     // the index of f on its own, so that a two-letter index does not run
     // into it.
     g.Field(lx + 58, y, factor, "%6.2f", Clamp_Zero_To_One, stress_mode ? g.off : g.on, stress_mode ? brown : -1);
+    g.Row(factor_row);
     g.Dot(lx + 114, y);
     g.Text(lx + 120, y, "f");
     g.Sub(lx + 128, y, base);
     g.Text(lx + 141, y, "=");
     g.Field(lx + 161, y, stress, "%6.1f", Clamp_Nonnegative, stress_mode ? g.on : g.off, stress_mode ? -1 : brown);
+    g.Row(stress_row);
     g.Unit(lx + 220, y, "N/mm²");
 }
 } // namespace
@@ -47,6 +49,7 @@ void Form_Page4_Stresses(Section_Model *m, int area, int x, int *y, int line, in
         g.Text(h + 230, y0, "mit zul ╠", 0, -1, 1);
         g.Sub(h + 232, y0, "c,t");
         g.Field(h + 260, y0, &m->sigma_ct, "%6.2f", Clamp_Zero_To_One);
+        g.Row("sigma_ct");
         g.Text(h + 325, y0, "N/mm²");
     }
     g.Line(x, y0 + L - 10, x + width - 10, y0 + L - 10);
@@ -57,7 +60,7 @@ void Form_Page4_Stresses(Section_Model *m, int area, int x, int *y, int line, in
     int left = r + L;
     if (m->stress_concrete) {
         g.Text(x, left, "Betondruckspannung");
-        _Pair(g, x + 150, left, &m->sigma_c_factor, &m->sigma_c, m->stress_concrete_mode, "c", "ck");
+        _Pair(g, x + 150, left, &m->sigma_c_factor, &m->sigma_c, m->stress_concrete_mode, "c", "ck", "sigma_c_factor", "sigma_c");
         left += L;
         g.Radio(x + 170, left, "Faktor vorgeben", 0, &m->stress_concrete_mode);
         g.Radio(x + 320, left, "Spannung vorgeben", 1, &m->stress_concrete_mode);
@@ -70,11 +73,13 @@ void Form_Page4_Stresses(Section_Model *m, int area, int x, int *y, int line, in
         const bool two_rows = m->uniaxial && m->section_type != SECTION_CIRCLE;
         g.Text(h + 10, right, two_rows ? "Stahlzugspannungen unten" : "Stahlzugspannung");
         // A word gap after "Stahlzugspannungen unten" (which ends h + 178).
-        _Pair(g, h + 186, right, &m->sigma_s_factor[0], &m->sigma_s[0], m->stress_steel_mode, "s", "yk");
+        _Pair(g, h + 186, right, &m->sigma_s_factor[0], &m->sigma_s[0], m->stress_steel_mode, "s", "yk", "sigma_s_factor",
+              "sigma_s");
         right += L;
         if (two_rows) {
             g.Text(h + 115, right, "     oben");
-            _Pair(g, h + 186, right, &m->sigma_s_factor[1], &m->sigma_s[1], m->stress_steel_mode, "s", "yk");
+            _Pair(g, h + 186, right, &m->sigma_s_factor[1], &m->sigma_s[1], m->stress_steel_mode, "s", "yk",
+                  "sigma_s_factor", "sigma_s");
             right += L;
         }
         g.Radio(h + 200, right, "Faktor vorgeben", 0, &m->stress_steel_mode);

@@ -32,6 +32,7 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
     // The lever term (cot theta + cot alpha) sin alpha z of the links needs
     // alpha in 45 .. 135 degrees, as on page 2.
     g.Field(h + 340, y, &m->fatigue_link_angle, "%6.0f", Check_Angle_45_135, m->uniaxial ? cell : g.off);
+    g.Row("fatigue_link_angle");
     g.Unit(h + 405, y, DEGREE);
     y += L;
     struct Choice {
@@ -60,6 +61,7 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
         g.Text(h + 295, y, "mit", 0, -1, 1);
         g.Symbol(h + 300, h + 308, y, "c", "v,D");
         g.Field(h + 340, y, &m->fatigue_c_vd, "%6.1f", Clamp_Nonnegative, cell);
+        g.Row("fatigue_c_vd");
         g.Unit(h + 405, y, "cm");
     }
     y += L;
@@ -69,13 +71,14 @@ int _Shear(Section_Model *m, const Form_Pen &g, int y)
     if (m->fatigue_strut_mode == 2) {
         g.Text(h + 310, y, THETA);
         g.Field(h + 340, y, &m->fatigue_strut_angle, "%6.0f", Clamp_Nonnegative, cell);
+        g.Row("fatigue_strut_angle");
         g.Unit(h + 405, y, DEGREE);
     }
     return y + L;
 }
 
 // One stress-range row of the steel check.
-void _Range(Section_Model *m, const Form_Pen &g, int y, double *value, const char *sub)
+void _Range(Section_Model *m, const Form_Pen &g, int y, double *value, const char *sub, const char *row)
 {
     const int h = g.h;
     g.Text(h + 10, y, "Spannungsschwingbreite");
@@ -83,6 +86,7 @@ void _Range(Section_Model *m, const Form_Pen &g, int y, double *value, const cha
     g.Text(sx, y, "ú╠", 0, -1, 1);
     g.Sub(sx + 2, y, sub);
     g.Field(h + 280, y, value, "%6.1f", Clamp_Nonnegative);
+    g.Row(row);
     g.Unit(h + 345, y, "N/mm²");
 }
 } // namespace
@@ -129,6 +133,7 @@ void Form_Page5_Fatigue(Section_Model *m, int area, int x, int *y, int line, int
         g.Text(x, left, "Beginn der zyklischen Belastung");
         g.Symbol(x + 210, x + 216, left, "t", "0");
         g.Field(x + 240, left, &m->fatigue_t0, "%4.0f", Clamp_Nonnegative);
+        g.Row("fatigue_t0");
         g.Unit(x + 290, left, "d");
         left += L;
     }
@@ -136,16 +141,17 @@ void Form_Page5_Fatigue(Section_Model *m, int area, int x, int *y, int line, int
     int right = a + L;
     if (m->fatigue_steel) {
         const int method = m->fatigue_method == 1 ? 1 : 0;
-        _Range(m, g, right, &m->delta_sigma_rsk[method], method == 0 ? "Rsk" : "s");
+        _Range(m, g, right, &m->delta_sigma_rsk[method], method == 0 ? "Rsk" : "s", "delta_sigma_rsk");
         right += L;
         if (m->fatigue_shear) {
-            _Range(m, g, right, &m->delta_sigma_rsk_v[method], method == 0 ? "Rsk,v" : "v");
+            _Range(m, g, right, &m->delta_sigma_rsk_v[method], method == 0 ? "Rsk,v" : "v", "delta_sigma_rsk_v");
             right += L;
         }
         g.Text(h + 10, right, "dynamischer Vergrößerungsfaktor");
         g.Text(h + 240, right, "ú┌", 0, -1, 1);
         g.Sub(h + 242, right, "fat");
         g.Field(h + 280, right, &m->phi_fat, "%6.2f", Clamp_At_Least_One);
+        g.Row("phi_fat");
         right += L;
     }
     const int next = left > right ? left : right;

@@ -22,11 +22,12 @@ View_Area_Choice QUANTITY[2] = {{0, "Mindestdruckzonenhöhe"}, {0, "maximalen Ri
 // or h + 345 (second), field at h + 240 or h + 380, unit at h + 305 or
 // h + 445.
 void _Value(const Form_Pen &g, int y, int second, const char *symbol, const char *sub, double *value,
-            View_Area_Check_Fct check, const char *unit, int *activity = nullptr)
+            const char *row, View_Area_Check_Fct check, const char *unit, int *activity = nullptr)
 {
     const int d = second ? 140 : 0;
     g.Symbol(g.h + 205 + d, g.h + 213 + d, y, symbol, sub);
     g.Field(g.h + 240 + d, y, value, "%6.2f", check, activity);
+    g.Row(row);
     g.Unit(g.h + 305 + d, y, unit);
 }
 } // namespace
@@ -69,7 +70,7 @@ void Form_Page6_Tightness(Section_Model *m, int area, int x, int *y, int line, i
     }
     if (crack_width || min_computed) {
         g.Text(x, left, "Betonzugfestigkeit zum Betrachtungszeitpunkt");
-        g.Fct_Factor(x + 288, x + 338, left, &m->tight_fct_factor, Check_Default_1);
+        g.Fct_Factor(x + 288, x + 338, left, &m->tight_fct_factor, "tight_fct_factor", Check_Default_1);
         left += L;
     }
 
@@ -79,32 +80,32 @@ void Form_Page6_Tightness(Section_Model *m, int area, int x, int *y, int line, i
     if (crack_width) {
         if (polluting) {
             g.Text(h + 10, right, "Sicherheitsbeiwert");
-            _Value(g, right, 0, GAMMA, "r", &m->gamma_r_tight, Clamp_Nonnegative, "");
+            _Value(g, right, 0, GAMMA, "r", &m->gamma_r_tight, "gamma_r_tight", Clamp_Nonnegative, "");
             right += L;
         }
         g.Text(h + 10, right, "zul. Rissbreite oben/unten");
-        _Value(g, right, 0, "w", "ko", &m->tight_wk_top, Check_Min_0_1, "mm", crack_cell);
-        _Value(g, right, 1, "w", "ku", &m->tight_wk_bottom, Check_Min_0_1, "mm", crack_cell);
+        _Value(g, right, 0, "w", "ko", &m->tight_wk_top, "tight_wk_top", Check_Min_0_1, "mm", crack_cell);
+        _Value(g, right, 1, "w", "ku", &m->tight_wk_bottom, "tight_wk_bottom", Check_Min_0_1, "mm", crack_cell);
         right += L;
     } else if (polluting) {
         g.Text(h + 10, right, "Sicherheitsbeiwerte");
-        _Value(g, right, 0, GAMMA, "e", &m->gamma_e_tight, Clamp_Nonnegative, "");
-        _Value(g, right, 1, GAMMA, "c", &m->gamma_c_tight, Clamp_Nonnegative, "");
+        _Value(g, right, 0, GAMMA, "e", &m->gamma_e_tight, "gamma_e_tight", Clamp_Nonnegative, "");
+        _Value(g, right, 1, GAMMA, "c", &m->gamma_c_tight, "gamma_c_tight", Clamp_Nonnegative, "");
         right += L;
         g.Text(h + 10, right, "zulässige Eindringtiefe");
-        _Value(g, right, 0, "e", "tk", &m->e_tk_allowed, Clamp_Nonnegative, "mm");
+        _Value(g, right, 0, "e", "tk", &m->e_tk_allowed, "e_tk_allowed", Clamp_Nonnegative, "mm");
         right += L;
     } else {
         g.Text(h + 10, right, "zulässige Druckzonenhöhe");
-        _Value(g, right, 0, "x", "D", &m->x_d_allowed, Clamp_Nonnegative, "mm");
+        _Value(g, right, 0, "x", "D", &m->x_d_allowed, "x_d_allowed", Clamp_Nonnegative, "mm");
         right += L;
     }
     if (crack_width || min_computed) {
         g.Text(h + 10, right, "Stabdurchmesser oben/unten");
         bool free_row = Bar_Diameter_Choice_Row(g, h + 254, right, right + L, "ro", &m->tight_diameter[1],
-                                                &m->tight_free_diameter[1], crack_cell) != 0;
+                                                &m->tight_free_diameter[1], crack_cell, "tight_free_diameter") != 0;
         free_row |= Bar_Diameter_Choice_Row(g, h + 394, right, right + L, "ru", &m->tight_diameter[0],
-                                            &m->tight_free_diameter[0], crack_cell) != 0;
+                                            &m->tight_free_diameter[0], crack_cell, "tight_free_diameter") != 0;
         right += free_row ? 2 * L : L;
     }
     const int next = left > right ? left : right;

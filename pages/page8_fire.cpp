@@ -109,10 +109,12 @@ int _Hot_Left(const Page8 &p, int n)
         g.Text(x, y, "Beflammungsdauer");
         g.Symbol(x + 170, x + 176, y, "t", "max"); // the subscript ends before the field
         g.Field(x + 210, y, &f.fire_duration, "%5.0f", nullptr);
+        g.Row("fire_duration");
         g.Unit(x + 265, y, "min");
         y += L;
         g.Text(x, y, "Anfangsfeuchte (Beton)");
         g.Field(x + 210, y, &m->fire_moisture, "%5.1f", nullptr);
+        g.Row("fire_moisture");
         g.Unit(x + 265, y, "%");
         y += 2 * L;
         g.Text(x, y, "therm. Leitfähigkeit (Beton)");
@@ -125,34 +127,37 @@ int _Hot_Left(const Page8 &p, int n)
         g.Text(x, y, "Betontemperatur");
         g.Symbol(x + 145, x + 153, y, THETA, "cm");
         g.Field(x + 180, y, &m->fire_t_concrete, "%5.0f", nullptr);
+        g.Row("fire_t_concrete");
         g.Unit(x + 235, y, "°C");
         g.Text(x + 295, y, "stat. unwirks. Randzone");
         y += L;
-        auto edge = [&](int ey, const char *sub, double *value) {
+        auto edge = [&](int ey, const char *sub, double *value, const char *row) {
             g.Symbol(x + 295, x + 303, ey, "a", sub);
             g.Field(x + 330, ey, value, "%5.2f", nullptr);
+            g.Row(row);
             g.Unit(x + 385, ey, "cm");
         };
-        auto steel = [&](int sy, const char *sub, double *value) {
+        auto steel = [&](int sy, const char *sub, double *value, const char *row) {
             g.Symbol(x + 145, x + 153, sy, THETA, sub);
             g.Field(x + 180, sy, value, "%5.0f", nullptr);
+            g.Row(row);
             g.Unit(x + 235, sy, "°C");
         };
         int last = y;
         if (m->section_type == SECTION_CIRCLE) {
             g.Text(x, y, "Stahltemperatur");
-            steel(y, "sm", &m->fire_t_steel_bottom);
-            edge(y, "z", &m->fire_a_bottom);
+            steel(y, "sm", &m->fire_t_steel_bottom, "fire_t_steel_bottom");
+            edge(y, "z", &m->fire_a_bottom, "fire_a_bottom");
         } else if (m->uniaxial) {
             g.Text(x, y, "Stahltemperaturen");
-            steel(y, "smo", &m->fire_t_steel_top);
-            edge(y, "zo", &m->fire_a_top);
+            steel(y, "smo", &m->fire_t_steel_top, "fire_t_steel_top");
+            edge(y, "zo", &m->fire_a_top, "fire_a_top");
             last += L;
-            steel(last, "smu", &m->fire_t_steel_bottom);
-            edge(last, "zu", &m->fire_a_bottom);
+            steel(last, "smu", &m->fire_t_steel_bottom, "fire_t_steel_bottom");
+            edge(last, "zu", &m->fire_a_bottom, "fire_a_bottom");
             if (m->section_type == SECTION_RECTANGLE) {
                 last += L;
-                edge(last, "zs", &m->fire_a_side);
+                edge(last, "zs", &m->fire_a_side, "fire_a_side");
             } else if (m->section_type == SECTION_T_BEAM) {
                 m->fire_a_side = m->fire_a_bottom;
             } else if (m->section_type == SECTION_UPSTAND) {
@@ -163,8 +168,9 @@ int _Hot_Left(const Page8 &p, int n)
             g.Sub(x + 117, y, "sm");
             const char *const subs[4] = {"zo", "zu", "zl", "zr"};
             double *values[4] = {&m->fire_a_top, &m->fire_a_bottom, &m->fire_a_left, &m->fire_a_right};
+            const char *const rows[4] = {"fire_a_top", "fire_a_bottom", "fire_a_left", "fire_a_right"};
             for (int k = 0; k < 4; ++k) {
-                edge(last, subs[k], values[k]);
+                edge(last, subs[k], values[k], rows[k]);
                 if (k < 3)
                     last += L;
             }
@@ -186,17 +192,20 @@ int _Hot_Left(const Page8 &p, int n)
         g.Text(x, y, "Rohdichte (Stahlbeton)");
         g.Symbol(x + 175, x + 183, y, RHO, "c");
         g.Field(x + 210, y, &m->fire_density, "%5.0f", nullptr);
+        g.Row("fire_density");
         g.Unit(x + 265, y, "kg/m·");
         y += L;
         g.Text(x, y, "konvekt. Wärmeübergang");
         g.Text(x + 175, y, ALPHA);
         g.Field(x + 210, y, &m->fire_convection, "%5.1f", nullptr);
+        g.Row("fire_convection");
         g.Unit(x + 265, y, "W/m²K");
         g.Small(x + 325, y, "=0: automatisch", c.brown);
         y += 2 * L;
         g.Text(x, y, "Emissionswert");
         g.Text(x + 175, y, EPSILON);
         g.Field(x + 210, y, &m->fire_emissivity, "%5.2f", nullptr);
+        g.Row("fire_emissivity");
         y += L;
     }
     return y;
@@ -218,6 +227,7 @@ int _Hot_Right(const Page8 &p, int n)
                 // Apart from the bold radio text, not read as one phrase.
                 g.Text(h + 145, y, "Anzahl Zonen");
                 g.Field(h + 245, y, &f.fire_zones, "%5.0f", nullptr);
+                g.Row("fire_zones");
                 y += L;
                 if (f.fire_zone_variant == 1) {
                     f.fire_behaviour = 2; // the first published variant is for columns and walls
@@ -241,6 +251,7 @@ int _Hot_Right(const Page8 &p, int n)
                 g.Text(h + 160, y, "krit. Temperatur");
                 g.Symbol(h + 270, h + 278, y, THETA, "crit");
                 g.Field(h + 300, y, &m->fire_t_critical, "%5.0f", nullptr);
+                g.Row("fire_t_critical");
                 g.Unit(h + 355, y, "°C");
             }
             y += 32;
@@ -256,6 +267,7 @@ int _Hot_Right(const Page8 &p, int n)
                 if (f.fire_edge_zone_on) {
                     g.Symbol(h + 255, h + 263, y, "a", "z");
                     g.Field(h + 280, y, &f.fire_edge_zone, "%5.2f", nullptr);
+                    g.Row("fire_edge_zone");
                     g.Unit(h + 335, y, "cm");
                 }
                 y += L;
@@ -281,6 +293,7 @@ int _Hot_Right(const Page8 &p, int n)
                     g.Text(h + 10, y, "Temperatur in der Bewehrung mitteln aus");
                     g.Text(h + 275, y, faces[k]); // behind the 250 pixels of the text
                     g.Field(h + 325, y, &f.fire_average[k], "%3.0f", Check_Range_0_01_10);
+                    g.Row("fire_average");
                     g.Text(h + 362, y, "Stäben");
                     y += L;
                 }
@@ -314,6 +327,7 @@ int _Tabulated(Section_Model *m, const Form_Pen &g, int y)
     g.Text(x, y, "Ersatzlänge der Stütze im Brandfall");
     g.Symbol(x + 215, x + 219, y, "l", "0,fi");
     g.Field(x + 250, y, &m->fire_l0, "%5.2f", Clamp_Nonnegative);
+    g.Row("fire_l0");
     g.Unit(x + 305, y, "m");
     g.Text(x + 335, y, m->fire_method == 1 ? "¾ 3 m" : "¾ 6 m", 0, brown);
     y += L;
@@ -321,6 +335,7 @@ int _Tabulated(Section_Model *m, const Form_Pen &g, int y)
     g.Text(x + 215, y, "f");
     View_Area_Add_Text(g.area, x + 222, y - 6, "I-II", SCREEN_PALETTE.small_text, SCREEN_PALETTE.black, 0);
     g.Field(x + 250, y, &m->fire_f_1_2, "%5.2f", Clamp_Zero_To_One);
+    g.Row("fire_f_1_2");
     g.Text(x + 335, y, "=1.0: Schnittgrößen sind n. Th.II.O. berechnet", 0, brown);
     return y + L;
 }
@@ -414,6 +429,7 @@ void Form_Page8_Fire(Section_Model *m, int area, int x, int *y, int line, int ro
             if (f.fire_profile_only) {
                 g.Text(x + 550, y1, "Maßstab  1 :");
                 g.Field(x + 635, y1, &f.fire_scale, "%3.0f", nullptr);
+                g.Row("fire_scale");
             }
         }
     }

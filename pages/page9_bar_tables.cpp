@@ -10,6 +10,7 @@
 #include "pages/coord_table.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_table.h"
+#include "pages/page_field_rows.h"
 #include "toolkit/field_validators.h"
 #include "toolkit/list_table.h"
 #include "toolkit/view_area.h"
@@ -80,14 +81,18 @@ int Bar_Table_Draw_Row(int, int area, int x, int y, void *record)
         _Text(area, x + 123, y, "/", p.black);
         View_Area_Add_Float_Field(area, x + 142, y, &r->spacing, "%6.1f", p.normal_text, p.black, on);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+        Page_Field_Row(area, "choice_distance");
         View_Area_Add_Float_Field(area, x + 207, y, &r->free_diameter, "%4.0f", p.normal_text, p.black, free);
+        Page_Field_Row(area, "choice_free_diameter");
     } else {
         View_Area_Add_Float_Field(area, x + 77, y, &r->bars, "%4.0f", p.normal_text, p.black, on);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+        Page_Field_Row(area, "choice_bars");
         _Text(area, x + 122, y, DIAMETER_SIGN, p.black);
         View_Area_Add_Choice_List(area, x + 142, y, BAR_DIAMETER_CHOICES, p.normal_text, 2, entries,
                                   &r->diameter, list);
         View_Area_Add_Float_Field(area, x + 193, y, &r->free_diameter, "%4.0f", p.normal_text, p.black, free);
+        Page_Field_Row(area, "choice_free_diameter");
     }
     return 1;
 }
@@ -112,6 +117,7 @@ int Group_Table_Draw_Row(int, int area, int x, int y, void *record)
     }
     View_Area_Add_Float_Field(area, x + 54, y, &r->bars, "%4.0f", p.normal_text, p.black, on);
     View_Area_Set_Field_Check(area, Clamp_Nonnegative);
+    Page_Field_Row(area, "choice_bars");
     _Text(area, x + 100, y, DIAMETER_SIGN, p.black);
     View_Area_Add_Choice_List(area, x + 120, y, BAR_DIAMETER_CHOICES, p.normal_text, 2, entries, &r->diameter, on);
     _Text(area, x + 166, y, "=", p.black);

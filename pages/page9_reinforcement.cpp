@@ -122,6 +122,7 @@ void _Cover(const Page9 &p, int col, int y, const char *sub, double *cover, doub
     const Form_Pen &g = p.g;
     p.Label(col, y, nullptr, "c", sub, -1);
     g.Field(col, y, cover, "%6.1f", Clamp_Nonnegative);
+    g.Row("choice_cover");
     g.Unit(col + 65, y, "cm");
     const double minimum = minimum_mm / 10.0;
     if (minimum > 0.01)
@@ -130,7 +131,8 @@ void _Cover(const Page9 &p, int col, int y, const char *sub, double *cover, doub
 
 // A diameter list with its sign; the free diameter's field "%4.0f" "mm" on
 // row free_y when the list stands on the free entry. Answers 1 then.
-int _Diameter(const Form_Pen &g, int sign_x, int list_x, int y, int free_y, int *index, double *free_diameter)
+int _Diameter(const Form_Pen &g, int sign_x, int list_x, int y, int free_y, int *index, double *free_diameter,
+              const char *row)
 {
     const int entries = Bar_Diameter_Choices_Build();
     g.Text(sign_x, y, DIAMETER_SIGN);
@@ -139,6 +141,7 @@ int _Diameter(const Form_Pen &g, int sign_x, int list_x, int y, int free_y, int 
         return 0;
     g.Text(sign_x, free_y, DIAMETER_SIGN);
     g.Field(list_x, free_y, free_diameter, "%4.0f", Clamp_Nonnegative);
+    g.Row(row);
     g.Unit(list_x + 45, free_y, "mm");
     return 1;
 }
@@ -188,6 +191,7 @@ int _Covers(const Page9 &p, int y)
         const int col = p.tee ? p.B : p.A;
         p.Label(col, y, nullptr, "c", "vr", -1);
         g.Field(col, y, &m->side_cover, "%6.1f", Clamp_Nonnegative);
+        g.Row("side_cover");
         g.Unit(col + 65, y, "cm");
         y += g.line;
     }
@@ -329,9 +333,10 @@ int _Flange(const Page9 &p, int y)
             continue;
         const int dx = i == 0 ? 0 : p.B - p.A;
         free_row |= _Diameter(g, x + 205 + dx, x + 225 + dx, y, y + g.line, &m->flange_diameter[i],
-                              &m->flange_free_diameter[i]) != 0;
+                              &m->flange_free_diameter[i], "flange_free_diameter") != 0;
         g.Text(x + 272 + dx, y, "/");
         g.Field(x + 290 + dx, y, &m->flange_spacing[i], "%6.1f", Clamp_Nonnegative);
+        g.Row("flange_spacing");
         g.Unit(x + 355 + dx, y, "cm");
     }
     y += g.line;
@@ -396,27 +401,33 @@ int _Links(const Page9 &p, int y)
     bool free_row = false;
     if (p.slab) {
         g.Field(x + 180, y, &FORM.link_legs, "%1.0f", Clamp_Nonnegative);
+        g.Row("link_legs");
     } else if (!p.circle) {
         // The frame ends 139 px in, before the right-aligned "-schnittig,".
         g.Field(x + 110, y, &FORM.link_legs, "%2.0f", Clamp_Nonnegative);
+        g.Row("link_legs");
         g.Text(x + 195, y, "-schnittig,", 0, -1, 1);
     }
-    free_row |= _Diameter(g, x + 205, x + 225, y, free_y, &m->link_diameter, &m->link_free_diameter) != 0;
+    free_row |= _Diameter(g, x + 205, x + 225, y, free_y, &m->link_diameter, &m->link_free_diameter,
+                          "link_free_diameter") != 0;
     g.Text(x + 272, y, "/");
     g.Field(x + 290, y, &m->link_spacing, "%6.1f", Clamp_Nonnegative);
+    g.Row("link_spacing");
     g.Unit(x + 355, y, p.slab ? "cm/m" : "cm");
     if (!p.slab) {
         if (!two) {
             const int dx = p.B - p.A;
             free_row |= _Diameter(g, x + 205 + dx, x + 225 + dx, y, free_y, &m->torsion_link_diameter,
-                                  &m->torsion_link_free_diameter) != 0;
+                                  &m->torsion_link_free_diameter, "torsion_link_free_diameter") != 0;
             g.Text(x + 272 + dx, y, "/");
             g.Field(x + 290 + dx, y, &m->torsion_link_spacing, "%6.1f", Clamp_Nonnegative);
+            g.Row("torsion_link_spacing");
             g.Unit(x + 355 + dx, y, "cm");
         }
         g.Field(torsion_x + 15, y, &FORM.torsion_bars, "%4.0f", Clamp_Nonnegative);
+        g.Row("torsion_bar_count");
         free_row |= _Diameter(g, torsion_x + 70, torsion_x + 90, y, free_y, &m->torsion_bar_diameter,
-                              &m->torsion_bar_free_diameter) != 0;
+                              &m->torsion_bar_free_diameter, "torsion_bar_free_diameter") != 0;
     }
     y += g.line;
     if (free_row)

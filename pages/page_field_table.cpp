@@ -2,6 +2,8 @@
 // drawn (page_field_table.h).
 #include "pages/page_field_table.h"
 
+#include "pages/page_field_rows.h"
+
 Page_Field_Table PAGE_FIELD_TABLE = {{}, -1};
 
 void Reset_Page_Field_Table()
@@ -9,6 +11,7 @@ void Reset_Page_Field_Table()
     for (int &cell : PAGE_FIELD_TABLE.cells)
         cell = 0;
     PAGE_FIELD_TABLE.current = -1;
+    Reset_Page_Field_Rows();
 }
 
 int *Append_Page_Field(int value)

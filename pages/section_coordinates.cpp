@@ -16,6 +16,7 @@
 #include "pages/coord_table.h"
 #include "pages/page_field_table.h"
 #include "pages/section_picture.h"
+#include "pages/page_field_rows.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/message.h"
@@ -62,26 +63,28 @@ void _Symbol(const Block &b, int dx, int y, const char *symbol, const char *inde
         _Text(b, dx + 8, y + 2, index, p.black, p.small_text);
 }
 
-void _Field(const Block &b, int dx, int y, double *value, const char *format)
+// A number field writing the input file's value `row` (page_field_rows.h).
+void _Field(const Block &b, int dx, int y, double *value, const char *format, const char *row)
 {
     View_Area_Add_Float_Field(b.area, b.x + dx, y, value, format, SCREEN_PALETTE.normal_text, SCREEN_PALETTE.black,
                               b.cell);
     View_Area_Set_Field_Check(b.area, Clamp_Nonnegative);
+    Page_Field_Row(b.area, row);
 }
 
 // A row with one or two length fields (cm): label at x + label_dx, symbols at
 // symbol_dx and symbol_dx + 150, fields at field_dx and field_dx + 150.
 void _Row(const Block &b, int label_dx, int y, const char *label, const char *symbol, const char *i1, double *v1,
-          const char *i2 = nullptr, double *v2 = nullptr)
+          const char *row1, const char *i2 = nullptr, double *v2 = nullptr, const char *row2 = nullptr)
 {
     const Screen_Palette &p = SCREEN_PALETTE;
     _Text(b, label_dx, y, label, p.black, p.normal_text);
     _Symbol(b, b.symbol_dx, y, symbol, i1);
-    _Field(b, b.field_dx, y, v1, "%6.1f");
+    _Field(b, b.field_dx, y, v1, "%6.1f", row1);
     _Text(b, b.unit_dx, y, "cm", p.dim_grey, p.normal_text);
     if (v2) {
         _Symbol(b, b.symbol_dx + 150, y, symbol, i2);
-        _Field(b, b.field_dx + 150, y, v2, "%6.1f");
+        _Field(b, b.field_dx + 150, y, v2, "%6.1f", row2);
         _Text(b, b.unit_dx + 150, y, "cm", p.dim_grey, p.normal_text);
     }
 }
@@ -93,7 +96,7 @@ void _Shear_Base(const Block &b, int y, Section_Model &m)
     // The symbol clear of the text's end, the field (4 pixels right of the
     // column above) clear of the symbol's index.
     _Symbol(b, b.symbol_dx - 10, y, "a", "sbV0");
-    _Field(b, b.field_dx + 4, y, &m.base_shear_reinforcement, "%6.2f");
+    _Field(b, b.field_dx + 4, y, &m.base_shear_reinforcement, "%6.2f", "base_shear_reinforcement");
     _Text(b, b.unit_dx + 4, y, "cm²/m", p.dim_grey, p.normal_text);
 }
 
@@ -217,21 +220,21 @@ void _Polygon_Block(const Block &b, int *y, Section_Model &m)
     _Text(b, 0, Z + 113, "Ersatzquerschnitt", p.black, p.bold_text);
     _Text(b, 110, Z + 113, "für die Schubbemessung", p.black, p.small_text);
     int r = Z + 135;
-    _Row(b, 0, r, "Höhe", "h", nullptr, &m.h);
+    _Row(b, 0, r, "Höhe", "h", nullptr, &m.h, "h");
     r += 22;
-    _Row(b, 0, r, "Breite", "b", nullptr, &m.b);
+    _Row(b, 0, r, "Breite", "b", nullptr, &m.b, "b");
     r += 22;
     View_Area_Add_Check_Box(b.area, b.x + 20, r, "Hohlquerschnitt", p.normal_text, p.black, &m.hollow, b.cell);
     r += 22;
     if (m.hollow) {
-        _Row(b, 20, r, "Gurte oben/unten", "h", "o", &m.t_top, "u", &m.t_bottom);
+        _Row(b, 20, r, "Gurte oben/unten", "h", "o", &m.t_top, "t_top", "u", &m.t_bottom, "t_bottom");
         r += 22;
-        _Row(b, 20, r, "Stege links/rechts", "b", "l", &m.t_left, "r", &m.t_right);
+        _Row(b, 20, r, "Stege links/rechts", "b", "l", &m.t_left, "t_left", "r", &m.t_right, "t_right");
         r += 22;
     }
-    _Row(b, 0, r, "Achsabstände oben/unten", "d", "o", &m.d_top, "u", &m.d_bottom);
+    _Row(b, 0, r, "Achsabstände oben/unten", "d", "o", &m.d_top, "d_top", "u", &m.d_bottom, "d_bottom");
     r += 22;
-    _Row(b, 0, r, "Achsabstände links/rechts", "d", "l", &m.d_left, "r", &m.d_right);
+    _Row(b, 0, r, "Achsabstände links/rechts", "d", "l", &m.d_left, "d_left", "r", &m.d_right, "d_right");
     r += 22;
     _Shear_Base(b, r, m);
     r += 22;
@@ -283,8 +286,8 @@ void _Group_Block(const Block &b, int *y, Section_Model &m, int mode)
     _Shear_Base(b, Z + 50, m);
     _Text(b, 0, Z + 82, "mittlere Achsabstände der Längsbewehrung", p.black, p.bold_text);
     _Text(b, 0, Z + 94, "für die Schubbemessung", p.black, p.small_text);
-    _Row(b, 0, Z + 116, "Achsabstände oben/unten", "d", "o", &m.d_top, "u", &m.d_bottom);
-    _Row(b, 0, Z + 138, "Achsabstände links/rechts", "d", "l", &m.d_left, "r", &m.d_right);
+    _Row(b, 0, Z + 116, "Achsabstände oben/unten", "d", "o", &m.d_top, "d_top", "u", &m.d_bottom, "d_bottom");
+    _Row(b, 0, Z + 138, "Achsabstände links/rechts", "d", "l", &m.d_left, "d_left", "r", &m.d_right, "d_right");
     *y = Z + 160;
 }
 } // namespace

@@ -65,6 +65,8 @@ struct View_Area_Item {
     char *note = nullptr;    // owned copy: inactive note (10, 15), tooltip (18)
     View_Area_Draw_Fct draw = nullptr;
     View_Area_Check_Fct check = nullptr;
+    int ranged = 0;               // number field (10): 1 takes only low .. high
+    double low = 0.0, high = 0.0; // its range, both ends included
     void *user1 = nullptr, *user2 = nullptr, *user3 = nullptr;
     View_Area_Item *next = nullptr;
     void (*release)(void *) = nullptr; // frees the entries the item owns (16)
@@ -277,6 +279,12 @@ void View_Area_Set_Text_Field_Length(int slot, int n);
 void View_Area_Set_Field_Note(int slot, const char *text);
 // Kinds 7, 8, 10, 16, 17: check function called after a change by the user.
 void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check);
+// Number field (10): the values it takes, both ends included. A value typed
+// outside (or no finite number) is refused: the field keeps the value it had
+// before the edit and a message says the range ("Der Wert muß zwischen 0 und
+// 100 liegen!"). The check function then runs as after every edit. Result:
+// the bound double of the field, null when the last item is no number field.
+double *View_Area_Set_Field_Range(int slot, double low, double high);
 // Drop-down list (16): the entry array belongs to the item from now on;
 // `release` is called with it when the item is deleted (area cleared or
 // closed).

@@ -1,9 +1,11 @@
 // view_area_edit.cpp - editing one field of a view area in place: number and
 // text fields through the GUI library's small editors, drop-down and picture
-// lists through their popups; then the field's check function.
+// lists through their popups; a number field's range; then the field's
+// check function.
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gui/message.h"
 #include "platform/gui/mouse_extra.h"
 #include "platform/gui/scroll_area.h"
 #include "platform/gui/small_edit.h"
@@ -29,13 +31,19 @@ int View_Area_Edit_Field(View_Area *a, View_Area_Item *it)
         if (it->check)
             it->check(nullptr, it->value ? *it->value : 0);
         break;
-    case VIEW_ITEM_FLOAT_FIELD:
+    case VIEW_ITEM_FLOAT_FIELD: {
         if (!it->number)
             return 0;
+        const double before = *it->number;
         r = Short_Edit_Float(xs - 8, ys - 14, it->text, it->number);
+        if (it->ranged && !(*it->number >= it->low && *it->number <= it->high)) {
+            *it->number = before;
+            PrintMessage("Der Wert muß zwischen %.15g und %.15g liegen!", it->low, it->high);
+        }
         if (it->check)
             it->check(it->number, 0);
         break;
+    }
     case VIEW_ITEM_TEXT_FIELD: {
         // Working copy of at most 511 characters, whatever the capacity.
         char work[SHORT_EDIT_MAX_TEXT + 1];

@@ -544,6 +544,17 @@ void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check)
         it->check = check;
 }
 
+double *View_Area_Set_Field_Range(int slot, double low, double high)
+{
+    View_Area_Item *it = Last_Of_Kind(slot, {VIEW_ITEM_FLOAT_FIELD});
+    if (!it)
+        return nullptr;
+    it->ranged = 1;
+    it->low = low;
+    it->high = high;
+    return it->number;
+}
+
 void View_Area_Remove_From_Mark(int slot, int key)
 {
     View_Area *a = View_Area_Of(slot);

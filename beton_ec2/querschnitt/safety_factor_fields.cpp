@@ -4,6 +4,7 @@
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
 
 #include "beton_ec2/querschnitt/safety_factors.h"
+#include "pages/page_field_rows.h"
 #include "pages/page_field_table.h"
 #include "frame/screen_palette.h"
 #include "toolkit/field_validators.h"
@@ -23,6 +24,8 @@ struct Factor_Row {
     bool fatigue; // wider subscripts "c,fat" / "s,fat"
     double *gamma_c;
     double *gamma_s;
+    const char *gamma_c_row; // the values of the input file they write
+    const char *gamma_s_row;
 };
 
 struct Style {
@@ -33,7 +36,7 @@ struct Style {
 
 // Symbol, subscript, number field and the empty text after it of one factor
 // whose field stands at column `fx` on the line at height h.
-void Add_Factor(const Style &s, int fx, int h, bool fatigue, bool steel, double *value)
+void Add_Factor(const Style &s, int fx, int h, bool fatigue, bool steel, double *value, const char *row)
 {
     int symbol_x = fatigue ? fx - 45 : fx - 30;
     const char *subscript = steel ? (fatigue ? "s,fat" : "s") : (fatigue ? "c,fat" : "c");
@@ -43,6 +46,7 @@ void Add_Factor(const Style &s, int fx, int h, bool fatigue, bool steel, double 
     View_Area_Add_Float_Field(s.slot, fx, h, value, "%6.2f", SCREEN_PALETTE.normal_text, s.colour,
                               s.activity);
     View_Area_Set_Field_Check(s.slot, Clamp_Nonnegative);
+    Page_Field_Row(s.slot, row);
     View_Area_Add_Text(s.slot, fx + 65, h, "", SCREEN_PALETTE.normal_text, s.colour, 0);
 }
 
@@ -75,11 +79,12 @@ void Add_Safety_Factor_Fields(Safety_Factors *record, int area, int x, int *y, i
 
     const Factor_Row rows[] = {
         {SAFETY_ULS, "Tragfähigkeit (GZT)", "Tragfähigkeit Beton", "Tragfähigkeit Bewehrung", false,
-         &record->gamma_c_uls, &record->gamma_s_uls},
+         &record->gamma_c_uls, &record->gamma_s_uls, "gamma_c_uls", "gamma_s_uls"},
         {SAFETY_SLS, "Gebrauchstauglichkeit (GZG)", "Gebrauchstauglichkeit Beton",
-         "Gebrauchstauglichkeit Bewehrung", false, &record->gamma_c_sls, &record->gamma_s_sls},
+         "Gebrauchstauglichkeit Bewehrung", false, &record->gamma_c_sls, &record->gamma_s_sls, "gamma_c_sls",
+         "gamma_s_sls"},
         {SAFETY_FATIGUE, "Ermüdung", "Ermüdung Beton", "Ermüdung Bewehrung", true,
-         &record->gamma_c_fat, &record->gamma_s_fat},
+         &record->gamma_c_fat, &record->gamma_s_fat, "gamma_c_fat", "gamma_s_fat"},
     };
 
     int h = *y;
@@ -90,19 +95,19 @@ void Add_Safety_Factor_Fields(Safety_Factors *record, int area, int x, int *y, i
         any = true;
         if (concrete && steel && !separate_lines) {
             Add_Label(style, x, h, row.combined_label);
-            Add_Factor(style, value_x, h, row.fatigue, false, row.gamma_c);
-            Add_Factor(style, value_x + STEEL_BESIDE, h, row.fatigue, true, row.gamma_s);
+            Add_Factor(style, value_x, h, row.fatigue, false, row.gamma_c, row.gamma_c_row);
+            Add_Factor(style, value_x + STEEL_BESIDE, h, row.fatigue, true, row.gamma_s, row.gamma_s_row);
             h += LINE_STEP;
             continue;
         }
         if (concrete) {
             Add_Label(style, x, h, row.concrete_label);
-            Add_Factor(style, value_x, h, row.fatigue, false, row.gamma_c);
+            Add_Factor(style, value_x, h, row.fatigue, false, row.gamma_c, row.gamma_c_row);
             h += LINE_STEP;
         }
         if (steel) {
             Add_Label(style, x, h, row.steel_label);
-            Add_Factor(style, value_x, h, row.fatigue, true, row.gamma_s);
+            Add_Factor(style, value_x, h, row.fatigue, true, row.gamma_s, row.gamma_s_row);
             h += LINE_STEP;
         }
     }

@@ -255,9 +255,16 @@ TEST_F(SafetyFactorFields, UserTypesFactorsIntoTheRecord)
     // gamma_c of the ultimate limit state: 1,35 typed with a decimal comma.
     EXPECT_EQ(Edit(VX, Y0, "1,35"), 1);
     EXPECT_DOUBLE_EQ(record.gamma_c_uls, 1.35);
-    // gamma_s,fat at the right of the fatigue line: a negative entry becomes 0.
+    // gamma_s,fat at the right of the fatigue line: a negative entry lies
+    // outside the factor's range of the input file and is refused.
+    record.gamma_s_fat = 1.15;
+    Platform_Log_Clear();
     EXPECT_EQ(Edit(VX + 130, Y0 + 44, "-2"), 1);
-    EXPECT_DOUBLE_EQ(record.gamma_s_fat, 0.0);
+    EXPECT_DOUBLE_EQ(record.gamma_s_fat, 1.15);
+    bool told = false;
+    for (const std::string &line : Platform_Log_Lines())
+        told = told || line.find("Der Wert muß zwischen 0 und 10 liegen!") != std::string::npos;
+    EXPECT_TRUE(told);
     EXPECT_DOUBLE_EQ(record.gamma_s_uls, 1.15) << "other factors untouched";
     EXPECT_EQ(Platform_Pending_Events(), 0);
 }

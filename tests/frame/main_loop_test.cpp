@@ -345,6 +345,46 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
     EXPECT_EQ(Read_File(File(".INP")), input);
 }
 
+// An input file the window cannot read (an emissivity of 1.2, which the fire
+// page refuses today but an older page let through): the "Lesefehler" box
+// names the value as page 8 labels it and the copy kept beside the input,
+// and saving the default position then leaves that copy as the file was.
+// When no copy can be made (a folder in its place), saving is refused and
+// the file stays.
+TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
+{
+    Edit_Input([](Section_Model *m) { m->fire_emissivity = 1.2; });
+    const std::string unreadable = Read_File(File(".INP"));
+    auto save = [] {
+        Click_Tool(7);
+        Platform_Push_Click(END_OK[0], END_OK[1]);
+    };
+    STEPS = {save};
+    ASSERT_EQ(Run_Main_Loop(), 1);
+    std::string box;
+    for (const std::string &line : Platform_Log_Lines())
+        if (line.find("[Lesefehler]") != std::string::npos)
+            box = line;
+    EXPECT_NE(box.find("(Emissionswert, Seite 8): 1.200000 liegt nicht zwischen 0 und 1"), std::string::npos) << box;
+    EXPECT_EQ(box.find("fire_emissivity"), std::string::npos) << box;
+    EXPECT_NE(box.find("Die Datei bleibt unverändert als R001_01.IN~ erhalten."), std::string::npos) << box;
+    EXPECT_EQ(Read_File(File(".IN~")), unreadable);
+    EXPECT_NE(Read_File(File(".INP")), unreadable);
+
+    Write_File(File(".INP"), unreadable);
+    std::filesystem::remove(File(".IN~"));
+    std::filesystem::create_directory(File(".IN~"));
+    Model_Clear(&POSITION_MODEL);
+    FORM_FILLED = 0;
+    Platform_Log_Clear();
+    STEPS = {save, [] {}, [] { Leave_Without_Saving(); }};
+    STEP = 0;
+    ASSERT_EQ(Run_Main_Loop(), 0);
+    EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden;"));
+    EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
+    EXPECT_EQ(Read_File(File(".INP")), unreadable);
+}
+
 // The list on disk belongs to the input file on disk, and so do the PDF and
 // the plot file of the section drawing. "Vorschau" of an edit (h 60 -> 65)
 // writes the list, its PDF and the plot file of the edit; "speichern und

@@ -103,8 +103,10 @@ TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
 }
 
 // A refused value is named in the "Lesefehler" box, between its first line
-// and the rest of its old text, and in the log; a file damaged without a
-// value to name (a negative version) keeps the old three lines.
+// and the rest of its old text, by the label of its page (the log keeps the
+// field's identifier); a file damaged without a value to name (a negative
+// version) keeps the old three lines. Every unreadable file is copied as it
+// is beside the input, and the box names the copy last.
 TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
 {
     std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
@@ -113,10 +115,10 @@ TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
         const char *box;
     } cases[] = {
         {" 6\n 4 0 1 nan\n", "[Lesefehler] Die Eingabedaten können nicht gelesen werden! | "
-                             "Zeile 2, Wert 4 (exposure_on): nan ist keine endliche Zahl | "
+                             "Zeile 2, Wert 4 (Expositionsklasse, Seite 1): nan ist keine endliche Zahl | "
                              "Der Datenzustand wird auf | voreingestellte Werte gesetzt!"},
-        {" 6\n 4 0 1 1 9 0\n", "gelesen werden! | Zeile 2, Wert 5 (situation): 9 liegt nicht zwischen 0 und 3 | "},
-        {" 6\n 4 0 1 1", "gelesen werden! | Zeile 2, Wert 5 (situation): Wert fehlt (Dateiende) | "},
+        {" 6\n 4 0 1 1 9 0\n", "gelesen werden! | Zeile 2, Wert 5 (Bemessungssituation, Seite 1): 9 liegt nicht zwischen 0 und 3 | "},
+        {" 6\n 4 0 1 1", "gelesen werden! | Zeile 2, Wert 5 (Bemessungssituation, Seite 1): Wert fehlt (Dateiende) | "},
         {" -1\n", "[Lesefehler] Die Eingabedaten können nicht gelesen werden! | Der Datenzustand wird auf | "},
     };
     for (const Case &c : cases) {
@@ -128,6 +130,8 @@ TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
         for (const std::string &line : Platform_Log_Lines())
             log += line + "\n";
         EXPECT_NE(log.find(c.box), std::string::npos) << log;
+        EXPECT_NE(log.find(" | Die Datei bleibt unverändert als B001_03.IN~ erhalten.\n"), std::string::npos) << log;
+        EXPECT_EQ(Read_File(File(".IN~")), c.text);
     }
 }
 

@@ -1,0 +1,46 @@
+// page_field_rows.h - which value of the input file each number field of the
+// register pages writes, so that a page never takes a value that the input
+// file's reader would refuse.
+//
+// A page field that writes a value of the input file names that value's row
+// of the range table (beton_ec2/querschnitt/input_field_rules.h) right after
+// it is added: the field then takes only the row's range, and a value typed
+// outside is refused at the field with a message that says the range
+// (View_Area_Set_Field_Range). A field that shows the value in another unit
+// passes the factor from the stored to the shown value. The same table gives
+// the label under which a page shows the value, for the messages that name a
+// refused value of the file.
+#pragma once
+
+// Gives the number field added last to view area `area` the range of `row`
+// (its codes' lowest and highest for a code row), in the shown unit
+// (stored value times `shown_per_stored`, which must be positive), and
+// records it for the page being drawn. A row without a label (no page
+// writes it) is a fault of the page: the field is recorded all the same.
+void Page_Field_Row(int area, const char *row, double shown_per_stored = 1.0);
+
+// The label of a row as the page shows it, with its page: "Anfangsfeuchte
+// (Beton), Seite 8"; also for the rows a page sets by a check box, a radio
+// item or a list. Null for a row that no page writes (counts of the point
+// lists, reserved values).
+const char *Page_Field_Label(const char *row);
+
+// What the page being drawn recorded: one entry per ranged number field.
+struct Page_Field_Record {
+    int area;
+    const double *value; // the field's bound double
+    const char *row;
+    double low, high;    // the range in the shown unit
+    double shown_per_stored;
+};
+int Page_Field_Record_Count();
+const Page_Field_Record *Page_Field_Records();
+
+// The rows that number fields write, in table order; null after the last.
+const char *Page_Field_Labelled_Row(int i);
+
+// The rows that check boxes, radio items and lists set; null after the last.
+const char *Page_Choice_Labelled_Row(int i);
+
+// Forgets the records; called with Reset_Page_Field_Table before each page.
+void Reset_Page_Field_Rows();

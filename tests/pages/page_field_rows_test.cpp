@@ -1,0 +1,395 @@
+// The register pages take only what the input file's reader takes: every
+// number field that writes a value of the input file refuses a value just
+// beyond either end of that value's row of the range table (the value before
+// stays and a message says the range) and keeps each end. The pages are
+// drawn in enough states that every such field shows, and every row that a
+// page names is walked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/point_list.h"
+#include "beton_ec2/querschnitt/temperature_store.h"
+#include "pages/load_table.h"
+#include "pages/page1_general.h"
+#include "pages/page2_bending_shear.h"
+#include "pages/page3_cracking.h"
+#include "pages/page4_stresses.h"
+#include "pages/page5_fatigue.h"
+#include "pages/page6_tightness.h"
+#include "pages/page8_fire.h"
+#include "pages/page9_bar_tables.h"
+#include "pages/page9_reinforcement.h"
+#include "pages/page_field_rows.h"
+#include "pages/section_coordinates.h"
+#include "platform/gui/event_queue.h"
+#include "platform/log.h"
+#include "tests/pages/page_form_fixture.h"
+#include "tests/support/point_lists.h"
+#include "toolkit/list_table.h"
+
+namespace {
+
+typedef void (*Page_Form)(Section_Model *, int, int, int *, int, int, int);
+
+// The design internal forces of bending: one combination in the unit given,
+// with every column offered.
+void Load_Table_Kind_0(Section_Model *m, int area, int x, int *y, int line, int row, int width)
+{
+    Form_Load_Table_Section(m, area, x, y, line, row, width, 0);
+}
+void Given_Load(Section_Model *m, int unit)
+{
+    m->check_bending = 1, m->shear_on = 1, m->torsion_on = 1, m->uniaxial = 0;
+    m->load_unit = unit;
+    m->loads[0][0] = Load_Combination{};
+}
+
+// One state of one page: the form and what the model holds before it is drawn.
+struct Page_State {
+    const char *what;
+    Page_Form form;
+    std::function<void(Section_Model *)> set;
+};
+
+const Page_State STATES[] = {
+    {"page 1: free materials, creep computed, bars by layers", Form_Page1_General,
+     [](Section_Model *m) {
+         m->concrete_class = FREE_CONCRETE_CLASS;
+         m->steel_index[0] = m->steel_index[1] = FREE_STEEL_INDEX;
+         m->creep_on = 1, m->creep_compute = 1, m->drying_exposed = 1;
+         m->sls_law = 3;
+         m->situation = 3, m->safety.standard_values = 0;
+         m->base_on = 1, m->base_as_bars = 1;
+         m->bar_count[0][0] = m->bar_count[1][0] = 2;
+         m->bar_diameter[0][0] = DIAMETER_FREE_ENTRY;
+         m->stirrup_diameter = DIAMETER_FREE_ENTRY;
+     }},
+    {"page 1: creep given, areas given", Form_Page1_General,
+     [](Section_Model *m) {
+         m->creep_on = 1, m->creep_compute = 0;
+         m->base_on = 1, m->base_as_bars = 0;
+     }},
+    {"page 1: creep computed on the effective thickness", Form_Page1_General,
+     [](Section_Model *m) { m->creep_on = 1, m->creep_compute = 1, m->drying_exposed = 0; }},
+    {"page 1: I-section", Form_Page1_General, [](Section_Model *m) { m->section_type = SECTION_I; }},
+    {"page 1: slab with bars", Form_Page1_General,
+     [](Section_Model *m) {
+         m->section_type = SECTION_SLAB;
+         m->base_on = 1, m->base_as_bars = 1, m->mesh_on[0] = m->mesh_on[1] = 0;
+     }},
+    {"page 1: hollow circle with bars", Form_Page1_General,
+     [](Section_Model *m) {
+         m->section_type = SECTION_CIRCLE, m->hollow = 1;
+         m->base_on = 1, m->base_as_bars = 1;
+     }},
+    {"page 1: biaxial rectangle", Form_Page1_General,
+     [](Section_Model *m) { m->uniaxial = 0, m->reinforcement_variant = 0; }},
+    {"page 1: hollow polygon with a point opening and a bar group", Form_Page1_General,
+     [](Section_Model *m) {
+         m->section_type = SECTION_POLYGON, m->uniaxial = 0, m->hollow = 1;
+         Clear_Polygon_Lists(m);
+         Set_Points(m->outline, {{0, 0}, {40, 0}, {40, 60}, {0, 60}});
+         Set_Points(m->point_openings, {{20, 30}});
+         m->bar_group_count = 1;
+         Set_Points(m->bar_groups[0], {{3, 3}});
+         m->bar_groups[0].group_number = 1;
+     }},
+    {"page 1: rectangle with a free bar layout, fire design on", Form_Page1_General,
+     [](Section_Model *m) {
+         m->uniaxial = 0, m->reinforcement_variant = 2, m->check_fire = 1;
+         m->group_count = 1, m->groups[0].number = 1;
+     }},
+    {"load table in kN and kNm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 0); }},
+    {"load table in kN and kNcm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 1); }},
+    {"load table in N and Nm", Load_Table_Kind_0, [](Section_Model *m) { Given_Load(m, 2); }},
+    {"page 2: rectangle with a limit, the z check, a free strut angle, torsion", Form_Page2_Bending_Shear,
+     [](Section_Model *m) {
+         m->check_bending = 1, m->arrangement = 1, m->xi_limit = 0.3;
+         m->shear_on = 1, m->z_check = 1, m->strut_mode = 2, m->torsion_on = 1;
+     }},
+    {"page 2: circle", Form_Page2_Bending_Shear,
+     [](Section_Model *m) { m->check_bending = 1, m->section_type = SECTION_CIRCLE, m->shear_on = 1; }},
+    {"page 2: I-section with flanges", Form_Page2_Bending_Shear,
+     [](Section_Model *m) {
+         m->check_bending = 1, m->section_type = SECTION_I, m->shear_on = 1, m->flange_on = 1;
+     }},
+    {"page 2: T-beam with a joint of free width", Form_Page2_Bending_Shear,
+     [](Section_Model *m) {
+         m->check_bending = 1, m->section_type = SECTION_T_BEAM, m->shear_on = 1;
+         m->joint_on = 1, m->joint_width_mode = 2;
+     }},
+    {"page 3: rectangle, ground slab on subbase and soil", Form_Page3_Cracking,
+     [](Section_Model *m) {
+         m->check_crack = 1, m->crack_width_limit = 1, m->crack_min_restraint = 1;
+         m->crack_diameter[0] = m->crack_diameter[1] = DIAMETER_FREE_ENTRY;
+         m->hydration_simplified = 0, m->compute_fct_eff = 0, m->k_mode = 2, m->kt_mode = 2;
+         m->restraint_mode = 2, m->creep_on = 1, m->sub_modulus = 100.0, m->soil_modulus = 100.0;
+         m->compute_delta_t = 0, m->compute_e_c_eff = 0, m->compute_alpha_t = 0, m->compute_t_crit = 0;
+     }},
+    {"page 3: rectangle, wall", Form_Page3_Cracking,
+     [](Section_Model *m) {
+         m->check_crack = 1, m->crack_min_restraint = 1, m->restraint_mode = 3;
+         m->compute_cooling = 0, m->compute_e_c_eff = 1, m->compute_alpha_t = 0;
+     }},
+    {"page 3: rectangle, wall, modulus given", Form_Page3_Cracking,
+     [](Section_Model *m) {
+         m->check_crack = 1, m->crack_min_restraint = 1, m->restraint_mode = 3, m->compute_e_c_eff = 0;
+     }},
+    {"page 3: ground slab, tensile strength at the first crack computed", Form_Page3_Cracking,
+     [](Section_Model *m) {
+         m->check_crack = 1, m->crack_min_restraint = 1, m->section_type = SECTION_SLAB;
+         m->restraint_mode = 2, m->compute_fct_eff = 1, m->late_restraint = 0, m->compute_t_crit = 0;
+         m->hydration_simplified = 0;
+     }},
+    {"page 3: restraint force given", Form_Page3_Cracking,
+     [](Section_Model *m) { m->check_crack = 1, m->crack_min_restraint = 1, m->restraint_mode = 1; }},
+    {"page 3: biaxial", Form_Page3_Cracking,
+     [](Section_Model *m) { m->check_crack = 1, m->crack_width_limit = 1, m->uniaxial = 0; }},
+    {"page 3: hollow circle", Form_Page3_Cracking,
+     [](Section_Model *m) {
+         m->check_crack = 1, m->crack_width_limit = 1, m->section_type = SECTION_CIRCLE, m->hollow = 1;
+     }},
+    {"page 4: factors given", Form_Page4_Stresses,
+     [](Section_Model *m) {
+         m->check_stress = 1, m->state_one = 1, m->stress_concrete = 1, m->stress_steel = 1;
+         m->stress_concrete_mode = 0, m->stress_steel_mode = 0;
+     }},
+    {"page 4: stresses given", Form_Page4_Stresses,
+     [](Section_Model *m) {
+         m->check_stress = 1, m->stress_concrete = 1, m->stress_steel = 1;
+         m->stress_concrete_mode = 1, m->stress_steel_mode = 1;
+     }},
+    {"page 5: concrete, steel and shear", Form_Page5_Fatigue,
+     [](Section_Model *m) {
+         m->check_fatigue = 1, m->fatigue_concrete = 1, m->fatigue_steel = 1, m->fatigue_shear = 1;
+         m->fatigue_take_shear = 0, m->fatigue_strut_mode = 2;
+     }},
+    {"page 5: simplified method", Form_Page5_Fatigue,
+     [](Section_Model *m) {
+         m->check_fatigue = 1, m->fatigue_method = 1, m->fatigue_concrete = 1, m->fatigue_steel = 1;
+     }},
+    {"page 6: crack width", Form_Page6_Tightness,
+     [](Section_Model *m) {
+         m->check_tightness = 1, m->tight_proof = 1, m->tight_kind = 1, m->tight_take_crack = 0;
+         m->tight_diameter[0] = m->tight_diameter[1] = DIAMETER_FREE_ENTRY;
+     }},
+    {"page 6: polluting substances", Form_Page6_Tightness,
+     [](Section_Model *m) { m->check_tightness = 1, m->tight_proof = 0, m->tight_kind = 1; }},
+    {"page 6: compression zone", Form_Page6_Tightness,
+     [](Section_Model *m) { m->check_tightness = 1, m->tight_proof = 0, m->tight_kind = 0; }},
+    {"page 8: zone method, logged profile", Form_Page8_Fire,
+     [](Section_Model *m) {
+         m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 0, m->fire_hot_design = 1;
+         m->fire_edge_zone = 1.0, m->fire_log_profile = 1;
+     }},
+    {"page 8: isotherm method, profile only", Form_Page8_Fire,
+     [](Section_Model *m) {
+         m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 1;
+         m->fire_log_profile = 1, m->fire_profile_only = 1;
+     }},
+    {"page 8: isotherm method", Form_Page8_Fire,
+     [](Section_Model *m) { m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 1; }},
+    {"page 8: temperatures given", Form_Page8_Fire,
+     [](Section_Model *m) { m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = -1; }},
+    {"page 8: temperatures given, biaxial", Form_Page8_Fire,
+     [](Section_Model *m) {
+         m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = -1, m->uniaxial = 0;
+     }},
+    {"page 8: column table", Form_Page8_Fire,
+     [](Section_Model *m) { m->check_fire = 1, m->fire_method = 1; }},
+    {"page 9: rectangle with links and torsion", Form_Page9_Reinforcement,
+     [](Section_Model *m) {
+         m->choose_reinforcement = 1, m->check_bending = 1, m->shear_on = 1, m->torsion_on = 1;
+         m->link_diameter = m->torsion_link_diameter = m->torsion_bar_diameter = DIAMETER_FREE_ENTRY;
+         m->link_legs = 4;
+         m->choice_rows[0] = m->choice_rows[1] = 1;
+         m->choice_diameter[0][0] = m->choice_diameter[1][0] = DIAMETER_FREE_ENTRY;
+     }},
+    {"page 9: T-beam with flanges", Form_Page9_Reinforcement,
+     [](Section_Model *m) {
+         m->choose_reinforcement = 1, m->check_bending = 1, m->section_type = SECTION_T_BEAM;
+         m->shear_on = 1, m->flange_on = 1;
+         m->flange_diameter[0] = m->flange_diameter[1] = DIAMETER_FREE_ENTRY;
+     }},
+};
+
+class Page_Field_Rows : public Page_Forms {
+  protected:
+    void TearDown() override
+    {
+        Close_Tables();
+        Page_Forms::TearDown();
+    }
+    // The list tables of the pages stay open from one drawing to the next:
+    // each state opens its own.
+    static void Close_Tables()
+    {
+        for (int &h : PAGE9_TABLES) {
+            if (h >= 0)
+                List_Table_Free(h);
+            h = -1;
+        }
+        for (int &h : LOAD_TABLE_HANDLES) {
+            if (h >= 0)
+                List_Table_Free(h);
+            h = -1;
+        }
+        Section_Coordinates_Reset();
+    }
+
+    // Typed into the field, then Enter, as the user edits it in place.
+    void Type(View_Area_Item *it, double typed)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.17g", typed);
+        for (const char *p = text; *p; ++p)
+            Platform_Push_Key((unsigned char)*p);
+        Platform_Push_Key(13);
+        View_Area_Edit_Field(View_Area_Of(area), it);
+    }
+
+    static bool Refusal_Shown(const std::string &range)
+    {
+        for (const std::string &line : Platform_Log_Lines())
+            if (line.find("Der Wert muß zwischen " + range + " liegen!") != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The model written as the input file and read again: the reader's result.
+int Written_And_Read_Back(Section_Model *m)
+{
+    FILE *file = std::tmpfile();
+    if (!file)
+        return -1;
+    Temperature_Store_Begin_Staging(); // the store beside the input stays untouched
+    const int written = Model_Write(file, m);
+    Temperature_Store_Discard();
+    std::rewind(file);
+    Model_Ptr read = New_Model();
+    const int result = written == 0 ? Model_Read(file, read.get()) : -1;
+    std::fclose(file);
+    return result;
+}
+
+std::string Refusal()
+{
+    char text[256];
+    Input_Refusal_Text(text, sizeof text);
+    return text;
+}
+
+// Just beyond an end: a step far above the field's rounding, far below any
+// value a position holds.
+double Beyond(double end, double direction)
+{
+    return end + direction * std::fmax(std::fabs(end) * 1e-6, 1e-4);
+}
+
+TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
+{
+    std::set<std::string> walked;
+    for (const Page_State &state : STATES) {
+        SCOPED_TRACE(state.what);
+        FORM_FILLED = 0;
+        Form_Reset_Once_Only_Values();
+        Close_Tables();
+        Model_Set_Defaults(m.get());
+        state.set(m.get());
+        Show(state.form);
+        View_Area_Finish(area);
+        // Every editable number field names its row, but the layer counts
+        // of page 1, which say how many layers are shown.
+        for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next) {
+            if (it->kind != VIEW_ITEM_FLOAT_FIELD || (it->activity && *it->activity == 0))
+                continue;
+            const bool layers = it->number == &BOTTOM_LAYER_COUNT || it->number == &TOP_LAYER_COUNT;
+            EXPECT_TRUE(layers || it->ranged) << "an unranged field at (" << it->x << ", " << it->y << ")";
+        }
+        const int n = Page_Field_Record_Count();
+        for (int i = 0; i < n; ++i) {
+            const Page_Field_Record r = Page_Field_Records()[i];
+            SCOPED_TRACE(r.row);
+            View_Area_Item *it = const_cast<View_Area_Item *>(Bound(r.value));
+            ASSERT_NE(it, nullptr);
+            if (it->activity && *it->activity == 0)
+                continue; // shown only
+            const Input_Range &row = Input_Field_Range(r.row);
+            ASSERT_TRUE(Input_Field_Known(r.row));
+            EXPECT_EQ(r.low, row.min * r.shown_per_stored);
+            EXPECT_EQ(r.high, row.max * r.shown_per_stored);
+            EXPECT_NE(Page_Field_Label(r.row), nullptr) << "a row a page writes has its label";
+            walked.insert(r.row);
+            char range[80];
+            std::snprintf(range, sizeof range, "%.15g und %.15g", r.low, r.high);
+            double *value = it->number;
+            for (double end : {r.low, r.high}) {
+                const double direction = end == r.low ? -1.0 : 1.0;
+                // A value before the edit as the page keeps it.
+                *value = std::fmin(std::fmax(1.0, r.low), r.high);
+                if (it->check)
+                    it->check(value, 0);
+                const double before = *value;
+                Platform_Log_Clear();
+                Type(it, Beyond(end, direction));
+                EXPECT_EQ(*value, before) << "refused: " << Beyond(end, direction);
+                EXPECT_TRUE(Refusal_Shown(range)) << Beyond(end, direction);
+                // The end itself is taken; a page's own rule (a default for
+                // 0, a narrower clamp) may then correct it inside the row.
+                Platform_Log_Clear();
+                Type(it, end);
+                double corrected = end;
+                if (it->check)
+                    it->check(&corrected, 0);
+                EXPECT_EQ(*value, corrected) << "kept: " << end;
+                EXPECT_FALSE(Refusal_Shown(range)) << end;
+            }
+        }
+        // What the fields keep reads back from the input file: every field
+        // of the state at its row's upper end, then at its lower end.
+        for (const bool upper : {true, false}) {
+            Show(state.form);
+            View_Area_Finish(area);
+            for (int i = 0; i < Page_Field_Record_Count(); ++i) {
+                const Page_Field_Record r = Page_Field_Records()[i];
+                View_Area_Item *it = const_cast<View_Area_Item *>(Bound(r.value));
+                if (it && !(it->activity && *it->activity == 0))
+                    Type(it, upper ? r.high : r.low);
+            }
+            Form_To_Model(m.get());
+            EXPECT_EQ(Written_And_Read_Back(m.get()), 0) << (upper ? "upper ends: " : "lower ends: ") << Refusal();
+        }
+    }
+    std::set<std::string> named;
+    for (int i = 0; const char *row = Page_Field_Labelled_Row(i); ++i)
+        named.insert(row);
+    for (const std::string &row : named)
+        EXPECT_TRUE(walked.count(row)) << row << " is named by a page but was not walked";
+}
+
+// The rows the pages set otherwise have their labels too; every labelled row
+// is a row of the range table, labelled once.
+TEST(Page_Field_Labels, NameRowsOfTheRangeTableOnce)
+{
+    std::set<std::string> seen;
+    for (auto next : {Page_Field_Labelled_Row, Page_Choice_Labelled_Row})
+        for (int i = 0; const char *row = next(i); ++i) {
+            EXPECT_TRUE(Input_Field_Known(row)) << row;
+            EXPECT_TRUE(seen.insert(row).second) << row << " twice";
+        }
+    EXPECT_STREQ(Page_Field_Label("fire_moisture"), "Anfangsfeuchte (Beton), Seite 8");
+    EXPECT_STREQ(Page_Field_Label("humidity"), "relative Luftfeuchte, Seiten 1 und 3");
+    EXPECT_STREQ(Page_Field_Label("check_fire"), "Brandbemessung, Seite 8");
+    EXPECT_EQ(Page_Field_Label("point_count"), nullptr);
+}
+
+} // namespace
