@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "beton_ec2/ec2_oliprops.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
 #include "frame/mem_alloc.h"
 #include "frame/screen_palette.h"
 #include "frame/user_comment.h"
@@ -106,6 +107,10 @@ void Output_Control_Form(Output_Control *control, int area)
     if (c->drawings) {
         View_Area_Add_Text(area, 95, 69, "im Maßstab  1 :", normal, black, 0);
         View_Area_Add_Float_Field(area, 195, 69, &c->drawing_scale, "%5.1f", normal, black, nullptr);
+        // The input file's row of the scale: a scale the next read would
+        // refuse is refused here.
+        const Input_Range &scale = Input_Field_Range("drawing_scale");
+        View_Area_Set_Field_Range(area, scale.min, scale.max);
         View_Area_Set_Field_Check(area, Clamp_Nonnegative);
     }
     View_Area_Add_Check_Box(area, 55, 91, "Eingabeparameter", normal, black, &c->input_parameters,

@@ -152,13 +152,27 @@ TEST_F(OutputControlSheet, ScaleFieldIsNeverNegative)
     Press_Ok();
     Output_Control_Sheet(&c);
     EXPECT_EQ(c.drawing_scale, 25.0);
+    // Beyond the input file's row of the scale (1e6) the typed value is
+    // refused and the range said; the row's end is kept.
+    Type_Into(195, 69, "1000001");
+    Press_Ok();
+    Output_Control_Sheet(&c);
+    EXPECT_EQ(c.drawing_scale, 25.0);
+    bool told = false;
+    for (const std::string &line : Platform_Log_Lines())
+        told = told || line.find("Der Wert muß zwischen -1000000 und 1000000 liegen!") != std::string::npos;
+    EXPECT_TRUE(told);
+    Type_Into(195, 69, "1000000");
+    Press_Ok();
+    Output_Control_Sheet(&c);
+    EXPECT_EQ(c.drawing_scale, 1.0e6);
     // Without drawings the field is gone.
     Click_Box(55, 69);
     Type_Into(195, 69, "50");
     Press_Ok();
     Output_Control_Sheet(&c);
     EXPECT_EQ(c.drawings, 0);
-    EXPECT_EQ(c.drawing_scale, 25.0);
+    EXPECT_EQ(c.drawing_scale, 1.0e6);
 }
 
 TEST_F(OutputControlSheet, RemarksButtonRunsTheEditorAndCancelKeepsShortRemarks)
