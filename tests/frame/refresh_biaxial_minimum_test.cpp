@@ -102,4 +102,37 @@ TEST_F(Biaxial_Beam_Minimum, OnlyTheGroupsAtTheStretchedFaceTakeTheMinimum)
     EXPECT_EQ(list.find("A╬\\s3╬r = 0.61"), std::string::npos) << list; // the spread over all four
 }
 
+// examples/polygon_l (the L outline (0,0), (60,0), (60,20), (20,20),
+// (20,60), (0,60) cm, single bars at (4,4), (56,4), (56,16), (16,16),
+// (16,56), (4,56) cm, every group on rank 1) with M_y -30 and M_z +15 kNm.
+// A = 2000 cm2, centroid (22, 22), I_y = I_z = 578667 cm4. A_s,min: -M_y
+// stretches z < 22 cm, b_t = (60 x 20 + 20 x 2) / 22 = 56.36 cm, d = 60 - 4
+// = 56 cm; +M_z stretches y < 22 cm with the same b_t and d: 0.0015062 x
+// 56.36 x 56 = 4.75 cm2. The tension zone of the combination by the
+// bending stress (z - 22) M_y / I_y - (y - 22) M_z / I_z at the bars
+// [kNm/cm3]: group 1 +0.00140, 2 +0.00005, 3 -0.00057,
+// 4 +0.00047, 5 -0.00161, 6 -0.00130: groups 1, 2 and 4 take 4.75 / 3 =
+// 1.58 cm2 each.
+TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
+{
+    Copy_Example("polygon_l");
+    Edit_Input([](Section_Model *m) {
+        m->min_reinforcement = 1;
+        m->auto_ranking = 0;
+        Loads_Alloc_Table(m, 1, CHECK_BENDING);
+        m->loads[CHECK_BENDING][0].n = 0.0;
+        m->loads[CHECK_BENDING][0].m_y = -30.0e6;
+        m->loads[CHECK_BENDING][0].m_z = 15.0e6;
+    });
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = -30.00 kNm, M╬\\z,Ed╬r = 15.00 kNm",
+                                      "A╬\\s1╬r = 1.58 cm², A╬\\s2╬r = 1.58 cm², A╬\\s3╬r = 0.",
+                                      "A╬\\s4╬r = 1.58 cm², A╬\\s5╬r = 0.",
+                                      "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 4.75 cm²",
+                                      "A╬\\s,min╬r = 0.001506 ╬/.╬r 56.36 cm ╬/.╬r 56.0 cm = 4.75 cm²"}),
+              "")
+        << list;
+}
+
 } // namespace
