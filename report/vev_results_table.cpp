@@ -4,6 +4,7 @@
 #include "report/vev_results_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -117,6 +118,25 @@ void _Row_End(FILE *stream, int type, const Combination_Result &r)
         // A section safety of 0.999 and more holds.
         const double t = Result_Value(&r, RESULT_SAFETY);
         std::fprintf(stream, " %s", t < 0.999 ? Vev_Mark_Error() : Vev_Mark_Ok());
+    }
+}
+
+// Under the bending table, each minimum row of EN 1992-1-1, (9.1N) with
+// the terms of its rule: the face its moment's sign picks (M > 0 the
+// bottom; a circle its outer ring), rho, b_t and d.
+void _Minimum_Terms(FILE *stream, const Section_Model *m)
+{
+    if (m->min_reinforcement <= 0)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        const Combination_Result &r = m->extra_results[k];
+        const double *t = m->extra_minimum_terms[k];
+        const double moment = r.forces[FORCE_M_Y];
+        if (!(t[0] > 0.0) || std::fabs(moment) < 0.001)
+            continue;
+        const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
+        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n",
+                   LINE_PREFIX, face, t[0], MARKUP_MUL_DOT, t[1], MARKUP_MUL_DOT, t[2], t[0] * t[1] * t[2]);
     }
 }
 
@@ -300,5 +320,10 @@ void Vev_Results_Table(const Section_Model *model, int check_type, FILE *stream)
         _Write_Piece(stream, m, &columns, wide, undetermined);
         written += width;
         Results_Next_Piece(&columns);
+    }
+    if (check_type == CHECK_BENDING) {
+        Vev_Set_Text_Style(3);
+        _Minimum_Terms(stream, m);
+        Vev_Set_Text_Style(4);
     }
 }

@@ -109,8 +109,9 @@ bool Rule_Applies_To_Direction(const Calc15_Run *run, int i)
 // EN 1992-1-1, 9.2.1.1 (1), (9.1N): A_s,min = max(0.26 f_ctm / f_yk,
 // 0.0013) b_t d with the annex values, b_t of the face that top_stretched
 // names; OENORM B 4700 with 1.22 / f_yd on the tension zone of the moment
-// being designed. 0 under other codes.
-double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double f_yk, bool top_stretched)
+// being designed. 0 under other codes. The terms of (9.1N) go into the
+// row for the list.
+double Beam_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, double f_yk, bool top_stretched)
 {
     const Calc15_Block *b = run->block;
     const Material_Set *m = &b->materials;
@@ -118,7 +119,11 @@ double Beam_Minimum(const Calc15_Run *run, const Calc15_Result_Row *res, double 
     if (f_yd <= 0.0)
         return 0.0;
     if (run->recommended_annex) {
-        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, Beam_Width(run, top_stretched) * res->d_eff);
+        const double b_t = Beam_Width(run, top_stretched);
+        res->min_rho = Ec2_Beam_Minimum_Ratio(*m->annex, m->concrete[0].fctm, f_yk);
+        res->min_b_t = b_t;
+        res->min_d = res->d_eff;
+        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, b_t * res->d_eff);
     }
     if (run->oenorm) {
         double rho = std::fmax(1.22 / f_yd, 0.0028);

@@ -117,6 +117,9 @@ struct Calc15_Result_Row {
     double as_bottom, as_top;               // reinforcement of positions 0 and 1 [cm2]
     double as_bottom_design, as_top_design; // as the analysis gave them [cm2]
     double as_min_bottom, as_min_top;       // minimum reinforcement [cm2]
+    // The terms of a beam minimum of EN 1992-1-1, 9.2.1.1 (1), (9.1N):
+    // A_s,min = min_rho b_t d [-, cm, cm]; min_rho 0 for any other rule.
+    double min_rho, min_b_t, min_d;
     double xd_ratio;       // x/d
     double lever_ratio;    // z/d
     double d_eff;          // effective depth [cm]

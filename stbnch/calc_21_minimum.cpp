@@ -170,38 +170,41 @@ double Calc21_Column_Minimum(const Material_Set &m, double n, double a_c)
     return 0.15 * force_term; // DIN 1045-1, 13.5.2 (1): 0.15 |N_Ed| / f_yd
 }
 
-double Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y, double m_z)
+Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                                              double m_y, double m_z)
 {
     const Material_Set &m = b->materials;
     const Nad_Ec2_Params *a = m.annex;
+    Calc21_Beam_Minimum_Terms terms{0.0, 0.0, 0.0, 0.0};
     if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !m.steel || m.steel_count < 1)
-        return 0.0;
+        return terms;
     // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yk of the first steel and
     // b_t d of the bending direction: about y the tension zone towards the
     // face that M_y stretches (+M_y: z = H), about z that towards the side
     // M_z stretches (+M_z: -y). Bending about both axes (or about neither)
     // takes the larger of the two, on the safe side: the rule has no
-    // oblique tension zone.
+    // oblique tension zone. Of two equal ones the direction about y stays.
     const double f_ctm = Concrete_Fctm(b), f_yk = m.steel[0].fyk;
     const bool about_y = std::fabs(m_y) >= TOL, about_z = std::fabs(m_z) >= TOL;
     const bool both = about_y == about_z;
-    double a_min = 0.0;
-    if (about_y || both) {
-        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL);
-        a_min = std::max(a_min, Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d));
-    }
-    if (about_z || both) {
-        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL);
-        a_min = std::max(a_min, Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d));
-    }
-    return a_min;
+    auto take = [&](const Calc21_Tension_Zone &t) {
+        const double a_min = Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d);
+        if (a_min > terms.a_min * (1.0 + 1e-9))
+            terms = {a_min, Ec2_Beam_Minimum_Ratio(*a, f_ctm, f_yk), t.b_t, t.d};
+    };
+    if (about_y || both)
+        take(Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL));
+    if (about_z || both)
+        take(Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL));
+    return terms;
 }
 
 void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
                                   const Calc21_Design_Forces &f)
 {
     Calc21_Result *r = &b->results[i];
-    r->beam_minimum = 0.0;
+    r->beam_minimum = r->beam_minimum_rho = r->beam_minimum_b_t = r->beam_minimum_d = 0.0;
+    r->beam_minimum_unplaced = 0;
     if (CALC21_STATE.min_option == 0)
         return;
     const Calc21_Combination_Row &row = b->design_list.rows[i];
@@ -209,21 +212,41 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
     if (rule == Rule::NONE)
         return;
     const int groups = Group_Count(b);
-    const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area)
-                                              : Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z);
+    Calc21_Beam_Minimum_Terms beam{0.0, 0.0, 0.0, 0.0};
+    if (rule == Rule::BEAM)
+        beam = Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z);
+    const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area) : beam.a_min;
+    // The beam minimum is tension reinforcement: only the groups in the
+    // tension zone of the bending take it, and only their fixed areas count
+    // towards it.
+    bool in_zone[CALC21_MAX_GROUPS];
+    std::fill(in_zone, in_zone + CALC21_MAX_GROUPS, true);
+    if (rule == Rule::BEAM)
+        Calc21_Tension_Zone_Groups(b, handles, f.m_y, f.m_z, in_zone);
     double missing = a_min;
     for (int k = 0; k < groups; ++k)
-        missing -= CALC21_START_AREAS[k];
+        if (in_zone[k])
+            missing -= CALC21_START_AREAS[k];
     bool counted[CALC21_MAX_GROUPS] = {};
+    bool designed_elsewhere = false;
     int bars = 0;
     for (int k = 0; k < groups; ++k) {
-        counted[k] = rule == Rule::COLUMN ? b->groups[k].rank > 0 && b->groups[k].area > 0.0
-                                          : r->group_area[k] > 0.01;
+        const bool candidate = rule == Rule::COLUMN ? b->groups[k].rank > 0 && b->groups[k].area > 0.0
+                                                    : r->group_area[k] > 0.01;
+        counted[k] = candidate && in_zone[k];
+        designed_elsewhere = designed_elsewhere || (candidate && !in_zone[k]);
         if (counted[k])
             bars += Bars(handles, b, k);
     }
-    if (bars == 0)
+    if (bars == 0) {
+        // Designed groups only at the compressed face: none can take it.
+        if (rule == Rule::BEAM && designed_elsewhere && missing > TOL) {
+            r->beam_minimum = a_min;
+            r->beam_minimum_rho = beam.rho, r->beam_minimum_b_t = beam.b_t, r->beam_minimum_d = beam.d;
+            r->beam_minimum_unplaced = 1;
+        }
         return;
+    }
     const double per_bar = std::max(0.0, missing) / bars;
     bool raised = false;
     for (int k = 0; k < groups; ++k) {
@@ -236,6 +259,8 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
     if (!raised)
         return;
     r->flags |= rule == Rule::COLUMN ? CALC21_FLAG_COLUMN_MINIMUM : CALC21_FLAG_MINIMUM;
-    if (rule == Rule::BEAM)
+    if (rule == Rule::BEAM) {
         r->beam_minimum = a_min;
+        r->beam_minimum_rho = beam.rho, r->beam_minimum_b_t = beam.b_t, r->beam_minimum_d = beam.d;
+    }
 }

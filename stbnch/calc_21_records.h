@@ -126,6 +126,13 @@ struct Calc21_Result {
     double fire_load_level;    // load level of the load-level design
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
+    // The beam rule of EN 1992-1-1, 9.2.1.1 (1): the terms of A_s,min =
+    // rho b_t d of its bending direction [-, cm, cm] (rho 0 where the annex
+    // gives an area), and whether A_s,min was missing while no designed
+    // group lay in the combination's tension zone to take it (beam_minimum
+    // then names it, flags 1 stays clear).
+    double beam_minimum_rho, beam_minimum_b_t, beam_minimum_d;
+    int beam_minimum_unplaced;
     double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) [cm2], else 0
     // A design that failed on the largest reinforcement ratio (flag 0x2):
     // the ratio of the areas that the design's own layout (its

@@ -229,14 +229,29 @@ Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *block, Ziruri_Gro
 // Beam minimum [cm2] of the design moments m_y, m_z [kNm] (EN 1992-1-1,
 // 9.2.1.1 (1), (9.1N) with the recommended values, f_yk and b_t d of the
 // bending direction; bending about both axes or neither: the larger of the
-// two directions). 0 where the cracking moments give the robustness
+// two directions), with the terms it was formed of (rho 0 where the annex
+// gives an area). All 0 where the cracking moments give the robustness
 // reinforcement.
-double Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
-                           double m_z);
+struct Calc21_Beam_Minimum_Terms {
+    double a_min; // [cm2]
+    double rho;   // max(k f_ctm / f_yk, rho_min) [-]
+    double b_t, d; // [cm]
+};
+Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                                              double m_y, double m_z);
+
+// Which reinforcement groups lie in the tension zone that the moments
+// m_y, m_z [kNm] give the gross section: where the elastic stress of the
+// bending alone, (z - z_c) M_y / I_y - (y - y_c) M_z / I_z, is tensile at
+// the group (on the stretched side of the centroid). Without a moment
+// every group counts. Returns the number of groups in the zone.
+int Calc21_Tension_Zone_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
+                               double m_z, bool in_zone[CALC21_MAX_GROUPS]);
 
 // The minimum rule of the combination (after the ratio check): column or
-// beam minimum spread over the bars of the counted groups. f: the design
-// forces of the combination.
+// beam minimum spread over the bars of the counted groups (the beam
+// minimum: the designed groups in the tension zone of the design moments,
+// less the fixed areas there). f: the design forces of the combination.
 void Calc21_Minimum_Reinforcement(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int row_index,
                                   const Calc21_Design_Forces &f);
 

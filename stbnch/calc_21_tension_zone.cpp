@@ -1,7 +1,8 @@
 // calc_21_tension_zone.cpp - the tension zone of a general section for the
 // beam minimum of EN 1992-1-1, 9.2.1.1 (1): the mean width b_t of the gross
 // concrete between the stretched edge and the centroidal axis, and the
-// effective depth d of the bending direction. Lengths cm (the engine's
+// effective depth d of the bending direction; and the reinforcement groups
+// on the stretched side of the centroid. Lengths cm (the engine's
 // coordinates m).
 #include <algorithm>
 #include <cmath>
@@ -72,4 +73,32 @@ Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *b, Ziruri_Group *
         area -= Area_Beyond(Calc21_Handle(handles, b->first_opening_group + k), about_y, centroid, side);
     t.b_t = std::max(0.0, area) / depth;
     return t;
+}
+
+int Calc21_Tension_Zone_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
+                               double m_z, bool in_zone[CALC21_MAX_GROUPS])
+{
+    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    constexpr double MOMENT = 0.001; // kNm: a smaller moment bends nothing
+    if (std::fabs(m_y) < MOMENT && std::fabs(m_z) < MOMENT) {
+        std::fill(in_zone, in_zone + groups, true);
+        return groups;
+    }
+    // The elastic stress of the gross section under the moments alone (N
+    // 0), inertias in m4, the centroid in m: its sign tells the stretched
+    // side. A group on the zero line (within 1e-6 of the largest stress)
+    // is not stretched.
+    double stress[CALC21_MAX_GROUPS] = {};
+    Calc21_Group_Elastic_Stresses(handles, b->first_bar_group, groups, 0.0, m_y, m_z, b->concrete_area,
+                                  b->second_moment_y * 0.0001, b->second_moment_z * 0.0001, b->centroid_y * 0.01,
+                                  b->centroid_z * 0.01, stress);
+    double largest = 0.0;
+    for (int k = 0; k < groups; ++k)
+        largest = std::max(largest, std::fabs(stress[k]));
+    int count = 0;
+    for (int k = 0; k < groups; ++k) {
+        in_zone[k] = stress[k] > 1e-6 * largest;
+        count += in_zone[k] ? 1 : 0;
+    }
+    return count;
 }

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 
+double Ec2_Beam_Minimum_Ratio(const Nad_Ec2_Params &annex, double f_ctm, double f_yk)
+{
+    if (annex.as_min_beam_mode == 1 || !(f_yk > 0.0))
+        return 0.0;
+    return std::max(annex.as_min_beam * f_ctm / f_yk, annex.as_min_beam_floor);
+}
+
 double Ec2_Beam_Minimum(const Nad_Ec2_Params &annex, double f_ctm, double f_yk, double b_t_d)
 {
     if (annex.as_min_beam_mode == 1)
         return annex.as_min_beam;
-    if (!(f_yk > 0.0))
-        return 0.0;
-    return std::max(annex.as_min_beam * f_ctm / f_yk, annex.as_min_beam_floor) * b_t_d;
+    return Ec2_Beam_Minimum_Ratio(annex, f_ctm, f_yk) * b_t_d;
 }

@@ -12,3 +12,7 @@
 // the minimum as an area (as_min_beam_mode 1) gives that area. 0 without
 // a positive f_yk.
 double Ec2_Beam_Minimum(const Nad_Ec2_Params &annex, double f_ctm, double f_yk, double b_t_d);
+
+// The ratio of that rule, max(k f_ctm / f_yk, rho_min) [-]; 0 where the
+// annex gives the minimum as an area or without a positive f_yk.
+double Ec2_Beam_Minimum_Ratio(const Nad_Ec2_Params &annex, double f_ctm, double f_yk);

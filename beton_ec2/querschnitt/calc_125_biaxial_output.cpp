@@ -113,22 +113,35 @@ void Group_List(const Output &o)
     Vev_Printf(s, "\n");
 }
 
-// A combination whose areas the beam minimum raised: its value and rule,
-// and that the strains and design aids above belong to the design for the
-// forces, which needs less.
+// A combination whose areas the beam minimum raised: its value with the
+// terms of its rule, and that the strains and design aids above belong to
+// the design for the forces, which needs less. A minimum that no designed
+// group in the tension zone could take is named as missing there.
 void Beam_Minimum_Governs(const Output &o)
 {
-    if (!(o.r.flags & 1) || !(o.r.beam_minimum > 0.0))
+    const bool raised = (o.r.flags & 1) && o.r.beam_minimum > 0.0;
+    if (!raised && !o.r.beam_minimum_unplaced)
         return;
     FILE *s = o.s;
-    Vev_Printf(s, "%sMindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = %.2lf cm²\n", LINE_PREFIX,
-               o.r.beam_minimum);
+    if (raised)
+        Vev_Printf(s, "%sMindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = %.2lf cm²\n", LINE_PREFIX,
+                   o.r.beam_minimum);
+    else
+        Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: keine "
+                      "bemessene Bewehrungsgruppe in der Zugzone%s\n",
+                   LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum, Vev_Colour_Off());
     const Nad_Ec2_Params *a = Nad_Ec2();
-    if (a && a->as_min_beam_mode != 1)
+    if (a && a->as_min_beam_mode != 1) {
         Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd der Biegerichtung, "
                       "bei Biegung um beide Achsen der größere Wert\n",
                    LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
-    Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
+        if (o.r.beam_minimum_rho > 0.0)
+            Vev_Printf(s, "%sA╬\\s,min╬r = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", LINE_PREFIX,
+                       o.r.beam_minimum_rho, MARKUP_MUL_DOT, o.r.beam_minimum_b_t, MARKUP_MUL_DOT,
+                       o.r.beam_minimum_d, o.r.beam_minimum);
+    }
+    if (raised)
+        Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
 }
 
 void Bending(const Output &o, int part)

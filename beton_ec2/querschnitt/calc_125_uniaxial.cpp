@@ -320,6 +320,8 @@ void Transfer_Beam_Minimum(Section_Model *m, Calc15_Block *b, int filled, FILE *
         Q(*slot, RESULT_MINIMUM_MARK) = 1.0;
         if (r.flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT)
             Q(*slot, RESULT_MINIMUM_WITHOUT_MOMENT) = 1.0;
+        double(&terms)[3] = m->extra_minimum_terms[slot - slots];
+        terms[0] = r.min_rho, terms[1] = r.min_b_t, terms[2] = r.min_d;
         if (s && oc.detail_level > 0)
             Vev_Uniaxial_Design_Results(&b->bending_list.rows[k], &b->results[k], b->section_kind, m->hollow,
                                         b->shear_flange_values[JOINT_VAL_WIDTH], s, oc.detail_level,

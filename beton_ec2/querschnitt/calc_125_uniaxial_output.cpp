@@ -15,6 +15,7 @@
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
@@ -145,6 +146,13 @@ void _Bending(const Output &o, int part)
         Vev_Printf(s, "%sMindestbewehrung: ", LINE_PREFIX);
         _Face_Areas(o, "b", ",Min", r.as_min_bottom, r.as_min_top);
     }
+    // The terms of a minimum of EN 1992-1-1, (9.1N), where it shows.
+    const Nad_Ec2_Params *a = Nad_Ec2();
+    if (a && r.as_bottom > ERROR_BELOW && r.min_rho > 0.0 && (raised || part != UNIAXIAL_BENDING))
+        Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd = %.6lf %s %.2lf cm %s %.1lf cm = "
+                      "%.2lf cm²\n",
+                   LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT,
+                   r.min_rho, MARKUP_MUL_DOT, r.min_b_t, MARKUP_MUL_DOT, r.min_d, r.min_rho * r.min_b_t * r.min_d);
     _Ratio_Excess(o);
     Vev_Clear_Tab_Stops();
 }

@@ -2,6 +2,9 @@
 // calculation run.
 #include "beton_ec2/querschnitt/result_store.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/mem_alloc.h"
 
@@ -47,6 +50,8 @@ void Model_Reset_Results(Section_Model *model)
 
     for (Combination_Result &r : model->extra_results)
         Clear_Combination_Result(&r);
+    for (double(&terms)[3] : model->extra_minimum_terms)
+        std::fill(std::begin(terms), std::end(terms), 0.0);
     Clear_Reinforcement_Amounts(&model->base_amounts);
     Clear_Reinforcement_Amounts(&model->min_amounts);
     Clear_Reinforcement_Amounts(&model->further_amounts);

@@ -128,6 +128,8 @@ struct Run_Block {
 // results (fields of Section_Model):
 //   extra_results    the four minimum-reinforcement results of the bending
 //                    design (their M_y, M_z, faces, groups and strains)
+//   extra_minimum_terms  per extra result the terms rho, b_t, d of a
+//                    minimum of EN 1992-1-1, (9.1N) (rho 0 for another rule)
 //   base_amounts     the initial reinforcement ("Anfangsbewehrung") the
 //                    checks start from
 //   min_amounts      the minimum reinforcement for restraint of the crack check

@@ -145,6 +145,42 @@ TEST_F(BiaxialOutput, NoEffectiveDepthEndsAfterTheForces)
               " Bemessungsgrößen: N╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 150.00 kNm, M╬\\z,Ed╬r = 40.00 kNm\n");
 }
 
+TEST_F(BiaxialOutput, BeamMinimumNamesItsTermsOrThatNoGroupInTheTensionZoneTookIt)
+{
+    // A raised combination: EN 1992-1-1, (9.1N) with rho = 0.26 x 2.8965 /
+    // 500 = 0.0015062, b_t 64.874 cm, d 76 cm: 7.43 cm2, with the terms and
+    // the note on the strains. A minimum that no designed group in the
+    // tension zone took: in red, without that note.
+    Twelve_Groups();
+    r.beam_minimum = 0.0015062 * 64.874 * 76.0;
+    r.beam_minimum_rho = 0.0015062;
+    r.beam_minimum_b_t = 64.874;
+    r.beam_minimum_d = 76.0;
+    const std::string terms = " A╬\\s,min╬r = 0.001506 ╬/.╬r 64.87 cm ╬/.╬r 76.0 cm = 7.43 cm²\n";
+    const std::string note = " Dehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n";
+    r.flags = 1;
+    std::string text = Text(BIAXIAL_BENDING);
+    EXPECT_NE(text.find(" Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 7.43 cm²\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(terms + note), std::string::npos) << text;
+
+    r.flags = 0;
+    r.beam_minimum_unplaced = 1;
+    text = Text(BIAXIAL_BENDING);
+    EXPECT_NE(text.find(std::string(Vev_Red_On()) + "Mindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = 7.43 cm² nicht "
+                                                    "eingelegt: keine bemessene Bewehrungsgruppe in der Zugzone" +
+                        Vev_Colour_Off() + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(terms), std::string::npos) << text;
+    EXPECT_EQ(text.find("maßgebend"), std::string::npos) << text;
+    EXPECT_EQ(text.find(note), std::string::npos) << text;
+
+    r.beam_minimum_unplaced = 0; // neither raised nor missing: nothing
+    text = Text(BIAXIAL_BENDING);
+    EXPECT_EQ(text.find("A╬\\s,min╬r"), std::string::npos) << text;
+}
+
 TEST_F(BiaxialOutput, ShearInZOnlyPerDirection)
 {
     row.v_z = -80.0;

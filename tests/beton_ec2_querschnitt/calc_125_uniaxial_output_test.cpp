@@ -156,6 +156,16 @@ TEST_F(UniaxialOutput, MinimumWithoutMomentShowsNoDesignForces)
     EXPECT_EQ(Text(1), " ╬HMindestbewehrung (EC 2, 9.2.1.1(1))╬r\n"
                        " ╬_Bewehrung\n"
                        " A╬\\so╬r = 2.53 cm², A╬\\su╬r = 0.00 cm²\n");
+    // With the terms of its rule (rho = 0.26 x 2.8965 / 500 = 0.0015062,
+    // b_t 30, d 56: 2.53 cm2) they follow the area.
+    r.min_rho = 0.0015062;
+    r.min_b_t = 30.0;
+    r.min_d = 56.0;
+    EXPECT_EQ(Text(1), " ╬HMindestbewehrung (EC 2, 9.2.1.1(1))╬r\n"
+                       " ╬_Bewehrung\n"
+                       " A╬\\so╬r = 2.53 cm², A╬\\su╬r = 0.00 cm²\n"
+                       " A╬\\s,min╬r = max(0.26╬/.╬rf╬\\ctm╬r/f╬\\yk╬r; 0.0013)╬/.╬rb╬\\t╬r╬/.╬rd = 0.001506 ╬/.╬r "
+                       "30.00 cm ╬/.╬r 56.0 cm = 2.53 cm²\n");
 }
 
 // Raised above the static need: the static and the minimum areas follow;

@@ -24,6 +24,7 @@
 // - I, flanges 100 x 15 top and 50 x 12 bottom: z_c = 32.96, top b_t =
 //   (1500 + 30 x 17.96) / 32.96 = 61.9 cm: 7.08 cm2; bottom b_t = (50 x 12 +
 //   30 x 35.04) / 47.04 = 35.1 cm, d 75: 3.97 cm2.
+// Below the results table each minimum row names rho, b_t and d.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -96,9 +97,10 @@ TEST_F(Beam_Minimum, FlangedSectionsTakeTheMeanWidthOfTheTensionZone)
         int type;
         double b_bottom, h_bottom;  // bottom flange of the I section [cm]
         const char *bottom, *top;   // the two minimum rows' areas as listed
+        const char *b_t_bottom, *b_t_top; // their mean widths of the tension zone [cm]
     } cases[] = {
-        {"T", SECTION_T_BEAM, 0.0, 0.0, "3.39", "7.43"},
-        {"I", SECTION_I, 50.0, 12.0, "3.97", "7.08"},
+        {"T", SECTION_T_BEAM, 0.0, 0.0, "3.39", "7.43", "30.00", "64.87"},
+        {"I", SECTION_I, 50.0, 12.0, "3.97", "7.08", "35.10", "61.85"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +119,13 @@ TEST_F(Beam_Minimum, FlangedSectionsTakeTheMeanWidthOfTheTensionZone)
         EXPECT_EQ(Missing_In_Order(list, {"Ergebnistabelle", "    -30.00 ",
                                           " ╬{╬L}                  ---  ╬u   " + std::string(c.bottom) +
                                               "╬r Minbew\n",
-                                          "                ╬u   " + top + "╬r    ---  Minbew\n", "Endergebnis",
+                                          "                ╬u   " + top + "╬r    ---  Minbew\n",
+                                          // below the table, the terms of each minimum row
+                                          "Minbew (EC 2, 9.2.1.1(1)): A╬\\su,min╬r = 0.001506 ╬/.╬r " +
+                                              std::string(c.b_t_bottom) + " cm ╬/.╬r 75.0 cm = " + c.bottom + " cm²",
+                                          "Minbew (EC 2, 9.2.1.1(1)): A╬\\so,min╬r = 0.001506 ╬/.╬r " +
+                                              std::string(c.b_t_top) + " cm ╬/.╬r 76.0 cm = " + top + " cm²",
+                                          "Endergebnis",
                                           "maximale Bewehrung: ╬tA╬\\so╬r = " + top + " cm², A╬\\su╬r = " +
                                               c.bottom + " cm²",
                                           "Bemessung erfolgreich"}),

@@ -12,8 +12,9 @@
 // - M_y +25 stretches the face of axis distance 6 cm: b_t 30, d 54: 2.44 cm2;
 // - M_y -25 the face of 4 cm: b_t 30, d 56: 2.53 cm2;
 // - M_z +12 a side: b_t 60 (the height), d 30 - 5 = 25: 2.26 cm2.
-// Each combination's bending block names the minimum, its rule and that
-// its strains belong to the design for the forces.
+// Each combination's bending block names the minimum, its rule with the
+// terms rho, b_t and d, and that its strains belong to the design for the
+// forces.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,17 +38,92 @@ TEST_F(Biaxial_Beam_Minimum, EachCombinationGetsTheMinimumOfItsBendingDirection)
     const std::string rule = "A╬\\s,min╬r = max(0.26╬/.╬rf╬\\ctm╬r/f╬\\yk╬r; 0.0013)╬/.╬rb╬\\t╬r╬/.╬rd der "
                              "Biegerichtung, bei Biegung um beide Achsen der größere Wert";
     const std::string strains = "Dehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung";
+    auto terms = [](const char *b_t, const char *d, const char *a) {
+        return std::string("A╬\\s,min╬r = 0.001506 ╬/.╬r ") + b_t + " cm ╬/.╬r " + d + " cm = " + a + " cm²";
+    };
     EXPECT_EQ(Missing_In_Order(
                   list, {"M╬\\y,Ed╬r = 25.00 kNm", "A╬\\s1╬r = 1.22 cm², A╬\\s2╬r = 1.22 cm², A╬\\s3╬r = 0.00 cm²",
-                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.44 cm²", rule, strains,
+                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.44 cm²", rule,
+                         terms("30.00", "54.0", "2.44"), strains,
                          "M╬\\y,Ed╬r = -25.00 kNm", "A╬\\s3╬r = 1.27 cm², A╬\\s4╬r = 1.27 cm²",
-                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.53 cm²", rule, strains,
+                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.53 cm²", rule,
+                         terms("30.00", "56.0", "2.53"), strains,
                          "M╬\\z,Ed╬r = 12.00 kNm", "A╬\\s2╬r = 1.13 cm², A╬\\s3╬r = 1.13 cm²",
-                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.26 cm²", rule, strains,
+                         "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.26 cm²", rule,
+                         terms("60.00", "25.0", "2.26"), strains,
                          "Endergebnis",
                          "maximale Bewehrung: ╬tA╬\\s1╬r = 1.22 cm², A╬\\s2╬r = 1.22 cm², A╬\\s3╬r = 1.27 cm², "
                          "A╬\\s4╬r = 1.27 cm²",
                          "Bemessung erfolgreich"}),
+              "")
+        << list;
+}
+
+// Every corner group on rank 1 with the ranks kept (no automatic ranking):
+// the design of M_y +-25 kNm gives all four groups an area, but only the
+// two groups at the stretched face (the tension zone of the gross section)
+// take the minimum, 2.44 / 2 = 1.22 cm2 and 2.53 / 2 = 1.27 cm2; the two at
+// the compressed face keep the smaller areas of the design.
+TEST_F(Biaxial_Beam_Minimum, OnlyTheGroupsAtTheStretchedFaceTakeTheMinimum)
+{
+    Copy_Example("rechteck_zweiachsig");
+    Edit_Input([](Section_Model *m) {
+        m->min_reinforcement = 1;
+        m->auto_ranking = 0;
+        for (int k = 0; k < 4; ++k)
+            m->groups[k].rank = 1;
+        Loads_Alloc_Table(m, 2, CHECK_BENDING);
+        for (int k = 0; k < 2; ++k) {
+            m->loads[CHECK_BENDING][k].n = 0.0;
+            m->loads[CHECK_BENDING][k].m_y = (k == 0 ? 25.0 : -25.0) * 1.0e6;
+            m->loads[CHECK_BENDING][k].m_z = 0.0;
+        }
+    });
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    // Groups 1, 2 at z = 54 cm (+M_y stretches z = H), 3, 4 at z = 4 cm.
+    const std::string plus = "A╬\\s1╬r = 1.22 cm², A╬\\s2╬r = 1.22 cm², A╬\\s3╬r = 0.";
+    const std::string minus_head = "A╬\\s1╬r = 0.";
+    EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = 25.00 kNm", plus,
+                                      "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.44 cm²",
+                                      "M╬\\y,Ed╬r = -25.00 kNm", minus_head,
+                                      "A╬\\s3╬r = 1.27 cm², A╬\\s4╬r = 1.27 cm²",
+                                      "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.53 cm²",
+                                      "Bemessung erfolgreich"}),
+              "")
+        << list;
+    EXPECT_EQ(list.find("A╬\\s3╬r = 0.61"), std::string::npos) << list; // the spread over all four
+}
+
+// examples/polygon_l (the L outline (0,0), (60,0), (60,20), (20,20),
+// (20,60), (0,60) cm, single bars at (4,4), (56,4), (56,16), (16,16),
+// (16,56), (4,56) cm, every group on rank 1) with M_y -30 and M_z +15 kNm.
+// A = 2000 cm2, centroid (22, 22), I_y = I_z = 578667 cm4. A_s,min: -M_y
+// stretches z < 22 cm, b_t = (60 x 20 + 20 x 2) / 22 = 56.36 cm, d = 60 - 4
+// = 56 cm; +M_z stretches y < 22 cm with the same b_t and d: 0.0015062 x
+// 56.36 x 56 = 4.75 cm2. The tension zone of the combination by the
+// bending stress (z - 22) M_y / I_y - (y - 22) M_z / I_z at the bars
+// [kNm/cm3]: group 1 +0.00140, 2 +0.00005, 3 -0.00057,
+// 4 +0.00047, 5 -0.00161, 6 -0.00130: groups 1, 2 and 4 take 4.75 / 3 =
+// 1.58 cm2 each.
+TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
+{
+    Copy_Example("polygon_l");
+    Edit_Input([](Section_Model *m) {
+        m->min_reinforcement = 1;
+        m->auto_ranking = 0;
+        Loads_Alloc_Table(m, 1, CHECK_BENDING);
+        m->loads[CHECK_BENDING][0].n = 0.0;
+        m->loads[CHECK_BENDING][0].m_y = -30.0e6;
+        m->loads[CHECK_BENDING][0].m_z = 15.0e6;
+    });
+    EXPECT_EQ(Run().exit_code, 1);
+    const std::string list = List();
+    EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = -30.00 kNm, M╬\\z,Ed╬r = 15.00 kNm",
+                                      "A╬\\s1╬r = 1.58 cm², A╬\\s2╬r = 1.58 cm², A╬\\s3╬r = 0.",
+                                      "A╬\\s4╬r = 1.58 cm², A╬\\s5╬r = 0.",
+                                      "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 4.75 cm²",
+                                      "A╬\\s,min╬r = 0.001506 ╬/.╬r 56.36 cm ╬/.╬r 56.0 cm = 4.75 cm²"}),
               "")
         << list;
 }

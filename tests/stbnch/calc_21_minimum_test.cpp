@@ -8,6 +8,7 @@
 // 3.1; the table rounds it to 2.9), f_yd = 500 / 1.15 = 434.78 N/mm2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -230,7 +231,7 @@ TEST(Calc21_Minimum, TensionZoneOfEachBendingDirection)
     }
 }
 
-TEST(Calc21_Minimum, BeamMinimumOfTheDesign)
+TEST(Calc21_Minimum, BeamMinimumOfTheDesignInTheTensionZone)
 {
     // EN 1992-1-1 with the recommended values (base number 0: no cracking
     // rows), option 2: (9.1N) with f_yk, rho = max(0.26 x 2.8965 / 500,
@@ -238,49 +239,107 @@ TEST(Calc21_Minimum, BeamMinimumOfTheDesign)
     // about both axes takes the larger of the two:
     //   M_y 5 alone: b 30, d 45: 0.0015062 x 1350 = 2.0334 cm2;
     //   M_z 2 alone: b_t 50, d 25: 0.0015062 x 1250 = 1.8828 cm2;
-    //   both: the larger, 2.0334 cm2.
-    // The minimum spreads over the designed groups (0.01 cm2 and more),
-    // one bar each; the designs need far less. The result names the
-    // minimum and marks it (flags 1).
+    //   both: the larger, 2.0334 cm2 (about y).
+    // The minimum is tension steel: it spreads over the designed groups
+    // (0.01 cm2 and more) in the tension zone of the bending, one bar each,
+    // and the groups at the compressed face keep the areas of the design
+    // without minimum. The zone by the elastic stress of the gross section,
+    // (z - 25) M_y / I_y - y M_z / I_z at the bars (y +-10, z 5 and 45 cm;
+    // groups 1 top right, 2 top left, 3 bottom left, 4 bottom right):
+    //   +M_y stretches z = 50: groups 1, 2; -M_y groups 3, 4;
+    //   +M_z stretches -y: groups 2, 3;
+    //   M_y 5, M_z 2: group 1 5 x 20 / 312500 - 2 x 10 / 112500 = +1.4e-4,
+    //   group 2 +5.0e-4, groups 3 and 4 negative: groups 1, 2.
+    // The design either puts one face on rank 1 (mode 1, by the sign of
+    // M_y) or every group on rank 1 (the block's default for these small
+    // moments), so the compressed face is designed too.
     struct Case {
         const char *what;
         Forces forces;
-        double a_min;   // [cm2]
-        int groups_raised;
+        int mode;      // distribution mode, -2 the block's default
+        double a_min;  // [cm2]
+        std::vector<int> zone; // groups (from 0) that take the minimum
     };
     const double rho = std::max(0.26 * F_CTM / 500.0, 0.0013);
+    const double a_y = rho * 30.0 * 45.0, a_z = rho * 50.0 * 25.0;
     const Case cases[] = {
-        {"M_y", {0.0, 5.0, 0.0}, rho * 30.0 * 45.0, 2},
-        {"M_z", {0.0, 0.0, 2.0}, rho * 50.0 * 25.0, 2},
-        {"both", {0.0, 5.0, 2.0}, rho * 30.0 * 45.0, 4},
+        {"M_y, one face designed", {0.0, 5.0, 0.0}, 1, a_y, {0, 1}},
+        {"M_y, every group designed", {0.0, 5.0, 0.0}, -2, a_y, {0, 1}},
+        {"-M_y, every group designed", {0.0, -5.0, 0.0}, -2, a_y, {2, 3}},
+        {"M_z, every group designed", {0.0, 0.0, 2.0}, -2, a_z, {1, 2}},
+        {"both, every group designed", {0.0, 5.0, 2.0}, -2, a_y, {0, 1}},
     };
-    EXPECT_NEAR(rho * 30.0 * 45.0, 2.0334, 0.0001);
-    EXPECT_NEAR(rho * 50.0 * 25.0, 1.8828, 0.0001);
+    EXPECT_NEAR(a_y, 2.0334, 0.0001);
+    EXPECT_NEAR(a_z, 1.8828, 0.0001);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        double designed[4] = {}; // the same design without minimum
+        for (double option : {0.0, 2.1}) {
+            Block block(0);
+            Calc21_Block *b = block.b;
+            b->min_reinforcement_option = option;
+            if (c.mode > -2)
+                b->distribution_mode = c.mode;
+            block.Rows({c.forces});
+            ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+            EXPECT_EQ(b->design_list.count, 1); // no robustness rows
+            const Calc21_Result &r = b->results[0];
+            if (option == 0.0) {
+                std::copy(r.group_area, r.group_area + 4, designed);
+                continue;
+            }
+            const double share = c.a_min / c.zone.size();
+            double total = 0.0;
+            for (int k = 0; k < 4; ++k) {
+                total += r.group_area[k];
+                const bool in_zone = std::find(c.zone.begin(), c.zone.end(), k) != c.zone.end();
+                ASSERT_LT(designed[k], share) << k; // the minimum governs
+                EXPECT_NEAR(r.group_area[k], in_zone ? share : designed[k], 1e-6) << k;
+            }
+            if (c.mode == -2) { // the compressed face was designed and kept its areas
+                EXPECT_GT(total, c.a_min + 0.01);
+            }
+            EXPECT_EQ(r.flags & 1, 1);
+            EXPECT_NEAR(r.beam_minimum, c.a_min, 1e-9);
+            EXPECT_EQ(r.beam_minimum_unplaced, 0);
+            EXPECT_NEAR(r.beam_minimum_rho, rho, 1e-12);
+            EXPECT_NEAR(r.beam_minimum_b_t * r.beam_minimum_d, c.a_min / rho, 1e-6);
+            EXPECT_NEAR(b->total_reinforcement, total, 1e-6);
+        }
+    }
+}
+
+TEST(Calc21_Minimum, BeamMinimumWithoutADesignedGroupInTheTensionZone)
+{
+    // M_y +5 stretches z = 50 (groups 1 and 2), but only groups 3 and 4 at
+    // the compressed face are designed (given ranks: groups 1 and 2 hold a
+    // fixed area of 0): no group can take the 2.0334 cm2 there, so nothing
+    // is raised and the result names the minimum as not placed. With the
+    // fixed area of 1.2 cm2 in each of groups 1 and 2 (2.4 > 2.0334) the
+    // tension zone holds the minimum and nothing is missing.
+    for (double fixed : {0.0, 1.2}) {
+        SCOPED_TRACE(fixed);
         Block block(0);
         Calc21_Block *b = block.b;
         b->min_reinforcement_option = 2.1;
-        if (c.groups_raised == 2)
-            b->distribution_mode = 1; // by the sign of the moment: one face designed
-        block.Rows({c.forces});
-        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
-        EXPECT_EQ(b->design_list.count, 1); // no robustness rows
-        const Calc21_Result &r = b->results[0];
-        double total = 0.0;
-        int raised = 0;
-        for (int k = 0; k < 4; ++k) {
-            total += r.group_area[k];
-            if (r.group_area[k] > 0.0) {
-                EXPECT_NEAR(r.group_area[k], c.a_min / c.groups_raised, 1e-6) << k;
-                ++raised;
-            }
+        b->distribution_mode = -1; // the ranks as given
+        for (int k = 0; k < 2; ++k) {
+            b->groups[k].active = 0;
+            b->groups[k].base_area = b->groups[k].max_area = fixed;
         }
-        EXPECT_EQ(raised, c.groups_raised);
-        EXPECT_NEAR(total, c.a_min, 1e-6);
-        EXPECT_EQ(r.flags & 1, 1);
-        EXPECT_NEAR(r.beam_minimum, c.a_min, 1e-9);
-        EXPECT_NEAR(b->total_reinforcement, c.a_min, 1e-6);
+        block.Rows({{0.0, 5.0, 0.0}});
+        Prepared p(b);
+        Calc21_Result &r = b->results[0];
+        const double designed[4] = {fixed, fixed, 0.4, 0.4};
+        std::copy(designed, designed + 4, r.group_area);
+        Calc21_Design_Forces f{};
+        f.m_y = 5.0;
+        Calc21_Minimum_Reinforcement(b, p.handles, 0, f);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(r.group_area[k], designed[k]) << k;
+        EXPECT_EQ(r.flags & 1, 0);
+        EXPECT_EQ(r.beam_minimum_unplaced, fixed > 0.0 ? 0 : 1);
+        EXPECT_NEAR(r.beam_minimum, fixed > 0.0 ? 0.0 : 2.0334, 0.0001);
     }
 }
 
