@@ -175,7 +175,7 @@ Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Grou
 {
     const Material_Set &m = b->materials;
     const Nad_Ec2_Params *a = m.annex;
-    Calc21_Beam_Minimum_Terms terms{0.0, 0.0, 0.0, 0.0};
+    Calc21_Beam_Minimum_Terms terms{0.0, 0.0, 0.0, 0.0, true};
     if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !m.steel || m.steel_count < 1)
         return terms;
     // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yk of the first steel and
@@ -187,15 +187,15 @@ Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Grou
     const double f_ctm = Concrete_Fctm(b), f_yk = m.steel[0].fyk;
     const bool about_y = std::fabs(m_y) >= TOL, about_z = std::fabs(m_z) >= TOL;
     const bool both = about_y == about_z;
-    auto take = [&](const Calc21_Tension_Zone &t) {
+    auto take = [&](const Calc21_Tension_Zone &t, bool direction_y) {
         const double a_min = Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d);
         if (a_min > terms.a_min * (1.0 + 1e-9))
-            terms = {a_min, Ec2_Beam_Minimum_Ratio(*a, f_ctm, f_yk), t.b_t, t.d};
+            terms = {a_min, Ec2_Beam_Minimum_Ratio(*a, f_ctm, f_yk), t.b_t, t.d, direction_y};
     };
     if (about_y || both)
-        take(Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL));
+        take(Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL), true);
     if (about_z || both)
-        take(Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL));
+        take(Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL), false);
     return terms;
 }
 
@@ -212,17 +212,17 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
     if (rule == Rule::NONE)
         return;
     const int groups = Group_Count(b);
-    Calc21_Beam_Minimum_Terms beam{0.0, 0.0, 0.0, 0.0};
+    Calc21_Beam_Minimum_Terms beam{0.0, 0.0, 0.0, 0.0, true};
     if (rule == Rule::BEAM)
         beam = Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z);
     const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area) : beam.a_min;
-    // The beam minimum is tension reinforcement: only the groups in the
-    // tension zone of the bending take it, and only their fixed areas count
-    // towards it.
+    // The beam minimum is tension reinforcement: only the groups on the
+    // stretched side of the centroid for the bending direction whose b_t d
+    // gave it take it, and only their fixed areas count towards it.
     bool in_zone[CALC21_MAX_GROUPS];
     std::fill(in_zone, in_zone + CALC21_MAX_GROUPS, true);
     if (rule == Rule::BEAM)
-        Calc21_Tension_Zone_Groups(b, handles, f.m_y, f.m_z, in_zone);
+        Calc21_Tension_Zone_Groups(b, handles, beam.about_y ? f.m_y : 0.0, beam.about_y ? 0.0 : f.m_z, in_zone);
     double missing = a_min;
     for (int k = 0; k < groups; ++k)
         if (in_zone[k])

@@ -236,6 +236,7 @@ struct Calc21_Beam_Minimum_Terms {
     double a_min; // [cm2]
     double rho;   // max(k f_ctm / f_yk, rho_min) [-]
     double b_t, d; // [cm]
+    bool about_y;  // the bending direction b_t d belongs to (false: about z)
 };
 Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
                                               double m_y, double m_z);
@@ -243,8 +244,11 @@ Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_
 // Which reinforcement groups lie in the tension zone that the moments
 // m_y, m_z [kNm] give the gross section: where the elastic stress of the
 // bending alone, (z - z_c) M_y / I_y - (y - y_c) M_z / I_z, is tensile at
-// the group (on the stretched side of the centroid). Without a moment
-// every group counts. Returns the number of groups in the zone.
+// the group (on the stretched side of the centroid). The beam minimum
+// passes the moment of its bending direction alone, so that the zone is
+// the stretched side of the centroid for the direction its b_t d belongs
+// to. Without a moment every group counts. Returns the number of groups in
+// the zone.
 int Calc21_Tension_Zone_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
                                double m_z, bool in_zone[CALC21_MAX_GROUPS]);
 

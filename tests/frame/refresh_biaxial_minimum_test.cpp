@@ -101,11 +101,10 @@ TEST_F(Biaxial_Beam_Minimum, OnlyTheGroupsAtTheStretchedFaceTakeTheMinimum)
 // A = 2000 cm2, centroid (22, 22), I_y = I_z = 578667 cm4. A_s,min: -M_y
 // stretches z < 22 cm, b_t = (60 x 20 + 20 x 2) / 22 = 56.36 cm, d = 60 - 4
 // = 56 cm; +M_z stretches y < 22 cm with the same b_t and d: 0.0015062 x
-// 56.36 x 56 = 4.75 cm2. The tension zone of the combination by the
-// bending stress (z - 22) M_y / I_y - (y - 22) M_z / I_z at the bars
-// [kNm/cm3]: group 1 +0.00140, 2 +0.00005, 3 -0.00057,
-// 4 +0.00047, 5 -0.00161, 6 -0.00130: groups 1, 2 and 4 take 4.75 / 3 =
-// 1.58 cm2 each.
+// 56.36 x 56 = 4.75 cm2; of two equal directions that about y is kept.
+// The minimum belongs to the tension zone of that direction, the side of
+// the centroid that -M_y stretches (z < 22 cm): groups 1 to 4 take
+// 4.75 / 4 = 1.19 cm2 each; groups 5 and 6 keep what the design gave them.
 TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
 {
     Copy_Example("polygon_l");
@@ -120,8 +119,8 @@ TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();
     EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = -30.00 kNm, M╬\\z,Ed╬r = 15.00 kNm",
-                                      "A╬\\s1╬r = 1.58 cm², A╬\\s2╬r = 1.58 cm², A╬\\s3╬r = 0.",
-                                      "A╬\\s4╬r = 1.58 cm², A╬\\s5╬r = 0.",
+                                      "A╬\\s1╬r = 1.19 cm², A╬\\s2╬r = 1.19 cm², A╬\\s3╬r = 1.19 cm², "
+                                      "A╬\\s4╬r = 1.19 cm², A╬\\s5╬r = 0.73 cm²",
                                       "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 4.75 cm²",
                                       "A╬\\s,min╬r = 0.001506 ╬/.╬r 56.36 cm ╬/.╬r 56.0 cm = 4.75 cm²"}),
               "")

@@ -243,13 +243,16 @@ TEST(Calc21_Minimum, BeamMinimumOfTheDesignInTheTensionZone)
     // The minimum is tension steel: it spreads over the designed groups
     // (0.01 cm2 and more) in the tension zone of the bending, one bar each,
     // and the groups at the compressed face keep the areas of the design
-    // without minimum. The zone by the elastic stress of the gross section,
-    // (z - 25) M_y / I_y - y M_z / I_z at the bars (y +-10, z 5 and 45 cm;
-    // groups 1 top right, 2 top left, 3 bottom left, 4 bottom right):
+    // without minimum. The zone is the stretched side of the centroid for
+    // the bending direction whose b_t d gave the minimum (bars at y +-10,
+    // z 5 and 45 cm; groups 1 top right, 2 top left, 3 bottom left, 4
+    // bottom right):
     //   +M_y stretches z = 50: groups 1, 2; -M_y groups 3, 4;
     //   +M_z stretches -y: groups 2, 3;
-    //   M_y 5, M_z 2: group 1 5 x 20 / 312500 - 2 x 10 / 112500 = +1.4e-4,
-    //   group 2 +5.0e-4, groups 3 and 4 negative: groups 1, 2.
+    //   M_y 5 with M_z 2 or 20: the minimum about y, groups 1, 2 (with M_z
+    //   20 the oblique stress (z - 25) M_y / I_y - y M_z / I_z would be
+    //   compressive at group 1: 5 x 20 / 312500 - 20 x 10 / 112500 < 0, but
+    //   the rule's b_t d is that of bending about y).
     // The design either puts one face on rank 1 (mode 1, by the sign of
     // M_y) or every group on rank 1 (the block's default for these small
     // moments), so the compressed face is designed too.
@@ -268,6 +271,7 @@ TEST(Calc21_Minimum, BeamMinimumOfTheDesignInTheTensionZone)
         {"-M_y, every group designed", {0.0, -5.0, 0.0}, -2, a_y, {2, 3}},
         {"M_z, every group designed", {0.0, 0.0, 2.0}, -2, a_z, {1, 2}},
         {"both, every group designed", {0.0, 5.0, 2.0}, -2, a_y, {0, 1}},
+        {"both, M_z the larger moment", {0.0, 5.0, 20.0}, -2, a_y, {0, 1}},
     };
     EXPECT_NEAR(a_y, 2.0334, 0.0001);
     EXPECT_NEAR(a_z, 1.8828, 0.0001);
