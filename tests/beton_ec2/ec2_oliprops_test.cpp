@@ -16,6 +16,7 @@
 #include "frame/position_state.h"
 #include "platform/log.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
+#include "tests/support/input_refusal.h"
 #include "tests/support/nad_test_env.h"
 
 namespace {
@@ -304,9 +305,7 @@ TEST_F(OutputControl, SettingsOutsideTheirRowsAreRefused)
         block += "\n 0\n";
         Control c;
         EXPECT_EQ(Read_Block(block, c), k.refusal[0] ? 1 : 0) << block;
-        char text[200];
-        Input_Refusal_Text(text, sizeof text);
-        EXPECT_STREQ(text, k.refusal) << block;
+        EXPECT_EQ(Input_Refusal(), k.refusal) << block;
     }
 }
 

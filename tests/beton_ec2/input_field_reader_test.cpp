@@ -8,6 +8,7 @@
 #include <string>
 
 #include "beton_ec2/input_field_reader.h"
+#include "tests/support/input_refusal.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ FILE *Reader_Stream(const std::string &text)
     return f;
 }
 
-std::string Refusal_English()
-{
-    char text[256];
-    Input_Refusal_Text(text, sizeof text);
-    return text;
-}
 
 std::string Refusal_German()
 {
@@ -119,13 +114,13 @@ TEST(InputFieldReader, RefusalNamesItsPlace)
     EXPECT_EQ(Input_Read_Real(f, &v[3], "gamma_s_sls", factor), 1);
     EXPECT_EQ(INPUT_REFUSAL.line, 4);
     EXPECT_EQ(INPUT_REFUSAL.field, 2);
-    EXPECT_EQ(Refusal_English(), "line 4, field 2 (gamma_s_sls): nan is not a finite number");
+    EXPECT_EQ(Input_Refusal(), "line 4, field 2 (gamma_s_sls): nan is not a finite number");
     EXPECT_EQ(Refusal_German(), "Zeile 4, Wert 2 (gamma_s_sls): nan ist keine endliche Zahl");
     int next = 0;
     EXPECT_EQ(Input_Read_Int(f, &next, "next"), 0); // reading went on after the located token
     EXPECT_EQ(next, 7);
     EXPECT_EQ(Input_Read_Int(f, &next, "last"), 1);
-    EXPECT_EQ(Refusal_English(), "line 5, field 1 (last): value missing (end of file)");
+    EXPECT_EQ(Input_Refusal(), "line 5, field 1 (last): value missing (end of file)");
     std::fclose(f);
 
     // Out of a range, out of a list of codes, too long a word.
@@ -133,18 +128,18 @@ TEST(InputFieldReader, RefusalNamesItsPlace)
     f = Reader_Stream(" 12.5\n 5 abcdefgh\n");
     double d = 0;
     EXPECT_EQ(Input_Read_Real(f, &d, "wk", factor), 1);
-    EXPECT_EQ(Refusal_English(), "line 1, field 1 (wk): 12.5 is outside 0 to 10");
+    EXPECT_EQ(Input_Refusal(), "line 1, field 1 (wk): 12.5 is outside 0 to 10");
     EXPECT_EQ(Refusal_German(), "Zeile 1, Wert 1 (wk): 12.5 liegt nicht zwischen 0 und 10");
     int code = 0;
     EXPECT_EQ(Input_Read_Int(f, &code, "code", Input_Range{0, 0, codes, 2}), 1);
-    EXPECT_EQ(Refusal_English(), "line 2, field 1 (code): 5 is not one of 4, 21");
+    EXPECT_EQ(Input_Refusal(), "line 2, field 1 (code): 5 is not one of 4, 21");
     EXPECT_EQ(Refusal_German(), "Zeile 2, Wert 1 (code): 5 ist keiner der Werte 4, 21");
     char word[8];
     EXPECT_EQ(Input_Read_Word(f, word, sizeof word, "load_name"), 1);
-    EXPECT_EQ(Refusal_English(), "line 2, field 2 (load_name): text longer than 7 characters");
+    EXPECT_EQ(Input_Refusal(), "line 2, field 2 (load_name): text longer than 7 characters");
     std::fclose(f);
     Input_Refusal_Clear();
-    EXPECT_EQ(Refusal_English(), "");
+    EXPECT_EQ(Input_Refusal(), "");
 }
 
 // A count or version that its caller refuses after the read is named with
@@ -158,12 +153,12 @@ TEST(InputFieldReader, CallerRefusalsAndWhatStaysInTheStream)
     ASSERT_EQ(Input_Read_Int(f, &length, "remarks_length"), 0);
     EXPECT_EQ(std::fgetc(f), ' ');
     Input_Refuse_Last(f, "remarks_length", 0, 65536);
-    EXPECT_EQ(Refusal_English(), "line 2, field 1 (remarks_length): 70000 is outside 0 to 65536");
+    EXPECT_EQ(Input_Refusal(), "line 2, field 1 (remarks_length): 70000 is outside 0 to 65536");
     EXPECT_EQ(std::fgetc(f), 'T'); // the place was found without moving the stream
     while (std::fgetc(f) != EOF) {
     }
     Input_Refuse_Missing(f, "remarks");
-    EXPECT_EQ(Refusal_English(), "line 3, field 1 (remarks): value missing (end of file)");
+    EXPECT_EQ(Input_Refusal(), "line 3, field 1 (remarks): value missing (end of file)");
     std::fclose(f);
     Input_Refusal_Clear();
 }

@@ -21,7 +21,7 @@ class Page9 : public Page_Forms {
     void SetUp() override
     {
         Page_Forms::SetUp();
-        Close_Tables();
+        Close_List_Tables();
         RESULTS_VALID = 0;
         PAGE9_TAKEOVER_REQUEST = 0;
         m->choose_reinforcement = 1;
@@ -29,16 +29,8 @@ class Page9 : public Page_Forms {
     }
     void TearDown() override
     {
-        Close_Tables();
+        Close_List_Tables();
         Page_Forms::TearDown();
-    }
-    static void Close_Tables()
-    {
-        for (int &h : PAGE9_TABLES) {
-            if (h >= 0)
-                List_Table_Free(h);
-            h = -1;
-        }
     }
     // Bar table t opened on the page area from y = 100.
     int Open(int t, int spacing = 0)

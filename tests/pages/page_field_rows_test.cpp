@@ -32,6 +32,7 @@
 #include "platform/gui/event_queue.h"
 #include "platform/log.h"
 #include "tests/pages/page_form_fixture.h"
+#include "tests/support/input_refusal.h"
 #include "tests/support/point_lists.h"
 #include "toolkit/list_table.h"
 
@@ -232,16 +233,7 @@ class Page_Field_Rows : public Page_Forms {
     // each state opens its own.
     static void Close_Tables()
     {
-        for (int &h : PAGE9_TABLES) {
-            if (h >= 0)
-                List_Table_Free(h);
-            h = -1;
-        }
-        for (int &h : LOAD_TABLE_HANDLES) {
-            if (h >= 0)
-                List_Table_Free(h);
-            h = -1;
-        }
+        Close_List_Tables();
         Section_Coordinates_Reset();
     }
 
@@ -281,12 +273,6 @@ int Written_And_Read_Back(Section_Model *m)
     return result;
 }
 
-std::string Refusal()
-{
-    char text[256];
-    Input_Refusal_Text(text, sizeof text);
-    return text;
-}
 
 // Just beyond an end: a step far above the field's rounding, far below any
 // value a position holds.
@@ -366,7 +352,7 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                     Type(it, upper ? r.high : r.low);
             }
             Form_To_Model(m.get());
-            EXPECT_EQ(Written_And_Read_Back(m.get()), 0) << (upper ? "upper ends: " : "lower ends: ") << Refusal();
+            EXPECT_EQ(Written_And_Read_Back(m.get()), 0) << (upper ? "upper ends: " : "lower ends: ") << Input_Refusal();
         }
     }
     std::set<std::string> named;

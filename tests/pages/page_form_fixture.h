@@ -11,10 +11,13 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
+#include "pages/load_table.h"
+#include "pages/page9_bar_tables.h"
 #include "pages/page_field_table.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/nad_test_env.h"
 #include "tests/support/scripted_gui.h"
+#include "toolkit/list_table.h"
 #include "toolkit/view_area.h"
 
 class Page_Forms : public Nad_Env {
@@ -42,6 +45,21 @@ class Page_Forms : public Nad_Env {
         View_Area_Close_All();
         Platform_Reset_Prop_Sheets();
         Nad_Env::TearDown();
+    }
+    // The list tables of page 9 and of the design forces stay open from one
+    // drawing to the next: a test that draws them closes them.
+    static void Close_List_Tables()
+    {
+        for (int &h : PAGE9_TABLES) {
+            if (h >= 0)
+                List_Table_Free(h);
+            h = -1;
+        }
+        for (int &h : LOAD_TABLE_HANDLES) {
+            if (h >= 0)
+                List_Table_Free(h);
+            h = -1;
+        }
     }
     // The model into the form, the page built on the emptied area.
     void Show(void (*form)(Section_Model *, int, int, int *, int, int, int))
