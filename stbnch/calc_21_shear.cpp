@@ -435,8 +435,16 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
     const uint32_t either = w_y | w_z;
     if (either & SHEAR_FAILED) {
         Set_Flags(r, FLAG_SHEAR_FAILED);
-        for (int k = 0; k < 3; ++k)
-            r->shear_combined[k] = 0.0;
+        // The links of the failed direction are its error mark; those of
+        // a direction that held stay as its design gave them.
+        r->shear_combined[0] = 0.0;
+        const uint32_t words[2] = {w_y, w_z};
+        for (int d = 0; d < 2; ++d) {
+            if (words[d] & SHEAR_FAILED)
+                r->shear_combined[1 + d] = -1.0;
+            if ((words[d] & (SHEAR_FAILED | SHEAR_UPPER_BOUND)) == (SHEAR_FAILED | SHEAR_UPPER_BOUND))
+                r->flags2 |= d == 0 ? CALC21_FLAG2_UPPER_BOUND_Y : CALC21_FLAG2_UPPER_BOUND_Z;
+        }
     } else {
         for (const Note &note : NOTES) {
             const bool y = (w_y & note.engine) != 0, z = (w_z & note.engine) != 0;
