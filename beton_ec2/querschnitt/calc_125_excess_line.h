@@ -11,3 +11,8 @@
 // markup, as "V╬\\Ed╬r"). Nothing without a stream or labels.
 void Vev_Excess_Line(FILE *stream, const char *acting, double a, const char *resisting, double b,
                      const char *unit);
+
+// The label of the upper bound of the design shear force, 0.5 nu b_w d f_cd
+// (EN 1992-1-1, 6.2.2 (6)), with its markup: the value that a shear check
+// compares in place of V_Rd,max when V_Ed exceeds it.
+extern const char UPPER_SHEAR_BOUND_LABEL[];
