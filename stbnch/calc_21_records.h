@@ -130,7 +130,8 @@ struct Calc21_Result {
     double shear_combined[5];  // largest links; links y; links z; largest before the minimum; largest a_sw,min
                                // (the links of a direction whose shear check failed: -1.0)
     int utilisation_range[2];  // range AB of direction y and z
-    double torsion[17];
+    double torsion[17];        // the links and bars of a direction whose torsion check failed (4, 5 of y;
+                               // 7, 8 of z): -1.0
     double fire_load_level;    // load level of the load-level design
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle

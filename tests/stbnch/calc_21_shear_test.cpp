@@ -201,14 +201,17 @@ TEST(Calc21_Shear, MergeOfTheTwoFlagWords)
         r.shear_combined[1] = c.links_y;
         r.shear_combined[2] = c.links_z;
         r.torsion[0] = 3.0;
+        r.torsion[4] = r.torsion[7] = 1.25; // torsion links of y and z
         Calc21_Merge_Shear_Flags(c.w_y, c.w_z, c.ran_y, c.ran_z, c.links_y, c.links_z, &r);
         EXPECT_EQ(r.flags, c.flags);
         EXPECT_EQ(r.flags2, c.flags2);
         EXPECT_EQ(r.shear_combined[0], (c.flags & 0x200) ? 0.0 : 7.0);
-        // A direction whose shear check failed has its links marked failed;
-        // the other keeps its own.
+        // A direction whose shear or torsion check failed has its links (and
+        // bars) marked failed; the other keeps its own.
         EXPECT_EQ(r.shear_combined[1], (c.w_y & 8) ? -1.0 : c.links_y);
         EXPECT_EQ(r.shear_combined[2], (c.w_z & 8) ? -1.0 : c.links_z);
+        EXPECT_EQ(r.torsion[4], (c.w_y & 32) ? -1.0 : 1.25);
+        EXPECT_EQ(r.torsion[7], (c.w_z & 32) ? -1.0 : 1.25);
         EXPECT_EQ(r.torsion[0], (c.flags & 0x400) ? 0.0 : 3.0);
     }
 }
