@@ -1,7 +1,8 @@
 // calc_125_excess_line.h - the line that gives the reason of a failed
 // resistance check of a design with the two values compared, such as the
 // design shear force against the strut resistance (EN 1992-1-1, 6.2.3 (3),
-// Eq. (6.9)).
+// Eq. (6.9)), and the label of the upper bound of the shear force that a
+// design may compare in its place.
 #pragma once
 
 #include <cstdio>
