@@ -54,6 +54,8 @@ constexpr int CALC15_SHEAR_VRDMAX_RAISED = 0x100;  // V_Rd,max raised for the pr
 constexpr int CALC15_JOINT_VRDIMAX_LIMIT = 0x200;  // joint: v_Rdi,max limited by V_Rd,max
 constexpr int CALC15_SHEAR_ELASTIC_LEVER = 0x400;  // no compression zone: lever arm of the elastic section
 constexpr int CALC15_JOINT_TENSION_NOTE = 0x1000;  // joint in tension: suspension links to be found apart
+constexpr int CALC15_SHEAR_UPPER_BOUND = 0x8000;   // with CALC15_SHEAR_FAILED: V_Ed above 0.5 nu b_w d f_cd
+                                                   // (EN 1992-1-1, 6.2.2 (6)), the bound that v_rd_max holds
 
 // Failure bits of flags: 0x8, 0x40, 0x200 and 0x800.
 constexpr int CALC15_FAILURE_MASK = 0xB48;

@@ -58,6 +58,7 @@ const Row_Bit ROW_BITS[] = {
     {SHEAR_JOINT_STRUT_FACTOR, 0, CALC15_JOINT_STRUT_FACTOR, false, false},
     {SHEAR_JOINT_VRDMAX_LIMIT, 0, CALC15_JOINT_VRDIMAX_LIMIT, false, false},
     {SHEAR_JOINT_TENSION_NOTE, 0, CALC15_JOINT_TENSION_NOTE, false, false},
+    {SHEAR_UPPER_BOUND, 0, CALC15_SHEAR_UPPER_BOUND, false, false},
 };
 
 // The stage over the rows.

@@ -105,10 +105,17 @@ enum {
     CALC21_SHEAR_VALUES = 10
 };
 
+// Bits of Calc21_Result::flags2 of a failed shear check: V_Ed of the
+// direction y, or z (also the design without direction), above 0.5 nu b_w d
+// f_cd (EN 1992-1-1, 6.2.2 (6)); the direction's V_Rd,max slot holds that
+// bound, not (6.9) at its strut angle.
+enum : int { CALC21_FLAG2_UPPER_BOUND_Y = 16, CALC21_FLAG2_UPPER_BOUND_Z = 32 };
+
 // Result of one combination.
 struct Calc21_Result {
     int flags;                 // result bits of bending and shear
-    int flags2;                // 1 V_Rd,max raised, 2 column, 4 minimum eccentricity, 8 shear not carried out
+    int flags2;                // 1 V_Rd,max raised, 2 column, 4 minimum eccentricity, 8 shear not carried out,
+                               // CALC21_FLAG2_UPPER_BOUND_Y and _Z
     double factor;             // load factor or safety factor used
     double strain_c1;          // concrete strain at the first extreme fibre
     double strain_s_min;       // least steel strain
@@ -121,8 +128,10 @@ struct Calc21_Result {
     double shear_y[CALC21_SHEAR_VALUES];
     double shear_z[CALC21_SHEAR_VALUES]; // also the design without direction
     double shear_combined[5];  // largest links; links y; links z; largest before the minimum; largest a_sw,min
+                               // (the links of a direction whose shear check failed: -1.0)
     int utilisation_range[2];  // range AB of direction y and z
-    double torsion[17];
+    double torsion[17];        // the links and bars of a direction whose torsion check failed (4, 5 of y;
+                               // 7, 8 of z): -1.0
     double fire_load_level;    // load level of the load-level design
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle

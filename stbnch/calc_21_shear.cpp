@@ -433,10 +433,18 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
                               Calc21_Result *r)
 {
     const uint32_t either = w_y | w_z;
+    const uint32_t words[2] = {w_y, w_z};
     if (either & SHEAR_FAILED) {
         Set_Flags(r, FLAG_SHEAR_FAILED);
-        for (int k = 0; k < 3; ++k)
-            r->shear_combined[k] = 0.0;
+        // The links of the failed direction are its error mark; those of
+        // a direction that held stay as its design gave them.
+        r->shear_combined[0] = 0.0;
+        for (int d = 0; d < 2; ++d) {
+            if (words[d] & SHEAR_FAILED)
+                r->shear_combined[1 + d] = -1.0;
+            if ((words[d] & (SHEAR_FAILED | SHEAR_UPPER_BOUND)) == (SHEAR_FAILED | SHEAR_UPPER_BOUND))
+                r->flags2 |= d == 0 ? CALC21_FLAG2_UPPER_BOUND_Y : CALC21_FLAG2_UPPER_BOUND_Z;
+        }
     } else {
         for (const Note &note : NOTES) {
             const bool y = (w_y & note.engine) != 0, z = (w_z & note.engine) != 0;
@@ -448,8 +456,11 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
     }
     if (either & SHEAR_TORSION_FAILED) {
         Set_Flags(r, FLAG_TORSION_FAILED);
-        for (int i : {0, 1, 4, 5, 7, 8})
-            r->torsion[i] = 0.0;
+        // Likewise the torsion links and bars of a failed direction.
+        r->torsion[0] = r->torsion[1] = 0.0;
+        for (int d = 0; d < 2; ++d)
+            if (words[d] & SHEAR_TORSION_FAILED)
+                r->torsion[4 + 3 * d] = r->torsion[5 + 3 * d] = -1.0;
     } else {
         const bool y = !ran_y || (w_y & SHEAR_TORSION_NOT_NEEDED);
         const bool z = !ran_z || (w_z & SHEAR_TORSION_NOT_NEEDED);

@@ -38,6 +38,8 @@ enum : uint32_t {
     SHEAR_VRDMAX_PROVIDED = 131072u,    // V_Rd,max raised for the provided links
     SHEAR_JOINT_VRDMAX_LIMIT = 262144u, // joint: v_Rdi,max limited by V_Rd,max/(z b_i)
     SHEAR_JOINT_TENSION_NOTE = 524288u, // joint in tension outside the permitted host applications
+    SHEAR_UPPER_BOUND = 1048576u,       // with 8: V_Ed above 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2 (6));
+                                        // v_rd_max holds that bound, not (6.9) at theta
 };
 
 // Result when the link steel cannot be used, the effective web vanishes or

@@ -127,7 +127,7 @@ void Shear_Strut(Shear_Work *w)
     w->angle_term = Shear_Angle_Term(w, w->cot_theta);
     if (!nu_ok) {
         w->v_rd_max = w->b_w * w->z * w->nu * w->fcd_eff / w->delta * w->angle_term;
-        w->flags |= SHEAR_FAILED;
+        w->flags |= SHEAR_FAILED | SHEAR_UPPER_BOUND;
         w->strut_failed = true;
         return;
     }

@@ -180,6 +180,31 @@ struct Direction {
     double force;       // |V| of the direction, V_res without direction
 };
 
+// A value of the shear design that holds the engine's error mark (-1): the
+// design stopped before it (a failed check), and the list leaves it out.
+bool Not_Determined(double value)
+{
+    return value < ERROR_BELOW;
+}
+
+// The direction's V_Ed exceeded 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2 (6)):
+// the design failed before it chose a strut angle, and the V_Rd,max slot
+// holds that bound.
+bool Upper_Bound(const Output &o, const Direction &d)
+{
+    const int bit = d.index == 0 ? CALC21_FLAG2_UPPER_BOUND_Y : CALC21_FLAG2_UPPER_BOUND_Z;
+    return (o.r.flags & SHEAR_FAILED) && (o.r.flags2 & bit);
+}
+
+// The label of the resistance that the direction's design force was
+// compared with.
+std::string Resistance(const Output &o, const Direction &d, bool without)
+{
+    if (Upper_Bound(o, d))
+        return UPPER_SHEAR_BOUND_LABEL;
+    return std::string("V╬\\") + (without ? "" : std::string(d.letter) + ",") + "Rd,max╬r";
+}
+
 void Shear_Values(const Output &o, const Direction &d, bool without)
 {
     FILE *s = o.s;
@@ -193,40 +218,62 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
     const double u = v_rd_max > 0.001 ? d.force / v_rd_max : 0.0;
     const std::string l = d.letter;
     const char *c = d.letter;
+    const bool upper_bound = Upper_Bound(o, d);
+    const std::string resistance = Resistance(o, d, without);
+    // A utilisation range belongs to a design that chose its strut.
+    const bool has_ab = v_rd_max > 0.001 && ab >= 1;
+    const bool has_rho = !Not_Determined(rho), has_v_rd_c = !Not_Determined(v_rd_c);
+    const bool has_theta = !upper_bound && !Not_Determined(theta), has_delta_f = !Not_Determined(delta_f);
     if (o.detail >= 2) {
-        Vev_Printf(s, "%sLängsbewehrungsgrad in der Zugzone ╦╬\\l%s╬r = %.2lf%%, ", LINE_PREFIX, c, rho);
+        Vev_Printf(s, "%s", LINE_PREFIX);
+        if (has_rho)
+            Vev_Printf(s, "Längsbewehrungsgrad in der Zugzone ╦╬\\l%s╬r = %.2lf%%, ", c, rho);
         if (without)
             Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", z);
         else
             Vev_Printf(s, "Hebelarm der inneren Kräfte z╬\\%s╬r' = %.1lf cm\n", c, z);
-        Vev_Printf(s, "%s", LINE_PREFIX);
-        if (x > 0.01) {
-            if (without)
-                Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm, ", x);
-            else
-                Vev_Printf(s, "Betondruckzonenhöhe x╬\\%s╬r = %.2lf cm, ", c, x);
+        if (x > 0.01 || has_v_rd_c) {
+            Vev_Printf(s, "%s", LINE_PREFIX);
+            if (x > 0.01) {
+                if (without)
+                    Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm", x);
+                else
+                    Vev_Printf(s, "Betondruckzonenhöhe x╬\\%s╬r = %.2lf cm", c, x);
+                Vev_Printf(s, "%s", has_v_rd_c ? ", " : "\n");
+            }
+            if (has_v_rd_c)
+                Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%sRd,c╬r = %.2lf kN\n",
+                           without ? "" : (l + ",").c_str(), v_rd_c);
         }
-        Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%sRd,c╬r = %.2lf kN\n",
-                   without ? "" : (l + ",").c_str(), v_rd_c);
-        if (without)
-            Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf°, ", LINE_PREFIX, theta);
-        else
-            Vev_Printf(s, "%sDruckstrebenwinkel ░╬\\%s╬r = %.2lf°, ", LINE_PREFIX, c, theta);
-        Vev_Printf(s, "maximale Querkrafttragfähigkeit V╬\\%sRd,max╬r = %.2lf kN\n", without ? "" : (l + ",").c_str(),
-                   v_rd_max);
-        if (v_rd_max > 0.001) {
+        if (upper_bound) {
+            Vev_Printf(s, "%sObergrenze der Querkraft %s = %.2lf kN (EC 2, 6.2.2(6))\n", LINE_PREFIX,
+                       resistance.c_str(), v_rd_max);
+        } else {
+            if (has_theta) {
+                if (without)
+                    Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf°, ", LINE_PREFIX, theta);
+                else
+                    Vev_Printf(s, "%sDruckstrebenwinkel ░╬\\%s╬r = %.2lf°, ", LINE_PREFIX, c, theta);
+            } else {
+                Vev_Printf(s, "%s", LINE_PREFIX);
+            }
+            Vev_Printf(s, "maximale Querkrafttragfähigkeit %s = %.2lf kN\n", resistance.c_str(), v_rd_max);
+        }
+        if (has_ab) {
             if (without)
                 Vev_Printf(s, "%sAusnutzungsbereich AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf\n", LINE_PREFIX, ab, u);
             else
                 Vev_Printf(s, "%sAusnutzungsbereich AB╬\\%s╬r = %d für V╬\\%s,Ed╬r/V╬\\%s,Rd,max╬r = %.3lf\n",
                            LINE_PREFIX, c, ab, c, c, u);
         }
-        Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\%ss,Ed╬r = %.2lf kN\n",
-                   LINE_PREFIX, c, delta_f);
+        if (has_delta_f)
+            Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\%ss,Ed╬r = %.2lf kN\n",
+                       LINE_PREFIX, c, delta_f);
         return;
     }
     Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-    Vev_Printf(s, "╦╬\\l%s╬r = %.2lf%%, ", c, rho);
+    if (has_rho)
+        Vev_Printf(s, "╦╬\\l%s╬r = %.2lf%%, ", c, rho);
     if (without)
         Vev_Printf(s, "z' = %.1lf cm", z);
     else
@@ -237,19 +284,31 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
         else
             Vev_Printf(s, ", x╬\\%s╬r = %.2lf cm", c, x);
     }
-    if (without)
-        Vev_Printf(s, ", V╬\\Rd,c╬r = %.2lf kN, ░ = %.2lf°, V╬\\Rd,max╬r = %.2lf kN,\n", v_rd_c, theta, v_rd_max);
-    else
-        Vev_Printf(s, ", V╬\\%s,Rd,c╬r = %.2lf kN, ░╬\\%s╬r = %.2lf°, V╬\\%s,Rd,max╬r = %.2lf kN,\n", c, v_rd_c, c,
-                   theta, c, v_rd_max);
-    Vev_Printf(s, "╬t");
-    if (v_rd_max > 0.001) {
+    if (has_v_rd_c)
+        Vev_Printf(s, ", V╬\\%sRd,c╬r = %.2lf kN", without ? "" : (l + ",").c_str(), v_rd_c);
+    if (has_theta) {
         if (without)
-            Vev_Printf(s, "AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf, ", ab, u);
+            Vev_Printf(s, ", ░ = %.2lf°", theta);
         else
-            Vev_Printf(s, "AB╬\\%s╬r = %d für V╬\\%s,Ed╬r/V╬\\%s,Rd,max╬r = %.3lf, ", c, ab, c, c, u);
+            Vev_Printf(s, ", ░╬\\%s╬r = %.2lf°", c, theta);
     }
-    Vev_Printf(s, "úF╬\\%ss,Ed╬r = %.2lf kN\n", c, delta_f);
+    Vev_Printf(s, ", %s = %.2lf kN", resistance.c_str(), v_rd_max);
+    if (!has_ab && !has_delta_f) {
+        Vev_Printf(s, "\n");
+        return;
+    }
+    Vev_Printf(s, ",\n╬t");
+    if (has_ab) {
+        if (without)
+            Vev_Printf(s, "AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf", ab, u);
+        else
+            Vev_Printf(s, "AB╬\\%s╬r = %d für V╬\\%s,Ed╬r/V╬\\%s,Rd,max╬r = %.3lf", c, ab, c, c, u);
+        if (has_delta_f)
+            Vev_Printf(s, ", ");
+    }
+    if (has_delta_f)
+        Vev_Printf(s, "úF╬\\%ss,Ed╬r = %.2lf kN", c, delta_f);
+    Vev_Printf(s, "\n");
 }
 
 // The reason of a failed shear check: the design force of the direction
@@ -260,8 +319,7 @@ void Strut_Excess(const Output &o, const Direction &d, bool without)
     if (!(o.r.flags & SHEAR_FAILED) || !(d.force > v_rd_max + 0.001))
         return;
     const std::string c = without ? "" : std::string(d.letter) + ",";
-    Vev_Excess_Line(o.s, ("V╬\\" + c + "Ed╬r").c_str(), d.force, ("V╬\\" + c + "Rd,max╬r").c_str(), v_rd_max,
-                    "kN");
+    Vev_Excess_Line(o.s, ("V╬\\" + c + "Ed╬r").c_str(), d.force, Resistance(o, d, without).c_str(), v_rd_max, "kN");
 }
 
 // The reason of a failed torsion check: T_Ed above T_Rd,max.

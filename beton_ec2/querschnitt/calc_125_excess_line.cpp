@@ -5,6 +5,8 @@
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 
+const char UPPER_SHEAR_BOUND_LABEL[] = "0.5╬/.╬rÃ╬/.╬rb╬\\w╬r╬/.╬rd╬/.╬rf╬\\cd╬r";
+
 void Vev_Excess_Line(FILE *stream, const char *acting, double a, const char *resisting, double b, const char *unit)
 {
     if (!stream || !acting || !resisting)

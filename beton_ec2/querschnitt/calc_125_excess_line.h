@@ -1,7 +1,8 @@
 // calc_125_excess_line.h - the line that gives the reason of a failed
 // resistance check of a design with the two values compared, such as the
 // design shear force against the strut resistance (EN 1992-1-1, 6.2.3 (3),
-// Eq. (6.9)).
+// Eq. (6.9)), and the label of the upper bound of the shear force that a
+// design may compare in its place.
 #pragma once
 
 #include <cstdio>
@@ -11,3 +12,8 @@
 // markup, as "V╬\\Ed╬r"). Nothing without a stream or labels.
 void Vev_Excess_Line(FILE *stream, const char *acting, double a, const char *resisting, double b,
                      const char *unit);
+
+// The label of the upper bound of the design shear force, 0.5 nu b_w d f_cd
+// (EN 1992-1-1, 6.2.2 (6)), with its markup: the value that a shear check
+// compares in place of V_Rd,max when V_Ed exceeds it.
+extern const char UPPER_SHEAR_BOUND_LABEL[];

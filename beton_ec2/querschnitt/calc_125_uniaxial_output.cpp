@@ -159,6 +159,13 @@ void _Bending(const Output &o, int part)
 
 // --- shear block -------------------------------------------------------------
 
+// A value of the shear design that holds the engine's error mark (-1): the
+// design stopped before it (a failed check), and the list leaves it out.
+bool _Not_Determined(double value)
+{
+    return value < ERROR_BELOW;
+}
+
 void _Shear(const Output &o)
 {
     FILE *s = o.stream;
@@ -169,40 +176,69 @@ void _Shear(const Output &o)
         o.writable->shear.links[0] = -1.0; // no strut resistance: links not determinable
         return;
     }
+    // V_Ed above 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2 (6)): the design
+    // failed before it chose a strut angle; v_rd_max holds that bound.
+    const bool upper_bound = (o.r->flags & CALC15_SHEAR_FAILED) && (o.r->flags_2 & CALC15_SHEAR_UPPER_BOUND);
+    const char *resistance = upper_bound ? UPPER_SHEAR_BOUND_LABEL : "V╬\\Rd,max╬r";
     const double x = o.r->xd_ratio * o.r->d_eff;
     const int ab = static_cast<int>(std::clamp(g.link_class, -1.0e9, 1.0e9));
+    const bool has_ab = ab >= 1; // a utilisation range of a design that chose its strut
     if (o.detail == 1) {
         Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-        Vev_Printf(s, "╦╬\\l╬r = %.2lf%%, ", g.rho_l);
+        if (!_Not_Determined(g.rho_l))
+            Vev_Printf(s, "╦╬\\l╬r = %.2lf%%, ", g.rho_l);
         Vev_Printf(s, "z' = %.1lf cm", g.lever_arm);
         if (x > 0.01)
             Vev_Printf(s, ", x = %.2lf cm", x);
-        Vev_Printf(s, ", V╬\\Rd,c╬r = %.2lf kN, ░ = %.2lf°, V╬\\Rd,max╬r = %.2lf kN,\n", g.v_rd_c,
-                   g.theta, g.v_rd_max);
-        Vev_Printf(s, "╬tAB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf, úF╬\\s,Ed╬r = %.2lf kN\n", ab,
-                   o.v / g.v_rd_max, g.delta_f_td);
+        if (!_Not_Determined(g.v_rd_c))
+            Vev_Printf(s, ", V╬\\Rd,c╬r = %.2lf kN", g.v_rd_c);
+        if (!upper_bound && !_Not_Determined(g.theta))
+            Vev_Printf(s, ", ░ = %.2lf°", g.theta);
+        Vev_Printf(s, ", %s = %.2lf kN", resistance, g.v_rd_max);
+        const bool delta_f = !_Not_Determined(g.delta_f_td);
+        if (!has_ab && !delta_f) {
+            Vev_Printf(s, "\n");
+        } else {
+            Vev_Printf(s, ",\n╬t");
+            if (has_ab)
+                Vev_Printf(s, "AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf%s", ab, o.v / g.v_rd_max, delta_f ? ", " : "");
+            if (delta_f)
+                Vev_Printf(s, "úF╬\\s,Ed╬r = %.2lf kN", g.delta_f_td);
+            Vev_Printf(s, "\n");
+        }
     } else if (o.detail >= 2) {
-        Vev_Printf(s, "%sLängsbewehrungsgrad in der Zugzone ╦╬\\l╬r = %.2lf%%, ", LINE_PREFIX,
-                   g.rho_l);
-        Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", g.lever_arm);
         Vev_Printf(s, "%s", LINE_PREFIX);
-        if (x > 0.01)
-            Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm, ", x);
-        Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,c╬r = %.2lf kN\n",
-                   g.v_rd_c);
-        Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf° (cot ░ = %.3lf), ", LINE_PREFIX, g.theta,
-                   _Cot(g.theta));
-        Vev_Printf(s, "maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN\n", g.v_rd_max);
-        Vev_Printf(s, "%sAusnutzungsbereich AB = %d für |V╬\\Ed╬r|/V╬\\Rd,max╬r = %.3lf\n",
-                   LINE_PREFIX, ab, o.v / g.v_rd_max);
-        Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\s,Ed╬r = %.2lf kN\n",
-                   LINE_PREFIX, g.delta_f_td);
+        if (!_Not_Determined(g.rho_l))
+            Vev_Printf(s, "Längsbewehrungsgrad in der Zugzone ╦╬\\l╬r = %.2lf%%, ", g.rho_l);
+        Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", g.lever_arm);
+        const bool v_rd_c = !_Not_Determined(g.v_rd_c);
+        if (x > 0.01 || v_rd_c) {
+            Vev_Printf(s, "%s", LINE_PREFIX);
+            if (x > 0.01)
+                Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm%s", x, v_rd_c ? ", " : "\n");
+            if (v_rd_c)
+                Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,c╬r = %.2lf kN\n", g.v_rd_c);
+        }
+        if (upper_bound) {
+            Vev_Printf(s, "%sObergrenze der Querkraft %s = %.2lf kN (EC 2, 6.2.2(6))\n", LINE_PREFIX, resistance,
+                       g.v_rd_max);
+        } else {
+            Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf° (cot ░ = %.3lf), ", LINE_PREFIX, g.theta,
+                       _Cot(g.theta));
+            Vev_Printf(s, "maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN\n", g.v_rd_max);
+        }
+        if (has_ab)
+            Vev_Printf(s, "%sAusnutzungsbereich AB = %d für |V╬\\Ed╬r|/V╬\\Rd,max╬r = %.3lf\n", LINE_PREFIX, ab,
+                       o.v / g.v_rd_max);
+        if (!_Not_Determined(g.delta_f_td))
+            Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\s,Ed╬r = %.2lf kN\n",
+                       LINE_PREFIX, g.delta_f_td);
         if (g.links[0] > ZERO_AREA)
             Vev_Printf(s, "%sBügelbewehrung a╬\\sbv╬r = %.2lf cm²/m\n", LINE_PREFIX, g.links[0]);
     }
     // The strut does not carry the shear force: no links carry it either.
     if ((o.r->flags & CALC15_SHEAR_FAILED) && o.v > g.v_rd_max + 0.001)
-        Vev_Excess_Line(s, "V╬\\Ed╬r", o.v, "V╬\\Rd,max╬r", g.v_rd_max, "kN");
+        Vev_Excess_Line(s, "V╬\\Ed╬r", o.v, resistance, g.v_rd_max, "kN");
 }
 
 void _Torsion(const Output &o)

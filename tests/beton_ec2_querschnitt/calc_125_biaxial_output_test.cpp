@@ -277,41 +277,94 @@ TEST_F(BiaxialOutput, TorsionLabelsAndUnitsPerDirection)
 }
 
 // A failed check states its reason with the values compared, at level 1
-// also without intermediate results: per direction the shear force beyond
-// V_Rd,max and the torsion moment beyond T_Rd,max, each with the engine's
-// failure message; without the failure bits, or within the resistance, no
-// such line.
+// also without intermediate results: per direction (and without direction)
+// the shear force beyond the resistance it was compared with, named after
+// what that is, and the torsion moment beyond T_Rd,max, each with the
+// engine's failure message; without the failure bits, or within the
+// resistance, no such line. The values that a failed strut check leaves at
+// the engine's error mark (rho_l, V_Rd,c, Delta F_td: -1; the range AB: 0)
+// are not printed at either level.
+// Hand values (30/60, C30/37, recommended values, direction z with d = 56
+// cm, z = 0.9 d = 50.4 cm): (6.9) at cot theta = 2.5 gives V_Rd,max = 300 x
+// 504 x 0.528 x 20 / 2.9 = 550.58 kN < 870 kN; 2000 kN exceeds 0.5 nu b_w d
+// f_cd = 0.5 x 0.528 x 300 x 560 x 20 = 887.04 kN (EN 1992-1-1, 6.2.2 (6)),
+// where the design stops before a strut angle.
 TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
 {
-    const std::string shear_line = " Nachweis: V╬\\z,Ed╬r = 2000.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
-                                   "  V╬\\z,Rd,max╬r = 887.04 kN  " + NOT_OK + "\n";
-    const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 40.00 kNm  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
-                                     "  T╬\\y,Rd,max╬r = 25.00 kNm  " + NOT_OK + "\n";
+    const std::string bound = "0.5╬/.╬rÃ╬/.╬rb╬\\w╬r╬/.╬rd╬/.╬rf╬\\cd╬r";
+    const std::string gt = "  " + RED_ON + "╬H>╬r" + COLOUR_OFF + "  ";
+    const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 40.00 kNm" + gt + "T╬\\y,Rd,max╬r = 25.00 kNm  " + NOT_OK + "\n";
+    const std::string z_bound_2 = " Hebelarm der inneren Kräfte z╬\\z╬r' = 50.4 cm\n Obergrenze der Querkraft " + bound +
+                                  " = 887.04 kN (EC 2, 6.2.2(6))\n";
+    const int without = 0x4000000;
     const struct Case {
         double v_z, v_rd_max, t; // [kN], [kN], [kNm]
-        int flags;
-        bool shear, torsion;
+        int flags, flags2;
+        std::string reason;    // the excess line, or "" for none
+        std::string values[2]; // the design aids at detail levels 1 and 2, or "" unchecked
         const char *message;
     } cases[] = {
-        {2000.0, 887.04, 0.0, 0x200, true, false, "Fehler beim Nachweis für Querkraft"},
-        {2000.0, 887.04, 0.0, 0, false, false, nullptr},
-        {800.0, 887.04, 0.0, 0x200, false, false, "Fehler beim Nachweis für Querkraft"},
-        {0.0, 887.04, 40.0, 0x400, false, true, "Fehler beim Nachweis für Torsion"},
+        {870.0, 550.58, 0.0, 0x200, 0,
+         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 550.58 kN  " + NOT_OK + "\n",
+         {" Bemessungshilfswerte: z╬\\z╬r' = 50.4 cm, ░╬\\z╬r = 21.80°, V╬\\z,Rd,max╬r = 550.58 kN\n",
+          " Hebelarm der inneren Kräfte z╬\\z╬r' = 50.4 cm\n Druckstrebenwinkel ░╬\\z╬r = 21.80°, maximale "
+          "Querkrafttragfähigkeit V╬\\z,Rd,max╬r = 550.58 kN\n"},
+         "Fehler beim Nachweis für Querkraft"},
+        {2000.0, 887.04, 0.0, 0x200, CALC21_FLAG2_UPPER_BOUND_Z,
+         " Nachweis: V╬\\z,Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN  " + NOT_OK + "\n",
+         {" Bemessungshilfswerte: z╬\\z╬r' = 50.4 cm, " + bound + " = 887.04 kN\n", z_bound_2},
+         "Fehler beim Nachweis für Querkraft"},
+        // Without direction: V_res = V_z here, in the slots of z.
+        {2000.0, 887.04, 0.0, 0x200 | without, CALC21_FLAG2_UPPER_BOUND_Z,
+         " Nachweis: V╬\\Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN  " + NOT_OK + "\n",
+         {" Bemessungshilfswerte: z' = 50.4 cm, " + bound + " = 887.04 kN\n",
+          " Hebelarm der inneren Kräfte z' = 50.4 cm\n Obergrenze der Querkraft " + bound +
+              " = 887.04 kN (EC 2, 6.2.2(6))\n"},
+         "Fehler beim Nachweis für Querkraft"},
+        // The bound of the other direction names nothing in z.
+        {870.0, 550.58, 0.0, 0x200, CALC21_FLAG2_UPPER_BOUND_Y,
+         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 550.58 kN  " + NOT_OK + "\n",
+         {"", ""},
+         "Fehler beim Nachweis für Querkraft"},
+        {2000.0, 887.04, 0.0, 0, 0, "", {"", ""}, nullptr},
+        {800.0, 887.04, 0.0, 0x200, 0, "", {"", ""}, "Fehler beim Nachweis für Querkraft"},
+        {0.0, 887.04, 40.0, 0x400, 0, "", {"", ""}, "Fehler beim Nachweis für Torsion"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.v_z) + " " + std::to_string(c.t));
-        Calc21_Clear_Result(&r);
-        Z_Values(c.v_rd_max);
-        row.v_z = c.v_z;
-        row.t = c.t;
-        r.torsion[3] = c.t > 0.0 ? 30.0 : 0.0; // V_Ed,T of y
-        r.torsion[11] = 25.0;                   // T_Rd,max of y
-        r.flags = c.flags;
-        const std::string text = Text(BIAXIAL_SHEAR);
-        EXPECT_EQ(text.find(shear_line) != std::string::npos, c.shear) << text;
-        EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.torsion) << text;
-        if (c.message) {
-            EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        for (int level : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.v_z) + " " + std::to_string(c.flags) + " level " + std::to_string(level));
+            Calc21_Clear_Result(&r);
+            Z_Values(c.v_rd_max);
+            row.v_z = c.v_z;
+            row.t = c.t;
+            r.torsion[3] = c.t > 0.0 ? 30.0 : 0.0; // V_Ed,T of y
+            r.torsion[11] = 25.0;                   // T_Rd,max of y
+            r.flags = c.flags;
+            r.flags2 = c.flags2;
+            if (c.flags & 0x200) {
+                // As the engine leaves a failed strut check of z.
+                double *v = r.shear_z;
+                v[CALC21_SHEAR_RHO_L] = v[CALC21_SHEAR_V_RD_C] = v[CALC21_SHEAR_DELTA_F_TD] = -1.0;
+                v[CALC21_SHEAR_LEVER_ARM] = 50.4;
+                r.utilisation_range[1] = 0;
+                r.shear_combined[0] = r.shear_combined[2] = -1.0;
+            }
+            detail = level;
+            const std::string text = Text(BIAXIAL_SHEAR);
+            if (c.reason.empty()) {
+                EXPECT_EQ(text.find("Nachweis: V"), std::string::npos) << text;
+            } else {
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            }
+            if (!c.values[level - 1].empty()) {
+                EXPECT_NE(text.find(c.values[level - 1]), std::string::npos) << text;
+            }
+            EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
+            EXPECT_EQ(text.find(" = 0 für"), std::string::npos) << text;
+            EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.t > 0.0) << text;
+            if (c.message) {
+                EXPECT_NE(text.find(c.message), std::string::npos) << text;
+            }
         }
     }
 }

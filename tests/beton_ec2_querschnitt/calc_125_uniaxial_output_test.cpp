@@ -340,39 +340,81 @@ TEST_F(UniaxialOutput, NotDeterminable)
 }
 
 // A failed design states its reason with the values compared, at level 1
-// also without intermediate results: the shear force beyond the strut's
-// resistance, the torsion moment beyond T_Rd,max (with the engine's
-// message), and a ratio above the largest ratio over the block's concrete
-// (the rectangle 30/60: 11.00 cm2 / 1800 cm2 = 0.61 % against 0.40 %).
-// Within the resistance, or without the failure bit, no such line.
+// also without intermediate results: the shear force beyond the resistance
+// it was compared with, named after what that is, the torsion moment beyond
+// T_Rd,max (with the engine's message), and a ratio above the largest ratio
+// over the block's concrete (the rectangle 30/60: 11.00 cm2 / 1800 cm2 =
+// 0.61 % against 0.40 %). Within the resistance, or without the failure
+// bit, no such line. The values that a failed strut check leaves at the
+// engine's error mark (rho_l, V_Rd,c, Delta F_td: -1; the range AB: 0)
+// are not printed at either level.
+// Hand values (30/60, C30/37, recommended values, d = 56 cm, z = 54.0 cm):
+// (6.9) at cot theta = 2.5 gives V_Rd,max = 300 x 540 x 0.528 x 20 / 2.9 =
+// 589.90 kN < 870 kN (855.36 kN at 45 deg: no strut angle carries it);
+// 2000 kN exceeds 0.5 nu b_w d f_cd = 0.5 x 0.528 x 300 x 560 x 20 = 887.04
+// kN (EN 1992-1-1, 6.2.2 (6)), where the design stops before a strut angle.
 TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
 {
-    const std::string shear_line = " Nachweis: V╬\\Ed╬r = 2000.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
-                                   "  V╬\\Rd,max╬r = 887.04 kN  " + NOT_OK + "\n";
+    const std::string bound = "0.5╬/.╬rÃ╬/.╬rb╬\\w╬r╬/.╬rd╬/.╬rf╬\\cd╬r";
     const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 60.00 kNm  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
                                      "  T╬\\Rd,max╬r = 48.00 kNm  " + NOT_OK + "\n";
     const std::string shear_message = "Fehler beim Nachweis für Querkraft, Grenzspannungen überschritten";
+    const std::string strut_1 = " Bemessungshilfswerte: z' = 54.0 cm, ░ = 21.80°, V╬\\Rd,max╬r = 589.90 kN\n";
+    const std::string strut_2 = " Hebelarm der inneren Kräfte z' = 54.0 cm\n Druckstrebenwinkel ░ = 21.80° (cot ░ = "
+                                "2.500), maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = 589.90 kN\n";
+    const std::string bound_1 = " Bemessungshilfswerte: z' = 54.0 cm, " + bound + " = 887.04 kN\n";
+    const std::string bound_2 = " Hebelarm der inneren Kräfte z' = 54.0 cm\n Obergrenze der Querkraft " + bound +
+                                " = 887.04 kN (EC 2, 6.2.2(6))\n";
     struct Case {
         double v, v_rd_max, t; // [kN], [kN], [kNm]
-        int flags;
-        bool shear, torsion;
+        int flags, flags_2;
+        std::string reason;        // the excess line, or "" for none
+        std::string values[2];     // the design aids at detail levels 1 and 2, or "" unchecked
     } cases[] = {
-        {2000.0, 887.04, 0.0, CALC15_SHEAR_FAILED, true, false},
-        {400.0, 450.0, 0.0, CALC15_SHEAR_FAILED, false, false}, // within V_Rd,max: no comparison to show
-        {2000.0, 887.04, 0.0, 0, false, false},
-        {0.0, 450.0, 60.0, CALC15_TORSION_FAILED, false, true},
+        {870.0, 589.90, 0.0, CALC15_SHEAR_FAILED, 0,
+         " Nachweis: V╬\\Ed╬r = 870.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF + "  V╬\\Rd,max╬r = 589.90 kN  " +
+             NOT_OK + "\n",
+         {strut_1, strut_2}},
+        {2000.0, 887.04, 0.0, CALC15_SHEAR_FAILED, CALC15_SHEAR_UPPER_BOUND,
+         " Nachweis: V╬\\Ed╬r = 2000.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF + "  " + bound + " = 887.04 kN  " +
+             NOT_OK + "\n",
+         {bound_1, bound_2}},
+        {400.0, 450.0, 0.0, CALC15_SHEAR_FAILED, 0, "", {"", ""}}, // within V_Rd,max: no comparison to show
+        {2000.0, 887.04, 0.0, 0, 0, "", {"", ""}},
+        {0.0, 450.0, 60.0, CALC15_TORSION_FAILED, 0, "", {"", ""}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.v) + " " + std::to_string(c.t));
-        Shear_Row();
-        row.v = c.v;
-        row.t = c.t;
-        r.shear.v_rd_max = c.v_rd_max;
-        r.flags = c.flags;
-        const std::string text = Text(3);
-        EXPECT_EQ(text.find(shear_line) != std::string::npos, c.shear) << text;
-        EXPECT_EQ(text.find(shear_message) != std::string::npos, c.flags == CALC15_SHEAR_FAILED) << text;
-        EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.torsion) << text;
+        for (int level : {1, 2}) {
+            SCOPED_TRACE(std::to_string(c.v) + " " + std::to_string(c.t) + " level " + std::to_string(level));
+            Shear_Row();
+            row.v = c.v;
+            row.t = c.t;
+            r.shear.v_rd_max = c.v_rd_max;
+            r.flags = c.flags;
+            r.flags_2 = c.flags_2;
+            if (c.flags == CALC15_SHEAR_FAILED) {
+                // As the engine leaves a failed strut check.
+                Calc15_Shear_Group &g = r.shear;
+                g.rho_l = g.v_rd_c = g.delta_f_td = -1.0;
+                g.link_class = 0.0;
+                g.links[0] = 0.0;
+                g.lever_arm = 54.0;
+            }
+            detail = level;
+            const std::string text = Text(3);
+            if (c.reason.empty()) {
+                EXPECT_EQ(text.find("Nachweis: V"), std::string::npos) << text;
+            } else {
+                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            }
+            if (!c.values[level - 1].empty()) {
+                EXPECT_NE(text.find(c.values[level - 1]), std::string::npos) << text;
+            }
+            EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
+            EXPECT_EQ(text.find("AB = 0"), std::string::npos) << text;
+            EXPECT_EQ(text.find(shear_message) != std::string::npos, c.flags == CALC15_SHEAR_FAILED) << text;
+            EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.t > 0.0) << text;
+        }
     }
 
     const double dim_b = CALC15_BLOCK.dim_b, dim_h = CALC15_BLOCK.dim_h, max_ratio = CALC15_BLOCK.max_ratio;

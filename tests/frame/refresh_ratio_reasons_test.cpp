@@ -177,9 +177,14 @@ TEST_F(Ratio_Reasons, AFailedDesignHasOneFinalFormWithEveryReason)
 // Hand values (C30/37, f_cd = 20 N/mm2 under the recommended values):
 // - Lk 2 with V_Ed = 2000 kN at d = 56 cm (the top face of M = -120 kNm):
 //   V_Ed > 0.5 nu b_w d f_cd = 0.5 x 0.528 x 300 x 560 x 20 N = 887.04 kN
-//   (EN 1992-1-1, 6.2.2 (6), nu = 0.6 (1 - 30/250) = 0.528), the strut's
-//   resistance that the design compares; (6.9) at theta = 45 deg with z =
-//   54.0 cm gives 855.36 kN, so no strut angle carries it either.
+//   (EN 1992-1-1, 6.2.2 (6), nu = 0.6 (1 - 30/250) = 0.528), the bound
+//   that the design compares before it chooses a strut angle, printed under
+//   its own name and without one; (6.9) at theta = 45 deg with z = 54.0 cm
+//   gives 855.36 kN, so no strut angle carries it either. Under the German
+//   annex (nu = 0.675, f_cd = 0.85 x 30 / 1.5 = 17 N/mm2) the bound is 0.5 x
+//   0.675 x 300 x 560 x 17 N = 963.90 kN. The values the failed check
+//   leaves undetermined (rho_l, V_Rd,c, Delta F_sd) are not printed, and
+//   the general road marks the links of the failed direction failed.
 // - "rechteck" with rho_s,max = 0.40 %: M = 250 kNm at d = 55 cm (x =
 //   10.136 cm, eps_s = 15.49 per mille, sigma_s = 447.5 N/mm2, F_c = 0.8095
 //   x 0.30 x 0.10136 x 20000 = 492.3 kN) needs A_s = 11.00 cm2 = 0.61 % of
@@ -188,6 +193,8 @@ TEST_F(Ratio_Reasons, AFailedDesignHasOneFinalFormWithEveryReason)
 //   needs 4.92 % (the hand values at the top of this file).
 TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
 {
+    const std::string gt = "  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  ";
+    const std::string bound = "0.5╬/.╬rÃ╬/.╬rb╬\\w╬r╬/.╬rd╬/.╬rf╬\\cd╬r";
     const struct Road {
         const char *example, *annex;
         double max_ratio; // [%]
@@ -196,15 +203,18 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
         std::vector<std::string> reasons; // after "Lk 2"
     } roads[] = {
         {"rechteck", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
-         {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN",
-          "Nachweis: V╬\\Ed╬r = 2000.00 kN  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  V╬\\Rd,max╬r = 887.04 kN",
+         {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN", bound + " = 887.04 kN",
+          "Nachweis: V╬\\Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN", "a╬\\sbv╬r Fehler",
           "Fehler beim Nachweis für Querkraft"}},
+        {"rechteck", "Deutschland", 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+         {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN", bound + " = 963.90 kN",
+          "Nachweis: V╬\\Ed╬r = 2000.00 kN" + gt + bound + " = 963.90 kN", "Fehler beim Nachweis für Querkraft"}},
         {"rechteck", nullptr, 0.40, false, {{0.0, 100.0}, {0.0, 250.0}},
          {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%"}},
         {"rechteck_zweiachsig", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
-         {"Bemessungsquerkraft V╬\\z,Ed╬r = 2000.00 kN",
-          "Nachweis: V╬\\z,Ed╬r = 2000.00 kN  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  V╬\\z,Rd,max╬r = 887.04 kN",
-          "Fehler beim Nachweis für Querkraft"}},
+         {"Bemessungsquerkraft V╬\\z,Ed╬r = 2000.00 kN", bound + " = 887.04 kN",
+          "Nachweis: V╬\\z,Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN", "a╬\\sbv,z╬r Fehler",
+          "a╬\\sbv╬r Fehler", "Fehler beim Nachweis für Querkraft"}},
         {"rechteck_zweiachsig", "Deutschland", 4.0, false, {{0.0, 100.0}, {0.0, 1000.0}},
          {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 4.92% > 4.00%"}},
     };
@@ -213,7 +223,8 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
     } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {3, 0}, {4, 0}, {5, -1}};
     for (const Road &road : roads) {
         for (const Level &level : levels) {
-            SCOPED_TRACE(std::string(road.example) + " " + road.reasons[0] + " level " +
+            SCOPED_TRACE(std::string(road.example) + " " + (road.annex ? road.annex : "") + " " + road.reasons[0] +
+                         " level " +
                          std::to_string(level.detail) + " " + std::to_string(level.combination));
             Position(
                 road.example,
@@ -236,6 +247,14 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
             expected.insert(expected.end(), road.reasons.begin(), road.reasons.end());
             EXPECT_EQ(Missing_In_Order(chapter, expected), "") << chapter;
             EXPECT_EQ(Count(chapter, road.reasons[0]), 1u) << chapter;
+            // The failed combination's block holds no error value printed as
+            // a number, and no strut angle beside a bound that has none.
+            const std::string failed = chapter.substr(chapter.find(road.reasons[0]));
+            EXPECT_EQ(failed.find("-1.00"), std::string::npos) << failed;
+            if (road.shear) {
+                EXPECT_EQ(failed.substr(0, failed.find("Fehler beim Nachweis")).find("░"), std::string::npos)
+                    << failed;
+            }
             if (level.detail == 3 && level.combination == 1 && road.shear) {
                 EXPECT_EQ(Missing_In_Order(chapter, {"Ergebnistabelle", "Lk 1 (maßgebend)", "Lk 2"}), "");
             }

@@ -453,6 +453,24 @@ TEST_F(Calc15_Shear_Test, FlangeStrutFailureStays)
     EXPECT_EQ(Result().shear_links_as, -1.0);
 }
 
+// A failed shear check names the bound it failed on. Row (0, -120 kNm) has
+// d = 56 cm, z = 54.0 cm: 0.5 nu b_w d f_cd = 0.5 x 0.528 x 300 x 560 x 20
+// = 887.04 kN (EN 1992-1-1, 6.2.2 (6)); V_Rd,max of (6.9) at 45 deg is 300
+// x 540 x 0.528 x 20 / 2 = 855.4 kN. V = 870 kN stays within the bound and
+// no strut angle carries it; V = 2000 kN exceeds the bound, which the row
+// then holds as its V_Rd,max.
+TEST_F(Calc15_Shear_Test, AFailedRowNamesTheBoundItFailedOn)
+{
+    Loads({{0.0, -120.0, 870.0, 0.0}, {0.0, -120.0, 2000.0, 0.0}});
+    ASSERT_EQ(Calculate(), 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Row(i).flags & CALC15_SHEAR_FAILED) << i;
+    EXPECT_FALSE(Row(0).flags_2 & CALC15_SHEAR_UPPER_BOUND);
+    EXPECT_LT(Row(0).shear.v_rd_max, 855.4);
+    EXPECT_TRUE(Row(1).flags_2 & CALC15_SHEAR_UPPER_BOUND);
+    EXPECT_NEAR(Row(1).shear.v_rd_max, 887.04, 1e-6);
+}
+
 // OENORM B 4700: the strut range follows the steel stress of the tension
 // face under the row's forces. The row (0, +200 kNm) is designed with the
 // bars at their yield strength (sigma_s >= f_ywd = 500/1.15 = 434.78 N/mm2),

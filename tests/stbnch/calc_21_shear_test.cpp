@@ -185,6 +185,8 @@ TEST(Calc21_Shear, MergeOfTheTwoFlagWords)
         {"minimum links in y, z needs none", 2, 0, true, true, 1.5, 0.0, 0x800, 0},
         {"z alone", 0, 2, false, true, 0.0, 1.5, 0x800, 0},
         {"V_Rd,max exceeded in y", 9, 2, true, true, 0.0, 1.5, 0x200, 0},
+        {"0.5 nu b_w d f_cd exceeded in z", 2, 9 | 1048576, true, true, 1.5, 0.0, 0x200, 32},
+        {"0.5 nu b_w d f_cd exceeded in y, V_Rd,max in z", 9 | 1048576, 9, true, true, 0.0, 0.0, 0x200, 16},
         {"torsion failed in z", 0, 33, true, true, 1.0, 1.0, 0x400, 0},
         {"torsion not needed in both", 16, 16, true, true, 1.0, 1.0, 0x2000, 0},
         {"torsion not needed in one", 16, 0, true, true, 1.0, 1.0, 0, 0},
@@ -196,11 +198,20 @@ TEST(Calc21_Shear, MergeOfTheTwoFlagWords)
         SCOPED_TRACE(c.what);
         Calc21_Result r{};
         r.shear_combined[0] = 7.0;
+        r.shear_combined[1] = c.links_y;
+        r.shear_combined[2] = c.links_z;
         r.torsion[0] = 3.0;
+        r.torsion[4] = r.torsion[7] = 1.25; // torsion links of y and z
         Calc21_Merge_Shear_Flags(c.w_y, c.w_z, c.ran_y, c.ran_z, c.links_y, c.links_z, &r);
         EXPECT_EQ(r.flags, c.flags);
         EXPECT_EQ(r.flags2, c.flags2);
         EXPECT_EQ(r.shear_combined[0], (c.flags & 0x200) ? 0.0 : 7.0);
+        // A direction whose shear or torsion check failed has its links (and
+        // bars) marked failed; the other keeps its own.
+        EXPECT_EQ(r.shear_combined[1], (c.w_y & 8) ? -1.0 : c.links_y);
+        EXPECT_EQ(r.shear_combined[2], (c.w_z & 8) ? -1.0 : c.links_z);
+        EXPECT_EQ(r.torsion[4], (c.w_y & 32) ? -1.0 : 1.25);
+        EXPECT_EQ(r.torsion[7], (c.w_z & 32) ? -1.0 : 1.25);
         EXPECT_EQ(r.torsion[0], (c.flags & 0x400) ? 0.0 : 3.0);
     }
 }
@@ -209,7 +220,10 @@ TEST(Calc21_Shear, EnvelopesAndTheirFailureMarks)
 {
     // Start links 2 cm2/m raise the link envelope; a direction whose V_Rd,max
     // is exceeded (V_z 2000 kN on 30/50) marks links_envelope and the total
-    // links failed.
+    // links failed. 2000 kN is above 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2
+    // (6)) of the C30/37 section, below 0.5 x 0.528 x 300 x 500 x 20 = 792
+    // kN with d < 50 cm: the direction z names that bound and has its links
+    // marked failed.
     Block block(0);
     Calc21_Block *b = block.b;
     Shear_Settings(b);
@@ -225,6 +239,9 @@ TEST(Calc21_Shear, EnvelopesAndTheirFailureMarks)
     Shear_Rows(over, {{0.0, -60.0, 0.0, 0.0, 2000.0, 0.0}});
     ASSERT_EQ(Calc21_Check_Driver(o, nullptr, 0), 0);
     EXPECT_EQ(o->results[0].flags & 0x200, 0x200);
+    EXPECT_EQ(o->results[0].flags2 & (CALC21_FLAG2_UPPER_BOUND_Y | CALC21_FLAG2_UPPER_BOUND_Z),
+              CALC21_FLAG2_UPPER_BOUND_Z);
+    EXPECT_EQ(o->results[0].shear_combined[2], -1.0);
     EXPECT_EQ(o->links_envelope, -1.0);
     EXPECT_EQ(o->total_links_envelope, -1.0);
 }

@@ -162,7 +162,7 @@ TEST_F(Shear_Test, StrutAngleRaisedOrStrutFailing)
     EXPECT_NEAR(r.delta_f_td, 568.662087, 1e-5);
 
     // V = 800 kN: sin 2 theta would be 1.0203 > 1: failed, V_Rd,max of the
-    // least angle, no links.
+    // least angle, no links; within 0.5 nu b_w d f_cd (below).
     Beam();
     r.v_ed = 800.0;
     EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED);
@@ -172,10 +172,11 @@ TEST_F(Shear_Test, StrutAngleRaisedOrStrutFailing)
     EXPECT_NEAR(r.a_sw[0], 0.0, 0.0);
 
     // V = 900 kN > 0.5 nu b_w d f_cd = 0.5 * 0.528 * 300 * 550 * 20 = 871.2 kN
-    // (EN 1992-1-1, 6.2.2 (6)).
+    // (EN 1992-1-1, 6.2.2 (6)): the bound in place of V_Rd,max, named by
+    // its bit.
     Beam();
     r.v_ed = 900.0;
-    EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED);
+    EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED | SHEAR_UPPER_BOUND);
     EXPECT_NEAR(r.v_rd_max, 871.2, 1e-9);
 
     // A user angle is kept: no raise.
@@ -564,7 +565,7 @@ TEST_F(Shear_Test, LightweightConcreteUnderTheGermanAnnex)
 
     Beam();
     r.v_ed = 500.0;
-    EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED);
+    EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED | SHEAR_UPPER_BOUND);
     EXPECT_NEAR(r.v_rd_max, 455.4, 1e-9);
 }
 
