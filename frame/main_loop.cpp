@@ -311,24 +311,31 @@ void _Page_Event(Section_Model *m)
     Normalise_Input(m);
 }
 
+// 1 when the input file may be written: an input file that did not read is
+// replaced only while its copy is kept (unreadable_input.h); 0 with the
+// message shown.
+int _Input_May_Be_Saved()
+{
+    if (Unreadable_Input_May_Be_Replaced())
+        return 1;
+    char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 96];
+    Unreadable_Input_Copy_Name(copy, sizeof copy);
+    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden.", copy);
+    Init_Message();
+    Set_Message_Title("Fehler bei der Dateiöffnung");
+    Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
+    Fill_Message(line);
+    Draw_Message();
+    return 0;
+}
+
 // Writes the input file with its annex block through a new file beside it.
 // Result 0 written; 1 not (the message is shown, the old file stays).
 int _Save_Input(Section_Model *m)
 {
     char path[POSITION_NAME_MAX + 1];
-    // An input file that did not read is replaced only while its copy is
-    // kept (unreadable_input.h).
-    if (!Unreadable_Input_May_Be_Replaced()) {
-        char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 96];
-        Unreadable_Input_Copy_Name(copy, sizeof copy);
-        std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden.", copy);
-        Init_Message();
-        Set_Message_Title("Fehler bei der Dateiöffnung");
-        Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
-        Fill_Message(line);
-        Draw_Message();
+    if (!_Input_May_Be_Saved())
         return 1;
-    }
     Form_To_Model(m);
     int failed = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) == nullptr ||
                  Model_Write_Input_File(path, m) != 0;
@@ -386,6 +393,9 @@ int Run_Tool_Code(int code)
     case TOOL_END: {
         int answer = Ask_End_Of_Editing();
         if (answer == 1) {
+            // No list of an edit whose input file may not be saved.
+            if (!_Input_May_Be_Saved())
+                break;
             Write_Position_Output();
             if (_Save_Input(m) != 0) {
                 // The list just written describes the unsaved edit: the

@@ -16,6 +16,7 @@
 #include "frame/icon_bar.h"
 #include "frame/program_code.h"
 #include "frame/register_pages.h"
+#include "itools/file_replace_group.h"
 #include "nad/nad_input_block.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/message.h"
@@ -377,12 +378,40 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
     Model_Clear(&POSITION_MODEL);
     FORM_FILLED = 0;
     Platform_Log_Clear();
+    // Every file put in place through a group of files (the list, its plot
+    // file), counted.
+    static int renamed;
+    renamed = 0;
+    int (*const old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
+    FILE_GROUP_RENAME = [](const char *from, const char *to) {
+        ++renamed;
+        return std::rename(from, to);
+    };
     STEPS = {save, [] {}, [] { Leave_Without_Saving(); }};
     STEP = 0;
-    ASSERT_EQ(Run_Main_Loop(), 0);
+    const int result = Run_Main_Loop();
+    FILE_GROUP_RENAME = old_rename;
+    ASSERT_EQ(result, 0);
     EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden;"));
     EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
     EXPECT_EQ(Read_File(File(".INP")), unreadable);
+    // No list of the edit was written before the save was refused (nor put
+    // back after it).
+    EXPECT_EQ(renamed, 0);
+
+    // A copy that could not be made at the start is made at the save, which
+    // then replaces the input file.
+    Model_Clear(&POSITION_MODEL);
+    FORM_FILLED = 0;
+    Platform_Log_Clear();
+    STEPS = {[&] {
+        std::filesystem::remove(File(".IN~"));
+        save();
+    }};
+    STEP = 0;
+    ASSERT_EQ(Run_Main_Loop(), 1);
+    EXPECT_EQ(Read_File(File(".IN~")), unreadable);
+    EXPECT_NE(Read_File(File(".INP")), unreadable);
 }
 
 // The list on disk belongs to the input file on disk, and so do the PDF and
