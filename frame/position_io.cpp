@@ -210,6 +210,8 @@ void Read_Position_Annex_Block(FILE *file)
         std::fflush(nullptr);
         std::exit(1);
     }
+    // The next read tells its own faults, the same ones again included.
+    Nad_Choice_Told_Forget();
 }
 
 int Output_List_Written()

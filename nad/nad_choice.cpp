@@ -16,7 +16,8 @@ namespace {
 
 // The line told last. The same set is often chosen twice in a row with the
 // same outcome (the model's reader takes "Deutschland" before the input
-// file's annex block chooses its set): what was just said is not said again.
+// file's annex block chooses its set): what was just said is not said again
+// until the read of the input file has ended (Nad_Choice_Told_Forget).
 std::string LAST_TOLD;
 
 // One line on standard error and in the log, unless it was the last one.
@@ -80,6 +81,11 @@ void Add(char *buffer, size_t size, int *count, const char *format, ...)
 void Nad_Choice_Clear()
 {
     NAD_CHOICE = Nad_Choice{};
+    LAST_TOLD.clear();
+}
+
+void Nad_Choice_Told_Forget()
+{
     LAST_TOLD.clear();
 }
 

@@ -44,6 +44,11 @@ extern Nad_Choice NAD_CHOICE; // the last choice
 // Forgets the last choice (nothing to tell) and the line told last.
 void Nad_Choice_Clear();
 
+// Forgets the line told last, so that a later choice with the same outcome
+// is told again: one read of an input file (the model's reader, then its
+// annex block) tells a fault once, the next read tells it anew.
+void Nad_Choice_Told_Forget();
+
 // Starts a fresh record: set's file was loaded with fault. A file that did
 // not read whole is told on standard error and in the log.
 void Nad_Choice_File(const char *set, const Nad_File_Fault &fault);

@@ -26,14 +26,6 @@ void Write_User_Set(int number, const char *name, int flag, double alpha_cc)
     Nad_File_Write_User(number, &set);
 }
 
-bool Logged(const std::string &text)
-{
-    for (const std::string &line : Platform_Log_Lines())
-        if (line.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace
 
 // The warning sheet itself is looked at in nad_sheets_test.cpp; here the
@@ -48,7 +40,7 @@ TEST_F(Nad_Env, MissingNameFallsBackToGermanyWithWarning)
     EXPECT_DOUBLE_EQ(Nad_Ec2()->alpha_cc, 0.85);
     EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
     // Besides the sheet, the log and the head of the list say it.
-    EXPECT_TRUE(Logged("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
+    EXPECT_TRUE(Log_Has("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
     char note[400];
     EXPECT_EQ(Nad_Choice_List_Note(note, sizeof note), 1);
     EXPECT_STREQ(note, "Das NAD \"Atlantis\" ist nicht vorhanden, verwendet wird \"Deutschland\".");
@@ -67,7 +59,7 @@ TEST_F(Nad_Env, RefreshModeFallsBackWithoutASheet)
     EXPECT_STREQ(Nad_Current_Name(), "Deutschland");
     EXPECT_EQ(Messages(), 0);
     EXPECT_EQ(Platform_Prop_Sheet_Depth(), 0);
-    EXPECT_TRUE(Logged("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
+    EXPECT_TRUE(Log_Has("annex set \"Atlantis\" not found, \"Deutschland\" is used"));
 }
 
 TEST_F(Nad_Env, ChoosingWithoutWarning)
@@ -91,7 +83,7 @@ TEST_F(Nad_Env, ChoosingWithoutWarning)
         }
     }
     EXPECT_EQ(Messages(), 0);
-    EXPECT_TRUE(Logged("the input file's own annex values (\"lokale Definitionen\") are in no set, \"Deutschland\" is used"));
+    EXPECT_TRUE(Log_Has("the input file's own annex values (\"lokale Definitionen\") are in no set, \"Deutschland\" is used"));
 }
 
 TEST_F(Nad_Env, UserSetChosenByName)
@@ -161,7 +153,7 @@ TEST_F(Nad_Env, NoDataFolderKeepsRecommendedValues)
     EXPECT_DOUBLE_EQ(Nad_Ec2()->alpha_cc, 1.0);
     EXPECT_EQ(Messages(), 0);
     // Said in the log and the list head; refresh mode may design with it.
-    EXPECT_TRUE(Logged("annex file of \"Deutschland\" not found (no data folder set): the recommended values are used"));
+    EXPECT_TRUE(Log_Has("annex file of \"Deutschland\" not found (no data folder set): the recommended values are used"));
     char text[400];
     EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
     EXPECT_STREQ(text, "Die Datei des NAD \"Deutschland\" fehlt, verwendet werden die Empfehlungswerte der Eurocodes.");
@@ -185,7 +177,7 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     EXPECT_EQ(Nad_Ec2_Compare(&ACTIVE_NAD.ec2, &recommended), 0); // not delta_c_dev 2.5 from the file
     EXPECT_EQ(ACTIVE_NAD.base_number, 0);
     EXPECT_STREQ(Nad_Current_Name(), "Kaputt"); // the position keeps its own set's name
-    EXPECT_TRUE(Logged("annex file " + path + " of \"Kaputt\": part #EC2 does not read whole (line 6)"));
+    EXPECT_TRUE(Log_Has("annex file " + path + " of \"Kaputt\": part #EC2 does not read whole (line 6)"));
     char text[1400];
     EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
     EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" ist in Teil EC2 (Zeile 6) nicht lesbar, verwendet werden die "
@@ -200,6 +192,11 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     const std::string told = "of \"Kaputt\": part #EC2 does not read whole";
     EXPECT_EQ(Nad_Select_Current(), 0);
     EXPECT_EQ(Log_Count(told), 1);
+    // After the read of the input file has ended, the next choice of the
+    // same damaged set is told again.
+    Nad_Choice_Told_Forget();
+    EXPECT_EQ(Nad_Select_Current(), 0);
+    EXPECT_EQ(Log_Count(told), 2);
     Nad_Store_Clear();
     Platform_Log_Clear();
     REFRESH_MODE = 1;
