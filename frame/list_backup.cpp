@@ -65,9 +65,7 @@ int _As_Kept(const Kept_File &k)
         return 1;
     if (k.state == Kept_File::ABSENT)
         return 0;
-    Kept_File now;
-    _Keep(&now, k.path.c_str());
-    return now.state == Kept_File::PRESENT && now.bytes == k.bytes;
+    return File_Replace_Holds(k.path.c_str(), k.bytes.data(), k.bytes.size()) == 0;
 }
 
 // Stages the file's return into the open group of files: a kept file is

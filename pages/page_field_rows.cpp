@@ -3,7 +3,6 @@
 // under (page_field_rows.h).
 #include "pages/page_field_rows.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -105,7 +104,7 @@ const Link LINKS[] = {
     // Page 2
     {"xi_limit", "Grenzwert lim k_x", "2"},
     {"link_angle", "Neigungswinkel der Querkraftbewehrung", "2"},
-    {"c_vd", "Annahme für z: c_v,D", "2"},
+    {"c_vd", "Kontrolle des Hebelarms z: c_v,D", "2"},
     {"strut_angle", "Druckstrebenwinkel", "2"},
     {"efficiency_k", "Wirksamkeitsfaktor", "2"},
     {"flange_delta_m", "maximales Differenzmoment", "2"},
@@ -114,7 +113,7 @@ const Link LINKS[] = {
     {"flange_share_bottom", "ausgelagerter Bewehrungsanteil im Gurt unten", "2"},
     {"joint_beta", "in der Fuge wirkender Querkraftanteil", "2"},
     {"joint_normal", "Normalkraft senkrecht zur Fuge", "2"},
-    {"joint_width", "Kontaktfläche b_i", "2"},
+    {"joint_width", "Kontaktfläche b_j", "2"},
     {"t_eff", "effektive Wanddicke", "2"},
     // Page 3
     {"wk", "zul. Rissbreite", "3"},
@@ -359,13 +358,6 @@ void Page_Field_Row(int area, const char *row, double shown_per_stored)
 {
     const Input_Range &range = Input_Field_Range(row);
     double low = range.min, high = range.max;
-    if (range.codes && range.code_count > 0) {
-        low = high = range.codes[0];
-        for (int i = 1; i < range.code_count; ++i) {
-            low = std::min(low, double(range.codes[i]));
-            high = std::max(high, double(range.codes[i]));
-        }
-    }
     if (shown_per_stored > 0.0) {
         low *= shown_per_stored;
         high *= shown_per_stored;

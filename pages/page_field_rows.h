@@ -13,7 +13,7 @@
 #pragma once
 
 // Gives the number field added last to view area `area` the range of `row`
-// (its codes' lowest and highest for a code row), in the shown unit
+// (a row of codes, set by lists, is written by no number field), in the shown unit
 // (stored value times `shown_per_stored`, which must be positive), and
 // records it for the page being drawn. A row without a label (no page
 // writes it) is a fault of the page: the field is recorded all the same.

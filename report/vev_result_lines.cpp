@@ -318,3 +318,9 @@ void Vev_Torsion_Flange_Lines(const Section_Model *model, int which, FILE *strea
     }
     Vev_Printf(stream, "\n");
 }
+
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min)
+{
+    Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
+               a_min);
+}

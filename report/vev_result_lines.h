@@ -16,6 +16,11 @@ struct Combination_Result;
 struct Reinforcement_Amounts;
 struct Section_Model;
 
+// The terms of a beam minimum of EN 1992-1-1, (9.1N), ending the line that
+// names it: " = rho · b_t cm · d cm = A cm²" and the line feed (rho [-],
+// b_t and d [cm], a_min [cm2]).
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min);
+
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label
 // writes "<label>: ╬t". t below -0.1 writes the red "Fehler" and no line
 // feed; otherwise "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n" with the

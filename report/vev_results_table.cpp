@@ -12,6 +12,7 @@
 #include "report/results_columns.h"
 #include "report/vev_design_force_table.h"
 #include "report/vev_markup.h"
+#include "report/vev_result_lines.h"
 #include "report/vev_results_legend.h"
 #include "report/vev_table_cells.h"
 #include "report/vev_text.h"
@@ -135,8 +136,8 @@ void _Minimum_Terms(FILE *stream, const Section_Model *m)
         if (!(t[0] > 0.0) || std::fabs(moment) < 0.001)
             continue;
         const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
-        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n",
-                   LINE_PREFIX, face, t[0], MARKUP_MUL_DOT, t[1], MARKUP_MUL_DOT, t[2], t[0] * t[1] * t[2]);
+        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
+        Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
     }
 }
 

@@ -317,7 +317,8 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
     // A ratio within 0.001 above the largest ratio equals it.
     const double a_c = Calc15_Ratio_Area(b);
-    if (a_c > 0.0 && 100.0 * steel / a_c > b->max_ratio + 0.001)
+    res->ratio = a_c > 0.0 ? 100.0 * steel / a_c : 0.0;
+    if (a_c > 0.0 && res->ratio > b->max_ratio + 0.001)
         res->flags |= CALC15_RATIO_EXCEEDED;
     if (circle)
         return;

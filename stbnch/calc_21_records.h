@@ -105,6 +105,10 @@ enum {
     CALC21_SHEAR_VALUES = 10
 };
 
+// Bits of Calc21_Result::flags of a failed shear or torsion check (limit
+// stresses exceeded).
+enum : int { CALC21_FLAG_SHEAR_FAILED = 0x200, CALC21_FLAG_TORSION_FAILED = 0x400 };
+
 // Bits of Calc21_Result::flags2 of a failed shear check: V_Ed of the
 // direction y, or z (also the design without direction), above 0.5 nu b_w d
 // f_cd (EN 1992-1-1, 6.2.2 (6)); the direction's V_Rd,max slot holds that

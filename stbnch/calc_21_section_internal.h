@@ -247,10 +247,9 @@ Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_
 // the group (on the stretched side of the centroid). The beam minimum
 // passes the moment of its bending direction alone, so that the zone is
 // the stretched side of the centroid for the direction its b_t d belongs
-// to. Without a moment every group counts. Returns the number of groups in
-// the zone.
-int Calc21_Tension_Zone_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
-                               double m_z, bool in_zone[CALC21_MAX_GROUPS]);
+// to. Without a moment every group counts.
+void Calc21_Tension_Zone_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
+                                double m_z, bool in_zone[CALC21_MAX_GROUPS]);
 
 // The minimum rule of the combination (after the ratio check): column or
 // beam minimum spread over the bars of the counted groups (the beam

@@ -28,8 +28,8 @@ int Group_Count(const Calc21_Block *b)
 
 // Result bits of the shear design.
 enum : uint32_t {
-    FLAG_SHEAR_FAILED = 0x200,
-    FLAG_TORSION_FAILED = 0x400,
+    FLAG_SHEAR_FAILED = CALC21_FLAG_SHEAR_FAILED,
+    FLAG_TORSION_FAILED = CALC21_FLAG_TORSION_FAILED,
     FLAG_MIN_LINKS = 0x800,
     FLAG_TENSION_STRUT = 0x1000,
     FLAG_TORSION_NOT_NEEDED = 0x2000,

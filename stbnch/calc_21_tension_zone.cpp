@@ -75,14 +75,14 @@ Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *b, Ziruri_Group *
     return t;
 }
 
-int Calc21_Tension_Zone_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
-                               double m_z, bool in_zone[CALC21_MAX_GROUPS])
+void Calc21_Tension_Zone_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
+                                double m_z, bool in_zone[CALC21_MAX_GROUPS])
 {
     const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     constexpr double MOMENT = 0.001; // kNm: a smaller moment bends nothing
     if (std::fabs(m_y) < MOMENT && std::fabs(m_z) < MOMENT) {
         std::fill(in_zone, in_zone + groups, true);
-        return groups;
+        return;
     }
     // The elastic stress of the gross section under the moments alone (N
     // 0), inertias in m4, the centroid in m: its sign tells the stretched
@@ -95,10 +95,6 @@ int Calc21_Tension_Zone_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_
     double largest = 0.0;
     for (int k = 0; k < groups; ++k)
         largest = std::max(largest, std::fabs(stress[k]));
-    int count = 0;
-    for (int k = 0; k < groups; ++k) {
+    for (int k = 0; k < groups; ++k)
         in_zone[k] = stress[k] > 1e-6 * largest;
-        count += in_zone[k] ? 1 : 0;
-    }
-    return count;
 }

@@ -17,6 +17,7 @@
 #include "nad/nad_set.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
+#include "report/vev_result_lines.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_records.h"
 
@@ -25,8 +26,6 @@ namespace {
 const double PRESENT = 0.01;     // kN, kNm: a force above this is present
 const double ERROR_BELOW = -0.1; // error codes of the design
 const int WITHOUT_DIRECTION = 0x4000000;
-const int SHEAR_FAILED = 0x200;   // the shear check failed (limit stresses exceeded)
-const int TORSION_FAILED = 0x400; // the torsion check failed
 
 void Tab_Stop()
 {
@@ -135,10 +134,11 @@ void Beam_Minimum_Governs(const Output &o)
         Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd der Biegerichtung, "
                       "bei Biegung um beide Achsen der größere Wert\n",
                    LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
-        if (o.r.beam_minimum_rho > 0.0)
-            Vev_Printf(s, "%sA╬\\s,min╬r = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", LINE_PREFIX,
-                       o.r.beam_minimum_rho, MARKUP_MUL_DOT, o.r.beam_minimum_b_t, MARKUP_MUL_DOT,
-                       o.r.beam_minimum_d, o.r.beam_minimum);
+        if (o.r.beam_minimum_rho > 0.0) {
+            Vev_Printf(s, "%sA╬\\s,min╬r", LINE_PREFIX);
+            Vev_Beam_Minimum_Terms(s, o.r.beam_minimum_rho, o.r.beam_minimum_b_t, o.r.beam_minimum_d,
+                                   o.r.beam_minimum);
+        }
     }
     if (raised)
         Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
@@ -193,7 +193,7 @@ bool Not_Determined(double value)
 bool Upper_Bound(const Output &o, const Direction &d)
 {
     const int bit = d.index == 0 ? CALC21_FLAG2_UPPER_BOUND_Y : CALC21_FLAG2_UPPER_BOUND_Z;
-    return (o.r.flags & SHEAR_FAILED) && (o.r.flags2 & bit);
+    return (o.r.flags & CALC21_FLAG_SHEAR_FAILED) && (o.r.flags2 & bit);
 }
 
 // The label of the resistance that the direction's design force was
@@ -246,8 +246,7 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
                            without ? "" : (l + ",").c_str(), v_rd_c);
         }
         if (upper_bound) {
-            Vev_Printf(s, "%sObergrenze der Querkraft %s = %.2lf kN (EC 2, 6.2.2(6))\n", LINE_PREFIX,
-                       resistance.c_str(), v_rd_max);
+            Vev_Upper_Shear_Bound_Line(s, LINE_PREFIX, resistance.c_str(), v_rd_max);
         } else {
             if (has_theta) {
                 if (without)
@@ -316,7 +315,7 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
 void Strut_Excess(const Output &o, const Direction &d, bool without)
 {
     const double v_rd_max = d.v[CALC21_SHEAR_V_RD_MAX];
-    if (!(o.r.flags & SHEAR_FAILED) || !(d.force > v_rd_max + 0.001))
+    if (!(o.r.flags & CALC21_FLAG_SHEAR_FAILED) || !(d.force > v_rd_max + 0.001))
         return;
     const std::string c = without ? "" : std::string(d.letter) + ",";
     Vev_Excess_Line(o.s, ("V╬\\" + c + "Ed╬r").c_str(), d.force, Resistance(o, d, without).c_str(), v_rd_max, "kN");
@@ -325,7 +324,7 @@ void Strut_Excess(const Output &o, const Direction &d, bool without)
 // The reason of a failed torsion check: T_Ed above T_Rd,max.
 void Torsion_Excess(const Output &o, const char *sub, double t_rd_max)
 {
-    if (!(o.r.flags & TORSION_FAILED) || !(o.t > t_rd_max + 0.001))
+    if (!(o.r.flags & CALC21_FLAG_TORSION_FAILED) || !(o.t > t_rd_max + 0.001))
         return;
     const std::string c = sub;
     Vev_Excess_Line(o.s, "T╬\\Ed╬r", o.t, ("T╬\\" + c + "Rd,max╬r").c_str(), t_rd_max, "kNm");

@@ -29,8 +29,6 @@ constexpr int Q_GROUP = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST;
 
 // Result bits of the driver's rows.
 constexpr int NO_DESIGN = 0x8 | 0x10;
-constexpr int LINKS_FAILED = 0x200;
-constexpr int TORSION_FAILED = 0x400;
 constexpr int KEEP_INTERACTION_CODES = 0x4000;
 constexpr int MINIMUM_MARK = 0x10000;
 
@@ -103,9 +101,9 @@ Combination_Result *Row_Result(Section_Model *m, int type, int index, int k, con
 // Links and torsion of a bending and shear row (error codes stay codes).
 void Links_And_Torsion(const Calc21_Block *b, Calc21_Result &r, Combination_Result &q)
 {
-    if (r.flags & LINKS_FAILED)
+    if (r.flags & CALC21_FLAG_SHEAR_FAILED)
         r.shear_combined[0] = -1.0;
-    if (r.flags & TORSION_FAILED)
+    if (r.flags & CALC21_FLAG_TORSION_FAILED)
         r.torsion[0] = r.torsion[1] = -1.0;
     const double links = r.shear_combined[0];
     const double a_sbt = r.torsion[0]; // one leg

@@ -14,3 +14,8 @@ void Vev_Excess_Line(FILE *stream, const char *acting, double a, const char *res
     Vev_Printf(stream, "%sNachweis: %s = %.2lf %s  %s  %s = %.2lf %s  %s\n", LINE_PREFIX, acting, a, unit,
                Vev_Relation_Mark_Le(a, b), resisting, b, unit, Vev_Mark_Not_Ok());
 }
+
+void Vev_Upper_Shear_Bound_Line(FILE *stream, const char *prefix, const char *label, double bound)
+{
+    Vev_Printf(stream, "%sObergrenze der Querkraft %s = %.2lf kN (EC 2, 6.2.2(6))\n", prefix, label, bound);
+}

@@ -17,3 +17,8 @@ void Vev_Excess_Line(FILE *stream, const char *acting, double a, const char *res
 // (EN 1992-1-1, 6.2.2 (6)), with its markup: the value that a shear check
 // compares in place of V_Rd,max when V_Ed exceeds it.
 extern const char UPPER_SHEAR_BOUND_LABEL[];
+
+// The detailed line of that bound: "Obergrenze der Querkraft <label> =
+// <bound> kN (EC 2, 6.2.2(6))" after `prefix`, in place of the strut angle
+// and V_Rd,max of (6.9); bound in kN.
+void Vev_Upper_Shear_Bound_Line(FILE *stream, const char *prefix, const char *label, double bound);

@@ -8,6 +8,7 @@
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
+#include "stbnch/calc_15_flags.h"
 
 namespace {
 enum Argument { ARG_NONE, ARG_ERROR_MARK, ARG_NOTE_MARK, ARG_MUL_DOT };
@@ -235,7 +236,9 @@ bool Run_Messages_Name_Failure(uint32_t flags1, uint32_t flags2, int engine, int
     const Writer w{nullptr, flags1, flags2};
     if (part < 2) {
         const Part_Messages p = _Bending(general);
-        const uint32_t ratio = general ? 0x2 : 0x8; // the largest ratio exceeded
+        // The largest ratio exceeded: the general engine's bit that its
+        // messages name, the standard engine's row bit.
+        const uint32_t ratio = general ? p.ratio_bit : static_cast<uint32_t>(CALC15_RATIO_EXCEEDED);
         return (flags1 & (p.failed_bit | ratio)) || w.Selected(*p.iterations) || w.Selected(*p.load_limit) ||
                (p.all_groups && w.Selected(*p.all_groups));
     }

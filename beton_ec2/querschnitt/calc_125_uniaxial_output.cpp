@@ -19,6 +19,7 @@
 #include "nad/nad_set.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
+#include "report/vev_result_lines.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
@@ -95,17 +96,16 @@ void _Face_Areas(const Output &o, const char *infix, const char *suffix, double 
     Vev_Printf(s, "\n");
 }
 
-// The reason of a row that the largest ratio stops: the ratio of its faces
-// against the largest ratio, both over the concrete of the check block (a
-// slab's metre strip), as the design compared them.
+// The reason of a row that the largest ratio stops: the ratio of the
+// design's areas over the concrete of the check block (a slab's metre
+// strip) against the largest ratio, as the design compared them.
 void _Ratio_Excess(const Output &o)
 {
     const Calc15_Result_Row &r = *o.r;
-    const double a_c = Calc15_Ratio_Area(&CALC15_BLOCK) * 10000.0; // m2 -> cm2
-    if (!(r.flags & CALC15_RATIO_EXCEEDED) || !(a_c > 0.0) || r.as_bottom < ERROR_BELOW || r.as_top < ERROR_BELOW)
+    if (!(r.flags & CALC15_RATIO_EXCEEDED))
         return;
     char line[160];
-    Ratio_Excess_Text(line, sizeof line, 100.0 * (r.as_bottom + r.as_top) / a_c, CALC15_BLOCK.max_ratio);
+    Ratio_Excess_Text(line, sizeof line, r.ratio, CALC15_BLOCK.max_ratio);
     Vev_Error_Line(o.stream, line);
 }
 
@@ -148,11 +148,11 @@ void _Bending(const Output &o, int part)
     }
     // The terms of a minimum of EN 1992-1-1, (9.1N), where it shows.
     const Nad_Ec2_Params *a = Nad_Ec2();
-    if (a && r.as_bottom > ERROR_BELOW && r.min_rho > 0.0 && (raised || part != UNIAXIAL_BENDING))
-        Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd = %.6lf %s %.2lf cm %s %.1lf cm = "
-                      "%.2lf cm²\n",
-                   LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT,
-                   r.min_rho, MARKUP_MUL_DOT, r.min_b_t, MARKUP_MUL_DOT, r.min_d, r.min_rho * r.min_b_t * r.min_d);
+    if (a && r.as_bottom > ERROR_BELOW && r.min_rho > 0.0 && (raised || part != UNIAXIAL_BENDING)) {
+        Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd", LINE_PREFIX, a->as_min_beam,
+                   MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
+        Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d);
+    }
     _Ratio_Excess(o);
     Vev_Clear_Tab_Stops();
 }
@@ -220,8 +220,7 @@ void _Shear(const Output &o)
                 Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,c╬r = %.2lf kN\n", g.v_rd_c);
         }
         if (upper_bound) {
-            Vev_Printf(s, "%sObergrenze der Querkraft %s = %.2lf kN (EC 2, 6.2.2(6))\n", LINE_PREFIX, resistance,
-                       g.v_rd_max);
+            Vev_Upper_Shear_Bound_Line(s, LINE_PREFIX, resistance, g.v_rd_max);
         } else {
             Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf° (cot ░ = %.3lf), ", LINE_PREFIX, g.theta,
                        _Cot(g.theta));

@@ -138,14 +138,13 @@ static void _Table(Section_Model *m, int t, double d_l, double face_width, const
 
     int flange_face = !mesh && ((t == 0 && type == SECTION_UPSTAND) || (t == 1 && type == SECTION_T_BEAM));
     int table2_bars = t == 2 && !mesh;
+    int by_spacing = type == SECTION_SLAB || flange_face || table2_bars;
     double w;
     if (circle && t == 0)
         w = (m->r_outer - m->choice_cover[0] - d1 / 2.0 - d_l) * 2.0 * M_PI;
     else if (circle && t == 1)
         w = (m->r_inner + m->choice_cover[1] + d1 / 2.0) * 2.0 * M_PI;
-    else if (type == SECTION_SLAB)
-        w = face_width;
-    else if (flange_face || table2_bars)
+    else if (by_spacing)
         w = face_width;
     else
         w = m->b - 2.0 * (d_l + m->side_cover) - d_max;
@@ -159,7 +158,6 @@ static void _Table(Section_Model *m, int t, double d_l, double face_width, const
         m->choice_min_spacing[t] = Rebar_Mesh_Spacing(m->choice_mesh_type[t]);
     }
 
-    int by_spacing = type == SECTION_SLAB || flange_face || table2_bars;
     for (int k = 0; k < rows; ++k) {
         double d_k = _Choice_Diameter(m, t, k);
         double a_k = Compute_Circle_Area(d_k);

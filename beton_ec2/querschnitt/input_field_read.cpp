@@ -2,16 +2,22 @@
 // (input_field_read.h).
 #include "beton_ec2/querschnitt/input_field_read.h"
 
+#include <cassert>
+
 #include "beton_ec2/input_field_reader.h"
 #include "beton_ec2/querschnitt/input_field_rules.h"
 
+// A name without a row would be read unchecked: a fault of the reader that
+// names it, found by the tests' debug build.
 int Input_Read_Field(FILE *stream, int *value, const char *name)
 {
+    assert(Input_Field_Known(name));
     return Input_Read_Int(stream, value, name, Input_Field_Range(name));
 }
 
 int Input_Read_Field(FILE *stream, double *value, const char *name)
 {
+    assert(Input_Field_Known(name));
     return Input_Read_Real(stream, value, name, Input_Field_Range(name));
 }
 

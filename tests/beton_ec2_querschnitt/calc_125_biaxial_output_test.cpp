@@ -351,16 +351,7 @@ TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
             }
             detail = level;
             const std::string text = Text(BIAXIAL_SHEAR);
-            if (c.reason.empty()) {
-                EXPECT_EQ(text.find("Nachweis: V"), std::string::npos) << text;
-            } else {
-                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-            }
-            if (!c.values[level - 1].empty()) {
-                EXPECT_NE(text.find(c.values[level - 1]), std::string::npos) << text;
-            }
-            EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
-            EXPECT_EQ(text.find(" = 0 für"), std::string::npos) << text;
+            Expect_Failure_Reason(text, c.reason, c.values[level - 1]);
             EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.t > 0.0) << text;
             if (c.message) {
                 EXPECT_NE(text.find(c.message), std::string::npos) << text;

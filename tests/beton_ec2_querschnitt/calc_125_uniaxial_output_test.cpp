@@ -402,29 +402,17 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
             }
             detail = level;
             const std::string text = Text(3);
-            if (c.reason.empty()) {
-                EXPECT_EQ(text.find("Nachweis: V"), std::string::npos) << text;
-            } else {
-                EXPECT_NE(text.find(c.reason), std::string::npos) << text;
-            }
-            if (!c.values[level - 1].empty()) {
-                EXPECT_NE(text.find(c.values[level - 1]), std::string::npos) << text;
-            }
-            EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
-            EXPECT_EQ(text.find("AB = 0"), std::string::npos) << text;
+            Expect_Failure_Reason(text, c.reason, c.values[level - 1]);
             EXPECT_EQ(text.find(shear_message) != std::string::npos, c.flags == CALC15_SHEAR_FAILED) << text;
             EXPECT_EQ(text.find(torsion_line) != std::string::npos, c.t > 0.0) << text;
         }
     }
 
-    const double dim_b = CALC15_BLOCK.dim_b, dim_h = CALC15_BLOCK.dim_h, max_ratio = CALC15_BLOCK.max_ratio;
-    const int section_kind = CALC15_BLOCK.section_kind;
-    CALC15_BLOCK.section_kind = 0;
-    CALC15_BLOCK.dim_b = 30.0;
-    CALC15_BLOCK.dim_h = 60.0;
+    const double max_ratio = CALC15_BLOCK.max_ratio;
     CALC15_BLOCK.max_ratio = 0.40;
     Bending_Row();
     r.as_bottom = r.as_bottom_design = 11.0;
+    r.ratio = 100.0 * 11.0 / (30.0 * 60.0); // the ratio the design compared: 0.61 %
     const std::string excess = RED_ON + "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%" + COLOUR_OFF;
     for (int flags : {CALC15_RATIO_EXCEEDED, 0}) {
         r.flags = flags;
@@ -433,9 +421,6 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
         EXPECT_EQ(text.find("Biegebemessung: ╬tmax. Bewehrungsgrad überschritten") != std::string::npos, flags != 0)
             << text;
     }
-    CALC15_BLOCK.section_kind = section_kind;
-    CALC15_BLOCK.dim_b = dim_b;
-    CALC15_BLOCK.dim_h = dim_h;
     CALC15_BLOCK.max_ratio = max_ratio;
 }
 

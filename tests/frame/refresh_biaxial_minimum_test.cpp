@@ -72,12 +72,7 @@ TEST_F(Biaxial_Beam_Minimum, OnlyTheGroupsAtTheStretchedFaceTakeTheMinimum)
         m->auto_ranking = 0;
         for (int k = 0; k < 4; ++k)
             m->groups[k].rank = 1;
-        Loads_Alloc_Table(m, 2, CHECK_BENDING);
-        for (int k = 0; k < 2; ++k) {
-            m->loads[CHECK_BENDING][k].n = 0.0;
-            m->loads[CHECK_BENDING][k].m_y = (k == 0 ? 25.0 : -25.0) * 1.0e6;
-            m->loads[CHECK_BENDING][k].m_z = 0.0;
-        }
+        Set_Bending_Loads(m, {{0.0, 25.0}, {0.0, -25.0}});
     });
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();
@@ -111,10 +106,7 @@ TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
     Edit_Input([](Section_Model *m) {
         m->min_reinforcement = 1;
         m->auto_ranking = 0;
-        Loads_Alloc_Table(m, 1, CHECK_BENDING);
-        m->loads[CHECK_BENDING][0].n = 0.0;
-        m->loads[CHECK_BENDING][0].m_y = -30.0e6;
-        m->loads[CHECK_BENDING][0].m_z = 15.0e6;
+        Set_Bending_Loads(m, {{0.0, -30.0, 15.0}});
     });
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();

@@ -47,7 +47,6 @@
 #include <string>
 #include <vector>
 
-#include "beton_ec2/querschnitt/lasten_125.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
@@ -76,13 +75,6 @@ class Slab_Width : public Refresh {
 };
 
 // One axial force N [kN/m] as the only design combination.
-void Axial_Design_Load(Section_Model *m, double n)
-{
-    Loads_Alloc_Table(m, 1, CHECK_BENDING);
-    m->loads[CHECK_BENDING][0].n = n * 1.0e3;
-    m->loads[CHECK_BENDING][0].m_y = 0.0;
-}
-
 TEST_F(Slab_Width, CreepShrinkageAndRestraintArePerMetre)
 {
     const std::string creep = "A╬\\c╬r = 6000.0 cm²  ê  wirksame Querschnittsdicke h╬\\0╬r = 2╬/.╬rA╬\\c╬r/U╬\\c╬r = ";
@@ -129,7 +121,7 @@ TEST_F(Slab_Width, TheColumnMinimumIsPerMetre)
     for (const Case &c : cases)
         for (double b : STORED_WIDTHS) {
             SCOPED_TRACE(std::string(c.example) + ", b = " + std::to_string(b));
-            Slab(c.example, c.h, b, [&](Section_Model *m) { Axial_Design_Load(m, c.n); });
+            Slab(c.example, c.h, b, [&](Section_Model *m) { Set_Bending_Loads(m, {{c.n}}); });
             EXPECT_EQ(Missing_In_Order(list, {"Mindestbewehrung für Stützen", "Endergebnis", c.minimum,
                                               "Bemessung erfolgreich"}),
                       "");

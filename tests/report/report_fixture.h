@@ -97,6 +97,24 @@ inline size_t Count(const std::string &text, const std::string &part)
     return n;
 }
 
+// The design text of a failed check at one detail level: its comparison
+// line stands in it ("" none: no "Nachweis: V" line), so do its design aids
+// ("" unchecked), and no error code (-1) or undetermined strut rule ("AB =
+// 0 für", "AB_z = 0 für") is printed as a number.
+inline void Expect_Failure_Reason(const std::string &text, const std::string &reason, const std::string &values)
+{
+    if (reason.empty()) {
+        EXPECT_EQ(text.find("Nachweis: V"), std::string::npos) << text;
+    } else {
+        EXPECT_NE(text.find(reason), std::string::npos) << text;
+    }
+    if (!values.empty()) {
+        EXPECT_NE(text.find(values), std::string::npos) << text;
+    }
+    EXPECT_EQ(text.find("-1.00"), std::string::npos) << text;
+    EXPECT_EQ(text.find(" = 0 für"), std::string::npos) << text;
+}
+
 // Runs the writer on a fresh stream with the text layer reset, closes the
 // text and returns what stands between the paragraph opening and the end
 // of the text; the whole output when no text block was written.

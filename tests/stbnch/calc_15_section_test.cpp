@@ -110,6 +110,7 @@ TEST_F(Calc15_Section_Test, APlateStripsRatioIsOverTheStrip)
         Rows({{0.0, 200.0}});
         ASSERT_EQ(Calculate(), 0);
         EXPECT_EQ(Row(0).flags & CALC15_RATIO_EXCEEDED, c.exceeded ? CALC15_RATIO_EXCEEDED : 0);
+        EXPECT_NEAR(Row(0).ratio, 100.0 * 8.19 / 6000.0, 100.0 * AREA_TOL / 6000.0); // the ratio compared
         if (c.exceeded) {
             EXPECT_EQ(Result().design_as[0], -1.0);
         } else {
