@@ -350,9 +350,9 @@ struct Calculation_Range {
 };
 
 const Calculation_Range CALCULATION_RANGES[] = {
-    // Strengths and moduli divide the design laws (f_yd = f_yk / gamma_s,
-    // eps_yd = f_yd / E_s): a value of 0 makes every iteration of the
-    // design run to its limit.
+    // Strengths and moduli make the design laws (f_yd = f_yk / gamma_s,
+    // eps_yd = f_yd / E_s, EN 1992-1-1, 3.2.7): a strength or modulus of 0
+    // gives a law without strength or stiffness that no design can use.
     {"f_ck", 0.1, 1.0e4},
     {"f_ctm", 0.01, 1.0e4},
     {"f_cm", 0.01, 1.0e4},
@@ -384,8 +384,7 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"eps_cu3", -1000.0, -0.01},
     // Service law 3: the data check replaces alpha_E outside 1 .. 100.
     {"alpha_e", 1.0, 100.0},
-    // The plausibility rules after each edit: relative humidity 20 .. 100 %
-    // (EN 1992-1-1, Annex B, B.1 (3): RH of the ambient environment),
+    // The plausibility rules after each edit: relative humidity 20 .. 100 %,
     // the factor of the effective creep coefficient at most 1.
     {"humidity", 20.0, 100.0},
     {"phi_eff", 0.0, 1.0},
@@ -406,9 +405,9 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"strut_angle", 1.0, 89.0},
     {"flange_delta_m", 0.0, 1.0e7}, // |Delta M_Ed|: the field's rule keeps no sign
     // Page 3: permissible crack widths from 0.1 mm; the factors of f_ctm
-    // above 0 (0 is replaced by a default); k 0.01 to 1, k_t 0.4 to 0.6
-    // (EN 1992-1-1, 7.3.4 (1)); temperature differences and cooling are
-    // not negative.
+    // above 0 (the derived values replace 0 by a default); k 0.01 to 1 and
+    // k_t 0.4 to 0.6 (EN 1992-1-1, 7.3.4 (2)), as the derived values clamp
+    // them; temperature differences and cooling are not negative.
     {"wk", 0.1, 10.0},
     {"wk_top", 0.1, 10.0},
     {"wk_bottom", 0.1, 10.0},
@@ -429,8 +428,8 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"fatigue_link_angle", 45.0, 135.0},
     {"fatigue_strut_angle", 1.0, 89.0},
     {"phi_fat", 1.0, 10.0},
-    // Page 6: gamma_e divides 30 mm (the data check); the permissible
-    // compression-zone depth at least 30 mm (WU-Richtlinie, 7.1 (3)).
+    // Page 6: gamma_e divides 30 mm and the permissible compression-zone
+    // depth is at least 30 mm (the data check after the WU-Richtlinie).
     {"tight_fct_factor", 0.01, 10.0},
     {"gamma_c_tight", 0.01, 10.0},
     {"gamma_e_tight", 0.01, 10.0},
