@@ -6,6 +6,7 @@
 #include "frame/screen_palette.h"
 #include "pages/form_pen.h"
 #include "pages/form_transfer.h"
+#include "pages/page_field_rows.h"
 #include "pages/page_validators.h"
 #include "toolkit/field_validators.h"
 
@@ -327,7 +328,12 @@ int _Tabulated(Section_Model *m, const Form_Pen &g, int y)
     g.Text(x, y, "Ersatzlänge der Stütze im Brandfall");
     g.Symbol(x + 215, x + 219, y, "l", "0,fi");
     g.Field(x + 250, y, &m->fire_l0, "%5.2f", Clamp_Nonnegative);
-    g.Row("fire_l0");
+    // What the transfer keeps of each method: Table 5.2a 1 to 3 m,
+    // equation (5.7) 2 to 6 m (EN 1992-1-2, 5.3.2 (2) and (3)).
+    if (m->fire_method == 1)
+        Page_Field_Row_Within(g.area, "fire_l0", 1.0, 3.0);
+    else
+        Page_Field_Row_Within(g.area, "fire_l0", 2.0, 6.0);
     g.Unit(x + 305, y, "m");
     g.Text(x + 335, y, m->fire_method == 1 ? "¾ 3 m" : "¾ 6 m", 0, brown);
     y += L;

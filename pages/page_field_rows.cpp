@@ -3,6 +3,7 @@
 // under (page_field_rows.h).
 #include "pages/page_field_rows.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -337,6 +338,130 @@ const Link CHOICE_LINKS[] = {
     {"load_unit", "Kräfte / Momente in", "2 bis 8"},
 };
 
+// Where the calculation takes less than the reader's row, the range it
+// takes (in the stored unit): a page field refuses at once, with this range,
+// what the design would refuse or silently replace later. The reader keeps
+// its wider rows, so that every file the program wrote reads back. Lower
+// ends of values that must be positive are the smallest value the field
+// shows.
+struct Calculation_Range {
+    const char *row;
+    double low, high;
+};
+
+const Calculation_Range CALCULATION_RANGES[] = {
+    // Strengths and moduli make the design laws (f_yd = f_yk / gamma_s,
+    // eps_yd = f_yd / E_s, EN 1992-1-1, 3.2.7): a strength or modulus of 0
+    // gives a law without strength or stiffness that no design can use.
+    {"f_ck", 0.1, 1.0e4},
+    {"f_ctm", 0.01, 1.0e4},
+    {"f_cm", 0.01, 1.0e4},
+    {"E_cm", 0.1, 1.0e7},
+    {"f_yk", 0.1, 1.0e4},
+    {"f_tk", 0.1, 1.0e4},
+    {"E_s", 0.1, 1.0e7},
+    // A free steel's E_s and f_tk of 0 are replaced by 200000 and f_yk in
+    // the material laws; its ultimate strain must allow a strain.
+    {"eps_uk", 0.1, 1000.0},
+    // A free bar diameter gives the bar of the entry "frei": the value -1
+    // (not given) and 0 give no bar (itools/bar_diameter.cpp).
+    {"bar_free_diameter", 1.0, 1000.0},
+    {"stirrup_free_diameter", 1.0, 1000.0},
+    {"crack_free_diameter", 1.0, 1000.0},
+    {"tight_free_diameter", 1.0, 1000.0},
+    {"choice_free_diameter", 1.0, 1000.0},
+    {"flange_free_diameter", 1.0, 1000.0},
+    {"link_free_diameter", 1.0, 1000.0},
+    {"torsion_link_free_diameter", 1.0, 1000.0},
+    {"torsion_bar_free_diameter", 1.0, 1000.0},
+    // A free concrete's peak and ultimate strains are shortenings: the data
+    // check refuses 0, the field's rule turns a lengthening into 0.
+    {"eps_c1", -1000.0, -0.01},
+    {"eps_c2", -1000.0, -0.01},
+    {"eps_c3", -1000.0, -0.01},
+    {"eps_cu1", -1000.0, -0.01},
+    {"eps_cu2", -1000.0, -0.01},
+    {"eps_cu3", -1000.0, -0.01},
+    // Service law 3: the data check replaces alpha_E outside 1 .. 100.
+    {"alpha_e", 1.0, 100.0},
+    // The plausibility rules after each edit: relative humidity 20 .. 100 %,
+    // the factor of the effective creep coefficient at most 1.
+    {"humidity", 20.0, 100.0},
+    {"phi_eff", 0.0, 1.0},
+    // Partial factors divide the strengths.
+    {"gamma_c_uls", 0.01, 10.0},
+    {"gamma_s_uls", 0.01, 10.0},
+    {"gamma_c_sls", 0.01, 10.0},
+    {"gamma_s_sls", 0.01, 10.0},
+    {"gamma_c_fat", 0.01, 10.0},
+    {"gamma_s_fat", 0.01, 10.0},
+    // Page 2: lim k_x is a ratio of depths; the angle of the links 45 to
+    // 135 degrees; c_v,D below 0.01 cm is replaced by 3 cm; a free strut
+    // angle lies above 0 and below 90 degrees (the data check, EN 1992-1-1,
+    // 6.2.3 (2)), in the whole degrees the field shows.
+    {"xi_limit", 0.0, 1.0},
+    {"link_angle", 45.0, 135.0},
+    {"c_vd", 0.01, 1.0e5},
+    {"strut_angle", 1.0, 89.0},
+    {"flange_delta_m", 0.0, 1.0e7}, // |Delta M_Ed|: the field's rule keeps no sign
+    // Page 3: permissible crack widths from 0.1 mm; the factors of f_ctm
+    // above 0 (the derived values replace 0 by a default); k 0.01 to 1 and
+    // k_t 0.4 to 0.6 (EN 1992-1-1, 7.3.4 (2)), as the derived values clamp
+    // them; temperature differences and cooling are not negative.
+    {"wk", 0.1, 10.0},
+    {"wk_top", 0.1, 10.0},
+    {"wk_bottom", 0.1, 10.0},
+    {"wk_outer", 0.1, 10.0},
+    {"wk_inner", 0.1, 10.0},
+    {"fct_eff_factor", 0.01, 10.0},
+    {"fct_final_factor", 0.01, 10.0},
+    {"k_free", 0.01, 1.0},
+    {"kt_free", 0.4, 0.6},
+    {"delta_t", 0.0, 1.0e4},
+    {"cooling", 0.0, 1.0e4},
+    {"slab_load", 0.0, 1.0e7}, // a load on the slab, the field's rule keeps no uplift
+    // Page 4: the stress limits as factors of the strengths.
+    {"sigma_c_factor", 0.0, 1.0},
+    {"sigma_s_factor", 0.0, 1.0},
+    {"sigma_ct", 0.0, 1.0},
+    // Page 5: as page 2; the dynamic factor at least 1.
+    {"fatigue_link_angle", 45.0, 135.0},
+    {"fatigue_strut_angle", 1.0, 89.0},
+    {"phi_fat", 1.0, 10.0},
+    // Page 6: gamma_e divides 30 mm and the permissible compression-zone
+    // depth is at least 30 mm (the data check after the WU-Richtlinie).
+    {"tight_fct_factor", 0.01, 10.0},
+    {"gamma_c_tight", 0.01, 10.0},
+    {"gamma_e_tight", 0.01, 10.0},
+    {"gamma_r_tight", 0.01, 10.0},
+    {"tight_wk_top", 0.1, 10.0},
+    {"tight_wk_bottom", 0.1, 10.0},
+    {"x_d_allowed", 30.0, 1.0e5},
+    // Page 8: the heat transfer's checks (stbnch/heat_model.cpp): moisture
+    // 0 to 3 %, convection 0 to 200 W/m2K, emissivity above 0 to 1, a fire
+    // of at least a minute (the data check) and at most 360 min; a density
+    // above 0; at least 3 zones (EN 1992-1-2, B.2 (2)) and at most 50, so
+    // that the grid of a section 6 cm wide keeps a spacing of 0.01 cm at
+    // the highest accuracy; theta_crit 0 is replaced by 500 degrees C;
+    // given temperatures below 20 degrees C are raised to 20; a switched-on
+    // edge zone below 0.001 cm becomes 0.1 cm; the bars averaged 1 to 10
+    // (the field's rule); f_I-II above 0 (0 is replaced by 0.7) to 1.
+    {"fire_duration", 1.0, 360.0},
+    {"fire_moisture", 0.0, 3.0},
+    {"fire_density", 1.0, 1.0e5},
+    {"fire_convection", 0.0, 200.0},
+    {"fire_emissivity", 0.01, 1.0},
+    {"fire_zones", 3.0, 50.0},
+    {"fire_t_critical", 1.0, 1.0e4},
+    {"fire_edge_zone", 0.01, 1.0e5},
+    {"fire_t_concrete", 20.0, 1.0e4},
+    {"fire_t_steel_top", 20.0, 1.0e4},
+    {"fire_t_steel_bottom", 20.0, 1.0e4},
+    {"group_fire_temperature", 20.0, 1.0e4},
+    {"fire_average", 1.0, 10.0},
+    {"fire_f_1_2", 0.01, 1.0},
+};
+
 const Link *Find(const char *row)
 {
     if (!row)
@@ -354,10 +479,30 @@ Page_Field_Record RECORDS[PAGE_FIELD_CAPACITY];
 int RECORD_COUNT = 0;
 } // namespace
 
+Input_Range Page_Field_Range(const char *row)
+{
+    Input_Range range = Input_Field_Range(row);
+    if (row)
+        for (const Calculation_Range &c : CALCULATION_RANGES)
+            if (std::strcmp(c.row, row) == 0) {
+                range.min = c.low;
+                range.max = c.high;
+                break;
+            }
+    return range;
+}
+
 void Page_Field_Row(int area, const char *row, double shown_per_stored)
 {
-    const Input_Range &range = Input_Field_Range(row);
-    double low = range.min, high = range.max;
+    const Input_Range range = Page_Field_Range(row);
+    Page_Field_Row_Within(area, row, range.min, range.max, shown_per_stored);
+}
+
+void Page_Field_Row_Within(int area, const char *row, double low, double high, double shown_per_stored)
+{
+    const Input_Range range = Page_Field_Range(row);
+    low = std::fmax(low, range.min);
+    high = std::fmin(high, range.max);
     if (shown_per_stored > 0.0) {
         low *= shown_per_stored;
         high *= shown_per_stored;

@@ -4,20 +4,34 @@
 //
 // A page field that writes a value of the input file names that value's row
 // of the range table (beton_ec2/querschnitt/input_field_rules.h) right after
-// it is added: the field then takes only the row's range, and a value typed
-// outside is refused at the field with a message that says the range
+// it is added: the field then takes only the row's range, narrowed to what
+// the calculation takes (Page_Field_Range), and a value typed outside is
+// refused at the field with a message that says the range
 // (View_Area_Set_Field_Range). A field that shows the value in another unit
 // passes the factor from the stored to the shown value. The same table gives
 // the label under which a page shows the value, for the messages that name a
 // refused value of the file.
 #pragma once
 
-// Gives the number field added last to view area `area` the range of `row`
-// (a row of codes, set by lists, is written by no number field), in the shown unit
+#include "beton_ec2/input_field_reader.h"
+
+// Gives the number field added last to view area `area` the page range of
+// `row` (Page_Field_Range; a row of codes, set by lists, is written by no number field), in the shown unit
 // (stored value times `shown_per_stored`, which must be positive), and
 // records it for the page being drawn. A row without a label (no page
 // writes it) is a fault of the page: the field is recorded all the same.
 void Page_Field_Row(int area, const char *row, double shown_per_stored = 1.0);
+
+// As Page_Field_Row, within low .. high (stored unit) where a page keeps
+// less in one of its states (the effective length of a column in fire per
+// method): the range taken is the overlap with the row's page range.
+void Page_Field_Row_Within(int area, const char *row, double low, double high, double shown_per_stored = 1.0);
+
+// The range a page field of `row` takes, in the stored unit: what the
+// calculation takes where that is narrower than the reader's row (a
+// strength above 0, a fire moisture of 0 to 3 %, the range a field's own
+// rule keeps), else the reader's row. Always inside the reader's row.
+Input_Range Page_Field_Range(const char *row);
 
 // The label of a row as the page shows it, with its page: "Anfangsfeuchte
 // (Beton), Seite 8"; also for the rows a page sets by a check box, a radio

@@ -282,7 +282,8 @@ void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check);
 // Number field (10): the values it takes, both ends included. A value typed
 // outside (or no finite number) is refused: the field keeps the value it had
 // before the edit and a message says the range ("Der Wert muß zwischen 0 und
-// 100 liegen!"). The check function then runs as after every edit. Result:
+// 100 liegen!"); the check function is not run, so a refused edit changes
+// nothing. A value taken runs the check function as after every edit. Result:
 // the bound double of the field, null when the last item is no number field.
 double *View_Area_Set_Field_Range(int slot, double low, double high);
 // Drop-down list (16): the entry array belongs to the item from now on;

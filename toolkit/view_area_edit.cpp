@@ -37,8 +37,12 @@ int View_Area_Edit_Field(View_Area *a, View_Area_Item *it)
         const double before = *it->number;
         r = Short_Edit_Float(xs - 8, ys - 14, it->text, it->number);
         if (it->ranged && !(*it->number >= it->low && *it->number <= it->high)) {
+            // A refused edit changes nothing: the value before stays as it
+            // was, and the field's check (which may correct a value, such as
+            // a default for 0) is not run on it.
             *it->number = before;
             PrintMessage("Der Wert muß zwischen %.15g und %.15g liegen!", it->low, it->high);
+            break;
         }
         if (it->check)
             it->check(it->number, 0);

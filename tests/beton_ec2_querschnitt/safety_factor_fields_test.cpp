@@ -255,16 +255,19 @@ TEST_F(SafetyFactorFields, UserTypesFactorsIntoTheRecord)
     // gamma_c of the ultimate limit state: 1,35 typed with a decimal comma.
     EXPECT_EQ(Edit(VX, Y0, "1,35"), 1);
     EXPECT_DOUBLE_EQ(record.gamma_c_uls, 1.35);
-    // gamma_s,fat at the right of the fatigue line: a negative entry lies
-    // outside the factor's range of the input file and is refused.
+    // gamma_s,fat at the right of the fatigue line: a negative entry, and 0
+    // (a factor divides the strength), lie outside the factor's range and
+    // are refused.
     record.gamma_s_fat = 1.15;
-    Platform_Log_Clear();
-    EXPECT_EQ(Edit(VX + 130, Y0 + 44, "-2"), 1);
-    EXPECT_DOUBLE_EQ(record.gamma_s_fat, 1.15);
-    bool told = false;
-    for (const std::string &line : Platform_Log_Lines())
-        told = told || line.find("Der Wert muß zwischen 0 und 10 liegen!") != std::string::npos;
-    EXPECT_TRUE(told);
+    for (const char *typed : {"-2", "0"}) {
+        Platform_Log_Clear();
+        EXPECT_EQ(Edit(VX + 130, Y0 + 44, typed), 1);
+        EXPECT_DOUBLE_EQ(record.gamma_s_fat, 1.15) << typed;
+        bool told = false;
+        for (const std::string &line : Platform_Log_Lines())
+            told = told || line.find("Der Wert muß zwischen 0.01 und 10 liegen!") != std::string::npos;
+        EXPECT_TRUE(told) << typed;
+    }
     EXPECT_DOUBLE_EQ(record.gamma_s_uls, 1.15) << "other factors untouched";
     EXPECT_EQ(Platform_Pending_Events(), 0);
 }

@@ -24,6 +24,7 @@
 #include "platform/gui/event_queue.h"
 #include "platform/gui/mouse_extra.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
+#include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_gui.h"
 #include "toolkit/view_area.h"
@@ -193,14 +194,22 @@ TEST_F(Page1General, SteelAndConcreteRows)
 
 TEST_F(Page1General, TypedStrainsOfAFreeConcrete)
 {
-    // A strain typed positive is taken as 0 (shortening only); -3.5 stays.
+    // Shortening only, and never 0 (the data check below refuses it): a
+    // strain typed positive or 0 is refused with the range, the value
+    // before stays; -4 is taken.
     m->concrete_class = FREE_CONCRETE_CLASS;
     Draw();
     EXPECT_EQ(Shows("Beton (nicht zugfestes Material)"), 1);
-    Type_Into(&m->eps_cu2, "3.5");
-    EXPECT_EQ(m->eps_cu2, 0.0);
-    Type_Into(&m->eps_cu2, "-3.5");
-    EXPECT_EQ(m->eps_cu2, -3.5);
+    const double before = m->eps_cu2;
+    ASSERT_LT(before, 0.0);
+    for (const char *typed : {"3.5", "0"}) {
+        Platform_Log_Clear();
+        Type_Into(&m->eps_cu2, typed);
+        EXPECT_EQ(m->eps_cu2, before) << typed;
+        EXPECT_TRUE(Log_Has("Der Wert muß zwischen -1000 und -0.01 liegen!")) << typed;
+    }
+    Type_Into(&m->eps_cu2, "-4");
+    EXPECT_EQ(m->eps_cu2, -4.0);
     // The data check refuses a free concrete with a strain 0 before any
     // calculation could divide by it.
     m->eps_c2 = 0.0;

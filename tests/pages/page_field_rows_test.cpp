@@ -1,7 +1,8 @@
-// The register pages take only what the input file's reader takes: every
-// number field that writes a value of the input file refuses a value just
-// beyond either end of that value's row of the range table (the value before
-// stays and a message says the range) and keeps each end. The pages are
+// The register pages take only what the input file's reader and the
+// calculation take: every number field that writes a value of the input file
+// refuses a value just beyond either end of its page range (the value before
+// stays and a message says the range) and keeps each end unchanged; the page
+// range lies within the value's row of the reader's range table. The pages are
 // drawn in enough states that every such field shows, and every row that a
 // page names is walked.
 #include <gtest/gtest.h>
@@ -206,6 +207,8 @@ const Page_State STATES[] = {
      }},
     {"page 8: column table", Form_Page8_Fire,
      [](Section_Model *m) { m->check_fire = 1, m->fire_method = 1; }},
+    {"page 8: column equation", Form_Page8_Fire,
+     [](Section_Model *m) { m->check_fire = 1, m->fire_method = 2; }},
     {"page 9: rectangle with links and torsion", Form_Page9_Reinforcement,
      [](Section_Model *m) {
          m->choose_reinforcement = 1, m->check_bending = 1, m->shear_on = 1, m->torsion_on = 1;
@@ -309,10 +312,16 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
             ASSERT_NE(it, nullptr);
             if (it->activity && *it->activity == 0)
                 continue; // shown only
+            // The field takes its page range (or less, where the page
+            // narrows it in a state), which lies within the reader's row.
             const Input_Range &row = Input_Field_Range(r.row);
+            const Input_Range page = Page_Field_Range(r.row);
             ASSERT_TRUE(Input_Field_Known(r.row));
-            EXPECT_EQ(r.low, row.min * r.shown_per_stored);
-            EXPECT_EQ(r.high, row.max * r.shown_per_stored);
+            EXPECT_GE(r.low, page.min * r.shown_per_stored);
+            EXPECT_LE(r.high, page.max * r.shown_per_stored);
+            EXPECT_LE(r.low, r.high);
+            EXPECT_GE(page.min, row.min);
+            EXPECT_LE(page.max, row.max);
             EXPECT_NE(Page_Field_Label(r.row), nullptr) << "a row a page writes has its label";
             walked.insert(r.row);
             char range[80];
@@ -329,14 +338,12 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                 Type(it, Beyond(end, direction));
                 EXPECT_EQ(*value, before) << "refused: " << Beyond(end, direction);
                 EXPECT_TRUE(Refusal_Shown(range)) << Beyond(end, direction);
-                // The end itself is taken; a page's own rule (a default for
-                // 0, a narrower clamp) may then correct it inside the row.
+                // The end itself is taken and kept: the range said is the
+                // range the field keeps, no rule of the page (a default for
+                // 0, a narrower clamp) changes a value it took.
                 Platform_Log_Clear();
                 Type(it, end);
-                double corrected = end;
-                if (it->check)
-                    it->check(&corrected, 0);
-                EXPECT_EQ(*value, corrected) << "kept: " << end;
+                EXPECT_EQ(*value, end) << "kept: " << end;
                 EXPECT_FALSE(Refusal_Shown(range)) << end;
             }
         }
@@ -360,6 +367,32 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
         named.insert(row);
     for (const std::string &row : named)
         EXPECT_TRUE(walked.count(row)) << row << " is named by a page but was not walked";
+}
+
+// The fire page's count of bars whose temperatures are averaged: 0 on both
+// faces (the default) lets the calculation take half the bars of each face.
+// A refused count leaves that as it was, with the range the field keeps.
+TEST_F(Page_Field_Rows, ARefusedBarCountOfTheFirePageLeavesTheAutomaticChoice)
+{
+    Model_Set_Defaults(m.get());
+    m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 0, m->fire_hot_design = 1;
+    ASSERT_EQ(m->fire_average[0], 0);
+    ASSERT_EQ(m->fire_average[1], 0);
+    Show(Form_Page8_Fire);
+    View_Area_Finish(area);
+    for (double &count : FORM.fire_average) {
+        View_Area_Item *it = const_cast<View_Area_Item *>(Bound(&count));
+        ASSERT_NE(it, nullptr);
+        for (double typed : {1000001.0, -1.0, 0.0, 11.0}) {
+            Platform_Log_Clear();
+            Type(it, typed);
+            EXPECT_EQ(count, 0.0) << typed;
+            EXPECT_TRUE(Refusal_Shown("1 und 10")) << typed;
+        }
+    }
+    Form_To_Model(m.get());
+    EXPECT_EQ(m->fire_average[0], 0);
+    EXPECT_EQ(m->fire_average[1], 0);
 }
 
 // The rows the pages set otherwise have their labels too; every labelled row

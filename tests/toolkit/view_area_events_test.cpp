@@ -99,6 +99,40 @@ TEST_F(ViewAreaEventsTest, ValidatorRefusesAValueOutsideItsRangeWithItsMessage)
     }
 }
 
+// A ranged field whose own rule corrects a value (below 0.01 becomes 2, as a
+// count that must not be 0): a refused value changes nothing, the rule is
+// not run on the value before; a value taken runs the rule.
+int Zero_Becomes_Two(double *value, int)
+{
+    if (value && *value < 0.01)
+        *value = 2.0;
+    return 0;
+}
+
+TEST_F(ViewAreaEventsTest, ARefusedValueChangesNothingAndRunsNoRule)
+{
+    double v = 0.0; // as read from a file: outside what the rule keeps
+    View_Area_Add_Float_Field(slot, 60, 40, &v, "%8.2f", 0, 0, nullptr);
+    View_Area_Set_Field_Check(slot, Zero_Becomes_Two);
+    EXPECT_EQ(View_Area_Set_Field_Range(slot, 0.0, 10.0), &v);
+    Finish();
+    struct Case {
+        const char *typed;
+        double expected;
+        bool refused;
+    } cases[] = {{"1000001", 0.0, true}, {"-1", 0.0, true}, {"10,001", 0.0, true},
+                 {"7", 7.0, false},      {"0", 2.0, false}, {"11", 2.0, true}};
+    for (const Case &c : cases) {
+        Platform_Log_Clear();
+        Platform_Push_Sheet_Event_At(100, AX + 62, AY + 36, PLATFORM_BUTTON_LEFT);
+        Type(c.typed);
+        Platform_Push_Key(13);
+        Deliver_And_Handle(slot);
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.typed;
+        EXPECT_EQ(Logged("Der Wert muß zwischen 0 und 10 liegen!"), c.refused) << c.typed;
+    }
+}
+
 TEST_F(ViewAreaEventsTest, CheckBoxTogglesOnItsTextButNotBesideIt)
 {
     int state = 0;
