@@ -15,9 +15,8 @@ const Input_Range INPUT_ANY = {-HUGE_VAL, HUGE_VAL, nullptr, 0};
 
 namespace {
 
-// Longest token looked at: "%lf" writes a double near 1e308 with 316
-// characters. A longer token is no number this program writes.
-constexpr size_t TOKEN_MOST = 400;
+// Longest token looked at: a longer one is no number this program writes.
+constexpr size_t TOKEN_MOST = INPUT_NUMBER_MOST;
 
 // The token read last, for Input_Refuse_Last.
 struct Last_Token {
@@ -132,7 +131,7 @@ const char *Without_Plus(const std::string &token)
 int Parse_Real(const std::string &token, double *value)
 {
     if (token.size() > TOKEN_MOST)
-        return INPUT_NOT_A_NUMBER;
+        return INPUT_NUMBER_TOO_LONG;
     const char *b = Without_Plus(token);
     const char *e = token.c_str() + token.size();
     double read = 0.0;
@@ -152,12 +151,12 @@ int Parse_Real(const std::string &token, double *value)
 }
 
 // The token as an int: INPUT_ACCEPTED or the reason why not. A token cut
-// at TOKEN_MOST is refused as a real is: its digits read so far are not the
+// at TOKEN_MOST is refused as too long: its digits read so far are not the
 // number that stands in the file ("000...001" of 450 digits would read 0).
 int Parse_Int(const std::string &token, int *value)
 {
     if (token.size() > TOKEN_MOST)
-        return INPUT_NOT_A_NUMBER;
+        return INPUT_NUMBER_TOO_LONG;
     const char *b = Without_Plus(token);
     const char *e = token.c_str() + token.size();
     long long read = 0;
@@ -223,7 +222,7 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
     if (kind == INPUT_ACCEPTED && !In_Range(static_cast<double>(read), range))
         kind = INPUT_OUT_OF_RANGE;
     if (kind != INPUT_ACCEPTED) {
-        Refuse(stream, kind, start, name, token, range);
+        Refuse(stream, kind, start, name, token, range, kind == INPUT_NUMBER_TOO_LONG ? INPUT_NUMBER_MOST : 0);
         return 1;
     }
     *value = read;
@@ -254,19 +253,20 @@ struct Refusal_Words {
     const char *outside;    // %s text, %g min, %g max
     const char *not_code;   // %s text, %s the codes
     const char *too_long;   // %d the limit
+    const char *number_too_long; // %s the start of the text, %d the limit
 };
 
 const Refusal_Words ENGLISH = {"line %ld, field %d", "at an unknown place", "value missing (end of file)",
                                "\"%s\" is not a number", "%s is not a finite number", "%s is not a whole number",
                                "%s is beyond the range of whole numbers", "%s is outside %g to %g",
                                "%s is not one of %s",
-                               "text longer than %d characters"};
+                               "text longer than %d characters", "\"%s...\" is longer than %d characters"};
 
 const Refusal_Words GERMAN = {"Zeile %ld, Wert %d", "an unbekannter Stelle", "Wert fehlt (Dateiende)",
                               "\"%s\" ist keine Zahl", "%s ist keine endliche Zahl", "%s ist keine ganze Zahl",
                               "%s ist zu groß für eine ganze Zahl", "%s liegt nicht zwischen %g und %g",
                               "%s ist keiner der Werte %s",
-                              "Text länger als %d Zeichen"};
+                              "Text länger als %d Zeichen", "\"%s...\" ist länger als %d Zeichen"};
 
 // The formats are the fixed texts above, chosen at run time.
 #pragma GCC diagnostic push
@@ -293,6 +293,7 @@ void Describe(const Refusal_Words &w, char *buffer, size_t size)
     case INPUT_NOT_WHOLE: std::snprintf(what, sizeof what, w.not_whole, r.text); break;
     case INPUT_BEYOND_INT: std::snprintf(what, sizeof what, w.beyond_int, r.text); break;
     case INPUT_TOO_LONG: std::snprintf(what, sizeof what, w.too_long, r.limit); break;
+    case INPUT_NUMBER_TOO_LONG: std::snprintf(what, sizeof what, w.number_too_long, r.text, r.limit); break;
     default:
         if (r.codes)
             std::snprintf(what, sizeof what, w.not_code, r.text, Code_List(r).c_str());

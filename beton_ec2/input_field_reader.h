@@ -8,8 +8,9 @@
 // Taken: an optional sign and decimal digits for a whole number in the int
 // range; for a real also a decimal point, a fraction and an exponent, read
 // in the "C" form whatever the locale. Refused: the end of the file where a
-// value is expected, a token that is no number ("abc", "12abc") or longer
-// than 400 characters (whole or real: no number this program writes), a real that
+// value is expected, a token that is no number ("abc", "12abc"), a number
+// token longer than 400 characters (whole or real: no number this program
+// writes; named as too long, with its start), a real that
 // is not finite ("nan", "inf", 1e400), a real where a whole number is
 // expected, a whole number beyond the int range (99999999999, which "%d"
 // would wrap), and a value outside the field's range or codes. Formatted
@@ -33,7 +34,11 @@ enum Input_Refusal_Kind {
     INPUT_BEYOND_INT = 5,      // a whole number beyond the int range
     INPUT_OUT_OF_RANGE = 6,    // outside the field's range or its codes
     INPUT_TOO_LONG = 7,        // a word longer than its field
+    INPUT_NUMBER_TOO_LONG = 8, // a number token longer than INPUT_NUMBER_MOST
 };
+
+#define INPUT_NUMBER_MOST 400 // longest number token: "%lf" writes a double
+                              // near 1e308 with 316 characters
 
 #define INPUT_TEXT_SHOWN 40 // characters of a refused text kept for the message
 
@@ -48,7 +53,8 @@ struct Input_Refusal {
     double min, max;                   // the range, for INPUT_OUT_OF_RANGE
     const int *codes;                  // or its codes (null: the range)
     int code_count;
-    int limit;                         // longest word, for INPUT_TOO_LONG
+    int limit;                         // longest word or number, for INPUT_TOO_LONG
+                                       // and INPUT_NUMBER_TOO_LONG
 };
 
 extern Input_Refusal INPUT_REFUSAL;

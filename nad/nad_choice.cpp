@@ -78,6 +78,48 @@ void Add(char *buffer, size_t size, int *count, const char *format, ...)
 
 } // namespace
 
+void Nad_File_Fault_Text(const Nad_File_Fault &fault, const char *set, char *buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return;
+    buffer[0] = '\0';
+    char head[1300];
+    Format(head, sizeof head, "annex set \"%s\": %s", set ? set : "", Shown_Path(fault));
+    const char *part = fault.part;
+    const int line = fault.line;
+    switch (fault.state) {
+    case NAD_FILE_NO_TAG:
+        Format(buffer, size, "%s is no annex file (line 1 is not \"NAD/Version\")", head);
+        break;
+    case NAD_FILE_BAD_HEADER:
+        Format(buffer, size, "%s, header, line %d: not the flag index, the name in guillemets and the base number",
+               head, line);
+        break;
+    case NAD_FILE_BAD_PART:
+        Format(buffer, size, "%s, part %s, line %d: the part does not read whole", head, part, line);
+        break;
+    case NAD_FILE_NOT_CP850:
+        Format(buffer, size, "%s, line %d: the file is in UTF-8, not in code page 850", head, line);
+        break;
+    case NAD_FILE_NO_PART:
+        Format(buffer, size, "%s, part %s: no line \"%s\" up to the file's end in line %d", head, part, part, line);
+        break;
+    case NAD_FILE_PART_TWICE:
+        Format(buffer, size, "%s, part %s, line %d: the part stands a second time", head, part, line);
+        break;
+    case NAD_FILE_EXTRA_TEXT:
+        if (part[0])
+            Format(buffer, size, "%s, part %s, line %d: text behind the part's last value", head, part, line);
+        else
+            Format(buffer, size, "%s, line %d: text outside every part", head, line);
+        break;
+    case NAD_FILE_PART_SHORT:
+        Format(buffer, size, "%s, part %s, line %d: the part ends before its last value", head, part, line);
+        break;
+    default: break;
+    }
+}
+
 void Nad_Choice_Clear()
 {
     NAD_CHOICE = Nad_Choice{};
@@ -99,22 +141,12 @@ void Nad_Choice_File(const char *set, const Nad_File_Fault &fault)
     // that refusal names it: nothing is said before it.
     if (REFRESH_MODE && fault.state != NAD_FILE_READ && fault.state != NAD_FILE_MISSING)
         return;
-    switch (fault.state) {
-    case NAD_FILE_MISSING:
+    if (fault.state == NAD_FILE_MISSING) {
         Tell("annex file of \"%s\" not found (%s): the recommended values are used", name, Shown_Path(fault));
-        break;
-    case NAD_FILE_NO_TAG:
-        Tell("annex file %s of \"%s\" is no annex file (line 1 is not \"NAD/Version\")", Shown_Path(fault), name);
-        break;
-    case NAD_FILE_BAD_HEADER:
-        Tell("annex file %s of \"%s\": the header's name in line %d does not end on its line", Shown_Path(fault),
-             name, fault.line);
-        break;
-    case NAD_FILE_BAD_PART:
-        Tell("annex file %s of \"%s\": part %s does not read whole (line %d)", Shown_Path(fault), name, fault.part,
-             fault.line);
-        break;
-    default: break;
+    } else if (fault.state != NAD_FILE_READ) {
+        char text[1400];
+        Nad_File_Fault_Text(fault, name, text, sizeof text);
+        Tell("%s", text);
     }
 }
 
@@ -165,18 +197,42 @@ int Nad_Choice_List_Note(char *buffer, size_t size)
     default: break;
     }
     const char *values = "verwendet werden die Empfehlungswerte der Eurocodes";
+    const char *file = "Die Datei des NAD";
+    const char *part = Part_Name(c.file);
+    const int line = c.file.line;
     switch (c.file.state) {
-    case NAD_FILE_MISSING: Add(buffer, size, &count, "Die Datei des NAD \"%s\" fehlt, %s.", c.set, values); break;
-    case NAD_FILE_NO_TAG:
-        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist keine NAD-Datei, %s.", c.set, values);
-        break;
+    case NAD_FILE_MISSING: Add(buffer, size, &count, "%s \"%s\" fehlt, %s.", file, c.set, values); break;
+    case NAD_FILE_NO_TAG: Add(buffer, size, &count, "%s \"%s\" ist keine NAD-Datei, %s.", file, c.set, values); break;
     case NAD_FILE_BAD_HEADER:
-        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist im Kopf (Zeile %d) nicht lesbar, %s.", c.set,
-            c.file.line, values);
+        Add(buffer, size, &count, "%s \"%s\" ist im Kopf (Zeile %d) nicht lesbar, %s.", file, c.set, line, values);
         break;
     case NAD_FILE_BAD_PART:
-        Add(buffer, size, &count, "Die Datei des NAD \"%s\" ist in Teil %s (Zeile %d) nicht lesbar, %s.", c.set,
-            Part_Name(c.file), c.file.line, values);
+        Add(buffer, size, &count, "%s \"%s\" ist in Teil %s (Zeile %d) nicht lesbar, %s.", file, c.set, part, line,
+            values);
+        break;
+    case NAD_FILE_NOT_CP850:
+        Add(buffer, size, &count, "%s \"%s\" ist in UTF-8 statt in Codepage 850 geschrieben (Zeile %d), %s.", file,
+            c.set, line, values);
+        break;
+    case NAD_FILE_NO_PART:
+        Add(buffer, size, &count, "%s \"%s\" hat keinen Teil %s (Dateiende in Zeile %d), %s.", file, c.set, part,
+            line, values);
+        break;
+    case NAD_FILE_PART_TWICE:
+        Add(buffer, size, &count, "%s \"%s\" hat den Teil %s zweimal (Zeile %d), %s.", file, c.set, part, line,
+            values);
+        break;
+    case NAD_FILE_EXTRA_TEXT:
+        if (part[0])
+            Add(buffer, size, &count, "%s \"%s\" hat in Teil %s mehr als dessen Werte (Zeile %d), %s.", file, c.set,
+                part, line, values);
+        else
+            Add(buffer, size, &count, "%s \"%s\" hat Text außerhalb ihrer Teile (Zeile %d), %s.", file, c.set, line,
+                values);
+        break;
+    case NAD_FILE_PART_SHORT:
+        Add(buffer, size, &count, "%s \"%s\" endet in Teil %s vor dessen letztem Wert (Zeile %d), %s.", file, c.set,
+            part, line, values);
         break;
     default: break;
     }
@@ -197,17 +253,8 @@ int Nad_Choice_Refusal(char *buffer, size_t size)
                       c.input_line, c.asked[0] ? c.asked : "end of the file",
                       utf8 ? " (a file in UTF-8, not in code page 850)" : "");
         result = 1;
-    } else if (c.file.state == NAD_FILE_NO_TAG) {
-        Format(text, sizeof text, "annex set \"%s\": %s is no annex file (line 1 is not \"NAD/Version\")",
-                      c.set, Shown_Path(c.file));
-        result = 2;
-    } else if (c.file.state == NAD_FILE_BAD_HEADER) {
-        Format(text, sizeof text, "annex set \"%s\": %s, header, line %d: the name does not end on its line",
-                      c.set, Shown_Path(c.file), c.file.line);
-        result = 2;
-    } else if (c.file.state == NAD_FILE_BAD_PART) {
-        Format(text, sizeof text, "annex set \"%s\": %s, part %s, line %d: the part does not read whole",
-                      c.set, Shown_Path(c.file), c.file.part, c.file.line);
+    } else if (c.file.state != NAD_FILE_READ && c.file.state != NAD_FILE_MISSING) {
+        Nad_File_Fault_Text(c.file, c.set, text, sizeof text);
         result = 2;
     }
     if (buffer && size)

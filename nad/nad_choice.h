@@ -65,11 +65,17 @@ void Nad_Choice_Name(int issue, const char *asked, int input_line, const char *u
 // number of sentences.
 int Nad_Choice_List_Note(char *buffer, size_t size);
 
+// The fault of an annex file in words, for standard error, the log and the
+// refusal of refresh mode: "annex set \"Bayern\": <path>, part #EC2, line
+// 171: the part does not read whole"; set is the set's name. "" for a file
+// that read whole or is missing (no refusal).
+void Nad_File_Fault_Text(const Nad_File_Fault &fault, const char *set, char *buffer, size_t size);
+
 // Why the values of the last choice must not be designed with when nobody
 // can be asked (refresh mode): 1 the input file's annex line holds no
-// readable name, 2 the chosen set's file is no annex file or one of its
-// parts did not read whole; 0 when the choice may be used (a fallback the
-// input file's format provides for: no name, a set not in the list, a
-// missing file). buffer receives the English reason (without the input
+// readable name, 2 the chosen set's file did not read whole (no annex file,
+// UTF-8, its header, or a part missing, twice or not read whole); 0 when the
+// choice may be used (a fallback the input file's format provides for: no
+// name, a set not in the list, a missing file). buffer receives the English reason (without the input
 // file's name).
 int Nad_Choice_Refusal(char *buffer, size_t size);

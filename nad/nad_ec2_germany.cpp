@@ -14,10 +14,12 @@ void Nad_Ec2_Germany(Nad_Ec2_Params *block)
         // Only the EN 1992 part is handed out: it starts recommended.
         GERMAN_SET->flag_index = GERMAN_SET->user_defined = GERMAN_SET->base_number = -1;
         Nad_Ec2_Recommended(&GERMAN_SET->ec2);
-        // A file without "#EC2" leaves the recommended values; a damaged
-        // section leaves the values read so far and recommended values for
-        // the rest.
-        Nad_File_Load(0, "Deutschland", GERMAN_SET);
+        // A file that does not read whole leaves the recommended values,
+        // never a mixture of its values and others.
+        Nad_File_Fault fault;
+        Nad_File_Load(0, "Deutschland", GERMAN_SET, &fault);
+        if (fault.state != NAD_FILE_READ)
+            Nad_Ec2_Recommended(&GERMAN_SET->ec2);
     }
     if (block)
         Nad_Ec2_Copy_Values(block, &GERMAN_SET->ec2);

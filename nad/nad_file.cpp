@@ -1,5 +1,6 @@
-// nad_file.cpp - the national-annex file: writing, reading and loading a set,
-// the user files in DRAM/NADS, and the section search of the part readers.
+// nad_file.cpp - the national-annex file: writing and loading a set, the
+// user files in DRAM/NADS, and the section search of the part readers
+// (reading a file whole: nad_file_read.cpp).
 #include "nad/nad_file.h"
 
 #include "itools/file_replace.h"
@@ -57,69 +58,6 @@ void Nad_File_Write(FILE *stream, const Nad_Set *set)
     Nad_Ec6_Write(stream, &set->ec6);
     std::fprintf(stream, "\n\n#EC9\n");
     Nad_Ec9_Write(stream, &set->ec9);
-}
-
-namespace {
-
-// Stores the first fault found (a later one is not kept) with the line on
-// which the stream stands.
-void Note_Fault(Nad_File_Fault *fault, FILE *stream, int state, const char *part)
-{
-    if (!fault || fault->state != NAD_FILE_READ)
-        return;
-    fault->state = state;
-    std::snprintf(fault->part, sizeof fault->part, "%s", part ? part : "");
-    // A block cut short ends at the end of the file: its last line is named.
-    long at = std::ftell(stream);
-    if (std::feof(stream) && at > 0)
-        --at;
-    fault->line = Line_Number_At(stream, at);
-}
-
-} // namespace
-
-int Nad_File_Read(FILE *stream, Nad_Set *set, Nad_File_Fault *fault)
-{
-    if (!stream || !set)
-        return 0;
-    std::rewind(stream);
-    int version = 0;
-    if (std::fscanf(stream, "NAD/Version %d", &version) != 1) {
-        Note_Fault(fault, stream, NAD_FILE_NO_TAG, nullptr);
-        return 0;
-    }
-    // Header: flag index, name, base number; a damaged number leaves what
-    // the scan could not fill. A name without its closing byte on its line
-    // is a read error: the set stays untouched, so that nothing read from
-    // inside the sections is taken for the header (and later written back
-    // as such).
-    int flag_index = set->flag_index;
-    char name[GUILLEMET_NAME_MAX + 1];
-    std::fscanf(stream, " %d", &flag_index);
-    if (Read_Guillemet_Name(stream, name) < 0) {
-        Note_Fault(fault, stream, NAD_FILE_BAD_HEADER, nullptr);
-        return 0;
-    }
-    set->flag_index = flag_index;
-    Nad_Set_Name(set, name);
-    std::fscanf(stream, " %d", &set->base_number);
-
-    // Each section from its own key; a section that stops early keeps the
-    // values it had for the rest, and the file still counts as read. Each
-    // reader tells of a block that did not read whole in its own way.
-    if (Find_Key_Line("#EC0", stream, nullptr) && Nad_Ec0_Read(stream, &set->ec0, 1) != 1)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC0");
-    if (Find_Key_Line("#EC2", stream, nullptr) && Nad_Ec2_Read(stream, &set->ec2) < 0)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC2");
-    if (Find_Key_Line("#EC3", stream, nullptr) && Nad_Ec3_Read(stream, &set->ec3, 1) != 0)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC3");
-    if (Find_Key_Line("#EC5", stream, nullptr) && Nad_Ec5_Read(stream, &set->ec5, 1) != 0)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC5");
-    if (Find_Key_Line("#EC6", stream, nullptr) && Nad_Ec6_Read(stream, &set->ec6) != 0)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC6");
-    if (Find_Key_Line("#EC9", stream, nullptr) && Nad_Ec9_Read(stream, &set->ec9) != 0)
-        Note_Fault(fault, stream, NAD_FILE_BAD_PART, "#EC9");
-    return 1;
 }
 
 // Path of the user file of number, or of the shipped file of name.

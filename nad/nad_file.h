@@ -1,6 +1,8 @@
 // nad_file.h - the national-annex file "NAD/Version 1": header with flag
 // index, name and base number, then the sections "#EC0", "#EC2", "#EC3",
-// "#EC5", "#EC6" and "#EC9", each optional and in any order.
+// "#EC5", "#EC6" and "#EC9", in any order. A set is read whole or refused:
+// every part must be there once with its whole layout, the file in code
+// page 850.
 // Shipped sets lie in DATA as NAD/<name>.NAD, user sets in DRAM as
 // NADS/<number>.NAD.
 #pragma once
@@ -15,14 +17,31 @@ void Nad_File_Write(FILE *stream, const Nad_Set *set);
 
 // What a read or load of an annex file found wrong: the first fault, by
 // the order of the file's items (tag, header, then the parts "#EC0", "#EC2",
-// "#EC3", "#EC5", "#EC6", "#EC9").
+// "#EC3", "#EC5", "#EC6", "#EC9"; a part that is not there is named before
+// any fault inside the parts).
 enum Nad_File_State {
-    NAD_FILE_READ = 0,      // tag, header and every part present read whole
+    NAD_FILE_READ = 0,      // tag, header and every part read whole
     NAD_FILE_MISSING = 1,   // no folder, no file, or a file that does not open
     NAD_FILE_NO_TAG = 2,    // the first line is not the file tag "NAD/Version"
-    NAD_FILE_BAD_HEADER = 3, // the header's name does not end on its line
+    NAD_FILE_BAD_HEADER = 3, // the header line does not hold the flag index,
+                             // the name between 0xAE and 0xAF and the base
+                             // number, and nothing else
     NAD_FILE_BAD_PART = 4,  // a part's block does not read whole (a token that
-                            // does not convert, "nan", "inf", a short block)
+                            // does not convert, "nan", "inf", a real where a
+                            // whole number belongs)
+    NAD_FILE_NOT_CP850 = 5, // the file is in UTF-8 (a byte-order mark, or the
+                            // header's name opened by C2 AB, UTF-8's
+                            // guillemet), not in code page 850
+    NAD_FILE_NO_PART = 6,   // a part's key line is not in the file (line: the
+                            // file's last line)
+    NAD_FILE_PART_TWICE = 7, // a part's key line stands a second time (line:
+                             // the second one)
+    NAD_FILE_EXTRA_TEXT = 8, // text behind a part's last value (part given), or
+                             // between the header and the first key line
+                             // (no part)
+    NAD_FILE_PART_SHORT = 9, // a part ends (at the next key line or the end of
+                             // the file) before its last value (line: the
+                             // part's last line that holds text)
 };
 
 struct Nad_File_Fault {
@@ -32,20 +51,21 @@ struct Nad_File_Fault {
     char path[1024] = "";      // the file (empty when no folder was set)
 };
 
-// Reads the header and every section present. Result 1 when the file tag
-// was found: a damaged or short section keeps what was read and its earlier
-// values for the rest (the part readers' trace lines tell of it). Result 0,
-// with the set untouched, without a file tag or when the header's name does
-// not end with its closing byte on its line. With fault, the first fault
-// found is stored there (its state, part and line; the path is not touched).
+// Reads the header and every part. Result 1 when the file tag and the
+// header were read: a fault in the parts (one missing, twice, not read
+// whole, text behind its last value) is stored in fault, and the set then
+// holds a mixture the caller must not use (Nad_Select_Current resets it).
+// Result 0, with the set untouched, without a file tag, for a file in UTF-8
+// or a header that is not whole. With fault, the first fault found is stored
+// there (its state, part and line; the path is not touched).
 int Nad_File_Read(FILE *stream, Nad_Set *set, Nad_File_Fault *fault = nullptr);
 
 // Loads the user file of number (number > 0) or the shipped file of name
 // (number 0) into set and spreads the base number into the parts. Result 1
-// loaded, 0 not loaded (no folder, no file, no tag, a damaged header name,
-// or a name that is not a plain file name). With fault, the path of the file
-// and the first fault found are stored there (NAD_FILE_MISSING when the file
-// was not opened).
+// loaded (check fault: the parts may not have read whole), 0 not loaded (no
+// folder, no file, no tag, UTF-8, a damaged header, or a name that is not a
+// plain file name). With fault, the path of the file and the first fault
+// found are stored there (NAD_FILE_MISSING when the file was not opened).
 int Nad_File_Load(int number, const char *name, Nad_Set *set, Nad_File_Fault *fault = nullptr);
 
 // Writes set to the user file of number (through Nad_Write_Set_File); a

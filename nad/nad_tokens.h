@@ -3,10 +3,14 @@
 // input; a number that is not finite or out of its type's range does not
 // convert either) every further read fails without touching the stream or its
 // target, so that a reader can list its fields one after the other and
-// stop at the first failure.
+// stop at the first failure. A number is taken only as a whole token: one
+// that does not end at white space or the end of the input ("0.5" where a
+// whole number belongs, "1.5x") does not convert - read in part, it would
+// shift every later value onto another field.
 #pragma once
 
 #include <climits>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -27,7 +31,7 @@ struct Nad_Tokens {
         long value;
         if (failure || !Scan(std::fscanf(stream, " %ld", &value)))
             return false;
-        if (value < INT_MIN || value > INT_MAX)
+        if (!Token_Ended() || value < INT_MIN || value > INT_MAX)
             return Refuse();
         *out = static_cast<int>(value);
         return true;
@@ -37,7 +41,7 @@ struct Nad_Tokens {
         double value;
         if (failure || !Scan(std::fscanf(stream, " %lf", &value)))
             return false;
-        if (!std::isfinite(value))
+        if (!Token_Ended() || !std::isfinite(value))
             return Refuse();
         *out = value;
         return true;
@@ -63,6 +67,16 @@ struct Nad_Tokens {
     }
 
 private:
+    // True when the number just read ends its token (the next byte, left
+    // in the stream, is white space or there is none).
+    bool Token_Ended()
+    {
+        const int next = std::fgetc(stream);
+        if (next == EOF)
+            return true;
+        std::ungetc(next, stream);
+        return std::isspace(next) != 0;
+    }
     bool Refuse()
     {
         failure = 1;

@@ -41,6 +41,7 @@ TEST(InputFieldReader, TokensOfEveryKind)
     const std::string edge_seven = std::string(399, '0') + "7";
     const std::string long_one = std::string(449, '0') + "1";
     const std::string long_real = "0." + std::string(447, '0') + "1";
+    const std::string long_word = long_one + "x";
     struct Case {
         const char *token;
         int as_int;     // the refusal kind, or INPUT_ACCEPTED
@@ -67,8 +68,9 @@ TEST(InputFieldReader, TokensOfEveryKind)
         {"0x10", INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
         {"+-1", INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
         {edge_seven.c_str(), INPUT_ACCEPTED, 7, INPUT_ACCEPTED, 7.0},
-        {long_one.c_str(), INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
-        {long_real.c_str(), INPUT_NOT_A_NUMBER, 0, INPUT_NOT_A_NUMBER, 0},
+        {long_one.c_str(), INPUT_NUMBER_TOO_LONG, 0, INPUT_NUMBER_TOO_LONG, 0},
+        {long_real.c_str(), INPUT_NUMBER_TOO_LONG, 0, INPUT_NUMBER_TOO_LONG, 0},
+        {long_word.c_str(), INPUT_NUMBER_TOO_LONG, 0, INPUT_NUMBER_TOO_LONG, 0}, // too long comes first
         {"", INPUT_MISSING, 0, INPUT_MISSING, 0},
     };
     for (const Case &c : cases) {
@@ -137,6 +139,16 @@ TEST(InputFieldReader, RefusalNamesItsPlace)
     char word[8];
     EXPECT_EQ(Input_Read_Word(f, word, sizeof word, "load_name"), 1);
     EXPECT_EQ(Input_Refusal(), "line 2, field 2 (load_name): text longer than 7 characters");
+    std::fclose(f);
+
+    // A number of 450 digits is named as too long, by its start, not as "no
+    // number"; 400 characters are read (TokensOfEveryKind).
+    const std::string zeros(40, '0');
+    f = Reader_Stream(" " + std::string(449, '0') + "1\n");
+    int whole = 0;
+    EXPECT_EQ(Input_Read_Int(f, &whole, "bar_count"), 1);
+    EXPECT_EQ(Input_Refusal(), "line 1, field 1 (bar_count): \"" + zeros + "...\" is longer than 400 characters");
+    EXPECT_EQ(Refusal_German(), "Zeile 1, Wert 1 (bar_count): \"" + zeros + "...\" ist länger als 400 Zeichen");
     std::fclose(f);
     Input_Refusal_Clear();
     EXPECT_EQ(Input_Refusal(), "");

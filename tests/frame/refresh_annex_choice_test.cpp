@@ -133,6 +133,52 @@ TEST_F(Refresh_Annex, UnreadableNameOrDamagedAnnexFileEndsTheRun)
     }
 }
 
+// The German annex file (244 lines: the header in line 3, "#EC0" in line
+// 6, "#EC2" in line 163, its last value line 161 of "#EC0" before it;
+// "#EC9" in line 241 with its version, base number and values in lines 242
+// to 244) with a part or a line lost, or in UTF-8: the run is refused,
+// naming the part and the line, never designed with "Deutschland" under
+// other values (the recommended ones: alpha_cc 1.0 instead of 0.85).
+TEST_F(Refresh_Annex, AnnexFileNotWholeEndsTheRun)
+{
+    const struct {
+        const char *what;
+        std::string (*spoil)(const std::string &nad);
+        const char *said; // behind the file's name
+    } cases[] = {
+        {"#EC2 key line removed",
+         [](const std::string &nad) {
+             std::string t = nad;
+             return t.erase(t.find("\n#EC2\n"), 5);
+         },
+         ", part #EC2: no line \"#EC2\" up to the file's end in line 243"},
+        {"cut at the end of #EC0", [](const std::string &nad) { return nad.substr(0, nad.find("\n#EC2")); },
+         ", part #EC2: no line \"#EC2\" up to the file's end in line 161"},
+        {"cut after the header", [](const std::string &nad) { return nad.substr(0, nad.find("\n\n#EC0")); },
+         ", part #EC0: no line \"#EC0\" up to the file's end in line 3"},
+        {"the last line removed",
+         [](const std::string &nad) { return nad.substr(0, nad.rfind('\n', nad.size() - 2) + 1); },
+         ", part #EC9, line 243: the part ends before its last value"},
+        {"the file in UTF-8", [](const std::string &nad) { return Cp850_To_Utf8(nad.c_str()); },
+         ", line 3: the file is in UTF-8, not in code page 850"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(pos);
+        fs::remove_all(dir.Path() + "/DATA");
+        Copy_Example("rechteck");
+        Name_Annex("Deutschland");
+        const std::string nad = c.spoil(Read_File(SHIPPED_DATA + "/NAD/Deutschland.NAD"));
+        Own_Data("Deutschland.NAD", &nad);
+        const Run_Result r = Run_Refused();
+        const std::string reason = "annex set \"Deutschland\": " + data + "/NAD/Deutschland.NAD" + c.said +
+                                   ": no output list written";
+        EXPECT_NE(r.err.find(reason), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, reason));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
 // Fallbacks the format provides for: the list is written with them, and its
 // head says which set was asked for, which is used and why.
 TEST_F(Refresh_Annex, FallbacksAreSaidInTheListHead)

@@ -70,7 +70,8 @@ TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
         {"rechteck_brand", 12, 1, "1.5", "line 12, field 1 (section_type): 1.5 is not a whole number"},
         // 450 digits, no number the program writes (its first 400 would read 0).
         {"rechteck_brand", 12, 1, std::string(449, '0') + "1",
-         "line 12, field 1 (section_type): \"0000000000000000000000000000000000000000\" is not a number"},
+         "line 12, field 1 (section_type): \"0000000000000000000000000000000000000000...\" is longer than 400 "
+         "characters"},
         {"rechteck", 2, 1, "5", "line 2, field 1 (code): 5 is not one of 4, 21"},
         // A design force of the load block (N) and a load name (text).
         {"rechteck", 725, 1, "1e12", "line 725, field 1 (load_n): 1e12 is outside -1e+10 to 1e+10"},

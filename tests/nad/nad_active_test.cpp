@@ -122,7 +122,7 @@ TEST_F(Nad_Env, LongUserName)
 {
     Nad_Build_List();
     std::string name(99, 'x');
-    Write("NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" + name + "\xAF 0\n");
+    Write("NADS/1.NAD", Whole_Annex_Text(4, name, 0));
     EXPECT_EQ(Nad_Set_By_Name(name.c_str()), 0);
     EXPECT_EQ(Messages(), 0);
     EXPECT_EQ(std::string(Nad_Display_Name()), name + " (benutzerdefiniert)");
@@ -160,15 +160,21 @@ TEST_F(Nad_Env, NoDataFolderKeepsRecommendedValues)
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 0);
 }
 
-// A user set with a damaged "#EC2" (cut short in line 6) is not used as a
+// A user set with a damaged "#EC2" (its key in line 163, its 30 lines 164
+// to 193; line 193 lost, so that it ends in line 192) is not used as a
 // mixture of its values and others: the whole set keeps the recommended
 // values, the file counts as not read, and the log, the list head and the
 // refusal of refresh mode name the file, the part and the line.
 TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
 {
     Nad_Build_List();
-    const std::string path =
-        Write("NADS/1.NAD", "NAD/Version 1\n\n 4 \xAE" "Kaputt\xAF 1\n\n#EC2\n 1 1 2 2 2 2 2 2 2 2.5\n");
+    std::string file = Whole_Annex_Text(4, "Kaputt", 1);
+    const size_t ec2 = file.find("#EC2\n 2 2 2 2 2 2 2 2 2 1.000000 ");
+    ASSERT_NE(ec2, std::string::npos);
+    file.replace(ec2 + 24, 8, "2.500000"); // delta_c_dev
+    const size_t ec3 = file.find("\n\n\n#EC3");
+    file.erase(file.rfind('\n', ec3 - 1) + 1, ec3 - file.rfind('\n', ec3 - 1)); // line 193
+    const std::string path = Write("NADS/1.NAD", file);
     Nad_Build_List();
     Nad_Replace_Active_Name("Kaputt");
     EXPECT_EQ(Nad_Select_Current(), 0);
@@ -177,19 +183,21 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     EXPECT_EQ(Nad_Ec2_Compare(&ACTIVE_NAD.ec2, &recommended), 0); // not delta_c_dev 2.5 from the file
     EXPECT_EQ(ACTIVE_NAD.base_number, 0);
     EXPECT_STREQ(Nad_Current_Name(), "Kaputt"); // the position keeps its own set's name
-    EXPECT_TRUE(Log_Has("annex file " + path + " of \"Kaputt\": part #EC2 does not read whole (line 6)"));
+    const std::string reason =
+        "annex set \"Kaputt\": " + path + ", part #EC2, line 192: the part ends before its last value";
+    EXPECT_TRUE(Log_Has(reason));
     char text[1400];
     EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
-    EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" ist in Teil EC2 (Zeile 6) nicht lesbar, verwendet werden die "
-                       "Empfehlungswerte der Eurocodes.");
+    EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" endet in Teil EC2 vor dessen letztem Wert (Zeile 192), "
+                       "verwendet werden die Empfehlungswerte der Eurocodes.");
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
-    EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
+    EXPECT_EQ(std::string(text), reason);
     EXPECT_EQ(Messages(), 0);
 
     // Chosen again at once (the model's reader, then the input file's annex
     // block): said once. Refresh mode says nothing when it is found: its
     // refusal, which ends the run, names it.
-    const std::string told = "of \"Kaputt\": part #EC2 does not read whole";
+    const std::string &told = reason;
     EXPECT_EQ(Nad_Select_Current(), 0);
     EXPECT_EQ(Log_Count(told), 1);
     // After the read of the input file has ended, the next choice of the
@@ -205,6 +213,6 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     EXPECT_EQ(Nad_Select_Current(), 0);
     EXPECT_EQ(Log_Count(told), 0);
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
-    EXPECT_EQ(std::string(text), "annex set \"Kaputt\": " + path + ", part #EC2, line 6: the part does not read whole");
+    EXPECT_EQ(std::string(text), reason);
     REFRESH_MODE = 0;
 }

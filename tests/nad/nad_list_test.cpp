@@ -79,8 +79,13 @@ TEST_F(Nad_Env, LegacyListMigratedOnce)
     EXPECT_STREQ(NAD_LIST[3].name, "Alt zwei");
     EXPECT_EQ(NAD_LIST[3].flag_index, 7);
 
+    // Each migrated set reads back whole.
     Fresh_Nad_Set set;
-    ASSERT_EQ(Nad_File_Load(2, nullptr, &set), 1);
+    Nad_File_Fault fault;
+    ASSERT_EQ(Nad_File_Load(1, nullptr, &set, &fault), 1);
+    EXPECT_EQ(fault.state, NAD_FILE_READ);
+    ASSERT_EQ(Nad_File_Load(2, nullptr, &set, &fault), 1);
+    EXPECT_EQ(fault.state, NAD_FILE_READ);
     EXPECT_EQ(set.base_number, 0);
     EXPECT_EQ(set.flag_index, 7);
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 0.95);
@@ -112,19 +117,26 @@ TEST_F(Nad_Env, NoLegacyListCreatesFolderOnly)
 }
 
 // A short legacy entry keeps the recommended values for the rest and is
-// written all the same; a long name is cut at 27 characters.
+// written all the same, as a whole file; a long name is cut at 27
+// characters, an empty one stays empty.
 TEST_F(Nad_Env, ShortLegacyEntryWrittenAllTheSame)
 {
     std::string name(40, 'L');
-    Write("NADs-EC2.DEF", "#NAD\n 2 \xAE" + name + "\xAF\n 1 2 2\n#NAD\n 9 \xAE" "Z\xAF\n");
+    Write("NADs-EC2.DEF", "#NAD\n 2 \xAE" + name + "\xAF\n 1 2 2\n#NAD\n 9 \xAE" "Z\xAF\n#NAD\n 4 \xAE\xAF\n");
     Nad_Build_List();
-    ASSERT_EQ(NAD_LIST_COUNT, 4);
+    ASSERT_EQ(NAD_LIST_COUNT, 5);
     EXPECT_EQ(std::string(NAD_LIST[2].name), std::string(27, 'L'));
     Fresh_Nad_Set set;
-    ASSERT_EQ(Nad_File_Load(1, nullptr, &set), 1);
+    Nad_File_Fault fault;
+    for (int number : {3, 2, 1}) {
+        ASSERT_EQ(Nad_File_Load(number, nullptr, &set, &fault), 1) << number;
+        EXPECT_EQ(fault.state, NAD_FILE_READ) << number << ": " << fault.part << " line " << fault.line;
+    }
+    EXPECT_STREQ(set.name, std::string(27, 'L').c_str());
     EXPECT_EQ(set.ec2.k2_mode, 1);          // read
     EXPECT_DOUBLE_EQ(set.ec2.alpha_cc, 1.0); // recommended
     EXPECT_STREQ(NAD_LIST[3].name, "Z");
+    EXPECT_STREQ(NAD_LIST[4].name, "");
 }
 
 // A disk that fills during the migration: the result tells of the failure,

@@ -193,10 +193,11 @@ TEST_F(Nad_Sheets, ChoosingKeepsOrLoadsTheSet)
 TEST_F(Nad_Sheets, EditorMakesANewSetWhileTheSheetIsOpen)
 {
     const std::string editor = ziru + "/DokWerk";
+    Write("Tirol.NAD", Whole_Annex_Text(7, "Tirol", 0)); // the set the editor saves
     FILE *f = std::fopen(editor.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("#!/bin/sh\n"
-               "printf 'NAD/Version 1\\n\\n 7 \\256Tirol\\257 0\\n' > \"$DRAM/NADS/1.NAD\"\n"
+               "cp \"$DRAM/Tirol.NAD\" \"$DRAM/NADS/1.NAD\"\n"
                "printf '%s|%s' \"$#\" \"$1\" > \"$DRAM/editor_arguments\"\n",
                f);
     std::fclose(f);
@@ -237,7 +238,7 @@ TEST_F(Nad_Sheets, EditorMakesANewSetWhileTheSheetIsOpen)
 TEST_F(Nad_Sheets, LongNamesAreCut)
 {
     const std::string long_name(60, 'W');
-    Write("NADS/1.NAD", "NAD/Version 1\n\n 5 \xAE" + long_name + "\xAF 0\n");
+    Write("NADS/1.NAD", Whole_Annex_Text(5, long_name, 0));
     Nad_Build_List();
     Nad_Replace_Active_Name(long_name.c_str());
     PICTURE = "nad_long_name";

@@ -129,10 +129,10 @@ TEST_F(Nad_Env, WholeGermanSetWrittenAndReadBack)
 
 namespace {
 
-// The shipped German annex file as it lies in the data folder.
-std::string German_File_Text()
+// A shipped annex file as it lies in the data folder.
+std::string Shipped_File_Text(const std::string &leaf)
 {
-    FILE *f = std::fopen((std::string(K7_TEST_SOURCE_DIR "/../../data") + "/NAD/Deutschland.NAD").c_str(), "rb");
+    FILE *f = std::fopen((std::string(K7_TEST_SOURCE_DIR "/../../data") + "/NAD/" + leaf).c_str(), "rb");
     EXPECT_NE(f, nullptr);
     if (!f)
         return "";
@@ -141,12 +141,18 @@ std::string German_File_Text()
     return text;
 }
 
-// Reads an annex file's text into a fresh set; the first fault into fault.
+std::string German_File_Text()
+{
+    return Shipped_File_Text("Deutschland.NAD");
+}
+
+// Reads an annex file's text into a fresh set and writes it again; the
+// first fault into fault.
 std::string Read_Back(const std::string &text, Nad_File_Fault *fault)
 {
     FILE *f = Text_Stream(text);
     Fresh_Nad_Set set;
-    EXPECT_EQ(Nad_File_Read(f, &set, fault), 1);
+    Nad_File_Read(f, &set, fault);
     std::fclose(f);
     return Written_Text([&](FILE *out) { Nad_File_Write(out, &set); });
 }
@@ -205,4 +211,70 @@ TEST_F(Nad_Env, BadValueOfTheGermanEc2PartIsNamedAtItsLine)
         }
     }
     EXPECT_EQ(values, 159); // the 30 lines of layout 20, each value once
+}
+
+// Each shipped file cut after each of its lines, and without each of its
+// lines: a variant that lost only empty lines reads whole, to the shipped
+// values; one that lost a line holding text is refused, naming a line of
+// the file and, for a fault in the parts, the part. None reads with other
+// values. The whole file, and the file in UTF-8 refused at its header.
+TEST_F(Nad_Env, ShippedFilesCutOrWithoutALineReadWholeOrAreRefused)
+{
+    const int part_states[] = {NAD_FILE_BAD_PART, NAD_FILE_NO_PART, NAD_FILE_PART_TWICE, NAD_FILE_PART_SHORT};
+    for (const char *leaf : {"Standard.NAD", "Deutschland.NAD"}) {
+        SCOPED_TRACE(leaf);
+        const std::string text = Shipped_File_Text(leaf);
+        Nad_File_Fault fault;
+        const std::string values = Read_Back(text, &fault);
+        ASSERT_EQ(fault.state, NAD_FILE_READ) << fault.part << " line " << fault.line;
+
+        std::vector<std::string> lines; // each with its line end
+        for (size_t at = 0; at < text.size();) {
+            const size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+            lines.push_back(text.substr(at, end - at));
+            at = end;
+        }
+        auto holds_text = [](const std::string &line) { return line.find_first_not_of(" \t\r\n") != std::string::npos; };
+        for (size_t n = 0; n < lines.size(); ++n) {
+            std::string cut, without;
+            bool cut_lost_text = false;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (i <= n)
+                    cut += lines[i];
+                else
+                    cut_lost_text = cut_lost_text || holds_text(lines[i]);
+                if (i != n)
+                    without += lines[i];
+            }
+            const struct {
+                const char *what;
+                const std::string &text;
+                bool lost_text;
+            } variants[] = {{"cut after line", cut, cut_lost_text}, {"without line", without, holds_text(lines[n])}};
+            for (const auto &v : variants) {
+                SCOPED_TRACE(std::string(v.what) + " " + std::to_string(n + 1));
+                Nad_File_Fault variant_fault;
+                const std::string read = Read_Back(v.text, &variant_fault);
+                if (!v.lost_text) {
+                    EXPECT_EQ(variant_fault.state, NAD_FILE_READ) << variant_fault.part << " " << variant_fault.line;
+                    EXPECT_EQ(read, values);
+                    continue;
+                }
+                EXPECT_NE(variant_fault.state, NAD_FILE_READ);
+                EXPECT_NE(variant_fault.state, NAD_FILE_MISSING);
+                EXPECT_GE(variant_fault.line, 1);
+                EXPECT_LE(variant_fault.line, static_cast<int>(std::count(v.text.begin(), v.text.end(), '\n')) + 1);
+                if (std::count(std::begin(part_states), std::end(part_states), variant_fault.state)) {
+                    EXPECT_EQ(std::string(variant_fault.part).rfind("#EC", 0), 0u) << variant_fault.state;
+                }
+            }
+        }
+
+        std::string utf8 = text;
+        utf8.replace(utf8.find('\xAE'), 1, "\xC2\xAB");
+        utf8.replace(utf8.find('\xAF'), 1, "\xC2\xBB");
+        Read_Back(utf8, &fault);
+        EXPECT_EQ(fault.state, NAD_FILE_NOT_CP850);
+        EXPECT_EQ(fault.line, 3);
+    }
 }

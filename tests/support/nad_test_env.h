@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/position_state.h"
+#include "nad/nad_file.h"
 #include "nad/nad_set.h"
 #include "platform/log.h"
 
@@ -100,4 +101,26 @@ inline FILE *Text_Stream(const std::string &text)
     std::fwrite(text.data(), 1, text.size(), f);
     std::rewind(f);
     return f;
+}
+
+// A whole annex file as the program writes it: the recommended values under
+// the header flag, name, base (the parts' base numbers follow the header).
+inline std::string Whole_Annex_Text(int flag, const std::string &name, int base)
+{
+    Fresh_Nad_Set set;
+    set.flag_index = flag;
+    Nad_Set_Name(&set, name.c_str());
+    set.base_number = base;
+    FILE *f = std::tmpfile();
+    Nad_File_Write(f, &set);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(f);
+    // A name longer than the set's field stands whole in the file.
+    const std::string cut = set.name;
+    if (cut != name)
+        text.replace(text.find(cut), cut.size(), name);
+    return text;
 }
