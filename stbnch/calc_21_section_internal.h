@@ -12,26 +12,6 @@
 // Tolerance of "zero" results of the engine: 2^-23.
 constexpr double CALC21_ZERO = 1.1920928955078125e-07;
 
-// Result bits of this calculation (flags of Calc21_Result).
-enum : int {
-    CALC21_FLAG_MINIMUM = 0x1,            // minimum reinforcement governed
-    CALC21_FLAG_MAX_RATIO = 0x2,          // "max. Bewehrungsgrad überschritten"
-    CALC21_FLAG_ITERATIONS = 0x8,         // the safety factor did not settle in ten rounds
-    CALC21_FLAG_NO_SOLUTION = 0x10,       // "Bewehrung nicht ermittelbar" / "Lösung nicht ermittelbar"
-    CALC21_FLAG_GAPING_JOINT = 0x20,      // plain concrete cracked over more than half of the section
-    CALC21_FLAG_LAST_RANK_FULL = 0x40,    // a group of the last rank at its largest area
-    CALC21_FLAG_CAPACITY = 0x80,          // load factor below 0.995
-    CALC21_FLAG_CENTRIC_LAW = 0x8000,     // concrete law for centric compression
-    CALC21_FLAG_COLUMN_MINIMUM = 0x10000, // "Mindestbewehrung für Stützen"
-    CALC21_FLAG_COMPRESSED = 0x40000,     // predominantly compressed
-    CALC21_FLAG_MODE_UNUSED = 0x100000,   // a mode set in the block but not used
-    CALC21_FLAG_COMPRESSED_SYM = 0x200000, // compression with symmetric reinforcement
-    CALC21_FLAG_TENSION = 0x400000,       // predominantly in tension
-    CALC21_FLAG_TENSION_SYM = 0x1000000,  // tension with symmetric reinforcement
-};
-// Bits of flags2.
-enum : int { CALC21_FLAG2_COLUMN = 2, CALC21_FLAG2_MIN_ECCENTRICITY = 4, CALC21_FLAG2_NO_SHEAR = 8 };
-
 // The analysis of the current section that the calculation runs
 // (Ziruri_Analyse; a test may put another in its place and must put it
 // back).
