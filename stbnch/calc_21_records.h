@@ -185,13 +185,15 @@ struct Calc21_Result {
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
     // The beam rule of EN 1992-1-1, 9.2.1.1 (1): the terms of A_s,min =
-    // rho b_t d of its bending direction [-, cm, cm] (rho 0 where the annex
-    // gives an area), and whether A_s,min was missing while no designed
-    // group lay in the combination's tension zone to take it (beam_minimum
-    // then names it, flags 1 stays clear).
+    // rho b_t d of the stretched face [-, cm, cm] (rho 0 where the annex
+    // gives an area), and why A_s,min could not be placed at that face's d:
+    // 0 placed (or nothing missing), 1 no designable group there, 2 the
+    // designable groups there at their largest areas. When not placed,
+    // beam_minimum names A_s,min, flags 1 stays clear and every group area
+    // is -1.0 (the combination failed).
     double beam_minimum_rho, beam_minimum_b_t, beam_minimum_d;
     int beam_minimum_unplaced;
-    double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) [cm2], else 0
+    double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) or was not placed [cm2], else 0
     // A design that failed on the largest reinforcement ratio (flag 0x2):
     // the ratio of the areas that the design's own layout (its
     // arrangement and ranks) takes when the limit is lifted, the smaller

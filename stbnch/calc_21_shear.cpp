@@ -495,17 +495,19 @@ bool Calc21_Failure_Marks(Calc21_Block *b)
     for (int i = 0; i < list.count; ++i) {
         const Calc21_Result &r = b->results[i];
         if (b->shear_on) {
-            if (r.flags & FLAG_SHEAR_FAILED)
+            if (r.flags & CALC21_FLAG_SHEAR_FAILED)
                 b->total_links_envelope = -1.0;
-            if (r.flags & FLAG_TORSION_FAILED)
+            if (r.flags & CALC21_FLAG_TORSION_FAILED)
                 b->torsion_long_envelope = -1.0;
         }
-        const int failed = CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY;
-        if (!(r.flags & (failed | CALC21_FLAG_MAX_RATIO)))
+        // A beam minimum that could not be placed fails its design too.
+        const bool failed = (r.flags & (CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY)) ||
+                            r.beam_minimum_unplaced != 0;
+        if (!failed && !(r.flags & CALC21_FLAG_MAX_RATIO))
             continue;
         for (int k = 0; k < groups; ++k) {
             double *row = b->group_areas[k];
-            if (r.flags & failed)
+            if (failed)
                 row[0] = -1.0;
             if (b->crack_on)
                 row[3] = -1.0;
