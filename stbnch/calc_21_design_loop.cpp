@@ -60,7 +60,9 @@ void Start_Flags(const Calc21_Block *b, Calc21_Result *r, double n, double relat
             r->flags |= (r->flags & CALC21_FLAG_TENSION) ? CALC21_FLAG_TENSION_SYM : CALC21_FLAG_MODE_UNUSED;
     } else if (e < limit) {
         r->flags2 = CALC21_FLAG2_COLUMN;
-        r->flags |= CALC21_FLAG_COMPRESSED | (mode_unused ? CALC21_FLAG_COMPRESSED_SYM : 0);
+        r->flags |= CALC21_FLAG_COMPRESSED;
+        if (mode_unused)
+            r->flags |= CALC21_FLAG_COMPRESSED_SYM;
         x = 6;
     } else {
         if (e < 10.0 * limit) {

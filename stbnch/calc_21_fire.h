@@ -136,10 +136,6 @@ int Calc21_Fire_Design_Row(const Calc21_Block *block, Ziruri_Section *z, int n, 
 // The load-level design alone (part of Calc21_Fire_Steps).
 void Calc21_Fire_Level_Design(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
 
-// Result bit of a combination whose areas the load-level design raised
-// ("Längsbewehrung erhöht").
-constexpr int CALC21_FLAG_FIRE_RAISED = 0x2000000;
-
 // Load level in fire of the engine's load factor F of the fire forces:
 // 1 / F; 99 for |F| <= 0.001 (no measurable capacity used); -1.0 for F
 // below -0.001 (failed).

@@ -175,29 +175,141 @@ Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *b, Ziruri_Grou
 {
     const Material_Set &m = b->materials;
     const Nad_Ec2_Params *a = m.annex;
-    Calc21_Beam_Minimum_Terms terms{0.0, 0.0, 0.0, 0.0, true};
+    const Calc21_Stretched_Face face = Calc21_Stretched_Face_Of(b, m_y, m_z);
+    Calc21_Beam_Minimum_Terms terms{0.0, 0.0, 0.0, 0.0, face};
     if (!CALC21_STATE.en_code || !a || a->base_number != 0 || !m.steel || m.steel_count < 1)
         return terms;
     // EN 1992-1-1, 9.2.1.1 (1), (9.1N) with f_yk of the first steel and
-    // b_t d of the bending direction: about y the tension zone towards the
-    // face that M_y stretches (+M_y: z = H), about z that towards the side
-    // M_z stretches (+M_z: -y). Bending about both axes (or about neither)
-    // takes the larger of the two, on the safe side: the rule has no
-    // oblique tension zone. Of two equal ones the direction about y stays.
+    // b_t d of the face that the bending stretches. Without bending (an
+    // axial force alone) the larger of the two directions, on the safe
+    // side; of two equal ones the direction about y stays.
     const double f_ctm = Concrete_Fctm(b), f_yk = m.steel[0].fyk;
-    const bool about_y = std::fabs(m_y) >= TOL, about_z = std::fabs(m_z) >= TOL;
-    const bool both = about_y == about_z;
-    auto take = [&](const Calc21_Tension_Zone &t, bool direction_y) {
+    auto take = [&](const Calc21_Stretched_Face &at) {
+        const Calc21_Tension_Zone t = Calc21_Tension_Zone_Of(b, handles, at.about_y, at.high);
         const double a_min = Ec2_Beam_Minimum(*a, f_ctm, f_yk, t.b_t * t.d);
         if (a_min > terms.a_min * (1.0 + 1e-9))
-            terms = {a_min, Ec2_Beam_Minimum_Ratio(*a, f_ctm, f_yk), t.b_t, t.d, direction_y};
+            terms = {a_min, Ec2_Beam_Minimum_Ratio(*a, f_ctm, f_yk), t.b_t, t.d, at};
     };
-    if (about_y || both)
-        take(Calc21_Tension_Zone_Of(b, handles, true, m_y >= TOL), true);
-    if (about_z || both)
-        take(Calc21_Tension_Zone_Of(b, handles, false, m_z < TOL), false);
+    if (face.bending) {
+        take(face);
+    } else {
+        take(Calc21_Stretched_Face{false, true, false});
+        take(Calc21_Stretched_Face{false, false, true});
+    }
     return terms;
 }
+
+namespace {
+
+// The column minimum a_min [cm2] spread over the bars of the designed
+// groups (rank above 0 and an analysis area), less the start areas of all
+// groups.
+void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r, double a_min)
+{
+    const int groups = Group_Count(b);
+    double missing = a_min;
+    int bars = 0;
+    for (int k = 0; k < groups; ++k) {
+        missing -= CALC21_START_AREAS[k];
+        if (b->groups[k].rank > 0 && b->groups[k].area > 0.0)
+            bars += Bars(handles, b, k);
+    }
+    if (bars == 0)
+        return;
+    const double per_bar = std::max(0.0, missing) / bars;
+    bool raised = false;
+    for (int k = 0; k < groups; ++k) {
+        const double want = Bars(handles, b, k) * per_bar;
+        if (b->groups[k].rank > 0 && b->groups[k].area > 0.0 && r->group_area[k] > -0.1 && want > r->group_area[k]) {
+            r->group_area[k] = want;
+            raised = true;
+        }
+    }
+    if (raised)
+        r->flags |= CALC21_FLAG_COLUMN_MINIMUM;
+}
+
+// The beam minimum at the stretched face (terms t): the groups at its d
+// that are not designed (fixed areas, rank 0) count with what they hold;
+// the rest is one area per bar over the designable groups there, a group
+// that would pass its largest area A_s1 held at A_s1 and the rest spread
+// again over the others. A design that left a group more keeps it. When
+// the designable groups cannot take the rest, nothing is raised and the
+// combination fails (every group area -1.0) with the reason.
+void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r,
+                  const Calc21_Beam_Minimum_Terms &t)
+{
+    const int groups = Group_Count(b);
+    if (!(t.a_min > TOL) || CALC21_PLAIN_CONCRETE)
+        return;
+    bool at_face[CALC21_MAX_GROUPS] = {};
+    Calc21_Groups_At_Depth(b, handles, t.face, t.d, at_face);
+    bool taking[CALC21_MAX_GROUPS] = {};
+    int bars[CALC21_MAX_GROUPS] = {};
+    double missing = t.a_min, room = 0.0; // cm2
+    for (int k = 0; k < groups; ++k) {
+        if (!at_face[k])
+            continue;
+        const Calc21_Group_Row &g = b->groups[k];
+        bars[k] = Bars(handles, b, k);
+        taking[k] = g.rank > 0 && bars[k] > 0;
+        if (taking[k])
+            room += std::max(0.0, g.max_area);
+        else
+            missing -= std::max(0.0, r->group_area[k]);
+    }
+    if (missing <= TOL)
+        return;
+    auto note = [&](int unplaced) {
+        r->beam_minimum = t.a_min;
+        r->beam_minimum_rho = t.rho, r->beam_minimum_b_t = t.b_t, r->beam_minimum_d = t.d;
+        r->beam_minimum_unplaced = unplaced;
+    };
+    if (room < missing - TOL) {
+        note(room > 0.0 ? 2 : 1);
+        for (int k = 0; k < groups; ++k)
+            r->group_area[k] = -1.0;
+        return;
+    }
+    // The area per bar: the groups that it would raise above A_s1 are
+    // held there, and the rest spreads over the bars of the others, until
+    // none passes its A_s1.
+    bool held[CALC21_MAX_GROUPS] = {};
+    double per_bar = 0.0;
+    for (bool again = true; again;) {
+        again = false;
+        double rest = missing;
+        int free_bars = 0;
+        for (int k = 0; k < groups; ++k) {
+            if (taking[k] && held[k])
+                rest -= b->groups[k].max_area;
+            else if (taking[k])
+                free_bars += bars[k];
+        }
+        per_bar = free_bars > 0 ? std::max(0.0, rest) / free_bars : 0.0;
+        for (int k = 0; k < groups; ++k)
+            if (taking[k] && !held[k] && bars[k] * per_bar > b->groups[k].max_area) {
+                held[k] = true;
+                again = true;
+            }
+    }
+    bool raised = false;
+    for (int k = 0; k < groups; ++k) {
+        if (!taking[k])
+            continue;
+        const double want = held[k] ? b->groups[k].max_area : bars[k] * per_bar;
+        if (r->group_area[k] > -0.1 && want > r->group_area[k]) {
+            r->group_area[k] = want;
+            raised = true;
+        }
+    }
+    if (raised) {
+        r->flags |= CALC21_FLAG_MINIMUM;
+        note(0);
+    }
+}
+
+} // namespace
 
 void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
                                   const Calc21_Design_Forces &f)
@@ -209,58 +321,8 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
         return;
     const Calc21_Combination_Row &row = b->design_list.rows[i];
     const Rule rule = Rule_Of(b, *r, row);
-    if (rule == Rule::NONE)
-        return;
-    const int groups = Group_Count(b);
-    Calc21_Beam_Minimum_Terms beam{0.0, 0.0, 0.0, 0.0, true};
-    if (rule == Rule::BEAM)
-        beam = Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z);
-    const double a_min = rule == Rule::COLUMN ? Calc21_Column_Minimum(b->materials, row.n, b->concrete_area) : beam.a_min;
-    // The beam minimum is tension reinforcement: only the groups on the
-    // stretched side of the centroid for the bending direction whose b_t d
-    // gave it take it, and only their fixed areas count towards it.
-    bool in_zone[CALC21_MAX_GROUPS];
-    std::fill(in_zone, in_zone + CALC21_MAX_GROUPS, true);
-    if (rule == Rule::BEAM)
-        Calc21_Tension_Zone_Groups(b, handles, beam.about_y ? f.m_y : 0.0, beam.about_y ? 0.0 : f.m_z, in_zone);
-    double missing = a_min;
-    for (int k = 0; k < groups; ++k)
-        if (in_zone[k])
-            missing -= CALC21_START_AREAS[k];
-    bool counted[CALC21_MAX_GROUPS] = {};
-    bool designed_elsewhere = false;
-    int bars = 0;
-    for (int k = 0; k < groups; ++k) {
-        const bool candidate = rule == Rule::COLUMN ? b->groups[k].rank > 0 && b->groups[k].area > 0.0
-                                                    : r->group_area[k] > 0.01;
-        counted[k] = candidate && in_zone[k];
-        designed_elsewhere = designed_elsewhere || (candidate && !in_zone[k]);
-        if (counted[k])
-            bars += Bars(handles, b, k);
-    }
-    if (bars == 0) {
-        // Designed groups only at the compressed face: none can take it.
-        if (rule == Rule::BEAM && designed_elsewhere && missing > TOL) {
-            r->beam_minimum = a_min;
-            r->beam_minimum_rho = beam.rho, r->beam_minimum_b_t = beam.b_t, r->beam_minimum_d = beam.d;
-            r->beam_minimum_unplaced = 1;
-        }
-        return;
-    }
-    const double per_bar = std::max(0.0, missing) / bars;
-    bool raised = false;
-    for (int k = 0; k < groups; ++k) {
-        const double want = Bars(handles, b, k) * per_bar;
-        if (counted[k] && r->group_area[k] > -0.1 && want > r->group_area[k]) {
-            r->group_area[k] = want;
-            raised = true;
-        }
-    }
-    if (!raised)
-        return;
-    r->flags |= rule == Rule::COLUMN ? CALC21_FLAG_COLUMN_MINIMUM : CALC21_FLAG_MINIMUM;
-    if (rule == Rule::BEAM) {
-        r->beam_minimum = a_min;
-        r->beam_minimum_rho = beam.rho, r->beam_minimum_b_t = beam.b_t, r->beam_minimum_d = beam.d;
-    }
+    if (rule == Rule::COLUMN)
+        Column_Minimum(b, handles, r, Calc21_Column_Minimum(b->materials, row.n, b->concrete_area));
+    else if (rule == Rule::BEAM)
+        Beam_Minimum(b, handles, r, Calc21_Beam_Minimum(b, handles, f.m_y, f.m_z));
 }

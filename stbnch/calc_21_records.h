@@ -31,6 +31,8 @@
 // never by byte ranges.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 #include "stbnch/heat_grid.h"
@@ -105,21 +107,64 @@ enum {
     CALC21_SHEAR_VALUES = 10
 };
 
-// Bits of Calc21_Result::flags of a failed shear or torsion check (limit
-// stresses exceeded).
-enum : int { CALC21_FLAG_SHEAR_FAILED = 0x200, CALC21_FLAG_TORSION_FAILED = 0x400 };
+// Bits of Calc21_Result::flags: the bending design, the shear and torsion
+// design and the fire design share the word. Unsigned for the top bit; the
+// result keeps the word as int.
+enum : uint32_t {
+    // Bending design.
+    CALC21_FLAG_MINIMUM = 0x1,              // beam minimum reinforcement governed
+    CALC21_FLAG_MAX_RATIO = 0x2,            // "max. Bewehrungsgrad überschritten"
+    CALC21_FLAG_ITERATIONS = 0x8,           // the safety factor did not settle in ten rounds
+    CALC21_FLAG_NO_SOLUTION = 0x10,         // "Bewehrung nicht ermittelbar" / "Lösung nicht ermittelbar"
+    CALC21_FLAG_GAPING_JOINT = 0x20,        // plain concrete cracked over more than half of the section
+    CALC21_FLAG_LAST_RANK_FULL = 0x40,      // a group of the last rank at its largest area
+    CALC21_FLAG_CAPACITY = 0x80,            // load factor below 0.995
+    CALC21_FLAG_CENTRIC_LAW = 0x8000,       // concrete law for centric compression
+    CALC21_FLAG_COLUMN_MINIMUM = 0x10000,   // "Mindestbewehrung für Stützen"
+    CALC21_FLAG_COMPRESSED = 0x40000,       // predominantly compressed
+    CALC21_FLAG_MODE_UNUSED = 0x100000,     // a mode set in the block but not used
+    CALC21_FLAG_COMPRESSED_SYM = 0x200000,  // compression with symmetric reinforcement
+    CALC21_FLAG_TENSION = 0x400000,         // predominantly in tension
+    CALC21_FLAG_TENSION_SYM = 0x1000000,    // tension with symmetric reinforcement
+    // Shear and torsion design: a failed check (limit stresses exceeded),
+    // and the notes of the shear engine.
+    CALC21_FLAG_SHEAR_FAILED = 0x200,
+    CALC21_FLAG_TORSION_FAILED = 0x400,
+    CALC21_FLAG_MIN_LINKS = 0x800,             // minimum links (EN 1992-1-1, 9.2.2)
+    CALC21_FLAG_TENSION_STRUT = 0x1000,        // "Querschnitt überzogen"
+    CALC21_FLAG_TORSION_NOT_NEEDED = 0x2000,   // torsion below the limit of the older DIN 1045
+    CALC21_FLAG_INTERACTION = 0x4000,          // shear with torsion failed
+    CALC21_FLAG_SLAB_MIN_LINKS = 0x20000,      // a slab: no minimum links
+    CALC21_FLAG_LONGITUDINAL = 0x80000,        // the longitudinal reinforcement of the bending design counted
+    CALC21_FLAG_SHEAR_COMPRESSED = 0x800000,   // compressed section (state I)
+    CALC21_FLAG_WITHOUT_DIRECTION = 0x4000000, // shear designed without direction
+    CALC21_FLAG_UNCRACKED_REDUCED = 0x8000000, // unreinforced, reduced shear force
+    CALC21_FLAG_TORSION_UNREINFORCED = 0x10000000, // unreinforced with torsion
+    CALC21_FLAG_UNCRACKED = 0x20000000,        // unreinforced, uncracked
+    CALC21_FLAG_VMIN = 0x40000000,             // v_min governs V_Rd,c
+    CALC21_FLAG_THETA_RAISED = 0x80000000u,    // strut angle adjusted so that V_Ed <= V_Rd,max
+    // Fire design.
+    CALC21_FLAG_FIRE_RAISED = 0x2000000, // areas raised by the load-level design ("Längsbewehrung erhöht")
+};
 
-// Bits of Calc21_Result::flags2 of a failed shear check: V_Ed of the
-// direction y, or z (also the design without direction), above 0.5 nu b_w d
-// f_cd (EN 1992-1-1, 6.2.2 (6)); the direction's V_Rd,max slot holds that
-// bound, not (6.9) at its strut angle.
-enum : int { CALC21_FLAG2_UPPER_BOUND_Y = 16, CALC21_FLAG2_UPPER_BOUND_Z = 32 };
+// Bits of Calc21_Result::flags2.
+enum : int {
+    CALC21_FLAG2_V_RD_MAX_RAISED = 1,
+    CALC21_FLAG2_COLUMN = 2,           // compression member
+    CALC21_FLAG2_MIN_ECCENTRICITY = 4, // minimum eccentricity applied
+    CALC21_FLAG2_NO_SHEAR = 8,         // shear design not carried out
+    // A failed shear check: V_Ed of the direction y, or z (also the design
+    // without direction), above 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2 (6));
+    // the direction's V_Rd,max slot holds that bound, not (6.9) at its strut
+    // angle.
+    CALC21_FLAG2_UPPER_BOUND_Y = 16,
+    CALC21_FLAG2_UPPER_BOUND_Z = 32,
+};
 
 // Result of one combination.
 struct Calc21_Result {
-    int flags;                 // result bits of bending and shear
-    int flags2;                // 1 V_Rd,max raised, 2 column, 4 minimum eccentricity, 8 shear not carried out,
-                               // CALC21_FLAG2_UPPER_BOUND_Y and _Z
+    int flags;                 // result bits of bending, shear and fire (CALC21_FLAG_...)
+    int flags2;                // further result bits (CALC21_FLAG2_...)
     double factor;             // load factor or safety factor used
     double strain_c1;          // concrete strain at the first extreme fibre
     double strain_s_min;       // least steel strain
@@ -140,13 +185,15 @@ struct Calc21_Result {
     double fire_group_area[CALC21_MAX_GROUPS]; // area per group of the hot design (-f on failure f)
     double fire_strains[5];    // hot design: eps_c1, eps_s_min, eps_s_max, eps_c2, angle
     // The beam rule of EN 1992-1-1, 9.2.1.1 (1): the terms of A_s,min =
-    // rho b_t d of its bending direction [-, cm, cm] (rho 0 where the annex
-    // gives an area), and whether A_s,min was missing while no designed
-    // group lay in the combination's tension zone to take it (beam_minimum
-    // then names it, flags 1 stays clear).
+    // rho b_t d of the stretched face [-, cm, cm] (rho 0 where the annex
+    // gives an area), and why A_s,min could not be placed at that face's d:
+    // 0 placed (or nothing missing), 1 no designable group there, 2 the
+    // designable groups there at their largest areas. When not placed,
+    // beam_minimum names A_s,min, flags 1 stays clear and every group area
+    // is -1.0 (the combination failed).
     double beam_minimum_rho, beam_minimum_b_t, beam_minimum_d;
     int beam_minimum_unplaced;
-    double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) [cm2], else 0
+    double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) or was not placed [cm2], else 0
     // A design that failed on the largest reinforcement ratio (flag 0x2):
     // the ratio of the areas that the design's own layout (its
     // arrangement and ranks) takes when the limit is lifted, the smaller

@@ -12,26 +12,6 @@
 // Tolerance of "zero" results of the engine: 2^-23.
 constexpr double CALC21_ZERO = 1.1920928955078125e-07;
 
-// Result bits of this calculation (flags of Calc21_Result).
-enum : int {
-    CALC21_FLAG_MINIMUM = 0x1,            // minimum reinforcement governed
-    CALC21_FLAG_MAX_RATIO = 0x2,          // "max. Bewehrungsgrad überschritten"
-    CALC21_FLAG_ITERATIONS = 0x8,         // the safety factor did not settle in ten rounds
-    CALC21_FLAG_NO_SOLUTION = 0x10,       // "Bewehrung nicht ermittelbar" / "Lösung nicht ermittelbar"
-    CALC21_FLAG_GAPING_JOINT = 0x20,      // plain concrete cracked over more than half of the section
-    CALC21_FLAG_LAST_RANK_FULL = 0x40,    // a group of the last rank at its largest area
-    CALC21_FLAG_CAPACITY = 0x80,          // load factor below 0.995
-    CALC21_FLAG_CENTRIC_LAW = 0x8000,     // concrete law for centric compression
-    CALC21_FLAG_COLUMN_MINIMUM = 0x10000, // "Mindestbewehrung für Stützen"
-    CALC21_FLAG_COMPRESSED = 0x40000,     // predominantly compressed
-    CALC21_FLAG_MODE_UNUSED = 0x100000,   // a mode set in the block but not used
-    CALC21_FLAG_COMPRESSED_SYM = 0x200000, // compression with symmetric reinforcement
-    CALC21_FLAG_TENSION = 0x400000,       // predominantly in tension
-    CALC21_FLAG_TENSION_SYM = 0x1000000,  // tension with symmetric reinforcement
-};
-// Bits of flags2.
-enum : int { CALC21_FLAG2_COLUMN = 2, CALC21_FLAG2_MIN_ECCENTRICITY = 4, CALC21_FLAG2_NO_SHEAR = 8 };
-
 // The analysis of the current section that the calculation runs
 // (Ziruri_Analyse; a test may put another in its place and must put it
 // back).
@@ -226,35 +206,55 @@ struct Calc21_Tension_Zone {
 Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
                                            bool about_y, bool stretched_high);
 
+// The face that a combination's bending stretches, for the beam minimum
+// of EN 1992-1-1, 9.2.1.1 (1), whose b_t d belongs to one bending
+// direction. Of the two directions the one whose moment gives the greater
+// elastic stress at its stretched edge of the gross section, |M| a / I
+// (a from the centroid to that edge), so that a small second moment never
+// moves the face away from the edge that the combination stretches most;
+// of two equal stresses bending about y. +M_y stretches the edge at the
+// greater z, +M_z the edge at the lesser y. Moments below 0.001 kNm bend
+// nothing; without bending `bending` is false and the face undefined.
+struct Calc21_Stretched_Face {
+    bool bending;
+    bool about_y; // bending about y: the face at z_min or z_max; else about z: at y_min or y_max
+    bool high;    // the face at the greater z (about y) or y (about z)
+};
+Calc21_Stretched_Face Calc21_Stretched_Face_Of(const Calc21_Block *block, double m_y, double m_z);
+
 // Beam minimum [cm2] of the design moments m_y, m_z [kNm] (EN 1992-1-1,
 // 9.2.1.1 (1), (9.1N) with the recommended values, f_yk and b_t d of the
-// bending direction; bending about both axes or neither: the larger of the
-// two directions), with the terms it was formed of (rho 0 where the annex
-// gives an area). All 0 where the cracking moments give the robustness
-// reinforcement.
+// face that the moments stretch (Calc21_Stretched_Face_Of); without
+// bending the larger of the two directions), with the terms it was formed
+// of (rho 0 where the annex gives an area). All 0 where the cracking
+// moments give the robustness reinforcement.
 struct Calc21_Beam_Minimum_Terms {
-    double a_min; // [cm2]
-    double rho;   // max(k f_ctm / f_yk, rho_min) [-]
+    double a_min;  // [cm2]
+    double rho;    // max(k f_ctm / f_yk, rho_min) [-]
     double b_t, d; // [cm]
-    bool about_y;  // the bending direction b_t d belongs to (false: about z)
+    Calc21_Stretched_Face face; // the face b_t d belongs to
 };
 Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
                                               double m_y, double m_z);
 
-// Which reinforcement groups lie in the tension zone that the moments
-// m_y, m_z [kNm] give the gross section: where the elastic stress of the
-// bending alone, (z - z_c) M_y / I_y - (y - y_c) M_z / I_z, is tensile at
-// the group (on the stretched side of the centroid). The beam minimum
-// passes the moment of its bending direction alone, so that the zone is
-// the stretched side of the centroid for the direction its b_t d belongs
-// to. Without a moment every group counts.
-void Calc21_Tension_Zone_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
-                                double m_z, bool in_zone[CALC21_MAX_GROUPS]);
+// The reinforcement groups at the effective depth d [cm] of the stretched
+// face: those whose bars lie, on the mean, no more than
+// CALC21_FACE_DEPTH_TOLERANCE less deep than d, measured from the
+// compressed edge across the bending axis (the bars that d measures; a
+// group nearer the neutral axis is not at the face). Without bending every
+// group with bars counts.
+constexpr double CALC21_FACE_DEPTH_TOLERANCE = 1.0; // cm: one bar layer
+void Calc21_Groups_At_Depth(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                            const Calc21_Stretched_Face &face, double d, bool at_face[CALC21_MAX_GROUPS]);
 
-// The minimum rule of the combination (after the ratio check): column or
-// beam minimum spread over the bars of the counted groups (the beam
-// minimum: the designed groups in the tension zone of the design moments,
-// less the fixed areas there). f: the design forces of the combination.
+// The minimum rule of the combination (after the ratio check): the column
+// minimum spread over the bars of the designed groups, or the beam minimum
+// at the stretched face: the areas that the groups at its d hold without
+// being designed (fixed areas) count towards A_s,min, the rest is spread
+// over the bars of the designable groups there, none above its largest
+// area A_s1. A beam minimum that they cannot take fails the combination
+// (every group area -1.0, beam_minimum_unplaced set). f: the design forces
+// of the combination.
 void Calc21_Minimum_Reinforcement(Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int row_index,
                                   const Calc21_Design_Forces &f);
 
@@ -272,6 +272,6 @@ void Calc21_Merge_Shear_Flags(uint32_t word_y, uint32_t word_z, bool ran_y, bool
 
 // After the combination loop of the ultimate design: links_envelope raised
 // to start_links, and the summaries of the block marked failed by the
-// first result that carries 2, 8, 0x10 or 0x80. True when marked: the
-// service and fire steps are skipped.
+// first result that carries 2, 8, 0x10 or 0x80 or a beam minimum not
+// placed. True when marked: the service and fire steps are skipped.
 bool Calc21_Failure_Marks(Calc21_Block *block);

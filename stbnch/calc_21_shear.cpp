@@ -26,26 +26,6 @@ int Group_Count(const Calc21_Block *b)
     return std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
 }
 
-// Result bits of the shear design.
-enum : uint32_t {
-    FLAG_SHEAR_FAILED = CALC21_FLAG_SHEAR_FAILED,
-    FLAG_TORSION_FAILED = CALC21_FLAG_TORSION_FAILED,
-    FLAG_MIN_LINKS = 0x800,
-    FLAG_TENSION_STRUT = 0x1000,
-    FLAG_TORSION_NOT_NEEDED = 0x2000,
-    FLAG_INTERACTION = 0x4000,
-    FLAG_SLAB_MIN_LINKS = 0x20000,
-    FLAG_LONGITUDINAL = 0x80000,
-    FLAG_COMPRESSED = 0x800000,
-    FLAG_WITHOUT_DIRECTION = 0x4000000,
-    FLAG_UNCRACKED_REDUCED = 0x8000000,
-    FLAG_TORSION_UNREINFORCED = 0x10000000,
-    FLAG_UNCRACKED = 0x20000000,
-    FLAG_VMIN = 0x40000000,
-    FLAG_THETA_RAISED = 0x80000000u,
-};
-enum : int { FLAG2_VRDMAX_RAISED = 1 };
-
 // The engine's notes and the bits they set in the result: set when both
 // directions report the note, or one does and the other needs no links.
 struct Note {
@@ -54,15 +34,15 @@ struct Note {
     int flags2;
 };
 const Note NOTES[] = {
-    {SHEAR_TENSION_STRUT, FLAG_TENSION_STRUT, 0},
-    {SHEAR_MIN_LINKS, FLAG_MIN_LINKS, 0},
-    {SHEAR_SLAB_MIN_LINKS, FLAG_SLAB_MIN_LINKS, 0},
-    {SHEAR_UNCRACKED, FLAG_UNCRACKED, 0},
-    {SHEAR_UNCRACKED_REDUCED, FLAG_UNCRACKED_REDUCED, 0},
-    {SHEAR_TORSION_UNREINFORCED, FLAG_TORSION_UNREINFORCED, 0},
-    {SHEAR_VMIN_GOVERNS, FLAG_VMIN, 0},
-    {SHEAR_THETA_RAISED, FLAG_THETA_RAISED, 0},
-    {SHEAR_VRDMAX_PROVIDED, 0, FLAG2_VRDMAX_RAISED},
+    {SHEAR_TENSION_STRUT, CALC21_FLAG_TENSION_STRUT, 0},
+    {SHEAR_MIN_LINKS, CALC21_FLAG_MIN_LINKS, 0},
+    {SHEAR_SLAB_MIN_LINKS, CALC21_FLAG_SLAB_MIN_LINKS, 0},
+    {SHEAR_UNCRACKED, CALC21_FLAG_UNCRACKED, 0},
+    {SHEAR_UNCRACKED_REDUCED, CALC21_FLAG_UNCRACKED_REDUCED, 0},
+    {SHEAR_TORSION_UNREINFORCED, CALC21_FLAG_TORSION_UNREINFORCED, 0},
+    {SHEAR_VMIN_GOVERNS, CALC21_FLAG_VMIN, 0},
+    {SHEAR_THETA_RAISED, CALC21_FLAG_THETA_RAISED, 0},
+    {SHEAR_VRDMAX_PROVIDED, 0, CALC21_FLAG2_V_RD_MAX_RAISED},
 };
 
 void Set_Flags(Calc21_Result *r, uint32_t bits)
@@ -323,7 +303,7 @@ Direction_Result Without_Direction(Calc21_Block *b, const Shear_Section &s, cons
     out.ran = true;
     out.word = Shear_Design(Engine_Mode(b), &rec);
     out.links = rec.a_sw[0];
-    Set_Flags(r, FLAG_WITHOUT_DIRECTION);
+    Set_Flags(r, CALC21_FLAG_WITHOUT_DIRECTION);
     Take_Results(b, rec, 1, rec.v_ed, r->compression_depth, r);
     return out;
 }
@@ -362,7 +342,7 @@ Direction_Result In_Direction(Calc21_Block *b, Ziruri_Section *section, const Sh
         }
         if (e.c_max <= 0.0 || e.s_max <= 0.0 || CALC21_PLAIN_CONCRETE || xi >= 1.0) {
             // Compressed in this direction (state I): z = 2/3 h.
-            Set_Flags(r, FLAG_COMPRESSED);
+            Set_Flags(r, CALC21_FLAG_SHEAR_COMPRESSED);
             depth = h;
             xi = 1.0;
             lever = b->shear_cover_mode == 1 ? 0.0 : 2.0 / 3.0 * h / depth;
@@ -435,7 +415,7 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
     const uint32_t either = w_y | w_z;
     const uint32_t words[2] = {w_y, w_z};
     if (either & SHEAR_FAILED) {
-        Set_Flags(r, FLAG_SHEAR_FAILED);
+        Set_Flags(r, CALC21_FLAG_SHEAR_FAILED);
         // The links of the failed direction are its error mark; those of
         // a direction that held stay as its design gave them.
         r->shear_combined[0] = 0.0;
@@ -455,7 +435,7 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
         }
     }
     if (either & SHEAR_TORSION_FAILED) {
-        Set_Flags(r, FLAG_TORSION_FAILED);
+        Set_Flags(r, CALC21_FLAG_TORSION_FAILED);
         // Likewise the torsion links and bars of a failed direction.
         r->torsion[0] = r->torsion[1] = 0.0;
         for (int d = 0; d < 2; ++d)
@@ -465,10 +445,10 @@ void Calc21_Merge_Shear_Flags(uint32_t w_y, uint32_t w_z, bool ran_y, bool ran_z
         const bool y = !ran_y || (w_y & SHEAR_TORSION_NOT_NEEDED);
         const bool z = !ran_z || (w_z & SHEAR_TORSION_NOT_NEEDED);
         if ((ran_y || ran_z) && y && z)
-            Set_Flags(r, FLAG_TORSION_NOT_NEEDED);
+            Set_Flags(r, CALC21_FLAG_TORSION_NOT_NEEDED);
     }
     if (either & SHEAR_INTERACTION_EXCEEDED)
-        Set_Flags(r, FLAG_INTERACTION);
+        Set_Flags(r, CALC21_FLAG_INTERACTION);
 }
 
 void Calc21_Shear_Combinations(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT])
@@ -491,7 +471,7 @@ void Calc21_Shear_Combinations(Calc21_Block *b, Ziruri_Section *section, Ziruri_
         const Shear_Forces f = Forces_Of(b, row);
         const double a_sl = Tension_Reinforcement(b, handles, *r, f);
         if (a_sl > TOL)
-            Set_Flags(r, FLAG_LONGITUDINAL);
+            Set_Flags(r, CALC21_FLAG_LONGITUDINAL);
         Direction_Result y, z;
         if (b->shear_lever_mode == 1 && b->materials.new_codes && s.kind == 0) {
             z = Without_Direction(b, s, row, f, a_sl, r);
@@ -515,17 +495,19 @@ bool Calc21_Failure_Marks(Calc21_Block *b)
     for (int i = 0; i < list.count; ++i) {
         const Calc21_Result &r = b->results[i];
         if (b->shear_on) {
-            if (r.flags & FLAG_SHEAR_FAILED)
+            if (r.flags & CALC21_FLAG_SHEAR_FAILED)
                 b->total_links_envelope = -1.0;
-            if (r.flags & FLAG_TORSION_FAILED)
+            if (r.flags & CALC21_FLAG_TORSION_FAILED)
                 b->torsion_long_envelope = -1.0;
         }
-        const int failed = CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY;
-        if (!(r.flags & (failed | CALC21_FLAG_MAX_RATIO)))
+        // A beam minimum that could not be placed fails its design too.
+        const bool failed = (r.flags & (CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY)) ||
+                            r.beam_minimum_unplaced != 0;
+        if (!failed && !(r.flags & CALC21_FLAG_MAX_RATIO))
             continue;
         for (int k = 0; k < groups; ++k) {
             double *row = b->group_areas[k];
-            if (r.flags & failed)
+            if (failed)
                 row[0] = -1.0;
             if (b->crack_on)
                 row[3] = -1.0;

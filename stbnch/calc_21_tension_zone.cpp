@@ -1,9 +1,9 @@
 // calc_21_tension_zone.cpp - the tension zone of a general section for the
-// beam minimum of EN 1992-1-1, 9.2.1.1 (1): the mean width b_t of the gross
-// concrete between the stretched edge and the centroidal axis, and the
-// effective depth d of the bending direction; and the reinforcement groups
-// on the stretched side of the centroid. Lengths cm (the engine's
-// coordinates m).
+// beam minimum of EN 1992-1-1, 9.2.1.1 (1): the face that a combination's
+// bending stretches, the mean width b_t of the gross concrete between that
+// edge and the centroidal axis, the effective depth d of the bending
+// direction, and the reinforcement groups at that d. Lengths cm (the
+// engine's coordinates m).
 #include <algorithm>
 #include <cmath>
 
@@ -75,26 +75,60 @@ Calc21_Tension_Zone Calc21_Tension_Zone_Of(const Calc21_Block *b, Ziruri_Group *
     return t;
 }
 
-void Calc21_Tension_Zone_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double m_y,
-                                double m_z, bool in_zone[CALC21_MAX_GROUPS])
+Calc21_Stretched_Face Calc21_Stretched_Face_Of(const Calc21_Block *b, double m_y, double m_z)
 {
-    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     constexpr double MOMENT = 0.001; // kNm: a smaller moment bends nothing
-    if (std::fabs(m_y) < MOMENT && std::fabs(m_z) < MOMENT) {
-        std::fill(in_zone, in_zone + groups, true);
-        return;
+    const Calc21_Section_Frame &f = CALC21_STATE.frame;
+    const bool by_y = std::fabs(m_y) >= MOMENT, by_z = std::fabs(m_z) >= MOMENT;
+    // +M_y stretches z_max, +M_z stretches y_min (the stress (z - z_c) M_y /
+    // I_y - (y - y_c) M_z / I_z).
+    const bool high_y = m_y > 0.0, high_z = m_z < 0.0;
+    if (by_y != by_z)
+        return by_y ? Calc21_Stretched_Face{true, true, high_y} : Calc21_Stretched_Face{true, false, high_z};
+    if (!by_y)
+        return Calc21_Stretched_Face{false, true, false};
+    // The edge stresses |M| a / I, compared cross-multiplied (I in the
+    // block's units, a in cm, M in kNm: the common factors cancel).
+    const double a_z = high_y ? f.z_max - b->centroid_z : b->centroid_z - f.z_min;
+    const double a_y = high_z ? f.y_max - b->centroid_y : b->centroid_y - f.y_min;
+    const double sigma_y = std::fabs(m_y) * std::max(a_z, 0.0) * b->second_moment_z;
+    const double sigma_z = std::fabs(m_z) * std::max(a_y, 0.0) * b->second_moment_y;
+    if (sigma_y >= sigma_z)
+        return Calc21_Stretched_Face{true, true, high_y};
+    return Calc21_Stretched_Face{true, false, high_z};
+}
+
+void Calc21_Groups_At_Depth(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                            const Calc21_Stretched_Face &face, double d, bool at_face[CALC21_MAX_GROUPS])
+{
+    const Calc21_Section_Frame &f = CALC21_STATE.frame;
+    const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    // The compressed edge, from which d is measured across the bending axis.
+    const double compressed = face.about_y ? (face.high ? f.z_min : f.z_max) : (face.high ? f.y_min : f.y_max);
+    const double side = face.high ? 1.0 : -1.0;
+    for (int k = 0; k < groups; ++k) {
+        // The mean of the group's bars: its points and the ends of its lines.
+        const Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
+        double sum = 0.0;
+        int nodes = 0;
+        auto add = [&](const Ziruri_Node *node) {
+            if (node) {
+                sum += 100.0 * (face.about_y ? node->z : node->y);
+                ++nodes;
+            }
+        };
+        for (int i = 0; i < Ziruri_Count_Points(g); ++i) {
+            const Ziruri_Point *p = Ziruri_Get_Point(g, i);
+            add(p ? p->node : nullptr);
+        }
+        for (int i = 0; i < Ziruri_Count_Lines(g); ++i) {
+            const Ziruri_Line *l = Ziruri_Get_Line(g, i);
+            if (l && l->edge) {
+                add(l->edge->anf);
+                add(l->edge->end);
+            }
+        }
+        const double depth = nodes > 0 ? side * (sum / nodes - compressed) : 0.0;
+        at_face[k] = nodes > 0 && (!face.bending || depth >= d - CALC21_FACE_DEPTH_TOLERANCE);
     }
-    // The elastic stress of the gross section under the moments alone (N
-    // 0), inertias in m4, the centroid in m: its sign tells the stretched
-    // side. A group on the zero line (within 1e-6 of the largest stress)
-    // is not stretched.
-    double stress[CALC21_MAX_GROUPS] = {};
-    Calc21_Group_Elastic_Stresses(handles, b->first_bar_group, groups, 0.0, m_y, m_z, b->concrete_area,
-                                  b->second_moment_y * 0.0001, b->second_moment_z * 0.0001, b->centroid_y * 0.01,
-                                  b->centroid_z * 0.01, stress);
-    double largest = 0.0;
-    for (int k = 0; k < groups; ++k)
-        largest = std::max(largest, std::fabs(stress[k]));
-    for (int k = 0; k < groups; ++k)
-        in_zone[k] = stress[k] > 1e-6 * largest;
 }

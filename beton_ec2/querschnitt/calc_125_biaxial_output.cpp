@@ -114,8 +114,10 @@ void Group_List(const Output &o)
 
 // A combination whose areas the beam minimum raised: its value with the
 // terms of its rule, and that the strains and design aids above belong to
-// the design for the forces, which needs less. A minimum that no designed
-// group in the tension zone could take is named as missing there.
+// the design for the forces, which needs less. A minimum that the groups
+// at the stretched face could not take (none designable there, or those
+// at their largest areas) is named as missing there: the combination
+// failed on it.
 void Beam_Minimum_Governs(const Output &o)
 {
     const bool raised = (o.r.flags & 1) && o.r.beam_minimum > 0.0;
@@ -126,13 +128,15 @@ void Beam_Minimum_Governs(const Output &o)
         Vev_Printf(s, "%sMindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = %.2lf cm²\n", LINE_PREFIX,
                    o.r.beam_minimum);
     else
-        Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: keine "
-                      "bemessene Bewehrungsgruppe in der Zugzone%s\n",
-                   LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum, Vev_Colour_Off());
+        Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: %s%s\n",
+                   LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum,
+                   o.r.beam_minimum_unplaced == 2 ? "max. Bewehrung der Gruppen in der Zugzone erreicht"
+                                                  : "keine bemessene Bewehrungsgruppe in der Zugzone",
+                   Vev_Colour_Off());
     const Nad_Ec2_Params *a = Nad_Ec2();
     if (a && a->as_min_beam_mode != 1) {
         Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd der Biegerichtung, "
-                      "bei Biegung um beide Achsen der größere Wert\n",
+                      "bei Biegung um beide Achsen die der größeren Randspannung\n",
                    LINE_PREFIX, a->as_min_beam, MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
         if (o.r.beam_minimum_rho > 0.0) {
             Vev_Printf(s, "%sA╬\\s,min╬r", LINE_PREFIX);

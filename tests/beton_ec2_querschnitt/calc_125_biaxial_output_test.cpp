@@ -149,8 +149,8 @@ TEST_F(BiaxialOutput, BeamMinimumNamesItsTermsOrThatNoGroupInTheTensionZoneTookI
 {
     // A raised combination: EN 1992-1-1, (9.1N) with rho = 0.26 x 2.8965 /
     // 500 = 0.0015062, b_t 64.874 cm, d 76 cm: 7.43 cm2, with the terms and
-    // the note on the strains. A minimum that no designed group in the
-    // tension zone took: in red, without that note.
+    // the note on the strains. A minimum that the groups at the stretched
+    // face could not take: in red with its reason, without that note.
     Twelve_Groups();
     r.beam_minimum = 0.0015062 * 64.874 * 76.0;
     r.beam_minimum_rho = 0.0015062;
@@ -164,17 +164,24 @@ TEST_F(BiaxialOutput, BeamMinimumNamesItsTermsOrThatNoGroupInTheTensionZoneTookI
         << text;
     EXPECT_NE(text.find(terms + note), std::string::npos) << text;
 
+    // Not placed: no designable group at the face (1), or those there at
+    // their largest areas (2).
     r.flags = 0;
-    r.beam_minimum_unplaced = 1;
-    text = Text(BIAXIAL_BENDING);
-    EXPECT_NE(text.find(std::string(Vev_Red_On()) + "Mindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = 7.43 cm² nicht "
-                                                    "eingelegt: keine bemessene Bewehrungsgruppe in der Zugzone" +
-                        Vev_Colour_Off() + "\n"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find(terms), std::string::npos) << text;
-    EXPECT_EQ(text.find("maßgebend"), std::string::npos) << text;
-    EXPECT_EQ(text.find(note), std::string::npos) << text;
+    const char *reasons[] = {"keine bemessene Bewehrungsgruppe in der Zugzone",
+                             "max. Bewehrung der Gruppen in der Zugzone erreicht"};
+    for (int unplaced : {1, 2}) {
+        SCOPED_TRACE(unplaced);
+        r.beam_minimum_unplaced = unplaced;
+        text = Text(BIAXIAL_BENDING);
+        EXPECT_NE(text.find(std::string(Vev_Red_On()) + "Mindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = 7.43 cm² "
+                                                        "nicht eingelegt: " +
+                            reasons[unplaced - 1] + Vev_Colour_Off() + "\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(terms), std::string::npos) << text;
+        EXPECT_EQ(text.find("maßgebend"), std::string::npos) << text;
+        EXPECT_EQ(text.find(note), std::string::npos) << text;
+    }
 
     r.beam_minimum_unplaced = 0; // neither raised nor missing: nothing
     text = Text(BIAXIAL_BENDING);

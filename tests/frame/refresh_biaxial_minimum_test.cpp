@@ -36,7 +36,7 @@ TEST_F(Biaxial_Beam_Minimum, EachCombinationGetsTheMinimumOfItsBendingDirection)
     const std::string list = List();
     ASSERT_NE(list.find("EC-Standardparameter"), std::string::npos); // the recommended values
     const std::string rule = "A╬\\s,min╬r = max(0.26╬/.╬rf╬\\ctm╬r/f╬\\yk╬r; 0.0013)╬/.╬rb╬\\t╬r╬/.╬rd der "
-                             "Biegerichtung, bei Biegung um beide Achsen der größere Wert";
+                             "Biegerichtung, bei Biegung um beide Achsen die der größeren Randspannung";
     const std::string strains = "Dehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung";
     auto terms = [](const char *b_t, const char *d, const char *a) {
         return std::string("A╬\\s,min╬r = 0.001506 ╬/.╬r ") + b_t + " cm ╬/.╬r " + d + " cm = " + a + " cm²";
@@ -95,12 +95,13 @@ TEST_F(Biaxial_Beam_Minimum, OnlyTheGroupsAtTheStretchedFaceTakeTheMinimum)
 // (16,56), (4,56) cm, every group on rank 1) with M_y -30 and M_z +15 kNm.
 // A = 2000 cm2, centroid (22, 22), I_y = I_z = 578667 cm4. A_s,min: -M_y
 // stretches z < 22 cm, b_t = (60 x 20 + 20 x 2) / 22 = 56.36 cm, d = 60 - 4
-// = 56 cm; +M_z stretches y < 22 cm with the same b_t and d: 0.0015062 x
-// 56.36 x 56 = 4.75 cm2; of two equal directions that about y is kept.
-// The minimum belongs to the tension zone of that direction, the side of
-// the centroid that -M_y stretches (z < 22 cm): groups 1 to 4 take
-// 4.75 / 4 = 1.19 cm2 each; groups 5 and 6 keep what the design gave them.
-TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
+// = 56 cm: 0.0015062 x 56.36 x 56 = 4.75 cm2. The face: the edge stress
+// of M_y, 30 x 22 / I_y, is twice that of M_z, 15 x 22 / I_z, so the
+// face at z = 0 that -M_y stretches. The minimum lies at its d: groups 1
+// and 2 at z 4 cm take 4.75 / 2 = 2.38 cm2 each; groups 3 and 4 at z 16
+// cm, though on the stretched side of the centroid, and groups 5 and 6
+// keep what the design gave them (0.73 cm2).
+TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonPutsItAtTheStretchedFace)
 {
     Copy_Example("polygon_l");
     Edit_Input([](Section_Model *m) {
@@ -111,12 +112,53 @@ TEST_F(Biaxial_Beam_Minimum, ObliqueBendingOfAPolygonFillsItsTensionZone)
     EXPECT_EQ(Run().exit_code, 1);
     const std::string list = List();
     EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = -30.00 kNm, M╬\\z,Ed╬r = 15.00 kNm",
-                                      "A╬\\s1╬r = 1.19 cm², A╬\\s2╬r = 1.19 cm², A╬\\s3╬r = 1.19 cm², "
-                                      "A╬\\s4╬r = 1.19 cm², A╬\\s5╬r = 0.73 cm²",
+                                      "A╬\\s1╬r = 2.38 cm², A╬\\s2╬r = 2.38 cm², A╬\\s3╬r = 0.73 cm², "
+                                      "A╬\\s4╬r = 0.73 cm², A╬\\s5╬r = 0.73 cm²",
                                       "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 4.75 cm²",
                                       "A╬\\s,min╬r = 0.001506 ╬/.╬r 56.36 cm ╬/.╬r 56.0 cm = 4.75 cm²"}),
               "")
         << list;
+}
+
+// "rechteck_zweiachsig" with the minimum for beams, every group on rank 1
+// with its rank kept, the two groups at the drawn bottom face (axis
+// distance 6 cm) fixed at A_s0 = A_s1 = 0.30 cm2, and M_y +5 kNm, which
+// stretches that face: the design needs about 0.2 cm2 there and the fixed
+// 0.60 carry it, but the minimum is 0.0015062 x 30 x 54 = 2.44 cm2 and no
+// group at that face may be designed. The combination fails with that
+// reason at every detail level, its chapter's result is not determined,
+// and so is the final one.
+TEST_F(Biaxial_Beam_Minimum, AMinimumNoGroupCanTakeFailsTheCombinationAtEveryLevel)
+{
+    const struct Level {
+        int detail, combination; // detail level; detailed combination (1 governing, -n number n)
+    } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {3, 0}, {4, 0}, {5, -1}};
+    Copy_Example("rechteck_zweiachsig");
+    for (const Level &level : levels) {
+        SCOPED_TRACE("level " + std::to_string(level.detail) + " " + std::to_string(level.combination));
+        Edit_Input([&](Section_Model *m) {
+            m->min_reinforcement = 2; // for beams
+            m->auto_ranking = 0;
+            for (int k = 0; k < 4; ++k) {
+                m->groups[k].rank = 1;
+                if (m->groups[k].z > 30.0) // the drawn bottom face (z grows downwards)
+                    m->groups[k].as_min = m->groups[k].as_max = 0.30;
+            }
+            m->output_control.detail_level = level.detail;
+            m->output_control.detailed_combination = level.combination;
+            Set_Bending_Loads(m, {{0.0, 5.0, 0.0}});
+        });
+        EXPECT_EQ(Run().exit_code, 1);
+        const std::string list = List();
+        EXPECT_EQ(Missing_In_Order(list, {"Lk 1", "Mindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = 2.44 cm² nicht "
+                                                  "eingelegt: keine bemessene Bewehrungsgruppe in der Zugzone",
+                                          "A╬\\s,min╬r = 0.001506 ╬/.╬r 30.00 cm ╬/.╬r 54.0 cm = 2.44 cm²",
+                                          "Ergebnis nicht ermittelbar", "Endergebnis", "Bewehrung nicht ermittelbar",
+                                          "Fehler bei der Bemessung !!"}),
+                  "")
+            << list;
+        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/strip_design.h"
 #include "engine/strip_section.h"
@@ -11,8 +12,6 @@
 #include "tests/support/calc15_materials.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class BrandStdSection : public ::testing::Test {
 protected:
@@ -114,7 +113,7 @@ TEST_F(BrandStdSection, FlangedSectionsCircleAndRefusals)
     double area = 0.0;
     for (int i = 0; i < s.strip_count; ++i)
         area += (s.strip_bottom[i] - s.strip_top[i]) * (s.width_top[i] + s.width_bottom[i]) / 2.0;
-    EXPECT_NEAR(area, PI * 0.25 * 0.25, 1e-5);
+    EXPECT_NEAR(area, std::numbers::pi * 0.25 * 0.25, 1e-5);
     EXPECT_NEAR(s.height, 0.5, 1e-3);
     EXPECT_EQ(s.top_bar_depth, 0.0);
     EXPECT_EQ(s.bottom_bar_depth, 0.0);
@@ -210,7 +209,7 @@ TEST_F(BrandStdSection, TBeamAndCircleDesignWithoutFailure)
     Strip_Design_Result c{};
     ASSERT_LE(Strip_Design_Reinforcement(&s, -500.0, 100.0, 1.0, 2, &c), 0);
     EXPECT_GT(c.area_total, 0.0);
-    EXPECT_LT(c.area_total, 0.01 * PI * 0.25 * 0.25); // below 1 %
+    EXPECT_LT(c.area_total, 0.01 * std::numbers::pi * 0.25 * 0.25); // below 1 %
 }
 
 // A rectangle built after a circle keeps its own tensile depth: the circle's

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_section_internal.h"
@@ -13,8 +14,6 @@
 using calc15_test::Calc15_Section_Test;
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 // A circle (inner radius 0) or ring of outer radius r [cm], bars 5 cm from
 // the faces.
@@ -25,7 +24,7 @@ void Circle(Calc15_Block *b, double r, double r_i)
     b->dim_hf = r_i;
     b->dim_b = 0.0;
     b->axis_dist_1 = b->axis_dist_2 = 5.0;
-    b->concrete_area = PI * (r * r - r_i * r_i) * 0.0001;
+    b->concrete_area = std::numbers::pi * (r * r - r_i * r_i) * 0.0001;
 }
 
 } // namespace
@@ -110,7 +109,7 @@ TEST_F(Calc15_Section_Test, RingWithoutCompressionZoneTakesTheElasticLever)
     const Calc15_Result_Row &r = Row(0);
     EXPECT_EQ(r.flags & CALC15_FAILURE_MASK, 0);
     EXPECT_EQ(r.flags & CALC15_NO_COMPRESSION_ZONE, CALC15_NO_COMPRESSION_ZONE);
-    const double z = 3.0 * PI * (std::pow(30.0, 4) - std::pow(15.0, 4)) / (8.0 * (std::pow(30.0, 3) - std::pow(15.0, 3)));
+    const double z = 3.0 * std::numbers::pi * (std::pow(30.0, 4) - std::pow(15.0, 4)) / (8.0 * (std::pow(30.0, 3) - std::pow(15.0, 3)));
     EXPECT_NEAR(z, 37.867, 0.001);
     EXPECT_EQ(r.d_eff, 30.0);
     EXPECT_NEAR(r.lever_ratio, z / 30.0, 1e-12);

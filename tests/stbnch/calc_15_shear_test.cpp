@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "frame/position_state.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr int LINKS_AS_BENDING_STEEL = 13;
 
 // One design combination with shear: N, V [kN], M, T [kNm].
@@ -393,13 +393,13 @@ TEST_F(Calc15_Shear_Test, CircleTensionReinforcement)
     b->dim_h = 25.0;
     b->axis_dist_1 = 0.0;
     b->axis_dist_2 = 5.0;
-    b->concrete_area = PI * 0.25 * 0.25;
+    b->concrete_area = std::numbers::pi * 0.25 * 0.25;
     b->design_mode = 0;
     Loads({{-200.0, 150.0, 150.0, 0.0}});
     ASSERT_EQ(Calculate(), 0);
     const Calc15_Result_Row &res = Row(0);
     ASSERT_GT(res.as_bottom, 0.1);
-    const double x = res.xd_ratio * res.d_eff, share = 1.0 - std::acos(1.0 - 2.0 * x / 50.0) / PI;
+    const double x = res.xd_ratio * res.d_eff, share = 1.0 - std::acos(1.0 - 2.0 * x / 50.0) / std::numbers::pi;
     ASSERT_GT(x, 0.001);
     ASSERT_LT(x, 50.0);
     const double rho = share * (res.as_bottom + res.as_top) / (res.compression_width * res.d_eff);
@@ -482,7 +482,7 @@ TEST_F(Calc15_Shear_Test, OenormTakesTheRealSteelStress)
     calc15_test::Make_Code_Materials(&b->materials, calc15_test::OENORM, calc15_test::C30_37, calc15_test::B500A);
     Loads({{0.0, 200.0, 250.0, 0.0}});
     ASSERT_EQ(Calculate(), 0);
-    EXPECT_NEAR(Row(0).shear.theta, std::atan(1.0 / 1.6667) * 180.0 / PI, 0.01);
+    EXPECT_NEAR(Row(0).shear.theta, std::atan(1.0 / 1.6667) * 180.0 / std::numbers::pi, 0.01);
 }
 
 } // namespace

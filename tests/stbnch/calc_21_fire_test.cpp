@@ -570,5 +570,5 @@ TEST(Fire_Level, LevelsOfTheDesignedReinforcementWithoutTables)
     EXPECT_DOUBLE_EQ(b->fire_level_max, 1.0);
     EXPECT_DOUBLE_EQ(b->fire_level_permitted, 1.0);
     EXPECT_DOUBLE_EQ(b->total_reinforcement, total);
-    EXPECT_EQ(b->results[0].flags & CALC21_FLAG_FIRE_RAISED, 0);
+    EXPECT_EQ(b->results[0].flags & CALC21_FLAG_FIRE_RAISED, 0u);
 }

@@ -235,24 +235,23 @@ TEST(Calc21_Minimum, BeamMinimumOfTheDesignInTheTensionZone)
 {
     // EN 1992-1-1 with the recommended values (base number 0: no cracking
     // rows), option 2: (9.1N) with f_yk, rho = max(0.26 x 2.8965 / 500,
-    // 0.0013) = 0.0015062, times b_t d of the bending direction; bending
-    // about both axes takes the larger of the two:
-    //   M_y 5 alone: b 30, d 45: 0.0015062 x 1350 = 2.0334 cm2;
-    //   M_z 2 alone: b_t 50, d 25: 0.0015062 x 1250 = 1.8828 cm2;
-    //   both: the larger, 2.0334 cm2 (about y).
-    // The minimum is tension steel: it spreads over the designed groups
-    // (0.01 cm2 and more) in the tension zone of the bending, one bar each,
-    // and the groups at the compressed face keep the areas of the design
-    // without minimum. The zone is the stretched side of the centroid for
-    // the bending direction whose b_t d gave the minimum (bars at y +-10,
-    // z 5 and 45 cm; groups 1 top right, 2 top left, 3 bottom left, 4
-    // bottom right):
+    // 0.0013) = 0.0015062, times b_t d of the face that the bending
+    // stretches:
+    //   about y: b 30, d 45: 0.0015062 x 1350 = 2.0334 cm2;
+    //   about z: b_t 50, d 25: 0.0015062 x 1250 = 1.8828 cm2.
+    // Bending about both axes takes the direction with the greater edge
+    // stress |M| a / I (I_y = 312500, I_z = 112500 cm4, a 25 and 15 cm):
+    //   M_y 5, M_z 2: 5 x 25 / 312500 = 4.0e-4 > 2 x 15 / 112500 = 2.7e-4:
+    //   about y;
+    //   M_y 2, M_z 5: 1.6e-4 < 6.7e-4: about z, though b_t d about y is the
+    //   larger.
+    // The minimum is tension steel: it spreads over the groups at the
+    // stretched face, one bar each, and the groups at the compressed face
+    // keep the areas of the design without minimum (bars at y +-10, z 5
+    // and 45 cm; groups 1 top right, 2 top left, 3 bottom left, 4 bottom
+    // right):
     //   +M_y stretches z = 50: groups 1, 2; -M_y groups 3, 4;
-    //   +M_z stretches -y: groups 2, 3;
-    //   M_y 5 with M_z 2 or 20: the minimum about y, groups 1, 2 (with M_z
-    //   20 the oblique stress (z - 25) M_y / I_y - y M_z / I_z would be
-    //   compressive at group 1: 5 x 20 / 312500 - 20 x 10 / 112500 < 0, but
-    //   the rule's b_t d is that of bending about y).
+    //   +M_z stretches -y: groups 2, 3.
     // The design either puts one face on rank 1 (mode 1, by the sign of
     // M_y) or every group on rank 1 (the block's default for these small
     // moments), so the compressed face is designed too.
@@ -270,8 +269,8 @@ TEST(Calc21_Minimum, BeamMinimumOfTheDesignInTheTensionZone)
         {"M_y, every group designed", {0.0, 5.0, 0.0}, -2, a_y, {0, 1}},
         {"-M_y, every group designed", {0.0, -5.0, 0.0}, -2, a_y, {2, 3}},
         {"M_z, every group designed", {0.0, 0.0, 2.0}, -2, a_z, {1, 2}},
-        {"both, every group designed", {0.0, 5.0, 2.0}, -2, a_y, {0, 1}},
-        {"both, M_z the larger moment", {0.0, 5.0, 20.0}, -2, a_y, {0, 1}},
+        {"both, M_y the greater edge stress", {0.0, 5.0, 2.0}, -2, a_y, {0, 1}},
+        {"both, M_z the greater edge stress", {0.0, 2.0, 5.0}, -2, a_z, {1, 2}},
     };
     EXPECT_NEAR(a_y, 2.0334, 0.0001);
     EXPECT_NEAR(a_z, 1.8828, 0.0001);
@@ -317,10 +316,11 @@ TEST(Calc21_Minimum, BeamMinimumWithoutADesignedGroupInTheTensionZone)
 {
     // M_y +5 stretches z = 50 (groups 1 and 2), but only groups 3 and 4 at
     // the compressed face are designed (given ranks: groups 1 and 2 hold a
-    // fixed area of 0): no group can take the 2.0334 cm2 there, so nothing
-    // is raised and the result names the minimum as not placed. With the
-    // fixed area of 1.2 cm2 in each of groups 1 and 2 (2.4 > 2.0334) the
-    // tension zone holds the minimum and nothing is missing.
+    // fixed area of 0): no group can take the 2.0334 cm2 there, so the
+    // combination fails (every group -1) and the result names the minimum
+    // as not placed. With the fixed area of 1.2 cm2 in each of groups 1
+    // and 2 (2.4 > 2.0334) the face holds the minimum and nothing is
+    // missing.
     for (double fixed : {0.0, 1.2}) {
         SCOPED_TRACE(fixed);
         Block block(0);
@@ -340,7 +340,7 @@ TEST(Calc21_Minimum, BeamMinimumWithoutADesignedGroupInTheTensionZone)
         f.m_y = 5.0;
         Calc21_Minimum_Reinforcement(b, p.handles, 0, f);
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(r.group_area[k], designed[k]) << k;
+            EXPECT_EQ(r.group_area[k], fixed > 0.0 ? designed[k] : -1.0) << k;
         EXPECT_EQ(r.flags & 1, 0);
         EXPECT_EQ(r.beam_minimum_unplaced, fixed > 0.0 ? 0 : 1);
         EXPECT_NEAR(r.beam_minimum, fixed > 0.0 ? 0.0 : 2.0334, 0.0001);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "frame/mem_alloc.h"
 #include "stbnch/calc_15_transfer.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double M1 = 38.452995, M2 = 40.0, TM = 8.452995;  // moments (40, 30, 10)
 constexpr double N1 = 63.572656, N2 = -53.333333, TN = 49.760677; // forces (100, -40, 20)
 
@@ -36,14 +36,14 @@ TEST(PlateTransform, DirectionMatrixOfOrthogonalAndSkewNets)
 {
     double c[9];
     // Orthogonal along x and y: x1 = x, x2 = y, t = xy.
-    ASSERT_EQ(Transform_Direction_Matrix(0.0, PI / 2, c), 0);
+    ASSERT_EQ(Transform_Direction_Matrix(0.0, std::numbers::pi / 2, c), 0);
     double x1, x2, t;
     Apply_Direction_Matrix(c, 12.0, -5.0, -3.0, &x1, &x2, &t);
     EXPECT_NEAR(x1, 12.0, 1e-12);
     EXPECT_NEAR(x2, -5.0, 1e-12);
     EXPECT_NEAR(t, 3.0, 1e-12); // magnitude
     // Skew net 0 / 60 degrees gives the same values as the skew-net rule.
-    ASSERT_EQ(Transform_Direction_Matrix(0.0, PI / 3, c), 0);
+    ASSERT_EQ(Transform_Direction_Matrix(0.0, std::numbers::pi / 3, c), 0);
     Apply_Direction_Matrix(c, 40.0, 30.0, 10.0, &x1, &x2, &t);
     EXPECT_NEAR(x1, M1, 1e-6);
     EXPECT_NEAR(x2, M2, 1e-6);
@@ -215,7 +215,7 @@ TEST_F(PlateTransfer, PlateInBendingOnASkewNetWithShear)
     // Principal moments: 35 +- sqrt(5^2 + 10^2), at 0.5 atan2(10, 5).
     EXPECT_NEAR(p.m_1p, 35.0 + std::sqrt(125.0), 1e-12);
     EXPECT_NEAR(p.m_2p, 35.0 - std::sqrt(125.0), 1e-12);
-    EXPECT_NEAR(p.m_angle, 0.5 * std::atan2(10.0, 5.0) * 180.0 / PI, 1e-12);
+    EXPECT_NEAR(p.m_angle, 0.5 * std::atan2(10.0, 5.0) * 180.0 / std::numbers::pi, 1e-12);
     EXPECT_DOUBLE_EQ(p.v_0, 50.0);
     EXPECT_DOUBLE_EQ(p.v_angle, 0.0);
     EXPECT_EQ(p.min_value_1, 0.0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "stbnch/riss_check_section.h"
 #include "stbnch/riss_crack_engine.h"
@@ -16,8 +17,6 @@
 #include "tests/stbnch/service_fixture.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 class Crack_Check_Test : public Service_Test {
   protected:
@@ -411,7 +410,7 @@ TEST_F(Crack_Check_Test, CircleMinimumReinforcementOnTheEqualSquare)
     EXPECT_EQ(p.value_top, 0.0);
     // (7.6N) on the square: h_cr = a/2, h - d = 5 cm, k_c = 0.4: phi* = 16
     // (2.9/f) 10 / (0.2 a) = 15.06 mm, between 12 mm (280) and 16 mm (240).
-    const double a = std::sqrt(PI) * 30.0;
+    const double a = std::sqrt(std::numbers::pi) * 30.0;
     const double k = 1.0 + 0.007 * (30.0 - a);
     const double sigma = 280.0 - 40.0 * (16.0 * 2.9 / Fctm() * 10.0 / (0.2 * a) - 12.0) / 4.0;
     EXPECT_NEAR(p.as_min[0], 2.0 * 0.4 * k * Fctm() * (a * a / 2.0) / sigma, 1e-9);

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "stbnch/section_values_std.h"
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 struct Values {
     int result;
@@ -62,8 +61,8 @@ TEST(SectionValuesStd, GrossValuesOfEveryKind)
         // Flanges 80 x 15 and 40 x 10, web 20 x 35.
         {"I-section", 2, 60, 20, 15, 80, 10, 40, 1, 2300, 858052.53623, 23.3695652, 716666.66667},
         // pi r^2 = 4 pi, pi r^4/4 = 4 pi, centroid at the radius.
-        {"full circle r = 2", 3, 2, 0, 0, 0, 0, 0, 1, 4 * PI, 4 * PI, 2, 4 * PI},
-        {"ring 2 / 1", 3, 2, 0, 1, 0, 0, 0, 1, 3 * PI, 15 * PI / 4, 2, 15 * PI / 4},
+        {"full circle r = 2", 3, 2, 0, 0, 0, 0, 0, 1, 4 * std::numbers::pi, 4 * std::numbers::pi, 2, 4 * std::numbers::pi},
+        {"ring 2 / 1", 3, 2, 0, 1, 0, 0, 0, 1, 3 * std::numbers::pi, 15 * std::numbers::pi / 4, 2, 15 * std::numbers::pi / 4},
         {"kind 4", 4, 60, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0},
         {"kind 7", 7, 60, 30, 0, 0, 0, 0, 1, 0, 0, 0, 0},
         {"no area", 0, 0, 30, 0, 0, 0, 0, 1, 0, 0, 0, 0},
@@ -94,7 +93,7 @@ TEST(SectionValuesStd, StressAtAPoint)
     EXPECT_NEAR(s, 0.5555556, 1e-6);
     // Full circle r = 25: A = 1963.50 cm2, I = 306796.16 cm4, z_s = 25.
     ASSERT_EQ(Section_Values_Std_Ext(3, 25, 0, 0, 0, 0, 0, 0, 50, 0, 0, 50, &s), 1);
-    EXPECT_NEAR(s, 1000.0 * 50 * 25 / (PI * 25 * 25 * 25 * 25 / 4), 1e-9);
+    EXPECT_NEAR(s, 1000.0 * 50 * 25 / (std::numbers::pi * 25 * 25 * 25 * 25 / 4), 1e-9);
     // Unsupported and empty sections give 0 without dividing by zero.
     s = 1.0;
     EXPECT_EQ(Section_Values_Std_Ext(4, 60, 30, 0, 0, 0, 0, -500, 100, 0, 0, 0, &s), 0);
@@ -112,8 +111,8 @@ TEST(SectionValuesStd, UncrackedExtremesOfRectangleTBeamAndCircle)
         double h, bw, hf, bf, n, m, v;
         double tension, compression, shear, sum;
     };
-    const double a_circle = PI * 25 * 25;
-    const double a_ring = PI * (25 * 25 - 15 * 15);
+    const double a_circle = std::numbers::pi * 25 * 25;
+    const double a_ring = std::numbers::pi * (25 * 25 - 15 * 15);
     const Case cases[] = {
         // Navier on 30/60 (see StressAtAPoint); no shear.
         {"rectangle N, M", 0, 60, 30, 0, 0, -500, 100, 0, 2.7777778, -8.3333333, 0, 8.3333333},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "stbnch/shear_design.h"
 #include "stbnch/shear_params.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 const double FCD_FAT = 0.85 * 1.0 * (30.0 / 1.5) * (1.0 - 30.0 / 250.0);
 const double RANGE_STEEL = 162.5 / 1.15;
 
@@ -208,13 +208,13 @@ TEST_F(Fatigue_Check_Test, InclinedLinksAndStruts)
     r.a_sw = 10.0;
     r.link_angle = 45.0;
     EXPECT_EQ(Swing_Check_Section(1, &r), 0);
-    const double alpha = PI / 4.0;
+    const double alpha = std::numbers::pi / 4.0;
     double sw[2];
     double cd[2];
     const double nu = 0.6 * (1.0 - 30.0 / 250.0); // EN 1992-1-1, (6.6N)
     for (int j = 0; j < 2; ++j) {
         const Shear_Params p = Shear(v[j], 45.0);
-        const double tan_fat = std::sqrt(std::tan(p.theta * PI / 180.0));
+        const double tan_fat = std::sqrt(std::tan(p.theta * std::numbers::pi / 180.0));
         const double lever = (1.0 / tan_fat + 1.0 / std::tan(alpha)) * std::sin(alpha) * p.z;
         sw[j] = 1000.0 * v[j] / (lever * 10.0);
         cd[j] = v[j] / p.v_rd_max * set.concrete[0].fcd * nu;
@@ -255,7 +255,7 @@ TEST_F(Fatigue_Check_Test, VerticalLinksAndLinkAngleZero)
     r.link_angle = 0.0; // taken as 90 degrees by the lever term
     EXPECT_EQ(Swing_Check_Section(1, &r), 0);
     const Shear_Params p = Shear(250.0, 0.0);
-    const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * PI / 180.0));
+    const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * std::numbers::pi / 180.0));
     EXPECT_NEAR(r.sigma_sw_max, 1000.0 * 250.0 / (cot_fat * p.z * 10.0), 1e-6);
 }
 
@@ -275,7 +275,7 @@ TEST_F(Fatigue_Check_Test, EffectiveDepthOfTheTensionBars)
     const double z_t = (300.0 * 7.5 + 1800.0 * 37.5) / a_t;
     const double i_t = 20.0 * std::pow(15.0, 3) / 12.0 + 300.0 * std::pow(z_t - 7.5, 2) +
                        40.0 * std::pow(45.0, 3) / 12.0 + 1800.0 * std::pow(37.5 - z_t, 2);
-    const double h_v = std::sqrt(PI) * 30.0;
+    const double h_v = std::sqrt(std::numbers::pi) * 30.0;
     for (int kind : {1, 3}) {
         Reference();
         r.check_links = 1;
@@ -315,17 +315,17 @@ TEST_F(Fatigue_Check_Test, EffectiveDepthOfTheTensionBars)
             p.section_kind = 0;
             p.web_width = h_v;
             p.h = h_v;
-            p.area = PI * 900.0;
-            p.second_moment = PI * std::pow(30.0, 4) / 4.0;
+            p.area = std::numbers::pi * 900.0;
+            p.second_moment = std::numbers::pi * std::pow(30.0, 4) / 4.0;
             p.centroid_depth = 30.0;
-            p.edge_distance_1 = p.edge_distance_2 = std::sqrt(PI) * 5.0;
+            p.edge_distance_1 = p.edge_distance_2 = std::sqrt(std::numbers::pi) * 5.0;
             p.as_tension = 20.0;
             p.d = h_v - 5.0;
         }
         EXPECT_EQ(Swing_Check_Section(1, &r), 0) << kind;
         p.v_ed = p.v_ed_strut = 250.0;
         ASSERT_EQ(Shear_Design(1, &p) & SHEAR_NO_RESULT, 0u) << kind;
-        const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * PI / 180.0));
+        const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * std::numbers::pi / 180.0));
         EXPECT_NEAR(r.sigma_sw_max, 1000.0 * 250.0 / (cot_fat * p.z * 10.0), 1e-6) << kind;
     }
     m[0] = 120.0;
