@@ -251,7 +251,7 @@ void Keep_Output_List()
         files[i + 1] = _Bytes_Of(KEPT[i]);
     if (int error = Kept_Store_Write(STORE_NAME, files)) {
         Platform_Logf("output", "the files of the start are kept in memory only, not in %s: %s", STORE_NAME.c_str(),
-                      File_Error_Text(error));
+                      std::strerror(error));
         std::fprintf(stderr, "k7-velta: the files of the start are kept in memory only, not in %s: %s\n",
                      STORE_NAME.c_str(), std::strerror(error));
     }

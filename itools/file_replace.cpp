@@ -250,7 +250,9 @@ int File_Replace_Close(FILE *stream)
             error = first;
     } else if (std::fflush(stream) != 0) {
         failed = 1;
-        error = First_Error_Of(stream) ? First_Error_Of(stream) : errno;
+        error = errno;
+        if (int first = First_Error_Of(stream))
+            error = first;
     }
     if (!failed && FILE_REPLACE_SYNC(Descriptor_Of(stream)) != 0) {
         failed = 1;
@@ -292,8 +294,9 @@ int File_Replace_Check(FILE *stream)
         return 1;
     errno = 0;
     const int failed = std::fflush(stream) != 0 || std::ferror(stream) ? 1 : 0;
-    if (failed && First_Error_Of(stream))
-        errno = First_Error_Of(stream);
+    const int error = errno;
+    const int first = failed ? First_Error_Of(stream) : 0;
+    errno = first ? first : error;
     return failed;
 }
 
