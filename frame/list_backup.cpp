@@ -6,14 +6,17 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "frame/file_error_text.h"
+#include "frame/list_backup_store.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
+#include "platform/desktop/path.h"
 #include "platform/gui/message.h"
 #include "platform/layout/vev_render.h"
 #include "platform/log.h"
@@ -28,6 +31,7 @@ struct Kept_File {
 };
 
 Kept_File KEPT[3]; // the list, the PDF beside it, the plot file
+std::string STORE_NAME; // the kept files on disk (list_backup_store.h)
 const char *const SUBJECTS[3] = {"die Druckliste", "die PDF-Datei der Druckliste", "die Plotdatei"};
 
 void _Keep(Kept_File *k, const char *path)
@@ -155,23 +159,128 @@ void _Tell_Not_Restored(int error, const std::vector<const Kept_File *> &restore
     if (!REFRESH_MODE)
         PrintMessage("%s", text.c_str());
 }
+// The list, its PDF and the plot file named as they are kept, and the
+// store's name; false when the list's name cannot be built (nothing is
+// kept then).
+bool _Name_Kept_Files()
+{
+    char list[POSITION_NAME_MAX + 1], pdf[POSITION_NAME_MAX + 16];
+    if (!Build_Position_File_Name(list, VEV_FILE_NAME, sizeof list))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        KEPT[i].subject = SUBJECTS[i];
+        KEPT[i].path.clear();
+    }
+    KEPT[0].path = list;
+    if (Vev_Pdf_Path_Beside(list, pdf, sizeof pdf) == 0)
+        KEPT[1].path = pdf;
+    // The drawing of the section is written with the list (by its own name,
+    // relative to the working folder as the drawing writer opens it).
+    if (PLOT_FILE_NAME[0])
+        KEPT[2].path = PLOT_FILE_NAME;
+    STORE_NAME = Kept_Store_Name(list);
+    return true;
+}
+
+// The input file's name as the reader finds it (letter case ignored).
+bool _Input_Path(std::string *path)
+{
+    char name[POSITION_NAME_MAX + 1], found[POSITION_NAME_MAX + 1];
+    if (!Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name))
+        return false;
+    *path = Path_Find_Existing(name, found, sizeof found) ? found : name;
+    return true;
+}
+
+// 1 when the input file is as the store kept it: still none, or the same
+// bytes.
+bool _Input_As_Kept(const std::string &path, const Kept_Bytes &kept)
+{
+    struct stat st;
+    if (kept.state == 1)
+        return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+    return kept.state == 2 && File_Replace_Holds(path.c_str(), kept.bytes.data(), kept.bytes.size()) == 0;
+}
+
+Kept_Bytes _Bytes_Of(const Kept_File &k)
+{
+    Kept_Bytes b;
+    b.state = k.state == Kept_File::ABSENT ? 1 : k.state == Kept_File::PRESENT ? 2 : 0;
+    if (b.state == 2)
+        b.bytes = k.bytes;
+    return b;
+}
+
+void _Take_Bytes(Kept_File *k, const Kept_Bytes &b)
+{
+    k->state = b.state == 1 ? Kept_File::ABSENT : b.state == 2 ? Kept_File::PRESENT : Kept_File::NONE_KEPT;
+    k->bytes = b.state == 2 ? b.bytes : std::string();
+    if (k->path.empty())
+        k->state = Kept_File::NONE_KEPT;
+}
+
+// Forgets the kept files in memory (the store on disk stays).
+void _Forget_Kept()
+{
+    for (Kept_File &k : KEPT)
+        k = Kept_File{};
+}
 } // namespace
 
 void Keep_Output_List()
 {
-    Forget_Output_List();
-    char list[POSITION_NAME_MAX + 1], pdf[POSITION_NAME_MAX + 16];
-    if (!Build_Position_File_Name(list, VEV_FILE_NAME, sizeof list))
+    _Forget_Kept();
+    // A store of an earlier start that belongs to the input file as it is:
+    // that run ended without its end, and its files go back now.
+    if (Recover_Output_List() >= 0 || STORE_NAME.empty())
         return;
-    _Keep(&KEPT[0], list);
-    if (Vev_Pdf_Path_Beside(list, pdf, sizeof pdf) == 0)
-        _Keep(&KEPT[1], pdf);
-    // The drawing of the section is written with the list (by its own name,
-    // relative to the working folder as the drawing writer opens it).
-    if (PLOT_FILE_NAME[0])
-        _Keep(&KEPT[2], PLOT_FILE_NAME);
     for (int i = 0; i < 3; ++i)
-        KEPT[i].subject = SUBJECTS[i];
+        if (!KEPT[i].path.empty())
+            _Keep(&KEPT[i], KEPT[i].path.c_str());
+    // The store ties the kept files to the input file they belong to; an
+    // input file that cannot be read has no store (nothing to tie them to).
+    Kept_File input;
+    if (!_Input_Path(&input.path))
+        return;
+    _Keep(&input, input.path.c_str());
+    if (input.state != Kept_File::ABSENT && input.state != Kept_File::PRESENT)
+        return;
+    Kept_Bytes files[KEPT_STORE_FILES];
+    files[0] = _Bytes_Of(input);
+    for (int i = 0; i < 3; ++i)
+        files[i + 1] = _Bytes_Of(KEPT[i]);
+    if (int error = Kept_Store_Write(STORE_NAME, files)) {
+        Platform_Logf("output", "the files of the start are kept in memory only, not in %s: %s", STORE_NAME.c_str(),
+                      std::strerror(error));
+        std::fprintf(stderr, "k7-velta: the files of the start are kept in memory only, not in %s: %s\n",
+                     STORE_NAME.c_str(), std::strerror(error));
+    }
+}
+
+int Recover_Output_List()
+{
+    STORE_NAME.clear();
+    if (!_Name_Kept_Files())
+        return -1;
+    Kept_Bytes files[KEPT_STORE_FILES];
+    const int error = Kept_Store_Read(STORE_NAME, files);
+    if (error == ENOENT)
+        return -1;
+    Kept_File input;
+    const bool belongs = error == 0 && _Input_Path(&input.path) && _Input_As_Kept(input.path, files[0]);
+    if (!belongs) {
+        // Damaged, or the input file changed since (it was saved, and its
+        // end was killed before the store went): the files of the edit are
+        // those of the input file on disk.
+        Platform_Logf("output", "the store %s of an earlier start is removed: %s", STORE_NAME.c_str(),
+                      error ? "damaged" : "the input file changed since");
+        Kept_Store_Remove(STORE_NAME);
+        return -1;
+    }
+    for (int i = 0; i < 3; ++i)
+        _Take_Bytes(&KEPT[i], files[i + 1]);
+    Platform_Logf("output", "the files kept at an earlier start that did not end go back");
+    return Restore_Output_List();
 }
 
 int Restore_Output_List()
@@ -219,6 +328,7 @@ int Restore_Output_List()
 
 void Forget_Output_List()
 {
-    for (Kept_File &k : KEPT)
-        k = Kept_File{};
+    if (!STORE_NAME.empty())
+        Kept_Store_Remove(STORE_NAME);
+    _Forget_Kept();
 }

@@ -4,17 +4,36 @@
 // write the list (stem + "_%02d.VEV", and the viewer the PDF beside it) and
 // with it the plot file of the section drawing (PLOT_FILE_NAME) of the edit
 // being made, before the input file is saved. These three files as they
-// were at the start of the interactive run are therefore kept in memory and
-// put back when the run ends without saving (the end dialog or the
-// desktop's close request) or when saving the input file fails. (The
-// temperature store is staged with the input file instead:
+// were at the start of the interactive run are therefore kept and put back
+// when the run ends without saving (the end dialog or the desktop's close
+// request) or when saving the input file fails. (The temperature store is
+// staged with the input file instead:
 // beton_ec2/querschnitt/temperature_store.h.)
+//
+// They are kept in memory and on disk, with the input file they belong to
+// (list_backup_store.h), until the edit ends: a window that is killed or
+// crashes leaves them there, and the next start, or the next refresh run,
+// of the position puts them back while the input file is still the one of
+// that start.
 #pragma once
 
-// Keeps the list, the PDF beside it and the plot file as they are now: their bytes, or that
-// there is none. A path that cannot be read as a file (a folder, no right to
-// read) is left alone by Restore_Output_List.
+// Keeps the list, the PDF beside it and the plot file as they are now:
+// their bytes, or that there is none. A path that cannot be read as a file
+// (a folder, no right to read) is left alone by Restore_Output_List. First,
+// a store of an earlier start that did not end is taken and its files put
+// back (Recover_Output_List); otherwise the files are kept in memory and
+// written with the input file into the store (a store that cannot be
+// written is logged: the files are then kept in memory only; an input file
+// that cannot be read writes no store).
 void Keep_Output_List();
+
+// A store of an earlier start on disk: when it belongs to the input file as
+// it is now (the same bytes, or still none), its files become the kept files
+// and go back (Restore_Output_List); the store stays until
+// Forget_Output_List. A damaged store, or one whose input file changed since
+// (saved by a run killed at its very end), is removed. Result: -1 no store
+// taken; otherwise that of Restore_Output_List.
+int Recover_Output_List();
 
 // Puts the kept list, PDF and plot file back, all of them or none: each
 // file whose name does not hold what was kept is written again whole into
@@ -31,5 +50,6 @@ void Keep_Output_List();
 // some did (their earlier state could not be made again either).
 int Restore_Output_List();
 
-// Forgets the kept files (after the input file was saved with its list).
+// Forgets the kept files and removes their store (after the input file was
+// saved, or after every kept file went back).
 void Forget_Output_List();

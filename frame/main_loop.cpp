@@ -3,6 +3,7 @@
 // and the end of editing.
 #include "frame/main_loop.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/calc_125_run.h"
@@ -15,6 +16,7 @@
 #include "frame/component_selection.h"
 #include "frame/end_dialog.h"
 #include "frame/family_export_import.h"
+#include "frame/file_error_text.h"
 #include "frame/icon_bar.h"
 #include "frame/list_backup.h"
 #include "frame/position_import.h"
@@ -31,6 +33,7 @@
 #include "pages/page1_coord_table.h"
 #include "pages/page9_bar_tables.h"
 #include "platform/clock.h"
+#include "platform/desktop/path.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/dib.h"
 #include "platform/gui/drawing_state.h"
@@ -311,6 +314,18 @@ void _Page_Event(Section_Model *m)
     Normalise_Input(m);
 }
 
+// The box of a save that is refused: the input file is not written, and
+// editing goes on. reason is the box's second line (none when null).
+void _Tell_Not_Saved(const char *reason)
+{
+    Init_Message();
+    Set_Message_Title("Fehler bei der Dateiöffnung");
+    Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
+    if (reason)
+        Fill_Message(reason);
+    Draw_Message();
+}
+
 // 1 when the input file may be written: an input file that did not read is
 // replaced only while its copy is kept (unreadable_input.h); 0 with the
 // message shown.
@@ -318,33 +333,35 @@ int _Input_May_Be_Saved()
 {
     if (Unreadable_Input_May_Be_Replaced())
         return 1;
-    char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 96];
+    char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 160];
     Unreadable_Input_Copy_Name(copy, sizeof copy);
-    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden.", copy);
-    Init_Message();
-    Set_Message_Title("Fehler bei der Dateiöffnung");
-    Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
-    Fill_Message(line);
-    Draw_Message();
+    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden: %s.", copy,
+                  File_Error_Text(Unreadable_Input_Copy_Error()));
+    _Tell_Not_Saved(line);
     return 0;
 }
 
-// Writes the input file with its annex block through a new file beside it.
-// Result 0 written; 1 not (the message is shown, the old file stays).
+// Writes the input file with its annex block through a new file beside it;
+// a link in place of the input file is refused, as links in place of the
+// list, the plot file and the store are (its target is not written).
+// Result 0 written; 1 not (the message names the reason, the old file
+// stays).
 int _Save_Input(Section_Model *m)
 {
     char path[POSITION_NAME_MAX + 1];
     if (!_Input_May_Be_Saved())
         return 1;
     Form_To_Model(m);
-    int failed = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) == nullptr ||
-                 Model_Write_Input_File(path, m) != 0;
+    errno = 0;
+    const bool named = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) != nullptr;
+    int failed = !named || Model_Write_Input_File(path, m) != 0;
+    const int error = !named ? ENAMETOOLONG : errno;
     Model_To_Form(m);
     if (failed) {
-        Init_Message();
-        Set_Message_Title("Fehler bei der Dateiöffnung");
-        Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
-        Draw_Message();
+        char line[POSITION_NAME_MAX + 160];
+        std::snprintf(line, sizeof line, "Die Eingabedatei %s konnte nicht geschrieben werden: %s.",
+                      named ? Path_File_Part(path) : INPUT_FILE_NAME, File_Error_Text(error));
+        _Tell_Not_Saved(line);
     } else {
         Forget_Unreadable_Input();
     }
@@ -397,6 +414,14 @@ int Run_Tool_Code(int code)
             if (!_Input_May_Be_Saved())
                 break;
             Write_Position_Output();
+            // The input file is saved only with its list: without it the
+            // earlier list would stand beside the changed input. The writer
+            // said why the list failed (a full disk); editing goes on.
+            if (!Output_List_Written()) {
+                _Tell_Not_Saved("Die Druckliste der Bearbeitung konnte nicht geschrieben werden.");
+                Restore_Output_List();
+                break;
+            }
             if (_Save_Input(m) != 0) {
                 // The list just written describes the unsaved edit: the
                 // files of the start go back, or the user is told which
@@ -412,12 +437,16 @@ int Run_Tool_Code(int code)
         if (answer == 2) { // "speichern ohne zu rechnen": the input file only
             if (_Save_Input(m) != 0)
                 break;
+            Forget_Output_List();
             _Leave();
             return 1;
         }
         if (answer == 0) {
             Restore_Position_Backup();
-            Restore_Output_List(); // says itself which files stay those of the edit
+            // Says itself which files stay those of the edit; those that
+            // did not go back stay kept on disk for the next start.
+            if (Restore_Output_List() == 0)
+                Forget_Output_List();
             _Leave();
             return 0;
         }

@@ -40,6 +40,10 @@ void Main_Tool_Bar_Show_Auto_Calc(int on);
 
 // Handles one icon-bar code as the main loop does. Result: -1 go on
 // editing; 1 or 0 the run ends with that exit code (saved / not saved).
+// "speichern und beenden" writes the input file only after the list of the
+// edit was written whole, and never over an unreadable input file without
+// its copy nor through a link in its place; each refusal is said in a box
+// with its reason, and editing goes on (the files of the start put back).
 int Run_Tool_Code(int code);
 
 // Runs the full-screen sheet until the editing ends: reads the position,

@@ -2,6 +2,7 @@
 // of the position's files.
 #include "frame/position_files.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "frame/position_path.h"
@@ -12,8 +13,12 @@
 FILE *Open_Position_File(const char *suffix, const char *mode)
 {
     char name[POSITION_NAME_MAX + 1];
-    if (!mode || !Build_Position_File_Name(name, suffix, sizeof name))
+    if (!mode)
         return nullptr;
+    if (!Build_Position_File_Name(name, suffix, sizeof name)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
     return Path_Open_Existing(name, mode);
 }
 

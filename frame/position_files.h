@@ -7,9 +7,10 @@
 
 #include <cstdio>
 
-// fopen(stem + suffix, mode); null when the name is too long or the file
-// cannot be opened. Reading modes fall back to a case-insensitive match of
-// the file name in its folder.
+// fopen(stem + suffix, mode); null when the name is too long (errno
+// ENAMETOOLONG) or the file cannot be opened (errno of the open; ENOENT
+// only when there is no such file). Reading modes fall back to a
+// case-insensitive match of the file name in its folder.
 FILE *Open_Position_File(const char *suffix, const char *mode);
 
 // 1 when stem + suffix exists (letter case ignored as for reading), else 0

@@ -2,6 +2,8 @@
 // exchange file, and the ends of the run (position_io.h).
 #include "frame/position_io.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_rows.h"
+#include "frame/file_error_text.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_files.h"
@@ -103,6 +106,50 @@ void _Refusal_Message_Labelled(char *buffer, size_t size)
     INPUT_REFUSAL.name = name;
 }
 
+// The input file for reading; null with errno when it cannot be opened
+// (ENOENT only when there is none). A folder in its place, which fopen
+// opens, is not opened (EISDIR).
+FILE *_Open_Input_File()
+{
+    errno = 0;
+    FILE *file = Open_Position_File(INPUT_FILE_NAME, "r");
+    if (!file) {
+        if (errno == 0)
+            errno = EIO;
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(file);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return file;
+}
+
+// The lines of a box about an input file that did not read or open: its
+// copy beside it (unreadable_input.h), or that it is not saved over while
+// there is none; the same in the log.
+void _Fill_Copy_Lines(int kept)
+{
+    char copy[POSITION_NAME_MAX + 1];
+    Unreadable_Input_Copy_Name(copy, sizeof copy);
+    char line[POSITION_NAME_MAX + 160];
+    if (kept) {
+        std::snprintf(line, sizeof line, "Die Datei bleibt unverändert als %s erhalten.", copy);
+        Fill_Message(line);
+        Platform_Logf("input", "the unreadable input file is kept as %s", copy);
+    } else {
+        const int error = Unreadable_Input_Copy_Error();
+        std::snprintf(line, sizeof line, "Die Datei konnte nicht als %s kopiert werden: %s;", copy,
+                      File_Error_Text(error));
+        Fill_Message(line);
+        Fill_Message("sie wird ohne Kopie nicht überschrieben.");
+        Platform_Logf("input", "the unreadable input file could not be copied to %s (%s)", copy,
+                      std::strerror(error));
+    }
+}
+
 // Drawer of the question sheet for Draw_Many_Load_Cases_Text.
 void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 {
@@ -113,16 +160,36 @@ void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 int Read_Position_Input()
 {
     Section_Model *model = &POSITION_MODEL;
-    errno = 0;
-    FILE *file = Open_Position_File(INPUT_FILE_NAME, "r");
+    FILE *file = _Open_Input_File();
+    const int open_error = file ? 0 : errno;
     if (!file) {
         // Refresh mode writes the list of what it read: without an input
         // file (missing, not readable) there is nothing to write a list of,
         // and the earlier list stays. Editing starts with an empty model.
         if (REFRESH_MODE)
-            _End_Refresh_After_Read_Error(nullptr, errno ? std::strerror(errno) : "cannot be opened");
-        Forget_Unreadable_Input(); // nothing on disk to keep
+            _End_Refresh_After_Read_Error(nullptr, std::strerror(open_error));
         Model_Clear(model);
+        if (open_error == ENOENT) {
+            Forget_Unreadable_Input(); // nothing on disk to keep
+        } else {
+            // A file that is there but may not be opened (a colleague's
+            // position in a shared folder, a folder in its place) is no
+            // new position: said, and never saved over without a copy.
+            char name[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 160];
+            if (!Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name))
+                std::snprintf(name, sizeof name, "%s", INPUT_FILE_NAME);
+            std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht geöffnet werden: %s.",
+                          Path_File_Part(name), File_Error_Text(open_error));
+            Platform_Logf("input", "input file %s cannot be opened (%s)", name, std::strerror(open_error));
+            std::fprintf(stderr, "k7-velta: input file %s cannot be opened (%s)\n", name,
+                         std::strerror(open_error));
+            Init_Message();
+            Set_Message_Title("Fehler bei der Dateiöffnung");
+            Fill_Message(line);
+            Fill_Message("Die Bearbeitung beginnt ohne Eingabedaten.");
+            _Fill_Copy_Lines(Keep_Unreadable_Input());
+            Draw_Message();
+        }
     } else {
         // A negative format version (result 2) is no input file this program
         // writes: it is read as an error like a damaged file, never as a
@@ -156,20 +223,7 @@ int Read_Position_Input()
             Fill_Message("Der Datenzustand wird auf");
             Fill_Message("voreingestellte Werte gesetzt!");
             // The file as it is, before the defaults can be saved over it.
-            const int kept = Keep_Unreadable_Input();
-            char copy[POSITION_NAME_MAX + 1];
-            Unreadable_Input_Copy_Name(copy, sizeof copy);
-            char line[POSITION_NAME_MAX + 96];
-            if (kept) {
-                std::snprintf(line, sizeof line, "Die Datei bleibt unverändert als %s erhalten.", copy);
-                Fill_Message(line);
-                Platform_Logf("input", "the unreadable input file is kept as %s", copy);
-            } else {
-                std::snprintf(line, sizeof line, "Die Datei konnte nicht als %s kopiert werden;", copy);
-                Fill_Message(line);
-                Fill_Message("sie wird ohne Kopie nicht überschrieben.");
-                Platform_Logf("input", "the unreadable input file could not be copied to %s", copy);
-            }
+            _Fill_Copy_Lines(Keep_Unreadable_Input());
             Draw_Message();
             Model_Set_Defaults(model);
             Model_Derive_Values(model); // the class's values with its name
@@ -309,8 +363,10 @@ int Handle_Desktop_Close()
     if (!Answer_is_Yes(1))
         return 0;
     // The list and the plot file of the start go back while the window
-    // still stands, so that a box can say which did not.
-    Restore_Output_List();
+    // still stands, so that a box can say which did not; those that did not
+    // stay kept on disk for the next start.
+    if (Restore_Output_List() == 0)
+        Forget_Output_List();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     Restore_Position_Backup();

@@ -22,7 +22,14 @@
 struct Section_Model;
 
 // Reads the input file into POSITION_MODEL:
-//   no file        the empty model (Model_Clear), no backup, annex unchanged;
+//   no file        (ENOENT only) the empty model (Model_Clear), no backup,
+//                  annex unchanged;
+//   not opened     a file that is there but cannot be opened (no right to
+//                  read, a folder in its place, any error but ENOENT): refresh
+//                  mode ends as for a read error; otherwise the box "Fehler
+//                  bei der Dateiöffnung" names the file and the reason, the
+//                  empty model as for no file, and the file is kept from
+//                  being saved over without a copy (unreadable_input.h);
 //   read (0)       the export file is copied to its backup;
 //   read error     a damaged or incomplete file, or one with a negative
 //                  format version (the reader's result 2): the export file is
@@ -31,7 +38,8 @@ struct Section_Model;
 //                  are removed and the process ends at once with exit code 1
 //                  (the input file is left as it was); otherwise the box
 //                  "Lesefehler" and the default position (Model_Set_Defaults)
-//                  with its derived values (Model_Derive_Values). A value the
+//                  with its derived values (Model_Derive_Values); the box
+//                  names the copy of the file (unreadable_input.h). A value the
 //                  reader refused is named with its line, its number within
 //                  the line, the field and what stood there: behind the
 //                  reason on standard error and in the log, and as the
@@ -84,7 +92,8 @@ int Restore_Position_Backup();
 
 // Close handler of the desktop: asks "Aktuelle Bearbeitung abbrechen?". No:
 // 0, nothing changed. Yes: puts back the output list of the start
-// (list_backup.h; a box says which files did not go back), leaves the
+// (list_backup.h; a box says which files did not go back, and those stay
+// kept on disk for the next start), leaves the
 // sheets and the graphics mode, restores the backup, removes the temporary
 // files and answers 0x8000 (the program may be closed); nothing is saved.
 int Handle_Desktop_Close();

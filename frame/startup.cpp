@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/command_line.h"
+#include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_description.h"
 #include "frame/position_path.h"
@@ -95,6 +96,10 @@ int Start_Program(int argc, char **argv)
 
     // 12. Refresh mode: input file to output list, no window.
     if (REFRESH_MODE) {
+        // The files of a window that was killed go back first: they belong
+        // to the input file, and the run's own list then replaces them.
+        if (Recover_Output_List() >= 0)
+            Forget_Output_List();
         Read_Position_Input();
         Write_Position_Output();
         Remove_Position_Temp_Files();

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -22,9 +24,88 @@ bool Is_Suffix_Character(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// A fresh file's stream: a stream of our own over its descriptor, so that
+// the first failed write keeps its reason. The C library forgets it: a
+// buffer that fails to go out (a full disk) is dropped, and when a later
+// one goes out (another file of the run gave its room back) nothing is left
+// at the close to say why the file is incomplete.
+struct Replace_Stream {
+    int fd = -1;
+    int first_error = 0; // errno of the first write that failed
+    FILE *stream = nullptr;
+};
+
+std::mutex STREAMS_LOCK;
+std::vector<Replace_Stream *> STREAMS; // the open ones
+
+ssize_t Stream_Write(void *cookie, const char *data, size_t size)
+{
+    Replace_Stream *s = static_cast<Replace_Stream *>(cookie);
+    size_t done = 0;
+    while (done < size) {
+        errno = 0;
+        const ssize_t n = FILE_REPLACE_WRITE(s->fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (s->first_error == 0)
+                s->first_error = n < 0 && errno ? errno : EIO;
+            break; // fewer bytes than asked: the stream's error is set
+        }
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+int Stream_Seek(void *cookie, off64_t *offset, int whence)
+{
+    const off_t at = lseek(static_cast<Replace_Stream *>(cookie)->fd, static_cast<off_t>(*offset), whence);
+    if (at < 0)
+        return -1;
+    *offset = at;
+    return 0;
+}
+
+int Stream_Close(void *cookie)
+{
+    Replace_Stream *s = static_cast<Replace_Stream *>(cookie);
+    {
+        std::lock_guard<std::mutex> lock(STREAMS_LOCK);
+        STREAMS.erase(std::remove(STREAMS.begin(), STREAMS.end(), s), STREAMS.end());
+    }
+    const int result = close(s->fd);
+    delete s;
+    return result;
+}
+
+// The record of a stream made here; null for any other stream.
+Replace_Stream *Record_Of(FILE *stream)
+{
+    std::lock_guard<std::mutex> lock(STREAMS_LOCK);
+    for (Replace_Stream *s : STREAMS)
+        if (s->stream == stream)
+            return s;
+    return nullptr;
+}
+
+// The descriptor under a stream, made here or not.
+int Descriptor_Of(FILE *stream)
+{
+    const Replace_Stream *s = Record_Of(stream);
+    return s ? s->fd : fileno(stream);
+}
+
+// The reason of the first failed write of a stream made here; 0 unknown.
+int First_Error_Of(FILE *stream)
+{
+    const Replace_Stream *s = Record_Of(stream);
+    return s ? s->first_error : 0;
+}
+
 } // namespace
 
 int (*FILE_REPLACE_SYNC)(int fd) = fsync;
+ssize_t (*FILE_REPLACE_WRITE)(int fd, const void *data, size_t size) = write;
 
 FILE *File_Replace_Begin(const char *name, std::string *temp)
 {
@@ -50,6 +131,18 @@ FILE *File_Replace_Begin(const char *name, std::string *temp)
         return nullptr;
     }
     return File_Replace_Open_Beside(name, mode, temp);
+}
+
+int File_Replace_Sync_Folder(const char *folder)
+{
+    int fd = open(folder && *folder ? folder : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int result = FILE_REPLACE_SYNC(fd);
+    int error = errno;
+    close(fd);
+    errno = error;
+    return result;
 }
 
 mode_t File_Replace_New_File_Mode()
@@ -107,11 +200,20 @@ FILE *File_Replace_Open_Beside(const char *name, mode_t mode, std::string *temp)
     if (fd < 0)
         return nullptr;
     fchmod(fd, mode);
-    FILE *stream = fdopen(fd, "w");
+    Replace_Stream *record = new Replace_Stream;
+    record->fd = fd;
+    static const cookie_io_functions_t FUNCTIONS = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
+    FILE *stream = fopencookie(record, "w", FUNCTIONS);
     if (!stream) {
+        delete record;
         close(fd);
         unlink(made.c_str());
         return nullptr;
+    }
+    record->stream = stream;
+    {
+        std::lock_guard<std::mutex> lock(STREAMS_LOCK);
+        STREAMS.push_back(record);
     }
     // Output lists and plot files run to megabytes of short records: a
     // large buffer writes them in few system calls.
@@ -137,18 +239,22 @@ int File_Replace_Close(FILE *stream)
     int failed = 0;
     int error = 0;
     if (std::ferror(stream)) {
-        // A write failed earlier and errno may have changed since: writing
-        // out what is still buffered shows the reason again (a full disk, a
-        // file size limit); with nothing left to write it stays unknown.
+        // A write failed earlier and errno may have changed since: its own
+        // reason was kept; otherwise writing out what is still buffered
+        // shows the reason again (a full disk, a file size limit).
         std::clearerr(stream);
         errno = 0;
         failed = 1;
         error = std::fflush(stream) != 0 && errno != 0 ? errno : EIO;
+        if (int first = First_Error_Of(stream))
+            error = first;
     } else if (std::fflush(stream) != 0) {
         failed = 1;
         error = errno;
+        if (int first = First_Error_Of(stream))
+            error = first;
     }
-    if (!failed && FILE_REPLACE_SYNC(fileno(stream)) != 0) {
+    if (!failed && FILE_REPLACE_SYNC(Descriptor_Of(stream)) != 0) {
         failed = 1;
         error = errno;
     }
@@ -166,7 +272,7 @@ int File_Replace_Keep(FILE *stream)
         errno = EBADF;
         return -1;
     }
-    return dup(fileno(stream));
+    return dup(Descriptor_Of(stream));
 }
 
 int File_Replace_Sync_Kept(int fd)
@@ -186,7 +292,12 @@ int File_Replace_Check(FILE *stream)
 {
     if (!stream)
         return 1;
-    return std::fflush(stream) != 0 || std::ferror(stream) ? 1 : 0;
+    errno = 0;
+    const int failed = std::fflush(stream) != 0 || std::ferror(stream) ? 1 : 0;
+    const int error = errno;
+    const int first = failed ? First_Error_Of(stream) : 0;
+    errno = first ? first : error;
+    return failed;
 }
 
 int File_Replace_Holds(const char *name, const void *data, size_t size)

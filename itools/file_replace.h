@@ -33,7 +33,8 @@ FILE *File_Replace_Begin(const char *name, std::string *temp);
 int File_Replace_Finish(const char *name, const std::string &temp, int ok);
 
 // The stream's buffered data written out: 0 when everything so far went out
-// without an error, 1 otherwise (also for null). The stream stays open.
+// without an error, 1 otherwise (also for null), errno then holding the
+// reason of the first failed write when it is known. The stream stays open.
 int File_Replace_Check(FILE *stream);
 
 // Flushes the stream, brings the file to the disk (FILE_REPLACE_SYNC) and
@@ -47,6 +48,18 @@ int File_Replace_Close(FILE *stream);
 // fsync, or in a test one that fails as a disk whose write-back fails does.
 // 0 done; -1 otherwise, errno holding the reason.
 extern int (*FILE_REPLACE_SYNC)(int fd);
+
+// Brings a folder's entries (the renames just made in it) to the disk
+// (FILE_REPLACE_SYNC); "" or null is the working folder. A folder that
+// cannot be opened for reading is left as it is (0): its renames stand, and
+// there is nothing better to do. -1 with errno when the sync failed.
+int File_Replace_Sync_Folder(const char *folder);
+
+// The call with which a fresh file's stream writes its buffer out: write,
+// or in a test one that fails as a full disk does. Its errno of a failed
+// write is the reason File_Replace_Close and File_Replace_Check give, also
+// when later writes went out.
+extern ssize_t (*FILE_REPLACE_WRITE)(int fd, const void *data, size_t size);
 
 // For a stream that another routine ends and closes (the plot file, which
 // Oliplot_Close_Plot_File closes): a second descriptor on its file, taken

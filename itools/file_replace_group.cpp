@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <vector>
@@ -38,21 +37,6 @@ std::string Folder_Of(const std::string &name)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : name.substr(0, slash);
-}
-
-// Brings a folder's entries (the renames just made) to the disk. A folder
-// that cannot be opened for reading is left as it is (0): its renames stand,
-// and there is nothing better to do. -1 with errno when the sync failed.
-int Sync_Folder(const std::string &folder)
-{
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    int result = FILE_REPLACE_SYNC(fd);
-    int error = errno;
-    close(fd);
-    errno = error;
-    return result;
 }
 
 // Puts one staged file in place: 0 done, else errno set (the fresh file
@@ -158,7 +142,7 @@ int File_Group_End(int ok, File_Group_Report report)
             continue;
         synced.push_back(folder);
         errno = 0;
-        if (Sync_Folder(folder) == 0)
+        if (File_Replace_Sync_Folder(folder.c_str()) == 0)
             continue;
         int error = errno ? errno : EIO;
         for (Staged_File &g : files) {

@@ -102,16 +102,27 @@ int Model_Write_Input_File(const char *path, Section_Model *model)
     if (!stream)
         return 1;
     Temperature_Store_Begin_Staging();
+    // errno on failure: the reason of the first step that failed, or the
+    // closing's when that knows better (a full disk found by the flush).
+    errno = 0;
     int failed = Model_Write(stream, model);
-    if (!failed && Nad_Write_Input(stream) < 0)
+    int error = failed ? errno : 0;
+    if (!failed && Nad_Write_Input(stream) < 0) {
         failed = 1;
-    if (Replacing_Write_Close(stream) != 0)
+        error = errno;
+    }
+    if (Replacing_Write_Close(stream) != 0) {
         failed = 1;
-    if (!failed && std::rename(temp, path) != 0)
+        error = errno ? errno : error;
+    }
+    if (!failed && std::rename(temp, path) != 0) {
         failed = 1;
+        error = errno;
+    }
     if (failed) {
         std::remove(temp);
         Temperature_Store_Discard();
+        errno = error;
         return 1;
     }
     Temperature_Store_Commit();

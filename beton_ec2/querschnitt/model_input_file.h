@@ -48,5 +48,7 @@ int Model_Read(FILE *stream, Section_Model *model);
 // completely; the temperature-profile store is written the same way and
 // replaced only after the input file (temperature_store.h, staged writing).
 // So a failed write leaves the previous input file and its store as they
-// were. Result: 0 written, 1 failed (both files untouched).
+// were. A link in place of the input file is refused (errno ELOOP), not
+// written through. Result: 0 written, 1 failed (both files untouched; errno
+// the reason when one is known).
 int Model_Write_Input_File(const char *path, Section_Model *model);

@@ -3,7 +3,6 @@
 #include "beton_ec2/querschnitt/replacing_write.h"
 
 #include <string>
-#include <sys/stat.h>
 
 #include "itools/file_replace.h"
 
@@ -19,12 +18,11 @@ FILE *Replacing_Write_Open(const char *path, char *temp, size_t size)
     temp[0] = '\0';
     if (n < 0 || static_cast<size_t>(n) >= size)
         return nullptr;
-    // The permissions of the file it replaces (followed through a link), or
-    // those of a newly made file.
-    struct stat old_file;
-    mode_t mode = stat(path, &old_file) == 0 ? (old_file.st_mode & 07777) : File_Replace_New_File_Mode();
+    // A link in place of the file is refused (errno ELOOP), never written
+    // through or replaced; a new file takes the permissions of the file it
+    // replaces, or those of a newly made file.
     std::string made;
-    FILE *stream = File_Replace_Open_Beside(path, mode, &made);
+    FILE *stream = File_Replace_Begin(path, &made);
     if (stream)
         std::snprintf(temp, size, "%s", made.c_str());
     return stream;

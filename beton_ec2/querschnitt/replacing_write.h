@@ -13,8 +13,10 @@
 // so that the rename stays within one file system) with the permissions of
 // the file at path, or those of a newly made file when there is none, and
 // opens it for writing; its name goes to temp (size bytes). Result: the
-// stream, or null for an empty path, a name that does not fit temp or a file
-// that cannot be made (nothing is left behind then).
+// stream, or null for an empty path, a name that does not fit temp, a path
+// that is a link (never followed: errno ELOOP), a folder (EISDIR) or another
+// thing than a file (EEXIST), or a file that cannot be made (errno of the
+// failed call; nothing is left behind then).
 FILE *Replacing_Write_Open(const char *path, char *temp, size_t size);
 
 // Flushes the stream, brings the file to the disk and closes it (also when

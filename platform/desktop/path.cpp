@@ -96,11 +96,13 @@ int Path_Find_Existing(const char *path, char *found, size_t size)
     return Copy_Out(best, found, size) ? 1 : 0;
 }
 
+FILE *(*PATH_OPEN)(const char *path, const char *mode) = std::fopen;
+
 FILE *Path_Open_Existing(const char *path, const char *mode)
 {
     if (!path || !mode)
         return nullptr;
-    FILE *f = std::fopen(path, mode);
+    FILE *f = PATH_OPEN(path, mode);
     if (f || mode[0] != 'r' || std::strchr(mode, '+'))
         return f;
     int error = errno; // why the name itself cannot be opened
@@ -109,5 +111,5 @@ FILE *Path_Open_Existing(const char *path, const char *mode)
         errno = error;
         return nullptr;
     }
-    return std::fopen(found, mode);
+    return PATH_OPEN(found, mode);
 }

@@ -36,5 +36,10 @@ char *Path_Join(char *buffer, size_t size, const char *folder, const char *name)
 int Path_Find_Existing(const char *path, char *found, size_t size);
 
 // fopen for reading that misses the exact name: tries Path_Find_Existing.
-// Modes that write or append open the exact name only.
+// Modes that write or append open the exact name only. Opens through
+// PATH_OPEN; null with errno of the failed open (ENOENT: no such file).
 FILE *Path_Open_Existing(const char *path, const char *mode);
+
+// The call with which Path_Open_Existing opens a file: std::fopen, or in a
+// test one that fails as a file does that the user may not read.
+extern FILE *(*PATH_OPEN)(const char *path, const char *mode);

@@ -47,12 +47,15 @@ struct List_Files {
 class List_Backup : public ::testing::Test {
   protected:
     Scratch_Dir dir;
-    char kept_vev[sizeof VEV_FILE_NAME], kept_plot[sizeof PLOT_FILE_NAME];
+    char kept_vev[sizeof VEV_FILE_NAME], kept_plot[sizeof PLOT_FILE_NAME], kept_input[sizeof INPUT_FILE_NAME];
     int (*old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
     void SetUp() override
     {
         std::snprintf(kept_vev, sizeof kept_vev, "%s", VEV_FILE_NAME);
         std::snprintf(kept_plot, sizeof kept_plot, "%s", PLOT_FILE_NAME);
+        std::snprintf(kept_input, sizeof kept_input, "%s", INPUT_FILE_NAME);
+        std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
+        Write_File(File("B001_03.INP"), "Eingabe A\n");
         Set_Position_Path((dir.Path() + "/B001").c_str());
         FILE_ID = 3;
         REFRESH_MODE = 0;
@@ -71,6 +74,7 @@ class List_Backup : public ::testing::Test {
         Set_Position_Path("");
         std::snprintf(VEV_FILE_NAME, sizeof VEV_FILE_NAME, "%s", kept_vev);
         std::snprintf(PLOT_FILE_NAME, sizeof PLOT_FILE_NAME, "%s", kept_plot);
+        std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "%s", kept_input);
     }
     std::string File(const std::string &name) const { return dir.File(name); }
     void Put(const List_Files &f) const
@@ -87,13 +91,16 @@ class List_Backup : public ::testing::Test {
     {
         return {Read_File(File("B001_03.VEV")), Read_File(File("B001_03.pdf")), Read_File(File("B0010001.RUR"))};
     }
+    // The regular files beside the input file and the store of the kept
+    // files (fresh files left behind would show here).
     int Files() const
     {
         int n = 0;
         for (const fs::directory_entry &e : fs::directory_iterator(dir.Path()))
-            n += e.is_regular_file();
+            n += e.is_regular_file() && e.path().filename() != "B001_03.INP" && e.path().filename() != STORE;
         return n;
     }
+    static constexpr const char *STORE = "B001_03.VE~";
 };
 
 const List_Files EDIT = {"Liste der Bearbeitung\n", "PDF der Bearbeitung\n", "Zeichnung der Bearbeitung\n"};
@@ -123,6 +130,7 @@ TEST_F(List_Backup, TheFilesOfTheStartGoBackTheListLast)
         EXPECT_EQ(Restore_Output_List(), 0);
         EXPECT_TRUE(Now() == c.start);
         EXPECT_EQ(RENAMED_ONTO, c.renamed);
+        Forget_Output_List(); // the end of the edit
     }
     // Unchanged files are not written again; a folder now in place of the
     // plot file stays.
@@ -217,6 +225,55 @@ TEST_F(List_Backup, ARenameThatFailsUndoesTheOthers)
                         "Wiederhergestellt: die Plotdatei. | Die Druckliste und die PDF-Datei der Druckliste "
                         "bleiben die der nicht gespeicherten Bearbeitung."))
         << ::testing::PrintToString(Platform_Log_Lines());
+}
+
+// A window killed during an edit leaves the files of the start in their
+// store beside the list; the next start puts them back while the input file
+// is the one they belong to. A store that does not belong any more (the
+// input file was saved), and one that is damaged or cut anywhere, puts
+// nothing back and is removed: the files stay those on disk.
+TEST_F(List_Backup, TheNextStartPutsBackWhatAKilledRunKept)
+{
+    const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
+    Put(start);
+    Keep_Output_List();
+    const std::string store = Read_File(File(STORE));
+    ASSERT_FALSE(store.empty());
+    struct Case {
+        const char *what;
+        std::string store;  // the store as the next start finds it
+        std::string input;  // the input file then
+        bool back;          // the files of the start go back
+    } cases[] = {
+        {"as written", store, "Eingabe A\n", true},
+        {"the input file saved since", store, "Eingabe B\n", false},
+        {"another file's text", "K7-VELTA kept files 1\n2 3\nabc\n", "Eingabe A\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(EDIT); // the state the kill left
+        Write_File(File(STORE), c.store);
+        Write_File(File("B001_03.INP"), c.input);
+        Keep_Output_List(); // the next start: nothing of the killed run in memory
+        EXPECT_TRUE(Now() == (c.back ? start : EDIT));
+        // A store that belongs stays the kept files of this start; another
+        // is replaced by the store of this start.
+        EXPECT_EQ(Read_File(File(STORE)) == c.store, c.back);
+        Put(EDIT);
+        EXPECT_EQ(Restore_Output_List(), 0);
+        EXPECT_TRUE(Now() == (c.back ? start : EDIT));
+    }
+    // Cut after any byte, the store puts nothing back.
+    Write_File(File("B001_03.INP"), "Eingabe A\n");
+    for (size_t cut = 0; cut < store.size(); ++cut) {
+        Put(EDIT);
+        Write_File(File(STORE), store.substr(0, cut));
+        Keep_Output_List();
+        ASSERT_TRUE(Now() == EDIT) << "cut after " << cut << " bytes";
+    }
+    // The end of an edit removes the store.
+    Forget_Output_List();
+    EXPECT_FALSE(Exists(File(STORE)));
 }
 
 } // namespace

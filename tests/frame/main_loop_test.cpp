@@ -10,12 +10,17 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/icon_bar.h"
 #include "frame/program_code.h"
 #include "frame/register_pages.h"
+#include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "nad/nad_input_block.h"
 #include "platform/gui/colour.h"
@@ -350,8 +355,8 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
 // page refuses today but an older page let through): the "Lesefehler" box
 // names the value as page 8 labels it and the copy kept beside the input,
 // and saving the default position then leaves that copy as the file was.
-// When no copy can be made (a folder in its place), saving is refused and
-// the file stays.
+// When no copy can be made (it does not reach the disk: a full disk),
+// saving is refused with the reason and the file stays.
 TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
 {
     Edit_Input([](Section_Model *m) { m->fire_emissivity = 1.2; });
@@ -374,7 +379,16 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
 
     Write_File(File(".INP"), unreadable);
     std::filesystem::remove(File(".IN~"));
-    std::filesystem::create_directory(File(".IN~"));
+    int (*const old_sync)(int) = FILE_REPLACE_SYNC;
+    FILE_REPLACE_SYNC = [](int fd) {
+        char link[64], name[4096] = "";
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        if (::readlink(link, name, sizeof name - 1) > 0 && std::strstr(name, "/R001_01.IN~.")) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
     Model_Clear(&POSITION_MODEL);
     FORM_FILLED = 0;
     Platform_Log_Clear();
@@ -392,8 +406,10 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
     const int result = Run_Main_Loop();
     FILE_GROUP_RENAME = old_rename;
     ASSERT_EQ(result, 0);
-    EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden;"));
-    EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
+    EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll;"));
+    EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden! | Die nicht lesbare Eingabedatei "
+                       "konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll."));
+    EXPECT_FALSE(Exists(File(".IN~")));
     EXPECT_EQ(Read_File(File(".INP")), unreadable);
     // No list of the edit was written before the save was refused (nor put
     // back after it).
@@ -405,7 +421,7 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
     FORM_FILLED = 0;
     Platform_Log_Clear();
     STEPS = {[&] {
-        std::filesystem::remove(File(".IN~"));
+        FILE_REPLACE_SYNC = old_sync;
         save();
     }};
     STEP = 0;

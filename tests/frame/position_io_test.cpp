@@ -124,6 +124,7 @@ TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         Write_File(File(".INP"), c.text);
+        std::filesystem::remove(File(".IN~")); // no earlier copy
         Platform_Log_Clear();
         Read_Position_Input();
         std::string log;

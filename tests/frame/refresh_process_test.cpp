@@ -37,6 +37,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/command_line.h"
+#include "frame/list_backup_store.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
@@ -767,6 +768,39 @@ TEST_F(Refresh, FullDiskKeepsTheEarlierList)
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(Log_Has(r, "Die Druckliste"));
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+}
+
+// A window killed during an edit left the list, its PDF and the plot file
+// of the edit, and the files of its start in their store. The refresh run
+// puts those back before anything else and removes the store: when its own
+// list cannot be written (a file size limit of 4 kB), the list of the start
+// stands, not the edit's; with room it writes its own list.
+TEST_F(Refresh, TheFilesOfAKilledWindowGoBackFirst)
+{
+    for (bool room : {false, true}) {
+        SCOPED_TRACE(room ? "room for the list" : "no room for the list");
+        fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck");
+        Kept_Bytes kept[KEPT_STORE_FILES];
+        kept[0] = {2, Read_File(pos + "/R001_01.INP")};
+        kept[1] = {2, EARLIER_LIST};
+        kept[2] = {1, ""}; // no PDF
+        kept[3] = {1, ""}; // no plot file
+        ASSERT_EQ(Kept_Store_Write(pos + "/R001_01.VE~", kept), 0);
+        Write_File(pos + "/R001_01.VEV", "#CONTENTS\n die Liste der Bearbeitung\n");
+        Write_File(pos + "/R001_01.pdf", "PDF der Bearbeitung\n");
+        Write_File(pos + "/R0010001.RUR", "Zeichnung der Bearbeitung\n");
+        FILE_SIZE_LIMIT = room ? RLIM_INFINITY : 4096;
+        Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
+        EXPECT_EQ(r.exit_code, 1);
+        if (room)
+            EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+        else
+            EXPECT_EQ(List(), EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R001_01.pdf"));
+        EXPECT_NE(Read_File(pos + "/R0010001.RUR"), "Zeichnung der Bearbeitung\n");
+        EXPECT_FALSE(Exists(pos + "/R001_01.VE~"));
+    }
 }
 
 // Runs in the child: the file size limit alone, the signal of the limit

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -156,4 +157,59 @@ TEST(File_Replace, SameContentsOnlyForTheSameBytes)
     ASSERT_EQ(::symlink(dir.File("a").c_str(), dir.File("link").c_str()), 0);
     EXPECT_EQ(File_Replace_Holds(dir.File("a").c_str(), "held", 4), 0);
     EXPECT_EQ(File_Replace_Holds(dir.File("link").c_str(), "held", 4), 1);
+}
+
+namespace {
+// Writes of a fresh file: the FAIL_AT-th (from 1) fails with FAIL_ERROR,
+// every other goes out.
+int WRITES = 0, FAIL_AT = 0, FAIL_ERROR = 0;
+ssize_t Failing_Write(int fd, const void *data, size_t size)
+{
+    if (++WRITES == FAIL_AT) {
+        errno = FAIL_ERROR;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+} // namespace
+
+// A buffer that does not go out (a full disk) is dropped by the C library;
+// when a later one goes out (room was given back meanwhile), nothing was
+// left at the close to say why the file is short, and it read as an I/O
+// error. The first failure's own reason is what the check and the close
+// give, wherever in the file it came, and the old file stays.
+TEST(File_Replace, TheFirstFailedWriteGivesTheReason)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("list.VEV");
+    Write_File(name, "old\n");
+    const std::string block(20000, 'x'); // several buffers of the stream
+    ssize_t (*const old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
+    FILE_REPLACE_WRITE = Failing_Write;
+    struct Case {
+        int at;    // the write that fails
+        int error; // and its reason
+    } cases[] = {{1, ENOSPC}, {2, EDQUOT}, {1000, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.at);
+        WRITES = 0;
+        FAIL_AT = c.at;
+        FAIL_ERROR = c.error;
+        std::string temp;
+        FILE *f = File_Replace_Begin(name.c_str(), &temp);
+        ASSERT_NE(f, nullptr);
+        std::fputs(block.c_str(), f);
+        errno = 0;
+        EXPECT_EQ(File_Replace_Check(f), c.error ? 1 : 0);
+        EXPECT_EQ(errno, c.error);
+        std::fputs(block.c_str(), f); // goes out, as the rest of a list does
+        errno = 0;
+        EXPECT_EQ(File_Replace_Close(f), c.error ? 1 : 0);
+        EXPECT_EQ(errno, c.error);
+        EXPECT_EQ(File_Replace_Finish(name.c_str(), temp, c.error == 0), c.error ? 1 : 0);
+        EXPECT_EQ(Read_File(name), c.error ? "old\n" : block + block);
+        EXPECT_EQ(Entries(dir.Path()), 1u);
+        Write_File(name, "old\n");
+    }
+    FILE_REPLACE_WRITE = old_write;
 }

@@ -378,3 +378,27 @@ TEST_F(MainWindow, FileErrorToldInGerman)
     EXPECT_EQ(Read_File(pos + "/k7.log").find("Is a directory"), std::string::npos);
     End(pid);
 }
+
+// An input file that is there but cannot be opened (a folder in its place)
+// is no new position: the window names it and the reason in a box before
+// the main sheet, and says that it is not saved over without a copy.
+TEST_F(MainWindow, InputFileThatCannotBeOpenedIsTold)
+{
+    std::filesystem::remove(pos + "/R001_01.INP");
+    std::filesystem::create_directory(pos + "/R001_01.INP");
+    pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(Logged("Die Eingabedatei R001_01.INP kann nicht geöffnet werden: an ihrer Stelle steht ein Ordner. | "
+                       "Die Bearbeitung beginnt ohne Eingabedaten. | Die Datei konnte nicht als R001_01.IN~ "
+                       "kopiert werden: an ihrer Stelle steht ein Ordner; | sie wird ohne Kopie nicht "
+                       "überschrieben."));
+    EXPECT_TRUE(Shows([&](const Picture &p) {
+        for (int x = 300; x < 980; ++x)
+            for (int y = 300; y < 700; y += 2)
+                if (p.At(x, y) == TITLE_BAR)
+                    return true;
+        return false;
+    })) << "no message box";
+    End(pid);
+    EXPECT_TRUE(std::filesystem::is_directory(pos + "/R001_01.INP"));
+}

@@ -1,0 +1,128 @@
+// list_backup_store.cpp - the kept files of the start on disk
+// (list_backup_store.h).
+#include "frame/list_backup_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "itools/file_replace.h"
+
+namespace {
+const char HEADER[] = "K7-VELTA kept files 1\n";
+const char END[] = "end\n";
+const size_t MAX_LINE = 48; // "<state> <size>\n" of a file of any size
+
+// The folder part of name ("" for the working folder).
+std::string Folder_Of(const std::string &name)
+{
+    const size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+// Parses "<state> <size>\n" at text[*at], moves *at behind it. false when
+// it is not there.
+bool Parse_Head(const std::string &text, size_t *at, int *state, size_t *size)
+{
+    const size_t end = text.find('\n', *at);
+    if (end == std::string::npos || end - *at > MAX_LINE)
+        return false;
+    const std::string line = text.substr(*at, end - *at);
+    if (line.size() < 3 || line[0] < '0' || line[0] > '2' || line[1] != ' ')
+        return false;
+    char *stop = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(line.c_str() + 2, &stop, 10);
+    if (errno != 0 || !stop || *stop != '\0' || line[2] < '0' || line[2] > '9')
+        return false;
+    *state = line[0] - '0';
+    *size = static_cast<size_t>(n);
+    *at = end + 1;
+    return true;
+}
+} // namespace
+
+std::string Kept_Store_Name(const std::string &list_path)
+{
+    if (list_path.empty())
+        return std::string();
+    std::string name = list_path;
+    name.back() = '~';
+    return name;
+}
+
+int Kept_Store_Write(const std::string &name, const Kept_Bytes files[KEPT_STORE_FILES])
+{
+    std::string temp;
+    errno = 0;
+    FILE *stream = File_Replace_Begin(name.c_str(), &temp);
+    if (!stream)
+        return errno ? errno : EIO;
+    errno = 0;
+    bool ok = std::fputs(HEADER, stream) >= 0;
+    for (int i = 0; ok && i < KEPT_STORE_FILES; ++i) {
+        const std::string &bytes = files[i].state == 2 ? files[i].bytes : std::string();
+        ok = std::fprintf(stream, "%d %zu\n", files[i].state, bytes.size()) > 0 &&
+             std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fputc('\n', stream) != EOF;
+    }
+    ok = ok && std::fputs(END, stream) >= 0;
+    int error = ok ? 0 : errno;
+    if (File_Replace_Close(stream) != 0) {
+        error = ok || error == 0 ? errno : error;
+        ok = false;
+    }
+    if (!ok || std::rename(temp.c_str(), name.c_str()) != 0) {
+        error = ok ? errno : error;
+        unlink(temp.c_str());
+        return error ? error : EIO;
+    }
+    errno = 0;
+    if (File_Replace_Sync_Folder(Folder_Of(name).c_str()) != 0)
+        return errno ? errno : EIO;
+    return 0;
+}
+
+int Kept_Store_Read(const std::string &name, Kept_Bytes files[KEPT_STORE_FILES])
+{
+    struct stat st;
+    if (lstat(name.c_str(), &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EBADMSG;
+    FILE *stream = std::fopen(name.c_str(), "rb");
+    if (!stream)
+        return errno ? errno : EIO;
+    std::string text;
+    char block[65536];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, stream)) > 0)
+        text.append(block, n);
+    const int error = std::ferror(stream) ? (errno ? errno : EIO) : 0;
+    std::fclose(stream);
+    if (error)
+        return error;
+    if (text.compare(0, sizeof HEADER - 1, HEADER) != 0)
+        return EBADMSG;
+    size_t at = sizeof HEADER - 1;
+    for (int i = 0; i < KEPT_STORE_FILES; ++i) {
+        int state = 0;
+        size_t size = 0;
+        if (!Parse_Head(text, &at, &state, &size) || (state != 2 && size != 0) || size > text.size() - at ||
+            text.size() - at - size < 1 || text[at + size] != '\n')
+            return EBADMSG;
+        files[i].state = state;
+        files[i].bytes = text.substr(at, size);
+        at += size + 1;
+    }
+    return text.compare(at, std::string::npos, END) == 0 ? 0 : EBADMSG;
+}
+
+void Kept_Store_Remove(const std::string &name)
+{
+    struct stat st;
+    if (!name.empty() && lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        unlink(name.c_str());
+}

@@ -1,0 +1,278 @@
+// What the window does with the position's files when they are not as it
+// expects: an input file it may not open, a link in place of the input file,
+// a save whose list cannot be written, and a window killed during an edit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "itools/file_replace.h"
+#include "platform/desktop/path.h"
+#include "tests/frame/main_loop_fixture.h"
+#include "tests/support/platform_log.h"
+
+namespace main_loop_test {
+namespace {
+namespace fs = std::filesystem;
+
+bool Ends_With(const char *text, const char *tail)
+{
+    const size_t n = std::strlen(text), m = std::strlen(tail);
+    return n >= m && std::strcmp(text + n - m, tail) == 0;
+}
+
+// An input file the user may not read (a colleague's position in a shared
+// folder): every open of it fails as for a file without the right to read.
+FILE *Open_Without_Right(const char *path, const char *mode)
+{
+    if (Ends_With(path, "/R001_01.INP")) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return std::fopen(path, mode);
+}
+
+// The name of an open descriptor's file.
+std::string Name_Of(int fd)
+{
+    char link[64], name[4096];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, name, sizeof name - 1);
+    return n > 0 ? std::string(name, static_cast<size_t>(n)) : std::string();
+}
+
+// A disk that is full for the first buffer of the output list that goes
+// out; the later ones go out, as when another file of the run gave its room
+// back.
+int LIST_WRITES = 0;
+ssize_t Full_Once_For_The_List(int fd, const void *data, size_t size)
+{
+    if (Name_Of(fd).find("/R001_01.VEV.") != std::string::npos && LIST_WRITES++ == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, size);
+}
+
+void Save()
+{
+    Click_Tool(7);
+    Platform_Push_Click(END_OK[0], END_OK[1]); // "speichern und beenden"
+}
+
+class Position_Save : public Main_Loop {
+  protected:
+    FILE *(*old_open)(const char *, const char *) = PATH_OPEN;
+    ssize_t (*old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
+    void SetUp() override
+    {
+        Main_Loop::SetUp();
+        Platform_Log_Clear();
+    }
+    void TearDown() override
+    {
+        PATH_OPEN = old_open;
+        FILE_REPLACE_WRITE = old_write;
+        Main_Loop::TearDown();
+    }
+};
+
+// Only a missing input file is a new position. One that is there but cannot
+// be opened is named in a box with the reason, and is never saved over while
+// no copy of it can be made: the save is refused and editing goes on. When
+// it can be read again at the save, the copy is made then and the save goes
+// on.
+TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
+{
+    const std::string input = Read_File(File(".INP"));
+    struct Case {
+        const char *what;
+        const char *reason;  // in the boxes; null: no box, a new position
+        bool readable_again; // the right to read comes back before the save
+    } cases[] = {
+        {"missing", nullptr, false},
+        {"no right to read", "keine Berechtigung", false},
+        {"no right to read, given back", "keine Berechtigung", true},
+        {"a folder in its place", "an ihrer Stelle steht ein Ordner", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(File(".INP"));
+        fs::remove_all(File(".IN~"));
+        if (std::strcmp(c.what, "a folder in its place") == 0)
+            fs::create_directory(File(".INP"));
+        else if (c.reason)
+            Write_File(File(".INP"), input);
+        PATH_OPEN = c.reason && fs::is_regular_file(File(".INP")) ? Open_Without_Right : old_open;
+        Model_Clear(&POSITION_MODEL);
+        FORM_FILLED = 0;
+        Platform_Log_Clear();
+        const std::string opened = std::string("Die Eingabedatei R001_01.INP kann nicht geöffnet werden: ") +
+                                   (c.reason ? c.reason : "");
+        const std::string refused = std::string("Die nicht lesbare Eingabedatei konnte nicht als R001_01.IN~ "
+                                                "kopiert werden: ") +
+                                    (c.reason ? c.reason : "") + ".";
+        bool went_on = false; // editing went on after the save
+        STEP = 0;
+        STEPS = {
+            [&] {
+                EXPECT_EQ(Log_Has(opened), c.reason != nullptr);
+                if (c.reason) {
+                    EXPECT_TRUE(Log_Has(std::string("Die Datei konnte nicht als R001_01.IN~ kopiert werden: ") +
+                                        c.reason + ";"));
+                }
+                EXPECT_EQ(POSITION_MODEL.h, 0.0); // no values of the file
+                if (c.readable_again)
+                    PATH_OPEN = old_open;
+                Save();
+            },
+            [] {}, // the end dialog
+            [&] {
+                went_on = true;
+                EXPECT_TRUE(Log_Has(refused));
+                Leave_Without_Saving();
+            },
+        };
+        const int result = Run_Main_Loop();
+        const bool saved = !c.reason || c.readable_again;
+        EXPECT_EQ(result, saved ? 1 : 0);
+        EXPECT_EQ(went_on, !saved);
+        if (std::strcmp(c.what, "a folder in its place") == 0) {
+            EXPECT_TRUE(fs::is_directory(File(".INP")));
+        } else if (c.reason && !c.readable_again) {
+            EXPECT_EQ(Read_File(File(".INP")), input);
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(File(".INP")));
+            EXPECT_NE(Read_File(File(".INP")), input);
+        }
+        EXPECT_EQ(Read_File(File(".IN~")), c.readable_again ? input : "");
+    }
+}
+
+// A link in place of the input file is refused at the save and named, as
+// links in place of the list, the plot file and the store are: neither the
+// link nor its target changes, and editing goes on.
+TEST_F(Position_Save, ALinkInPlaceOfTheInputFileIsRefused)
+{
+    const std::string input = Read_File(File(".INP"));
+    fs::create_directory(pos + "/woanders");
+    const std::string target = pos + "/woanders/R001_01.INP";
+    fs::rename(File(".INP"), target);
+    fs::create_symlink(target, File(".INP"));
+    bool went_on = false;
+    STEPS = {
+        [] {
+            EXPECT_EQ(POSITION_MODEL.h, 60.0); // read through the link
+            POSITION_MODEL.h = 65.0;
+            Save();
+        },
+        [] {},
+        [&] {
+            went_on = true;
+            EXPECT_TRUE(Log_Has("Die Eingabedatei R001_01.INP konnte nicht geschrieben werden: an ihrer Stelle "
+                                "steht eine Verknüpfung."));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_TRUE(went_on);
+    EXPECT_TRUE(fs::is_symlink(File(".INP")));
+    EXPECT_EQ(Read_File(target), input);
+}
+
+// A save whose list cannot be written (a full disk for its first buffer,
+// the rest going out) writes no input file: the box names the full disk
+// (it said "Ein-/Ausgabefehler") and that the input is not saved, editing
+// goes on with the earlier list in place, and a save with room on the disk
+// then writes both.
+TEST_F(Position_Save, ASaveWhoseListFailsSaysSoAndKeepsEditing)
+{
+    const std::string input = Read_File(File(".INP"));
+    const std::string list = "Liste der gespeicherten Eingabe\n";
+    Write_File(File(".VEV"), list);
+    LIST_WRITES = 0;
+    FILE_REPLACE_WRITE = Full_Once_For_The_List;
+    STEPS = {
+        [] {
+            POSITION_MODEL.h = 65.0;
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Druckliste konnte nicht geschrieben werden: der Datenträger ist voll"));
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Die Druckliste der "
+                                "Bearbeitung konnte nicht geschrieben werden."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            EXPECT_EQ(Read_File(File(".VEV")), list);
+            FILE_REPLACE_WRITE = old_write;
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_NE(Read_File(File(".INP")).find(" 65.000000"), std::string::npos);
+    EXPECT_NE(Read_File(File(".VEV")), list);
+}
+
+// A window killed after "Vorschau" of an edit that was not saved leaves the
+// list and the plot file of the edit beside the earlier input file, and the
+// files of the start in their store. The next start puts them back while
+// the input file is the one they belong to; after a save that the kill cut
+// short (the input file changed) the files on disk stay. Either way the
+// store is gone when that start ends.
+TEST_F(Position_Save, TheNextStartPutsBackTheFilesOfAKilledEdit)
+{
+    const std::string list = "Liste der gespeicherten Eingabe\n";
+    const std::string plot = "Zeichnung der gespeicherten Eingabe\n";
+    Write_File(File(".VEV"), list);
+    Write_File(pos + "/R0010001.RUR", plot);
+    const std::string killed = dir.Path() + "/killed";
+    STEPS = {
+        [] {
+            POSITION_MODEL.h = 65.0;
+            Click_Tool(4); // "Vorschau"
+        },
+        [&] {
+            // The disk as a kill now leaves it.
+            fs::copy(pos, killed, fs::copy_options::recursive);
+            Leave_Without_Saving();
+        },
+    };
+    ASSERT_EQ(Run_Main_Loop(), 0);
+    const std::string edit_list = Read_File(killed + "/R001_01.VEV");
+    ASSERT_NE(edit_list, list);
+    ASSERT_TRUE(Exists(killed + "/R001_01.VE~"));
+
+    struct Case {
+        const char *what;
+        bool saved; // the kill cut a save short after its input file
+    } cases[] = {{"not saved", false}, {"saved", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = dir.Path() + "/" + (c.saved ? "saved" : "unsaved");
+        fs::copy(killed, at, fs::copy_options::recursive);
+        fs::current_path(at);
+        Set_Position_Path((at + "/R001").c_str());
+        if (c.saved)
+            Write_File(at + "/R001_01.INP", Read_File(at + "/R001_01.INP") + " \n");
+        Model_Clear(&POSITION_MODEL);
+        FORM_FILLED = 0;
+        STEP = 0;
+        STEPS = {[&] {
+            EXPECT_EQ(Read_File(at + "/R001_01.VEV"), c.saved ? edit_list : list);
+            EXPECT_EQ(Read_File(at + "/R0010001.RUR") == plot, !c.saved);
+            EXPECT_EQ(Exists(at + "/R001_01.pdf"), c.saved);
+            Leave_Without_Saving();
+        }};
+        EXPECT_EQ(Run_Main_Loop(), 0);
+        EXPECT_GE(STEP, 1u);
+        EXPECT_EQ(Read_File(at + "/R001_01.VEV"), c.saved ? edit_list : list);
+        EXPECT_FALSE(Exists(at + "/R001_01.VE~"));
+    }
+}
+
+} // namespace
+} // namespace main_loop_test
