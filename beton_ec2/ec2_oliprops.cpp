@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "beton_ec2/input_field_reader.h"
-#include "beton_ec2/querschnitt/input_field_read.h"
+#include "beton_ec2/input_token_reader.h"
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 #include "frame/mem_alloc.h"
 #include "report/text_column_utils.h"
 

@@ -83,7 +83,7 @@ int Write_Output_Control(FILE *stream, Output_Control *control);
 // before a line feed or at the end are dropped as the writer drops them, and
 // every '~' becomes a blank; the new text replaces the old one. Whitespace
 // between the numbers is free. The numbers are taken by the input file's
-// checked reader (beton_ec2/input_field_reader.h): the switches 0 or 1, the
+// checked reader (beton_ec2/input_token_reader.h): the switches 0 or 1, the
 // detail level 0 to 5, a finite drawing scale within 1e6 (the two reserved
 // switches and the detailed combination any whole number). Result: 0 read;
 // 1 for a null argument, a refused version or value, a missing value or a

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "beton_ec2/ec2_oliprops.h"
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -20,7 +20,7 @@
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "frame/file_error_text.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"

@@ -16,7 +16,7 @@
 #include "pages/page6_tightness.h"
 #include "pages/page7_safety_strain.h"
 #include "pages/page8_fire.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/page1_general.h"
 #include "pages/page9_bar_tables.h"
 #include "pages/page9_reinforcement.h"

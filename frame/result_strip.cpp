@@ -10,7 +10,7 @@
 #include "frame/main_loop.h"
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
 namespace {

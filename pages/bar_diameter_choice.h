@@ -21,6 +21,6 @@ int Bar_Diameter_Is_Free(int index);
 // list at lx on row ly; when the list stands on the free entry, the free
 // diameter's field "%4.0f" with "mm" at lx on row free_y (no validator).
 // Both bound to `activity`; the free field writes the input file's value
-// `row` (page_field_rows.h). Answers 1 when the free field was drawn.
+// `row` (page_field_ranges.h). Answers 1 when the free field was drawn.
 int Bar_Diameter_Choice_Row(const Form_Pen &g, int lx, int ly, int free_y, const char *sub, int *index,
                             double *free_diameter, int *activity, const char *row);

@@ -2,7 +2,7 @@
 // (coord_table.h): the row choice lists, drawing a row, building the table
 // from the model, renumbering and storing it back.
 #include "pages/coord_table.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,8 +2,8 @@
 #include "pages/form_pen.h"
 
 #include "frame/screen_palette.h"
-#include "pages/page_field_rows.h"
-#include "pages/page_field_table.h"
+#include "pages/page_field_ranges.h"
+#include "pages/page_activity_cells.h"
 
 Form_Pen Form_Pen::Open(int area, int x, int width, int line)
 {

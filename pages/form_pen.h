@@ -42,7 +42,7 @@ struct Form_Pen {
     void Field(int fx, int fy, double *value, const char *format, View_Area_Check_Fct check,
                int *activity = nullptr, int colour = -1) const;
     // The number field added last writes the input file's value `row`: it
-    // takes only that row's range (page_field_rows.h).
+    // takes only that row's range (page_field_ranges.h).
     void Row(const char *row) const;
     void Unit(int ux, int uy, const char *unit) const;
     void List(int lx, int ly, const View_Area_Choice *entries, int visible, int count, int *index,

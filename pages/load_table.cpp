@@ -9,7 +9,7 @@
 #include "frame/mem_alloc.h"
 #include "frame/screen_palette.h"
 #include "frame/tool_launch.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "platform/gui/colour.h"
 #include "toolkit/list_table.h"
 #include "toolkit/picture_buttons.h"

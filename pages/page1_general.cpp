@@ -19,8 +19,8 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_rows.h"
-#include "pages/page_field_table.h"
+#include "pages/page_field_ranges.h"
+#include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
 #include "pages/section_coordinates.h"
 #include "pages/section_picture.h"
@@ -161,7 +161,7 @@ void _Hint(const Column &c, int dx, int dy, const char *text)
 }
 
 // A number field; `row` names the value of the input file it writes
-// (page_field_rows.h), null for one that writes none.
+// (page_field_ranges.h), null for one that writes none.
 void _Field(const Column &c, int dx, double *value, const char *format, const char *row,
             View_Area_Check_Fct check = nullptr, int *cell = nullptr)
 {

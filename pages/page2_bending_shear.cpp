@@ -9,8 +9,8 @@
 #include "material/reinforcing_steels.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_rows.h"
-#include "pages/page_field_table.h"
+#include "pages/page_field_ranges.h"
+#include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
 #include "toolkit/field_validators.h"
 #include "toolkit/view_area.h"
@@ -105,7 +105,7 @@ struct Page2 {
                             activity ? activity : on);
     }
     // Number field at h + 330 with its unit at h + 395 in mid grey.
-    // `row`: the value of the input file the field writes (page_field_rows.h).
+    // `row`: the value of the input file the field writes (page_field_ranges.h).
     void Number(int fx, int fy, double *value, const char *format, const char *unit, const char *row,
                 View_Area_Check_Fct check, int *activity = nullptr, int colour = -1) const
     {

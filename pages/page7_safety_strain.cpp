@@ -6,7 +6,7 @@
 #include "frame/register_pages.h"
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
 namespace {

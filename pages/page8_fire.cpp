@@ -6,7 +6,7 @@
 #include "frame/screen_palette.h"
 #include "pages/form_pen.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "pages/page_validators.h"
 #include "toolkit/field_validators.h"
 

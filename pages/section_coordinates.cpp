@@ -14,9 +14,9 @@
 #include "beton_ec2/querschnitt/poly_checks.h"
 #include "frame/screen_palette.h"
 #include "pages/coord_table.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/section_picture.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "platform/desktop/current_object.h"
 #include "platform/gui/colour.h"
 #include "platform/gui/message.h"
@@ -63,7 +63,7 @@ void _Symbol(const Block &b, int dx, int y, const char *symbol, const char *inde
         _Text(b, dx + 8, y + 2, index, p.black, p.small_text);
 }
 
-// A number field writing the input file's value `row` (page_field_rows.h).
+// A number field writing the input file's value `row` (page_field_ranges.h).
 void _Field(const Block &b, int dx, int y, double *value, const char *format, const char *row)
 {
     View_Area_Add_Float_Field(b.area, b.x + dx, y, value, format, SCREEN_PALETTE.normal_text, SCREEN_PALETTE.black,

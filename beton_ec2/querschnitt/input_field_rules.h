@@ -1,7 +1,7 @@
 // input_field_rules.h - the range of every value of the position's input
 // file: one row per field (the name the layout reads it by, its lowest and
 // highest value or its codes). The input-file reader refuses a value outside
-// its row (input_field_reader.h), so that a damaged or hand-edited file is
+// its row (input_token_reader.h), so that a damaged or hand-edited file is
 // never designed with.
 //
 // The ranges are physical and generous: they keep out what no section can
@@ -14,7 +14,7 @@
 // meaning is open (the reserved values) takes any finite number.
 #pragma once
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 
 // The range of the named field; INPUT_ANY for a name without a row.
 const Input_Range &Input_Field_Range(const char *name);

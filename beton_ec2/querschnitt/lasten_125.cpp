@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
-#include "beton_ec2/querschnitt/input_field_read.h"
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/text_column_utils.h"
 #include "frame/mem_alloc.h"

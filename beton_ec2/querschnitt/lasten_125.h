@@ -71,7 +71,7 @@ int Loads_Write_Block(FILE *stream, Section_Model *model);
 // below 1 or above LOAD_COUNT_MAX, a name token longer than 47 characters, a
 // unit other than 0 to 2, or a force that is not finite or beyond 1e7 kN
 // (1e7 kNm); values are read by the input file's checked reader, which keeps
-// the place of a refusal (beton_ec2/input_field_reader.h).
+// the place of a refusal (beton_ec2/input_token_reader.h).
 // Tables that were read before a failure keep what was read; tables beyond the
 // file's table count keep their content.
 int Loads_Read_Block(FILE *stream, Section_Model *model);

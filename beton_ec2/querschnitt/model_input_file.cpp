@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"

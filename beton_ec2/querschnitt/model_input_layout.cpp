@@ -4,8 +4,8 @@
 // transfer writes or reads by the mode of the Model_Io.
 #include "beton_ec2/querschnitt/model_input_layout.h"
 
-#include "beton_ec2/input_field_reader.h"
-#include "beton_ec2/querschnitt/input_field_read.h"
+#include "beton_ec2/input_token_reader.h"
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/point_list.h"

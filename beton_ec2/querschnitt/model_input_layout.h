@@ -27,7 +27,7 @@ struct Model_Io {
 // Transfers the numbers after the version line up to the free diameters of
 // the reinforcement choice (links, torsion and flange bars), in file order.
 // Every value is read by the input file's checked reader
-// (beton_ec2/input_field_reader.h) with its field's range
+// (beton_ec2/input_token_reader.h) with its field's range
 // (input_field_rules.h): a refused value fails the transfer and leaves its
 // place in INPUT_REFUSAL.
 // Fields newer than io->version are neither written nor read: an older file

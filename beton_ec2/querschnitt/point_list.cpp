@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "beton_ec2/querschnitt/input_field_read.h"
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 int Write_Point_List(FILE *stream, const Point_List *list)

@@ -4,8 +4,8 @@
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
 
 #include "beton_ec2/querschnitt/safety_factors.h"
-#include "pages/page_field_rows.h"
-#include "pages/page_field_table.h"
+#include "pages/page_field_ranges.h"
+#include "pages/page_activity_cells.h"
 #include "frame/screen_palette.h"
 #include "toolkit/field_validators.h"
 #include "toolkit/view_area.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "beton_ec2/input_field_reader.h"
-#include "beton_ec2/querschnitt/input_field_read.h"
+#include "beton_ec2/input_token_reader.h"
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/text_column_utils.h"

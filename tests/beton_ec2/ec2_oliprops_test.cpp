@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "beton_ec2/ec2_oliprops.h"
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "tests/beton_ec2/control_record.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"

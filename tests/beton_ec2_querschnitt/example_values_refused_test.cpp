@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/command_line.h"
 #include "frame/position_path.h"

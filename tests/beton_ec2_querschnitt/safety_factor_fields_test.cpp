@@ -7,7 +7,7 @@
 
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
 #include "beton_ec2/querschnitt/safety_factors.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "frame/screen_palette.h"
 #include "tests/toolkit/view_area_fixture.h"
 

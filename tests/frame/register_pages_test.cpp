@@ -10,7 +10,7 @@
 #include "frame/screen_palette.h"
 #include "pages/load_table.h"
 #include "pages/page1_coord_table.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/scripted_gui.h"
 #include "toolkit/view_area.h"

@@ -12,7 +12,7 @@
 #include "frame/result_strip.h"
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/scripted_gui.h"
 #include "toolkit/view_area.h"

@@ -19,7 +19,7 @@
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
 #include "pages/page1_general.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/section_picture.h"
 #include "platform/gui/event_queue.h"
 #include "platform/gui/mouse_extra.h"

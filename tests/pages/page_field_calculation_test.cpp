@@ -3,7 +3,7 @@
 // (the heat transfer's model check, the data check, the plausibility rules
 // after an edit, the form transfer) and comes out unchanged, so that the
 // range a field says is the range the design works with. The walk over all
-// fields of all pages (page_field_rows_test.cpp) holds that each field
+// fields of all pages (page_field_ranges_test.cpp) holds that each field
 // refuses beyond its page range and that the range lies within the reader's.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "beton_ec2/querschnitt/model_check.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "stbnch/brand_fire_record.h"
 #include "stbnch/brand_heat_divisions.h"
 #include "stbnch/brand_heat_frame.h"

@@ -13,7 +13,7 @@
 #include "pages/form_transfer.h"
 #include "pages/load_table.h"
 #include "pages/page9_bar_tables.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/support/nad_test_env.h"
 #include "tests/support/scripted_gui.h"

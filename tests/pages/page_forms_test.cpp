@@ -13,7 +13,7 @@
 #include "pages/form_transfer.h"
 #include "pages/page2_bending_shear.h"
 #include "pages/page7_safety_strain.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
 #include "tests/pages/page_form_fixture.h"
 #include "toolkit/field_validators.h"

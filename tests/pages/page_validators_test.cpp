@@ -2,7 +2,7 @@
 // cells of a page.
 #include <gtest/gtest.h>
 
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
 
 namespace {

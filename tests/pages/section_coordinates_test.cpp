@@ -23,7 +23,7 @@
 #include "pages/form_transfer.h"
 #include "pages/page1_coord_table.h"
 #include "pages/page1_general.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "pages/section_ascii_writers.h"
 #include "pages/section_coordinates.h"
 #include "pages/section_picture.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 
 // The reader's refusal text ("line 4, field 2 (gamma_s_sls): ..."), empty
 // when the last read refused nothing.

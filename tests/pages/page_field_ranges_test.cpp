@@ -28,7 +28,7 @@
 #include "pages/page8_fire.h"
 #include "pages/page9_bar_tables.h"
 #include "pages/page9_reinforcement.h"
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 #include "pages/section_coordinates.h"
 #include "platform/gui/event_queue.h"
 #include "platform/log.h"

@@ -1,4 +1,4 @@
-// input_field_reader.h - the one reader of the values of the position's
+// input_token_reader.h - the one reader of the values of the position's
 // input file (and of the exchange file, which has the same form): whole
 // numbers, reals and words, each taken as one blank-separated token and
 // checked before it is stored. A refusal is kept in INPUT_REFUSAL with its

@@ -1,8 +1,8 @@
-// page_field_table.cpp - the activity cells of the register page being
-// drawn (page_field_table.h).
-#include "pages/page_field_table.h"
+// page_activity_cells.cpp - the activity cells of the register page being
+// drawn (page_activity_cells.h).
+#include "pages/page_activity_cells.h"
 
-#include "pages/page_field_rows.h"
+#include "pages/page_field_ranges.h"
 
 Page_Field_Table PAGE_FIELD_TABLE = {{}, -1};
 

@@ -1,7 +1,7 @@
-// page_field_rows.cpp - the rows of the input file's range table that the
+// page_field_ranges.cpp - the rows of the input file's range table that the
 // register pages' number fields write, with the labels the pages show them
-// under (page_field_rows.h).
-#include "pages/page_field_rows.h"
+// under (page_field_ranges.h).
+#include "pages/page_field_ranges.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
-#include "pages/page_field_table.h"
+#include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// input_field_read.h - a value of the position's input file read by the name
-// of its field: the checked reader (beton_ec2/input_field_reader.h) with the
+// input_value_by_name.h - a value of the position's input file read by the name
+// of its field: the checked reader (beton_ec2/input_token_reader.h) with the
 // field's row of the range table (input_field_rules.h). Every block reader of
 // the file (model, safety factors, point lists, output control, loads) takes
 // its values this way, so that no value escapes its row.

@@ -1,4 +1,4 @@
-// page_field_rows.h - which value of the input file each number field of the
+// page_field_ranges.h - which value of the input file each number field of the
 // register pages writes, so that a page never takes a value that the input
 // file's reader would refuse.
 //
@@ -13,7 +13,7 @@
 // refused value of the file.
 #pragma once
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 
 // Gives the number field added last to view area `area` the page range of
 // `row` (Page_Field_Range; a row of codes, set by lists, is written by no number field), in the shown unit

@@ -1,10 +1,10 @@
-// input_field_read.cpp - values of the input file read by their field's row
-// (input_field_read.h).
-#include "beton_ec2/querschnitt/input_field_read.h"
+// input_value_by_name.cpp - values of the input file read by their field's row
+// (input_value_by_name.h).
+#include "beton_ec2/querschnitt/input_value_by_name.h"
 
 #include <cassert>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/input_field_rules.h"
 
 // A name without a row would be read unchecked: a fault of the reader that

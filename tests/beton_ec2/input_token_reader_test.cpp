@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "beton_ec2/input_field_reader.h"
+#include "beton_ec2/input_token_reader.h"
 #include "tests/support/input_refusal.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// page_field_table.h - the activity cells of the register page being drawn.
+// page_activity_cells.h - the activity cells of the register page being drawn.
 //
 // Every item of a page form passes the address of one cell as its activity:
 // 1 the items bound to it are editable, 0 display only. The cells live as

@@ -1,6 +1,6 @@
-// input_field_reader.cpp - the checked reader of the input file's values
-// (contract in input_field_reader.h).
-#include "beton_ec2/input_field_reader.h"
+// input_token_reader.cpp - the checked reader of the input file's values
+// (contract in input_token_reader.h).
+#include "beton_ec2/input_token_reader.h"
 
 #include <charconv>
 #include <climits>
