@@ -293,36 +293,54 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
 }
 
 // A hot design (EN 1992-1-2, Annex B, temperature profile) is bound by the
-// largest ratio as the cold design is: "rechteck_brand" with a fire
-// combination of M = 2500 kNm on 30/60 needs far more than 8 % (even cold,
-// with z <= 50 cm the tension face alone needs 2500 / 0.50 / 43.48 = 115
-// cm2 = 6.4 %, and the compression zone of 30 cm cannot carry 5000 kN
-// without as much steel again), and fails in the fire chapter with the
-// ratio of its areas against 8.00 %, at every detail level.
+// largest ratio as the cold design is, on both engines, and fails in the
+// fire chapter with the ratio of its areas, at every detail level:
+// - "rechteck_brand" (30/60) with a fire combination of M = 2500 kNm
+//   needs far more than 8 % (even cold, with z <= 50 cm the tension face
+//   alone needs 2500 / 0.50 / 43.48 = 115 cm2 = 6.4 %, and the compression
+//   zone of 30 cm cannot carry 5000 kN without as much steel again).
+// - "rechteck_brand_zweiachsig" (30/60, bottom groups at d = 54 cm) with
+//   M_y = 300 kNm under 1.00 %: cold, x = 12.68 cm, eps_s = 11.41 per
+//   mille, sigma_s = 443.6 N/mm2, F_c = 0.8095 x 30 x 12.68 x 2.0 = 615.6
+//   kN, A_s = 13.88 cm2 = 0.77 %, within the limit; the hot steel of the
+//   fire's temperature needs more than 1.00 %, so the excess is the hot
+//   design's own.
 TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
 {
     const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
-    for (int detail : {0, 1, 3}) {
-        SCOPED_TRACE(detail);
-        Position("rechteck_brand", [&](Section_Model *m) {
-            m->output_control.detail_level = detail;
-            Set_Bending_Loads(m, {{0.0, 140.0}, {0.0, 2500.0}}, CHECK_FIRE);
-        });
-        if (HasFatalFailure())
-            return;
-        // From the hot design of Lk 2 (the cold chapter has no such
-        // combination) to the end of the fire chapter.
-        const size_t end = list.find("Endergebnis");
-        const size_t from = list.find("M╬\\Ed╬r = 2500.00 kNm");
-        ASSERT_LT(from, end);
-        const std::string chapter = list.substr(from, end - from);
-        EXPECT_EQ(Missing_In_Order(chapter, {excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
-        const size_t at = chapter.find(excess);
-        ASSERT_NE(at, std::string::npos);
-        const std::string line = chapter.substr(at, chapter.find('\n', at) - at);
-        EXPECT_NE(line.find("% > 8.00%"), std::string::npos) << line;
-        EXPECT_GT(std::stod(line.substr(excess.size())), 8.0) << line;
-        EXPECT_EQ(chapter.find("erforderliche Bewehrung"), std::string::npos) << chapter;
+    const struct Road {
+        const char *example;
+        double max_ratio, moment; // [%], [kNm]
+        const char *hot_forces;   // the forces line of the hot design of Lk 2
+        const char *limit;
+    } roads[] = {
+        {"rechteck_brand", 8.0, 2500.0, "M╬\\Ed╬r = 2500.00 kNm", "% > 8.00%"},
+        {"rechteck_brand_zweiachsig", 1.0, 300.0, "N╬\\Ed╬r = 0.00 kN, M╬\\y,Ed╬r = 300.00 kNm", "% > 1.00%"},
+    };
+    for (const Road &road : roads) {
+        for (int detail : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(road.example) + " level " + std::to_string(detail));
+            Position(road.example, [&](Section_Model *m) {
+                m->output_control.detail_level = detail;
+                m->max_reinforcement_ratio = road.max_ratio;
+                Set_Bending_Loads(m, {{0.0, 140.0}, {0.0, road.moment}}, CHECK_FIRE);
+            });
+            if (HasFatalFailure())
+                return;
+            // From the hot design of Lk 2 (the cold chapter has no such
+            // combination) to the end of the fire chapter.
+            const size_t end = list.find("Endergebnis");
+            const size_t from = list.find(road.hot_forces);
+            ASSERT_LT(from, end);
+            const std::string chapter = list.substr(from, end - from);
+            EXPECT_EQ(Missing_In_Order(chapter, {excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
+            const size_t at = chapter.find(excess);
+            ASSERT_NE(at, std::string::npos);
+            const std::string line = chapter.substr(at, chapter.find('\n', at) - at);
+            EXPECT_NE(line.find(road.limit), std::string::npos) << line;
+            EXPECT_GT(std::stod(line.substr(excess.size())), road.max_ratio) << line;
+            EXPECT_EQ(chapter.find("erforderliche Bewehrung"), std::string::npos) << chapter;
+        }
     }
 }
 
