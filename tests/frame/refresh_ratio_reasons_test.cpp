@@ -292,6 +292,45 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
     }
 }
 
+// A minimum that raises a combination's areas beyond the largest ratio
+// fails the combination as a design beyond it does, on both engines, with
+// the ratio of the raised areas (0.10 %):
+// - "rechteck", M = 20 kNm, column minimum (3): the design needs about 0.81
+//   cm2 = 0.05 %; EN 1992-1-1, 9.5.2 (2): 0.002 x 1800 = 3.60 cm2, half on
+//   each face, 0.20 %;
+// - "rechteck_zweiachsig", M_y = 25 kNm, minimum by combination (1.1):
+//   about 1.1 cm2 = 0.06 %; (9.1N) 0.0015062 x 30 x 54 = 2.44 cm2 = 0.14 %
+//   (rho as in refresh_minimum_terms_test.cpp).
+TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
+{
+    const struct Road {
+        const char *example;
+        int minimum;
+        Bending_Load load;
+        const char *excess;
+    } roads[] = {
+        {"rechteck", 3, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.20% > 0.10%"},
+        {"rechteck_zweiachsig", 1, {0.0, 25.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.example);
+        Position(road.example, [&](Section_Model *m) {
+            m->min_reinforcement = road.minimum;
+            m->max_reinforcement_ratio = 0.10;
+            m->output_control.detail_level = 1;
+            Set_Bending_Loads(m, {road.load});
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Biege-/Schubbemessung", end);
+        ASSERT_NE(from, std::string::npos);
+        const std::string chapter = list.substr(from, end - from);
+        EXPECT_EQ(Missing_In_Order(chapter, {road.excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
+        EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+    }
+}
+
 // A hot design (EN 1992-1-2, Annex B, temperature profile) is bound by the
 // largest ratio as the cold design is, on both engines, and fails in the
 // fire chapter with the ratio of its areas, at every detail level:
