@@ -324,3 +324,20 @@ void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, doub
     Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
                a_min);
 }
+
+void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
+{
+    if (!stream || !model || model->min_reinforcement <= 0)
+        return;
+    const Section_Model *m = model;
+    for (int k = 0; k < 4; ++k) {
+        const Combination_Result &r = m->extra_results[k];
+        const double *t = m->extra_minimum_terms[k];
+        const double moment = r.forces[FORCE_M_Y];
+        if (!(t[0] > 0.0) || std::fabs(moment) < 0.001)
+            continue;
+        const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
+        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
+        Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+    }
+}

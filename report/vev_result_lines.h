@@ -21,6 +21,13 @@ struct Section_Model;
 // b_t and d [cm], a_min [cm2]).
 void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min);
 
+// Each beam-minimum row of EN 1992-1-1, (9.1N) of the model's bending
+// design (its extra results) on a line with the terms of its rule: "Minbew
+// (EC 2, 9.2.1.1(1)): A_s<face>,min = rho · b_t · d = A", the face its
+// moment's sign picks (M > 0 the bottom; a circle its outer ring). Nothing
+// without the minimum switched on or for a row of another rule.
+void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model);
+
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label
 // writes "<label>: ╬t". t below -0.1 writes the red "Fehler" and no line
 // feed; otherwise "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n" with the

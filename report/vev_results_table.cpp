@@ -122,25 +122,6 @@ void _Row_End(FILE *stream, int type, const Combination_Result &r)
     }
 }
 
-// Under the bending table, each minimum row of EN 1992-1-1, (9.1N) with
-// the terms of its rule: the face its moment's sign picks (M > 0 the
-// bottom; a circle its outer ring), rho, b_t and d.
-void _Minimum_Terms(FILE *stream, const Section_Model *m)
-{
-    if (m->min_reinforcement <= 0)
-        return;
-    for (int k = 0; k < 4; ++k) {
-        const Combination_Result &r = m->extra_results[k];
-        const double *t = m->extra_minimum_terms[k];
-        const double moment = r.forces[FORCE_M_Y];
-        if (!(t[0] > 0.0) || std::fabs(moment) < 0.001)
-            continue;
-        const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
-        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
-        Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
-    }
-}
-
 void _Force_Blanks(FILE *stream, int forces)
 {
     for (int k = 0; k < forces; ++k)
@@ -324,7 +305,7 @@ void Vev_Results_Table(const Section_Model *model, int check_type, FILE *stream)
     }
     if (check_type == CHECK_BENDING) {
         Vev_Set_Text_Style(3);
-        _Minimum_Terms(stream, m);
+        Vev_Beam_Minimum_Rows(stream, m);
         Vev_Set_Text_Style(4);
     }
 }

@@ -314,7 +314,12 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
 
     const Strip_Design_Result *d = run->design;
     const bool circle = b->section_kind == 3;
-    const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
+    // The row needs the design's areas [m2] or, where a minimum raised
+    // them, the row's [cm2]: a minimum may carry a row beyond the largest
+    // ratio, which then fails as a design beyond it does.
+    const double design_steel = circle ? d->area_total : d->area_bottom + d->area_top;
+    const double row_steel = res->as_bottom > -0.1 && res->as_top > -0.1 ? 1.0e-4 * (res->as_bottom + res->as_top) : 0.0;
+    const double steel = std::fmax(design_steel, row_steel);
     // A ratio within 0.001 above the largest ratio equals it.
     const double a_c = Calc15_Ratio_Area(b);
     res->ratio = a_c > 0.0 ? 100.0 * steel / a_c : 0.0;

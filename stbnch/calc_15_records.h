@@ -120,8 +120,9 @@ struct Calc15_Result_Row {
     // The terms of a beam minimum of EN 1992-1-1, 9.2.1.1 (1), (9.1N):
     // A_s,min = min_rho b_t d [-, cm, cm]; min_rho 0 for any other rule.
     double min_rho, min_b_t, min_d;
-    double ratio;          // reinforcement ratio of the design's areas that the largest ratio was
-                           // compared with [%] (0 before the comparison)
+    double ratio;          // reinforcement ratio that the largest ratio was compared with: the
+                           // design's areas, or the row's where a minimum raised them [%]
+                           // (0 before the comparison)
     double xd_ratio;       // x/d
     double lever_ratio;    // z/d
     double d_eff;          // effective depth [cm]

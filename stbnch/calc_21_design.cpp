@@ -280,6 +280,25 @@ void Fail_On_Ratio_Or_Mark(Calc21_Block *b, Calc21_Result *r, const Calc21_Combi
     Calc21_Mark_Failed(r, row);
 }
 
+// The row's areas as they stand (after a minimum) above the largest ratio
+// by more than the tolerance: the row fails on the ratio with the ratio of
+// those areas, as a design beyond it does. A minimum may carry a row that
+// its design kept within the largest ratio beyond it. Returns true when it
+// failed.
+bool Fail_Beyond_Limit(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row, int groups)
+{
+    if (!(b->concrete_area > 0.0) || (r->flags & CALC21_FLAG_NO_SOLUTION))
+        return false;
+    double sum = 0.0; // cm2
+    for (int k = 0; k < groups; ++k)
+        sum += std::max(r->group_area[k], 0.0);
+    const double ratio = sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
+    if (!(ratio > b->max_reinforcement_ratio + TOL))
+        return false;
+    Fail_On_Ratio_Or_Mark(b, r, row, ratio);
+    return true;
+}
+
 } // namespace
 
 int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
@@ -423,6 +442,8 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // minimum reinforcement spreads over many bars.
     Drop_Small_Areas(r, groups);
     Calc21_Minimum_Reinforcement(b, handles, i, f);
+    if (!min_row && Fail_Beyond_Limit(b, r, row, groups))
+        return 0; // no envelope of a failed row
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);
     return 0;

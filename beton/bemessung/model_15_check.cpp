@@ -126,7 +126,13 @@ int Model15_Check_Data(Model15_Section *record, FILE *stream)
     Model15_Normalise_List_Three(r, stream);
     Model15_Normalise_List_Two(r, stream);
 
-    r->max_reinf = std::max(r->design_mode_value, r->max_reinf);
+    // The largest ratio is the one the user set. Only the old DIN 1045 path
+    // (global safety factor) gives the minimum as a ratio (min_reinf_given
+    // 1), and a minimum ratio above the largest ratio raises it; the newer
+    // codes carry in design_mode_value the code of the minimum rule (1 by
+    // combination, 2 beams, 3 columns), which is no ratio.
+    if (r->materials.new_codes == 0 && r->min_reinf_given == 1 && r->max_reinf_in_percent == 1)
+        r->max_reinf = std::max(r->design_mode_value, r->max_reinf);
     int result = (crack || fatigue) ? 1 : 0;
 
     if (r->design_mode < 0 || r->design_mode > 4)

@@ -65,8 +65,16 @@ int Model21_Check_Parameters(Model21_Section *record, FILE *stream)
     Model21_Normalise_Loads(r);
     Model21_Normalise_List_Two(r);
 
-    const double larger = std::max(r->min_reinforcement_option, r->max_reinforcement);
-    r->max_reinforcement = (r->min_reinforcement_option < 0.0001 && larger < 0.0001) ? 100.0 : larger;
+    // The largest ratio is the one the user set, 100 % when none is set.
+    // Only the old DIN 1045 path (global safety factor) gives the minimum
+    // as a ratio, and a minimum ratio above the largest ratio raises it;
+    // under the newer codes the option is the code of the minimum rule
+    // (1.1 by combination, 2.1 beams, 3.1 columns), which is no ratio.
+    const double minimum_ratio = r->materials.new_codes == 0 && r->min_value_is_ratio && r->max_value_is_ratio
+                                     ? r->min_reinforcement_option
+                                     : 0.0;
+    const double larger = std::max(minimum_ratio, r->max_reinforcement);
+    r->max_reinforcement = larger < 0.0001 ? 100.0 : larger;
 
     for (int i = 0; i < n; ++i)
         if (r->groups[i].active > r->group_count) {

@@ -10,14 +10,15 @@
 #include <cmath>
 #include <string>
 
-#include "beton_ec2/querschnitt/calc_125_excess_line.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
+#include "report/vev_excess_line.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
 #include "report/vev_result_lines.h"
+#include "report/vev_shear_values.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_records.h"
 
@@ -144,7 +145,7 @@ void Beam_Minimum_Governs(const Output &o)
                                    o.r.beam_minimum);
         }
     }
-    if (raised)
+    if (raised && o.detail > 0) // level 0 shows no strains
         Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
 }
 
@@ -184,13 +185,6 @@ struct Direction {
     double force;       // |V| of the direction, V_res without direction
 };
 
-// A value of the shear design that holds the engine's error mark (-1): the
-// design stopped before it (a failed check), and the list leaves it out.
-bool Not_Determined(double value)
-{
-    return value < ERROR_BELOW;
-}
-
 // The direction's V_Ed exceeded 0.5 nu b_w d f_cd (EN 1992-1-1, 6.2.2 (6)):
 // the design failed before it chose a strut angle, and the V_Rd,max slot
 // holds that bound.
@@ -211,107 +205,24 @@ std::string Resistance(const Output &o, const Direction &d, bool without)
 
 void Shear_Values(const Output &o, const Direction &d, bool without)
 {
-    FILE *s = o.s;
     const double *v = d.v;
-    const double rho = v[CALC21_SHEAR_RHO_L], z = v[CALC21_SHEAR_LEVER_ARM], x = v[CALC21_SHEAR_DEPTH];
-    const double v_rd_c = v[CALC21_SHEAR_V_RD_C], theta = v[CALC21_SHEAR_THETA], v_rd_max = v[CALC21_SHEAR_V_RD_MAX];
-    const double delta_f = v[CALC21_SHEAR_DELTA_F_TD];
-    const int ab = o.r.utilisation_range[d.index];
+    const std::string resistance = Resistance(o, d, without);
+    Vev_Shear_Values values{};
+    values.letter = without ? "" : d.letter;
+    values.rho_l = v[CALC21_SHEAR_RHO_L];
+    values.lever_arm = v[CALC21_SHEAR_LEVER_ARM];
+    values.depth = v[CALC21_SHEAR_DEPTH];
+    values.v_rd_c = v[CALC21_SHEAR_V_RD_C];
+    values.theta = v[CALC21_SHEAR_THETA];
+    values.v_rd_max = v[CALC21_SHEAR_V_RD_MAX];
+    values.upper_bound = Upper_Bound(o, d);
+    values.resistance = resistance.c_str();
+    values.range = o.r.utilisation_range[d.index];
     // The utilisation of the strut is that of the design force printed
     // above: V_res without direction, the direction's force otherwise.
-    const double u = v_rd_max > 0.001 ? d.force / v_rd_max : 0.0;
-    const std::string l = d.letter;
-    const char *c = d.letter;
-    const bool upper_bound = Upper_Bound(o, d);
-    const std::string resistance = Resistance(o, d, without);
-    // A utilisation range belongs to a design that chose its strut.
-    const bool has_ab = v_rd_max > 0.001 && ab >= 1;
-    const bool has_rho = !Not_Determined(rho), has_v_rd_c = !Not_Determined(v_rd_c);
-    const bool has_theta = !upper_bound && !Not_Determined(theta), has_delta_f = !Not_Determined(delta_f);
-    if (o.detail >= 2) {
-        Vev_Printf(s, "%s", LINE_PREFIX);
-        if (has_rho)
-            Vev_Printf(s, "Längsbewehrungsgrad in der Zugzone ╦╬\\l%s╬r = %.2lf%%, ", c, rho);
-        if (without)
-            Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", z);
-        else
-            Vev_Printf(s, "Hebelarm der inneren Kräfte z╬\\%s╬r' = %.1lf cm\n", c, z);
-        if (x > 0.01 || has_v_rd_c) {
-            Vev_Printf(s, "%s", LINE_PREFIX);
-            if (x > 0.01) {
-                if (without)
-                    Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm", x);
-                else
-                    Vev_Printf(s, "Betondruckzonenhöhe x╬\\%s╬r = %.2lf cm", c, x);
-                Vev_Printf(s, "%s", has_v_rd_c ? ", " : "\n");
-            }
-            if (has_v_rd_c)
-                Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\%sRd,c╬r = %.2lf kN\n",
-                           without ? "" : (l + ",").c_str(), v_rd_c);
-        }
-        if (upper_bound) {
-            Vev_Upper_Shear_Bound_Line(s, LINE_PREFIX, resistance.c_str(), v_rd_max);
-        } else {
-            if (has_theta) {
-                if (without)
-                    Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf°, ", LINE_PREFIX, theta);
-                else
-                    Vev_Printf(s, "%sDruckstrebenwinkel ░╬\\%s╬r = %.2lf°, ", LINE_PREFIX, c, theta);
-            } else {
-                Vev_Printf(s, "%s", LINE_PREFIX);
-            }
-            Vev_Printf(s, "maximale Querkrafttragfähigkeit %s = %.2lf kN\n", resistance.c_str(), v_rd_max);
-        }
-        if (has_ab) {
-            if (without)
-                Vev_Printf(s, "%sAusnutzungsbereich AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf\n", LINE_PREFIX, ab, u);
-            else
-                Vev_Printf(s, "%sAusnutzungsbereich AB╬\\%s╬r = %d für V╬\\%s,Ed╬r/V╬\\%s,Rd,max╬r = %.3lf\n",
-                           LINE_PREFIX, c, ab, c, c, u);
-        }
-        if (has_delta_f)
-            Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\%ss,Ed╬r = %.2lf kN\n",
-                       LINE_PREFIX, c, delta_f);
-        return;
-    }
-    Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-    if (has_rho)
-        Vev_Printf(s, "╦╬\\l%s╬r = %.2lf%%, ", c, rho);
-    if (without)
-        Vev_Printf(s, "z' = %.1lf cm", z);
-    else
-        Vev_Printf(s, "z╬\\%s╬r' = %.1lf cm", c, z);
-    if (x > 0.01) {
-        if (without)
-            Vev_Printf(s, ", x = %.2lf cm", x);
-        else
-            Vev_Printf(s, ", x╬\\%s╬r = %.2lf cm", c, x);
-    }
-    if (has_v_rd_c)
-        Vev_Printf(s, ", V╬\\%sRd,c╬r = %.2lf kN", without ? "" : (l + ",").c_str(), v_rd_c);
-    if (has_theta) {
-        if (without)
-            Vev_Printf(s, ", ░ = %.2lf°", theta);
-        else
-            Vev_Printf(s, ", ░╬\\%s╬r = %.2lf°", c, theta);
-    }
-    Vev_Printf(s, ", %s = %.2lf kN", resistance.c_str(), v_rd_max);
-    if (!has_ab && !has_delta_f) {
-        Vev_Printf(s, "\n");
-        return;
-    }
-    Vev_Printf(s, ",\n╬t");
-    if (has_ab) {
-        if (without)
-            Vev_Printf(s, "AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf", ab, u);
-        else
-            Vev_Printf(s, "AB╬\\%s╬r = %d für V╬\\%s,Ed╬r/V╬\\%s,Rd,max╬r = %.3lf", c, ab, c, c, u);
-        if (has_delta_f)
-            Vev_Printf(s, ", ");
-    }
-    if (has_delta_f)
-        Vev_Printf(s, "úF╬\\%ss,Ed╬r = %.2lf kN", c, delta_f);
-    Vev_Printf(s, "\n");
+    values.force = d.force;
+    values.delta_f = v[CALC21_SHEAR_DELTA_F_TD];
+    Vev_Shear_Value_Lines(o.s, o.detail, values);
 }
 
 // The reason of a failed shear check: the design force of the direction
@@ -530,6 +441,16 @@ void Shear_Block(const Output &o)
 }
 
 } // namespace
+
+void Vev_Biaxial_Minimum_Governs(const Calc21_Combination_Row *row, const Calc21_Result *result, FILE *stream)
+{
+    if (!stream || !row || !result)
+        return;
+    const Output o{stream, *row, *result, 0, 0, 0, 0.0, 0.0, 0.0, 0.0};
+    Tab_Stop();
+    Beam_Minimum_Governs(o);
+    Vev_Clear_Tab_Stops();
+}
 
 void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_Result *result, int group_count,
                                 int inner_layer, FILE *stream, int detail, int intermediate, int part)

@@ -34,3 +34,11 @@ enum Biaxial_Output_Part {
 void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_Result *result,
                                 int group_count, int inner_layer, FILE *stream, int detail,
                                 int intermediate, int part);
+
+// The lines of a beam minimum of EN 1992-1-1, 9.2.1.1 (1) that governs the
+// combination (or that no group could take): "Mindestbewehrung maßgebend
+// ..." with the terms of (9.1N), as the bending text of the combination
+// writes them.
+// For detail level 0, whose list has no design text. Nothing when no
+// minimum governs, or without a stream, row or result.
+void Vev_Biaxial_Minimum_Governs(const Calc21_Combination_Row *row, const Calc21_Result *result, FILE *stream);

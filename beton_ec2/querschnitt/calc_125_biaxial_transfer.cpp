@@ -224,6 +224,10 @@ int Transfer_Bending(Section_Model *m, Calc21_Block *b, int index, int filled, F
             Uniaxial_Limit_Strain_Sketch(m, *q, CHECK_BENDING, STRAIN_THRESHOLD, s);
             Vev_Biaxial_Design_Results(&row, &r, b->group_count, m->hollow, s, oc.detail_level,
                                        oc.intermediate_results, BIAXIAL_SHEAR);
+        } else if (s && !(r.flags & NO_DESIGN)) {
+            // Level 0: a governing minimum all the same (a failed row gives
+            // it with its reasons).
+            Vev_Biaxial_Minimum_Governs(&row, &r, s);
         }
     }
     if (m->min_reinforcement > 0 && !Transfer_Beam_Minimum(m, b, filled, s))

@@ -7,6 +7,8 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
+// Idempotent (see the header): the run designs a failed combination again
+// to write its reason.
 int Design_Combination(Section_Model *model, int type, int index, FILE *stream)
 {
     if (!model)

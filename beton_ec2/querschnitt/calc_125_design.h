@@ -19,4 +19,14 @@ struct Section_Model;
 // the water-tightness check (no design on the general section); otherwise
 // the design on the general section runs.
 // Result: 0 done (or nothing to do), non-zero failed.
+//
+// Idempotent by contract: a design of one combination reads only the model
+// and the combination, writes that combination's result row (and the
+// type's envelope inputs), and gives the same rows and the same text when
+// it runs again. The run relies on this: Failure_Reasons and
+// Failed_Combinations (calc_125_run.cpp) design a failed combination a
+// second time, at another detail level, to write its reason into the list,
+// and Build_Result_Envelope after them must find the rows the first design
+// left. A design that kept state between calls (a counter, a raised area
+// carried into the next call) would change the results it re-writes.
 int Design_Combination(Section_Model *model, int type, int index, FILE *stream);

@@ -92,6 +92,7 @@ void Minimum_Summary(const Section_Model *m, int type, const Combination_Result 
     for (const Combination_Result &slot : m->extra_results)
         Maximum_Faces(m, &minimum, slot.amounts);
     Lines(minimum, m, s, "Min", "Mindestbewehrung");
+    Vev_Beam_Minimum_Rows(s, m); // the terms of (9.1N) at every detail level
     Reinforcement_Amounts including = minimum;
     Maximum_Faces(m, &including, r.amounts);
     Maximum_Faces(m, &including, m->base_amounts);

@@ -363,6 +363,10 @@ void Transfer_Bending(Section_Model *m, Calc15_Block *b, int index, int filled, 
             Uniaxial_Limit_Strain_Lines(m, q, CHECK_BENDING, 0.001, s);
             Vev_Uniaxial_Design_Results(&row, &r, b->section_kind, m->hollow, b_i, s, oc.detail_level,
                                         oc.intermediate_results, 3);
+        } else if (s && !(r.flags & (NO_SOLUTION | CALC15_FAILURE_MASK))) {
+            // Level 0: the terms of a governing minimum all the same (a
+            // failed row gives them with its reasons).
+            Vev_Uniaxial_Minimum_Governs(&r, s);
         }
     }
     if (m->min_reinforcement > 0)

@@ -11,15 +11,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "beton_ec2/querschnitt/calc_125_excess_line.h"
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
+#include "report/vev_excess_line.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
 #include "report/vev_result_lines.h"
+#include "report/vev_shear_values.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
@@ -109,6 +110,25 @@ void _Ratio_Excess(const Output &o)
     Vev_Error_Line(o.stream, line);
 }
 
+// The areas of the row differ from those of its design: a minimum raised
+// them.
+bool _Raised(const Calc15_Result_Row &r)
+{
+    return std::fabs(r.as_bottom - r.as_bottom_design) > ZERO_AREA || std::fabs(r.as_top - r.as_top_design) > ZERO_AREA;
+}
+
+// The line of the terms of a minimum of EN 1992-1-1, (9.1N): nothing for a
+// row of another rule (min_rho 0).
+void _Minimum_Terms(FILE *s, const Calc15_Result_Row &r)
+{
+    const Nad_Ec2_Params *a = Nad_Ec2();
+    if (!a || !(r.min_rho > 0.0))
+        return;
+    Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd", LINE_PREFIX, a->as_min_beam,
+               MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
+    Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d);
+}
+
 void _Bending(const Output &o, int part)
 {
     if (std::fabs(o.n) <= ZERO_FORCE && std::fabs(o.m) <= ZERO_FORCE)
@@ -138,8 +158,7 @@ void _Bending(const Output &o, int part)
     else
         _Face_Areas(o, "", "", r.as_bottom, r.as_top);
 
-    const bool raised = std::fabs(r.as_bottom - r.as_bottom_design) > ZERO_AREA ||
-                        std::fabs(r.as_top - r.as_top_design) > ZERO_AREA;
+    const bool raised = _Raised(r);
     if (r.as_bottom > ERROR_BELOW && raised) {
         Vev_Printf(s, "%sstatisch erforderliche Bewehrung: ", LINE_PREFIX);
         _Face_Areas(o, "b", "", r.as_bottom_design, r.as_top_design);
@@ -147,24 +166,13 @@ void _Bending(const Output &o, int part)
         _Face_Areas(o, "b", ",Min", r.as_min_bottom, r.as_min_top);
     }
     // The terms of a minimum of EN 1992-1-1, (9.1N), where it shows.
-    const Nad_Ec2_Params *a = Nad_Ec2();
-    if (a && r.as_bottom > ERROR_BELOW && r.min_rho > 0.0 && (raised || part != UNIAXIAL_BENDING)) {
-        Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd", LINE_PREFIX, a->as_min_beam,
-                   MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
-        Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d);
-    }
+    if (r.as_bottom > ERROR_BELOW && (raised || part != UNIAXIAL_BENDING))
+        _Minimum_Terms(s, r);
     _Ratio_Excess(o);
     Vev_Clear_Tab_Stops();
 }
 
 // --- shear block -------------------------------------------------------------
-
-// A value of the shear design that holds the engine's error mark (-1): the
-// design stopped before it (a failed check), and the list leaves it out.
-bool _Not_Determined(double value)
-{
-    return value < ERROR_BELOW;
-}
 
 void _Shear(const Output &o)
 {
@@ -180,61 +188,24 @@ void _Shear(const Output &o)
     // failed before it chose a strut angle; v_rd_max holds that bound.
     const bool upper_bound = (o.r->flags & CALC15_SHEAR_FAILED) && (o.r->flags_2 & CALC15_SHEAR_UPPER_BOUND);
     const char *resistance = upper_bound ? UPPER_SHEAR_BOUND_LABEL : "V╬\\Rd,max╬r";
-    const double x = o.r->xd_ratio * o.r->d_eff;
-    const int ab = static_cast<int>(std::clamp(g.link_class, -1.0e9, 1.0e9));
-    const bool has_ab = ab >= 1; // a utilisation range of a design that chose its strut
-    if (o.detail == 1) {
-        Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-        if (!_Not_Determined(g.rho_l))
-            Vev_Printf(s, "╦╬\\l╬r = %.2lf%%, ", g.rho_l);
-        Vev_Printf(s, "z' = %.1lf cm", g.lever_arm);
-        if (x > 0.01)
-            Vev_Printf(s, ", x = %.2lf cm", x);
-        if (!_Not_Determined(g.v_rd_c))
-            Vev_Printf(s, ", V╬\\Rd,c╬r = %.2lf kN", g.v_rd_c);
-        if (!upper_bound && !_Not_Determined(g.theta))
-            Vev_Printf(s, ", ░ = %.2lf°", g.theta);
-        Vev_Printf(s, ", %s = %.2lf kN", resistance, g.v_rd_max);
-        const bool delta_f = !_Not_Determined(g.delta_f_td);
-        if (!has_ab && !delta_f) {
-            Vev_Printf(s, "\n");
-        } else {
-            Vev_Printf(s, ",\n╬t");
-            if (has_ab)
-                Vev_Printf(s, "AB = %d für V╬\\Ed╬r/V╬\\Rd,max╬r = %.3lf%s", ab, o.v / g.v_rd_max, delta_f ? ", " : "");
-            if (delta_f)
-                Vev_Printf(s, "úF╬\\s,Ed╬r = %.2lf kN", g.delta_f_td);
-            Vev_Printf(s, "\n");
-        }
-    } else if (o.detail >= 2) {
-        Vev_Printf(s, "%s", LINE_PREFIX);
-        if (!_Not_Determined(g.rho_l))
-            Vev_Printf(s, "Längsbewehrungsgrad in der Zugzone ╦╬\\l╬r = %.2lf%%, ", g.rho_l);
-        Vev_Printf(s, "Hebelarm der inneren Kräfte z' = %.1lf cm\n", g.lever_arm);
-        const bool v_rd_c = !_Not_Determined(g.v_rd_c);
-        if (x > 0.01 || v_rd_c) {
-            Vev_Printf(s, "%s", LINE_PREFIX);
-            if (x > 0.01)
-                Vev_Printf(s, "Betondruckzonenhöhe x = %.2lf cm%s", x, v_rd_c ? ", " : "\n");
-            if (v_rd_c)
-                Vev_Printf(s, "Querkrafttragfähigkeit ohne Querkraftbewehrung V╬\\Rd,c╬r = %.2lf kN\n", g.v_rd_c);
-        }
-        if (upper_bound) {
-            Vev_Upper_Shear_Bound_Line(s, LINE_PREFIX, resistance, g.v_rd_max);
-        } else {
-            Vev_Printf(s, "%sDruckstrebenwinkel ░ = %.2lf° (cot ░ = %.3lf), ", LINE_PREFIX, g.theta,
-                       _Cot(g.theta));
-            Vev_Printf(s, "maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = %.2lf kN\n", g.v_rd_max);
-        }
-        if (has_ab)
-            Vev_Printf(s, "%sAusnutzungsbereich AB = %d für |V╬\\Ed╬r|/V╬\\Rd,max╬r = %.3lf\n", LINE_PREFIX, ab,
-                       o.v / g.v_rd_max);
-        if (!_Not_Determined(g.delta_f_td))
-            Vev_Printf(s, "%sZugkraftanteil in der Längsbewehrung infolge Querkraft úF╬\\s,Ed╬r = %.2lf kN\n",
-                       LINE_PREFIX, g.delta_f_td);
-        if (g.links[0] > ZERO_AREA)
-            Vev_Printf(s, "%sBügelbewehrung a╬\\sbv╬r = %.2lf cm²/m\n", LINE_PREFIX, g.links[0]);
-    }
+    Vev_Shear_Values values{};
+    values.letter = "";
+    values.rho_l = g.rho_l;
+    values.lever_arm = g.lever_arm;
+    values.depth = o.r->xd_ratio * o.r->d_eff;
+    values.v_rd_c = g.v_rd_c;
+    values.theta = g.theta;
+    values.v_rd_max = g.v_rd_max;
+    values.upper_bound = upper_bound;
+    values.resistance = resistance;
+    values.range = static_cast<int>(std::clamp(g.link_class, -1.0e9, 1.0e9));
+    values.force = o.v;
+    values.delta_f = g.delta_f_td;
+    values.cot_theta = true;
+    values.magnitude = true;
+    Vev_Shear_Value_Lines(s, o.detail, values);
+    if (o.detail >= 2 && g.links[0] > ZERO_AREA)
+        Vev_Printf(s, "%sBügelbewehrung a╬\\sbv╬r = %.2lf cm²/m\n", LINE_PREFIX, g.links[0]);
     // The strut does not carry the shear force: no links carry it either.
     if ((o.r->flags & CALC15_SHEAR_FAILED) && o.v > g.v_rd_max + 0.001)
         Vev_Excess_Line(s, "V╬\\Ed╬r", o.v, resistance, g.v_rd_max, "kN");
@@ -613,6 +584,15 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
     // A failure's messages are its reason: written at every level.
     if (detail > 1 || (detail == 1 && (intermediate || Run_Messages_Name_Failure(f, g, RUN_ENGINE_STANDARD, part))))
         Vev_Run_Messages(f, g, RUN_ENGINE_STANDARD, stream, part);
+}
+
+void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, FILE *stream)
+{
+    if (!stream || !result || !(result->as_bottom > ERROR_BELOW) || !_Raised(*result))
+        return;
+    _Tab_Stop();
+    _Minimum_Terms(stream, *result);
+    Vev_Clear_Tab_Stops();
 }
 
 void Vev_Limit_Strain_Lines(FILE *stream, int detail, double eps_c1, double eps_s1, double eps_s2,

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "platform/layout/vev_layout.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -45,6 +46,7 @@ struct Fire_Class_Input {
     double mu, mu_max;     // below -0.1: not determinable
     double f_yd, f_cd, alpha_cc;
     bool failed, raised;
+    double excess, limit;  // ratio of a hot design beyond the largest ratio, and that ratio [%]; 0: none
     double n, m;           // kN, kNm
     double as_1, as_2;     // outer/bottom and inner/top [cm2]
     bool inner;            // a circle with an inner layer
@@ -130,6 +132,11 @@ void Write(FILE *s, const Fire_Class_Input &in)
     if (in.design_only) {
         if (in.as_1 >= -0.1 && in.as_2 >= -0.1)
             Reinforcement(s, in);
+        if (in.excess > 0.0) { // the reason of the failed hot design
+            char line[160];
+            Ratio_Excess_Text(line, sizeof line, in.excess, in.limit);
+            Vev_Error_Line(s, line);
+        }
         return;
     }
     Reinforcement(s, in);
@@ -265,6 +272,10 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     for (int i = 0; b->results && i < b->bending_list.count; ++i) {
         in.failed = in.failed || (b->results[i].flags & CALC15_FAILURE_MASK) != 0;
         in.raised = in.raised || (b->results[i].flags_2 & 0x1) != 0;
+        if ((b->results[i].flags & CALC15_RATIO_EXCEEDED) && in.excess == 0.0) {
+            in.excess = b->results[i].ratio;
+            in.limit = b->max_ratio;
+        }
     }
     in.as_1 = in.design_only ? r.fire_add_as[0] : r.total_as[0];
     in.as_2 = in.design_only ? r.fire_add_as[1] : r.total_as[1];
@@ -277,6 +288,7 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
 // a utilisation.
 constexpr int BIAXIAL_FAILURE_MASK = 0x9a;
 constexpr int BIAXIAL_RAISED = 0x2000000; // "Längsbewehrung erhöht"
+constexpr int BIAXIAL_MAX_RATIO = 0x2;      // beyond the largest ratio
 
 Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
 {
@@ -311,6 +323,10 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     for (int i = 0; b->results && i < b->design_list.count; ++i) {
         in.failed = in.failed || (b->results[i].flags & BIAXIAL_FAILURE_MASK) != 0;
         in.raised = in.raised || (b->results[i].flags & BIAXIAL_RAISED) != 0;
+        if ((b->results[i].flags & BIAXIAL_MAX_RATIO) && b->results[i].ratio_unlimited > 0.0 && in.excess == 0.0) {
+            in.excess = b->results[i].ratio_unlimited;
+            in.limit = b->results[i].ratio_limit;
+        }
     }
     in.groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     for (int k = 0; k < in.groups; ++k) {

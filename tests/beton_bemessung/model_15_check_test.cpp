@@ -405,7 +405,7 @@ TEST_F(Model15, DataCheckNormalisesAndRunsTheDesignLaws)
     EXPECT_EQ(Model15_Check_Data(r.get(), nullptr), 0);
     EXPECT_EQ(r->design_mode_value, 2.1);
     EXPECT_EQ(r->design_variant, 1);
-    EXPECT_EQ(r->max_reinf, 2.1); // raised to amount 5
+    EXPECT_EQ(r->max_reinf, 1.0); // the user's: amount 5 is the code of the minimum rule
     EXPECT_EQ(r->given_as[3], 2.0);
     EXPECT_EQ(r->design_mode, 0);
     EXPECT_EQ(r->xd_limit_input, 1.0);
@@ -553,4 +553,37 @@ TEST_F(Model15, SettersEndWithTheirChecks)
     EXPECT_EQ(r->crack_width[0], 0.3);
 
     EXPECT_EQ(Model15_Check_All(r.get(), nullptr), 0);
+}
+
+// The largest ratio is the user's; only the old DIN 1045 path, whose minimum
+// is a ratio in per cent like the largest ratio, raises it to the minimum.
+// Under the newer codes amount 5 is the code of the minimum rule (1, 2, 3),
+// and raising 0.50 % to "2" let a design of 2.24 % pass.
+TEST_F(Model15, OnlyAMinimumRatioOfTheOldCodeRaisesTheLargestRatio)
+{
+    const struct Case {
+        int new_codes, min_given, max_in_percent;
+        double minimum, largest, expected;
+    } cases[] = {
+        {1, 0, 1, 2.0, 0.5, 0.5}, // beam minimum of the Eurocode
+        {1, 0, 1, 3.0, 0.5, 0.5}, // column minimum
+        {1, 0, 1, 1.0, 0.5, 0.5}, // minimum by combination
+        {1, 1, 1, 2.0, 0.5, 0.5}, // a given ratio is no ratio under the newer codes
+        {0, 1, 1, 0.8, 0.5, 0.8}, // DIN 1045: minimum ratio above the largest
+        {0, 1, 1, 0.3, 0.5, 0.5},
+        {0, 0, 1, 0.8, 0.5, 0.5}, // DIN 1045: the minimum as an area [cm2]
+        {0, 1, 0, 0.8, 0.5, 0.5}, // the largest as an area [cm2]
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.new_codes << " " << c.min_given << " " << c.max_in_percent << " "
+                                        << c.minimum);
+        Rectangle(60, 30, 4, 5);
+        r->materials.new_codes = c.new_codes;
+        r->min_reinf_given = c.min_given;
+        r->max_reinf_in_percent = c.max_in_percent;
+        r->design_mode_value = c.minimum;
+        r->max_reinf = c.largest;
+        Model15_Check_Data(r.get(), nullptr);
+        EXPECT_EQ(r->max_reinf, c.expected);
+    }
 }

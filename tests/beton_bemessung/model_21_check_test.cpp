@@ -344,7 +344,7 @@ TEST_F(Model21, ParameterCheckNormalisesGroupsAmountsAndStrains)
     EXPECT_EQ(r->groups[1].group_factor, 1.0);
     EXPECT_EQ(r->min_reinforcement_option, 2.1);
     EXPECT_EQ(r->min_reinforcement_rule, 1);
-    EXPECT_EQ(r->max_reinforcement, 2.1); // raised to amount 5
+    EXPECT_EQ(r->max_reinforcement, 100.0); // none set; amount 5 is the code of the minimum rule
     EXPECT_EQ(r->start_links, 3.0);
     EXPECT_EQ(r->strain_switch, 2);
     EXPECT_EQ(r->materials.xi_limit, 1.0);
@@ -354,17 +354,32 @@ TEST_F(Model21, ParameterCheckNormalisesGroupsAmountsAndStrains)
                                                  "Fugen werden bei zweiachsiger Bemessung | nicht berücksichtigt!"}));
     EXPECT_NE(list.Text().find(Red_Cell("Fehler: Betondehnung > Stahldehnung")), std::string::npos);
 
-    // Amounts 5 and 6 both 0 give 100 %; the derived mode follows amount 5.
+    // The derived mode follows amount 5. The largest ratio is the user's
+    // (100 % when none is set): under the newer codes amount 5 is the code
+    // of the minimum rule, and raising 0.50 % to "2.1" let a design of
+    // 1.02 % pass; only the old DIN 1045 path with both amounts ratios in
+    // per cent raises it to the minimum ratio.
     struct Mode_Case {
+        int new_codes, min_is_ratio, max_is_ratio;
         double amount_5;
         int rule;
-        double amount_6;
+        double given_6, amount_6;
     };
-    for (const Mode_Case &m : {Mode_Case{0.0, 0, 100.0}, Mode_Case{0.1, 0, 0.1}, Mode_Case{1.1, 0, 1.1},
-                               Mode_Case{2.1, 1, 2.1}, Mode_Case{3.1, 2, 3.1}, Mode_Case{4.1, 0, 4.1}}) {
-        SCOPED_TRACE(m.amount_5);
+    for (const Mode_Case &m : {Mode_Case{1, 0, 1, 0.0, 0, 0.0, 100.0}, Mode_Case{1, 0, 1, 0.1, 0, 0.0, 100.0},
+                               Mode_Case{1, 0, 1, 1.1, 0, 0.0, 100.0}, Mode_Case{1, 0, 1, 2.1, 1, 0.0, 100.0},
+                               Mode_Case{1, 0, 1, 3.1, 2, 0.0, 100.0}, Mode_Case{1, 0, 1, 4.1, 0, 0.0, 100.0},
+                               Mode_Case{1, 0, 1, 1.1, 0, 0.5, 0.5}, Mode_Case{1, 0, 1, 2.1, 1, 1.0, 1.0},
+                               Mode_Case{1, 0, 1, 3.1, 2, 0.5, 0.5}, Mode_Case{1, 1, 1, 2.1, 1, 0.5, 0.5},
+                               Mode_Case{0, 1, 1, 0.8, 0, 0.5, 0.8}, Mode_Case{0, 1, 1, 0.8, 0, 0.0, 0.8},
+                               Mode_Case{0, 1, 1, 0.3, 0, 0.5, 0.5}, Mode_Case{0, 0, 1, 0.8, 0, 0.5, 0.5},
+                               Mode_Case{0, 1, 0, 0.8, 0, 0.5, 0.5}, Mode_Case{0, 0, 0, 0.0, 0, 0.0, 100.0}}) {
+        SCOPED_TRACE(testing::Message() << m.new_codes << " " << m.min_is_ratio << " " << m.max_is_ratio << " "
+                                        << m.amount_5 << " " << m.given_6);
+        r->materials.new_codes = m.new_codes;
+        r->min_value_is_ratio = m.min_is_ratio;
+        r->max_value_is_ratio = m.max_is_ratio;
         r->min_reinforcement_option = m.amount_5;
-        r->max_reinforcement = 0.0;
+        r->max_reinforcement = m.given_6;
         r->strain_steel_limit = 0.0;
         r->strain_concrete_limit = 0.0;
         EXPECT_EQ(Model21_Check_Parameters(r.get(), nullptr), 0);

@@ -421,6 +421,16 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
         EXPECT_EQ(text.find("Biegebemessung: ╬tmax. Bewehrungsgrad überschritten") != std::string::npos, flags != 0)
             << text;
     }
+    // The line gives the ratio stored with the row, the one the design
+    // compared, not one recomputed from the areas the row holds now: here
+    // the top face holds 2.49 cm2 of a minimum, (11.00 + 2.49) / 1800 =
+    // 0.75 %, beside the 0.61 % stored.
+    r.flags = CALC15_RATIO_EXCEEDED;
+    r.as_top = 2.49;
+    r.as_top_design = 0.0;
+    const std::string text = Text(0);
+    EXPECT_NE(text.find(excess), std::string::npos) << text;
+    EXPECT_EQ(text.find("0.75%"), std::string::npos) << text;
     CALC15_BLOCK.max_ratio = max_ratio;
 }
 

@@ -160,13 +160,13 @@ struct Bending_Load {
     double n = 0.0, m_y = 0.0, m_z = 0.0, v_z = 0.0;
 };
 
-// The bending table made of the combinations, stored as the model holds
-// forces and moments (N and N*mm).
-inline void Set_Bending_Loads(Section_Model *m, const std::vector<Bending_Load> &loads)
+// The bending table (or the table of check type `type`) made of the
+// combinations, stored as the model holds forces and moments (N and N*mm).
+inline void Set_Bending_Loads(Section_Model *m, const std::vector<Bending_Load> &loads, int type = CHECK_BENDING)
 {
-    Loads_Alloc_Table(m, static_cast<int>(loads.size()), CHECK_BENDING);
+    Loads_Alloc_Table(m, static_cast<int>(loads.size()), type);
     for (size_t k = 0; k < loads.size(); ++k) {
-        Load_Combination &c = m->loads[CHECK_BENDING][k];
+        Load_Combination &c = m->loads[type][k];
         c.n = loads[k].n * 1.0e3;
         c.m_y = loads[k].m_y * 1.0e6;
         c.m_z = loads[k].m_z * 1.0e6;

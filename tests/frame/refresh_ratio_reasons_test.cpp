@@ -191,6 +191,23 @@ TEST_F(Ratio_Reasons, AFailedDesignHasOneFinalFormWithEveryReason)
 //   1800 cm2.
 // - "rechteck_zweiachsig" under the German annex with 4 %: M_y = 1000 kNm
 //   needs 4.92 % (the hand values at the top of this file).
+// With a minimum reinforcement switched on, the largest ratio stays the
+// user's (the minimum's code 1, 2 or 3 is no ratio):
+// - minimum by combination (1), 0.40 %: 11.00 cm2 = 0.61 % as above (the
+//   beam minimum max(0.26 x 2.9 / 500; 0.0013) x 30 x 55 = 2.49 cm2 does
+//   not govern, and the empty top face stays empty).
+// - column minimum (3), 0.40 %: EN 1992-1-1, 9.5.2 (2), A_s,min = max(0.10
+//   N_Ed / f_yd; 0.002 A_c) = 0.002 x 1800 = 3.60 cm2, half on each face:
+//   the top face 0 becomes 1.80 cm2, so the row needs 11.00 + 1.80 = 12.80
+//   cm2 = 0.71 %.
+// - beam minimum (2), 0.50 %: N = -500 kN, M = 300 kNm at d = 55 cm: M_s =
+//   300 + 500 x 0.25 = 425 kNm, x = 18.50 cm (eps_c = 3.5, eps_s = 6.91 per
+//   mille, sigma_s = 439.3 N/mm2), F_c = 0.8095 x 30 x 18.50 x 2.0 = 898.4
+//   kN: A_s = (898.4 - 500) / 43.93 = 9.07 cm2 = 0.504 %.
+// - "rechteck_zweiachsig", minimum by combination (1.1), 1.00 %: M_y = 380
+//   kNm on the bottom groups at d = 54 cm: x = 16.61 cm, eps_s = 7.88 per
+//   mille, sigma_s = 440.2 N/mm2, F_c = 0.8095 x 30 x 16.61 x 2.0 = 806.8
+//   kN: A_s = 18.33 cm2 = 1.02 %.
 TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
 {
     const std::string gt = "  ╬{C 1 230 0 0}╬H>╬r╬{C 768}  ";
@@ -198,25 +215,36 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
     const struct Road {
         const char *example, *annex;
         double max_ratio; // [%]
+        int minimum;      // minimum reinforcement: 0 none, 1 by combination, 2 beams, 3 columns
         bool shear;
         std::vector<Bending_Load> loads;
         std::vector<std::string> reasons; // after "Lk 2"
     } roads[] = {
-        {"rechteck", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+        {"rechteck", nullptr, 8.0, 0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
          {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN", bound + " = 887.04 kN",
           "Nachweis: V╬\\Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN", "a╬\\sbv╬r Fehler",
           "Fehler beim Nachweis für Querkraft"}},
-        {"rechteck", "Deutschland", 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+        {"rechteck", "Deutschland", 8.0, 0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
          {"Bemessungsquerkraft V╬\\Ed╬r = 2000.00 kN", bound + " = 963.90 kN",
           "Nachweis: V╬\\Ed╬r = 2000.00 kN" + gt + bound + " = 963.90 kN", "Fehler beim Nachweis für Querkraft"}},
-        {"rechteck", nullptr, 0.40, false, {{0.0, 100.0}, {0.0, 250.0}},
+        {"rechteck", nullptr, 0.40, 0, false, {{0.0, 100.0}, {0.0, 250.0}},
          {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%"}},
-        {"rechteck_zweiachsig", nullptr, 8.0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
+        {"rechteck", nullptr, 0.40, 1, false, {{0.0, 100.0}, {0.0, 250.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.61% > 0.40%"}},
+        {"rechteck", nullptr, 0.40, 3, false, {{0.0, 100.0}, {0.0, 250.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.71% > 0.40%"}},
+        {"rechteck", nullptr, 0.50, 2, false, {{0.0, 100.0}, {-500.0, 300.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.504% > 0.500%"}},
+        {"rechteck_zweiachsig", nullptr, 8.0, 0, true, {{0.0, 200.0, 0.0, 50.0}, {0.0, -120.0, 0.0, 2000.0}},
          {"Bemessungsquerkraft V╬\\z,Ed╬r = 2000.00 kN", bound + " = 887.04 kN",
           "Nachweis: V╬\\z,Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN", "a╬\\sbv,z╬r Fehler",
           "a╬\\sbv╬r Fehler", "Fehler beim Nachweis für Querkraft"}},
-        {"rechteck_zweiachsig", "Deutschland", 4.0, false, {{0.0, 100.0}, {0.0, 1000.0}},
+        {"rechteck_zweiachsig", "Deutschland", 4.0, 0, false, {{0.0, 100.0}, {0.0, 1000.0}},
          {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 4.92% > 4.00%"}},
+        {"rechteck_zweiachsig", "Deutschland", 4.0, 3, false, {{0.0, 100.0}, {0.0, 1000.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 4.92% > 4.00%"}},
+        {"rechteck_zweiachsig", nullptr, 1.00, 1, false, {{0.0, 100.0}, {0.0, 380.0}},
+         {"max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 1.02% > 1.00%"}},
     };
     const struct Level {
         int detail, combination; // detail level; detailed combination (1 governing, -n number n)
@@ -224,13 +252,14 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
     for (const Road &road : roads) {
         for (const Level &level : levels) {
             SCOPED_TRACE(std::string(road.example) + " " + (road.annex ? road.annex : "") + " " + road.reasons[0] +
-                         " level " +
+                         " minimum " + std::to_string(road.minimum) + " level " +
                          std::to_string(level.detail) + " " + std::to_string(level.combination));
             Position(
                 road.example,
                 [&](Section_Model *m) {
                     m->shear_on = road.shear ? 1 : 0;
                     m->max_reinforcement_ratio = road.max_ratio;
+                    m->min_reinforcement = road.minimum;
                     m->output_control.detail_level = level.detail;
                     m->output_control.detailed_combination = level.combination;
                     m->output_control.intermediate_results = 0;
@@ -259,6 +288,97 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
                 EXPECT_EQ(Missing_In_Order(chapter, {"Ergebnistabelle", "Lk 1 (maßgebend)", "Lk 2"}), "");
             }
             EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "");
+        }
+    }
+}
+
+// A minimum that raises a combination's areas beyond the largest ratio
+// fails the combination as a design beyond it does, on both engines, with
+// the ratio of the raised areas (0.10 %):
+// - "rechteck", M = 20 kNm, column minimum (3): the design needs about 0.81
+//   cm2 = 0.05 %; EN 1992-1-1, 9.5.2 (2): 0.002 x 1800 = 3.60 cm2, half on
+//   each face, 0.20 %;
+// - "rechteck_zweiachsig", M_y = 25 kNm, minimum by combination (1.1):
+//   about 1.1 cm2 = 0.06 %; (9.1N) 0.0015062 x 30 x 54 = 2.44 cm2 = 0.14 %
+//   (rho as in refresh_minimum_terms_test.cpp).
+TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
+{
+    const struct Road {
+        const char *example;
+        int minimum;
+        Bending_Load load;
+        const char *excess;
+    } roads[] = {
+        {"rechteck", 3, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.20% > 0.10%"},
+        {"rechteck_zweiachsig", 1, {0.0, 25.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.example);
+        Position(road.example, [&](Section_Model *m) {
+            m->min_reinforcement = road.minimum;
+            m->max_reinforcement_ratio = 0.10;
+            m->output_control.detail_level = 1;
+            Set_Bending_Loads(m, {road.load});
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Biege-/Schubbemessung", end);
+        ASSERT_NE(from, std::string::npos);
+        const std::string chapter = list.substr(from, end - from);
+        EXPECT_EQ(Missing_In_Order(chapter, {road.excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
+        EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+    }
+}
+
+// A hot design (EN 1992-1-2, Annex B, temperature profile) is bound by the
+// largest ratio as the cold design is, on both engines, and fails in the
+// fire chapter with the ratio of its areas, at every detail level:
+// - "rechteck_brand" (30/60) with a fire combination of M = 2500 kNm
+//   needs far more than 8 % (even cold, with z <= 50 cm the tension face
+//   alone needs 2500 / 0.50 / 43.48 = 115 cm2 = 6.4 %, and the compression
+//   zone of 30 cm cannot carry 5000 kN without as much steel again).
+// - "rechteck_brand_zweiachsig" (30/60, bottom groups at d = 54 cm) with
+//   M_y = 300 kNm under 1.00 %: cold, x = 12.68 cm, eps_s = 11.41 per
+//   mille, sigma_s = 443.6 N/mm2, F_c = 0.8095 x 30 x 12.68 x 2.0 = 615.6
+//   kN, A_s = 13.88 cm2 = 0.77 %, within the limit; the hot steel of the
+//   fire's temperature needs more than 1.00 %, so the excess is the hot
+//   design's own.
+TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
+{
+    const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
+    const struct Road {
+        const char *example;
+        double max_ratio, moment; // [%], [kNm]
+        const char *hot_forces;   // the forces line of the hot design of Lk 2
+        const char *limit;
+    } roads[] = {
+        {"rechteck_brand", 8.0, 2500.0, "M╬\\Ed╬r = 2500.00 kNm", "% > 8.00%"},
+        {"rechteck_brand_zweiachsig", 1.0, 300.0, "N╬\\Ed╬r = 0.00 kN, M╬\\y,Ed╬r = 300.00 kNm", "% > 1.00%"},
+    };
+    for (const Road &road : roads) {
+        for (int detail : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(road.example) + " level " + std::to_string(detail));
+            Position(road.example, [&](Section_Model *m) {
+                m->output_control.detail_level = detail;
+                m->max_reinforcement_ratio = road.max_ratio;
+                Set_Bending_Loads(m, {{0.0, 140.0}, {0.0, road.moment}}, CHECK_FIRE);
+            });
+            if (HasFatalFailure())
+                return;
+            // From the hot design of Lk 2 (the cold chapter has no such
+            // combination) to the end of the fire chapter.
+            const size_t end = list.find("Endergebnis");
+            const size_t from = list.find(road.hot_forces);
+            ASSERT_LT(from, end);
+            const std::string chapter = list.substr(from, end - from);
+            EXPECT_EQ(Missing_In_Order(chapter, {excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
+            const size_t at = chapter.find(excess);
+            ASSERT_NE(at, std::string::npos);
+            const std::string line = chapter.substr(at, chapter.find('\n', at) - at);
+            EXPECT_NE(line.find(road.limit), std::string::npos) << line;
+            EXPECT_GT(std::stod(line.substr(excess.size())), road.max_ratio) << line;
+            EXPECT_EQ(chapter.find("erforderliche Bewehrung"), std::string::npos) << chapter;
         }
     }
 }
