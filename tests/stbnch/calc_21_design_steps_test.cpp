@@ -445,11 +445,12 @@ TEST(Calc21_Ratio_Mark, GroupsAboveTheReachedRankCountInTheRatio)
     // fixed as compression bars. Alone the tension bars need about 6.3 cm2
     // (6.314 cm2 without compression bars, calc_21_design_test.cpp), below
     // 0.50 % = 7.5 cm2; with the 2 cm2 above the reached rank about 8.3 cm2
-    // = 0.55 %: above 0.50 % + 0.001 % (flag 2, the summaries marked), but
-    // not above 0.60 % + 0.001 % = 9.015 cm2.
+    // = 0.55 %: above 0.50 % + 0.001 %, so the combination fails on the
+    // ratio with the ratio of all its areas and the user's limit, but not
+    // above 0.60 % + 0.001 % = 9.015 cm2, where the design stands.
     struct Case {
         double max_ratio; // [%]
-        bool flagged;
+        bool failed;
     };
     for (const Case &c : {Case{0.50, true}, Case{0.60, false}}) {
         SCOPED_TRACE(c.max_ratio);
@@ -466,19 +467,30 @@ TEST(Calc21_Ratio_Mark, GroupsAboveTheReachedRankCountInTheRatio)
         const Calc21_Result &r = b->results[0];
         EXPECT_EQ(b->groups[0].rank, 2);
         EXPECT_EQ(b->groups[2].rank, 1);
-        EXPECT_EQ(r.group_area[0], 1.0);
-        EXPECT_EQ(r.group_area[1], 1.0);
-        const double tension = r.group_area[2] + r.group_area[3];
-        EXPECT_GT(tension, 5.5);
-        EXPECT_LT(tension, 0.01 * 0.50 * 1500.0); // the designed groups alone stay within 0.50 %
-        EXPECT_EQ(r.flags & 0x10, 0);
-        EXPECT_EQ(r.flags & 2, c.flagged ? 2 : 0);
-
-        EXPECT_EQ(Calc21_Failure_Marks(b), c.flagged);
-        EXPECT_EQ(b->total_reinforcement, c.flagged ? -1.0 : 0.0);
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(b->group_areas[k][7], c.flagged ? -1.0 : 0.0) << k;
-            EXPECT_EQ(b->group_areas[k][0], r.group_area[k]) << k; // the envelope stays
+        EXPECT_EQ(Calc21_Failure_Marks(b), c.failed);
+        EXPECT_EQ(b->total_reinforcement, c.failed ? -1.0 : 0.0);
+        if (c.failed) {
+            EXPECT_EQ(r.flags & (CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION),
+                      CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION);
+            EXPECT_EQ(r.ratio_limit, 0.50);
+            // (6.3 .. 7.5 cm2 designed + 2 cm2 fixed) / 1500 cm2
+            EXPECT_GT(r.ratio_unlimited, (5.5 + 2.0) / 15.0);
+            EXPECT_LT(r.ratio_unlimited, (7.5 + 2.0) / 15.0);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(r.group_area[k], -1.0) << k;
+                EXPECT_EQ(b->group_areas[k][0], -1.0) << k; // the envelope says failed
+            }
+        } else {
+            EXPECT_EQ(r.group_area[0], 1.0);
+            EXPECT_EQ(r.group_area[1], 1.0);
+            const double tension = r.group_area[2] + r.group_area[3];
+            EXPECT_GT(tension, 5.5);
+            EXPECT_LT(tension, 0.01 * 0.50 * 1500.0);
+            EXPECT_EQ(r.flags & (CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION), 0u);
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(b->group_areas[k][7], 0.0) << k;
+                EXPECT_EQ(b->group_areas[k][0], r.group_area[k]) << k; // the envelope stays
+            }
         }
     }
 }
