@@ -76,8 +76,11 @@ class Ratio_Reasons : public Refresh {
         const size_t end = list.find("Endergebnis");
         ASSERT_NE(end, std::string::npos);
         final_result = list.substr(end);
+        const size_t from = list.rfind("Biege-/Schubbemessung", end);
+        bending = from == std::string::npos ? std::string() : list.substr(from, end - from);
     }
     std::string list, final_result; // the list and its part from "Endergebnis" on
+    std::string bending;            // the last bending chapter before "Endergebnis"
 };
 
 TEST_F(Ratio_Reasons, TheRatioOfASlabIsPerMetre)
@@ -268,10 +271,8 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
                 road.annex);
             if (HasFatalFailure())
                 return;
-            const size_t end = list.find("Endergebnis");
-            const size_t from = list.rfind("Biege-/Schubbemessung", end);
-            ASSERT_NE(from, std::string::npos);
-            const std::string chapter = list.substr(from, end - from);
+            ASSERT_FALSE(bending.empty());
+            const std::string &chapter = bending;
             std::vector<std::string> expected = {"Lk 2"};
             expected.insert(expected.end(), road.reasons.begin(), road.reasons.end());
             EXPECT_EQ(Missing_In_Order(chapter, expected), "") << chapter;
@@ -322,10 +323,8 @@ TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
         });
         if (HasFatalFailure())
             return;
-        const size_t end = list.find("Endergebnis");
-        const size_t from = list.rfind("Biege-/Schubbemessung", end);
-        ASSERT_NE(from, std::string::npos);
-        const std::string chapter = list.substr(from, end - from);
+        ASSERT_FALSE(bending.empty());
+        const std::string &chapter = bending;
         EXPECT_EQ(Missing_In_Order(chapter, {road.excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
         EXPECT_EQ(list.find(SUCCESS), std::string::npos);
     }
