@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -339,5 +340,12 @@ void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
         const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
         Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
         Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+        // A minimum beyond the largest ratio: the reason of its failure.
+        const double *excess = m->extra_minimum_excess[k];
+        if (excess[0] > 0.0) {
+            char line[160];
+            Ratio_Excess_Text(line, sizeof line, excess[0], excess[1]);
+            Vev_Error_Line(stream, line);
+        }
     }
 }
