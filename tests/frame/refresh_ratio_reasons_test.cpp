@@ -303,7 +303,11 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
 //   (rho as in refresh_minimum_terms_test.cpp);
 // - "rechteck", M = 20 kNm, minimum by combination (1): the (9.1N) row
 //   appended for the bottom face alone, 0.0015062 x 30 x 55 = 2.49 cm2 =
-//   0.138 % of 1800 cm2, while the combination's design stays at 0.05 %.
+//   0.138 % of 1800 cm2, while the combination's design stays at 0.05 %;
+//   under the German annex that row holds the steel for the cracking
+//   moment, M_cr = f_ctm W = 0.28965 x 30 x 60^2 / 6 = 5214 kNcm, with f_yk
+//   and x of 2.3 to 4 cm: z = 55 - 0.4 x = 53.4 to 54.1 cm, A_s = 5214 /
+//   (50 z) = 1.93 to 1.95 cm2 = 0.107 to 0.108 %.
 // At every detail level, and the final chapter fails.
 TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
 {
@@ -312,10 +316,12 @@ TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
         int minimum;
         Bending_Load load;
         const char *excess;
+        const char *annex = nullptr;
     } roads[] = {
         {"rechteck", 3, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.20% > 0.10%"},
         {"rechteck_zweiachsig", 1, {0.0, 25.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
         {"rechteck", 1, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
+        {"rechteck", 1, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.11% > 0.10%", "Deutschland"},
     };
     for (const Road &road : roads) {
         for (int detail : {0, 1, 3}) {
@@ -327,7 +333,7 @@ TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
                 m->output_control.detail_level = detail;
                 m->output_control.intermediate_results = 0;
                 Set_Bending_Loads(m, {road.load});
-            });
+            }, road.annex);
             if (HasFatalFailure())
                 return;
             const size_t end = list.find("Endergebnis");
