@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -334,10 +335,20 @@ void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
         const Combination_Result &r = m->extra_results[k];
         const double *t = m->extra_minimum_terms[k];
         const double moment = r.forces[FORCE_M_Y];
-        if (!(t[0] > 0.0) || std::fabs(moment) < 0.001)
+        if (std::fabs(moment) < 0.001)
             continue;
-        const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
-        Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
-        Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+        if (t[0] > 0.0) {
+            const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
+            Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
+            Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+        }
+        // A minimum beyond the largest ratio (of (9.1N) or of another
+        // rule, such as the cracking moment): the reason of its failure.
+        const double *excess = m->extra_minimum_excess[k];
+        if (excess[0] > 0.0) {
+            char line[160];
+            Ratio_Excess_Text(line, sizeof line, excess[0], excess[1]);
+            Vev_Error_Line(stream, line);
+        }
     }
 }

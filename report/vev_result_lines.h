@@ -24,8 +24,11 @@ void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, doub
 // Each beam-minimum row of EN 1992-1-1, (9.1N) of the model's bending
 // design (its extra results) on a line with the terms of its rule: "Minbew
 // (EC 2, 9.2.1.1(1)): A_s<face>,min = rho · b_t · d = A", the face its
-// moment's sign picks (M > 0 the bottom; a circle its outer ring). Nothing
-// without the minimum switched on or for a row of another rule.
+// moment's sign picks (M > 0 the bottom; a circle its outer ring); no
+// terms for a row of another rule. A row beyond the largest ratio, of any
+// rule, adds the red line of its excess ("max. Bewehrungsgrad
+// überschritten" with its ratio and the limit). Nothing without the
+// minimum switched on.
 void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model);
 
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label

@@ -555,14 +555,8 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         // The hot design is bound by the largest ratio the user set, as the
         // cold design is (its own limit above is only the engine's 100 %):
         // a row beyond it fails with its ratio.
-        const double a_c = Calc15_Ratio_Area(b); // m2
-        if (!(error < 0.0) && a_c > 0.0) {
-            r->ratio = 1.0e-2 * (as_bottom + as_top) / a_c; // cm2 over m2: per cent
-            if (r->ratio > b->max_ratio + 0.001) {
-                r->flags |= CALC15_RATIO_EXCEEDED;
-                error = -1.0;
-            }
-        }
+        if (!(error < 0.0) && Calc15_Mark_Row_Ratio(b, r, as_bottom + as_top))
+            error = -1.0;
         if (error < 0.0) {
             failed = true;
             r->flags |= CALC15_ANALYSIS_FAILED;

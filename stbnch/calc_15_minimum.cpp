@@ -294,9 +294,10 @@ void Calc15_Minimum_Reinforcement(Calc15_Run *run, int i)
 }
 
 // Envelope of design row i: a robustness row keeps its areas as its
-// minimum (they reach design_as through the robustness envelope); every
-// other row raises design_as of its positions and gets the ratio mark 0x8
-// and, except circles, the compression-face mark 0x20.
+// minimum (they reach design_as through the robustness envelope) and is
+// bound by the largest ratio with those areas, as any row is; every other
+// row raises design_as of its positions and gets the ratio mark 0x8 and,
+// except circles, the compression-face mark 0x20.
 void Calc15_Envelope_Row(Calc15_Run *run, int i)
 {
     Calc15_Block *b = run->block;
@@ -304,6 +305,10 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     if (run->new_code && Calc15_Robustness_Row(run, i)) {
         res->as_min_bottom = res->as_bottom;
         res->as_min_top = res->as_top;
+        // Its areas alone: under the recommended values they are the
+        // (9.1N) minimum in place of the design for the cracking moment.
+        if (res->as_bottom > -0.1 && res->as_top > -0.1)
+            Calc15_Mark_Row_Ratio(b, res, res->as_bottom + res->as_top);
         return;
     }
     int p_bottom = 0, p_top = 1;
@@ -319,12 +324,7 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     // ratio, which then fails as a design beyond it does.
     const double design_steel = circle ? d->area_total : d->area_bottom + d->area_top;
     const double row_steel = res->as_bottom > -0.1 && res->as_top > -0.1 ? 1.0e-4 * (res->as_bottom + res->as_top) : 0.0;
-    const double steel = std::fmax(design_steel, row_steel);
-    // A ratio within 0.001 above the largest ratio equals it.
-    const double a_c = Calc15_Ratio_Area(b);
-    res->ratio = a_c > 0.0 ? 100.0 * steel / a_c : 0.0;
-    if (a_c > 0.0 && res->ratio > b->max_ratio + 0.001)
-        res->flags |= CALC15_RATIO_EXCEEDED;
+    Calc15_Mark_Row_Ratio(b, res, 1.0e4 * std::fmax(design_steel, row_steel));
     if (circle)
         return;
     const double tension_area = res->tension_face == 1 ? res->as_top : res->as_bottom;

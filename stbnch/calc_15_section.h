@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "engine/strip_section.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 
 // Work arrays of the calculation: zeroed at the first call of the program.
@@ -46,6 +47,20 @@ inline double Calc15_Ratio_Area(const Calc15_Block *b)
     if (strip && b->dim_b > 0.0 && b->dim_h > 0.0)
         return b->dim_b * b->dim_h * 1.0e-4; // cm2 -> m2
     return b->concrete_area;
+}
+
+// The ratio [%] of a row's areas `steel_cm2` over Calc15_Ratio_Area into
+// the row, and the ratio mark CALC15_RATIO_EXCEEDED when it lies above the
+// largest ratio by more than 0.001 (within it, it equals the limit).
+// Returns true when the row is beyond the limit. No concrete: ratio 0.
+inline bool Calc15_Mark_Row_Ratio(const Calc15_Block *b, Calc15_Result_Row *row, double steel_cm2)
+{
+    const double a_c = Calc15_Ratio_Area(b); // m2
+    row->ratio = a_c > 0.0 ? 1.0e-2 * steel_cm2 / a_c : 0.0; // cm2 over m2: per cent
+    if (!(a_c > 0.0 && row->ratio > b->max_ratio + 0.001))
+        return false;
+    row->flags |= CALC15_RATIO_EXCEEDED;
+    return true;
 }
 
 // Relative eccentricity 100 |M/N| / h_e below which a compression is

@@ -310,12 +310,21 @@ void Transfer_Beam_Minimum(Section_Model *m, Calc15_Block *b, int filled, FILE *
             continue;
         const Calc15_Result_Row &r = b->results[k];
         slot->forces[FORCE_M_Y] = moment;
+        // A minimum beyond the largest ratio fails as a combination does:
+        // its faces not determinable, its ratio and the limit kept as the
+        // reason.
+        const bool failed = (r.flags & CALC15_RATIO_EXCEEDED) != 0;
+        const double bottom = failed ? -1.0 : r.as_min_bottom, top = failed ? -1.0 : r.as_min_top;
         if (circle) {
-            Q(*slot, Q_OUTER) = r.as_min_bottom;
-            Q(*slot, Q_INNER) = r.as_min_top;
+            Q(*slot, Q_OUTER) = bottom;
+            Q(*slot, Q_INNER) = top;
         } else {
-            Q(*slot, Q_BOTTOM) = r.as_min_bottom;
-            Q(*slot, Q_TOP) = r.as_min_top;
+            Q(*slot, Q_BOTTOM) = bottom;
+            Q(*slot, Q_TOP) = top;
+        }
+        if (failed) {
+            m->extra_minimum_excess[slot - slots][0] = r.ratio;
+            m->extra_minimum_excess[slot - slots][1] = b->max_ratio;
         }
         Q(*slot, RESULT_MINIMUM_MARK) = 1.0;
         if (r.flags_2 & CALC15_MINIMUM_WITHOUT_MOMENT)

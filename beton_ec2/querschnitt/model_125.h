@@ -443,6 +443,8 @@ struct Section_Model {
     Combination_Result *results[LOAD_TABLE_COUNT]; // owned arrays of load_count records
     Combination_Result extra_results[4];
     double extra_minimum_terms[4][3];           // per extra result: rho, b_t, d of (9.1N) [-, cm, cm]; rho 0 else
+    double extra_minimum_excess[4][2];          // per extra result beyond the largest ratio: its ratio and
+                                                // that limit [%]; 0 else
     Reinforcement_Amounts base_amounts;
     Reinforcement_Amounts min_amounts;
     Reinforcement_Amounts further_amounts;

@@ -52,6 +52,8 @@ void Model_Reset_Results(Section_Model *model)
         Clear_Combination_Result(&r);
     for (double(&terms)[3] : model->extra_minimum_terms)
         std::fill(std::begin(terms), std::end(terms), 0.0);
+    for (double(&excess)[2] : model->extra_minimum_excess)
+        std::fill(std::begin(excess), std::end(excess), 0.0);
     Clear_Reinforcement_Amounts(&model->base_amounts);
     Clear_Reinforcement_Amounts(&model->min_amounts);
     Clear_Reinforcement_Amounts(&model->further_amounts);

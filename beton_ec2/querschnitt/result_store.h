@@ -130,6 +130,8 @@ struct Run_Block {
 //                    design (their M_y, M_z, faces, groups and strains)
 //   extra_minimum_terms  per extra result the terms rho, b_t, d of a
 //                    minimum of EN 1992-1-1, (9.1N) (rho 0 for another rule)
+//   extra_minimum_excess per extra result beyond the largest ratio its
+//                    ratio and that limit [%], the reason of its failure
 //   base_amounts     the initial reinforcement ("Anfangsbewehrung") the
 //                    checks start from
 //   min_amounts      the minimum reinforcement for restraint of the crack check

@@ -301,7 +301,15 @@ TEST_F(Ratio_Reasons, AFailedCombinationShowsWhyAtEveryDetailLevel)
 //   each face, 0.20 %;
 // - "rechteck_zweiachsig", M_y = 25 kNm, minimum by combination (1.1):
 //   about 1.1 cm2 = 0.06 %; (9.1N) 0.0015062 x 30 x 54 = 2.44 cm2 = 0.14 %
-//   (rho as in refresh_minimum_terms_test.cpp).
+//   (rho as in refresh_minimum_terms_test.cpp);
+// - "rechteck", M = 20 kNm, minimum by combination (1): the (9.1N) row
+//   appended for the bottom face alone, 0.0015062 x 30 x 55 = 2.49 cm2 =
+//   0.138 % of 1800 cm2, while the combination's design stays at 0.05 %;
+//   under the German annex that row holds the steel for the cracking
+//   moment, M_cr = f_ctm W = 0.28965 x 30 x 60^2 / 6 = 5214 kNcm, with f_yk
+//   and x of 2.3 to 4 cm: z = 55 - 0.4 x = 53.4 to 54.1 cm, A_s = 5214 /
+//   (50 z) = 1.93 to 1.95 cm2 = 0.107 to 0.108 %.
+// At every detail level, and the final chapter fails.
 TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
 {
     const struct Road {
@@ -309,24 +317,35 @@ TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
         int minimum;
         Bending_Load load;
         const char *excess;
+        const char *annex = nullptr;
     } roads[] = {
         {"rechteck", 3, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.20% > 0.10%"},
         {"rechteck_zweiachsig", 1, {0.0, 25.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
+        {"rechteck", 1, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.14% > 0.10%"},
+        {"rechteck", 1, {0.0, 20.0}, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.11% > 0.10%", "Deutschland"},
     };
     for (const Road &road : roads) {
-        SCOPED_TRACE(road.example);
-        Position(road.example, [&](Section_Model *m) {
-            m->min_reinforcement = road.minimum;
-            m->max_reinforcement_ratio = 0.10;
-            m->output_control.detail_level = 1;
-            Set_Bending_Loads(m, {road.load});
-        });
-        if (HasFatalFailure())
-            return;
-        ASSERT_FALSE(bending.empty());
-        const std::string &chapter = bending;
-        EXPECT_EQ(Missing_In_Order(chapter, {road.excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
-        EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+        for (int detail : {0, 1, 3}) {
+            SCOPED_TRACE(std::string(road.example) + " minimum " + std::to_string(road.minimum) + " level " +
+                         std::to_string(detail));
+            Position(road.example, [&](Section_Model *m) {
+                m->min_reinforcement = road.minimum;
+                m->max_reinforcement_ratio = 0.10;
+                m->output_control.detail_level = detail;
+                m->output_control.intermediate_results = 0;
+                Set_Bending_Loads(m, {road.load});
+            }, road.annex);
+            if (HasFatalFailure())
+                return;
+            ASSERT_FALSE(bending.empty());
+            const std::string &chapter = bending;
+            EXPECT_EQ(Missing_In_Order(chapter, {road.excess, "Ergebnis nicht ermittelbar"}), "") << chapter;
+            // No result line of the chapter ("statisch erforderliche" is
+            // the design's own line beside a minimum).
+            EXPECT_EQ(chapter.find("erforderliche Bewehrung: ╬t"), std::string::npos) << chapter;
+            EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+            EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+        }
     }
 }
 
