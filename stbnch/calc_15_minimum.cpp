@@ -322,9 +322,9 @@ void Calc15_Envelope_Row(Calc15_Run *run, int i)
     // The row needs the design's areas [m2] or, where a minimum raised
     // them, the row's [cm2]: a minimum may carry a row beyond the largest
     // ratio, which then fails as a design beyond it does.
-    const double design_steel = circle ? d->area_total : d->area_bottom + d->area_top;
-    const double row_steel = res->as_bottom > -0.1 && res->as_top > -0.1 ? 1.0e-4 * (res->as_bottom + res->as_top) : 0.0;
-    Calc15_Mark_Row_Ratio(b, res, 1.0e4 * std::fmax(design_steel, row_steel));
+    const double design_cm2 = 1.0e4 * (circle ? d->area_total : d->area_bottom + d->area_top);
+    const double row_cm2 = res->as_bottom > -0.1 && res->as_top > -0.1 ? res->as_bottom + res->as_top : 0.0;
+    Calc15_Mark_Row_Ratio(b, res, std::fmax(design_cm2, row_cm2));
     if (circle)
         return;
     const double tension_area = res->tension_face == 1 ? res->as_top : res->as_bottom;
