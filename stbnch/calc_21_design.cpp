@@ -362,7 +362,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // row's factor: below it by more than the solver's tolerance,
             // the largest ratio the design may use does not carry the
             // forces, and the areas at that ratio are no design.
-            if (code == 0 && f.own_factor && !min_row && r->factor < row.factor * (1.0 - TOL)) {
+            if (code == 0 && f.own_factor && r->factor < row.factor * (1.0 - TOL)) {
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
                 const double beyond =
                     Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
@@ -442,7 +442,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // minimum reinforcement spreads over many bars.
     Drop_Small_Areas(r, groups);
     Calc21_Minimum_Reinforcement(b, handles, i, f);
-    if (!min_row && Fail_Beyond_Limit(b, r, row, groups))
+    if (Fail_Beyond_Limit(b, r, row, groups))
         return 0; // no envelope of a failed row
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);

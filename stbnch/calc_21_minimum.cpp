@@ -229,12 +229,17 @@ void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
         r->flags |= CALC21_FLAG_COLUMN_MINIMUM;
 }
 
-// The beam minimum at the stretched face (terms t): the groups at its d
-// that are not designed (fixed areas, rank 0) count with what they hold;
-// the rest is one area per bar over the designable groups there, a group
-// that would pass its largest area A_s1 held at A_s1 and the rest spread
-// again over the others. A design that left a group more keeps it. When
-// the designable groups cannot take the rest, nothing is raised and the
+// The beam minimum at the stretched face (terms t), placed in the bars
+// there: a group spreads its area evenly over its bars, so of a group
+// with n bars, m of them at the face, the share m / n of its area lies at
+// the face. The groups with bars there that are not designed (fixed
+// areas, rank 0) count with that share of what they hold; the rest is one
+// area per bar at the face over the designable groups there, each group
+// taking that area on every one of its bars (so a group with bars at both
+// faces takes it at both), a group that would pass its largest area A_s1
+// held at A_s1 (its share of A_s1 counting) and the rest spread again
+// over the others. A design that left a group more keeps it. When the
+// designable groups cannot take the rest, nothing is raised and the
 // combination fails (every group area -1.0) with the reason.
 void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r,
                   const Calc21_Beam_Minimum_Terms &t)
@@ -242,21 +247,23 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
     const int groups = Group_Count(b);
     if (!(t.a_min > TOL) || CALC21_PLAIN_CONCRETE)
         return;
-    bool at_face[CALC21_MAX_GROUPS] = {};
-    Calc21_Groups_At_Depth(b, handles, t.face, t.d, at_face);
+    double at_face[CALC21_MAX_GROUPS] = {}; // bars at the face
+    Calc21_Bars_At_Depth(b, handles, t.face, t.d, at_face);
     bool taking[CALC21_MAX_GROUPS] = {};
+    double share[CALC21_MAX_GROUPS] = {}; // of the group's area at the face
     int bars[CALC21_MAX_GROUPS] = {};
     double missing = t.a_min, room = 0.0; // cm2
     for (int k = 0; k < groups; ++k) {
-        if (!at_face[k])
+        bars[k] = Bars(handles, b, k);
+        if (!(at_face[k] > 0.0) || bars[k] == 0)
             continue;
         const Calc21_Group_Row &g = b->groups[k];
-        bars[k] = Bars(handles, b, k);
-        taking[k] = g.rank > 0 && bars[k] > 0;
+        share[k] = at_face[k] / bars[k];
+        taking[k] = g.rank > 0;
         if (taking[k])
-            room += std::max(0.0, g.max_area);
+            room += share[k] * std::max(0.0, g.max_area);
         else
-            missing -= std::max(0.0, r->group_area[k]);
+            missing -= share[k] * std::max(0.0, r->group_area[k]);
     }
     if (missing <= TOL)
         return;
@@ -271,22 +278,21 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
             r->group_area[k] = -1.0;
         return;
     }
-    // The area per bar: the groups that it would raise above A_s1 are
-    // held there, and the rest spreads over the bars of the others, until
-    // none passes its A_s1.
+    // The area per bar at the face: the groups that it would raise above
+    // A_s1 are held there, and the rest spreads over the bars at the face
+    // of the others, until none passes its A_s1.
     bool held[CALC21_MAX_GROUPS] = {};
     double per_bar = 0.0;
     for (bool again = true; again;) {
         again = false;
-        double rest = missing;
-        int free_bars = 0;
+        double rest = missing, free_bars = 0.0;
         for (int k = 0; k < groups; ++k) {
             if (taking[k] && held[k])
-                rest -= b->groups[k].max_area;
+                rest -= share[k] * b->groups[k].max_area;
             else if (taking[k])
-                free_bars += bars[k];
+                free_bars += at_face[k];
         }
-        per_bar = free_bars > 0 ? std::max(0.0, rest) / free_bars : 0.0;
+        per_bar = free_bars > 0.0 ? std::max(0.0, rest) / free_bars : 0.0;
         for (int k = 0; k < groups; ++k)
             if (taking[k] && !held[k] && bars[k] * per_bar > b->groups[k].max_area) {
                 held[k] = true;
