@@ -230,17 +230,21 @@ void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
 }
 
 // The beam minimum at the stretched face (terms t), placed in the bars
-// there: a group spreads its area evenly over its bars, so of a group
-// with n bars, m of them at the face, the share m / n of its area lies at
-// the face. The groups with bars there that are not designed (fixed
-// areas, rank 0) count with that share of what they hold; the rest is one
-// area per bar at the face over the designable groups there, each group
-// taking that area on every one of its bars (so a group with bars at both
-// faces takes it at both), a group that would pass its largest area A_s1
-// held at A_s1 (its share of A_s1 counting) and the rest spread again
-// over the others. A design that left a group more keeps it. When the
-// designable groups cannot take the rest, nothing is raised and the
-// combination fails (every group area -1.0) with the reason.
+// there. A group spreads its area evenly over its bars, so of a group with
+// n bars, m of them at the face, the share m / n of its area lies at the
+// face. The groups with bars there that are not designed (fixed areas,
+// rank 0) count with that share of what they hold. The designable groups
+// take the rest in the order of their shares, the groups most at the face
+// first: those of the largest share take one area per bar at the face,
+// each on every one of its bars (a group with bars at both faces so takes
+// it at both); a group that would pass its largest area A_s1 is held at
+// A_s1 (its share of A_s1 counting) and the rest spreads again over the
+// others; only when all of them are held do the groups of the next
+// smaller share take the rest. The groups not raised count with their
+// share of what the design left them, and a design that left a group more
+// keeps it. When the designable groups cannot take the rest, nothing is
+// raised and the combination fails (every group area -1.0) with the
+// reason.
 void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r,
                   const Calc21_Beam_Minimum_Terms &t)
 {
@@ -278,30 +282,39 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
             r->group_area[k] = -1.0;
         return;
     }
-    // The area per bar at the face: the groups that it would raise above
-    // A_s1 are held there, and the rest spreads over the bars at the face
-    // of the others, until none passes its A_s1.
+    // The area per bar at the face of the groups taking it: the groups of
+    // the largest share not yet held; held groups stay at A_s1, the
+    // groups of smaller shares count what the design left them.
     bool held[CALC21_MAX_GROUPS] = {};
-    double per_bar = 0.0;
+    double level = 2.0, per_bar = 0.0; // the share taking it now
     for (bool again = true; again;) {
         again = false;
+        double open = 0.0; // the largest share not held
+        for (int k = 0; k < groups; ++k)
+            if (taking[k] && !held[k])
+                open = std::max(open, share[k]);
+        level = open;
         double rest = missing, free_bars = 0.0;
         for (int k = 0; k < groups; ++k) {
-            if (taking[k] && held[k])
+            if (!taking[k])
+                continue;
+            if (held[k])
                 rest -= share[k] * b->groups[k].max_area;
-            else if (taking[k])
+            else if (share[k] < level)
+                rest -= share[k] * std::max(0.0, r->group_area[k]);
+            else
                 free_bars += at_face[k];
         }
         per_bar = free_bars > 0.0 ? std::max(0.0, rest) / free_bars : 0.0;
         for (int k = 0; k < groups; ++k)
-            if (taking[k] && !held[k] && bars[k] * per_bar > b->groups[k].max_area) {
+            if (taking[k] && !held[k] && share[k] >= level && bars[k] * per_bar > b->groups[k].max_area) {
                 held[k] = true;
                 again = true;
             }
     }
     bool raised = false;
     for (int k = 0; k < groups; ++k) {
-        if (!taking[k])
+        if (!taking[k] || (!held[k] && share[k] < level))
             continue;
         const double want = held[k] ? b->groups[k].max_area : bars[k] * per_bar;
         if (r->group_area[k] > -0.1 && want > r->group_area[k]) {

@@ -252,9 +252,10 @@ void Calc21_Bars_At_Depth(const Calc21_Block *block, Ziruri_Group *handles[MSQ_H
 
 // The minimum rule of the combination (after the ratio check): the column
 // minimum spread over the bars of the designed groups, or the beam minimum
-// at the stretched face: the areas that the groups at its d hold without
-// being designed (fixed areas) count towards A_s,min, the rest is spread
-// over the bars of the designable groups there, none above its largest
+// in the bars at the stretched face (each group by its share of bars at
+// its d): what the groups there hold without being designed (fixed areas)
+// counts towards A_s,min, the rest is spread over the bars there of the
+// designable groups, those most at the face first, none above its largest
 // area A_s1. A beam minimum that they cannot take fails the combination
 // (every group area -1.0, beam_minimum_unplaced set). f: the design forces
 // of the combination.

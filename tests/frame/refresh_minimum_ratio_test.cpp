@@ -167,4 +167,56 @@ TEST_F(Minimum_Ratio, AGroupWithBarsAtBothFacesTakesTheMinimumByItsBarsThere)
     }
 }
 
+// The same polygon with a second group beside the one at both faces: two
+// bars at z = 45 cm (y = 5 and 25), which all lie at the face of +M_y.
+// The minimum goes first into the group most at the face: under M_y = +5
+// kNm, designed by the two bars alone (rank 1; the other group rank 2),
+// they take 2.0333 cm2 (1.02 each) and the group at both faces stays
+// empty; with A_s1 = 1.00 cm2 the two bars stop there
+// and the group at both faces takes the rest in its bar at the face,
+// 2.0333 - 1.00 = 1.0333 cm2 per bar, 2.07 cm2.
+TEST_F(Minimum_Ratio, TheGroupsMostAtTheFaceTakeTheMinimumFirst)
+{
+    const struct Case {
+        double as1; // of the group of two bars at the face [cm2]
+        const char *areas;
+    } cases[] = {
+        {50.0, "A╬\\s1╬r = 2.03 cm², A╬\\s2╬r = 0."},
+        {1.00, "A╬\\s1╬r = 1.00 cm², A╬\\s2╬r = 2.07 cm²"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.as1);
+        Position("polygon_l", [&](Section_Model *m) {
+            m->min_reinforcement = 2;
+            m->output_control.detail_level = 1;
+            Clear_Polygon_Lists(m);
+            const double outline[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+            m->outline.count = 4;
+            for (int i = 0; i < 4; ++i)
+                m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+            const double bars[2][2][2] = {{{5, 45}, {25, 45}}, {{15, 5}, {15, 45}}};
+            for (int k = 0; k < 2; ++k) {
+                Point_List &g = m->bar_groups[k];
+                g.count = 2;
+                for (int i = 0; i < 2; ++i)
+                    g.entries[i] = Point_Entry{2 * k + i + 1, bars[k][i][0], bars[k][i][1], 0.0};
+                g.group_number = k + 1;
+                g.rank = k + 1; // the design needs only the first
+                g.as0 = 0.0;
+                g.as1 = k == 0 ? c.as1 : 50.0;
+            }
+            m->bar_group_count = 2;
+            Model_Normalise_Groups(m);
+            Set_Bending_Loads(m, {{0.0, 5.0}});
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Missing_In_Order(list, {"M╬\\y,Ed╬r = 5.00 kNm", c.areas,
+                                          "Mindestbewehrung maßgebend (EC 2, 9.2.1.1(1)): A╬\\s,min╬r = 2.03 cm²",
+                                          "Endergebnis", SUCCESS}),
+                  "")
+            << list;
+    }
+}
+
 } // namespace
