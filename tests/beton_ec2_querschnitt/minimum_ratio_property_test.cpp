@@ -37,19 +37,10 @@
 #include <string>
 #include <vector>
 
-#include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/model_check.h"
-#include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/point_list.h"
 #include "beton_ec2/querschnitt/result_store.h"
-#include "frame/position_path.h"
-#include "frame/position_state.h"
-#include "model_fixture.h"
-#include "nad/nad_set.h"
-#include "stbnch/calc_15_driver.h"
-#include "tests/support/global_state.h"
-#include "tests/support/nad_test_env.h"
-#include "tests/support/scratch_dir.h"
+#include "calc_run_fixture.h"
 
 namespace {
 
@@ -191,12 +182,7 @@ std::vector<Layout> Generated_Layouts()
 Model_Ptr Position(const Layout &l, int option, double max_ratio)
 {
     Model_Ptr m = New_Model();
-    Model_Set_Defaults(m.get());
-    m->concrete_class = 9;                     // C30/37
-    m->steel_index[0] = m->steel_index[1] = 3; // B500A
-    m->check_crack = m->check_stress = m->check_fatigue = m->check_tightness = 0;
-    m->check_safety = m->check_strain = m->check_fire = 0;
-    m->shear_on = 0;
+    Set_Rectangle_Bending(m.get()); // C30/37, B500A, bending design alone
     m->min_eccentricity = 0;
     m->exposure_on = 0;
     m->choose_reinforcement = 0;
@@ -401,26 +387,10 @@ double Resistance(const std::vector<Item> &items, const std::vector<double> &are
     return moment / 100.0;
 }
 
-class Minimum_Ratio_Property : public Nad_Env {
+// The calculation run's fixture (its position folder and globals); each
+// case makes its own position.
+class Minimum_Ratio_Property : public Calc_Run {
   protected:
-    Scratch_Dir dir;
-
-    void SetUp() override
-    {
-        Nad_Env::SetUp();
-        Reset_Report_Globals();
-        Reset_Strip_Engine_Globals();
-        Reset_Model_Globals();
-        FILE_ID = 1;
-        Set_Position_Path((dir.Path() + "/POS").c_str());
-    }
-    void TearDown() override
-    {
-        Calc15_Close_Aux_Lists();
-        Set_Position_Path("");
-        Nad_Env::TearDown();
-    }
-
     std::vector<Row> Run(const Layout &l, int option, double max_ratio)
     {
         Model_Ptr m = Position(l, option, max_ratio);

@@ -41,6 +41,17 @@ class Minimum_Ratio : public Ratio_Position {};
 
 const std::string EXCESS = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
 
+// The polygon of a position made the rectangle 30/50 (y 0 to 30, z 0 to 50
+// cm) without groups.
+void Polygon_30_50(Section_Model *m)
+{
+    Clear_Polygon_Lists(m);
+    const double outline[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
+    m->outline.count = 4;
+    for (int i = 0; i < 4; ++i)
+        m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+}
+
 TEST_F(Minimum_Ratio, ARobustnessRowBeyondTheLargestRatioFailsWithItsWholeSteel)
 {
     struct Road {
@@ -131,11 +142,7 @@ TEST_F(Minimum_Ratio, AGroupWithBarsAtBothFacesTakesTheMinimumByItsBarsThere)
         Position("polygon_l", [&](Section_Model *m) {
             m->min_reinforcement = 2;
             m->output_control.detail_level = 1;
-            Clear_Polygon_Lists(m);
-            const double outline[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
-            m->outline.count = 4;
-            for (int i = 0; i < 4; ++i)
-                m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+            Polygon_30_50(m);
             Point_List &g = c.lines ? m->line_groups[0] : m->bar_groups[0];
             if (c.lines) {
                 const double ring[5][2] = {{5, 5}, {25, 5}, {25, 45}, {5, 45}, {5, 5}};
@@ -189,11 +196,7 @@ TEST_F(Minimum_Ratio, TheGroupsMostAtTheFaceTakeTheMinimumFirst)
         Position("polygon_l", [&](Section_Model *m) {
             m->min_reinforcement = 2;
             m->output_control.detail_level = 1;
-            Clear_Polygon_Lists(m);
-            const double outline[4][2] = {{0, 0}, {30, 0}, {30, 50}, {0, 50}};
-            m->outline.count = 4;
-            for (int i = 0; i < 4; ++i)
-                m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+            Polygon_30_50(m);
             const double bars[2][2][2] = {{{5, 45}, {25, 45}}, {{15, 5}, {15, 45}}};
             for (int k = 0; k < 2; ++k) {
                 Point_List &g = m->bar_groups[k];
