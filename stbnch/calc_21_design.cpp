@@ -229,8 +229,9 @@ int Calc21_Arrangement_Mode(int section_kind, int block_mode, int flags, double 
 namespace {
 
 // A design on the largest ratio whose load factor stays below the row's
-// factor, or whose ranks ran out on it without carrying: the same design (arrangement, ranks, forces) again without that
-// limit tells whether more reinforcement would carry the combination. The
+// factor, or whose ranks ran out on it without carrying: the same design
+// (arrangement, ranks, forces) again without that limit tells whether
+// more reinforcement would carry the combination. The
 // ratio [%] of that design's areas (groups above the reached rank at their
 // start areas) to A_c when it carries the combination and lies beyond the
 // largest ratio; 0 when it does not carry either (the section has no
