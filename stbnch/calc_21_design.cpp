@@ -229,8 +229,9 @@ int Calc21_Arrangement_Mode(int section_kind, int block_mode, int flags, double 
 namespace {
 
 // A design on the largest ratio whose load factor stays below the row's
-// factor: the same design (arrangement, ranks, forces) again without that
-// limit tells whether more reinforcement would carry the combination. The
+// factor, or whose ranks ran out on it without carrying: the same design
+// (arrangement, ranks, forces) again without that limit tells whether
+// more reinforcement would carry the combination. The
 // ratio [%] of that design's areas (groups above the reached rank at their
 // start areas) to A_c when it carries the combination and lies beyond the
 // largest ratio; 0 when it does not carry either (the section has no
@@ -253,8 +254,10 @@ double Ratio_Beyond_Limit(Calc21_Block *b, const Calc21_Combination_Row &row, Ca
     const int code = Calc21_Design_Reinforcement(b, &row, r, f.e_rel_root, 0.0, point_groups, highest, f.centric_law,
                                                  mode, handles, &rank, f.delta_m_y, f.delta_m_z);
     double ratio = 0.0;
-    const bool carries = code == 0 && !(r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS)) &&
-                         r->factor >= row.factor * (1.0 - TOL);
+    // Code 0: the design of a rank with its load factor; code 5: every
+    // rank filled, and the safety check of the areas found that they carry.
+    const bool carries = !(r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS)) &&
+                         (code == 5 || (code == 0 && r->factor >= row.factor * (1.0 - TOL)));
     if (carries) {
         double sum = 0.0; // cm2
         for (int k = 0; k < Group_Count(b); ++k)
@@ -354,7 +357,15 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
         case 3:
         case 6:
             return code;
-        case 7: // nothing left to raise and the areas do not carry: a failed row
+        case 7: { // nothing left to raise and the areas do not carry: a failed row
+            // The ranks may have run out on the largest ratio: the same
+            // design without it tells whether more steel would carry the
+            // combination, and the ratio is then the reason.
+            const double beyond = Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
+            if (beyond > 0.0 && (unlimited == 0.0 || beyond < unlimited))
+                unlimited = beyond;
+            break;
+        }
         case 4:
             break;
         default: {
@@ -362,7 +373,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // row's factor: below it by more than the solver's tolerance,
             // the largest ratio the design may use does not carry the
             // forces, and the areas at that ratio are no design.
-            if (code == 0 && f.own_factor && !min_row && r->factor < row.factor * (1.0 - TOL)) {
+            if (code == 0 && f.own_factor && r->factor < row.factor * (1.0 - TOL)) {
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
                 const double beyond =
                     Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
@@ -442,7 +453,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // minimum reinforcement spreads over many bars.
     Drop_Small_Areas(r, groups);
     Calc21_Minimum_Reinforcement(b, handles, i, f);
-    if (!min_row && Fail_Beyond_Limit(b, r, row, groups))
+    if (Fail_Beyond_Limit(b, r, row, groups))
         return 0; // no envelope of a failed row
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);

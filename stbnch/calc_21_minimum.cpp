@@ -229,34 +229,45 @@ void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
         r->flags |= CALC21_FLAG_COLUMN_MINIMUM;
 }
 
-// The beam minimum at the stretched face (terms t): the groups at its d
-// that are not designed (fixed areas, rank 0) count with what they hold;
-// the rest is one area per bar over the designable groups there, a group
-// that would pass its largest area A_s1 held at A_s1 and the rest spread
-// again over the others. A design that left a group more keeps it. When
-// the designable groups cannot take the rest, nothing is raised and the
-// combination fails (every group area -1.0) with the reason.
+// The beam minimum at the stretched face (terms t), placed in the bars
+// there. A group spreads its area evenly over its bars, so of a group with
+// n bars, m of them at the face, the share m / n of its area lies at the
+// face. The groups with bars there that are not designed (fixed areas,
+// rank 0) count with that share of what they hold. The designable groups
+// take the rest in the order of their shares, the groups most at the face
+// first: those of the largest share take one area per bar at the face,
+// each on every one of its bars (a group with bars at both faces so takes
+// it at both); a group that would pass its largest area A_s1 is held at
+// A_s1 (its share of A_s1 counting) and the rest spreads again over the
+// others; only when all of them are held do the groups of the next
+// smaller share take the rest. The groups not raised count with their
+// share of what the design left them, and a design that left a group more
+// keeps it. When the designable groups cannot take the rest, nothing is
+// raised and the combination fails (every group area -1.0) with the
+// reason.
 void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r,
                   const Calc21_Beam_Minimum_Terms &t)
 {
     const int groups = Group_Count(b);
     if (!(t.a_min > TOL) || CALC21_PLAIN_CONCRETE)
         return;
-    bool at_face[CALC21_MAX_GROUPS] = {};
-    Calc21_Groups_At_Depth(b, handles, t.face, t.d, at_face);
+    double at_face[CALC21_MAX_GROUPS] = {}; // bars at the face
+    Calc21_Bars_At_Depth(b, handles, t.face, t.d, at_face);
     bool taking[CALC21_MAX_GROUPS] = {};
+    double share[CALC21_MAX_GROUPS] = {}; // of the group's area at the face
     int bars[CALC21_MAX_GROUPS] = {};
     double missing = t.a_min, room = 0.0; // cm2
     for (int k = 0; k < groups; ++k) {
-        if (!at_face[k])
+        bars[k] = Bars(handles, b, k);
+        if (!(at_face[k] > 0.0) || bars[k] == 0)
             continue;
         const Calc21_Group_Row &g = b->groups[k];
-        bars[k] = Bars(handles, b, k);
-        taking[k] = g.rank > 0 && bars[k] > 0;
+        share[k] = at_face[k] / bars[k];
+        taking[k] = g.rank > 0;
         if (taking[k])
-            room += std::max(0.0, g.max_area);
+            room += share[k] * std::max(0.0, g.max_area);
         else
-            missing -= std::max(0.0, r->group_area[k]);
+            missing -= share[k] * std::max(0.0, r->group_area[k]);
     }
     if (missing <= TOL)
         return;
@@ -271,31 +282,39 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
             r->group_area[k] = -1.0;
         return;
     }
-    // The area per bar: the groups that it would raise above A_s1 are
-    // held there, and the rest spreads over the bars of the others, until
-    // none passes its A_s1.
+    // The area per bar at the face of the groups taking it: the groups of
+    // the largest share not yet held; held groups stay at A_s1, the
+    // groups of smaller shares count what the design left them.
     bool held[CALC21_MAX_GROUPS] = {};
-    double per_bar = 0.0;
+    double level = 2.0, per_bar = 0.0; // the share taking it now
     for (bool again = true; again;) {
         again = false;
-        double rest = missing;
-        int free_bars = 0;
-        for (int k = 0; k < groups; ++k) {
-            if (taking[k] && held[k])
-                rest -= b->groups[k].max_area;
-            else if (taking[k])
-                free_bars += bars[k];
-        }
-        per_bar = free_bars > 0 ? std::max(0.0, rest) / free_bars : 0.0;
+        double open = 0.0; // the largest share not held
         for (int k = 0; k < groups; ++k)
-            if (taking[k] && !held[k] && bars[k] * per_bar > b->groups[k].max_area) {
+            if (taking[k] && !held[k])
+                open = std::max(open, share[k]);
+        level = open;
+        double rest = missing, free_bars = 0.0;
+        for (int k = 0; k < groups; ++k) {
+            if (!taking[k])
+                continue;
+            if (held[k])
+                rest -= share[k] * b->groups[k].max_area;
+            else if (share[k] < level)
+                rest -= share[k] * std::max(0.0, r->group_area[k]);
+            else
+                free_bars += at_face[k];
+        }
+        per_bar = free_bars > 0.0 ? std::max(0.0, rest) / free_bars : 0.0;
+        for (int k = 0; k < groups; ++k)
+            if (taking[k] && !held[k] && share[k] >= level && bars[k] * per_bar > b->groups[k].max_area) {
                 held[k] = true;
                 again = true;
             }
     }
     bool raised = false;
     for (int k = 0; k < groups; ++k) {
-        if (!taking[k])
+        if (!taking[k] || (!held[k] && share[k] < level))
             continue;
         const double want = held[k] ? b->groups[k].max_area : bars[k] * per_bar;
         if (r->group_area[k] > -0.1 && want > r->group_area[k]) {

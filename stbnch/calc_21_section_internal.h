@@ -237,21 +237,25 @@ struct Calc21_Beam_Minimum_Terms {
 Calc21_Beam_Minimum_Terms Calc21_Beam_Minimum(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
                                               double m_y, double m_z);
 
-// The reinforcement groups at the effective depth d [cm] of the stretched
-// face: those whose bars lie, on the mean, no more than
+// The bars of each reinforcement group at the effective depth d [cm] of
+// the stretched face: its bars that lie no more than
 // CALC21_FACE_DEPTH_TOLERANCE less deep than d, measured from the
-// compressed edge across the bending axis (the bars that d measures; a
-// group nearer the neutral axis is not at the face). Without bending every
-// group with bars counts.
+// compressed edge across the bending axis (the bars that d measures; bars
+// nearer the neutral axis are not at the face), as a number of bars. A
+// group spreads its area evenly over its bars, points and lines alike (a
+// line its bar's steel evenly along its length), so a line counts with
+// the part of its length at the face, and a group's share at the face is
+// that number over its bars. Without bending every bar counts.
 constexpr double CALC21_FACE_DEPTH_TOLERANCE = 1.0; // cm: one bar layer
-void Calc21_Groups_At_Depth(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
-                            const Calc21_Stretched_Face &face, double d, bool at_face[CALC21_MAX_GROUPS]);
+void Calc21_Bars_At_Depth(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                          const Calc21_Stretched_Face &face, double d, double at_face[CALC21_MAX_GROUPS]);
 
 // The minimum rule of the combination (after the ratio check): the column
 // minimum spread over the bars of the designed groups, or the beam minimum
-// at the stretched face: the areas that the groups at its d hold without
-// being designed (fixed areas) count towards A_s,min, the rest is spread
-// over the bars of the designable groups there, none above its largest
+// in the bars at the stretched face (each group by its share of bars at
+// its d): what the groups there hold without being designed (fixed areas)
+// counts towards A_s,min, the rest is spread over the bars there of the
+// designable groups, those most at the face first, none above its largest
 // area A_s1. A beam minimum that they cannot take fails the combination
 // (every group area -1.0, beam_minimum_unplaced set). f: the design forces
 // of the combination.

@@ -98,37 +98,42 @@ Calc21_Stretched_Face Calc21_Stretched_Face_Of(const Calc21_Block *b, double m_y
     return Calc21_Stretched_Face{true, false, high_z};
 }
 
-void Calc21_Groups_At_Depth(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
-                            const Calc21_Stretched_Face &face, double d, bool at_face[CALC21_MAX_GROUPS])
+void Calc21_Bars_At_Depth(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                          const Calc21_Stretched_Face &face, double d, double at_face[CALC21_MAX_GROUPS])
 {
     const Calc21_Section_Frame &f = CALC21_STATE.frame;
     const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     // The compressed edge, from which d is measured across the bending axis.
     const double compressed = face.about_y ? (face.high ? f.z_min : f.z_max) : (face.high ? f.y_min : f.y_max);
     const double side = face.high ? 1.0 : -1.0;
+    const double least = d - CALC21_FACE_DEPTH_TOLERANCE; // the least depth at the face [cm]
+    auto depth = [&](const Ziruri_Node *node) {
+        return side * (100.0 * (face.about_y ? node->z : node->y) - compressed);
+    };
     for (int k = 0; k < groups; ++k) {
-        // The mean of the group's bars: its points and the ends of its lines.
         const Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
-        double sum = 0.0;
-        int nodes = 0;
-        auto add = [&](const Ziruri_Node *node) {
-            if (node) {
-                sum += 100.0 * (face.about_y ? node->z : node->y);
-                ++nodes;
-            }
-        };
+        double bars = 0.0;
         for (int i = 0; i < Ziruri_Count_Points(g); ++i) {
             const Ziruri_Point *p = Ziruri_Get_Point(g, i);
-            add(p ? p->node : nullptr);
+            if (p && p->node)
+                bars += !face.bending || depth(p->node) >= least ? 1.0 : 0.0;
         }
+        // A line holds one bar's steel spread evenly along it: the part of
+        // its length at the face counts (the depth runs linearly along it).
         for (int i = 0; i < Ziruri_Count_Lines(g); ++i) {
             const Ziruri_Line *l = Ziruri_Get_Line(g, i);
-            if (l && l->edge) {
-                add(l->edge->anf);
-                add(l->edge->end);
+            if (!l || !l->edge || !l->edge->anf || !l->edge->end)
+                continue;
+            if (!face.bending) {
+                bars += 1.0;
+                continue;
             }
+            const double u1 = depth(l->edge->anf) - least, u2 = depth(l->edge->end) - least;
+            if (u1 >= 0.0 && u2 >= 0.0)
+                bars += 1.0;
+            else if (u1 > 0.0 || u2 > 0.0)
+                bars += std::max(u1, u2) / std::fabs(u1 - u2);
         }
-        const double depth = nodes > 0 ? side * (sum / nodes - compressed) : 0.0;
-        at_face[k] = nodes > 0 && (!face.bending || depth >= d - CALC21_FACE_DEPTH_TOLERANCE);
+        at_face[k] = bars;
     }
 }

@@ -427,7 +427,10 @@ int Fill_Biaxial_Block(Section_Model *m, int type, Calc21_Block *b, FILE *stream
     const bool chosen = Chosen_Asked(m, type);
     if (chosen)
         Chosen_Reinforcement(m, b);
-    if (b->max_reinforcement < 0.1)
+    // No largest ratio given: 8 % (EN 1992-1-1, 9.2.1.1 (3) and 9.5.2 (3),
+    // 0.04 A_c, outside lap locations twice that). A ratio the user gave,
+    // however small, is the one the combinations are designed against.
+    if (!(b->max_reinforcement > 0.0))
         b->max_reinforcement = 8.0; // %
     Setup_Engine_Material(m, type, &b->materials);
     int result = 0;

@@ -190,8 +190,17 @@ bool Transfer_Beam_Minimum(Section_Model *m, Calc21_Block *b, int filled, FILE *
         if (!slot)
             continue;
         Calc21_Result &r = b->results[k];
-        if (Mark_Without_Depth(row, r, Groups(b)))
+        // A minimum beyond the largest ratio fails as a combination does:
+        // its groups not determinable, its ratio and the limit kept as the
+        // reason (the summary and the results table name them); the
+        // combination's own design stands.
+        const bool beyond = (r.flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0;
+        if (Mark_Without_Depth(row, r, Groups(b)) && !beyond)
             ok = false;
+        if (beyond) {
+            m->extra_minimum_excess[slot - m->extra_results][0] = r.ratio_unlimited;
+            m->extra_minimum_excess[slot - m->extra_results][1] = r.ratio_limit;
+        }
         slot->forces[FORCE_M_Y] = m_y;
         slot->forces[FORCE_M_Z] = m_z;
         for (int g = 0; g < Groups(b); ++g)

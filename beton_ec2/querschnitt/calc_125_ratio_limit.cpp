@@ -2,6 +2,8 @@
 // position envelope (contracts in calc_125_ratio_limit.h).
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -41,7 +43,15 @@ bool Position_Ratio_Exceeded(const Section_Model *model)
 
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)
 {
+    // The user's limit as given (0.105 % is no 0.10 %), then as many more
+    // as it takes for the two to differ.
     int decimals = 2;
+    for (; decimals < 4; ++decimals) {
+        char a[64];
+        std::snprintf(a, sizeof a, "%.*f", decimals, limit);
+        if (std::fabs(std::atof(a) - limit) < 1e-9)
+            break;
+    }
     for (; decimals < 4; ++decimals) {
         char a[64], b[64];
         std::snprintf(a, sizeof a, "%.*f", decimals, rho);

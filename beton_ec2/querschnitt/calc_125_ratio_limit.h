@@ -33,9 +33,10 @@ bool Position_Ratio_Exceeded(const Section_Model *model);
 // The words of an excess over the largest ratio, the same for the final
 // result and for a combination: "max. Bewehrungsgrad überschritten: ρs =
 // <rho> % > <limit> %" into `text` of `size` bytes. Both numbers take the
-// same decimals, two or as many more (up to four) as it takes for the two
-// to read differently, so that the excess shows (0.954 % against 0.95 %
-// reads "0.954% > 0.950%").
+// same decimals, two or as many more (up to four) as it takes for the
+// limit to read as given and for the two to read differently, so that the
+// excess shows (0.954 % against 0.95 % reads "0.954% > 0.950%", 0.1093 %
+// against 0.105 % "0.109% > 0.105%").
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit);
 
 // The red line of the final result that names the excess ("max.

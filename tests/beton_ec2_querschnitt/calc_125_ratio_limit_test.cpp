@@ -106,7 +106,10 @@ namespace {
 // The excess reads as one: both numbers take two decimals, or as many more
 // as it takes for them to differ (up to four). 0.954 % against 0.95 % (the
 // rectangle 30/60 with +250 and -150 kNm: 11.00 + 6.17 cm2 over 1800 cm2)
-// is visible only from the third decimal on.
+// is visible only from the third decimal on. A limit of more decimals
+// reads as the user gave it: 0.1093 % (the cracking-moment steel of the
+// rectangle 30/60 under the German annex, 1.967 cm2 over 1800 cm2) against
+// 0.105 % is no "0.11% > 0.10%".
 TEST(Ratio_Limit, TheExcessShowsInItsDigits)
 {
     const struct Case {
@@ -117,6 +120,9 @@ TEST(Ratio_Limit, TheExcessShowsInItsDigits)
         {0.954, 0.95, "0.954% > 0.950%"},
         {0.9504, 0.95, "0.9504% > 0.9500%"},
         {0.95004, 0.95, "0.9500% > 0.9500%"}, // no more than four
+        {0.10928, 0.105, "0.109% > 0.105%"},
+        {0.10928, 0.10, "0.11% > 0.10%"},
+        {0.10928, 0.10125, "0.1093% > 0.1013%"}, // no more than four
     };
     for (const Case &c : cases) {
         char text[160];

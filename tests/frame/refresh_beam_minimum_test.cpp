@@ -29,36 +29,29 @@
 
 #include <cstdio>
 #include <functional>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/frame/refresh_fixture.h"
+#include "tests/frame/refresh_ratio_fixture.h"
 
 namespace {
 
-class Beam_Minimum : public Refresh {
+class Beam_Minimum : public Ratio_Position {
   protected:
     // The position under the annex with the combinations (N [kN], M_y
     // [kNm]); `shape` may change the section.
     void Position(const char *annex, const std::vector<Bending_Load> &forces,
                   const std::function<void(Section_Model *)> &shape = nullptr)
     {
-        std::filesystem::remove_all(dir.Path() + "/rechteck_dauerhaft"); // a case before
-        Copy_Example("rechteck_dauerhaft");
-        Edit_Input([&](Section_Model *m) {
-            Set_Bending_Loads(m, forces);
-            if (shape)
-                shape(m);
-        });
-        Name_Annex(annex);
-        if (HasFatalFailure())
-            return;
-        EXPECT_EQ(Run().exit_code, 1);
-        list = List();
-        ASSERT_FALSE(list.empty());
+        Ratio_Position::Position(
+            "rechteck_dauerhaft",
+            [&](Section_Model *m) {
+                Set_Bending_Loads(m, forces);
+                if (shape)
+                    shape(m);
+            },
+            annex);
     }
-    std::string list;
 };
 
 TEST_F(Beam_Minimum, TheBeamCombinationsGetTheMinimumOfTheAnnex)

@@ -34,54 +34,14 @@
 //   1800 cm2.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/frame/refresh_fixture.h"
+#include "tests/frame/refresh_ratio_fixture.h"
 
 namespace {
 
-// Occurrences of `part` in `text`.
-size_t Count(const std::string &text, const std::string &part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
-const std::string SUCCESS = "Bemessung erfolgreich";
-const std::string FAILURE = "Fehler bei der Bemessung !!";
-
-class Ratio_Reasons : public Refresh {
-  protected:
-    // A copy of the example edited by `edit`, under the annex named (the
-    // examples have the recommended values), run in refresh mode.
-    void Position(const char *example, const std::function<void(Section_Model *)> &edit,
-                  const char *annex = nullptr)
-    {
-        std::filesystem::remove_all(dir.Path() + "/" + example); // a case before on the same example
-        Copy_Example(example);
-        Edit_Input(edit);
-        if (annex) {
-            Name_Annex(annex);
-            if (HasFatalFailure())
-                return;
-        }
-        EXPECT_EQ(Run().exit_code, 1);
-        list = List();
-        ASSERT_FALSE(list.empty());
-        const size_t end = list.find("Endergebnis");
-        ASSERT_NE(end, std::string::npos);
-        final_result = list.substr(end);
-        const size_t from = list.rfind("Biege-/Schubbemessung", end);
-        bending = from == std::string::npos ? std::string() : list.substr(from, end - from);
-    }
-    std::string list, final_result; // the list and its part from "Endergebnis" on
-    std::string bending;            // the last bending chapter before "Endergebnis"
-};
+class Ratio_Reasons : public Ratio_Position {};
 
 TEST_F(Ratio_Reasons, TheRatioOfASlabIsPerMetre)
 {

@@ -259,6 +259,30 @@ Section_Values Values_Of(const std::vector<Bar> &p)
     return {a, y_c, z_c, iyy - a * z_c * z_c, izz - a * y_c * y_c};
 }
 
+// The area [cm2] of the part of a polygon on one side of the line u = cut
+// (u = z when `across_z`, else y; side +1: u >= cut, -1: u <= cut), by
+// clipping the polygon at the line and the shoelace sum of the rest.
+double Area_Beyond(const std::vector<Bar> &p, bool across_z, double cut, double side)
+{
+    auto u = [&](const Bar &q) { return side * ((across_z ? q.z : q.y) - cut); };
+    std::vector<Bar> kept;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Bar &a = p[i], &c = p[(i + 1) % p.size()];
+        if (u(a) >= 0.0)
+            kept.push_back(a);
+        if ((u(a) >= 0.0) != (u(c) >= 0.0)) {
+            const double t = u(a) / (u(a) - u(c));
+            kept.push_back({a.y + t * (c.y - a.y), a.z + t * (c.z - a.z)});
+        }
+    }
+    double area = 0.0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Bar &a = kept[i], &c = kept[(i + 1) % kept.size()];
+        area += (a.y * c.z - c.y * a.z) / 2.0;
+    }
+    return std::fabs(area);
+}
+
 // The rectangle's outline in the block's frame (y about 0, z from 0).
 std::vector<Bar> Outline_Of(const Layout &l)
 {
@@ -391,7 +415,8 @@ TEST(Calc21_Minimum_Face, TheStretchedFaceAtItsDepthHoldsTheMinimum)
     // groups at the face those whose bar lies at that depth. Whenever the
     // minimum governs, d is the printed one and those groups hold at least
     // A_s,min; when it was not placed, the face had no room for it and the
-    // combination failed; no group ever exceeds its A_s1.
+    // combination failed; no group ever exceeds its A_s1. Every row checked,
+    // those the minimum did not raise too (their design holds it).
     int governed = 0, unplaced = 0, capped = 0;
     for (const Layout &l : Generated_Layouts()) {
         SCOPED_TRACE(Describe(l));
@@ -449,13 +474,24 @@ TEST(Calc21_Minimum_Face, TheStretchedFaceAtItsDepthHoldsTheMinimum)
                 EXPECT_EQ(r.group_area[k], -1.0) << k;
             EXPECT_EQ(r.flags & CALC21_FLAG_MINIMUM, 0u);
         }
+        // b_t: the gross area between the stretched edge and the
+        // centroidal axis over their distance.
+        const double centroid = about_y ? v.z_c : v.y_c;
+        const double edge = about_y ? (high ? z_max : z_min) : (high ? y_max : y_min);
+        const double b_t = Area_Beyond(outline, about_y, centroid, high ? 1.0 : -1.0) / std::fabs(edge - centroid);
+        // Every row designed holds the minimum at that face, whether the
+        // minimum raised it or its design did.
+        if (!r.beam_minimum_unplaced) {
+            EXPECT_GE(at_face, RHO * b_t * d - 1e-6);
+        }
         if (!(r.flags & CALC21_FLAG_MINIMUM) && !r.beam_minimum_unplaced)
             continue;
         ++governed;
         EXPECT_NEAR(r.beam_minimum_d, d, 1e-6);
-        EXPECT_NEAR(r.beam_minimum, RHO * r.beam_minimum_b_t * d, 1e-9);
+        EXPECT_NEAR(r.beam_minimum_b_t, b_t, 1e-6);
+        EXPECT_NEAR(r.beam_minimum, RHO * b_t * d, 1e-9);
         if (!l.polygon) { // b_t of a rectangle: its width across the bending axis
-            EXPECT_NEAR(r.beam_minimum_b_t, about_y ? l.b : l.h, 1e-6);
+            EXPECT_NEAR(b_t, about_y ? l.b : l.h, 1e-6);
         }
         if (!r.beam_minimum_unplaced) {
             EXPECT_GE(at_face, r.beam_minimum - 1e-6);

@@ -411,3 +411,47 @@ TEST(Calc21_Minimum, RobustnessRowsDesignedWithTheCharacteristicSteel)
     EXPECT_NEAR(r.strain_s_max, 75.8, 0.5);
     EXPECT_EQ(r.group_area[0], 0.0);
 }
+
+TEST(Calc21_Minimum, ARobustnessRowBeyondTheLargestRatioFailsWithItsUncutRatio)
+{
+    // The row of the test before needs A_s = 1.639 cm2 (its hand values),
+    // 1.639 / 1500 = 0.1093 % of A_c. The design may not stop at the
+    // largest ratio: under 0.10 % and 0.105 % the row fails on the ratio
+    // with its whole requirement (no areas), under 0.12 % it holds 0.820 +
+    // 0.820 cm2. The ordinary row, -6 kNm (about 0.3 cm2, 0.02 %), keeps
+    // the same cracking-moment row and passes.
+    struct Case {
+        double max_ratio; // [%]
+        bool fails;
+    };
+    const double uncut = 1.639 / 1500.0 * 100.0;
+    for (const Case c : {Case{0.10, true}, Case{0.105, true}, Case{0.12, false}}) {
+        SCOPED_TRACE(c.max_ratio);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        calc15_test::Make_Code_Materials(&b->materials, calc15_test::DIN1045_1, calc15_test::C30_37,
+                                         calc15_test::B500A);
+        b->materials.concrete[0].alpha_cc = 0.85;
+        Stbmat_Design_Laws(&b->materials, 0);
+        b->min_reinforcement_option = 1.1;
+        b->distribution_mode = 1;
+        b->max_reinforcement = c.max_ratio;
+        block.Rows({{0.0, -6.0, 0.0}});
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        ASSERT_EQ(b->design_list.count, 2);
+        EXPECT_EQ(b->results[0].flags & CALC21_FLAG_NO_SOLUTION, 0u);
+        const Calc21_Result &r = b->results[1];
+        if (c.fails) {
+            EXPECT_EQ(r.flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_MAX_RATIO),
+                      static_cast<uint32_t>(CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_MAX_RATIO));
+            EXPECT_NEAR(r.ratio_unlimited, uncut, 0.0003);
+            EXPECT_EQ(r.ratio_limit, c.max_ratio);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(r.group_area[k], -1.0) << k;
+        } else {
+            EXPECT_EQ(r.flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_MAX_RATIO), 0u);
+            EXPECT_NEAR(r.group_area[2], 0.820, 0.004);
+            EXPECT_NEAR(r.group_area[3], 0.820, 0.004);
+        }
+    }
+}

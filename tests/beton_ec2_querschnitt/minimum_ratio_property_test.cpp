@@ -1,0 +1,520 @@
+// The minimum reinforcement against the largest ratio as a property over
+// generated positions, on both roads (the standard section's strip model
+// and the general section) and under both annexes (the recommended values
+// and the German annex), with the largest ratio drawn on either side of
+// what the rows need. Every row of the bending design that the result
+// carries (the combination and the minimum rows behind it: the (9.1N) rows
+// of the standard section, the cracking-moment rows of the German annex):
+// - holds at most rho_max A_c in all, and is carried whenever it needs no
+//   more than that with the limit out of the way;
+// - holds its minimum at the face that it stretches, by hand: (9.1N)
+//   A_s,min = rho b_t d with rho = max(0.26 f_ctm / f_yk, 0.0013) =
+//   0.0015062 (C30/37: f_ctm = 0.30 x 30^(2/3) = 2.8965 N/mm2, B500) in
+//   the bars at that face (a group by its share of bars there); the
+//   cracking-moment row the steel whose resistance, by the hand model
+//   below, reaches M_cr = f_ctm W of the gross section; the column minimum
+//   0.002 A_c (EN 1992-1-1, 9.5.2 (2), recommended values);
+// - leaves every group without bars at that face as the design made it.
+// Every other row needs more than the limit and fails; a minimum row's
+// reason names the ratio of its whole requirement (beyond the limit; as a
+// rule the ratio of the layout without the limit, which a design whose
+// ranks fill one after the other may arrange otherwise) and the user's
+// limit. A minimum row cut to the limit holds less than its minimum.
+//
+// The hand model of the resistance (independent of the engines): a
+// rectangle w x H bent about one axis, the concrete edge at eps_cu2 = 3.5
+// per mille with the parabola-rectangle of EN 1992-1-1, 3.1.7 (alpha_R =
+// 0.8095, k_a = 0.4160 of x; f_cd = alpha_cc 30 / 1.5 with alpha_cc 1.0, or
+// 0.85 under the German annex), the bars elastic-plastic at f_yk = 500
+// N/mm2 with E_s = 200000 N/mm2 and no limit strain (no design with a limit
+// strain resists more), x from the equilibrium of the forces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/point_list.h"
+#include "beton_ec2/querschnitt/result_store.h"
+#include "calc_run_fixture.h"
+
+namespace {
+
+const double F_CTM = 0.30 * std::pow(30.0, 2.0 / 3.0);       // N/mm2
+const double RHO = std::max(0.26 * F_CTM / 500.0, 0.0013);   // (9.1N)
+constexpr double FACE_TOLERANCE = 1.0;                       // cm: bars this much less deep count at d
+constexpr double RATIO_TOLERANCE = 0.001;                    // percentage points
+
+struct Bar {
+    double y, z; // cm; +M_y stretches the greater z, +M_z the lesser y
+};
+
+// One reinforcement item of the result: a face of the strip model, or a
+// group of the general section with its bars (points) or its lines (each
+// a bar's steel spread along it).
+struct Item {
+    std::vector<Bar> points;
+    std::vector<std::pair<Bar, Bar>> lines;
+    int rank = 1;
+    double as0 = 0.0, as1 = 50.0;
+    int Bars() const { return static_cast<int>(points.size() + lines.size()); }
+};
+
+enum Road { STANDARD, RECTANGLE, POLYGON };
+
+struct Layout {
+    Road road;
+    bool german;
+    int option; // minimum reinforcement: 1 by combination, 2 beams, 3 columns
+    int variant; // RECTANGLE: 0 side lines, 1 corner bars
+    double b, h, top, bottom, side; // cm: width, height, covers (top z = 0, bottom z = H)
+    std::vector<Item> items;
+    double m_y, m_z; // kNm
+};
+
+std::string Describe(const Layout &l)
+{
+    std::ostringstream s;
+    s << (l.road == STANDARD ? "standard" : l.road == RECTANGLE ? "rectangle" : "polygon")
+      << (l.german ? " DE" : " REC") << " option " << l.option << " variant " << l.variant << " b/h " << l.b << "/"
+      << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " M_y/M_z " << l.m_y << "/" << l.m_z;
+    for (const Item &i : l.items) {
+        s << " [r" << i.rank << " " << i.as0 << "/" << i.as1;
+        for (const Bar &p : i.points)
+            s << " (" << p.y << "," << p.z << ")";
+        for (const auto &q : i.lines)
+            s << " (" << q.first.y << "," << q.first.z << ")-(" << q.second.y << "," << q.second.z << ")";
+        s << "]";
+    }
+    return s.str();
+}
+
+// The items of a strip model (top, bottom face) and of the general
+// rectangle (side lines top, left, bottom, right; or corner bars) in the
+// frame of the result: y across the width about 0, z from the top face.
+void Standard_Items(Layout &l)
+{
+    const double w = l.b / 2.0 - l.side, zt = l.top, zb = l.h - l.bottom;
+    const Bar p[4] = {{w, zb}, {-w, zb}, {-w, zt}, {w, zt}};
+    l.items.clear();
+    if (l.road == STANDARD) {
+        l.items.resize(2);
+        l.items[0].points = {{0.0, zt}};
+        l.items[1].points = {{0.0, zb}};
+        return;
+    }
+    l.items.resize(4);
+    for (int j = 0; j < 4; ++j) {
+        if (l.variant == 0)
+            l.items[j].lines = {{p[j], p[(j + 1) % 4]}};
+        else
+            l.items[j].points = {p[j]};
+    }
+}
+
+std::vector<Layout> Generated_Layouts()
+{
+    std::mt19937 random(128);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Layout> layouts;
+    for (int i = 0; i < 240; ++i) {
+        Layout l{};
+        l.road = static_cast<Road>(i % 3);
+        l.german = (i / 3) % 2 == 1;
+        l.option = pick(0, 5) == 0 ? 3 : pick(1, 2);
+        l.variant = pick(0, 1);
+        l.b = 5.0 * pick(5, 10);
+        l.h = 5.0 * pick(8, 18);
+        l.top = pick(4, 7);
+        l.bottom = pick(4, 7);
+        l.side = pick(4, 6);
+        const double m = pick(4, 30) * (pick(0, 1) ? 1.0 : -1.0);
+        l.m_y = m, l.m_z = 0.0;
+        if (l.road != STANDARD) {
+            switch (pick(0, 3)) {
+            case 0: l.m_y = 0.0, l.m_z = m / 2; break;
+            case 1: l.m_z = pick(-8, 8); break;
+            default: break;
+            }
+        }
+        if (l.road != POLYGON) {
+            Standard_Items(l);
+        } else {
+            // A rectangle as a polygon (y from 0 to b): a layer at each face,
+            // groups with bars at both faces, a bar at mid-height, a ring
+            // of lines along the covers; some of them.
+            const double c = l.side, b = l.b, h = l.h;
+            std::vector<Item> all(6);
+            all[0].points = {{c + 3, h - c}, {b / 2, h - c}, {b - c - 3, h - c}};
+            all[1].points = {{c + 3, c}, {b - c - 3, c}};
+            all[2].points = {{c, c + 2}, {c, h - c - 2}};
+            all[3].points = {{b - c, c + 2}, {b - c, h - c - 2}};
+            all[4].points = {{b / 2, h / 2}};
+            const Bar ring[4] = {{c + 1, c + 1}, {b - c - 1, c + 1}, {b - c - 1, h - c - 1}, {c + 1, h - c - 1}};
+            for (int j = 0; j < 4; ++j)
+                all[5].lines.push_back({ring[j], ring[(j + 1) % 4]});
+            for (Item &item : all)
+                if (pick(0, 2) > 0 || l.items.empty())
+                    l.items.push_back(item);
+            if (l.items.size() < 2)
+                l.items.push_back(all[0]);
+            l.top = l.bottom = c; // the covers of the polygon's outermost bars, for the description
+        }
+        for (Item &item : l.items) {
+            const int kind = pick(0, 9);
+            if (kind == 0)
+                item.rank = 2;
+            else if (kind == 1)
+                item.as1 = 0.5 * pick(1, 4);
+            else if (kind == 2 && l.road != STANDARD)
+                item.as0 = item.as1 = 0.5 * pick(0, 2);
+        }
+        layouts.push_back(l);
+    }
+    return layouts;
+}
+
+// The position of a layout with the minimum `option` and the largest ratio.
+Model_Ptr Position(const Layout &l, int option, double max_ratio)
+{
+    Model_Ptr m = New_Model();
+    Set_Rectangle_Bending(m.get()); // C30/37, B500A, bending design alone
+    m->min_eccentricity = 0;
+    m->exposure_on = 0;
+    m->choose_reinforcement = 0;
+    m->base_on = 0;
+    m->arrangement = 0;
+    m->min_reinforcement = option;
+    m->max_reinforcement_ratio = max_ratio;
+    m->h = l.h;
+    m->b = l.b;
+    m->d_top = l.top;
+    m->d_bottom = l.bottom;
+    m->d_left = m->d_right = l.side;
+    if (l.road == STANDARD) {
+        m->section_type = SECTION_RECTANGLE;
+        m->uniaxial = 1;
+    } else if (l.road == RECTANGLE) {
+        m->section_type = SECTION_RECTANGLE;
+        m->uniaxial = 0;
+        m->reinforcement_variant = l.variant;
+        m->auto_ranking = 0;
+        Model_Normalise_Groups(m.get());
+        for (int k = 0; k < 4; ++k) {
+            m->groups[k].rank = l.items[k].rank;
+            m->groups[k].as_min = l.items[k].as0;
+            m->groups[k].as_max = l.items[k].as1;
+        }
+    } else {
+        m->section_type = SECTION_POLYGON;
+        m->uniaxial = 0;
+        m->auto_ranking = 0;
+        Clear_Polygon_Lists(m.get());
+        const double outline[4][2] = {{0, 0}, {l.b, 0}, {l.b, l.h}, {0, l.h}};
+        m->outline.count = 4;
+        for (int i = 0; i < 4; ++i)
+            m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+        int number = 0, points = 0;
+        for (int pass = 0; pass < 2; ++pass) { // bar groups first, as the model numbers them
+            for (const Item &item : l.items) {
+                if (item.lines.empty() != (pass == 0))
+                    continue;
+                Point_List &g = pass == 0 ? m->bar_groups[m->bar_group_count++] : m->line_groups[m->line_group_count++];
+                g.count = 0;
+                for (const Bar &p : item.points)
+                    g.entries[g.count++] = Point_Entry{++points, p.y, p.z, 0.0};
+                for (const auto &q : item.lines) {
+                    if (g.count == 0)
+                        g.entries[g.count++] = Point_Entry{++points, q.first.y, q.first.z, 0.0};
+                    g.entries[g.count++] = Point_Entry{++points, q.second.y, q.second.z, 0.0};
+                }
+                g.group_number = ++number;
+                g.rank = item.rank;
+                g.as0 = item.as0;
+                g.as1 = item.as1;
+            }
+        }
+        Model_Normalise_Groups(m.get());
+    }
+    Loads_Alloc_Table(m.get(), 1, CHECK_BENDING);
+    m->loads[CHECK_BENDING][0].m_y = l.m_y * 1e6; // N*mm
+    m->loads[CHECK_BENDING][0].m_z = l.m_z * 1e6;
+    Model_Derive_Values(m.get());
+    return m;
+}
+
+// The items in the order of the result (bar groups before line groups).
+std::vector<Item> Result_Order(const Layout &l)
+{
+    std::vector<Item> items;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Item &i : l.items)
+            if (i.lines.empty() == (pass == 0))
+                items.push_back(i);
+    return items;
+}
+
+// One row of the result: its moments, its areas per item (empty when
+// failed), and a minimum row's excess (ratio, limit) when it has one.
+struct Row {
+    bool minimum_row;
+    double m_y, m_z;
+    std::vector<double> area;
+    double excess, limit;
+    double Total() const
+    {
+        double t = 0.0;
+        for (double a : area)
+            t += a;
+        return t;
+    }
+};
+
+std::vector<double> Areas(const Layout &l, const Combination_Result &r, size_t items)
+{
+    std::vector<double> a;
+    const double *v = r.amounts.value;
+    if (l.road == STANDARD)
+        a = {v[AMOUNT_TOP], v[AMOUNT_BOTTOM]};
+    else
+        for (size_t k = 0; k < items; ++k)
+            a.push_back(v[AMOUNT_GROUP_FIRST + k]);
+    if (std::any_of(a.begin(), a.end(), [](double x) { return x < -0.1; }))
+        a.clear();
+    return a;
+}
+
+std::vector<Row> Rows_Of(const Layout &l, const Section_Model *m)
+{
+    std::vector<Row> rows;
+    const size_t items = l.items.size();
+    rows.push_back({false, l.m_y, l.m_z, Areas(l, m->results[CHECK_BENDING][0], items), 0.0, 0.0});
+    for (int k = 0; k < 4; ++k) {
+        const Combination_Result &slot = m->extra_results[k];
+        const double m_y = slot.forces[FORCE_M_Y] * 1e-6, m_z = slot.forces[FORCE_M_Z] * 1e-6;
+        if (std::fabs(m_y) < 1e-6 && std::fabs(m_z) < 1e-6)
+            continue;
+        rows.push_back({true, m_y, m_z, Areas(l, slot, items), m->extra_minimum_excess[k][0],
+                        m->extra_minimum_excess[k][1]});
+    }
+    return rows;
+}
+
+// The face that a row's bending stretches (the greater edge stress |M| a /
+// I of the gross rectangle; about y on a tie), and the depth of a point
+// from the compressed edge.
+struct Face {
+    bool about_y, high;
+    double y_min, y_max, h;
+    double Depth(const Bar &p) const
+    {
+        if (about_y)
+            return high ? p.z : h - p.z;
+        return high ? p.y - y_min : y_max - p.y;
+    }
+};
+
+Face Face_Of(const Layout &l, double m_y, double m_z)
+{
+    const double y_min = l.road == POLYGON ? 0.0 : -l.b / 2, y_max = y_min + l.b;
+    const double s_y = std::fabs(m_y) * (l.h / 2) / (l.b * l.h * l.h * l.h / 12);
+    const double s_z = std::fabs(m_z) * (l.b / 2) / (l.h * l.b * l.b * l.b / 12);
+    const bool about_y = s_y >= s_z;
+    return {about_y, about_y ? m_y > 0.0 : m_z < 0.0, y_min, y_max, l.h};
+}
+
+// The bars of an item at the depth `least` or deeper: points, and lines
+// by the part of their length.
+double Bars_At(const Item &item, const Face &f, double least)
+{
+    double n = 0.0;
+    for (const Bar &p : item.points)
+        n += f.Depth(p) >= least ? 1.0 : 0.0;
+    for (const auto &q : item.lines) {
+        const double u1 = f.Depth(q.first) - least, u2 = f.Depth(q.second) - least;
+        if (u1 >= 0.0 && u2 >= 0.0)
+            n += 1.0;
+        else if (u1 > 0.0 || u2 > 0.0)
+            n += std::max(u1, u2) / std::fabs(u1 - u2);
+    }
+    return n;
+}
+
+// The hand model's resistance [kNm] of the items with their areas [cm2]
+// about the face's axis.
+double Resistance(const std::vector<Item> &items, const std::vector<double> &area, const Face &f, double f_cd)
+{
+    const double width = f.about_y ? f.y_max - f.y_min : f.h;
+    const double height = f.about_y ? f.h : f.y_max - f.y_min;
+    std::vector<std::pair<double, double>> bars; // depth [cm], area [cm2]
+    for (size_t k = 0; k < items.size(); ++k) {
+        const double each = area[k] / items[k].Bars();
+        for (const Bar &p : items[k].points)
+            bars.push_back({f.Depth(p), each});
+        for (const auto &q : items[k].lines)
+            for (int s = 0; s < 40; ++s) {
+                const double t = (s + 0.5) / 40;
+                bars.push_back({f.Depth({q.first.y + t * (q.second.y - q.first.y),
+                                         q.first.z + t * (q.second.z - q.first.z)}),
+                                each / 40});
+            }
+    }
+    const double alpha_r = 1.0 - 2.0 / (3.0 * 3.5), k_a = (3.5 * (3.0 * 3.5 - 4.0) + 2.0) / (2.0 * 3.5 * (3.0 * 3.5 - 2.0));
+    auto forces = [&](double x, double *moment) { // compression minus tension [kN], moment about the edge [kNcm]
+        const double c = alpha_r * width * x * f_cd / 10.0;
+        double sum = c, m = -c * k_a * x;
+        for (const auto &[t, a] : bars) {
+            const double eps = 3.5 * (t - x) / x; // per mille, tension positive
+            const double sigma = std::clamp(200.0 * eps, -500.0, 500.0) / 10.0; // kN/cm2
+            sum -= a * sigma;
+            m += a * sigma * t;
+        }
+        if (moment)
+            *moment = m;
+        return sum;
+    };
+    double lo = 1e-4, hi = height;
+    for (int i = 0; i < 200; ++i) {
+        const double x = 0.5 * (lo + hi);
+        (forces(x, nullptr) > 0.0 ? hi : lo) = x;
+    }
+    double moment = 0.0;
+    forces(0.5 * (lo + hi), &moment);
+    return moment / 100.0;
+}
+
+// The calculation run's fixture (its position folder and globals); each
+// case makes its own position.
+class Minimum_Ratio_Property : public Calc_Run {
+  protected:
+    std::vector<Row> Run(const Layout &l, int option, double max_ratio)
+    {
+        Model_Ptr m = Position(l, option, max_ratio);
+        Run_Position_Calculation(m.get(), nullptr, 1);
+        return Rows_Of(l, m.get());
+    }
+};
+
+const Row *Same_Moments(const std::vector<Row> &rows, const Row &r)
+{
+    for (const Row &q : rows)
+        if (q.minimum_row == r.minimum_row && std::fabs(q.m_y - r.m_y) < 1e-6 && std::fabs(q.m_z - r.m_z) < 1e-6)
+            return &q;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOtherFails)
+{
+    int carried = 0, failed = 0, minimum_rows = 0, minimum_failed = 0, raised = 0, exact = 0;
+    for (const Layout &l : Generated_Layouts()) {
+        SCOPED_TRACE(Describe(l));
+        ASSERT_EQ(Nad_Set_By_Name(l.german ? "Deutschland" : "EC-Standardparameter"), 0);
+        const double a_c = l.b * l.h; // cm2
+        const std::vector<Item> items = l.road == POLYGON ? Result_Order(l) : l.items;
+        // What each row needs with the limit out of the way, with and
+        // without the minimum; the largest ratio then on either side of
+        // one of them (a minimum row's when there is one).
+        const std::vector<Row> bare = Run(l, 0, 100.0), uncut = Run(l, l.option, 100.0);
+        ASSERT_FALSE(bare.empty());
+        std::vector<double> needs;
+        for (const Row &r : uncut)
+            if (!r.area.empty())
+                needs.push_back(100.0 * r.Total() / a_c);
+        if (needs.empty())
+            continue; // nothing designed at any ratio
+        std::mt19937 random(static_cast<unsigned>(needs.size() * 1000 + l.b * 10 + l.h));
+        const double need = needs.back(); // the last minimum row, or the combination
+        const double factor = std::uniform_real_distribution<double>(0.85, 0.99)(random);
+        const double max_ratio = std::max(0.01, random() % 2 ? need * factor : need / factor);
+        SCOPED_TRACE("rho_max " + std::to_string(max_ratio));
+        const std::vector<Row> rows = Run(l, l.option, max_ratio);
+
+        for (const Row &r : rows) {
+            SCOPED_TRACE(std::string(r.minimum_row ? "minimum row" : "combination") + " M_y/M_z " +
+                         std::to_string(r.m_y) + "/" + std::to_string(r.m_z));
+            const Row *u = Same_Moments(uncut, r);
+            ASSERT_NE(u, nullptr);
+            const double need_r = u->area.empty() ? -1.0 : 100.0 * u->Total() / a_c;
+            minimum_rows += r.minimum_row;
+            // What needs no more than the limit is carried.
+            if (need_r >= 0.0 && need_r < max_ratio - RATIO_TOLERANCE) {
+                EXPECT_FALSE(r.area.empty()) << need_r;
+            }
+            if (r.area.empty()) {
+                // Failed: beyond the limit (or no design at any ratio); a
+                // minimum row names its whole requirement and the limit.
+                ++failed;
+                minimum_failed += r.minimum_row;
+                if (need_r >= 0.0) {
+                    EXPECT_GT(need_r, max_ratio - RATIO_TOLERANCE);
+                }
+                if (r.minimum_row && need_r >= 0.0) {
+                    EXPECT_GT(r.excess, max_ratio + RATIO_TOLERANCE);
+                    EXPECT_EQ(r.limit, max_ratio);
+                    exact += std::fabs(r.excess - need_r) < 0.002;
+                }
+                continue;
+            }
+            ++carried;
+            // Within the limit. (A design whose ranks fill one after the
+            // other may find another layout under the limit than without
+            // it; what it holds must then carry the row all the same.)
+            EXPECT_LE(100.0 * r.Total() / a_c, max_ratio + RATIO_TOLERANCE);
+            const Face f = Face_Of(l, r.m_y, r.m_z);
+            double d = 0.0;
+            for (const Item &item : items) {
+                for (const Bar &p : item.points)
+                    d = std::max(d, f.Depth(p));
+                for (const auto &q : item.lines)
+                    d = std::max({d, f.Depth(q.first), f.Depth(q.second)});
+            }
+            std::vector<double> share(items.size());
+            double at_face = 0.0;
+            for (size_t k = 0; k < items.size(); ++k) {
+                share[k] = Bars_At(items[k], f, d - FACE_TOLERANCE) / items[k].Bars();
+                at_face += share[k] * r.area[k];
+            }
+            if (r.minimum_row && l.german) {
+                // The cracking moment of the gross section, and steel that
+                // resists it.
+                const double w = f.about_y ? l.b * l.h * l.h / 6 : l.h * l.b * l.b / 6; // cm3
+                const double m_cr = F_CTM * w / 1000.0;                                // kNm
+                EXPECT_NEAR(std::fabs(f.about_y ? r.m_y : r.m_z), m_cr, 1e-3);
+                EXPECT_GE(Resistance(items, r.area, f, 0.85 * 30.0 / 1.5), m_cr * (1.0 - 0.003));
+            } else if (r.minimum_row) { // (9.1N) of the strip model's face
+                EXPECT_GE(at_face, RHO * l.b * d - 1e-3);
+            } else if (l.option == 3 && !l.german) {
+                EXPECT_GE(r.Total(), 0.002 * a_c - 1e-3);
+            } else if (!l.german && l.road != STANDARD) {
+                EXPECT_GE(at_face, RHO * (f.about_y ? l.b : l.h) * d - 1e-3);
+            }
+            // A combination's groups without bars at the face are left as
+            // the design made them.
+            if (!r.minimum_row && l.option != 3) {
+                const Row *plain = Same_Moments(bare, r);
+                ASSERT_NE(plain, nullptr);
+                if (plain->area.empty())
+                    continue;
+                for (size_t k = 0; k < r.area.size(); ++k) {
+                    if (share[k] == 0.0) {
+                        EXPECT_NEAR(r.area[k], plain->area[k], 1e-6) << k;
+                    }
+                    raised += r.area[k] > plain->area[k] + 1e-6;
+                }
+            }
+        }
+    }
+    // The generated cases reach both sides of the limit, minimum rows among them.
+    EXPECT_GT(carried, 40);
+    EXPECT_GT(failed, 10);
+    EXPECT_GT(minimum_rows, 20);
+    EXPECT_GT(minimum_failed, 5);
+    EXPECT_GT(exact, minimum_failed * 3 / 4);
+    EXPECT_GT(raised, 5);
+}

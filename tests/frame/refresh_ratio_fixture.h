@@ -1,0 +1,53 @@
+// refresh_ratio_fixture.h - a copy of an example edited through the model,
+// under an annex, run in refresh mode, with the parts of its list that the
+// tests of the largest reinforcement ratio read: the list, its final
+// result and its last bending chapter.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/frame/refresh_fixture.h"
+
+// Occurrences of `part` in `text`.
+inline size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+inline const std::string SUCCESS = "Bemessung erfolgreich";
+inline const std::string FAILURE = "Fehler bei der Bemessung !!";
+
+class Ratio_Position : public Refresh {
+  protected:
+    // A copy of the example edited by `edit`, under the annex named (the
+    // examples have the recommended values), run in refresh mode.
+    void Position(const char *example, const std::function<void(Section_Model *)> &edit,
+                  const char *annex = nullptr)
+    {
+        std::filesystem::remove_all(dir.Path() + "/" + example); // a case before on the same example
+        Copy_Example(example);
+        Edit_Input(edit);
+        if (annex) {
+            Name_Annex(annex);
+            if (HasFatalFailure())
+                return;
+        }
+        EXPECT_EQ(Run().exit_code, 1);
+        list = List();
+        ASSERT_FALSE(list.empty());
+        const size_t end = list.find("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        final_result = list.substr(end);
+        const size_t from = list.rfind("Biege-/Schubbemessung", end);
+        bending = from == std::string::npos ? std::string() : list.substr(from, end - from);
+    }
+    std::string list, final_result; // the list and its part from "Endergebnis" on
+    std::string bending;            // the last bending chapter before "Endergebnis"
+};
