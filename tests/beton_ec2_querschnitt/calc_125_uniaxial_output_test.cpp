@@ -41,21 +41,6 @@ Nad_Ec2_Params Joint_Annex(int national)
     return annex;
 }
 
-// The lines of text of a written list part (no layout commands).
-std::string Lines_Only(const std::string &text)
-{
-    std::string lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        std::string line = text.substr(at, end - at);
-        if (!line.empty() && line[0] == ' ')
-            lines += line + "\n";
-        at = end == std::string::npos ? text.size() : end + 1;
-    }
-    return lines;
-}
-
 class UniaxialOutput : public Nad_Env {
   protected:
     Calc15_Combination_Row row{};
@@ -98,7 +83,7 @@ class UniaxialOutput : public Nad_Env {
 
     std::string Text(int part)
     {
-        return Lines_Only(Text_Of([&](FILE *f) {
+        return Text_Lines(Text_Of([&](FILE *f) {
             Vev_Uniaxial_Design_Results(&row, &r, kind, inner, contact_width, f, detail, intermediate, part);
         }));
     }
@@ -221,7 +206,7 @@ TEST_F(UniaxialOutput, ARowTheMinimumRaisedGivesItsTermsAtLevelZero)
     block->bending_list.count = 1;
     block->results = &r;
     auto level_0 = [&] {
-        return Lines_Only(Text_Of([&](FILE *f) { Transfer_Uniaxial_Bending(m.get(), block.get(), 0, 1, f); }));
+        return Text_Lines(Text_Of([&](FILE *f) { Transfer_Uniaxial_Bending(m.get(), block.get(), 0, 1, f); }));
     };
     auto minimum_rule = [](Calc15_Result_Row *res) {
         res->min_rho = 0.0015062;
