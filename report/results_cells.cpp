@@ -5,7 +5,6 @@
 // Every heading, unit text and cell is 8 characters wide as printed (10 for
 // a force column); the markup ("╬\\" subscript, "╬r" plain) takes no room.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
@@ -366,7 +365,7 @@ void Write_Minimum_Rows(FILE *stream, const Section_Model *model,
         return;
     bool first = true;
     for (const Combination_Result &r : model->extra_results) {
-        if (std::fabs(r.forces[FORCE_M_Y]) < 0.001 && std::fabs(r.forces[FORCE_M_Z]) < 0.001)
+        if (!Minimum_Row_Present(r))
             continue;
         std::fputs(first ? " ╬{╬L}    " : "     ", stream);
         first = false;

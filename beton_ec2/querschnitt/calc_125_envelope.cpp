@@ -3,7 +3,6 @@
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -111,9 +110,7 @@ void Type_Envelope(Section_Model *m, int t)
     case CHECK_BENDING:
         if (m->min_reinforcement >= 1) {
             for (const Combination_Result &slot : m->extra_results) {
-                if (std::fabs(slot.forces[FORCE_M_Y]) < 0.001 && std::fabs(slot.forces[FORCE_M_Z]) < 0.001)
-                    continue;
-                if (Merge_Faces(m, e, slot.amounts.value))
+                if (Minimum_Row_Present(slot) && Merge_Faces(m, e, slot.amounts.value))
                     Mark_Failed(m, t);
             }
         }

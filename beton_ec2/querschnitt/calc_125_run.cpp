@@ -545,7 +545,11 @@ void Type_Body(const Run &run, int t)
     default: // bending and shear
         Design_Values(run, t, true);
         Full_Loop(run, t);
-        if (m->min_reinforcement > 0 && run.detail == 0 && s) {
+        // The minimum's own block only where minimum rows stand beside the
+        // combinations (robustness rows, the beam minimum of the standard
+        // section); a minimum that raised the combinations themselves is
+        // in their lines, the result in "Ergebnis".
+        if (m->min_reinforcement > 0 && run.detail == 0 && s && Minimum_Rows_Present(m)) {
             Vev_End_Text(s);
             Vev_Heading(s, VEV_CHAPTER_NUMBER, "%s", "Mindestbewehrung für Träger");
             Vev_Combination_Summary(m, t, 0, s, SUMMARY_MINIMUM);

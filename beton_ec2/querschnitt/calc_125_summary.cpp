@@ -79,14 +79,20 @@ void Lines(const Reinforcement_Amounts &a, const Section_Model *m, FILE *s, cons
     Vev_Reinforcement_Lines(&a, m, s, index, label, 0, including, reach);
 }
 
-void Minimum_Summary(const Section_Model *m, int type, const Combination_Result &r, FILE *s)
+// The minimum of the crack check, or the beam minimum of the bending
+// design: per face (group) the largest area of the minimum rows, and the
+// result including it, over every combination (the first one alone may
+// not govern) and the base reinforcement. Nothing for beams without
+// minimum rows: where the minimum only raised the combinations, each of
+// them has said so.
+void Minimum_Summary(const Section_Model *m, int type, FILE *s)
 {
     if (type == CHECK_CRACK) {
         if (!m->crack_check_only)
             Lines(m->min_amounts, m, s, "Min", "Mindestbewehrung");
         return;
     }
-    if (type != CHECK_BENDING || m->min_reinforcement == 0)
+    if (type != CHECK_BENDING || m->min_reinforcement == 0 || !Minimum_Rows_Present(m))
         return;
     Reinforcement_Amounts minimum{};
     for (const Combination_Result &slot : m->extra_results)
@@ -94,7 +100,8 @@ void Minimum_Summary(const Section_Model *m, int type, const Combination_Result 
     Lines(minimum, m, s, "Min", "Mindestbewehrung");
     Vev_Beam_Minimum_Rows(s, m); // the terms of (9.1N) at every detail level
     Reinforcement_Amounts including = minimum;
-    Maximum_Faces(m, &including, r.amounts);
+    for (int k = 0; k < m->load_count[CHECK_BENDING]; ++k)
+        Maximum_Faces(m, &including, m->results[CHECK_BENDING][k].amounts);
     Maximum_Faces(m, &including, m->base_amounts);
     Lines(including, m, s, nullptr, "einschl. Mindestbewehrung");
 }
@@ -165,7 +172,7 @@ void Vev_Combination_Summary(const Section_Model *model, int type, int index, FI
     const double tab = 20.0;
     Vev_Set_Tab_Stops(2, nullptr, &tab, 1);
     if (mode == SUMMARY_MINIMUM && (type == CHECK_CRACK || type == CHECK_BENDING)) {
-        Minimum_Summary(model, type, r, stream);
+        Minimum_Summary(model, type, stream);
     } else {
         Force_Line(model, r, stream);
         Type_Lines(model, type, mode, r, stream);

@@ -18,9 +18,12 @@ enum Combination_Summary_Mode {
 // Writes the summary of combination `index` of check type `type` under one
 // tab stop at 20 cm (cleared at the end). Mode 1: the crack check's
 // restraint minimum ("Mindestbewehrung", not in "nur Check" mode), or the
-// beam minimum of the bending design with the line "einschl.
-// Mindestbewehrung" (only with minimum reinforcement switched on), and
-// nothing else. Otherwise the line "Bemessungsgrößen" with every force
+// beam minimum of the bending design: the largest area per face (group) of
+// its minimum rows and the line "einschl. Mindestbewehrung" with the
+// largest of those, of every combination of the type and of the base
+// reinforcement (only with minimum reinforcement switched on and minimum
+// rows present, Minimum_Rows_Present); the index is not used. Nothing
+// else. Otherwise the line "Bemessungsgrößen" with every force
 // whose shown value exceeds 0.01 in magnitude (N, M_y, V_z, M_z, V_y, T, in
 // the model's unit choice; a fifth item starts a new line) and the
 // reinforcement lines of the type. Nothing for a negative type or index, an

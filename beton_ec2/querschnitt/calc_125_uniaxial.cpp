@@ -352,7 +352,9 @@ Combination_Result *Row_Result(Section_Model *m, int type, int index, int k, con
     return &q;
 }
 
-void Transfer_Bending(Section_Model *m, Calc15_Block *b, int index, int filled, FILE *s)
+} // namespace
+
+void Transfer_Uniaxial_Bending(Section_Model *m, Calc15_Block *b, int index, int filled, FILE *s)
 {
     const Output_Control &oc = m->output_control;
     Set_Base_Reinforcement(m, b, true);
@@ -381,6 +383,8 @@ void Transfer_Bending(Section_Model *m, Calc15_Block *b, int index, int filled, 
     if (m->min_reinforcement > 0)
         Transfer_Beam_Minimum(m, b, filled, s);
 }
+
+namespace {
 
 // "Bemessungsgrößen" and "Bewehrung" lines of the safety check and the
 // strain state.
@@ -585,7 +589,7 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
     }
     switch (type) {
     case CHECK_BENDING:
-        Transfer_Bending(m, b, index, filled, stream);
+        Transfer_Uniaxial_Bending(m, b, index, filled, stream);
         break;
     case CHECK_SAFETY:
         Transfer_Safety(m, b, index, filled, stream);

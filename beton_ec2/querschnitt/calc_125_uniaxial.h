@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+struct Calc15_Block;
 struct Combination_Result;
 struct Section_Model;
 
@@ -26,6 +27,16 @@ struct Section_Model;
 // are transferred here; 1 to 5 by their own transfer. The block's lists and
 // result rows are released before every return that allocated them.
 int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE *stream);
+
+// The bending rows 0 ... filled - 1 of a driver run on `block` into the
+// results of combination `index` (row k into combination k for a negative
+// index), the beam-minimum rows behind them into the model's minimum
+// results (with minimum reinforcement switched on), and with a stream
+// their list text by the model's detail level: the design text above 0; at
+// level 0 only the terms of a minimum of EN 1992-1-1, (9.1N), that raised
+// a row (each beam-minimum row gives its terms in the minimum summary).
+// Part of Design_Combination_Uniaxial, which runs the driver first.
+void Transfer_Uniaxial_Bending(Section_Model *model, Calc15_Block *block, int index, int filled, FILE *stream);
 
 // The calculation kind of the parameter check of check type `type` (0 the
 // ultimate-limit-state design and the fire design, 1 the section safety, 2

@@ -16,6 +16,12 @@ void Clear_Reinforcement_Amounts(Reinforcement_Amounts *amounts)
         v = 0.0;
 }
 
+bool Minimum_Rows_Present(const Section_Model *model)
+{
+    return model && std::any_of(std::begin(model->extra_results), std::end(model->extra_results),
+                                [](const Combination_Result &slot) { return Minimum_Row_Present(slot); });
+}
+
 static void Clear_Combination_Result(Combination_Result *result)
 {
     for (double &v : result->forces)

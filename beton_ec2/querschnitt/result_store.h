@@ -5,6 +5,8 @@
 // but its sizes and order are shared with the calculation run and the report.
 #pragma once
 
+#include <cmath>
+
 struct Section_Model;
 
 #define AMOUNT_COUNT 78          // doubles of Reinforcement_Amounts
@@ -200,6 +202,19 @@ inline double Result_Value(const Combination_Result *result, int index)
     const double *entry = Result_Entry(result, index);
     return entry ? *entry : 0.0;
 }
+
+// Whether a minimum-reinforcement result of the bending design (one of the
+// model's extra_results) holds a row: its moments M_y and M_z [N*mm] are
+// not both below 0.001 in magnitude.
+inline bool Minimum_Row_Present(const Combination_Result &slot)
+{
+    return !(std::fabs(slot.forces[FORCE_M_Y]) < 0.001 && std::fabs(slot.forces[FORCE_M_Z]) < 0.001);
+}
+
+// Whether the bending design left minimum-reinforcement rows of its own
+// (robustness rows, beam-minimum rows) beside the combinations; false for
+// null, and where the minimum only raised the combinations themselves.
+bool Minimum_Rows_Present(const Section_Model *model);
 
 // The flag of a final fatigue reinforcement that could not be determined:
 // 1 set, 0 clear (0 for a null model). The setter does nothing for null.

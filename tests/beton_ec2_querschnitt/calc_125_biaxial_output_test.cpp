@@ -40,19 +40,9 @@ class BiaxialOutput : public Nad_Env {
     // The lines of text of one part (headings and text lines).
     std::string Text(int part)
     {
-        std::string text = Text_Of([&](FILE *f) {
+        return Text_Lines(Text_Of([&](FILE *f) {
             Vev_Biaxial_Design_Results(&row, &r, groups, inner, f, detail, intermediate, part);
-        });
-        std::string lines;
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = text.find('\n', at);
-            std::string line = text.substr(at, end - at);
-            if (!line.empty() && line[0] == ' ')
-                lines += line + "\n";
-            at = end == std::string::npos ? text.size() : end + 1;
-        }
-        return lines;
+        }));
     }
 
     // A bending result of twelve groups of 1.00 ... 12.00 cm2.

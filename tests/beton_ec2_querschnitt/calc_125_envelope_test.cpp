@@ -297,4 +297,30 @@ TEST_F(Envelope, SummaryWritesNothing)
     EXPECT_NE(Summary(m.get(), CHECK_CRACK, 0, SUMMARY_MINIMUM).find("Mindestbewehrung"), std::string::npos);
 }
 
+// The beam-minimum summary of the bending design: per face the largest
+// area of the minimum rows, and "einschl. Mindestbewehrung" with the
+// largest of those, of every combination (the first one needs least here)
+// and of the base reinforcement: top max(2.53, 4.89, base 6.00) = 6.00,
+// bottom max(2.49, 0.81, 8.55) = 8.55. Without minimum rows (a minimum
+// that raised the combinations themselves) it writes nothing.
+TEST_F(Envelope, BeamMinimumSummaryCoversEveryCombination)
+{
+    m->min_reinforcement = 2;
+    Results(CHECK_BENDING, 3);
+    R(0, 0)[AMOUNT_BOTTOM] = 0.81;
+    R(0, 1)[AMOUNT_TOP] = 4.89;
+    R(0, 2)[AMOUNT_BOTTOM] = 8.55;
+    m->base_amounts.value[AMOUNT_TOP] = 6.0;
+    EXPECT_EQ(Summary(m.get(), CHECK_BENDING, 0, SUMMARY_MINIMUM), "");
+    m->extra_results[0].forces[FORCE_M_Y] = 52.14e6; // N*mm
+    m->extra_results[0].amounts.value[AMOUNT_BOTTOM] = 2.49;
+    m->extra_results[1].forces[FORCE_M_Y] = -52.14e6;
+    m->extra_results[1].amounts.value[AMOUNT_TOP] = 2.53;
+    const std::string text = Summary(m.get(), CHECK_BENDING, 0, SUMMARY_MINIMUM);
+    EXPECT_NE(text.find("Mindestbewehrung: ╬tA╬\\so,Min╬r = 2.53 cm², A╬\\su,Min╬r = 2.49 cm²\n"
+                        " einschl. Mindestbewehrung: ╬tA╬\\so╬r = 6.00 cm², A╬\\su╬r = 8.55 cm²\n"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace

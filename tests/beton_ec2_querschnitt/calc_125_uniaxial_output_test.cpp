@@ -6,16 +6,21 @@
 // worked out in the comments.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/calc_125_uniaxial.h"
+#include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
+#include "beton_ec2/querschnitt/lasten_125.h"
 #include "report/vev_heading.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "tests/report/report_fixture.h"
+#include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/beton_ec2_querschnitt/uniaxial_row_fixture.h"
+#include "tests/support/rectangle_position.h"
 #include "tests/support/global_state.h"
 #include "tests/support/nad_test_env.h"
 
@@ -78,21 +83,9 @@ class UniaxialOutput : public Nad_Env {
 
     std::string Text(int part)
     {
-        std::string text = Text_Of([&](FILE *f) {
-            Vev_Uniaxial_Design_Results(&row, &r, kind, inner, contact_width, f, detail,
-                                        intermediate, part);
-        });
-        // Keep the lines of text only.
-        std::string lines;
-        size_t at = 0;
-        while (at < text.size()) {
-            size_t end = text.find('\n', at);
-            std::string line = text.substr(at, end - at);
-            if (!line.empty() && line[0] == ' ')
-                lines += line + "\n";
-            at = end == std::string::npos ? text.size() : end + 1;
-        }
-        return lines;
+        return Text_Lines(Text_Of([&](FILE *f) {
+            Vev_Uniaxial_Design_Results(&row, &r, kind, inner, contact_width, f, detail, intermediate, part);
+        }));
     }
 
     void Bending_Row() { Rectangle_Bending_Row(&row, &r); }
@@ -190,6 +183,52 @@ TEST_F(UniaxialOutput, RaisedReinforcement)
     EXPECT_NE(Text(0).find(" A╬\\sa╬r = 9.80 cm², A╬\\si╬r = 2.00 cm²\n statisch erforderliche Bewehrung: "
                            "A╬\\sba╬r = 8.55 cm², A╬\\sbi╬r = 2.00 cm²\n"),
               std::string::npos);
+}
+
+// The transfer of a driver run's bending row at detail level 0, where the
+// list has no design text: a row that the beam minimum of EN 1992-1-1,
+// (9.1N), raised gives its terms under its combination all the same, and
+// its result holds the raised area; a row designed beyond its minimum
+// gives nothing. Rectangle 30/60, C30/37, B500, d = 55 cm, recommended
+// values: rho = max(0.26 x 2.8965 / 500, 0.0013) = 0.0015062, A_s,min =
+// 0.0015062 x 30 x 55 = 2.49 cm2, against about 20 / (0.95 x 0.55 x 43.48)
+// = 0.88 cm2 for M = 20 kNm; M = 200 kNm needs 8.55 cm2.
+TEST_F(UniaxialOutput, ARowTheMinimumRaisedGivesItsTermsAtLevelZero)
+{
+    Model_Ptr m = New_Model();
+    Make_Rectangle_Position(m.get());
+    m->min_reinforcement = 2; // beams
+    m->output_control.detail_level = 0;
+    Loads_Alloc_Table(m.get(), 1, CHECK_BENDING);
+    Model_Reset_Results(m.get());
+    auto block = std::make_unique<Calc15_Block>();
+    block->bending_list.rows = &row;
+    block->bending_list.count = 1;
+    block->results = &r;
+    auto level_0 = [&] {
+        return Text_Lines(Text_Of([&](FILE *f) { Transfer_Uniaxial_Bending(m.get(), block.get(), 0, 1, f); }));
+    };
+    auto minimum_rule = [](Calc15_Result_Row *res) {
+        res->min_rho = 0.0015062;
+        res->min_b_t = 30.0;
+        res->min_d = 55.0;
+        res->as_min_bottom = res->as_min_top = 2.49;
+    };
+
+    row.m_1 = 20.0;
+    r.d_eff = 55.0;
+    r.as_bottom_design = 0.88;
+    r.as_bottom = 2.49;
+    r.flags |= CALC15_MINIMUM_RAISED;
+    minimum_rule(&r);
+    EXPECT_EQ(level_0(), " A╬\\s,min╬r = max(0.26╬/.╬rf╬\\ctm╬r/f╬\\yk╬r; 0.0013)╬/.╬rb╬\\t╬r╬/.╬rd = 0.001506 "
+                         "╬/.╬r 30.00 cm ╬/.╬r 55.0 cm = 2.49 cm²\n");
+    EXPECT_DOUBLE_EQ(m->results[CHECK_BENDING][0].amounts.value[AMOUNT_BOTTOM], 2.49);
+
+    Rectangle_Bending_Row(&row, &r);
+    minimum_rule(&r);
+    EXPECT_EQ(level_0(), "");
+    EXPECT_DOUBLE_EQ(m->results[CHECK_BENDING][0].amounts.value[AMOUNT_BOTTOM], 8.55);
 }
 
 // Without an effective depth the reinforcement cannot be determined: the

@@ -115,6 +115,22 @@ inline void Expect_Failure_Reason(const std::string &text, const std::string &re
     EXPECT_EQ(text.find(" = 0 für"), std::string::npos) << text;
 }
 
+// The lines of an output that begin with a blank: text and table lines,
+// without block headers, formats and layout records.
+inline std::string Text_Lines(const std::string &output)
+{
+    std::string lines;
+    size_t at = 0;
+    while (at < output.size()) {
+        const size_t end = output.find('\n', at);
+        const std::string line = output.substr(at, end - at);
+        if (!line.empty() && line[0] == ' ')
+            lines += line + "\n";
+        at = end == std::string::npos ? output.size() : end + 1;
+    }
+    return lines;
+}
+
 // Runs the writer on a fresh stream with the text layer reset, closes the
 // text and returns what stands between the paragraph opening and the end
 // of the text; the whole output when no text block was written.

@@ -3,7 +3,6 @@
 // legend of a table piece.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "report/results_columns.h"
@@ -12,18 +11,6 @@
 #include "tests/report/report_fixture.h"
 
 namespace {
-// The lines of an output that begin with a blank: text and table lines,
-// without block headers, formats and layout records.
-std::string Text_Lines(const std::string &output)
-{
-    std::istringstream in(output);
-    std::string line, lines;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == ' ')
-            lines += line + "\n";
-    return lines;
-}
-
 std::string Whole_Output(const std::function<void(FILE *)> &writer)
 {
     Vev_End_Text(nullptr);
