@@ -12,6 +12,7 @@
 #include "drawings/vev_temperature_profile.h"
 #include "report/vev_input_log_fire.h"
 #include "report/vev_markup.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_21_records.h"
@@ -180,6 +181,91 @@ TEST(Fire_Class_General, ClassOfTheGeneralSectionByEquation57)
     b->design_list = Calc21_Combination_List{1, 0, nullptr};
     b->results = nullptr;
     Stbmat_Free(&b->materials);
+}
+
+// The excess line of a hot design (no tables) names the ratio of the
+// design that failed on the largest ratio (1.00 % here): the hot design's
+// own when that went beyond it; the cold design's where that failed first
+// (the hot design does not run then), whatever hot ratio within the limit
+// stands beside it; no line when neither went beyond. On both engines.
+TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
+{
+    const struct Case {
+        double cold;      // the cold design's ratio [%]
+        bool cold_beyond; // marked beyond the limit by the cold design
+        double hot;       // the hot design's ratio [%], 0 not designed
+        const char *excess;
+    } cases[] = {
+        {0.80, false, 1.04, "1.04% > 1.00%"}, // cold within, hot beyond
+        {1.20, true, 0.0, "1.20% > 1.00%"},   // cold beyond: no hot design
+        {1.20, true, 0.90, "1.20% > 1.00%"},  // cold beyond, a hot ratio within beside it
+        {0.80, false, 0.90, nullptr},         // both within
+    };
+    const std::string line = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
+    auto text = [](const void *block, int engine) {
+        Vev_End_Text(nullptr);
+        Vev_Set_Marks_Off(0);
+        Captured_Stream out;
+        Design_Fire_Resistance_Class(block, out.get(), 1, engine);
+        Vev_End_Text(out.get());
+        return out.Text();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.cold) + " " + std::to_string(c.hot));
+        const bool failed = c.excess != nullptr;
+        // The standard engine's block: one row of the fire combination.
+        std::unique_ptr<Calc15_Block> b15{new Calc15_Block()};
+        Calc15_Init_Block(b15.get());
+        b15->section_kind = 0;
+        b15->dim_b = 30.0;
+        b15->dim_h = 60.0;
+        b15->concrete_area = 0.18;
+        b15->max_ratio = 1.0;
+        b15->fire_switch = 2;
+        Calc15_Combination_Row row15{};
+        row15.factor_1 = 1.0;
+        row15.m_1 = 220.0;
+        b15->fire_list = Calc15_Check_List{};
+        b15->fire_list.count = 1;
+        b15->fire_list.rows = &row15;
+        b15->bending_list.count = 1;
+        b15->bending_list.rows = &row15;
+        Calc15_Result_Row result15{};
+        result15.ratio = c.cold;
+        result15.flags = c.cold_beyond ? CALC15_RATIO_EXCEEDED : 0;
+        result15.fire_ratio = c.hot;
+        b15->results = &result15;
+        b15->result.fire_add_as[0] = b15->result.fire_add_as[1] = failed ? -1.0 : 10.0;
+        const std::string t15 = text(b15.get(), 1);
+        // The general engine's block: the same as a result of the combination.
+        std::unique_ptr<Calc21_Block> b21{new Calc21_Block()};
+        Calc21_Init_Block(b21.get());
+        b21->width = 30.0;
+        b21->height = 60.0;
+        b21->concrete_area = 0.18;
+        b21->max_reinforcement_ratio = 1.0;
+        b21->group_count = 1;
+        b21->group_areas[0][6] = failed ? -1.0 : 10.0;
+        Calc21_Combination_Row row21{1.0, 0.0, 220.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Calc21_Result result21{};
+        result21.flags = c.cold_beyond ? CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION : 0;
+        result21.ratio_unlimited = c.cold_beyond ? c.cold : 0.0;
+        result21.ratio_limit = c.cold_beyond ? 1.0 : 0.0;
+        result21.fire_ratio = c.hot;
+        b21->design_list = Calc21_Combination_List{1, 1, &row21};
+        b21->results = &result21;
+        const std::string t21 = text(b21.get(), 2);
+        for (const std::string &t : {t15, t21}) {
+            EXPECT_EQ(Count(t, line), failed ? 1u : 0u) << t;
+            if (failed) {
+                EXPECT_EQ(Count(t, line + c.excess), 1u) << t;
+            }
+        }
+        b15->fire_list = b15->bending_list = Calc15_Check_List{};
+        b15->results = nullptr;
+        b21->design_list = Calc21_Combination_List{1, 0, nullptr};
+        b21->results = nullptr;
+    }
 }
 
 // The fire block of the input log.
