@@ -274,7 +274,7 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     for (int i = 0; b->results && i < b->bending_list.count; ++i) {
         const Calc15_Result_Row &row = b->results[i];
         in.failed = in.failed || (row.flags & CALC15_FAILURE_MASK) != 0;
-        in.raised = in.raised || (row.flags_2 & 0x1) != 0;
+        in.raised = in.raised || (row.flags_2 & CALC15_FIRE_RAISED) != 0;
         // The hot design's own ratio; the cold design's where that failed
         // on the ratio (the hot design does not run then).
         const double excess = Calc15_Beyond_Max_Ratio(b, row.fire_ratio) ? row.fire_ratio

@@ -21,6 +21,18 @@
 
 namespace {
 
+// What Design_Fire_Resistance_Class writes for the block of `engine` (1
+// standard, 2 general), the derivation of eq. (5.7) in its table block.
+std::string Class_Text(const void *block, int detail, int engine)
+{
+    Vev_End_Text(nullptr);
+    Vev_Set_Marks_Off(0);
+    Captured_Stream out;
+    Design_Fire_Resistance_Class(block, out.get(), detail, engine);
+    Vev_End_Text(out.get());
+    return out.Text();
+}
+
 // The column 300 x 300 mm, a = 40 mm, l_0,fi = 3 m, 4 bars, C30/37 with
 // alpha_cc 1.0 (f_cd 20 N/mm2), f_yd 435 N/mm2 and A_s = 0.1 x 900 x 20 /
 // 435 = 4.138 cm2 (omega = 0.1), checked by eq. (5.7).
@@ -62,16 +74,7 @@ class Fire_Class : public ::testing::Test {
         Stbmat_Free(&b->materials);
         FIRE_LOAD_LEVEL = saved_level;
     }
-    // The whole list (the derivation of eq. (5.7) stands in a table block).
-    std::string Text(int detail = 1)
-    {
-        Vev_End_Text(nullptr);
-        Vev_Set_Marks_Off(0);
-        Captured_Stream out;
-        Design_Fire_Resistance_Class(b, out.get(), detail, 1);
-        Vev_End_Text(out.get());
-        return out.Text();
-    }
+    std::string Text(int detail = 1) { return Class_Text(b, detail, 1); }
 };
 
 // EN 1992-1-2, eq. (5.7) by hand: R_eta,fi = 83 (1 - 0.5 x 1.1 / 0.95) =
@@ -148,14 +151,7 @@ TEST(Fire_Class_General, ClassOfTheGeneralSectionByEquation57)
     b->results = &result;
     const double saved_level = FIRE_LOAD_LEVEL;
     FIRE_LOAD_LEVEL = 1.0;
-    auto text = [&](int detail) {
-        Vev_End_Text(nullptr);
-        Vev_Set_Marks_Off(0);
-        Captured_Stream out;
-        Design_Fire_Resistance_Class(b, out.get(), detail, 2);
-        Vev_End_Text(out.get());
-        return out.Text();
-    };
+    auto text = [&](int detail) { return Class_Text(b, detail, 2); };
     const struct {
         int target;
         bool ok;
@@ -202,14 +198,6 @@ TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
         {0.80, false, 0.90, nullptr},         // both within
     };
     const std::string line = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
-    auto text = [](const void *block, int engine) {
-        Vev_End_Text(nullptr);
-        Vev_Set_Marks_Off(0);
-        Captured_Stream out;
-        Design_Fire_Resistance_Class(block, out.get(), 1, engine);
-        Vev_End_Text(out.get());
-        return out.Text();
-    };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.cold) + " " + std::to_string(c.hot));
         const bool failed = c.excess != nullptr;
@@ -225,7 +213,6 @@ TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
         Calc15_Combination_Row row15{};
         row15.factor_1 = 1.0;
         row15.m_1 = 220.0;
-        b15->fire_list = Calc15_Check_List{};
         b15->fire_list.count = 1;
         b15->fire_list.rows = &row15;
         b15->bending_list.count = 1;
@@ -236,7 +223,7 @@ TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
         result15.fire_ratio = c.hot;
         b15->results = &result15;
         b15->result.fire_add_as[0] = b15->result.fire_add_as[1] = failed ? -1.0 : 10.0;
-        const std::string t15 = text(b15.get(), 1);
+        const std::string t15 = Class_Text(b15.get(), 1, 1);
         // The general engine's block: the same as a result of the combination.
         std::unique_ptr<Calc21_Block> b21{new Calc21_Block()};
         Calc21_Init_Block(b21.get());
@@ -254,7 +241,7 @@ TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
         result21.fire_ratio = c.hot;
         b21->design_list = Calc21_Combination_List{1, 1, &row21};
         b21->results = &result21;
-        const std::string t21 = text(b21.get(), 2);
+        const std::string t21 = Class_Text(b21.get(), 1, 2);
         for (const std::string &t : {t15, t21}) {
             EXPECT_EQ(Count(t, line), failed ? 1u : 0u) << t;
             if (failed) {

@@ -456,7 +456,7 @@ TEST_F(Fire_Table, MemberZeroReportsLevelsOnly)
     EXPECT_DOUBLE_EQ(Result().total_as[0], 10.0);
     EXPECT_DOUBLE_EQ(Result().total_as[1], 10.0);
     EXPECT_DOUBLE_EQ(Result().fire_table_level_adm, 1.0);
-    EXPECT_EQ(Row(0).flags_2 & 0x1, 0);
+    EXPECT_EQ(Row(0).flags_2 & CALC15_FIRE_RAISED, 0);
     Next();
     EXPECT_NEAR(Level(0, -2000.0), 2.0 * mu, 0.01 * mu); // the level is linear in the forces
     Next();
@@ -479,7 +479,7 @@ TEST_F(Fire_Table, RaisesInSmallStepsNearTheLevelAndLargeStepsFarAbove)
         EXPECT_GT(added, 0.05) << above;
         EXPECT_NEAR(std::remainder(added, 0.1), 0.0, 1e-9) << above;
         EXPECT_NEAR(Result().total_as[1] - 10.0, added, 1e-9);
-        EXPECT_NE(Row(0).flags_2 & 0x1, 0);
+        EXPECT_NE(Row(0).flags_2 & CALC15_FIRE_RAISED, 0);
         EXPECT_LE(Row(0).fire_load_level, Result().fire_table_level_adm + 0.001);
         if (above > 1.1) {
             EXPECT_GE(added, 1.0); // the first step is 1.0 cm2
