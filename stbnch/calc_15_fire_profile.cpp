@@ -554,9 +554,13 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         Calc15_Result_Row *r = &b->results[i];
         // The hot design is bound by the largest ratio the user set, as the
         // cold design is (its own limit above is only the engine's 100 %):
-        // a row beyond it fails with its ratio.
-        if (!(error < 0.0) && Calc15_Mark_Row_Ratio(b, r, as_bottom + as_top))
-            error = -1.0;
+        // a row beyond it fails with its ratio, which the row keeps apart
+        // from the cold design's ratio and mark.
+        if (!(error < 0.0)) {
+            r->fire_ratio = Calc15_Ratio_Of(b, as_bottom + as_top);
+            if (Calc15_Beyond_Max_Ratio(b, r->fire_ratio))
+                error = -1.0;
+        }
         if (error < 0.0) {
             failed = true;
             r->flags |= CALC15_ANALYSIS_FAILED;

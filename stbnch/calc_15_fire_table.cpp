@@ -16,6 +16,7 @@
 #include "stbnch/brand_fire_tables.h"
 #include "stbnch/brand_method_a.h"
 #include "stbnch/calc_15_fire.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_slots.h"
 
 double FIRE_LOAD_LEVEL = 0.7;
@@ -167,7 +168,7 @@ void Pass(Table_Pass *t, bool raising)
             if (mu <= adm + 0.001 || step >= MAX_RAISES)
                 break;
             Raise(run, i, areas, mu <= 1.1 * adm ? 0.1 : 1.0, et, eb);
-            r->flags_2 |= 0x1;
+            r->flags_2 |= CALC15_FIRE_RAISED;
             adm = admissible();
             if (adm < 0.0) {
                 r->fire_load_level = -1.0;

@@ -38,6 +38,7 @@ constexpr int CALC15_SHEAR_LONG_RAISED = 0x10000000; // longitudinal reinforceme
 constexpr int CALC15_JOINT_WITHOUT_LINKS = static_cast<int>(0x80000000u); // joint: member without links
 
 // Bits of Calc15_Result_Row::flags_2.
+constexpr int CALC15_FIRE_RAISED = 0x1;            // the load-level design in fire raised the areas
 constexpr int CALC15_COMPRESSION_MEMBER = 0x800;   // compression below ten times ECCENTRICITY_LIMIT
 constexpr int CALC15_MIN_ECCENTRICITY = 0x2000;    // the minimum eccentricity was applied
 constexpr int CALC15_MINIMUM_WITHOUT_MOMENT = 0x4000; // robustness row of (9.1N): its area does not

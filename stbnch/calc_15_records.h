@@ -134,6 +134,9 @@ struct Calc15_Result_Row {
     double fire_as_bottom, fire_as_top; // [cm2]
     double fire_strains[4];   // [per mille]
     double fire_moment_angle;
+    double fire_ratio;        // ratio of the hot design's areas that the largest ratio was compared
+                              // with [%] (0 before the comparison); kept apart from `ratio`, the
+                              // cold design's, so that neither design's failure takes the other's value
 };
 
 // Result area of the block: one value per reinforcement position (four

@@ -49,15 +49,31 @@ inline double Calc15_Ratio_Area(const Calc15_Block *b)
     return b->concrete_area;
 }
 
+// The ratio [%] of the areas `steel_cm2` over Calc15_Ratio_Area; 0
+// without concrete.
+inline double Calc15_Ratio_Of(const Calc15_Block *b, double steel_cm2)
+{
+    const double a_c = Calc15_Ratio_Area(b);       // m2
+    return a_c > 0.0 ? 1.0e-2 * steel_cm2 / a_c : 0.0; // cm2 over m2: per cent
+}
+
+// Whether a ratio [%] lies above the largest ratio by more than 0.001
+// (within it, it equals the limit). A ratio of 0 (no concrete, or not
+// compared) is never beyond.
+inline bool Calc15_Beyond_Max_Ratio(const Calc15_Block *b, double ratio)
+{
+    return ratio > 0.0 && ratio > b->max_ratio + 0.001;
+}
+
 // The ratio [%] of a row's areas `steel_cm2` over Calc15_Ratio_Area into
-// the row, and the ratio mark CALC15_RATIO_EXCEEDED when it lies above the
-// largest ratio by more than 0.001 (within it, it equals the limit).
-// Returns true when the row is beyond the limit. No concrete: ratio 0.
+// the row, and the ratio mark CALC15_RATIO_EXCEEDED when it lies beyond
+// the largest ratio. Returns true when the row is beyond the limit. No
+// concrete: ratio 0. The cold design's ratio only: the hot design keeps
+// its own in fire_ratio.
 inline bool Calc15_Mark_Row_Ratio(const Calc15_Block *b, Calc15_Result_Row *row, double steel_cm2)
 {
-    const double a_c = Calc15_Ratio_Area(b); // m2
-    row->ratio = a_c > 0.0 ? 1.0e-2 * steel_cm2 / a_c : 0.0; // cm2 over m2: per cent
-    if (!(a_c > 0.0 && row->ratio > b->max_ratio + 0.001))
+    row->ratio = Calc15_Ratio_Of(b, steel_cm2);
+    if (!Calc15_Beyond_Max_Ratio(b, row->ratio))
         return false;
     row->flags |= CALC15_RATIO_EXCEEDED;
     return true;

@@ -272,17 +272,17 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, bool points_ok, Ziru
         }
         // The hot design is bound by the largest ratio the user set, as the
         // cold design is (ratio_max above is only what the groups can
-        // hold): a row beyond it fails with its ratio.
+        // hold): a row beyond it fails with its ratio, kept apart from the
+        // cold design's ratio and mark.
         double sum = 0.0; // cm2
         for (int k = 0; k < g; ++k)
             sum += std::max(area[k], 0.0);
-        if (a_c > 0.0 && 100.0 * sum / a_c > b->max_reinforcement_ratio + 0.001) {
+        r.fire_ratio = a_c > 0.0 ? 100.0 * sum / a_c : 0.0;
+        if (Calc21_Hot_Beyond_Max_Ratio(b, r)) {
             failed = true;
             for (int k = 0; k < g; ++k)
                 r.fire_group_area[k] = -1.0;
-            r.flags |= CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION;
-            r.ratio_unlimited = 100.0 * sum / a_c;
-            r.ratio_limit = b->max_reinforcement_ratio;
+            r.flags |= CALC21_FLAG_NO_SOLUTION;
             b->group_areas[0][6] = -1.0;
             b->group_areas[0][7] = -1.0;
             continue;

@@ -147,6 +147,13 @@ enum : uint32_t {
     CALC21_FLAG_FIRE_RAISED = 0x2000000, // areas raised by the load-level design ("Längsbewehrung erhöht")
 };
 
+// The bits of a failed bending design (the combination is beyond the
+// largest ratio, did not settle, has no solution or is not carried): the
+// first result that carries one marks the summaries as failed and ends the
+// ultimate design before its service and fire steps.
+constexpr uint32_t CALC21_FAILURE_MASK =
+    CALC21_FLAG_MAX_RATIO | CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY;
+
 // Bits of Calc21_Result::flags2.
 enum : int {
     CALC21_FLAG2_V_RD_MAX_RAISED = 1,
@@ -200,6 +207,12 @@ struct Calc21_Result {
     // of its arrangements when it tried two, and the largest ratio it was
     // held to [%]; both 0 otherwise. Not the least ratio of any layout.
     double ratio_unlimited, ratio_limit;
+    // The hot design (EN 1992-1-2, Annex B) of a fire combination: the
+    // ratio of its areas over A_c that the largest ratio was compared with
+    // [%], 0 before the comparison. Kept apart from the cold design's
+    // ratio and its flag 0x2: a hot design beyond the limit fails with
+    // flag 0x10 alone.
+    double fire_ratio;
 };
 
 // A strain state without tension in the reinforcement (compressed concrete,
@@ -427,6 +440,14 @@ struct Calc21_Check_Part {
 
 struct Calc21_Block : Calc21_Section_Part, Calc21_Check_Part {
 };
+
+// Whether the hot design of result r lies beyond the block's largest
+// ratio: its fire_ratio above it by more than 0.001 (within, it equals the
+// limit). A ratio of 0 (not compared) is never beyond.
+inline bool Calc21_Hot_Beyond_Max_Ratio(const Calc21_Block *b, const Calc21_Result &r)
+{
+    return r.fire_ratio > 0.0 && r.fire_ratio > b->max_reinforcement_ratio + 0.001;
+}
 
 // The parameter block of the biaxial checks, for the whole run.
 extern Calc21_Block CALC21_BLOCK;

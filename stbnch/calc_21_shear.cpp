@@ -501,10 +501,11 @@ bool Calc21_Failure_Marks(Calc21_Block *b)
                 b->torsion_long_envelope = -1.0;
         }
         // A beam minimum that could not be placed fails its design too.
+        if (!(static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) && r.beam_minimum_unplaced == 0)
+            continue;
+        // Beyond the largest ratio alone the design has its areas (column 0).
         const bool failed = (r.flags & (CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY)) ||
                             r.beam_minimum_unplaced != 0;
-        if (!failed && !(r.flags & CALC21_FLAG_MAX_RATIO))
-            continue;
         for (int k = 0; k < groups; ++k) {
             double *row = b->group_areas[k];
             if (failed)

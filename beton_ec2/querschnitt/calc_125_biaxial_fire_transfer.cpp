@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
+#include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
@@ -130,6 +131,23 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
     value[RUN_FIRE_REDUCED_DEPTH] = b->fire_hot_height;
 }
 
+// The failure of a hot design that is the combination's own
+// (DESIGN_FIRE_HOT_FAILED: the hot design marks its fire group areas;
+// DESIGN_FIRE_COLD_FAILED: a failure of the design at normal temperature,
+// after which the fire steps do not run), or 0 when no combination failed.
+int Row_Failure(const Calc21_Block *b)
+{
+    int failure = 0;
+    for (int i = 0; b->results && i < b->design_list.count; ++i) {
+        const Calc21_Result &r = b->results[i];
+        if (Groups(b) > 0 && r.fire_group_area[0] <= -0.1)
+            return DESIGN_FIRE_HOT_FAILED;
+        if ((static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) || r.beam_minimum_unplaced != 0)
+            failure = DESIGN_FIRE_COLD_FAILED;
+    }
+    return failure;
+}
+
 // Tabulated data: the groups' totals, the level against the permitted one.
 // The base reinforcement is what the group rows handed the calculation
 // (the plausibility step's start areas hold only the groups fixed at their
@@ -185,7 +203,10 @@ int Transfer_Biaxial_Fire(Section_Model *m, Calc21_Block *b, int index, FILE *s)
             Q(q, Q_GROUP + k) = -1.0;
             break;
         }
-    if (code != 10 && ((b->hot_analysis_method >= 0 && b->fire_cell_count <= 0) || code == 6))
+    const int row_failure = code != 0 && code != 10 ? Row_Failure(b) : 0;
+    if (row_failure != 0)
+        code = row_failure;
+    else if (code != 10 && ((b->hot_analysis_method >= 0 && b->fire_cell_count <= 0) || code == 6))
         code = 6;
     Sum_Result_Reinforcement(m, &q.amounts);
     if (!s)

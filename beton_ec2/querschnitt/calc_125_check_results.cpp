@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
@@ -23,6 +24,7 @@
 #include "stbem/dru_brand_fire_point.h"
 #include "stbnch/brand_points.h"
 #include "stbnch/calc_15_driver.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/heat_grid.h"
@@ -413,6 +415,24 @@ void Copy_Hot_Design(const Transfer &t)
     Copy_Fire_Scalars(m, r);
 }
 
+// The failure of a hot design by temperature profile that is the
+// combination's own (DESIGN_FIRE_HOT_FAILED: the fire stage marks the
+// row's fire areas; DESIGN_FIRE_COLD_FAILED: a failure bit of the design
+// at normal temperature, after which the fire stage does not run), or 0
+// when no row failed.
+int Row_Failure(const Calc15_Block *b)
+{
+    int failure = 0;
+    for (int i = 0; b->results && i < b->bending_list.count; ++i) {
+        const Calc15_Result_Row &row = b->results[i];
+        if (row.fire_as_bottom <= -0.1)
+            return DESIGN_FIRE_HOT_FAILED;
+        if (row.flags & CALC15_FAILURE_MASK)
+            failure = DESIGN_FIRE_COLD_FAILED;
+    }
+    return failure;
+}
+
 int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
 {
     Section_Model *m = t.m;
@@ -472,7 +492,10 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         }
         Vev_Error_Line(t.s, "Programmabbruch durch den Anwender");
     } else {
-        if (b->fire_method >= 0 && r.fire_cell_count <= 0)
+        const int row_failure = code != 0 ? Row_Failure(b) : 0;
+        if (row_failure != 0)
+            code = row_failure;
+        else if (b->fire_method >= 0 && r.fire_cell_count <= 0)
             code = 6;
         if (!t.s) {
             Sum_Result_Reinforcement(m, &q.amounts);

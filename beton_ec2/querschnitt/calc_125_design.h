@@ -30,3 +30,20 @@ struct Section_Model;
 // left. A design that kept state between calls (a counter, a raised area
 // carried into the next call) would change the results it re-writes.
 int Design_Combination(Section_Model *model, int type, int index, FILE *stream);
+
+// Results of Design_Combination for the fire check by temperature profile
+// (EN 1992-1-2, Annex B) whose combination failed while the fire check
+// itself did not:
+// - DESIGN_FIRE_HOT_FAILED: the temperature field and the materials at
+//   temperature were determined, but the hot design of the combination
+//   failed (not carried by the section at temperature, or beyond the
+//   largest ratio);
+// - DESIGN_FIRE_COLD_FAILED: the design of the combination at normal
+//   temperature, which the hot design starts from, failed, so the fire
+//   check did not run in this design.
+// The combination's own design writes the reason of either. The failures
+// of the fire check keep their codes: 6 no temperature profile, 10 its
+// calculation cancelled by the user, any other non-zero code a failure of
+// the fire check itself (no materials at temperature).
+constexpr int DESIGN_FIRE_HOT_FAILED = 2;
+constexpr int DESIGN_FIRE_COLD_FAILED = 3;

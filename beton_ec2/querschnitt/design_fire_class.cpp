@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
@@ -19,6 +20,7 @@
 #include "stbnch/brand_method_a.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_21_records.h"
 
@@ -270,10 +272,16 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
         in.m = list.rows[0].factor_1 * list.rows[0].m_1;
     }
     for (int i = 0; b->results && i < b->bending_list.count; ++i) {
-        in.failed = in.failed || (b->results[i].flags & CALC15_FAILURE_MASK) != 0;
-        in.raised = in.raised || (b->results[i].flags_2 & 0x1) != 0;
-        if ((b->results[i].flags & CALC15_RATIO_EXCEEDED) && in.excess == 0.0) {
-            in.excess = b->results[i].ratio;
+        const Calc15_Result_Row &row = b->results[i];
+        in.failed = in.failed || (row.flags & CALC15_FAILURE_MASK) != 0;
+        in.raised = in.raised || (row.flags_2 & CALC15_FIRE_RAISED) != 0;
+        // The hot design's own ratio; the cold design's where that failed
+        // on the ratio (the hot design does not run then).
+        const double excess = Calc15_Beyond_Max_Ratio(b, row.fire_ratio) ? row.fire_ratio
+                              : (row.flags & CALC15_RATIO_EXCEEDED)     ? row.ratio
+                                                                        : 0.0;
+        if (excess > 0.0 && in.excess == 0.0) {
+            in.excess = excess;
             in.limit = b->max_ratio;
         }
     }
@@ -283,12 +291,6 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     in.A_s = std::max(r.total_as[0], 0.0) + std::max(r.total_as[1], 0.0);
     return in;
 }
-
-// Bits of a general section's result that leave the bending design without
-// a utilisation.
-constexpr int BIAXIAL_FAILURE_MASK = 0x9a;
-constexpr int BIAXIAL_RAISED = 0x2000000; // "Längsbewehrung erhöht"
-constexpr int BIAXIAL_MAX_RATIO = 0x2;      // beyond the largest ratio
 
 Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
 {
@@ -321,11 +323,20 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
         in.m_z = row.factor * row.m_z;
     }
     for (int i = 0; b->results && i < b->design_list.count; ++i) {
-        in.failed = in.failed || (b->results[i].flags & BIAXIAL_FAILURE_MASK) != 0;
-        in.raised = in.raised || (b->results[i].flags & BIAXIAL_RAISED) != 0;
-        if ((b->results[i].flags & BIAXIAL_MAX_RATIO) && b->results[i].ratio_unlimited > 0.0 && in.excess == 0.0) {
-            in.excess = b->results[i].ratio_unlimited;
-            in.limit = b->results[i].ratio_limit;
+        const Calc21_Result &r = b->results[i];
+        const uint32_t flags = static_cast<uint32_t>(r.flags);
+        in.failed = in.failed || (flags & CALC21_FAILURE_MASK) != 0; // no utilisation
+        in.raised = in.raised || (flags & CALC21_FLAG_FIRE_RAISED) != 0;
+        if (in.excess != 0.0)
+            continue;
+        // The hot design's own ratio; the cold design's where that failed
+        // on the ratio (the hot design does not run then).
+        if (Calc21_Hot_Beyond_Max_Ratio(b, r)) {
+            in.excess = r.fire_ratio;
+            in.limit = b->max_reinforcement_ratio;
+        } else if ((flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0) {
+            in.excess = r.ratio_unlimited;
+            in.limit = r.ratio_limit;
         }
     }
     in.groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);

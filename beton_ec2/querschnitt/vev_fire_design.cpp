@@ -360,8 +360,22 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     const Section_Model &m = *model;
     if (!(m.fire_profile_method >= 0 && m.fire_log_profile && m.fire_profile_only))
         Vev_Material_Properties(model, 1, stream);
-    const int result = Design_Combination(model, CHECK_FIRE, 0, nullptr);
-    if (result != 0)
+    // The temperature profile and the materials at temperature come with
+    // the design of a combination, whatever its own result: a combination
+    // whose hot design failed leaves them, one whose design at normal
+    // temperature failed does not (the fire check does not run then), and
+    // the next one is designed for them. The combinations of the chapter
+    // give each failure its reason; without any combination that reached
+    // the fire check the chapter has no profile to write.
+    int result = 0;
+    for (int i = 0;; ++i) {
+        result = Design_Combination(model, CHECK_FIRE, i, nullptr);
+        if (result != DESIGN_FIRE_COLD_FAILED || i + 1 >= m.load_count[CHECK_FIRE])
+            break;
+    }
+    if (result == DESIGN_FIRE_COLD_FAILED)
+        return 0;
+    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED)
         return result;
     if (!stream || m.output_control.detail_level == 0)
         return 0;

@@ -12,6 +12,7 @@
 #include "drawings/vev_temperature_profile.h"
 #include "report/vev_input_log_fire.h"
 #include "report/vev_markup.h"
+#include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_21_records.h"
@@ -19,6 +20,18 @@
 #include "tests/report/report_fixture.h"
 
 namespace {
+
+// What Design_Fire_Resistance_Class writes for the block of `engine` (1
+// standard, 2 general), the derivation of eq. (5.7) in its table block.
+std::string Class_Text(const void *block, int detail, int engine)
+{
+    Vev_End_Text(nullptr);
+    Vev_Set_Marks_Off(0);
+    Captured_Stream out;
+    Design_Fire_Resistance_Class(block, out.get(), detail, engine);
+    Vev_End_Text(out.get());
+    return out.Text();
+}
 
 // The column 300 x 300 mm, a = 40 mm, l_0,fi = 3 m, 4 bars, C30/37 with
 // alpha_cc 1.0 (f_cd 20 N/mm2), f_yd 435 N/mm2 and A_s = 0.1 x 900 x 20 /
@@ -61,16 +74,7 @@ class Fire_Class : public ::testing::Test {
         Stbmat_Free(&b->materials);
         FIRE_LOAD_LEVEL = saved_level;
     }
-    // The whole list (the derivation of eq. (5.7) stands in a table block).
-    std::string Text(int detail = 1)
-    {
-        Vev_End_Text(nullptr);
-        Vev_Set_Marks_Off(0);
-        Captured_Stream out;
-        Design_Fire_Resistance_Class(b, out.get(), detail, 1);
-        Vev_End_Text(out.get());
-        return out.Text();
-    }
+    std::string Text(int detail = 1) { return Class_Text(b, detail, 1); }
 };
 
 // EN 1992-1-2, eq. (5.7) by hand: R_eta,fi = 83 (1 - 0.5 x 1.1 / 0.95) =
@@ -147,14 +151,7 @@ TEST(Fire_Class_General, ClassOfTheGeneralSectionByEquation57)
     b->results = &result;
     const double saved_level = FIRE_LOAD_LEVEL;
     FIRE_LOAD_LEVEL = 1.0;
-    auto text = [&](int detail) {
-        Vev_End_Text(nullptr);
-        Vev_Set_Marks_Off(0);
-        Captured_Stream out;
-        Design_Fire_Resistance_Class(b, out.get(), detail, 2);
-        Vev_End_Text(out.get());
-        return out.Text();
-    };
+    auto text = [&](int detail) { return Class_Text(b, detail, 2); };
     const struct {
         int target;
         bool ok;
@@ -180,6 +177,82 @@ TEST(Fire_Class_General, ClassOfTheGeneralSectionByEquation57)
     b->design_list = Calc21_Combination_List{1, 0, nullptr};
     b->results = nullptr;
     Stbmat_Free(&b->materials);
+}
+
+// The excess line of a hot design (no tables) names the ratio of the
+// design that failed on the largest ratio (1.00 % here): the hot design's
+// own when that went beyond it; the cold design's where that failed first
+// (the hot design does not run then), whatever hot ratio within the limit
+// stands beside it; no line when neither went beyond. On both engines.
+TEST(Fire_Class_Excess, TheRatioOfTheDesignThatFailed)
+{
+    const struct Case {
+        double cold;      // the cold design's ratio [%]
+        bool cold_beyond; // marked beyond the limit by the cold design
+        double hot;       // the hot design's ratio [%], 0 not designed
+        const char *excess;
+    } cases[] = {
+        {0.80, false, 1.04, "1.04% > 1.00%"}, // cold within, hot beyond
+        {1.20, true, 0.0, "1.20% > 1.00%"},   // cold beyond: no hot design
+        {1.20, true, 0.90, "1.20% > 1.00%"},  // cold beyond, a hot ratio within beside it
+        {0.80, false, 0.90, nullptr},         // both within
+    };
+    const std::string line = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.cold) + " " + std::to_string(c.hot));
+        const bool failed = c.excess != nullptr;
+        // The standard engine's block: one row of the fire combination.
+        std::unique_ptr<Calc15_Block> b15{new Calc15_Block()};
+        Calc15_Init_Block(b15.get());
+        b15->section_kind = 0;
+        b15->dim_b = 30.0;
+        b15->dim_h = 60.0;
+        b15->concrete_area = 0.18;
+        b15->max_ratio = 1.0;
+        b15->fire_switch = 2;
+        Calc15_Combination_Row row15{};
+        row15.factor_1 = 1.0;
+        row15.m_1 = 220.0;
+        b15->fire_list.count = 1;
+        b15->fire_list.rows = &row15;
+        b15->bending_list.count = 1;
+        b15->bending_list.rows = &row15;
+        Calc15_Result_Row result15{};
+        result15.ratio = c.cold;
+        result15.flags = c.cold_beyond ? CALC15_RATIO_EXCEEDED : 0;
+        result15.fire_ratio = c.hot;
+        b15->results = &result15;
+        b15->result.fire_add_as[0] = b15->result.fire_add_as[1] = failed ? -1.0 : 10.0;
+        const std::string t15 = Class_Text(b15.get(), 1, 1);
+        // The general engine's block: the same as a result of the combination.
+        std::unique_ptr<Calc21_Block> b21{new Calc21_Block()};
+        Calc21_Init_Block(b21.get());
+        b21->width = 30.0;
+        b21->height = 60.0;
+        b21->concrete_area = 0.18;
+        b21->max_reinforcement_ratio = 1.0;
+        b21->group_count = 1;
+        b21->group_areas[0][6] = failed ? -1.0 : 10.0;
+        Calc21_Combination_Row row21{1.0, 0.0, 220.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+        Calc21_Result result21{};
+        result21.flags = c.cold_beyond ? CALC21_FLAG_MAX_RATIO | CALC21_FLAG_NO_SOLUTION : 0;
+        result21.ratio_unlimited = c.cold_beyond ? c.cold : 0.0;
+        result21.ratio_limit = c.cold_beyond ? 1.0 : 0.0;
+        result21.fire_ratio = c.hot;
+        b21->design_list = Calc21_Combination_List{1, 1, &row21};
+        b21->results = &result21;
+        const std::string t21 = Class_Text(b21.get(), 1, 2);
+        for (const std::string &t : {t15, t21}) {
+            EXPECT_EQ(Count(t, line), failed ? 1u : 0u) << t;
+            if (failed) {
+                EXPECT_EQ(Count(t, line + c.excess), 1u) << t;
+            }
+        }
+        b15->fire_list = b15->bending_list = Calc15_Check_List{};
+        b15->results = nullptr;
+        b21->design_list = Calc21_Combination_List{1, 0, nullptr};
+        b21->results = nullptr;
+    }
 }
 
 // The fire block of the input log.

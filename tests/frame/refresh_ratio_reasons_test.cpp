@@ -316,12 +316,15 @@ TEST_F(Ratio_Reasons, AMinimumBeyondTheLargestRatioFailsTheCombination)
 //   needs far more than 8 % (even cold, with z <= 50 cm the tension face
 //   alone needs 2500 / 0.50 / 43.48 = 115 cm2 = 6.4 %, and the compression
 //   zone of 30 cm cannot carry 5000 kN without as much steel again).
-// - "rechteck_brand_zweiachsig" (30/60, bottom groups at d = 54 cm) with
-//   M_y = 300 kNm under 1.00 %: cold, x = 12.68 cm, eps_s = 11.41 per
-//   mille, sigma_s = 443.6 N/mm2, F_c = 0.8095 x 30 x 12.68 x 2.0 = 615.6
-//   kN, A_s = 13.88 cm2 = 0.77 %, within the limit; the hot steel of the
-//   fire's temperature needs more than 1.00 %, so the excess is the hot
-//   design's own.
+// - "rechteck_brand_zweiachsig" (30/60, bottom groups at d = 55 cm) with
+//   M_y = 300 kNm under 1.00 %: the design of the fire combination at
+//   normal temperature (gamma_c = gamma_s = 1.0: f_cd = 30 N/mm2, f_yd =
+//   500 and f_td = 525 N/mm2 at eps_ud = 25 per mille, as the chapter
+//   prints them) has mu = 300 / (0.30 x 0.55^2 x 30000) = 0.1102, x = 7.97
+//   cm, eps_s = 20.66 per mille, sigma_s = 520.2 N/mm2, F_c = 0.8095 x 30
+//   x 7.97 x 3.0 = 580.4 kN, A_s = 11.16 cm2 = 0.62 %, within the limit;
+//   the hot steel of the fire's temperature needs more than 1.00 %, so the
+//   excess is the hot design's own.
 TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
 {
     const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
@@ -358,6 +361,81 @@ TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
             EXPECT_GT(std::stod(line.substr(excess.size())), road.max_ratio) << line;
             EXPECT_EQ(chapter.find("erforderliche Bewehrung"), std::string::npos) << chapter;
         }
+    }
+}
+
+// A fire combination beyond the largest ratio (1.00 %) fails with that
+// reason whatever its place among the fire combinations, first or after a
+// passing one (0, 140 kNm): the fire chapter writes the temperature
+// profile and the hot design, and no reason of the profile or the
+// materials. Hand values over A_c = 30 x 60 = 1800 cm2, concrete at
+// theta_M = 99 deg C with f_c,theta = 30 N/mm2 (gamma_M,fi = 1.0) on the
+// reduced width 30 - 2 x 3.41 = 23.18 cm, d = 55 cm, the compression zone
+// at a mean stress of about 0.76 f_c,theta with its resultant at about 0.4
+// of its depth (EN 1992-1-2, 3.2.2, the top fibre beyond eps_c1,theta = 4
+// per mille):
+// - "rechteck_brand", M = 220 kNm: the bottom bars at 607 deg C hold
+//   f_sy,theta = 0.453 x 500 = 227 N/mm2 (Table 3.2a, class N); F = 425 kN
+//   over a zone of 8.0 cm, z = 55 - 3.2 = 51.8 cm: A_s = 220 / 0.518 /
+//   22.7 = 18.7 cm2 = 1.04 %;
+// - "rechteck_brand_zweiachsig", M_y = 320 kNm: the bottom groups at 555
+//   deg C hold 0.61 x 500 = 305 N/mm2; F = 636 kN over 12.0 cm, z = 55 -
+//   4.8 = 50.2 cm: A_s = 320 / 0.502 / 30.5 = 20.9 cm2 = 1.16 %.
+// The general engine also designs the fire combination at normal
+// temperature first, and the fire steps do not follow a failure there: M_y
+// = 460 kNm needs at d = 55 cm (gamma = 1.0 as above) mu = 0.1690, x =
+// 12.70 cm, eps_s = 11.66 per mille, sigma_s = 510.2 N/mm2, F_c = 0.8095 x
+// 30 x 12.70 x 3.0 = 925.3 kN, A_s = 18.14 cm2 = 1.008 %. The chapter then
+// takes its profile from the passing combination, and the failed one
+// names its excess, in either place.
+TEST_F(Ratio_Reasons, AFireCombinationBeyondTheLargestRatioFailsWhateverItsPlace)
+{
+    const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
+    const struct Case {
+        const char *example;
+        std::vector<double> moments; // the fire combinations' M (M_y) [kNm]
+        int detail;
+        const char *forces; // the forces line of the failed combination
+        const char *ratios;
+    } cases[] = {
+        {"rechteck_brand", {220.0, 140.0}, 0, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
+        {"rechteck_brand", {220.0, 140.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
+        {"rechteck_brand", {220.0, 140.0}, 3, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
+        {"rechteck_brand", {140.0, 220.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 0, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 3, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {140.0, 320.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {460.0, 140.0}, 1, "M╬\\y,Ed╬r = 460.00 kNm", "1.01% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {140.0, 460.0}, 1, "M╬\\y,Ed╬r = 460.00 kNm", "1.01% > 1.00%"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.moments[0]) + ", " +
+                     std::to_string(c.moments[1]) + " level " + std::to_string(c.detail));
+        Position(c.example, [&](Section_Model *m) {
+            m->output_control.detail_level = c.detail;
+            m->max_reinforcement_ratio = 1.0;
+            std::vector<Bending_Load> loads;
+            for (double moment : c.moments)
+                loads.push_back({0.0, moment});
+            Set_Bending_Loads(m, loads, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung", end);
+        ASSERT_LT(from, end);
+        const std::string chapter = list.substr(from, end - from);
+        for (const char *false_reason : {"Fehler bei der Ermittlung der Materialfestigkeiten",
+                                         "Temperaturprofil kann nicht ermittelt werden"})
+            EXPECT_EQ(chapter.find(false_reason), std::string::npos) << chapter;
+        std::vector<std::string> parts;
+        if (c.detail > 0) // level 0 writes no profile
+            parts = {"Temperaturprofil:", "Heißbemessung:", "Materialdaten:"};
+        parts.insert(parts.end(), {c.forces, excess + c.ratios, "Ergebnis nicht ermittelbar"});
+        EXPECT_EQ(Missing_In_Order(chapter, parts), "") << chapter;
+        EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+        EXPECT_EQ(list.find(SUCCESS), std::string::npos);
     }
 }
 

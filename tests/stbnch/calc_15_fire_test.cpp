@@ -293,6 +293,63 @@ TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
     Calc15_Free_List(&b->fire_list);
 }
 
+// The hot design keeps its ratio apart from the cold design's: `ratio`
+// and its mark 0x8 are the cold design's, `fire_ratio` the hot one's, each
+// the areas of its own design over A_c = 30 x 60 = 1800 cm2. The beam R 90
+// needs more steel hot than cold (the bottom bars at about 600 deg C hold
+// k_s f_yk with k_s about 0.5, EN 1992-1-2, Table 3.2a), so the largest
+// ratio can lie between the two:
+// - cold within, hot beyond: the row fails in fire with its hot ratio,
+//   the cold ratio stays and carries no mark;
+// - cold beyond, hot within (bending row 150 kNm, fire row 50 kNm, the
+//   largest ratio between the hot ratio of 50 and the cold one of 150):
+//   the cold design fails on its ratio, the hot design does not run after
+//   it, and the row holds no hot ratio.
+TEST_F(Fire_Section, HotRatioKeptApartFromTheColdRatio)
+{
+    // The beam anew (fresh result rows), designed under the largest ratio,
+    // with the fire row of m_fire kNm, when given, in its own list.
+    auto run = [&](double max_ratio, double m_fire = 0.0) {
+        Beam_R90();
+        if (m_fire > 0.0) {
+            b->fire_switch = 2;
+            ASSERT_EQ(Calc15_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+            b->fire_list.count = 1;
+            b->fire_list.rows[0].factor_1 = 1.0;
+            b->fire_list.rows[0].m_1 = m_fire;
+        }
+        Calc15_Reset_Result_Area(&b->result);
+        b->max_ratio = max_ratio;
+        EXPECT_EQ(Calculate(), 0);
+    };
+    // Both designs within 8 %: the ratios of their own areas.
+    run(8.0);
+    const double cold = 100.0 * (Row(0).as_bottom + Row(0).as_top) / 1800.0;
+    const double hot = 100.0 * (Row(0).fire_as_bottom + Row(0).fire_as_top) / 1800.0;
+    EXPECT_NEAR(Row(0).ratio, cold, 1e-9);
+    EXPECT_NEAR(Row(0).fire_ratio, hot, 1e-9);
+    ASSERT_LT(cold, hot);
+
+    run(0.5 * (cold + hot));
+    EXPECT_NEAR(Row(0).ratio, cold, 1e-9);
+    EXPECT_EQ(Row(0).flags & CALC15_RATIO_EXCEEDED, 0);
+    EXPECT_NEAR(Row(0).fire_ratio, hot, 1e-9);
+    EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+    EXPECT_DOUBLE_EQ(Row(0).fire_as_bottom, -1.0);
+    EXPECT_DOUBLE_EQ(Result().total_as_sum, -1.0);
+
+    run(8.0, 50.0);
+    const double hot_50 = 100.0 * (Row(0).fire_as_bottom + Row(0).fire_as_top) / 1800.0;
+    EXPECT_NEAR(Row(0).fire_ratio, hot_50, 1e-9);
+    ASSERT_LT(hot_50, cold);
+    run(0.5 * (hot_50 + cold), 50.0);
+    EXPECT_NEAR(Row(0).ratio, cold, 1e-9);
+    EXPECT_NE(Row(0).flags & CALC15_RATIO_EXCEEDED, 0);
+    EXPECT_DOUBLE_EQ(Row(0).fire_ratio, 0.0);
+    EXPECT_DOUBLE_EQ(Row(0).fire_as_bottom, 0.0);
+    Calc15_Free_List(&b->fire_list);
+}
+
 // The block's switches: without the hot design the temperatures and the
 // values at temperature stand, but no combination is designed (one the hot
 // section could not carry does not fail); the member kind column or wall
@@ -399,7 +456,7 @@ TEST_F(Fire_Table, MemberZeroReportsLevelsOnly)
     EXPECT_DOUBLE_EQ(Result().total_as[0], 10.0);
     EXPECT_DOUBLE_EQ(Result().total_as[1], 10.0);
     EXPECT_DOUBLE_EQ(Result().fire_table_level_adm, 1.0);
-    EXPECT_EQ(Row(0).flags_2 & 0x1, 0);
+    EXPECT_EQ(Row(0).flags_2 & CALC15_FIRE_RAISED, 0);
     Next();
     EXPECT_NEAR(Level(0, -2000.0), 2.0 * mu, 0.01 * mu); // the level is linear in the forces
     Next();
@@ -422,7 +479,7 @@ TEST_F(Fire_Table, RaisesInSmallStepsNearTheLevelAndLargeStepsFarAbove)
         EXPECT_GT(added, 0.05) << above;
         EXPECT_NEAR(std::remainder(added, 0.1), 0.0, 1e-9) << above;
         EXPECT_NEAR(Result().total_as[1] - 10.0, added, 1e-9);
-        EXPECT_NE(Row(0).flags_2 & 0x1, 0);
+        EXPECT_NE(Row(0).flags_2 & CALC15_FIRE_RAISED, 0);
         EXPECT_LE(Row(0).fire_load_level, Result().fire_table_level_adm + 0.001);
         if (above > 1.1) {
             EXPECT_GE(added, 1.0); // the first step is 1.0 cm2

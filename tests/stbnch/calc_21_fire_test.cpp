@@ -16,6 +16,7 @@
 //   2-4 the first steel, the stiffer side would turn the plane).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -546,6 +547,64 @@ TEST_F(Hot_Design, CombinationTheHotSectionCannotCarryFails)
     EXPECT_EQ(b->group_areas[0][6], r.fire_group_area[0]);
     EXPECT_EQ(b->group_areas[0][7], -1.0);
     EXPECT_EQ(b->total_reinforcement, -1.0);
+}
+
+// The hot design keeps its ratio apart from the cold design's: the cold
+// design's flag 0x2 with ratio_unlimited and ratio_limit, the hot one's
+// fire_ratio with flag 0x10 alone, each the areas of its own design over
+// A_c = 30 x 60 = 1800 cm2. The beam for R 120 needs more steel hot than
+// cold (its bars hotter than about 450 deg C hold less than k_s f_yk =
+// f_yd = f_yk / 1.15, EN 1992-1-2, Table 3.2a), so the largest ratio can
+// lie between the two:
+// - cold within, hot beyond: the combination fails in fire with its hot
+//   ratio, no cold mark;
+// - cold beyond, hot within (design row 150 kNm, fire row 50 kNm, the
+//   largest ratio between the hot ratio of 50 and the cold one of 150):
+//   the cold design fails on its ratio and the fire steps do not run after
+//   it, so no hot ratio stands beside the cold one.
+TEST_F(Hot_Design, HotRatioKeptApartFromTheColdRatio)
+{
+    // The fixture's beam anew, designed under the largest ratio (and with
+    // the fire row of m_fire kNm, when given, in its own list).
+    auto run = [&](double max_ratio, double m_fire = 0.0) {
+        TearDown();
+        SetUp();
+        b->max_value_is_ratio = 1; // the plausibility step takes the largest ratio from here
+        b->max_reinforcement = max_ratio;
+        b->fire_duration = 120;
+        if (m_fire > 0.0) {
+            b->fire_on = 2;
+            ASSERT_EQ(Calc21_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+            b->fire_list.count = 1;
+            b->fire_list.rows[0] = Calc21_Combination_Row{1.0, 0.0, m_fire, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+        }
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    };
+    run(8.0);
+    const double cold = 100.0 * b->results[0].group_area[0] / 1800.0;
+    const double hot = 100.0 * b->results[0].fire_group_area[0] / 1800.0;
+    EXPECT_NEAR(b->results[0].fire_ratio, hot, 1e-9);
+    ASSERT_LT(cold, hot);
+
+    run(0.5 * (cold + hot));
+    const Calc21_Result *r = &b->results[0];
+    EXPECT_NEAR(r->fire_ratio, hot, 1e-9);
+    EXPECT_NE(r->flags & CALC21_FLAG_NO_SOLUTION, 0);
+    EXPECT_EQ(r->flags & CALC21_FLAG_MAX_RATIO, 0);
+    EXPECT_DOUBLE_EQ(r->ratio_unlimited, 0.0);
+    EXPECT_DOUBLE_EQ(r->fire_group_area[0], -1.0);
+    EXPECT_DOUBLE_EQ(b->total_reinforcement, -1.0);
+
+    run(8.0, 50.0);
+    const double hot_50 = 100.0 * b->results[0].fire_group_area[0] / 1800.0;
+    EXPECT_NEAR(b->results[0].fire_ratio, hot_50, 1e-9);
+    ASSERT_LT(hot_50, cold);
+    run(0.5 * (hot_50 + cold), 50.0);
+    r = &b->results[0];
+    EXPECT_NE(r->flags & CALC21_FLAG_MAX_RATIO, 0);
+    EXPECT_NEAR(r->ratio_unlimited, cold, 0.01 * cold); // the design's own layout with the limit lifted
+    EXPECT_DOUBLE_EQ(r->fire_ratio, 0.0);
+    EXPECT_DOUBLE_EQ(r->fire_group_area[0], 0.0);
 }
 
 // The load level in fire without tables (member 0): 1 / F with F the load
