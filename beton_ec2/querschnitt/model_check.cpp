@@ -178,6 +178,19 @@ static int Check_Bridge_Rules(Section_Model *m, FILE *out, int show)
     return errors;
 }
 
+// The design laws of EN 1992-2 take every concrete as normal-weight
+// (material/stbmat.cpp): a lightweight class, or a free concrete of at most
+// 2000 kg/m3, would be designed as the normal-weight concrete of its
+// strength while the list names the lightweight one. Refused instead.
+static int Check_Bridge_Lightweight(const Section_Model *m, FILE *out, int show)
+{
+    if (m->code != 21 || !Is_Lightweight(m))
+        return 0;
+    const char *text = "Betonbrücken: Leichtbeton nicht vorgesehen, Bemessung nicht möglich";
+    Report(out, show, text, text);
+    return 1;
+}
+
 static int Check_Glass_Fibre(Section_Model *m, FILE *out, int show)
 {
     bool found = Map_Steel_Index(m->steel_index[0]) == GLASS_FIBRE_STEEL ||
@@ -316,7 +329,7 @@ static int Check_Used_Values(const Section_Model *m, FILE *out, int show)
         Used_Value_Refusal_Text(refused[i], 0, value, sizeof value);
         std::snprintf(list_text, sizeof list_text, "%s, Bemessung nicht möglich", value);
         Used_Value_Refusal_Text(refused[i], 1, value, sizeof value);
-        std::snprintf(box_text, sizeof box_text, "%s,\nBemessung nicht möglich", value);
+        std::snprintf(box_text, sizeof box_text, "%s, Bemessung nicht möglich", value);
         Report(out, show, list_text, box_text);
     }
     return count > 0 ? 1 : 0;
@@ -392,6 +405,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
 
     if (m->code == 21 && Nad_Base_Number() != 0)
         result |= Check_Bridge_Rules(m, out, show);
+    result |= Check_Bridge_Lightweight(m, out, show);
     result |= Check_Glass_Fibre(m, out, show);
     result |= Check_Used_Values(m, out, show);
     if (m->section_type == SECTION_POLYGON && Poly_Check_All(m, out, show) != 0)

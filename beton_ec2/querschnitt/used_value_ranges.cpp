@@ -55,14 +55,6 @@ bool Free_Concrete(const Section_Model &m, int, int)
     return m.concrete_class >= FREE_CONCRETE_CLASS;
 }
 
-// The density of a free concrete decides its kind (at most 2000 kg/m3:
-// lightweight); that of a lightweight class gives eta_1 (EN 1992-1-1,
-// 11.3.1 (Table 11.1)).
-bool Concrete_Density(const Section_Model &m, int, int)
-{
-    return m.concrete_class >= 20;
-}
-
 // A free steel of entry e; entry 1 only where the section has a second
 // steel (uniaxial design, not a solid circle): elsewhere it is a copy of
 // entry 0.
@@ -140,8 +132,11 @@ constexpr const char *STRESS = "N/mm²";
 //   strains and scale by the ultimate ones), at least 0.01 per mille.
 // - The exponent of the parabola n at least 1 (EN 1992-1-1, 3.1.7 (1): 2.0
 //   down to 1.4); the laws take a smaller one as 1.
-// - The density of a free or lightweight concrete at least 800 kg/m3
-//   (EN 1992-1-1, 11.1.1 (1)); the laws take a lighter one as 800.
+// - The density of a free concrete at least 800 kg/m3 (EN 1992-1-1,
+//   11.1.1 (1)); the laws take a lighter one as 800. Up to 2000 it is a
+//   lightweight concrete, above a normal-weight one (whose density the
+//   laws do not read). A lightweight class's density is kept in 800 to
+//   2000 by the derived values and printed as kept.
 // - A free steel's ultimate strain eps_uk above 0 (an ultimate strain below
 //   the yield strain f_yd/E_s is refused by the design laws with their
 //   error of the material input, EN 1992-1-1, 3.2.7 (2)).
@@ -173,7 +168,7 @@ const Used_Row ROWS[] = {
     {"f_ctm", 0.01, 1.0e4, Free_Concrete, AT(f_ctm), 1, false, CONCRETE, "f╬\\ctm╬r", "f_ctm", STRESS, STRESS},
     {"f_cm", 0.01, 1.0e4, Free_Concrete, AT(f_cm), 1, false, CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS},
     {"E_cm", 0.1, 1.0e7, Free_Concrete, AT(E_cm), 1, false, CONCRETE, "E╬\\cm╬r", "E_cm", STRESS, STRESS},
-    {"density", 800.0, 1.0e5, Concrete_Density, AT(density), 1, false, "Beton", "╦╬\\c╬r", "Rohdichte", "kg/m·",
+    {"density", 800.0, 1.0e5, Free_Concrete, AT(density), 1, false, CONCRETE, "╦╬\\c╬r", "Rohdichte", "kg/m·",
      "kg/m³"},
     {"eps_c1", -1000.0, -0.01, Free_Concrete, AT(eps_c1), 1, false, CONCRETE, "¥╬\\c1╬r", "eps_c1", STRAIN,
      STRAIN_PLAIN},
