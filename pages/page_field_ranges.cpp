@@ -369,12 +369,11 @@ const Calculation_Range CALCULATION_RANGES[] = {
     // Service law 3: the data check replaces alpha_E outside 1 .. 100.
     {"alpha_e", 1.0, 100.0},
     // Page 2: lim k_x is a ratio of depths; the angle of the links 45 to
-    // 135 degrees; c_v,D below 0.01 cm is replaced by 3 cm; a free strut
-    // angle lies above 0 and below 90 degrees (the data check, EN 1992-1-1,
-    // 6.2.3 (2)), in the whole degrees the field shows.
+    // 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
+    // data check, EN 1992-1-1, 6.2.3 (2)), in the whole degrees the field
+    // shows.
     {"xi_limit", 0.0, 1.0},
     {"link_angle", 45.0, 135.0},
-    {"c_vd", 0.01, 1.0e5},
     {"strut_angle", 1.0, 89.0},
     {"flange_delta_m", 0.0, 1.0e7}, // |Delta M_Ed|: the field's rule keeps no sign
     // Page 3: permissible crack widths from 0.1 mm; the factors of f_ctm

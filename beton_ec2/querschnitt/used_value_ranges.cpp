@@ -89,6 +89,13 @@ bool Creep_Computed(const Section_Model &m, int, int)
     return m.creep_on && m.creep_compute;
 }
 
+// c_v,l of the limit of the lever arm z <= max(d - c_v,l - 30 mm, d - 2
+// c_v,l) (DIN EN 1992-1-1/NA, NDP 6.2.3 (1)), checked by the shear design.
+bool Lever_Arm_Cover(const Section_Model &m, int, int)
+{
+    return m.check_bending && m.shear_on && m.z_check;
+}
+
 // --- The table
 
 struct Used_Row {
@@ -150,43 +157,64 @@ constexpr const char *STRESS = "N/mm²";
 //   0.5 d.
 // - The factor M0,Eqp/M0,Ed of the effective creep coefficient 0 to 1
 //   (EN 1992-1-1, 5.8.4 (2)).
+// - The cover c_v,l of the lever arm's limit above 0: the shear design of
+//   the general section takes 0 as 3 cm, that of the strip model as no
+//   limit; 0.01 cm is the smallest value the page field shows.
 const Used_Row ROWS[] = {
-    {"gamma_c_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_c_uls), 1, false, ULS, "└╬\\c╬r", "gamma_c", "", ""},
-    {"gamma_s_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_s_uls), 1, false, ULS, "└╬\\s╬r", "gamma_s", "", ""},
-    {"gamma_c_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_c_sls), 1, false, SLS, "└╬\\c╬r", "gamma_c", "", ""},
-    {"gamma_s_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_s_sls), 1, false, SLS, "└╬\\s╬r", "gamma_s", "", ""},
-    {"gamma_c_fat", 0.01, 10.0, Fatigue_Concrete_Factor, AT(safety.gamma_c_fat), 1, true, FAT, "└╬\\c,fat╬r",
-     "gamma_c,fat", "", ""},
-    {"gamma_s_fat", 0.01, 10.0, Fatigue_Steel_Factor, AT(safety.gamma_s_fat), 1, true, FAT, "└╬\\s,fat╬r",
-     "gamma_s,fat", "", ""},
-    {"f_ck", 0.1, 1.0e4, Free_Concrete, AT(f_ck), 1, false, CONCRETE, "f╬\\ck╬r", "f_ck", STRESS, STRESS},
-    {"eps_c2", -1000.0, -0.01, Free_Concrete, AT(eps_c2), 1, false, CONCRETE, "¥╬\\c2╬r", "eps_c2", STRAIN,
-     STRAIN_PLAIN},
-    {"eps_cu2", -1000.0, -0.01, Free_Concrete, AT(eps_cu2), 1, false, CONCRETE, "¥╬\\cu2╬r", "eps_cu2", STRAIN,
-     STRAIN_PLAIN},
-    {"n_c2", 1.0, 1000.0, Free_Concrete, AT(n_c2), 1, false, CONCRETE, "n╬\\c2╬r", "n_c2", "", ""},
-    {"f_ctm", 0.01, 1.0e4, Free_Concrete, AT(f_ctm), 1, false, CONCRETE, "f╬\\ctm╬r", "f_ctm", STRESS, STRESS},
-    {"f_cm", 0.01, 1.0e4, Free_Concrete, AT(f_cm), 1, false, CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS},
-    {"E_cm", 0.1, 1.0e7, Free_Concrete, AT(E_cm), 1, false, CONCRETE, "E╬\\cm╬r", "E_cm", STRESS, STRESS},
-    {"density", 800.0, 1.0e5, Free_Concrete, AT(density), 1, false, CONCRETE, "╦╬\\c╬r", "Rohdichte", "kg/m·",
-     "kg/m³"},
-    {"eps_c1", -1000.0, -0.01, Free_Concrete, AT(eps_c1), 1, false, CONCRETE, "¥╬\\c1╬r", "eps_c1", STRAIN,
-     STRAIN_PLAIN},
-    {"eps_cu1", -1000.0, -0.01, Free_Concrete, AT(eps_cu1), 1, false, CONCRETE, "¥╬\\cu1╬r", "eps_cu1", STRAIN,
-     STRAIN_PLAIN},
-    {"eps_c3", -1000.0, -0.01, Free_Concrete, AT(eps_c3), 1, false, CONCRETE, "¥╬\\c3╬r", "eps_c3", STRAIN,
-     STRAIN_PLAIN},
-    {"eps_cu3", -1000.0, -0.01, Free_Concrete, AT(eps_cu3), 1, false, CONCRETE, "¥╬\\cu3╬r", "eps_cu3", STRAIN,
-     STRAIN_PLAIN},
-    {"f_yk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_yk), 2, false, STEEL, "f╬\\yk╬r", "f_yk", STRESS, STRESS},
-    {"f_tk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_tk), 2, false, STEEL, "f╬\\tk╬r", "f_tk", STRESS, STRESS},
-    {"eps_uk", 0.1, 1000.0, Free_Steel, AT_STEEL(eps_uk), 2, false, STEEL, "¥╬\\u╬r", "eps_uk", STRAIN, STRAIN_PLAIN},
-    {"E_s", 0.1, 1.0e7, Free_Steel, AT_STEEL(E_s), 2, false, STEEL, "E╬\\s╬r", "E_s", STRESS, STRESS},
-    {"humidity", 20.0, 100.0, Creep_Humidity, AT(humidity), 1, false, CREEP, "relative Luftfeuchte",
-     "relative Luftfeuchte", "%", "%"},
-    {"h0", 0.01, 1.0e5, Creep_Given_H0, AT(h0), 1, false, CREEP, "h╬\\0╬r", "h0", "cm", "cm"},
-    {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false, CREEP, "t╬\\0╬r", "t0", "d", "d"},
-    {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false, CREEP, "┌╬\\eff╬r/┌╬\\ý╬r", "phi_eff/phi", "", ""},
+    {"gamma_c_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_c_uls), 1, false,
+     ULS, "└╬\\c╬r", "gamma_c", "", ""},
+    {"gamma_s_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_s_uls), 1, false,
+     ULS, "└╬\\s╬r", "gamma_s", "", ""},
+    {"gamma_c_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_c_sls), 1, false,
+     SLS, "└╬\\c╬r", "gamma_c", "", ""},
+    {"gamma_s_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_s_sls), 1, false,
+     SLS, "└╬\\s╬r", "gamma_s", "", ""},
+    {"gamma_c_fat", 0.01, 10.0, Fatigue_Concrete_Factor, AT(safety.gamma_c_fat), 1, true,
+     FAT, "└╬\\c,fat╬r", "gamma_c,fat", "", ""},
+    {"gamma_s_fat", 0.01, 10.0, Fatigue_Steel_Factor, AT(safety.gamma_s_fat), 1, true,
+     FAT, "└╬\\s,fat╬r", "gamma_s,fat", "", ""},
+    {"f_ck", 0.1, 1.0e4, Free_Concrete, AT(f_ck), 1, false,
+     CONCRETE, "f╬\\ck╬r", "f_ck", STRESS, STRESS},
+    {"eps_c2", -1000.0, -0.01, Free_Concrete, AT(eps_c2), 1, false,
+     CONCRETE, "¥╬\\c2╬r", "eps_c2", STRAIN, STRAIN_PLAIN},
+    {"eps_cu2", -1000.0, -0.01, Free_Concrete, AT(eps_cu2), 1, false,
+     CONCRETE, "¥╬\\cu2╬r", "eps_cu2", STRAIN, STRAIN_PLAIN},
+    {"n_c2", 1.0, 1000.0, Free_Concrete, AT(n_c2), 1, false,
+     CONCRETE, "n╬\\c2╬r", "n_c2", "", ""},
+    {"f_ctm", 0.01, 1.0e4, Free_Concrete, AT(f_ctm), 1, false,
+     CONCRETE, "f╬\\ctm╬r", "f_ctm", STRESS, STRESS},
+    {"f_cm", 0.01, 1.0e4, Free_Concrete, AT(f_cm), 1, false,
+     CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS},
+    {"E_cm", 0.1, 1.0e7, Free_Concrete, AT(E_cm), 1, false,
+     CONCRETE, "E╬\\cm╬r", "E_cm", STRESS, STRESS},
+    {"density", 800.0, 1.0e5, Free_Concrete, AT(density), 1, false,
+     CONCRETE, "╦╬\\c╬r", "Rohdichte", "kg/m·", "kg/m³"},
+    {"eps_c1", -1000.0, -0.01, Free_Concrete, AT(eps_c1), 1, false,
+     CONCRETE, "¥╬\\c1╬r", "eps_c1", STRAIN, STRAIN_PLAIN},
+    {"eps_cu1", -1000.0, -0.01, Free_Concrete, AT(eps_cu1), 1, false,
+     CONCRETE, "¥╬\\cu1╬r", "eps_cu1", STRAIN, STRAIN_PLAIN},
+    {"eps_c3", -1000.0, -0.01, Free_Concrete, AT(eps_c3), 1, false,
+     CONCRETE, "¥╬\\c3╬r", "eps_c3", STRAIN, STRAIN_PLAIN},
+    {"eps_cu3", -1000.0, -0.01, Free_Concrete, AT(eps_cu3), 1, false,
+     CONCRETE, "¥╬\\cu3╬r", "eps_cu3", STRAIN, STRAIN_PLAIN},
+    {"f_yk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_yk), 2, false,
+     STEEL, "f╬\\yk╬r", "f_yk", STRESS, STRESS},
+    {"f_tk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_tk), 2, false,
+     STEEL, "f╬\\tk╬r", "f_tk", STRESS, STRESS},
+    {"eps_uk", 0.1, 1000.0, Free_Steel, AT_STEEL(eps_uk), 2, false,
+     STEEL, "¥╬\\u╬r", "eps_uk", STRAIN, STRAIN_PLAIN},
+    {"E_s", 0.1, 1.0e7, Free_Steel, AT_STEEL(E_s), 2, false,
+     STEEL, "E╬\\s╬r", "E_s", STRESS, STRESS},
+    {"humidity", 20.0, 100.0, Creep_Humidity, AT(humidity), 1, false,
+     CREEP, "relative Luftfeuchte", "relative Luftfeuchte", "%", "%"},
+    {"h0", 0.01, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
+     CREEP, "h╬\\0╬r", "h0", "cm", "cm"},
+    {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false,
+     CREEP, "t╬\\0╬r", "t0", "d", "d"},
+    {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false,
+     CREEP, "┌╬\\eff╬r/┌╬\\ý╬r", "phi_eff/phi", "", ""},
+    {"c_vd", 0.01, 1.0e5, Lever_Arm_Cover, AT(c_vd), 1, false,
+     "Kontrolle des Hebelarms (Querkraft)", "c╬\\v,l╬r", "c_v,l", "cm", "cm"},
 };
 
 #undef AT

@@ -33,7 +33,8 @@ namespace {
 // The default position with every value the table holds in use: own
 // factors (situation "frei"), a free concrete and two free steels with the
 // values of C30/37 and B500A, every check that takes a factor, creep and
-// shrinkage computed from a given h0.
+// shrinkage computed from a given h0, the shear design's check of the
+// lever arm.
 void Everything_Used(Section_Model *m)
 {
     Model_Set_Defaults(m);
@@ -49,6 +50,8 @@ void Everything_Used(Section_Model *m)
     m->creep_on = m->creep_compute = 1;
     m->drying_exposed = 0;
     m->h0 = 20.0;
+    m->shear_on = m->z_check = 1;
+    m->c_vd = 3.0;
 }
 
 struct Used_Case {
@@ -81,6 +84,7 @@ void Solid_Circle(Section_Model &m)
 void No_Creep(Section_Model &m) { m.creep_on = 0; }
 void Creep_Given(Section_Model &m) { m.creep_compute = 0; }
 void Drying_Perimeter(Section_Model &m) { m.drying_exposed = 1; }
+void No_Lever_Arm_Check(Section_Model &m) { m.z_check = 0; }
 
 const Used_Case CASES[] = {
     {"gamma_c_uls", AT(safety.gamma_c_uls), Annex_Factors},
@@ -113,6 +117,7 @@ const Used_Case CASES[] = {
     {"h0", AT(h0), Drying_Perimeter},
     {"t0", AT(t0), Creep_Given},
     {"phi_eff", AT(phi_eff), Creep_Given},
+    {"c_vd", AT(c_vd), No_Lever_Arm_Check},
 };
 #undef AT
 
@@ -147,23 +152,6 @@ Place Place_Of(const std::string &text, const std::string &token)
     return p;
 }
 
-std::string Written(Section_Model *m)
-{
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Model_Write(f, m), 0);
-    std::string text = Stream_Text(f);
-    std::fclose(f);
-    return text;
-}
-
-int Read(const std::string &text, Section_Model *m)
-{
-    FILE *f = Stream_With(text);
-    const int result = Model_Read(f, m);
-    std::fclose(f);
-    return result;
-}
-
 std::string Number_Text(double v)
 {
     char text[64];
@@ -196,7 +184,7 @@ class Used_Values : public Nad_Env {
         if (state)
             state(*w);
         *c.at(*w) = SENTINEL;
-        std::string file = Written(w.get());
+        std::string file = Input_File_Text(*w);
         *place = Place_Of(file, Number_Text(SENTINEL));
         EXPECT_GT(place->line, 0);
         return file.substr(0, place->at) + text + file.substr(place->at + place->length);
@@ -223,7 +211,7 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
             SCOPED_TRACE(bad);
             Place place;
             const std::string used = File_With(c, nullptr, Number_Text(bad), &place);
-            EXPECT_EQ(Read(used, m.get()), 1);
+            EXPECT_EQ(Read_Input_Text(used, *m), 1);
             EXPECT_EQ(INPUT_REFUSAL.kind, INPUT_OUT_OF_RANGE);
             EXPECT_EQ(INPUT_REFUSAL.line, place.line);
             EXPECT_EQ(INPUT_REFUSAL.field, place.field);
@@ -234,13 +222,13 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
             if (bad < row.min || bad > row.max)
                 continue;
             const std::string unused = File_With(c, c.leave, Number_Text(bad), &place);
-            EXPECT_EQ(Read(unused, m.get()), 0) << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
+            EXPECT_EQ(Read_Input_Text(unused, *m), 0) << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
             ++read;
         }
         // The range's ends (the page's) read back as they are.
         for (double end : {range->min, range->max}) {
             Place place;
-            EXPECT_EQ(Read(File_With(c, nullptr, Number_Text(end), &place), m.get()), 0)
+            EXPECT_EQ(Read_Input_Text(File_With(c, nullptr, Number_Text(end), &place), *m), 0)
                 << end << ": " << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
         }
     }
@@ -254,8 +242,8 @@ TEST_F(Used_Values, OwnFatigueFactorsLeftAtZeroRead)
 {
     Everything_Used(m.get());
     m->safety.gamma_c_fat = m->safety.gamma_s_fat = 0.0;
-    const std::string file = Written(m.get());
-    ASSERT_EQ(Read(file, m.get()), 0) << INPUT_REFUSAL.name;
+    const std::string file = Input_File_Text(*m);
+    ASSERT_EQ(Read_Input_Text(file, *m), 0) << INPUT_REFUSAL.name;
     EXPECT_EQ(m->safety.gamma_c_fat, 0.0);
     double gamma_c = 0.0, gamma_s = 0.0;
     EXPECT_EQ(Fatigue_Partial_Factors(m.get(), &gamma_c, &gamma_s), FATIGUE_GAMMA_C_TAKEN | FATIGUE_GAMMA_S_TAKEN);
