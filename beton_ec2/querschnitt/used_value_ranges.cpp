@@ -212,17 +212,13 @@ const Used_Row ROWS[] = {
     {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false,
      CREEP, "t╬\\0╬r", "t0", "d", "d"},
     {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false,
-     CREEP, "┌╬\\eff╬r/┌╬\\ý╬r", "phi_eff/phi", "", ""},
+     CREEP, "Faktor der effektiven Kriechzahl", "Faktor der effektiven Kriechzahl", "", ""},
     {"c_vd", 0.01, 1.0e5, Lever_Arm_Cover, AT(c_vd), 1, false,
      "Kontrolle des Hebelarms (Querkraft)", "c╬\\v,l╬r", "c_v,l", "cm", "cm"},
 };
 
 #undef AT
 #undef AT_STEEL
-
-// The entries of the steels are read one after the other in the file
-// (steel 0 whole, then steel 1): the order of the refusals follows it.
-constexpr const char *STEEL_ROWS[] = {"f_yk", "f_tk", "eps_uk", "E_s"};
 
 bool Steel_Row(const Used_Row &r)
 {
@@ -291,19 +287,21 @@ int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value
             Fill(m, r, e, &found[count]);
         ++count;
     };
-    for (const Used_Row &r : ROWS) {
-        if (!Steel_Row(r)) {
-            take(r, 0);
+    // The steel rows stand together: in the file steel 0's values come
+    // whole, then steel 1's, and the refusals follow that order.
+    const size_t n = sizeof ROWS / sizeof ROWS[0];
+    for (size_t i = 0; i < n;) {
+        if (!Steel_Row(ROWS[i])) {
+            take(ROWS[i++], 0);
             continue;
         }
-        if (std::strcmp(r.row, STEEL_ROWS[0]) != 0)
-            continue;
-        // The steel block: entry 0's values, then entry 1's.
+        size_t end = i;
+        while (end < n && Steel_Row(ROWS[end]))
+            ++end;
         for (int e = 0; e < 2; ++e)
-            for (const char *name : STEEL_ROWS)
-                for (const Used_Row &s : ROWS)
-                    if (std::strcmp(s.row, name) == 0)
-                        take(s, e);
+            for (size_t k = i; k < end; ++k)
+                take(ROWS[k], e);
+        i = end;
     }
     return count;
 }
