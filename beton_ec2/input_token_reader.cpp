@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 Input_Refusal INPUT_REFUSAL = {};
 
@@ -25,6 +26,11 @@ struct Last_Token {
     char text[INPUT_TEXT_SHOWN + 1];
 };
 Last_Token LAST = {};
+
+// The book of places (Input_Places_Open): the start of the token of each
+// value stored while it is open, by the value's address.
+bool PLACES_OPEN = false;
+std::unordered_map<const void *, long> PLACES;
 
 // White space as formatted input skips it in the "C" locale.
 bool Space(int c)
@@ -226,6 +232,8 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
         return 1;
     }
     *value = read;
+    if (PLACES_OPEN)
+        PLACES[value] = start;
     return 0;
 }
 
@@ -355,6 +363,32 @@ void Input_Refuse_Missing(FILE *stream, const char *name)
 {
     long at = stream ? std::ftell(stream) : -1;
     Refuse(stream, INPUT_MISSING, at, name, "");
+}
+
+void Input_Places_Open()
+{
+    PLACES.clear();
+    PLACES_OPEN = true;
+}
+
+void Input_Places_Close()
+{
+    PLACES_OPEN = false;
+}
+
+void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range)
+{
+    auto found = PLACES.find(value);
+    long start = found == PLACES.end() ? -1 : found->second;
+    // The token as it stands in the file, read again at its start.
+    std::string token;
+    long here = stream ? std::ftell(stream) : -1;
+    if (start >= 0 && here >= 0 && std::fseek(stream, start, SEEK_SET) == 0) {
+        long at = -1;
+        Next_Token(stream, &token, &at);
+        std::fseek(stream, here, SEEK_SET);
+    }
+    Refuse(stream, INPUT_OUT_OF_RANGE, start, name, token, range);
 }
 
 void Input_Refusal_Text(char *buffer, size_t size)

@@ -97,6 +97,20 @@ void Input_Refuse_Last(FILE *stream, const char *name, double min, double max);
 // length (INPUT_MISSING).
 void Input_Refuse_Missing(FILE *stream, const char *name);
 
+// The places of the values read. While the book is open, every number that
+// Input_Read_Int or Input_Read_Real stores is noted with the start of its
+// token, by the address it was stored at; so a value that turns out to be
+// unusable only when later values are known (a free steel's strength is
+// used only where the section has that steel) is refused at its own line
+// and field. Opening forgets the earlier book.
+void Input_Places_Open();
+void Input_Places_Close();
+
+// Refuses the value stored at `value` while the book was open as outside
+// `range` (INPUT_OUT_OF_RANGE), at its token's place, with the token as
+// found; a value not in the book is refused at an unknown place (line 0).
+void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range);
+
 // The refusal in words, for stderr and the log: "line 54, field 3
 // (wk_top): nan is not a finite number". "" when nothing was refused.
 void Input_Refusal_Text(char *buffer, size_t size);

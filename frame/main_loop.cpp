@@ -13,6 +13,7 @@
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/safety_factors.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/component_selection.h"
 #include "frame/end_dialog.h"
 #include "frame/family_export_import.h"
@@ -352,6 +353,17 @@ int _Save_Input(Section_Model *m)
     if (!_Input_May_Be_Saved())
         return 1;
     Form_To_Model(m);
+    // A value the next read would refuse (one the design cannot take,
+    // brought in by an annex set or an import) is not saved: the user
+    // corrects it first.
+    char refused[256];
+    if (Model_Value_Read_Would_Refuse(m, refused, sizeof refused)) {
+        Model_To_Form(m);
+        char line[320];
+        std::snprintf(line, sizeof line, "%s.", refused);
+        _Tell_Not_Saved(line);
+        return 1;
+    }
     errno = 0;
     const bool named = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) != nullptr;
     int failed = !named || Model_Write_Input_File(path, m) != 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
@@ -350,19 +351,10 @@ struct Calculation_Range {
 };
 
 const Calculation_Range CALCULATION_RANGES[] = {
-    // Strengths and moduli make the design laws (f_yd = f_yk / gamma_s,
-    // eps_yd = f_yd / E_s, EN 1992-1-1, 3.2.7): a strength or modulus of 0
-    // gives a law without strength or stiffness that no design can use.
-    {"f_ck", 0.1, 1.0e4},
-    {"f_ctm", 0.01, 1.0e4},
-    {"f_cm", 0.01, 1.0e4},
-    {"E_cm", 0.1, 1.0e7},
-    {"f_yk", 0.1, 1.0e4},
-    {"f_tk", 0.1, 1.0e4},
-    {"E_s", 0.1, 1.0e7},
-    // A free steel's E_s and f_tk of 0 are replaced by 200000 and f_yk in
-    // the material laws; its ultimate strain must allow a strain.
-    {"eps_uk", 0.1, 1000.0},
+    // The materials, the partial factors and the creep inputs take the
+    // ranges the reader and the data check hold them to where the design
+    // uses them (beton_ec2/querschnitt/used_value_ranges.h).
+    //
     // A free bar diameter gives the bar of the entry "frei": the value -1
     // (not given) and 0 give no bar (itools/bar_diameter.cpp).
     {"bar_free_diameter", 1.0, 1000.0},
@@ -374,34 +366,14 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"link_free_diameter", 1.0, 1000.0},
     {"torsion_link_free_diameter", 1.0, 1000.0},
     {"torsion_bar_free_diameter", 1.0, 1000.0},
-    // A free concrete's peak and ultimate strains are shortenings: the data
-    // check refuses 0, the field's rule turns a lengthening into 0.
-    {"eps_c1", -1000.0, -0.01},
-    {"eps_c2", -1000.0, -0.01},
-    {"eps_c3", -1000.0, -0.01},
-    {"eps_cu1", -1000.0, -0.01},
-    {"eps_cu2", -1000.0, -0.01},
-    {"eps_cu3", -1000.0, -0.01},
     // Service law 3: the data check replaces alpha_E outside 1 .. 100.
     {"alpha_e", 1.0, 100.0},
-    // The plausibility rules after each edit: relative humidity 20 .. 100 %,
-    // the factor of the effective creep coefficient at most 1.
-    {"humidity", 20.0, 100.0},
-    {"phi_eff", 0.0, 1.0},
-    // Partial factors divide the strengths.
-    {"gamma_c_uls", 0.01, 10.0},
-    {"gamma_s_uls", 0.01, 10.0},
-    {"gamma_c_sls", 0.01, 10.0},
-    {"gamma_s_sls", 0.01, 10.0},
-    {"gamma_c_fat", 0.01, 10.0},
-    {"gamma_s_fat", 0.01, 10.0},
     // Page 2: lim k_x is a ratio of depths; the angle of the links 45 to
-    // 135 degrees; c_v,D below 0.01 cm is replaced by 3 cm; a free strut
-    // angle lies above 0 and below 90 degrees (the data check, EN 1992-1-1,
-    // 6.2.3 (2)), in the whole degrees the field shows.
+    // 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
+    // data check, EN 1992-1-1, 6.2.3 (2)), in the whole degrees the field
+    // shows.
     {"xi_limit", 0.0, 1.0},
     {"link_angle", 45.0, 135.0},
-    {"c_vd", 0.01, 1.0e5},
     {"strut_angle", 1.0, 89.0},
     {"flange_delta_m", 0.0, 1.0e7}, // |Delta M_Ed|: the field's rule keeps no sign
     // Page 3: permissible crack widths from 0.1 mm; the factors of f_ctm
@@ -481,6 +453,8 @@ int RECORD_COUNT = 0;
 
 Input_Range Page_Field_Range(const char *row)
 {
+    if (const Input_Range *used = Used_Value_Range(row))
+        return *used;
     Input_Range range = Input_Field_Range(row);
     if (row)
         for (const Calculation_Range &c : CALCULATION_RANGES)

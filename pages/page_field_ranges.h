@@ -30,7 +30,9 @@ void Page_Field_Row_Within(int area, const char *row, double low, double high, d
 // The range a page field of `row` takes, in the stored unit: what the
 // calculation takes where that is narrower than the reader's row (a
 // strength above 0, a fire moisture of 0 to 3 %, the range a field's own
-// rule keeps), else the reader's row. Always inside the reader's row.
+// rule keeps), else the reader's row. Always inside the reader's row. The
+// values the reader holds to the design's range where the design uses them
+// take that one range (beton_ec2/querschnitt/used_value_ranges.h).
 Input_Range Page_Field_Range(const char *row);
 
 // The label of a row as the page shows it, with its page: "Anfangsfeuchte

@@ -37,6 +37,11 @@ void Normalise_Diameter_Choice(int *index, double *free_diameter)
 }
 
 // Step 1: values of a catalogue concrete class; a free concrete keeps them.
+// A lightweight class keeps a density of 800 to 2000 kg/m3 (EN 1992-1-1,
+// 11.1.1; EN 206 density classes D1.0 to D2.0): the design laws take a
+// lightweight concrete above 2000 as 2000 and the class functions take one
+// of 2001 and above as normal-weight, so the model holds the value that
+// every one of them designs with.
 static void _Concrete(Section_Model *m)
 {
     int c = Map_Concrete_Class(m->concrete_class, &m->lightweight, m->density);
@@ -45,7 +50,7 @@ static void _Concrete(Section_Model *m)
     if (!m->lightweight)
         m->density = 2200.0;
     else
-        m->density = std::fmin(std::fmax(m->density, 800.0), 2200.0);
+        m->density = std::fmin(std::fmax(m->density, 800.0), 2000.0);
     m->f_ck = Stbmat_Class_Fck(m->code, c);
     m->eps_c1 = Stbmat_Nonlinear_Strains(m->code, c, m->f_ck, m->density, &m->eps_cu1);
     m->eps_c2 = Stbmat_Parabola_Strains(m->code, c, m->f_ck, m->density, &m->eps_cu2);

@@ -11,7 +11,8 @@
 // (-1.0 for a free diameter, -1 for temperatures given by hand) and the
 // zeros of an empty model included. Codes (section type, kinds, switches)
 // take the values their lists have; a field that no rule reads and whose
-// meaning is open (the reserved values) takes any finite number.
+// meaning is open (the reserved values) takes any finite number. Where the
+// design uses a value, it takes the narrower range of used_value_ranges.h.
 #pragma once
 
 #include "beton_ec2/input_token_reader.h"

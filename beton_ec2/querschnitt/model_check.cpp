@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/poly_checks.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "material/creep_shrinkage.h"
 #include "material/reinforcing_steels.h"
 #include "nad/nad_ec2.h"
@@ -177,6 +178,19 @@ static int Check_Bridge_Rules(Section_Model *m, FILE *out, int show)
     return errors;
 }
 
+// The design laws of EN 1992-2 take every concrete as normal-weight
+// (material/stbmat.cpp): a lightweight class, or a free concrete of at most
+// 2000 kg/m3, would be designed as the normal-weight concrete of its
+// strength while the list names the lightweight one. Refused instead.
+static int Check_Bridge_Lightweight(const Section_Model *m, FILE *out, int show)
+{
+    if (m->code != 21 || !Is_Lightweight(m))
+        return 0;
+    const char *text = "Betonbrücken: Leichtbeton nicht vorgesehen, Bemessung nicht möglich";
+    Report(out, show, text, text);
+    return 1;
+}
+
 static int Check_Glass_Fibre(Section_Model *m, FILE *out, int show)
 {
     bool found = Map_Steel_Index(m->steel_index[0]) == GLASS_FIBRE_STEEL ||
@@ -300,22 +314,25 @@ static int Check_Fire_Duration(const Section_Model *m, FILE *out, int show)
     return 1;
 }
 
-// A user-defined concrete needs every strain of its laws: the laws divide
-// by the peak strains and scale by the ultimate ones, so a strain of 0 (the
-// page turns a typed positive strain into 0) is refused before any design.
-static int Check_Free_Concrete_Strains(const Section_Model *m, FILE *out, int show)
+// Every value the design takes within its range (used_value_ranges.h):
+// below it the material laws would design with another value than the one
+// the list prints (a partial factor of 0 as 1.0, a free steel's E_s of 0 as
+// 200000) or with a strength of 0. The reader refuses the user's values
+// already; this holds what reaches the model otherwise, the annex's factors
+// among them (an annex set may give 0).
+static int Check_Used_Values(const Section_Model *m, FILE *out, int show)
 {
-    if (m->concrete_class != FREE_CONCRETE_CLASS)
-        return 0;
-    const double strains[] = {m->eps_c1, m->eps_c2, m->eps_c3, m->eps_cu1, m->eps_cu2, m->eps_cu3};
-    for (double eps : strains)
-        if (!(eps < 0.0)) {
-            Report(out, show, "Beton (frei): Dehnung = 0, Bemessung nicht möglich",
-                   "Beton (frei): Dehnungen bei Erreichen der Festigkeit und Bruchdehnungen\n"
-                   "müssen kleiner als 0 sein, Bemessung nicht möglich");
-            return 1;
-        }
-    return 0;
+    Used_Value_Refusal refused[8];
+    const int count = Model_Used_Values_Outside(m, USED_VALUES_OF_DESIGN, refused, 8);
+    for (int i = 0; i < count && i < 8; ++i) {
+        char value[200], list_text[256], box_text[256];
+        Used_Value_Refusal_Text(refused[i], 0, value, sizeof value);
+        std::snprintf(list_text, sizeof list_text, "%s, Bemessung nicht möglich", value);
+        Used_Value_Refusal_Text(refused[i], 1, value, sizeof value);
+        std::snprintf(box_text, sizeof box_text, "%s, Bemessung nicht möglich", value);
+        Report(out, show, list_text, box_text);
+    }
+    return count > 0 ? 1 : 0;
 }
 
 // A stored service law 3 (linear with the modular ratio alpha_E = E_s / E_cm
@@ -388,8 +405,9 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
 
     if (m->code == 21 && Nad_Base_Number() != 0)
         result |= Check_Bridge_Rules(m, out, show);
+    result |= Check_Bridge_Lightweight(m, out, show);
     result |= Check_Glass_Fibre(m, out, show);
-    result |= Check_Free_Concrete_Strains(m, out, show);
+    result |= Check_Used_Values(m, out, show);
     if (m->section_type == SECTION_POLYGON && Poly_Check_All(m, out, show) != 0)
         result = 1;
     result |= Check_Groups(m, out, show);

@@ -18,6 +18,7 @@
 #include "beton_ec2/ec2_oliprops.h"
 #include "report/text_column_utils.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "nad/nad_input_block.h"
 
 int IMPORT_IN_PROGRESS = 0;
@@ -49,6 +50,20 @@ int Finish_Read(Section_Model *model, int result)
     return result;
 }
 
+// A value the design uses and cannot take (used_value_ranges.h), read
+// within its reader's row, is refused at its line and field like any other
+// damaged value. Only values the design uses count: a free steel's
+// strength while a table steel is chosen reads as it stands.
+bool Refuse_Unusable_Value(FILE *stream, const Section_Model *model)
+{
+    Used_Value_Refusal refusal{};
+    if (Model_Used_Values_Outside(model, USED_VALUES_OF_USER, &refusal, 1) == 0)
+        return false;
+    Input_Refuse_Stored(stream, refusal.value, refusal.row,
+                        Input_Range{refusal.low, refusal.high, nullptr, 0});
+    return true;
+}
+
 } // namespace
 
 int Model_Read(FILE *stream, Section_Model *model)
@@ -77,7 +92,10 @@ int Model_Read(FILE *stream, Section_Model *model)
     if (version > MODEL_FILE_VERSION)
         version = MODEL_FILE_VERSION; // 9999 and above: read as the current version
     Model_Io io{stream, 0, version, 0, 0};
-    if (Model_Transfer_Fields(&io, model) != 0)
+    Input_Places_Open();
+    const int transferred = Model_Transfer_Fields(&io, model);
+    Input_Places_Close();
+    if (transferred != 0 || Refuse_Unusable_Value(stream, model))
         return Finish_Read(model, 1);
     if (Read_Output_Control(stream, &model->output_control) != 0)
         return Finish_Read(model, 1);

@@ -34,8 +34,10 @@ int Model_Write(FILE *stream, Section_Model *model);
 // data checked silently and the derived values computed); 1 the file is
 // short, garbled, holds a count beyond the model's arrays or a value that
 // the checked reader refuses (not finite, a whole number beyond int or not
-// whole, outside its field's range or codes: input_field_rules.h; the place
-// is kept in INPUT_REFUSAL, cleared at the start of every read), or is newer
+// whole, outside its field's range or codes: input_field_rules.h; a value
+// the design uses outside the design's range, at the value's own place:
+// used_value_ranges.h; the place is kept in INPUT_REFUSAL, cleared at the
+// start of every read), or is newer
 // than the program (7 to 9998: message outside refresh mode); 2 a negative
 // version: the default position is set with its derived values. Values read before a failure stay;
 // the caller decides (the position reader shows "Lesefehler" and sets the

@@ -352,3 +352,37 @@ TEST_F(Family_Import, RefusedFileLeavesTheDesignStateAsItWas)
         EXPECT_NE(Nad_Ec2_Compare(Nad_Ec2(), &german), 0);
     }
 }
+
+// An older file's free steel (index 13) whose values the older design laws
+// gave a meaning to comes converted by those laws: E_s 0 is 200000 and f_tk
+// 0 is f_yk (EN 1992-1-1, 3.2.7 (2) b, the horizontal branch), and the
+// position holds and prints these values. A free steel of strength 0 is
+// refused as the input file's reader would refuse it, naming the value, and
+// the model stays as it was: a position saved from it could not be read.
+TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookItOrRefused)
+{
+    const std::string given = "434.78 456.52 25 200000\n";
+    auto with_first_steel = [&](const std::string &values) {
+        std::string block = En_Block(9, 13, 13);
+        const size_t at = block.find(given);
+        EXPECT_NE(at, std::string::npos);
+        block.replace(at, given.size(), values);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 6, block);
+        return Member15_Export(0, fragments);
+    };
+    ASSERT_EQ(Import(with_first_steel("434.78 0 25 0\n")), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    EXPECT_EQ(model->steel_index[0], FREE_STEEL_INDEX);
+    EXPECT_NEAR(model->f_yk[0], 500.0, 0.01); // 434.78 x 1.15
+    EXPECT_EQ(model->f_tk[0], model->f_yk[0]);
+    EXPECT_EQ(model->E_s[0], 200000.0);
+
+    Platform_Log_Clear();
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Import(with_first_steel("0 456.52 25 200000\n")), 1);
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    EXPECT_EQ(Message_Boxes(),
+              std::vector<std::string>{"Fehler: Betonstahl (frei) unten: f_yk = 0 N/mm² liegt nicht zwischen 0.1 und "
+                                       "10000 N/mm² | Die Daten können nicht importiert werden!"});
+    Expect_Settings_Put_Back();
+}

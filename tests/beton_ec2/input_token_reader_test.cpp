@@ -33,7 +33,7 @@ std::string Refusal_German()
 
 // One token each, read as a whole number and as a real with a range of
 // -10 to 10: what is stored, or why it is refused.
-TEST(InputFieldReader, TokensOfEveryKind)
+TEST(InputTokenReader, TokensOfEveryKind)
 {
     const Input_Range range = {-10.0, 10.0, nullptr, 0};
     // 450 characters: longer than any number the program writes. Its first
@@ -103,7 +103,7 @@ TEST(InputFieldReader, TokensOfEveryKind)
 // A refusal names the line (1-based, counted over LF and CR LF alike), the
 // value's number within it, the field and the text, in English and German;
 // the stream stays where the read left it.
-TEST(InputFieldReader, RefusalNamesItsPlace)
+TEST(InputTokenReader, RefusalNamesItsPlace)
 {
     const Input_Range factor = {0.0, 10.0, nullptr, 0};
     FILE *f = Reader_Stream(" 6\r\n 1.5  1.15\n\n   2.0 nan 7\n");
@@ -157,7 +157,7 @@ TEST(InputFieldReader, RefusalNamesItsPlace)
 // A count or version that its caller refuses after the read is named with
 // the token read last; the blank after a token stays in the stream for the
 // remarks reader, which takes it itself.
-TEST(InputFieldReader, CallerRefusalsAndWhatStaysInTheStream)
+TEST(InputTokenReader, CallerRefusalsAndWhatStaysInTheStream)
 {
     FILE *f = Reader_Stream(" 0\n 70000 Text\n");
     int version = -1, length = 0;
@@ -171,6 +171,37 @@ TEST(InputFieldReader, CallerRefusalsAndWhatStaysInTheStream)
     }
     Input_Refuse_Missing(f, "remarks");
     EXPECT_EQ(Input_Refusal(), "line 3, field 1 (remarks): value missing (end of file)");
+    std::fclose(f);
+    Input_Refusal_Clear();
+}
+
+// A value found unusable only after later values were read (a free steel's
+// strength, used where the section has that steel) is refused at its own
+// token, which the book of places kept, with the text as it stands in the
+// file; the stream stays where the reading stopped. A value read while the
+// book was closed has no place.
+TEST(InputTokenReader, AStoredValueIsRefusedAtItsOwnPlace)
+{
+    FILE *f = Reader_Stream(" 11\n 0.000000 525.0\n 3\n");
+    int index = 0, later = 0;
+    double f_yk = 1.0, f_tk = 1.0;
+    Input_Places_Open();
+    ASSERT_EQ(Input_Read_Int(f, &index, "steel_index"), 0);
+    ASSERT_EQ(Input_Read_Real(f, &f_yk, "f_yk"), 0);
+    ASSERT_EQ(Input_Read_Real(f, &f_tk, "f_tk"), 0);
+    Input_Places_Close();
+    ASSERT_EQ(Input_Read_Int(f, &later, "later"), 0);
+    const long here = std::ftell(f);
+    Input_Refuse_Stored(f, &f_yk, "f_yk", Input_Range{0.1, 1.0e4, nullptr, 0});
+    EXPECT_EQ(Input_Refusal(), "line 2, field 1 (f_yk): 0.000000 is outside 0.1 to 10000");
+    EXPECT_EQ(std::ftell(f), here);
+    Input_Refuse_Stored(f, &later, "later", Input_Range{0.0, 1.0, nullptr, 0});
+    EXPECT_EQ(INPUT_REFUSAL.line, 0);
+    // A new book forgets the old one.
+    Input_Places_Open();
+    Input_Places_Close();
+    Input_Refuse_Stored(f, &f_tk, "f_tk", Input_Range{0.1, 1.0e4, nullptr, 0});
+    EXPECT_EQ(INPUT_REFUSAL.line, 0);
     std::fclose(f);
     Input_Refusal_Clear();
 }

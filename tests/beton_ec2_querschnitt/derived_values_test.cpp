@@ -165,10 +165,15 @@ TEST_F(DeriveValues, CriticalAgeLimits)
 
 TEST_F(DeriveValues, DensityOfTheConcreteClass)
 {
+    // A lightweight class keeps 800 to 2000 kg/m3 (EN 206 density classes
+    // D1.0 to D2.0): the design laws take a lightweight concrete above 2000
+    // as 2000 (material/stbmat.cpp), so the model holds the value designed
+    // with.
     const struct {
         int concrete_class;
         double entered, expected;
-    } cases[] = {{20, 700.0, 800.0}, {20, 2500.0, 2200.0}, {24, 1600.0, 1600.0}, {9, 1800.0, 2200.0}};
+    } cases[] = {{20, 700.0, 800.0},   {20, 2500.0, 2000.0}, {20, 2100.0, 2000.0},
+                 {24, 1600.0, 1600.0}, {24, 2000.0, 2000.0}, {9, 1800.0, 2200.0}};
     for (const auto &c : cases) {
         Model_Ptr m = Derive_Model();
         m->concrete_class = c.concrete_class;

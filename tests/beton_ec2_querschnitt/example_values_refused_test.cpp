@@ -64,14 +64,6 @@ std::vector<Token_Place> Number_Tokens(const std::string &text)
     return places;
 }
 
-int Read_Model_Text(const std::string &text, Section_Model *m)
-{
-    FILE *f = Stream_With(text);
-    int result = Model_Read(f, m);
-    std::fclose(f);
-    return result;
-}
-
 } // namespace
 
 TEST_F(Example_Values, EveryNumberMadeNanIsRefusedAtItsPlace)
@@ -80,14 +72,14 @@ TEST_F(Example_Values, EveryNumberMadeNanIsRefusedAtItsPlace)
         SCOPED_TRACE(example);
         const std::string text = Read_File(std::string(REFUSAL_EXAMPLES) + example + "/R001_01.INP");
         Model_Ptr m = New_Model();
-        ASSERT_EQ(Read_Model_Text(text, m.get()), 0);
+        ASSERT_EQ(Read_Input_Text(text, *m), 0);
         EXPECT_EQ(INPUT_REFUSAL.kind, INPUT_ACCEPTED);
         const std::vector<Token_Place> places = Number_Tokens(text);
         ASSERT_GT(places.size(), 2000u);
         int escaped = 0;
         for (const Token_Place &p : places) {
             std::string spoiled = text.substr(0, p.at) + "nan" + text.substr(p.at + p.length);
-            int result = Read_Model_Text(spoiled, m.get());
+            int result = Read_Input_Text(spoiled, *m);
             bool named = INPUT_REFUSAL.line == p.line && INPUT_REFUSAL.field == p.field;
             if ((result != 1 || !named) && ++escaped <= 5)
                 ADD_FAILURE() << "line " << p.line << " field " << p.field << ": result " << result << ", refused at line "

@@ -131,6 +131,30 @@ const std::vector<Fault_Case> &Fault_Cases()
          },
          "Betonbrücken: normalduktiler Stahl (Klasse A) nicht zugelassen",
          "Betonbrücken: Betonstahl Klasse A nicht zugelassen"},
+        {"bridge with a lightweight concrete (the laws of EN 1992-2 would take it as normal-weight)",
+         [](Section_Model *m) {
+             m->code = 21;
+             m->concrete_class = 24; // LC30/33
+             m->density = 1600.0;
+             m->steel_index[0] = m->steel_index[1] = 4; // B500B
+         },
+         "Betonbrücken: Leichtbeton nicht vorgesehen, Bemessung nicht möglich",
+         "Betonbrücken: Leichtbeton nicht vorgesehen, Bemessung nicht möglich"},
+        {"a factor of the annex of 0 (the laws would take 1.0)",
+         [](Section_Model *m) { m->safety.gamma_s_uls = 0.0; },
+         "Materialsicherheitsbeiwert (Tragfähigkeit): └╬\\s╬r = 0 liegt nicht zwischen 0.01 und 10, "
+         "Bemessung nicht möglich",
+         "Materialsicherheitsbeiwert (Tragfähigkeit): gamma_s = 0 liegt nicht zwischen 0.01 und 10, "
+         "Bemessung nicht möglich"},
+        {"a free top steel without modulus (the laws would take 200000)",
+         [](Section_Model *m) {
+             m->steel_index[1] = FREE_STEEL_INDEX;
+             m->E_s[1] = 0.0;
+         },
+         "Betonstahl (frei) oben: E╬\\s╬r = 0 N/mm² liegt nicht zwischen 0.1 und 10000000 N/mm², "
+         "Bemessung nicht möglich",
+         "Betonstahl (frei) oben: E_s = 0 N/mm² liegt nicht zwischen 0.1 und 10000000 N/mm², "
+         "Bemessung nicht möglich"},
         {"glass-fibre bars with crack and fire check",
          [](Section_Model *m) {
              m->steel_index[1] = 5;
@@ -261,6 +285,12 @@ TEST_F(DataCheck, SoundModelsGiveNoError)
     m->code = 21;
     m->f_ck = 60.0;
     ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    EXPECT_EQ(Run(&list, &messages), 0);
+
+    // A lightweight concrete under EN 1992-1-1 is designed as one.
+    Model_Set_Defaults(m.get());
+    m->concrete_class = 24;
+    m->density = 1600.0;
     EXPECT_EQ(Run(&list, &messages), 0);
 
     // Penetration depth exactly 30 / 1.2 = 25 mm is allowed.

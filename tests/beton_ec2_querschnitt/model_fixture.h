@@ -78,3 +78,22 @@ inline FILE *Stream_With(const std::string &text)
     std::rewind(f);
     return f;
 }
+
+// The input file that Model_Write makes of the model ("" when a write failed).
+inline std::string Input_File_Text(Section_Model &m)
+{
+    FILE *f = std::tmpfile();
+    const bool written = Model_Write(f, &m) == 0;
+    std::string text = written ? Stream_Text(f) : std::string();
+    std::fclose(f);
+    return text;
+}
+
+// Model_Read of an input file's text; the reader's result.
+inline int Read_Input_Text(const std::string &text, Section_Model &m)
+{
+    FILE *f = Stream_With(text);
+    const int result = Model_Read(f, &m);
+    std::fclose(f);
+    return result;
+}

@@ -175,23 +175,6 @@ class Input_File : public Nad_Env {
     }
 };
 
-std::string Written_File(Section_Model &m)
-{
-    FILE *f = std::tmpfile();
-    EXPECT_EQ(Model_Write(f, &m), 0);
-    std::string text = Stream_Text(f);
-    std::fclose(f);
-    return text;
-}
-
-int Read_Text(const std::string &text, Section_Model &m)
-{
-    FILE *f = Stream_With(text);
-    int result = Model_Read(f, &m);
-    std::fclose(f);
-    return result;
-}
-
 } // namespace
 
 // A model whose every stored field was poisoned before the read: any field
@@ -251,7 +234,7 @@ TEST_F(Input_File, ServiceLaw3WithItsRatiosIsKept)
     source->sls_law = 3;
     source->alpha_e[0] = 12.5;
     source->alpha_e[1] = 11.0;
-    ASSERT_EQ(Read_Text(Written_File(*source), *target), 0);
+    ASSERT_EQ(Read_Input_Text(Input_File_Text(*source), *target), 0);
     EXPECT_EQ(target->sls_law, 3);
     EXPECT_DOUBLE_EQ(target->alpha_e[0], 12.5);
     EXPECT_DOUBLE_EQ(target->alpha_e[1], 11.0);
@@ -270,10 +253,10 @@ TEST_F(Input_File, WholeFileOfDefaultPositionRoundTrips)
     Loads_Alloc_Table(source.get(), 2, 0);
     std::snprintf(source->loads[0][1].name, LOAD_NAME_SIZE, "LK 2 Wind");
     source->loads[0][1].m_y = 125e6;
-    std::string text = Written_File(*source);
+    std::string text = Input_File_Text(*source);
     EXPECT_EQ(text.rfind(" 6\n", 0), 0u);
 
-    ASSERT_EQ(Read_Text(text, *target), 0);
+    ASSERT_EQ(Read_Input_Text(text, *target), 0);
     EXPECT_EQ(target->oblique_bending_shear, 0);
     source->oblique_bending_shear = 0;
     Model_Derive_Values(source.get()); // the reader derives the dependent values
@@ -302,13 +285,13 @@ TEST_F(Input_File, CrLfFileKeepsRemarksInStep)
     source->output_control.remarks = MEM_STRDUP("a\nb\nc");
     Loads_Alloc_Table(source.get(), 2, 3);
     std::snprintf(source->loads[3][0].name, LOAD_NAME_SIZE, "nach");
-    std::string text = Written_File(*source), crlf;
+    std::string text = Input_File_Text(*source), crlf;
     for (char c : text) {
         if (c == '\n')
             crlf += '\r';
         crlf += c;
     }
-    ASSERT_EQ(Read_Text(crlf, *target), 0);
+    ASSERT_EQ(Read_Input_Text(crlf, *target), 0);
     ASSERT_NE(target->output_control.remarks, nullptr);
     EXPECT_STREQ(target->output_control.remarks, "a\nb\nc");
     EXPECT_EQ(target->load_count[3], 2);
@@ -410,17 +393,17 @@ TEST_F(Input_File, VersionHandling)
 {
     Model_Ptr source = New_Model(), m = New_Model();
     Model_Set_Defaults(source.get());
-    std::string body = Written_File(*source).substr(3); // without " 6\n"
+    std::string body = Input_File_Text(*source).substr(3); // without " 6\n"
 
     // Negative version: the default position, result 2.
     Model_Clear(m.get());
-    EXPECT_EQ(Read_Text("-1", *m), 2);
+    EXPECT_EQ(Read_Input_Text("-1", *m), 2);
     EXPECT_EQ(m->h, source->h);
     EXPECT_EQ(m->concrete_class, source->concrete_class);
 
     // Newer than the program: refused with the message, silent in refresh mode.
     Platform_Log_Clear();
-    EXPECT_EQ(Read_Text(" 7\n" + body, *m), 1);
+    EXPECT_EQ(Read_Input_Text(" 7\n" + body, *m), 1);
     ASSERT_EQ(Messages(), 1);
     bool found = false;
     for (const std::string &line : Platform_Log_Lines())
@@ -428,7 +411,7 @@ TEST_F(Input_File, VersionHandling)
     EXPECT_TRUE(found);
     Platform_Log_Clear();
     IMPORT_IN_PROGRESS = 1;
-    EXPECT_EQ(Read_Text(" 9998\n" + body, *m), 1);
+    EXPECT_EQ(Read_Input_Text(" 9998\n" + body, *m), 1);
     EXPECT_EQ(IMPORT_IN_PROGRESS, 0);
     found = false;
     for (const std::string &line : Platform_Log_Lines())
@@ -436,12 +419,12 @@ TEST_F(Input_File, VersionHandling)
     EXPECT_TRUE(found);
     Platform_Log_Clear();
     REFRESH_MODE = 1;
-    EXPECT_EQ(Read_Text(" 7\n" + body, *m), 1);
+    EXPECT_EQ(Read_Input_Text(" 7\n" + body, *m), 1);
     EXPECT_EQ(Messages(), 0);
     REFRESH_MODE = 0;
 
     // 9999 and above are read as the current version.
-    EXPECT_EQ(Read_Text(" 9999\n" + body, *m), 0);
+    EXPECT_EQ(Read_Input_Text(" 9999\n" + body, *m), 0);
     Model_Derive_Values(source.get()); // the reader derives the dependent values
     EXPECT_EQ(Differences(*source, *m), std::vector<std::string>{});
 }
@@ -454,7 +437,7 @@ TEST_F(Input_File, VersionHandling)
 TEST_F(Input_File, DefaultPositionCarriesTheValuesOfItsClass)
 {
     Model_Ptr m = New_Model();
-    EXPECT_EQ(Read_Text("-1", *m), 2);
+    EXPECT_EQ(Read_Input_Text("-1", *m), 2);
     EXPECT_EQ(m->concrete_class, 9);
     EXPECT_DOUBLE_EQ(m->f_ck, 30.0);
     EXPECT_DOUBLE_EQ(m->f_cm, 38.0);
@@ -551,7 +534,7 @@ TEST_F(Input_File, WholeVersionTwoFileReads)
     Loads_Write_Block(f, source.get());
     std::string text = Stream_Text(f);
     std::fclose(f);
-    ASSERT_EQ(Read_Text(text, *target), 0);
+    ASSERT_EQ(Read_Input_Text(text, *target), 0);
     EXPECT_EQ(target->h, source->h);
     EXPECT_EQ(target->fire_curve, 0);
     EXPECT_EQ(target->output_control.detail_level, source->output_control.detail_level);
@@ -564,18 +547,18 @@ TEST_F(Input_File, TruncatedFilesFail)
     Model_Ptr source = New_Model(), target = New_Model();
     Model_Set_Defaults(source.get());
     source->output_control.remarks = MEM_STRDUP("Text mit 3 Zeilen\nund\nEnde");
-    std::string text = Written_File(*source);
+    std::string text = Input_File_Text(*source);
     size_t last = text.find_last_not_of(" \r\n");
     last = text.find_last_of(" \n", last); // start of the last number
     for (size_t cut = 0; cut < last; cut += (cut < 400 || cut + 400 > last) ? 1 : 97) {
-        int result = Read_Text(text.substr(0, cut), *target);
+        int result = Read_Input_Text(text.substr(0, cut), *target);
         EXPECT_EQ(result, 1) << "cut at " << cut;
         if (target->output_control.remarks) {
             MEM_FREE(target->output_control.remarks);
             target->output_control.remarks = nullptr;
         }
     }
-    EXPECT_EQ(Read_Text("", *target), 1);
+    EXPECT_EQ(Read_Input_Text("", *target), 1);
     MEM_FREE(source->output_control.remarks);
     source->output_control.remarks = nullptr;
 }
@@ -584,7 +567,7 @@ TEST_F(Input_File, GarbledFilesFail)
 {
     Model_Ptr source = New_Model(), target = New_Model();
     Model_Set_Defaults(source.get());
-    std::string text = Written_File(*source);
+    std::string text = Input_File_Text(*source);
     // Replace single numbers at spread positions by a word.
     int tried = 0;
     for (size_t pos = 3; pos < text.size(); pos += text.size() / 40) {
@@ -595,18 +578,18 @@ TEST_F(Input_File, GarbledFilesFail)
         if (end == std::string::npos || end == start + 1)
             continue;
         std::string garbled = text.substr(0, start + 1) + "x" + text.substr(end);
-        EXPECT_EQ(Read_Text(garbled, *target), 1) << "at " << start;
+        EXPECT_EQ(Read_Input_Text(garbled, *target), 1) << "at " << start;
         ++tried;
     }
     EXPECT_GT(tried, 20);
-    EXPECT_EQ(Read_Text("Lesefehler", *target), 1);
+    EXPECT_EQ(Read_Input_Text("Lesefehler", *target), 1);
 }
 
 TEST_F(Input_File, RemarksLengthIsBounded)
 {
     Model_Ptr source = New_Model(), target = New_Model();
     Model_Set_Defaults(source.get());
-    std::string text = Written_File(*source);
+    std::string text = Input_File_Text(*source);
     // The output-control block ends with the length " 0" of no remarks.
     std::string marker = " 0\n 1";
     struct Case {
@@ -620,7 +603,7 @@ TEST_F(Input_File, RemarksLengthIsBounded)
     size_t length_end = text.find('\n', line_end + 1);
     for (const Case &c : cases) {
         std::string damaged = text.substr(0, line_end + 1) + c.length + text.substr(length_end);
-        EXPECT_EQ(Read_Text(damaged, *target), c.result) << c.length;
+        EXPECT_EQ(Read_Input_Text(damaged, *target), c.result) << c.length;
         EXPECT_EQ(target->output_control.remarks, nullptr) << c.length;
     }
 }

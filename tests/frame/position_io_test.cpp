@@ -136,6 +136,32 @@ TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
     }
 }
 
+// A value the design uses and cannot take is refused in the window as any
+// damaged value is: the box names it by its page's label, and the file is
+// kept as a copy. Here the strength 0 of a free steel on the top face of
+// the example rechteck_nachweise (line 9: steel index, f_yk, ...).
+TEST_F(Position_Io, AnUnusableFreeSteelIsRefusedInTheWindow)
+{
+    std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
+    std::string text = Read_File(K7_TEST_SOURCE_DIR "/../../examples/rechteck_nachweise/R001_01.INP");
+    const std::string top_steel = "\n 3 500.000000 525.000000 25.000000 200000.000000 10.000000\n 0 0 1 1\n";
+    const size_t at = text.find(top_steel);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, top_steel.size(), "\n 11 0.000000 525.000000 25.000000 200000.000000 10.000000\n 0 0 1 1\n");
+    Write_File(File(".INP"), text);
+    std::filesystem::remove(File(".IN~"));
+    Platform_Log_Clear();
+    Read_Position_Input();
+    std::string log;
+    for (const std::string &line : Platform_Log_Lines())
+        log += line + "\n";
+    EXPECT_NE(log.find("[Lesefehler] Die Eingabedaten können nicht gelesen werden! | Zeile 9, Wert 2 (Streckgrenze "
+                       "f_yk (Betonstahl), Seite 1): 0.000000 liegt nicht zwischen 0.1 und 10000 | "),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(Read_File(File(".IN~")), text);
+}
+
 TEST_F(Position_Io, CloseRequestAsksFirst)
 {
     Write_File(File(".EXP"), "neu\n");

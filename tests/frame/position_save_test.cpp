@@ -217,6 +217,33 @@ TEST_F(Position_Save, ASaveWhoseListFailsSaysSoAndKeepsEditing)
     EXPECT_NE(Read_File(File(".VEV")), list);
 }
 
+// A value the next read would refuse is not saved: own factors of the
+// situation "frei" that an annex set of 0 left behind (the page takes no 0).
+// The box names the value, the input file stays, editing goes on; with the
+// factor given, the save writes it.
+TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
+{
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [] {
+            POSITION_MODEL.situation = 3;
+            POSITION_MODEL.safety.standard_values = 0;
+            POSITION_MODEL.safety.gamma_s_uls = 0.0;
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Materialsicherheitsbeiwert "
+                                "(Tragfähigkeit): gamma_s = 0 liegt nicht zwischen 0.01 und 10."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            POSITION_MODEL.safety.gamma_s_uls = 1.3;
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
+}
+
 // A window killed after "Vorschau" of an edit that was not saved leaves the
 // list and the plot file of the edit beside the earlier input file, and the
 // files of the start in their store. The next start puts them back while

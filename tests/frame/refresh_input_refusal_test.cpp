@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/frame/k7_process.h"
 #include "tests/frame/refresh_fixture.h"
@@ -112,4 +113,87 @@ TEST_F(Refresh, IdentifierTooLongForItsFilesIsRefusedByTheLimit)
                              "more than 260 characters): no output list written";
     EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("_01.INP cannot be read"), std::string::npos) << r.err;
+}
+
+// The values the design uses, given in rechteck_nachweise (C30/37, B500A,
+// the recommended values): set unusable where the design uses them (own
+// factors of the situation "frei", a free steel on the top face or the
+// bottom one, a free concrete, creep computed from a given h0), each is
+// refused at its place as any damaged value is. Before, the list printed
+// the value and the design took another one: gamma_s = 0 designed with 1.0
+// (A_su 7.44 instead of 8.55 cm2), a free steel's E_s and f_tk of 0 with
+// 200000 and f_yk, a free top steel's f_yk of 0 gave A_so = 0 for M = -120
+// kNm. The same value where the design does not use it (a table steel's
+// f_yk) reads, and a list is written.
+TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
+{
+    struct Edit {
+        int line, field;
+        const char *value;
+    };
+    const Edit own_factors[] = {{2, 5, "3"}, {5, 2, "0"}};       // situation "frei", standard values off
+    const Edit free_concrete = {6, 1, "33"};
+    const Edit free_bottom_steel = {8, 1, "11"}, free_top_steel = {9, 1, "11"};
+    const Edit creep_from_h0[] = {{10, 1, "1"}, {10, 2, "1"}, {10, 4, "0"}};
+    struct Case {
+        std::vector<Edit> edits;
+        const char *said; // null: read, a list written
+    } cases[] = {
+        {{own_factors[0], own_factors[1], {5, 4, "0.000000"}},
+         "line 5, field 4 (gamma_s_uls): 0.000000 is outside 0.01 to 10"},
+        {{own_factors[0], own_factors[1], {5, 3, "0.000000"}},
+         "line 5, field 3 (gamma_c_uls): 0.000000 is outside 0.01 to 10"},
+        {{free_top_steel, {9, 2, "0.000000"}}, "line 9, field 2 (f_yk): 0.000000 is outside 0.1 to 10000"},
+        {{free_bottom_steel, {8, 5, "0.000000"}}, "line 8, field 5 (E_s): 0.000000 is outside 0.1 to 1e+07"},
+        {{free_bottom_steel, {8, 3, "0.000000"}}, "line 8, field 3 (f_tk): 0.000000 is outside 0.1 to 10000"},
+        {{free_concrete, {7, 4, "0.000000"}}, "line 7, field 4 (n_c2): 0.000000 is outside 1 to 1000"},
+        {{free_concrete, {7, 8, "0.000000"}}, "line 7, field 8 (density): 0.000000 is outside 800 to 100000"},
+        {{creep_from_h0[0], creep_from_h0[1], creep_from_h0[2], {11, 4, "0.000000"}},
+         "line 11, field 4 (h0): 0.000000 is outside 0.01 to 100000"},
+        {{{9, 2, "0.000000"}}, nullptr}, // B500A on top: its f_yk field is not used
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said ? c.said : "read");
+        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck_nachweise");
+        Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
+        std::string spoiled = Read_File(pos + "/R001_01.INP");
+        for (const Edit &e : c.edits) {
+            spoiled = With_Value(spoiled, e.line, e.field, e.value);
+            ASSERT_NE(spoiled, "");
+        }
+        Write_File(pos + "/R001_01.INP", spoiled);
+        Run_Result r = Run();
+        EXPECT_EQ(r.exit_code, 1);
+        if (!c.said) {
+            EXPECT_NE(List(), REFUSAL_EARLIER_LIST);
+            EXPECT_EQ(r.err.find("cannot be read"), std::string::npos) << r.err;
+            continue;
+        }
+        EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, said));
+    }
+}
+
+// A factor of the annex that the file carries (standard values on) reads as
+// it stands, as every annex set's file does; a 0 there (an annex set may
+// give one) is not designed with: the list says it in place of a design.
+TEST_F(Refresh, AnAnnexFactorOfZeroIsSaidInTheListNotDesigned)
+{
+    Copy_Example("rechteck_nachweise");
+    const std::string spoiled = With_Value(Read_File(pos + "/R001_01.INP"), 5, 4, "0.000000");
+    ASSERT_NE(spoiled, "");
+    Write_File(pos + "/R001_01.INP", spoiled);
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string list = List();
+    EXPECT_NE(list.find("Materialsicherheitsbeiwert (Tragfähigkeit): └╬\\s╬r = 0 liegt nicht zwischen 0.01 und 10, "
+                        "Bemessung nicht möglich"),
+              std::string::npos)
+        << list;
+    EXPECT_EQ(list.find("erforderliche Bewehrung"), std::string::npos);
+    EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);
 }

@@ -216,7 +216,10 @@ TEST_F(Page1General, TypedStrainsOfAFreeConcrete)
     FILE *out = std::tmpfile();
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(Model_Check_Data(m.get(), out, 0), 1);
-    EXPECT_NE(Stream_Text(out).find("Dehnung"), std::string::npos) << Stream_Text(out);
+    EXPECT_NE(Stream_Text(out).find("Beton (frei): ¥╬\\c2╬r = 0 ë liegt nicht zwischen -1000 und -0.01 ë, "
+                                    "Bemessung nicht möglich"),
+              std::string::npos)
+        << Stream_Text(out);
     std::fclose(out);
 }
 

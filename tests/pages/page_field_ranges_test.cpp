@@ -225,7 +225,7 @@ const Page_State STATES[] = {
      }},
 };
 
-class Page_Field_Rows : public Page_Forms {
+class Page_Field_Ranges : public Page_Forms {
   protected:
     void TearDown() override
     {
@@ -284,7 +284,7 @@ double Beyond(double end, double direction)
     return end + direction * std::fmax(std::fabs(end) * 1e-6, 1e-4);
 }
 
-TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
+TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
 {
     std::set<std::string> walked;
     for (const Page_State &state : STATES) {
@@ -372,7 +372,7 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
 // The fire page's count of bars whose temperatures are averaged: 0 on both
 // faces (the default) lets the calculation take half the bars of each face.
 // A refused count leaves that as it was, with the range the field keeps.
-TEST_F(Page_Field_Rows, ARefusedBarCountOfTheFirePageLeavesTheAutomaticChoice)
+TEST_F(Page_Field_Ranges, ARefusedBarCountOfTheFirePageLeavesTheAutomaticChoice)
 {
     Model_Set_Defaults(m.get());
     m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 0, m->fire_hot_design = 1;

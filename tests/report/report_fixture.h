@@ -34,11 +34,16 @@ inline void Give_Results(Section_Model *m, int type, int count)
     m->loads[type] = static_cast<Load_Combination *>(MEM_CALLOC(count, sizeof(Load_Combination)));
 }
 
-// A uniaxial rectangle with the bending check on and nothing else.
+// A uniaxial rectangle with the bending check on and nothing else, with
+// the partial factors of EN 1992-1-1, Table 2.1N (persistent situation;
+// the data check refuses to design with none).
 inline Model_Ptr Bending_Rectangle()
 {
     Model_Ptr m = New_Model();
     m->code = 4;
+    m->safety.gamma_c_uls = m->safety.gamma_c_fat = 1.5;
+    m->safety.gamma_s_uls = m->safety.gamma_s_fat = 1.15;
+    m->safety.gamma_c_sls = m->safety.gamma_s_sls = 1.0;
     m->section_type = SECTION_RECTANGLE;
     m->uniaxial = 1;
     m->h = 60.0;

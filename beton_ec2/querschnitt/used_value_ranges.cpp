@@ -1,0 +1,329 @@
+// used_value_ranges.cpp - the design's ranges of the input values and when
+// the design uses them (used_value_ranges.h). Units as the model keeps them.
+#include "beton_ec2/querschnitt/used_value_ranges.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "beton_ec2/querschnitt/model_125.h"
+
+namespace {
+
+// The final age of the creep and shrinkage formulas, days: 70 years stand
+// for t = infinity (derived_values.cpp).
+constexpr double FINAL_AGE_DAYS = 25550.0;
+
+// --- When a value is used
+
+bool Own_Factors(const Section_Model &m, int holder)
+{
+    return holder == USED_VALUES_OF_DESIGN || !m.safety.standard_values;
+}
+
+// gamma_c and gamma_s of the ultimate limit state: bending and shear, the
+// safety check, and the tabulated fire methods (their cold utilisation).
+bool Ultimate_Factor(const Section_Model &m, int, int holder)
+{
+    return Own_Factors(m, holder) &&
+           (m.check_bending || m.check_safety || (m.check_fire && m.fire_method > 0));
+}
+
+// The service checks; the simplified fatigue check compares the steel's
+// range with its serviceability factor (EN 1992-1-1, 6.8.6 (1)).
+bool Service_Factor(const Section_Model &m, int, int holder)
+{
+    return Own_Factors(m, holder) && (m.check_stress || m.check_crack || m.check_tightness ||
+                                      m.check_strain || (m.check_fatigue && m.fatigue_method == 1));
+}
+
+// gamma_c,fat and gamma_s,fat (EN 1992-1-1, 2.4.2.4): the user's own. A
+// pair left at 0 is not given: the fatigue check takes the annex's pair, or
+// that of EN 1992-1-1, Table 2.1N, and names it in a note
+// (Fatigue_Partial_Factors); so does an annex without them.
+bool Fatigue_Concrete_Factor(const Section_Model &m, int, int)
+{
+    return !m.safety.standard_values && m.check_fatigue;
+}
+
+bool Fatigue_Steel_Factor(const Section_Model &m, int e, int holder)
+{
+    return Fatigue_Concrete_Factor(m, e, holder) && m.fatigue_method != 1;
+}
+
+bool Free_Concrete(const Section_Model &m, int, int)
+{
+    return m.concrete_class >= FREE_CONCRETE_CLASS;
+}
+
+// A free steel of entry e; entry 1 only where the section has a second
+// steel (uniaxial design, not a solid circle): elsewhere it is a copy of
+// entry 0.
+bool Free_Steel(const Section_Model &m, int e, int)
+{
+    if (m.steel_index[e] < FREE_STEEL_INDEX)
+        return false;
+    return e == 0 || (m.uniaxial && (m.section_type != SECTION_CIRCLE || m.hollow));
+}
+
+// Creep and shrinkage computed by EN 1992-1-1, Annex B, or the early-age
+// shrinkage of the restraint check (crack check of a ground slab or wall).
+bool Creep_Formulas(const Section_Model &m)
+{
+    return m.creep_on &&
+           (m.creep_compute || (m.check_crack && (m.restraint_mode == 2 || m.restraint_mode == 3)));
+}
+
+bool Creep_Humidity(const Section_Model &m, int, int)
+{
+    return Creep_Formulas(m);
+}
+
+// h0 as given (not from the perimeter exposed to drying).
+bool Creep_Given_H0(const Section_Model &m, int, int)
+{
+    return Creep_Formulas(m) && !m.drying_exposed;
+}
+
+bool Creep_Computed(const Section_Model &m, int, int)
+{
+    return m.creep_on && m.creep_compute;
+}
+
+// c_v,l of the limit of the lever arm z <= max(d - c_v,l - 30 mm, d - 2
+// c_v,l) (DIN EN 1992-1-1/NA, NDP 6.2.3 (1)), checked by the shear design.
+bool Lever_Arm_Cover(const Section_Model &m, int, int)
+{
+    return m.check_bending && m.shear_on && m.z_check;
+}
+
+// --- The table
+
+struct Used_Row {
+    const char *row;
+    double low, high;
+    bool (*used)(const Section_Model &, int entry, int holder);
+    const double *(*at)(const Section_Model &, int entry);
+    int entries;              // 2: the two steel entries
+    bool zero_not_given;      // 0 means "not given" and is taken as such
+    const char *what;         // "Betonstahl (frei)", with the face added per entry
+    const char *symbol;       // in the list's markup
+    const char *symbol_plain; // for a message box
+    const char *unit;         // in the list
+    const char *unit_plain;
+};
+
+#define AT(field) [](const Section_Model &m, int) -> const double * { return &m.field; }
+#define AT_STEEL(field) [](const Section_Model &m, int e) -> const double * { return &m.field[e]; }
+
+constexpr const char *ULS = "Materialsicherheitsbeiwert (Tragfähigkeit)";
+constexpr const char *SLS = "Materialsicherheitsbeiwert (Gebrauchstauglichkeit)";
+constexpr const char *FAT = "Materialsicherheitsbeiwert (Ermüdung)";
+constexpr const char *CONCRETE = "Beton (frei)";
+constexpr const char *STEEL = "Betonstahl (frei)";
+constexpr const char *CREEP = "Kriechen und Schwinden";
+constexpr const char *STRAIN = "ë";
+constexpr const char *STRAIN_PLAIN = "Promille";
+constexpr const char *STRESS = "N/mm²";
+
+// In the order of the input file. The ranges and their reasons:
+// - Partial factors 0.01 to 10: they divide the characteristic strengths
+//   (EN 1992-1-1, 2.4.2.4, (3.15), 3.2.7 (2)); 0 would leave the design
+//   without strength or make the laws take 1.0. 0.01 is the smallest value
+//   the page field shows.
+// - Strengths and moduli above 0: they make the design laws (f_cd, f_yd =
+//   f_yk/gamma_s, eps_yd = f_yd/E_s, EN 1992-1-1, 3.1.7 and 3.2.7); the
+//   laws derive a free concrete's f_ctm, f_cm, E_cm of 0 from its f_ck and
+//   replace a free steel's E_s of 0 by 200000 and f_tk of 0 by f_yk. The
+//   lower ends are the smallest values the page fields show.
+// - A free concrete's strains are shortenings (the laws divide by the peak
+//   strains and scale by the ultimate ones), at least 0.01 per mille.
+// - The exponent of the parabola n at least 1 (EN 1992-1-1, 3.1.7 (1): 2.0
+//   down to 1.4); the laws take a smaller one as 1.
+// - The density of a free concrete at least 800 kg/m3 (EN 1992-1-1,
+//   11.1.1 (1)); the laws take a lighter one as 800. Up to 2000 it is a
+//   lightweight concrete, above a normal-weight one (whose density the
+//   laws do not read). A lightweight class's density is kept in 800 to
+//   2000 by the derived values and printed as kept.
+// - A free steel's ultimate strain eps_uk above 0 (an ultimate strain below
+//   the yield strain f_yd/E_s is refused by the design laws with their
+//   error of the material input, EN 1992-1-1, 3.2.7 (2)).
+// - Relative humidity 20 to 100 % (EN 1992-1-1, Annex B: the factor
+//   phi_RH of (B.3) and beta_RH of (B.12) hold below 100 %); the pages keep
+//   it there.
+// - The effective thickness h0 = 2 A_c / u above 0 (Annex B (B.6); the
+//   formulas give no creep and no drying for 0).
+// - The age at loading t0 from 0 to the 70 years that stand for t =
+//   infinity (an older age is no loading); Annex B (B.9) counts at least
+//   0.5 d.
+// - The factor M0,Eqp/M0,Ed of the effective creep coefficient 0 to 1
+//   (EN 1992-1-1, 5.8.4 (2)).
+// - The cover c_v,l of the lever arm's limit above 0: the shear design of
+//   the general section takes 0 as 3 cm, that of the strip model as no
+//   limit; 0.01 cm is the smallest value the page field shows.
+const Used_Row ROWS[] = {
+    {"gamma_c_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_c_uls), 1, false,
+     ULS, "└╬\\c╬r", "gamma_c", "", ""},
+    {"gamma_s_uls", 0.01, 10.0, Ultimate_Factor, AT(safety.gamma_s_uls), 1, false,
+     ULS, "└╬\\s╬r", "gamma_s", "", ""},
+    {"gamma_c_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_c_sls), 1, false,
+     SLS, "└╬\\c╬r", "gamma_c", "", ""},
+    {"gamma_s_sls", 0.01, 10.0, Service_Factor, AT(safety.gamma_s_sls), 1, false,
+     SLS, "└╬\\s╬r", "gamma_s", "", ""},
+    {"gamma_c_fat", 0.01, 10.0, Fatigue_Concrete_Factor, AT(safety.gamma_c_fat), 1, true,
+     FAT, "└╬\\c,fat╬r", "gamma_c,fat", "", ""},
+    {"gamma_s_fat", 0.01, 10.0, Fatigue_Steel_Factor, AT(safety.gamma_s_fat), 1, true,
+     FAT, "└╬\\s,fat╬r", "gamma_s,fat", "", ""},
+    {"f_ck", 0.1, 1.0e4, Free_Concrete, AT(f_ck), 1, false,
+     CONCRETE, "f╬\\ck╬r", "f_ck", STRESS, STRESS},
+    {"eps_c2", -1000.0, -0.01, Free_Concrete, AT(eps_c2), 1, false,
+     CONCRETE, "¥╬\\c2╬r", "eps_c2", STRAIN, STRAIN_PLAIN},
+    {"eps_cu2", -1000.0, -0.01, Free_Concrete, AT(eps_cu2), 1, false,
+     CONCRETE, "¥╬\\cu2╬r", "eps_cu2", STRAIN, STRAIN_PLAIN},
+    {"n_c2", 1.0, 1000.0, Free_Concrete, AT(n_c2), 1, false,
+     CONCRETE, "n╬\\c2╬r", "n_c2", "", ""},
+    {"f_ctm", 0.01, 1.0e4, Free_Concrete, AT(f_ctm), 1, false,
+     CONCRETE, "f╬\\ctm╬r", "f_ctm", STRESS, STRESS},
+    {"f_cm", 0.01, 1.0e4, Free_Concrete, AT(f_cm), 1, false,
+     CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS},
+    {"E_cm", 0.1, 1.0e7, Free_Concrete, AT(E_cm), 1, false,
+     CONCRETE, "E╬\\cm╬r", "E_cm", STRESS, STRESS},
+    {"density", 800.0, 1.0e5, Free_Concrete, AT(density), 1, false,
+     CONCRETE, "╦╬\\c╬r", "Rohdichte", "kg/m·", "kg/m³"},
+    {"eps_c1", -1000.0, -0.01, Free_Concrete, AT(eps_c1), 1, false,
+     CONCRETE, "¥╬\\c1╬r", "eps_c1", STRAIN, STRAIN_PLAIN},
+    {"eps_cu1", -1000.0, -0.01, Free_Concrete, AT(eps_cu1), 1, false,
+     CONCRETE, "¥╬\\cu1╬r", "eps_cu1", STRAIN, STRAIN_PLAIN},
+    {"eps_c3", -1000.0, -0.01, Free_Concrete, AT(eps_c3), 1, false,
+     CONCRETE, "¥╬\\c3╬r", "eps_c3", STRAIN, STRAIN_PLAIN},
+    {"eps_cu3", -1000.0, -0.01, Free_Concrete, AT(eps_cu3), 1, false,
+     CONCRETE, "¥╬\\cu3╬r", "eps_cu3", STRAIN, STRAIN_PLAIN},
+    {"f_yk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_yk), 2, false,
+     STEEL, "f╬\\yk╬r", "f_yk", STRESS, STRESS},
+    {"f_tk", 0.1, 1.0e4, Free_Steel, AT_STEEL(f_tk), 2, false,
+     STEEL, "f╬\\tk╬r", "f_tk", STRESS, STRESS},
+    {"eps_uk", 0.1, 1000.0, Free_Steel, AT_STEEL(eps_uk), 2, false,
+     STEEL, "¥╬\\u╬r", "eps_uk", STRAIN, STRAIN_PLAIN},
+    {"E_s", 0.1, 1.0e7, Free_Steel, AT_STEEL(E_s), 2, false,
+     STEEL, "E╬\\s╬r", "E_s", STRESS, STRESS},
+    {"humidity", 20.0, 100.0, Creep_Humidity, AT(humidity), 1, false,
+     CREEP, "relative Luftfeuchte", "relative Luftfeuchte", "%", "%"},
+    {"h0", 0.01, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
+     CREEP, "h╬\\0╬r", "h0", "cm", "cm"},
+    {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false,
+     CREEP, "t╬\\0╬r", "t0", "d", "d"},
+    {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false,
+     CREEP, "Faktor der effektiven Kriechzahl", "Faktor der effektiven Kriechzahl", "", ""},
+    {"c_vd", 0.01, 1.0e5, Lever_Arm_Cover, AT(c_vd), 1, false,
+     "Kontrolle des Hebelarms (Querkraft)", "c╬\\v,l╬r", "c_v,l", "cm", "cm"},
+};
+
+#undef AT
+#undef AT_STEEL
+
+bool Steel_Row(const Used_Row &r)
+{
+    return r.entries == 2;
+}
+
+// The face of a steel entry as the list names it (report/vev_input_log.cpp).
+const char *Steel_Face(const Section_Model &m, int e)
+{
+    if (!m.uniaxial)
+        return "";
+    if (m.section_type == SECTION_CIRCLE && m.hollow)
+        return e ? " innen" : " außen";
+    return e ? " oben" : " unten";
+}
+
+void Fill(const Section_Model &m, const Used_Row &r, int e, Used_Value_Refusal *out)
+{
+    out->row = r.row;
+    out->value = r.at(m, e);
+    out->low = r.low;
+    out->high = r.high;
+    const char *face = Steel_Row(r) ? Steel_Face(m, e) : "";
+    std::snprintf(out->what, sizeof out->what, "%s%s: %s", r.what, face, r.symbol);
+    std::snprintf(out->what_plain, sizeof out->what_plain, "%s%s: %s", r.what, face, r.symbol_plain);
+    out->unit = r.unit;
+    out->unit_plain = r.unit_plain;
+}
+
+// Takes one value: true when it is used and outside its range.
+bool Outside(const Section_Model &m, const Used_Row &r, int e, int holder)
+{
+    if (!r.used(m, e, holder))
+        return false;
+    const double v = *r.at(m, e);
+    if (r.zero_not_given && v == 0.0)
+        return false;
+    return !(v >= r.low && v <= r.high); // NaN too
+}
+
+} // namespace
+
+const Input_Range *Used_Value_Range(const char *row)
+{
+    static Input_Range ranges[sizeof ROWS / sizeof ROWS[0]];
+    if (!row)
+        return nullptr;
+    for (size_t i = 0; i < sizeof ROWS / sizeof ROWS[0]; ++i)
+        if (std::strcmp(ROWS[i].row, row) == 0) {
+            ranges[i] = Input_Range{ROWS[i].low, ROWS[i].high, nullptr, 0};
+            return &ranges[i];
+        }
+    return nullptr;
+}
+
+int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value_Refusal *found, int most)
+{
+    if (!model)
+        return 0;
+    const Section_Model &m = *model;
+    int count = 0;
+    auto take = [&](const Used_Row &r, int e) {
+        if (!Outside(m, r, e, holder))
+            return;
+        if (found && count < most)
+            Fill(m, r, e, &found[count]);
+        ++count;
+    };
+    // The steel rows stand together: in the file steel 0's values come
+    // whole, then steel 1's, and the refusals follow that order.
+    const size_t n = sizeof ROWS / sizeof ROWS[0];
+    for (size_t i = 0; i < n;) {
+        if (!Steel_Row(ROWS[i])) {
+            take(ROWS[i++], 0);
+            continue;
+        }
+        size_t end = i;
+        while (end < n && Steel_Row(ROWS[end]))
+            ++end;
+        for (int e = 0; e < 2; ++e)
+            for (size_t k = i; k < end; ++k)
+                take(ROWS[k], e);
+        i = end;
+    }
+    return count;
+}
+
+void Used_Value_Refusal_Text(const Used_Value_Refusal &refusal, int plain, char *buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return;
+    const char *unit = plain ? refusal.unit_plain : refusal.unit;
+    const char *gap = *unit ? " " : "";
+    std::snprintf(buffer, size, "%s = %.10g%s%s liegt nicht zwischen %.10g und %.10g%s%s",
+                  plain ? refusal.what_plain : refusal.what, refusal.value ? *refusal.value : 0.0, gap, unit,
+                  refusal.low, refusal.high, gap, unit);
+}
+
+int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size)
+{
+    if (buffer && size > 0)
+        buffer[0] = '\0';
+    Used_Value_Refusal refusal{};
+    if (Model_Used_Values_Outside(model, USED_VALUES_OF_USER, &refusal, 1) == 0)
+        return 0;
+    Used_Value_Refusal_Text(refusal, 1, buffer, size);
+    return 1;
+}

@@ -1,0 +1,331 @@
+// The values the design uses are read as the list prints them or refused.
+//
+// Over generated input files: each value the design uses, written as 0, as
+// a negative number or just beyond its range, is refused by the reader at
+// its own line and field; the same value where the design does not use it
+// (a free steel's strength while a table steel is chosen, the fatigue
+// factors with the fatigue check off, the annex's factors the file carries)
+// reads as it stands; the ends of the range read back.
+//
+// Over generated free materials and own factors within the ranges: the
+// material set the engines design with carries exactly the model's values,
+// which the list prints; no law replaces one of them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "beton_ec2/input_token_reader.h"
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
+#include "beton_ec2/querschnitt/input_field_rules.h"
+#include "beton_ec2/querschnitt/model_defaults.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
+#include "material/stbmat.h"
+#include "model_fixture.h"
+#include "nad/nad_set.h"
+#include "tests/support/global_state.h"
+#include "tests/support/nad_test_env.h"
+
+namespace {
+
+// The default position with every value the table holds in use: own
+// factors (situation "frei"), a free concrete and two free steels with the
+// values of C30/37 and B500A, every check that takes a factor, creep and
+// shrinkage computed from a given h0, the shear design's check of the
+// lever arm.
+void Everything_Used(Section_Model *m)
+{
+    Model_Set_Defaults(m);
+    Model_Derive_Values(m); // the class values C30/37 and B500A in the fields
+    m->situation = 3;
+    m->safety.standard_values = 0;
+    m->concrete_class = FREE_CONCRETE_CLASS;
+    m->steel_index[0] = m->steel_index[1] = FREE_STEEL_INDEX;
+    m->section_type = SECTION_RECTANGLE;
+    m->uniaxial = 1;
+    m->check_bending = m->check_stress = m->check_fatigue = 1;
+    m->fatigue_method = 0;
+    m->creep_on = m->creep_compute = 1;
+    m->drying_exposed = 0;
+    m->h0 = 20.0;
+    m->shear_on = m->z_check = 1;
+    m->c_vd = 3.0;
+}
+
+struct Used_Case {
+    const char *row;
+    double *(*at)(Section_Model &);
+    void (*leave)(Section_Model &); // a state in which the design does not use it
+};
+
+#define AT(field) [](Section_Model &m) { return &m.field; }
+
+void Annex_Factors(Section_Model &m)
+{
+    m.safety.standard_values = 1;
+    m.situation = 0;
+}
+void No_Service_Check(Section_Model &m)
+{
+    m.check_stress = m.check_crack = m.check_tightness = m.check_strain = m.check_fatigue = 0;
+}
+void No_Fatigue_Check(Section_Model &m) { m.check_fatigue = 0; }
+void Simplified_Fatigue(Section_Model &m) { m.fatigue_method = 1; }
+void Table_Concrete(Section_Model &m) { m.concrete_class = 9; }
+void Table_Steels(Section_Model &m) { m.steel_index[0] = m.steel_index[1] = 3; }
+// A solid circle has one steel: entry 1 is a copy of entry 0.
+void Solid_Circle(Section_Model &m)
+{
+    m.section_type = SECTION_CIRCLE;
+    m.hollow = 0;
+}
+void No_Creep(Section_Model &m) { m.creep_on = 0; }
+void Creep_Given(Section_Model &m) { m.creep_compute = 0; }
+void Drying_Perimeter(Section_Model &m) { m.drying_exposed = 1; }
+void No_Lever_Arm_Check(Section_Model &m) { m.z_check = 0; }
+
+const Used_Case CASES[] = {
+    {"gamma_c_uls", AT(safety.gamma_c_uls), Annex_Factors},
+    {"gamma_s_uls", AT(safety.gamma_s_uls), Annex_Factors},
+    {"gamma_c_sls", AT(safety.gamma_c_sls), No_Service_Check},
+    {"gamma_s_sls", AT(safety.gamma_s_sls), No_Service_Check},
+    {"gamma_c_fat", AT(safety.gamma_c_fat), No_Fatigue_Check},
+    {"gamma_s_fat", AT(safety.gamma_s_fat), Simplified_Fatigue},
+    {"f_ck", AT(f_ck), Table_Concrete},
+    {"eps_c2", AT(eps_c2), Table_Concrete},
+    {"eps_cu2", AT(eps_cu2), Table_Concrete},
+    {"n_c2", AT(n_c2), Table_Concrete},
+    {"f_ctm", AT(f_ctm), Table_Concrete},
+    {"f_cm", AT(f_cm), Table_Concrete},
+    {"E_cm", AT(E_cm), Table_Concrete},
+    {"density", AT(density), Table_Concrete},
+    {"eps_c1", AT(eps_c1), Table_Concrete},
+    {"eps_cu1", AT(eps_cu1), Table_Concrete},
+    {"eps_c3", AT(eps_c3), Table_Concrete},
+    {"eps_cu3", AT(eps_cu3), Table_Concrete},
+    {"f_yk", AT(f_yk[0]), Table_Steels},
+    {"f_tk", AT(f_tk[0]), Table_Steels},
+    {"eps_uk", AT(eps_uk[0]), Table_Steels},
+    {"E_s", AT(E_s[0]), Table_Steels},
+    {"f_yk", AT(f_yk[1]), Solid_Circle},
+    {"f_tk", AT(f_tk[1]), Table_Steels},
+    {"eps_uk", AT(eps_uk[1]), Solid_Circle},
+    {"E_s", AT(E_s[1]), Table_Steels},
+    {"humidity", AT(humidity), No_Creep},
+    {"h0", AT(h0), Drying_Perimeter},
+    {"t0", AT(t0), Creep_Given},
+    {"phi_eff", AT(phi_eff), Creep_Given},
+    {"c_vd", AT(c_vd), No_Lever_Arm_Check},
+};
+#undef AT
+
+// A value no other field of the generated files holds.
+const double SENTINEL = 98765.4321;
+
+struct Place {
+    int line = 0, field = 0;
+    size_t at = 0, length = 0;
+};
+
+// Where the token `token` stands in the text.
+Place Place_Of(const std::string &text, const std::string &token)
+{
+    Place p;
+    const size_t at = text.find(token);
+    if (at == std::string::npos)
+        return p;
+    p.at = at;
+    p.length = token.size();
+    const size_t line_start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    p.line = 1;
+    for (size_t i = 0; i < line_start; ++i)
+        p.line += text[i] == '\n';
+    bool in_token = false;
+    for (size_t i = line_start; i <= at; ++i) {
+        const bool space = text[i] == ' ';
+        if (!space && !in_token)
+            ++p.field;
+        in_token = !space;
+    }
+    return p;
+}
+
+std::string Number_Text(double v)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", v);
+    return text;
+}
+
+class Used_Values : public Nad_Env {
+  protected:
+    Model_Ptr m = New_Model();
+    void SetUp() override
+    {
+        Nad_Env::SetUp();
+        Reset_Model_Globals();
+        ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    }
+    void TearDown() override
+    {
+        Reset_Model_Globals();
+        Nad_Env::TearDown();
+    }
+
+    // The file of the model prepared by `state`, with the case's value as
+    // `text`, and the place of that value.
+    std::string File_With(const Used_Case &c, void (*state)(Section_Model &), const std::string &text,
+                          Place *place)
+    {
+        Model_Ptr w = New_Model();
+        Everything_Used(w.get());
+        if (state)
+            state(*w);
+        *c.at(*w) = SENTINEL;
+        std::string file = Input_File_Text(*w);
+        *place = Place_Of(file, Number_Text(SENTINEL));
+        EXPECT_GT(place->line, 0);
+        return file.substr(0, place->at) + text + file.substr(place->at + place->length);
+    }
+};
+
+TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhereItIsNotUsed)
+{
+    int refused = 0, read = 0;
+    for (const Used_Case &c : CASES) {
+        SCOPED_TRACE(c.row);
+        const Input_Range *range = Used_Value_Range(c.row);
+        ASSERT_NE(range, nullptr);
+        const Input_Range row = Input_Field_Range(c.row);
+        // 0, a negative value, and just beyond each end.
+        const double step = 0.001 * std::fmax(1.0, std::fabs(range->min));
+        const double beyond[] = {0.0, -1.0, range->min - step, range->max + 0.001 * std::fabs(range->max)};
+        for (double bad : beyond) {
+            if (bad >= range->min && bad <= range->max)
+                continue; // inside (0 for t0 and phi_eff, -1 for the strains)
+            const std::string name = c.row;
+            if (bad == 0.0 && (name == "gamma_c_fat" || name == "gamma_s_fat"))
+                continue; // not given (OwnFatigueFactorsLeftAtZeroRead)
+            SCOPED_TRACE(bad);
+            Place place;
+            const std::string used = File_With(c, nullptr, Number_Text(bad), &place);
+            EXPECT_EQ(Read_Input_Text(used, *m), 1);
+            EXPECT_EQ(INPUT_REFUSAL.kind, INPUT_OUT_OF_RANGE);
+            EXPECT_EQ(INPUT_REFUSAL.line, place.line);
+            EXPECT_EQ(INPUT_REFUSAL.field, place.field);
+            EXPECT_STREQ(INPUT_REFUSAL.name, c.row);
+            ++refused;
+            // Where the design does not use it, a value the reader's row
+            // holds reads as it stands.
+            if (bad < row.min || bad > row.max)
+                continue;
+            const std::string unused = File_With(c, c.leave, Number_Text(bad), &place);
+            EXPECT_EQ(Read_Input_Text(unused, *m), 0) << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
+            ++read;
+        }
+        // The range's ends (the page's) read back as they are.
+        for (double end : {range->min, range->max}) {
+            Place place;
+            EXPECT_EQ(Read_Input_Text(File_With(c, nullptr, Number_Text(end), &place), *m), 0)
+                << end << ": " << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
+        }
+    }
+    EXPECT_GT(refused, 60) << read;
+    EXPECT_GT(read, 30);
+}
+
+// The fatigue factors the user leaves at 0 are not given: the fatigue check
+// takes the annex's and says so (calc_125_design_values.h), so they read.
+TEST_F(Used_Values, OwnFatigueFactorsLeftAtZeroRead)
+{
+    Everything_Used(m.get());
+    m->safety.gamma_c_fat = m->safety.gamma_s_fat = 0.0;
+    const std::string file = Input_File_Text(*m);
+    ASSERT_EQ(Read_Input_Text(file, *m), 0) << INPUT_REFUSAL.name;
+    EXPECT_EQ(m->safety.gamma_c_fat, 0.0);
+    double gamma_c = 0.0, gamma_s = 0.0;
+    EXPECT_EQ(Fatigue_Partial_Factors(m.get(), &gamma_c, &gamma_s), FATIGUE_GAMMA_C_TAKEN | FATIGUE_GAMMA_S_TAKEN);
+    // EN 1992-1-1, Table 2.1N, as the recommended annex gives them.
+    EXPECT_EQ(gamma_c, 1.5);
+    EXPECT_EQ(gamma_s, 1.15);
+}
+
+// A value uniformly drawn from lo to hi.
+double Draw(std::mt19937 &g, double lo, double hi)
+{
+    return std::uniform_real_distribution<double>(lo, hi)(g);
+}
+
+// Free materials and own factors drawn within their ranges, the ends
+// included now and then: the material set of the bending design and of a
+// service check takes each of them as the model holds it.
+TEST_F(Used_Values, TheDesignTakesTheValuesAsTheModelHoldsThem)
+{
+    std::mt19937 g(129);
+    Material_Set set{};
+    Stbmat_Clear(&set);
+    ASSERT_EQ(Stbmat_Alloc(&set, 1, 2), 0);
+    auto pick = [&](const char *row, double lo, double hi) {
+        const Input_Range *r = Used_Value_Range(row);
+        const int end = std::uniform_int_distribution<int>(0, 9)(g);
+        if (end == 0)
+            return r->min;
+        if (end == 1 && r->max <= hi)
+            return r->max;
+        return Draw(g, std::fmax(lo, r->min), std::fmin(hi, r->max));
+    };
+    for (int i = 0; i < 300; ++i) {
+        Everything_Used(m.get());
+        Section_Model &s = *m;
+        s.safety.gamma_c_uls = pick("gamma_c_uls", 0.01, 10.0);
+        s.safety.gamma_s_uls = pick("gamma_s_uls", 0.01, 10.0);
+        s.safety.gamma_c_sls = pick("gamma_c_sls", 0.01, 10.0);
+        s.safety.gamma_s_sls = pick("gamma_s_sls", 0.01, 10.0);
+        s.f_ck = pick("f_ck", 0.1, 150.0);
+        s.eps_c2 = pick("eps_c2", -10.0, -0.01);
+        s.eps_cu2 = pick("eps_cu2", -10.0, -0.01);
+        s.n_c2 = pick("n_c2", 1.0, 5.0);
+        s.f_ctm = pick("f_ctm", 0.01, 10.0);
+        s.f_cm = pick("f_cm", 0.01, 160.0);
+        s.E_cm = pick("E_cm", 0.1, 60000.0);
+        s.density = pick("density", 800.0, 2000.0); // lightweight: its density makes eta_1
+        for (int e = 0; e < 2; ++e) {
+            s.f_yk[e] = pick("f_yk", 0.1, 2000.0);
+            s.f_tk[e] = pick("f_tk", 0.1, 2500.0);
+            s.eps_uk[e] = pick("eps_uk", 0.1, 1000.0);
+            s.E_s[e] = pick("E_s", 0.1, 1.0e6);
+        }
+        ASSERT_EQ(Model_Used_Values_Outside(m.get(), USED_VALUES_OF_DESIGN, nullptr, 0), 0);
+        for (int type : {CHECK_BENDING, CHECK_STRESS}) {
+            SCOPED_TRACE(type);
+            Set_Check_Design_Values(m.get(), type);
+            Stbmat_Reset(&set);
+            ASSERT_EQ(Setup_Engine_Material(m.get(), type, &set), 0);
+            const bool ultimate = type == CHECK_BENDING;
+            EXPECT_EQ(set.gamma_c, ultimate ? s.safety.gamma_c_uls : s.safety.gamma_c_sls);
+            EXPECT_EQ(set.gamma_s, ultimate ? s.safety.gamma_s_uls : s.safety.gamma_s_sls);
+            const Concrete_Material &c = set.concrete[0];
+            EXPECT_EQ(c.fck, s.f_ck);
+            EXPECT_EQ(c.eps_c2, s.eps_c2);
+            EXPECT_EQ(c.eps_cu2, s.eps_cu2);
+            EXPECT_EQ(c.n, s.n_c2);
+            EXPECT_EQ(c.ecm, s.E_cm);
+            EXPECT_EQ(c.fctm, s.f_ctm);
+            EXPECT_EQ(c.fcm, s.f_cm);
+            EXPECT_EQ(c.lightweight, 1);
+            EXPECT_EQ(c.density, s.density);
+            for (int e = 0; e < 2; ++e) {
+                const Reinforcing_Steel &st = set.steel[e];
+                EXPECT_EQ(st.fyk, s.f_yk[e]);
+                EXPECT_EQ(st.ftk, s.f_tk[e]);
+                EXPECT_EQ(st.eps_uk, s.eps_uk[e]);
+                EXPECT_EQ(st.es, s.E_s[e]);
+            }
+        }
+    }
+    Stbmat_Free(&set);
+}
+
+} // namespace
