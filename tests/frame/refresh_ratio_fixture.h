@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -46,8 +47,11 @@ class Ratio_Position : public Refresh {
         ASSERT_NE(end, std::string::npos);
         final_result = list.substr(end);
         const size_t from = list.rfind("Biege-/Schubbemessung", end);
-        bending = from == std::string::npos ? std::string() : list.substr(from, end - from);
+        // The bending chapter ends where the fire chapter begins: a fire
+        // combination fails on its own ratio there.
+        const size_t fire = from == std::string::npos ? end : list.find("Brandbemessung»", from);
+        bending = from == std::string::npos ? std::string() : list.substr(from, std::min(fire, end) - from);
     }
     std::string list, final_result; // the list and its part from "Endergebnis" on
-    std::string bending;            // the last bending chapter before "Endergebnis"
+    std::string bending;            // the last bending chapter before "Endergebnis", without the fire chapter
 };
