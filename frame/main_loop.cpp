@@ -21,6 +21,7 @@
 #include "frame/list_backup.h"
 #include "frame/position_import.h"
 #include "frame/position_io.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/register_pages.h"
@@ -333,10 +334,9 @@ int _Input_May_Be_Saved()
 {
     if (Unreadable_Input_May_Be_Replaced())
         return 1;
-    char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 160];
-    Unreadable_Input_Copy_Name(copy, sizeof copy);
-    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden: %s.", copy,
-                  File_Error_Text(Unreadable_Input_Copy_Error()));
+    char failure[2 * POSITION_NAME_MAX + 80], line[sizeof failure + 60];
+    Unreadable_Input_Copy_Failure(failure, sizeof failure, 1);
+    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht %s.", failure);
     _Tell_Not_Saved(line);
     return 0;
 }
@@ -483,6 +483,14 @@ int Run_Main_Loop()
     PAGE_DRAWN = false;
     IMPORT_REQUEST = IMPORT_MURA_REQUEST = EXPORT_REQUEST = 0;
 
+    // A position open in another window: nothing of it is read or written
+    // (the backup of its export file and the files of its start are that
+    // window's), and this run ends as one that did not save.
+    if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+        Tell_Position_Open("the window ends without reading or writing any of its files");
+        return 0;
+    }
+
     // 1. and 2. The full-screen sheet on the desktop's background.
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
@@ -541,8 +549,10 @@ int Run_Main_Loop()
             int code = Icon_Bar_Track(&MAIN_TOOL_BAR);
             Icon_Bar_Set_Background_Flag(0);
             int result = Run_Tool_Code(code);
-            if (result >= 0)
+            if (result >= 0) {
+                Position_Lock_Release();
                 return result;
+            }
         } else if (event == PAGE_EVENT) {
             _Page_Event(m);
         }

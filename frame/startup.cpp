@@ -9,6 +9,7 @@
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_description.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/program_code.h"
 #include "frame/position_state.h"
@@ -96,13 +97,23 @@ int Start_Program(int argc, char **argv)
 
     // 12. Refresh mode: input file to output list, no window.
     if (REFRESH_MODE) {
+        // A position open in a window is the window's: its preview list, the
+        // files of its start and the backup of the export file are not
+        // touched, and no list is written that the window's end would
+        // replace anyway.
+        if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+            Tell_Position_Open("no output list written");
+            return 1;
+        }
         // The files of a window that was killed go back first: they belong
         // to the input file, and the run's own list then replaces them.
-        if (Recover_Output_List() >= 0)
+        // Files that could not go back stay kept for the next run.
+        if (Recover_Output_List() == 0)
             Forget_Output_List();
         Read_Position_Input();
         Write_Position_Output();
         Remove_Position_Temp_Files();
+        Position_Lock_Release();
         return 1;
     }
 
