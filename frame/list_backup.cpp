@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,8 @@ void _Keep(Kept_File *k, const char *path)
 }
 
 // Says a fact about the store on standard error and in the log (English,
-// english) and keeps its German words for the box of a window's start.
+// english) and keeps its German words (lines parted by '\n') for the box of
+// a window's start.
 void _Note(const std::string &english, const std::string &german)
 {
     Platform_Logf("output", "%s", english.c_str());
@@ -73,12 +75,16 @@ void _Note(const std::string &english, const std::string &german)
 void _Tell_Notes()
 {
     if (MEMORY_ONLY)
-        STORE_NOTES.push_back("Die Dateien dieses Starts werden nur im Speicher gehalten: bricht das Programm ab, "
-                              "bleiben die der Bearbeitung.");
+        STORE_NOTES.push_back("Die Dateien dieses Starts werden nur im Speicher gehalten:\n"
+                              "bricht das Programm ab, bleiben die der Bearbeitung.");
     if (!REFRESH_MODE && !STORE_NOTES.empty()) {
         Init_Message();
-        for (const std::string &line : STORE_NOTES)
-            Fill_Message(line.c_str());
+        for (const std::string &note : STORE_NOTES)
+            for (size_t at = 0; at <= note.size();) {
+                const size_t end = std::min(note.find('\n', at), note.size());
+                Fill_Message(note.substr(at, end - at).c_str());
+                at = end + 1;
+            }
         Draw_Message();
     }
     STORE_NOTES.clear();
@@ -241,7 +247,7 @@ bool _Position_Held()
         return false;
     }
     _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + std::strerror(lock) + ")",
-          std::string("Die Sperrdatei ") + name + " der Position kann nicht angelegt werden: " +
+          std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " +
               File_Error_Text(lock) + ".");
     MEMORY_ONLY = true;
     return false;
@@ -319,7 +325,9 @@ int Recover_Output_List()
         return -1;
     Kept_Bytes files[KEPT_STORE_FILES];
     const int error = Kept_Store_Read(STORE_NAME, files);
-    if (error == ENOENT)
+    // No store there: nothing, or a link, a folder or the like at its name,
+    // which stays (the start's own store cannot be written there and says so).
+    if (error == ENOENT || error == ELOOP || error == EISDIR || error == EEXIST)
         return -1;
     // From here on the store is there: it is this run's to judge only while
     // it holds the position.
@@ -329,8 +337,8 @@ int Recover_Output_List()
     }
     if (error == EBADMSG) {
         _Note("the store " + STORE_NAME + " of an earlier start is removed: damaged",
-              "Die Sicherung " + _Store_File_Part() + " der Dateien eines früheren Starts war beschädigt und wurde "
-              "entfernt: Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein.");
+              "Die Sicherung " + _Store_File_Part() + " eines früheren Starts war beschädigt und wurde entfernt.\n"
+              "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein.");
         Kept_Store_Remove(STORE_NAME);
         return -1;
     }
@@ -338,8 +346,8 @@ int Recover_Output_List()
         // Not to be read now (no right, a failing drive): it may be later.
         _Note("the store " + STORE_NAME + " of an earlier start cannot be read (" + std::strerror(error) +
                   "): it stays",
-              "Die Sicherung " + _Store_File_Part() + " der Dateien eines früheren Starts kann nicht gelesen "
-              "werden: " + File_Error_Text(error) + "; sie bleibt erhalten.");
+              "Die Sicherung " + _Store_File_Part() + " eines früheren Starts kann nicht gelesen werden: " +
+                  File_Error_Text(error) + ";\nsie bleibt erhalten.");
         MEMORY_ONLY = true;
         STORE_LEFT = true;
         return -1;

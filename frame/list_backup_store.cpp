@@ -79,8 +79,6 @@ int Kept_Store_Read(const std::string &name, Kept_Bytes files[KEPT_STORE_FILES])
     // at the name is no store (and is not followed).
     errno = 0;
     FILE *stream = File_Open_Regular(name.c_str());
-    if (!stream && (errno == ELOOP || errno == EISDIR || errno == EEXIST))
-        return EBADMSG;
     std::string text;
     if (int error = File_Read_Whole(stream, &text))
         return error;

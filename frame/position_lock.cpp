@@ -13,6 +13,7 @@
 
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
 #include "platform/gui/message.h"
@@ -76,13 +77,8 @@ int Position_Lock_Take()
         const int fd = _Open_Lock_File(path);
         if (fd < 0)
             return errno ? errno : EIO;
-        struct stat st;
-        int error = 0;
-        if (fstat(fd, &st) != 0)
-            error = errno ? errno : EIO;
-        else if (!S_ISREG(st.st_mode))
-            error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
-        else if (flock(fd, LOCK_EX | LOCK_NB) != 0)
+        int error = File_Descriptor_Regular(fd);
+        if (error == 0 && flock(fd, LOCK_EX | LOCK_NB) != 0)
             error = errno == EWOULDBLOCK ? POSITION_LOCK_BUSY : (errno ? errno : EIO);
         if (error == 0 && _Names_File(path, fd)) {
             LOCK_FD = fd;

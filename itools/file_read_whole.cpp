@@ -7,6 +7,16 @@
 
 #include <cerrno>
 
+int File_Descriptor_Regular(int fd)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return errno ? errno : EIO;
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+    return 0;
+}
+
 FILE *File_Open_Regular(const char *name)
 {
     if (!name || !*name) {
@@ -19,13 +29,8 @@ FILE *File_Open_Regular(const char *name)
     const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
-    struct stat st;
-    int error = 0;
-    if (fstat(fd, &st) != 0)
-        error = errno ? errno : EIO;
-    else if (!S_ISREG(st.st_mode))
-        error = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
-    else if (fcntl(fd, F_SETFL, O_RDONLY) != 0) // back to blocking reads
+    int error = File_Descriptor_Regular(fd);
+    if (error == 0 && fcntl(fd, F_SETFL, O_RDONLY) != 0) // back to blocking reads
         error = errno ? errno : EIO;
     FILE *stream = error ? nullptr : fdopen(fd, "rb");
     if (!stream) {

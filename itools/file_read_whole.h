@@ -12,6 +12,10 @@
 // else; otherwise the open's own errno (ENOENT: no such file).
 FILE *File_Open_Regular(const char *name);
 
+// How the file open at fd stands: 0 a regular file, EISDIR a folder, EEXIST
+// anything else, or the errno value of the status query.
+int File_Descriptor_Regular(int fd);
+
 // Reads the stream to its end, appends its bytes to *bytes and closes it.
 // 0 read whole; otherwise the errno value of the read that failed (EIO when
 // it left none). A null stream (a failed open) gives the errno the open

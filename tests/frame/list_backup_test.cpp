@@ -114,6 +114,14 @@ class List_Backup : public ::testing::Test {
         return n;
     }
     static constexpr const char *STORE = "B001_03.VE~";
+    // The start of a window on the files start: they are kept, and their
+    // store as it is on disk is returned.
+    std::string Start_With(const List_Files &start)
+    {
+        Put(start);
+        Keep_Output_List();
+        return Read_File(File(STORE));
+    }
 };
 
 const List_Files EDIT = {"Liste der Bearbeitung\n", "PDF der Bearbeitung\n", "Zeichnung der Bearbeitung\n"};
@@ -248,9 +256,7 @@ TEST_F(List_Backup, ARenameThatFailsUndoesTheOthers)
 TEST_F(List_Backup, TheNextStartPutsBackWhatAKilledRunKept)
 {
     const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
-    Put(start);
-    Keep_Output_List();
-    const std::string store = Read_File(File(STORE));
+    const std::string store = Start_With(start);
     ASSERT_FALSE(store.empty());
     struct Case {
         const char *what;
@@ -312,9 +318,7 @@ FILE *Open_Without_Right(const char *path, const char *mode)
 TEST_F(List_Backup, AnInputThatCannotBeReadIsNoChangedInput)
 {
     const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
-    Put(start);
-    Keep_Output_List();
-    const std::string store = Read_File(File(STORE));
+    const std::string store = Start_With(start);
     ASSERT_FALSE(store.empty());
     struct Case {
         const char *what;
@@ -363,9 +367,7 @@ TEST_F(List_Backup, AnInputThatCannotBeReadIsNoChangedInput)
 TEST_F(List_Backup, AStoreOfAPositionHeldByAnotherRunIsLeftAlone)
 {
     const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
-    Put(start);
-    Keep_Output_List();
-    const std::string store = Read_File(File(STORE));
+    const std::string store = Start_With(start);
     Put(EDIT); // the window's "Vorschau"
     // The window is another process: its lock is held through a descriptor
     // of its own, which this process's lock conflicts with.
@@ -388,7 +390,8 @@ TEST_F(List_Backup, AStoreOfAPositionHeldByAnotherRunIsLeftAlone)
 }
 
 // What goes wrong with the store is said in the window too, once, in one
-// box: a damaged store that is removed, a store that cannot be written, a
+// box: a damaged store that is removed, a store that cannot be written (a
+// folder at its name is no damaged store and is not said to be removed), a
 // lock file that cannot be made (the store then left as it is).
 TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
 {
@@ -400,8 +403,8 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
         bool stored;                  // this start's files are in a store of its own
     } cases[] = {
         {"a damaged store", [this] { Write_File(File(STORE), "K7-VELTA kept files 1\n2 9\nabc\n"); },
-         {"Die Sicherung B001_03.VE~ der Dateien eines früheren Starts war beschädigt und wurde entfernt: Druckliste, "
-          "PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein."},
+         {"Die Sicherung B001_03.VE~ eines früheren Starts war beschädigt und wurde entfernt.",
+          "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein."},
          true},
         {"a store that does not reach the disk",
          [] {
@@ -411,17 +414,22 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
              };
          },
          {"Die Dateien des Starts konnten nicht in B001_03.VE~ gesichert werden: der Datenträger ist voll.",
-          "Die Dateien dieses Starts werden nur im Speicher gehalten: bricht das Programm ab, bleiben die der "
-          "Bearbeitung."},
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
+         false},
+        {"a folder in place of the store", [this] { fs::create_directory(File(STORE)); },
+         {"Die Dateien des Starts konnten nicht in B001_03.VE~ gesichert werden: an ihrer Stelle steht ein Ordner.",
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
          false},
         {"a folder in place of the lock file",
          [this] {
              Position_Lock_Release();
              fs::create_directory(File("B001_03.LCK"));
          },
-         {"Die Sperrdatei B001_03.LCK der Position kann nicht angelegt werden: an ihrer Stelle steht ein Ordner.",
-          "Die Dateien dieses Starts werden nur im Speicher gehalten: bricht das Programm ab, bleiben die der "
-          "Bearbeitung."},
+         {"Die Sperrdatei B001_03.LCK der Position ist nicht nutzbar: an ihrer Stelle steht ein Ordner.",
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
          false},
     };
     int (*const old_sync)(int) = FILE_REPLACE_SYNC;
@@ -437,7 +445,10 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
             box += (box.empty() ? "" : " | ") + line;
         EXPECT_EQ(Log_Count(box), 1) << ::testing::PrintToString(Platform_Log_Lines());
         EXPECT_EQ(Log_Count(c.box[0]), 1);
-        EXPECT_EQ(Read_File(File(STORE)).rfind("K7-VELTA kept files 1\n2 10\nEingabe A\n", 0) == 0, c.stored);
+        EXPECT_EQ(Log_Has("beschädigt"), c.stored);
+        EXPECT_EQ(fs::is_regular_file(File(STORE)) &&
+                      Read_File(File(STORE)).rfind("K7-VELTA kept files 1\n2 10\nEingabe A\n", 0) == 0,
+                  c.stored);
         fs::remove(File("B001_03.LCK"));
         Forget_Output_List();
     }
