@@ -21,7 +21,6 @@
 #include "frame/list_backup.h"
 #include "frame/position_import.h"
 #include "frame/position_io.h"
-#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/register_pages.h"
@@ -483,13 +482,6 @@ int Run_Main_Loop()
     PAGE_DRAWN = false;
     IMPORT_REQUEST = IMPORT_MURA_REQUEST = EXPORT_REQUEST = 0;
 
-    // A position open in another window: nothing of it is read or written
-    // (the backup of its export file and the files of its start are that
-    // window's), and this run ends as one that did not save.
-    if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
-        Tell_Position_Open("the window ends without reading or writing any of its files");
-        return 0;
-    }
 
     // 1. and 2. The full-screen sheet on the desktop's background.
     Set_NoFrameFlag_to_Next_PropSheet();
@@ -549,10 +541,8 @@ int Run_Main_Loop()
             int code = Icon_Bar_Track(&MAIN_TOOL_BAR);
             Icon_Bar_Set_Background_Flag(0);
             int result = Run_Tool_Code(code);
-            if (result >= 0) {
-                Position_Lock_Release();
+            if (result >= 0)
                 return result;
-            }
         } else if (event == PAGE_EVENT) {
             _Page_Event(m);
         }

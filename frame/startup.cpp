@@ -132,8 +132,21 @@ int Start_Program(int argc, char **argv)
     ORVSetCloseFct(Handle_Desktop_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "MURN_125.HLP");
 
-    // 21. The main loop decides the exit code.
+    // A position open in another window: nothing of it is read, written or
+    // cleaned up (the backup of its export file, its auxiliary lists and the
+    // files of its start are that window's), and this run ends as one that
+    // did not save.
+    if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+        Tell_Position_Open("the window ends without reading or writing any of its files");
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return 0;
+    }
+
+    // 21. The main loop decides the exit code; the position is let go of
+    // after its clean-up.
     int result = Run_Main_Loop();
     Remove_Position_Temp_Files();
+    Position_Lock_Release();
     return result;
 }

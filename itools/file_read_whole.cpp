@@ -30,7 +30,8 @@ FILE *File_Open_Regular(const char *name)
     if (fd < 0)
         return nullptr;
     int error = File_Descriptor_Regular(fd);
-    if (error == 0 && fcntl(fd, F_SETFL, O_RDONLY) != 0) // back to blocking reads
+    const int flags = error == 0 ? fcntl(fd, F_GETFL) : 0;
+    if (error == 0 && (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)) // back to blocking reads
         error = errno ? errno : EIO;
     FILE *stream = error ? nullptr : fdopen(fd, "rb");
     if (!stream) {

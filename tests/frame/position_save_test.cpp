@@ -1,19 +1,15 @@
 // What the window does with the position's files when they are not as it
 // expects: an input file it may not open, a link in place of the input file,
 // a save whose list cannot be written, and a window killed during an edit.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
@@ -277,46 +273,6 @@ TEST_F(Position_Save, TheNextStartPutsBackTheFilesOfAKilledEdit)
         EXPECT_EQ(Read_File(at + "/R001_01.VEV"), c.saved ? edit_list : list);
         EXPECT_FALSE(Exists(at + "/R001_01.VE~"));
     }
-}
-
-// A second window of a position that another window holds: it says that
-// the position is open and ends as one that did not save, before it reads
-// anything. The first window's preview list, the store of its start and the
-// backup of its export file stay as they are (leaving the second window
-// removed that store, and a kill of the first then left its edit's files
-// beside the old input for good).
-TEST_F(Position_Save, ASecondWindowOfAnOpenPositionChangesNothing)
-{
-    const std::string preview = "Vorschau des ersten Fensters\n";
-    Write_File(File(".VEV"), preview);
-    Write_File(File(".VE~"), "K7-VELTA kept files 1\n");
-    Write_File(File(".EXP"), "Export der Bearbeitung\n");
-    Write_File(File("_TMP.EXP"), "Export des Starts\n");
-    const int first = ::open(File(".LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(first, 0);
-    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
-    std::vector<std::string> names;
-    for (const fs::directory_entry &e : fs::directory_iterator(pos))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-
-    STEPS = {[] { ADD_FAILURE() << "the second window opened its sheet"; }};
-    EXPECT_EQ(Run_Main_Loop(), 0);
-    EXPECT_EQ(STEP, 0u);
-    EXPECT_EQ(Log_Count("[Position bereits geöffnet] Diese Position wird bereits bearbeitet: in einem anderen Fenster | "
-                        "oder von einer Aktualisierung ihrer Druckliste. | Sie wird hier nicht geöffnet; ihre Dateien "
-                        "bleiben unverändert."),
-              1)
-        << ::testing::PrintToString(Platform_Log_Lines());
-    EXPECT_EQ(Read_File(File(".VEV")), preview);
-    EXPECT_EQ(Read_File(File(".VE~")), "K7-VELTA kept files 1\n");
-    EXPECT_EQ(Read_File(File("_TMP.EXP")), "Export des Starts\n");
-    std::vector<std::string> after;
-    for (const fs::directory_entry &e : fs::directory_iterator(pos))
-        after.push_back(e.path().filename().string());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(after, names);
-    ::close(first);
 }
 
 } // namespace

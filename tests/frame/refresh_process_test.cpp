@@ -865,13 +865,14 @@ TEST_F(Refresh, TheFilesOfAKilledWindowStayKeptUntilTheyAreBack)
     EXPECT_FALSE(Exists(pos + "/R001_01.LCK"));
 }
 
-// A refresh run while a window holds the position changes none of its
+// A second run while a window holds the position changes none of its
 // files: not the window's preview list and PDF, not the store of its start,
-// not the backup of its export file (which the run's clean-up would remove);
-// it says that the position is open, on standard error and in the log, and
-// ends with the desktop's exit code. Once the window is gone, a refresh runs
-// as ever.
-TEST_F(Refresh, ARefreshLeavesAPositionOpenInAWindowAlone)
+// not the backup of its export file nor its auxiliary lists (which the
+// run's clean-up removes). It says that the position is open, on standard
+// error and in the log, and a second window in a box as well; the window
+// ends as one that did not save (exit code 0), refresh mode with its exit
+// code 1 and no list. Once the window is gone, a refresh runs as ever.
+TEST_F(Refresh, ASecondRunOnAnOpenPositionChangesNothing)
 {
     Copy_Example("rechteck");
     Kept_Bytes kept[KEPT_STORE_FILES];
@@ -886,31 +887,52 @@ TEST_F(Refresh, ARefreshLeavesAPositionOpenInAWindowAlone)
     Write_File(pos + "/R001_01.pdf", "PDF der Vorschau\n");
     Write_File(pos + "/R001_01.EXP", "Export der Bearbeitung\n");
     Write_File(pos + "/R001_01_TMP.EXP", "Export des Starts\n");
+    Write_File(pos + "/R001_01_TPR.vev", "Hilfsliste des Fensters\n");
     // The window: another process, whose lock is held here.
     const int window = ::open((pos + "/R001_01.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(window, 0);
     ASSERT_EQ(::flock(window, LOCK_EX | LOCK_NB), 0);
     const std::set<std::string> before = Files();
 
-    Run_Result r = Run();
-    EXPECT_EQ(r.exit_code, 1);
-    const std::string told = "position R001 is open in another run (its lock R001_01.LCK is held): no output list "
-                             "written";
-    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
-    EXPECT_TRUE(Log_Has(r, told));
-    EXPECT_EQ(List(), preview);
-    EXPECT_EQ(Read_File(pos + "/R001_01.pdf"), "PDF der Vorschau\n");
-    EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
-    EXPECT_EQ(Read_File(pos + "/R001_01_TMP.EXP"), "Export des Starts\n");
-    std::set<std::string> after = Files();
-    after.erase("k7.log");
-    EXPECT_EQ(after, before);
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        int exit_code;
+        const char *consequence;
+        bool box;
+    } cases[] = {
+        {"refresh mode", {"R001", "0", "1", "1", "-refresh"}, 1, "no output list written", false},
+        {"a second window", {"R001", "0", "1", "1"}, 0, "the window ends without reading or writing any of its files",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Run_Result r = Run_K7(pos, c.args, Env());
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        const std::string told =
+            std::string("position R001 is open in another run (its lock R001_01.LCK is held): ") + c.consequence;
+        EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, told));
+        EXPECT_EQ(Log_Has(r, "[Position bereits geöffnet] Diese Position wird bereits bearbeitet: in einem anderen "
+                             "Fenster | oder von einer Aktualisierung ihrer Druckliste. | Sie wird hier nicht "
+                             "geöffnet; ihre Dateien bleiben unverändert."),
+                  c.box);
+        EXPECT_EQ(List(), preview);
+        EXPECT_EQ(Read_File(pos + "/R001_01.pdf"), "PDF der Vorschau\n");
+        EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
+        EXPECT_EQ(Read_File(pos + "/R001_01_TMP.EXP"), "Export des Starts\n");
+        EXPECT_EQ(Read_File(pos + "/R001_01_TPR.vev"), "Hilfsliste des Fensters\n");
+        std::set<std::string> after = Files();
+        after.erase("k7.log");
+        EXPECT_EQ(after, before);
+    }
 
     ::close(window); // the window ends (or is killed)
-    r = Run();
+    Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(Exists(pos + "/R001_01.pdf"));
     EXPECT_FALSE(Exists(pos + "/R001_01.VE~"));
+    EXPECT_FALSE(Exists(pos + "/R001_01.LCK"));
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 

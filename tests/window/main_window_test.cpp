@@ -426,8 +426,13 @@ TEST_F(MainWindow, ASecondWindowOfThePositionSaysItIsOpen)
     ASSERT_TRUE(std::filesystem::exists(pos + "/R001_01.VE~"));
     EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0); // "Vorschau"
     EXPECT_TRUE(Logged("viewer: R001"));
-    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    // The viewer shows the list once its PDF is rendered beside it.
+    auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(pos + "/R001_01.pdf") && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(std::filesystem::exists(pos + "/R001_01.pdf"));
+    Settled();
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
     const std::string store = Read_File(pos + "/R001_01.VE~");
     const std::string preview = Read_File(pos + "/R001_01.VEV");
 
