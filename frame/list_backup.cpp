@@ -4,16 +4,21 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/file_error_text.h"
 #include "frame/list_backup_store.h"
+#include "frame/position_files.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "platform/desktop/path.h"
@@ -32,6 +37,16 @@ struct Kept_File {
 
 Kept_File KEPT[3]; // the list, the PDF beside it, the plot file
 std::string STORE_NAME; // the kept files on disk (list_backup_store.h)
+// The store on disk is this run's own: written by its start, or that of an
+// earlier start taken by it. Only such a store is removed by this run.
+bool STORE_OURS = false;
+// A store of an earlier start that this run must leave as it is (the
+// position held by another run, no lock to be had, the store or the input
+// file not to be read): the start writes none of its own over it.
+bool STORE_LEFT = false;
+// What the start of a window says in one box about the store (German).
+std::vector<std::string> STORE_NOTES;
+bool MEMORY_ONLY = false; // the files of this start are kept in memory only
 const char *const SUBJECTS[3] = {"die Druckliste", "die PDF-Datei der Druckliste", "die Plotdatei"};
 
 void _Keep(Kept_File *k, const char *path)
@@ -39,19 +54,47 @@ void _Keep(Kept_File *k, const char *path)
     k->path = path;
     k->bytes.clear();
     errno = 0;
-    FILE *file = std::fopen(path, "rb");
-    if (!file) {
-        k->state = errno == ENOENT ? Kept_File::ABSENT : Kept_File::UNREADABLE;
-        return;
+    const int error = File_Read_Whole(std::fopen(path, "rb"), &k->bytes);
+    k->state = error == 0 ? Kept_File::PRESENT : error == ENOENT ? Kept_File::ABSENT : Kept_File::UNREADABLE;
+    if (error)
+        k->bytes.clear();
+}
+
+// Says a fact about the store on standard error and in the log (English,
+// english) and keeps its German words (lines parted by '\n') for the box of
+// a window's start.
+void _Note(const std::string &english, const std::string &german)
+{
+    Platform_Logf("output", "%s", english.c_str());
+    std::fprintf(stderr, "k7-velta: %s\n", english.c_str());
+    std::fflush(stderr);
+    STORE_NOTES.push_back(german);
+}
+
+// The box of a window's start, once, with everything noted about the store.
+void _Tell_Notes()
+{
+    if (MEMORY_ONLY)
+        STORE_NOTES.push_back("Die Dateien dieses Starts werden nur im Speicher gehalten:\n"
+                              "bricht das Programm ab, bleiben die der Bearbeitung.");
+    if (!REFRESH_MODE && !STORE_NOTES.empty()) {
+        Init_Message();
+        for (const std::string &note : STORE_NOTES)
+            for (size_t at = 0; at <= note.size();) {
+                const size_t end = std::min(note.find('\n', at), note.size());
+                Fill_Message(note.substr(at, end - at).c_str());
+                at = end + 1;
+            }
+        Draw_Message();
     }
-    char block[65536];
-    size_t n;
-    bool ok;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        k->bytes.append(block, n);
-    ok = !std::ferror(file);
-    std::fclose(file);
-    k->state = ok ? Kept_File::PRESENT : Kept_File::UNREADABLE;
+    STORE_NOTES.clear();
+    MEMORY_ONLY = false;
+}
+
+// The store's name part, for the messages.
+std::string _Store_File_Part()
+{
+    return Path_File_Part(STORE_NAME.c_str());
 }
 
 // 1 when nothing is to be done for k: its name holds what was kept, or k
@@ -78,25 +121,10 @@ int _As_Kept(const Kept_File &k)
 // that could not be made or written.
 int _Stage_Put_Back(const Kept_File &k)
 {
-    if (k.state == Kept_File::ABSENT) {
-        File_Group_Stage(k.path.c_str(), std::string(), k.subject, 0);
-        return 0;
-    }
     std::string temp;
-    errno = 0;
-    FILE *file = File_Replace_Begin(k.path.c_str(), &temp);
-    if (!file)
-        return errno ? errno : EIO;
-    errno = 0;
-    bool ok = std::fwrite(k.bytes.data(), 1, k.bytes.size(), file) == k.bytes.size();
-    int error = ok ? 0 : errno; // the write's own reason, when it failed
-    if (File_Replace_Close(file) != 0) {
-        error = ok ? errno : error;
-        ok = false;
-    }
-    if (!ok) {
-        File_Replace_Finish(k.path.c_str(), temp, 0);
-        return error ? error : EIO;
+    if (k.state == Kept_File::PRESENT) {
+        if (int error = File_Replace_Write_Whole(k.path.c_str(), k.bytes, &temp))
+            return error;
     }
     File_Group_Stage(k.path.c_str(), temp, k.subject, 0);
     return 0;
@@ -153,6 +181,9 @@ void _Tell_Not_Restored(int error, const std::vector<const Kept_File *> &restore
     if (!stays.empty() && stays[0] == 'd')
         stays[0] = 'D';
     text += "\n" + stays + (left.size() == 1 ? " bleibt" : " bleiben") + " die der nicht gespeicherten Bearbeitung.";
+    if (STORE_OURS)
+        text += "\nDie Dateien der gespeicherten Eingabe bleiben in " + _Store_File_Part() +
+                " gesichert und werden beim nächsten Start wiederhergestellt.";
     Platform_Logf("output", "%s", text.c_str());
     std::fprintf(stderr, "k7-velta: %s\n", text.c_str());
     std::fflush(stderr);
@@ -182,24 +213,44 @@ bool _Name_Kept_Files()
     return true;
 }
 
-// The input file's name as the reader finds it (letter case ignored).
-bool _Input_Path(std::string *path)
+// 1 when the input file is as the store kept it: still none, or the same
+// bytes. input_error is how reading it went (ENOENT: there is none).
+bool _Input_As_Kept(int input_error, const std::string &input, const Kept_Bytes &kept)
 {
-    char name[POSITION_NAME_MAX + 1], found[POSITION_NAME_MAX + 1];
-    if (!Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name))
-        return false;
-    *path = Path_Find_Existing(name, found, sizeof found) ? found : name;
-    return true;
+    if (input_error == ENOENT)
+        return kept.state == 1;
+    return input_error == 0 && kept.state == 2 && kept.bytes == input;
 }
 
-// 1 when the input file is as the store kept it: still none, or the same
-// bytes.
-bool _Input_As_Kept(const std::string &path, const Kept_Bytes &kept)
+// The input file's state and bytes as a kept file.
+Kept_Bytes _Input_Bytes(int input_error, std::string input)
 {
-    struct stat st;
-    if (kept.state == 1)
-        return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
-    return kept.state == 2 && File_Replace_Holds(path.c_str(), kept.bytes.data(), kept.bytes.size()) == 0;
+    Kept_Bytes b;
+    b.state = input_error == ENOENT ? 1 : 2;
+    if (b.state == 2)
+        b.bytes = std::move(input);
+    return b;
+}
+
+// The position is this run's to change: the store is left alone otherwise
+// (held by another run, or no lock to be had), and the reason noted.
+bool _Position_Held()
+{
+    const int lock = Position_Lock_Take();
+    if (lock == 0)
+        return true;
+    char name[POSITION_NAME_MAX + 1];
+    Position_Lock_Name(name, sizeof name);
+    if (lock == POSITION_LOCK_BUSY) {
+        Platform_Logf("output", "the store %s is left alone: another run holds the position (%s)",
+                      STORE_NAME.c_str(), name);
+        return false;
+    }
+    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + std::strerror(lock) + ")",
+          std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " +
+              File_Error_Text(lock) + ".");
+    MEMORY_ONLY = true;
+    return false;
 }
 
 Kept_Bytes _Bytes_Of(const Kept_File &k)
@@ -230,55 +281,99 @@ void _Forget_Kept()
 void Keep_Output_List()
 {
     _Forget_Kept();
+    STORE_NOTES.clear();
+    MEMORY_ONLY = false;
     // A store of an earlier start that belongs to the input file as it is:
     // that run ended without its end, and its files go back now.
-    if (Recover_Output_List() >= 0 || STORE_NAME.empty())
+    if (Recover_Output_List() >= 0 || STORE_NAME.empty()) {
+        _Tell_Notes();
         return;
+    }
     for (int i = 0; i < 3; ++i)
         if (!KEPT[i].path.empty())
             _Keep(&KEPT[i], KEPT[i].path.c_str());
     // The store ties the kept files to the input file they belong to; an
-    // input file that cannot be read has no store (nothing to tie them to).
-    Kept_File input;
-    if (!_Input_Path(&input.path))
+    // input file that cannot be read has no store (nothing to tie them to),
+    // and a store left by an earlier start is not written over.
+    std::string input;
+    const int input_error = Read_Position_File(INPUT_FILE_NAME, &input);
+    if (STORE_LEFT || (input_error != 0 && input_error != ENOENT) || !_Position_Held()) {
+        _Tell_Notes();
         return;
-    _Keep(&input, input.path.c_str());
-    if (input.state != Kept_File::ABSENT && input.state != Kept_File::PRESENT)
-        return;
+    }
     Kept_Bytes files[KEPT_STORE_FILES];
-    files[0] = _Bytes_Of(input);
+    files[0] = _Input_Bytes(input_error, std::move(input));
     for (int i = 0; i < 3; ++i)
         files[i + 1] = _Bytes_Of(KEPT[i]);
     if (int error = Kept_Store_Write(STORE_NAME, files)) {
-        Platform_Logf("output", "the files of the start are kept in memory only, not in %s: %s", STORE_NAME.c_str(),
-                      std::strerror(error));
-        std::fprintf(stderr, "k7-velta: the files of the start are kept in memory only, not in %s: %s\n",
-                     STORE_NAME.c_str(), std::strerror(error));
+        _Note("the files of the start are kept in memory only, not in " + STORE_NAME + ": " + std::strerror(error),
+              "Die Dateien des Starts konnten nicht in " + _Store_File_Part() + " gesichert werden: " +
+                  File_Error_Text(error) + ".");
+        MEMORY_ONLY = true;
+    } else {
+        STORE_OURS = true;
     }
+    _Tell_Notes();
 }
 
 int Recover_Output_List()
 {
     STORE_NAME.clear();
+    STORE_OURS = false;
+    STORE_LEFT = false;
     if (!_Name_Kept_Files())
         return -1;
     Kept_Bytes files[KEPT_STORE_FILES];
     const int error = Kept_Store_Read(STORE_NAME, files);
-    if (error == ENOENT)
+    // No store there: nothing, or a link, a folder or the like at its name,
+    // which stays (the start's own store cannot be written there and says so).
+    if (error == ENOENT || error == ELOOP || error == EISDIR || error == EEXIST)
         return -1;
-    Kept_File input;
-    const bool belongs = error == 0 && _Input_Path(&input.path) && _Input_As_Kept(input.path, files[0]);
-    if (!belongs) {
-        // Damaged, or the input file changed since (it was saved, and its
-        // end was killed before the store went): the files of the edit are
-        // those of the input file on disk.
-        Platform_Logf("output", "the store %s of an earlier start is removed: %s", STORE_NAME.c_str(),
-                      error ? "damaged" : "the input file changed since");
+    // From here on the store is there: it is this run's to judge only while
+    // it holds the position.
+    if (!_Position_Held()) {
+        STORE_LEFT = true;
+        return -1;
+    }
+    if (error == EBADMSG) {
+        _Note("the store " + STORE_NAME + " of an earlier start is removed: damaged",
+              "Die Sicherung " + _Store_File_Part() + " eines früheren Starts war beschädigt und wurde entfernt.\n"
+              "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein.");
+        Kept_Store_Remove(STORE_NAME);
+        return -1;
+    }
+    if (error != 0) {
+        // Not to be read now (no right, a failing drive): it may be later.
+        _Note("the store " + STORE_NAME + " of an earlier start cannot be read (" + std::strerror(error) +
+                  "): it stays",
+              "Die Sicherung " + _Store_File_Part() + " eines früheren Starts kann nicht gelesen werden: " +
+                  File_Error_Text(error) + ";\nsie bleibt erhalten.");
+        MEMORY_ONLY = true;
+        STORE_LEFT = true;
+        return -1;
+    }
+    // An input file that cannot be read is not a changed one: the store
+    // stays for a run that can read it and tell.
+    std::string input;
+    const int input_error = Read_Position_File(INPUT_FILE_NAME, &input);
+    if (input_error != 0 && input_error != ENOENT) {
+        Platform_Logf("output", "the store %s of an earlier start stays: the input file cannot be read (%s)",
+                      STORE_NAME.c_str(), std::strerror(input_error));
+        STORE_LEFT = true;
+        return -1;
+    }
+    if (!_Input_As_Kept(input_error, input, files[0])) {
+        // The input file changed since (it was saved, and its end was
+        // killed before the store went): the files of the edit are those of
+        // the input file on disk.
+        Platform_Logf("output", "the store %s of an earlier start is removed: the input file changed since",
+                      STORE_NAME.c_str());
         Kept_Store_Remove(STORE_NAME);
         return -1;
     }
     for (int i = 0; i < 3; ++i)
         _Take_Bytes(&KEPT[i], files[i + 1]);
+    STORE_OURS = true;
     Platform_Logf("output", "the files kept at an earlier start that did not end go back");
     return Restore_Output_List();
 }
@@ -328,7 +423,11 @@ int Restore_Output_List()
 
 void Forget_Output_List()
 {
-    if (!STORE_NAME.empty())
+    // Only the store this run wrote or took, and only while it holds the
+    // position: a store left for a later run stays.
+    if (STORE_OURS && !STORE_NAME.empty() && Position_Lock_Held())
         Kept_Store_Remove(STORE_NAME);
+    STORE_OURS = false;
+    STORE_LEFT = false;
     _Forget_Kept();
 }

@@ -14,7 +14,11 @@
 // (list_backup_store.h), until the edit ends: a window that is killed or
 // crashes leaves them there, and the next start, or the next refresh run,
 // of the position puts them back while the input file is still the one of
-// that start.
+// that start. The store stays until its files are back, or until a run
+// read the input file and found it changed: a run that cannot read the
+// input file, or cannot write the files back, leaves it for the next. Only
+// the run that holds the position (position_lock.h) takes, writes or
+// removes a store, and it removes only its own.
 #pragma once
 
 // Keeps the list, the PDF beside it and the plot file as they are now:
@@ -22,17 +26,24 @@
 // (a folder, no right to read) is left alone by Restore_Output_List. First,
 // a store of an earlier start that did not end is taken and its files put
 // back (Recover_Output_List); otherwise the files are kept in memory and
-// written with the input file into the store (a store that cannot be
-// written is logged: the files are then kept in memory only; an input file
-// that cannot be read writes no store).
+// written with the input file into the store. No store is written over one
+// that Recover_Output_List left, nor for an input file that cannot be read
+// (nothing to tie the files to). What went wrong with the store is said
+// once, in one box (outside refresh mode), as well as on standard error and
+// in the log: a damaged store removed, an earlier store that cannot be
+// read, a store or lock file that cannot be written (the files then kept in
+// memory only).
 void Keep_Output_List();
 
-// A store of an earlier start on disk: when it belongs to the input file as
-// it is now (the same bytes, or still none), its files become the kept files
-// and go back (Restore_Output_List); the store stays until
-// Forget_Output_List. A damaged store, or one whose input file changed since
-// (saved by a run killed at its very end), is removed. Result: -1 no store
-// taken; otherwise that of Restore_Output_List.
+// A store of an earlier start on disk, judged only while this run holds
+// the position (else left as it is): when it belongs to the input file as
+// it is now (the same bytes, or still none), its files become the kept
+// files and go back (Restore_Output_List); the store stays until
+// Forget_Output_List, and stays after it when not every file went back. A
+// damaged store, or one whose input file was read and changed since (saved
+// by a run killed at its very end), is removed. A store that cannot be
+// read, or whose input file cannot be read now, stays for a later run.
+// Result: -1 no store taken; otherwise that of Restore_Output_List.
 int Recover_Output_List();
 
 // Puts the kept list, PDF and plot file back, all of them or none: each
@@ -50,6 +61,6 @@ int Recover_Output_List();
 // some did (their earlier state could not be made again either).
 int Restore_Output_List();
 
-// Forgets the kept files and removes their store (after the input file was
-// saved, or after every kept file went back).
+// Forgets the kept files and removes their store when it is this run's own
+// (after the input file was saved, or after every kept file went back).
 void Forget_Output_List();

@@ -8,20 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
 
 namespace {
 const char HEADER[] = "K7-VELTA kept files 1\n";
 const char END[] = "end\n";
 const size_t MAX_LINE = 48; // "<state> <size>\n" of a file of any size
-
-// The folder part of name ("" for the working folder).
-std::string Folder_Of(const std::string &name)
-{
-    const size_t slash = name.rfind('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
 
 // Parses "<state> <size>\n" at text[*at], moves *at behind it. false when
 // it is not there.
@@ -56,53 +51,36 @@ std::string Kept_Store_Name(const std::string &list_path)
 
 int Kept_Store_Write(const std::string &name, const Kept_Bytes files[KEPT_STORE_FILES])
 {
-    std::string temp;
-    errno = 0;
-    FILE *stream = File_Replace_Begin(name.c_str(), &temp);
-    if (!stream)
-        return errno ? errno : EIO;
-    errno = 0;
-    bool ok = std::fputs(HEADER, stream) >= 0;
-    for (int i = 0; ok && i < KEPT_STORE_FILES; ++i) {
+    std::string text = HEADER;
+    for (int i = 0; i < KEPT_STORE_FILES; ++i) {
         const std::string &bytes = files[i].state == 2 ? files[i].bytes : std::string();
-        ok = std::fprintf(stream, "%d %zu\n", files[i].state, bytes.size()) > 0 &&
-             std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fputc('\n', stream) != EOF;
+        text += std::to_string(files[i].state) + " " + std::to_string(bytes.size()) + "\n";
+        text += bytes;
+        text += "\n";
     }
-    ok = ok && std::fputs(END, stream) >= 0;
-    int error = ok ? 0 : errno;
-    if (File_Replace_Close(stream) != 0) {
-        error = ok || error == 0 ? errno : error;
-        ok = false;
-    }
-    if (!ok || std::rename(temp.c_str(), name.c_str()) != 0) {
-        error = ok ? errno : error;
+    text += END;
+    std::string temp;
+    if (int error = File_Replace_Write_Whole(name.c_str(), text, &temp))
+        return error;
+    if (std::rename(temp.c_str(), name.c_str()) != 0) {
+        const int error = errno ? errno : EIO;
         unlink(temp.c_str());
-        return error ? error : EIO;
+        return error;
     }
     errno = 0;
-    if (File_Replace_Sync_Folder(Folder_Of(name).c_str()) != 0)
+    if (File_Replace_Sync_Folder(File_Folder_Of(name).c_str()) != 0)
         return errno ? errno : EIO;
     return 0;
 }
 
 int Kept_Store_Read(const std::string &name, Kept_Bytes files[KEPT_STORE_FILES])
 {
-    struct stat st;
-    if (lstat(name.c_str(), &st) != 0)
-        return errno;
-    if (!S_ISREG(st.st_mode))
-        return EBADMSG;
-    FILE *stream = std::fopen(name.c_str(), "rb");
-    if (!stream)
-        return errno ? errno : EIO;
+    // The file opened is the file judged: a link, a folder or anything else
+    // at the name is no store (and is not followed).
+    errno = 0;
+    FILE *stream = File_Open_Regular(name.c_str());
     std::string text;
-    char block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, stream)) > 0)
-        text.append(block, n);
-    const int error = std::ferror(stream) ? (errno ? errno : EIO) : 0;
-    std::fclose(stream);
-    if (error)
+    if (int error = File_Read_Whole(stream, &text))
         return error;
     if (text.compare(0, sizeof HEADER - 1, HEADER) != 0)
         return EBADMSG;

@@ -33,9 +33,11 @@ std::string Kept_Store_Name(const std::string &list_path);
 // errno value, and an earlier store at name stays as it was.
 int Kept_Store_Write(const std::string &name, const Kept_Bytes files[KEPT_STORE_FILES]);
 
-// Reads the store at name, a regular file (a link is not followed). 0 read;
-// ENOENT none there; EBADMSG damaged or not a store (files then undefined);
-// otherwise the errno value.
+// Reads the store at name, a regular file (a link is not followed, the
+// file opened is the one judged). 0 read; ENOENT none there; ELOOP, EISDIR
+// or EEXIST a link, a folder or another thing than a file at the name (no
+// store); EBADMSG a file that is no whole store (damaged; files then
+// undefined); otherwise the errno value of the read.
 int Kept_Store_Read(const std::string &name, Kept_Bytes files[KEPT_STORE_FILES]);
 
 // Removes the store at name when it is a regular file (a link or a folder

@@ -334,10 +334,9 @@ int _Input_May_Be_Saved()
 {
     if (Unreadable_Input_May_Be_Replaced())
         return 1;
-    char copy[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 160];
-    Unreadable_Input_Copy_Name(copy, sizeof copy);
-    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht als %s kopiert werden: %s.", copy,
-                  File_Error_Text(Unreadable_Input_Copy_Error()));
+    char failure[2 * POSITION_NAME_MAX + 80], line[sizeof failure + 60];
+    Unreadable_Input_Copy_Failure(failure, sizeof failure, 1);
+    std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht %s.", failure);
     _Tell_Not_Saved(line);
     return 0;
 }
@@ -494,6 +493,7 @@ int Run_Main_Loop()
     RESULTS_VALID = 0;
     PAGE_DRAWN = false;
     IMPORT_REQUEST = IMPORT_MURA_REQUEST = EXPORT_REQUEST = 0;
+
 
     // 1. and 2. The full-screen sheet on the desktop's background.
     Set_NoFrameFlag_to_Next_PropSheet();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/position_path.h"
+#include "itools/file_read_whole.h"
 #include "platform/desktop/file_copy.h"
 #include "platform/desktop/file_search.h"
 #include "platform/desktop/path.h"
@@ -20,6 +21,12 @@ FILE *Open_Position_File(const char *suffix, const char *mode)
         return nullptr;
     }
     return Path_Open_Existing(name, mode);
+}
+
+int Read_Position_File(const char *suffix, std::string *bytes)
+{
+    errno = 0;
+    return File_Read_Whole(Open_Position_File(suffix, "rb"), bytes);
 }
 
 int Test_Position_File(const char *suffix)

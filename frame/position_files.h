@@ -6,12 +6,18 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // fopen(stem + suffix, mode); null when the name is too long (errno
 // ENAMETOOLONG) or the file cannot be opened (errno of the open; ENOENT
 // only when there is no such file). Reading modes fall back to a
 // case-insensitive match of the file name in its folder.
 FILE *Open_Position_File(const char *suffix, const char *mode);
+
+// The whole file stem + suffix (opened as Open_Position_File does for
+// reading) appended to *bytes: 0 read; otherwise the errno value (ENOENT
+// only when there is no such file; a folder in its place gives EISDIR).
+int Read_Position_File(const char *suffix, std::string *bytes);
 
 // 1 when stem + suffix exists (letter case ignored as for reading), else 0
 // (also for a name that is too long).

@@ -135,19 +135,18 @@ void _Fill_Copy_Lines(int kept)
 {
     char copy[POSITION_NAME_MAX + 1];
     Unreadable_Input_Copy_Name(copy, sizeof copy);
-    char line[POSITION_NAME_MAX + 160];
+    char failure[2 * POSITION_NAME_MAX + 80], line[sizeof failure + 60];
     if (kept) {
         std::snprintf(line, sizeof line, "Die Datei bleibt unverändert als %s erhalten.", copy);
         Fill_Message(line);
         Platform_Logf("input", "the unreadable input file is kept as %s", copy);
     } else {
-        const int error = Unreadable_Input_Copy_Error();
-        std::snprintf(line, sizeof line, "Die Datei konnte nicht als %s kopiert werden: %s;", copy,
-                      File_Error_Text(error));
+        Unreadable_Input_Copy_Failure(failure, sizeof failure, 1);
+        std::snprintf(line, sizeof line, "Die Datei konnte nicht %s;", failure);
         Fill_Message(line);
         Fill_Message("sie wird ohne Kopie nicht überschrieben.");
-        Platform_Logf("input", "the unreadable input file could not be copied to %s (%s)", copy,
-                      std::strerror(error));
+        Unreadable_Input_Copy_Failure(failure, sizeof failure, 0);
+        Platform_Logf("input", "the unreadable input file %s", failure);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_description.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/program_code.h"
 #include "frame/position_state.h"
@@ -96,13 +97,23 @@ int Start_Program(int argc, char **argv)
 
     // 12. Refresh mode: input file to output list, no window.
     if (REFRESH_MODE) {
+        // A position open in a window is the window's: its preview list, the
+        // files of its start and the backup of the export file are not
+        // touched, and no list is written that the window's end would
+        // replace anyway.
+        if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+            Tell_Position_Open("no output list written");
+            return 1;
+        }
         // The files of a window that was killed go back first: they belong
         // to the input file, and the run's own list then replaces them.
-        if (Recover_Output_List() >= 0)
+        // Files that could not go back stay kept for the next run.
+        if (Recover_Output_List() == 0)
             Forget_Output_List();
         Read_Position_Input();
         Write_Position_Output();
         Remove_Position_Temp_Files();
+        Position_Lock_Release();
         return 1;
     }
 
@@ -121,8 +132,21 @@ int Start_Program(int argc, char **argv)
     ORVSetCloseFct(Handle_Desktop_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "MURN_125.HLP");
 
-    // 21. The main loop decides the exit code.
+    // A position open in another window: nothing of it is read, written or
+    // cleaned up (the backup of its export file, its auxiliary lists and the
+    // files of its start are that window's), and this run ends as one that
+    // did not save.
+    if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+        Tell_Position_Open("the window ends without reading or writing any of its files");
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return 0;
+    }
+
+    // 21. The main loop decides the exit code; the position is let go of
+    // after its clean-up.
     int result = Run_Main_Loop();
     Remove_Position_Temp_Files();
+    Position_Lock_Release();
     return result;
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "frame/file_error_text.h"
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
@@ -38,20 +39,17 @@ bool Copy_Suffix(char *suffix, size_t size, int k)
     return written > 0 && static_cast<size_t>(written) < size;
 }
 
-// The whole input file as it is on disk: 0 read, else the errno value.
-int Read_Input(std::string *bytes)
+// The file part of the k-th copy's name into buffer; false when it cannot
+// be built (buffer then "").
+bool Copy_File_Part(char *buffer, size_t size, int k)
 {
-    errno = 0;
-    FILE *file = Open_Position_File(INPUT_FILE_NAME, "rb");
-    if (!file)
-        return errno ? errno : EIO;
-    char block[65536];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
-        bytes->append(block, n);
-    const int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
-    std::fclose(file);
-    return error;
+    char suffix[sizeof INPUT_FILE_NAME + 8];
+    char name[POSITION_NAME_MAX + 1];
+    buffer[0] = '\0';
+    if (!Copy_Suffix(suffix, sizeof suffix, k) || !Build_Position_File_Name(name, suffix, sizeof name))
+        return false;
+    std::snprintf(buffer, size, "%s", Path_File_Part(name));
+    return true;
 }
 
 // Gives the fresh file temp the name path unless path holds anything by
@@ -79,26 +77,14 @@ int Rename_Onto_Free_Name(const std::string &temp, const char *path)
 int Write_New_File(const char *path, const std::string &bytes)
 {
     std::string temp;
-    errno = 0;
-    FILE *file = File_Replace_Begin(path, &temp);
-    if (!file)
-        return errno ? errno : EIO;
-    errno = 0;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = ok ? 0 : errno;
-    if (File_Replace_Close(file) != 0) {
-        error = ok ? errno : error;
-        ok = false;
-    }
-    if (ok)
-        error = Rename_Onto_Free_Name(temp, path);
-    if (!ok || error != 0) {
+    if (int error = File_Replace_Write_Whole(path, bytes, &temp))
+        return error;
+    if (int error = Rename_Onto_Free_Name(temp, path)) {
         unlink(temp.c_str());
-        return error ? error : EIO;
+        return error;
     }
-    const std::string folder(path, static_cast<size_t>(Path_File_Part(path) - path));
     errno = 0;
-    if (File_Replace_Sync_Folder(folder.c_str()) != 0)
+    if (File_Replace_Sync_Folder(File_Folder_Of(path).c_str()) != 0)
         return errno ? errno : EIO; // the copy stands, but not surely on the disk
     return 0;
 }
@@ -108,9 +94,9 @@ int Copy_Now()
 {
     KEPT = 0;
     std::string bytes;
-    if ((COPY_ERROR = Read_Input(&bytes)) != 0)
+    if ((COPY_ERROR = Read_Position_File(INPUT_FILE_NAME, &bytes)) != 0)
         return 0;
-    COPY_ERROR = EEXIST; // every name taken
+    COPY_ERROR = EEXIST; // every name taken (Unreadable_Input_Copy_Failure)
     for (int k = 1; k <= MAX_COPIES; ++k) {
         char suffix[sizeof INPUT_FILE_NAME + 8];
         char name[POSITION_NAME_MAX + 1];
@@ -154,14 +140,32 @@ void Unreadable_Input_Copy_Name(char *buffer, size_t size)
     if (!buffer || size == 0)
         return;
     buffer[0] = '\0';
-    if (!COPY_NAME.empty()) {
+    if (!COPY_NAME.empty())
         std::snprintf(buffer, size, "%s", COPY_NAME.c_str());
+    else
+        Copy_File_Part(buffer, size, 1);
+}
+
+void Unreadable_Input_Copy_Failure(char *buffer, size_t size, int german)
+{
+    if (!buffer || size == 0)
+        return;
+    const int error = Unreadable_Input_Copy_Error();
+    char first[POSITION_NAME_MAX + 1], last[POSITION_NAME_MAX + 1];
+    // EEXIST: every name, the first to the last, holds something else.
+    if (error == EEXIST && Copy_File_Part(first, sizeof first, 1) && Copy_File_Part(last, sizeof last, MAX_COPIES)) {
+        std::snprintf(buffer, size,
+                      german ? "kopiert werden: die Namen %s bis %s sind alle vergeben"
+                             : "could not be copied: the names %s to %s are all taken",
+                      first, last);
         return;
     }
-    char suffix[sizeof INPUT_FILE_NAME + 8];
-    char name[POSITION_NAME_MAX + 1];
-    if (Copy_Suffix(suffix, sizeof suffix, 1) && Build_Position_File_Name(name, suffix, sizeof name))
-        std::snprintf(buffer, size, "%s", Path_File_Part(name));
+    char copy[POSITION_NAME_MAX + 1];
+    Unreadable_Input_Copy_Name(copy, sizeof copy);
+    if (german)
+        std::snprintf(buffer, size, "als %s kopiert werden: %s", copy, File_Error_Text(error));
+    else
+        std::snprintf(buffer, size, "could not be copied to %s (%s)", copy, std::strerror(error));
 }
 
 int Unreadable_Input_Copy_Error()

@@ -29,7 +29,16 @@ int Keep_Unreadable_Input();
 // was made or tried under) into buffer; "" when the name cannot be built.
 void Unreadable_Input_Copy_Name(char *buffer, size_t size);
 
-// The errno value of the last copy that failed (0 after a copy was made).
+// Why the last copy failed, to follow "Die Datei konnte nicht ": "als
+// POS_03.IN~ kopiert werden: <German reason>", or, when every name from
+// "POS_03.IN~" to "POS_03.IN~99" holds something else, "kopiert werden: die
+// Namen POS_03.IN~ bis POS_03.IN~99 sind alle vergeben". With german 0 the
+// same for the log, whole: "could not be copied to POS_03.IN~ (<reason>)"
+// or "could not be copied: the names ... to ... are all taken".
+void Unreadable_Input_Copy_Failure(char *buffer, size_t size, int german);
+
+// The errno value of the last copy that failed (0 after a copy was made;
+// EEXIST when every name was taken).
 int Unreadable_Input_Copy_Error();
 
 // Before a save over the input file: 1 when the save may go on (the file was

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+#include "itools/file_read_whole.h"
+
 namespace {
 
 constexpr size_t FILE_REPLACE_BUFFER = 1 << 18; // bytes of a new file's stream buffer
@@ -133,6 +135,34 @@ FILE *File_Replace_Begin(const char *name, std::string *temp)
     return File_Replace_Open_Beside(name, mode, temp);
 }
 
+int File_Replace_Write_Whole(const char *name, const std::string &bytes, std::string *temp)
+{
+    errno = 0;
+    FILE *stream = File_Replace_Begin(name, temp);
+    if (!stream)
+        return errno ? errno : EIO;
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+    int error = written ? 0 : errno; // the write's own reason, when it failed
+    // The close writes out the buffer and brings the file to the disk; its
+    // reason counts when the write itself gave none.
+    if (File_Replace_Close(stream) != 0 && error == 0)
+        error = errno ? errno : EIO;
+    if (written && error == 0)
+        return 0;
+    File_Replace_Finish(name, *temp, 0);
+    temp->clear();
+    return error ? error : EIO;
+}
+
+std::string File_Folder_Of(const std::string &name)
+{
+    const size_t slash = name.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
 int File_Replace_Sync_Folder(const char *folder)
 {
     int fd = open(folder && *folder ? folder : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,10 +186,10 @@ int File_Replace_Remove_Leftovers(const char *name)
 {
     if (!name || !*name)
         return 0;
-    std::string path = name;
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string path = name;
+    const size_t slash = path.rfind('/');
+    const std::string folder = File_Folder_Of(path);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty())
         return 0;
     DIR *dir = opendir(folder.c_str());
@@ -178,7 +208,7 @@ int File_Replace_Remove_Leftovers(const char *name)
         if (!pattern)
             continue;
         // Only regular files: a link or a folder of that name is not ours.
-        std::string leftover = (slash == std::string::npos ? std::string() : folder) + entry_name;
+        const std::string leftover = path.substr(0, slash == std::string::npos ? 0 : slash + 1) + entry_name;
         struct stat st;
         if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(leftover.c_str()) == 0)
             ++removed;
@@ -302,13 +332,17 @@ int File_Replace_Check(FILE *stream)
 
 int File_Replace_Holds(const char *name, const void *data, size_t size)
 {
-    struct stat st;
-    if (!name || (!data && size) || lstat(name, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<size_t>(st.st_size) != size)
+    if (!name || (!data && size))
         return 1;
-    FILE *f = std::fopen(name, "rb");
+    // The file opened is the one judged: a link at the name is not followed.
+    FILE *f = File_Open_Regular(name);
+    struct stat st;
     if (!f)
         return 1;
+    if (fstat(fileno(f), &st) != 0 || static_cast<size_t>(st.st_size) != size) {
+        std::fclose(f);
+        return 1;
+    }
     // One byte more than expected is asked for: a file that grew since the
     // lstat differs.
     std::vector<char> held(size + 1);

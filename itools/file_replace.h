@@ -27,6 +27,18 @@
 // or the folder cannot take the new file (errno of the failed call).
 FILE *File_Replace_Begin(const char *name, std::string *temp);
 
+// Writes bytes whole into a fresh file beside name (File_Replace_Begin:
+// never through a link or over anything but a regular file), brings it to
+// the disk and closes it. 0 with the fresh file's name in *temp, for the
+// caller to rename or stage; otherwise the errno value of the first thing
+// that failed (EIO when none is known), the fresh file removed and *temp
+// empty.
+int File_Replace_Write_Whole(const char *name, const std::string &bytes, std::string *temp);
+
+// The folder of name as open() takes it: the text before its last '/'
+// ("/" for a name in the root folder), "." for a name without a '/'.
+std::string File_Folder_Of(const std::string &name);
+
 // After the caller closed the stream: with ok not 0 renames temp onto name
 // and returns 0; otherwise, or when the rename fails, removes temp and
 // returns 1. An empty temp does nothing and returns 1.

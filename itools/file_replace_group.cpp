@@ -30,15 +30,6 @@ struct Open_Group {
 };
 Open_Group GROUP;
 
-// The folder of a name as open() takes it: up to its last '/', or ".".
-std::string Folder_Of(const std::string &name)
-{
-    size_t slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : name.substr(0, slash);
-}
-
 // Puts one staged file in place: 0 done, else errno set (the fresh file
 // is removed then).
 int Put_In_Place(const Staged_File &f)
@@ -134,7 +125,7 @@ int File_Group_End(int ok, File_Group_Report report)
     for (const Staged_File &f : files) {
         if (!f.in_place)
             continue;
-        const std::string folder = Folder_Of(f.name);
+        const std::string folder = File_Folder_Of(f.name);
         bool done = false;
         for (const std::string &s : synced)
             done = done || s == folder;
@@ -146,7 +137,7 @@ int File_Group_End(int ok, File_Group_Report report)
             continue;
         int error = errno ? errno : EIO;
         for (Staged_File &g : files) {
-            if (g.in_place && !g.temp.empty() && Folder_Of(g.name) == folder) {
+            if (g.in_place && !g.temp.empty() && File_Folder_Of(g.name) == folder) {
                 g.in_place = 0;
                 if (report)
                     report(g.subject, error);

@@ -2,19 +2,26 @@
 // back when an edit is not saved: all of them or none, the list renamed
 // last, and the user told which files stay those of the edit.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "frame/list_backup.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
+#include "platform/desktop/path.h"
 #include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 
@@ -49,6 +56,8 @@ class List_Backup : public ::testing::Test {
     Scratch_Dir dir;
     char kept_vev[sizeof VEV_FILE_NAME], kept_plot[sizeof PLOT_FILE_NAME], kept_input[sizeof INPUT_FILE_NAME];
     int (*old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
+    FILE *(*old_open)(const char *, const char *) = PATH_OPEN;
+    ssize_t (*old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
     void SetUp() override
     {
         std::snprintf(kept_vev, sizeof kept_vev, "%s", VEV_FILE_NAME);
@@ -70,7 +79,10 @@ class List_Backup : public ::testing::Test {
     void TearDown() override
     {
         FILE_GROUP_RENAME = old_rename;
+        PATH_OPEN = old_open;
+        FILE_REPLACE_WRITE = old_write;
         Forget_Output_List();
+        Position_Lock_Release();
         Set_Position_Path("");
         std::snprintf(VEV_FILE_NAME, sizeof VEV_FILE_NAME, "%s", kept_vev);
         std::snprintf(PLOT_FILE_NAME, sizeof PLOT_FILE_NAME, "%s", kept_plot);
@@ -91,16 +103,25 @@ class List_Backup : public ::testing::Test {
     {
         return {Read_File(File("B001_03.VEV")), Read_File(File("B001_03.pdf")), Read_File(File("B0010001.RUR"))};
     }
-    // The regular files beside the input file and the store of the kept
-    // files (fresh files left behind would show here).
+    // The regular files beside the input file, the store of the kept files
+    // and the lock of the position (fresh files left behind would show here).
     int Files() const
     {
         int n = 0;
         for (const fs::directory_entry &e : fs::directory_iterator(dir.Path()))
-            n += e.is_regular_file() && e.path().filename() != "B001_03.INP" && e.path().filename() != STORE;
+            n += e.is_regular_file() && e.path().filename() != "B001_03.INP" && e.path().filename() != STORE &&
+                 e.path().filename() != "B001_03.LCK";
         return n;
     }
     static constexpr const char *STORE = "B001_03.VE~";
+    // The start of a window on the files start: they are kept, and their
+    // store as it is on disk is returned.
+    std::string Start_With(const List_Files &start)
+    {
+        Put(start);
+        Keep_Output_List();
+        return Read_File(File(STORE));
+    }
 };
 
 const List_Files EDIT = {"Liste der Bearbeitung\n", "PDF der Bearbeitung\n", "Zeichnung der Bearbeitung\n"};
@@ -235,9 +256,7 @@ TEST_F(List_Backup, ARenameThatFailsUndoesTheOthers)
 TEST_F(List_Backup, TheNextStartPutsBackWhatAKilledRunKept)
 {
     const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
-    Put(start);
-    Keep_Output_List();
-    const std::string store = Read_File(File(STORE));
+    const std::string store = Start_With(start);
     ASSERT_FALSE(store.empty());
     struct Case {
         const char *what;
@@ -274,6 +293,165 @@ TEST_F(List_Backup, TheNextStartPutsBackWhatAKilledRunKept)
     // The end of an edit removes the store.
     Forget_Output_List();
     EXPECT_FALSE(Exists(File(STORE)));
+}
+
+// An input file the user may not read (a colleague's position in a shared
+// folder): every open of it fails as for a file without the right to read.
+FILE *Open_Without_Right(const char *path, const char *mode)
+{
+    const std::string name = path;
+    if (name.size() >= 12 && name.compare(name.size() - 12, 12, "/B001_03.INP") == 0) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return std::fopen(path, mode);
+}
+
+// A window killed after "Vorschau" left the files of its edit, and those of
+// its start in their store. A next start that cannot read the input file
+// (no right to read it, a folder in its place) cannot tell whether the
+// input changed since: it puts nothing back and leaves the store as it is,
+// also at its own end (the store used to be removed as "the input file
+// changed since", and the edit's files stayed beside the input for good).
+// The next start that reads the input puts the files back, and the store
+// goes with the end of that start.
+TEST_F(List_Backup, AnInputThatCannotBeReadIsNoChangedInput)
+{
+    const List_Files start = {"Liste A\n", "", "Zeichnung A\n"};
+    const std::string store = Start_With(start);
+    ASSERT_FALSE(store.empty());
+    struct Case {
+        const char *what;
+        std::function<void()> spoil; // the input as the next start finds it
+        std::function<void()> mend;  // and as the owner's start finds it
+    } cases[] = {
+        {"no right to read the input", [] { PATH_OPEN = Open_Without_Right; }, [this] { PATH_OPEN = old_open; }},
+        {"a folder in place of the input",
+         [this] {
+             fs::rename(File("B001_03.INP"), File("elsewhere"));
+             fs::create_directory(File("B001_03.INP"));
+         },
+         [this] {
+             fs::remove(File("B001_03.INP"));
+             fs::rename(File("elsewhere"), File("B001_03.INP"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(EDIT); // the state the kill left
+        Write_File(File(STORE), store);
+        c.spoil();
+        Keep_Output_List(); // the next start, by the colleague
+        EXPECT_TRUE(Now() == EDIT);
+        EXPECT_EQ(Read_File(File(STORE)), store);
+        if (Restore_Output_List() == 0) // and its end without saving
+            Forget_Output_List();
+        EXPECT_TRUE(Now() == EDIT);
+        EXPECT_EQ(Read_File(File(STORE)), store);
+        EXPECT_TRUE(Log_Has("the input file cannot be read"));
+        c.mend();
+        Keep_Output_List(); // the owner's start
+        EXPECT_TRUE(Now() == start);
+        if (Restore_Output_List() == 0)
+            Forget_Output_List();
+        EXPECT_FALSE(Exists(File(STORE)));
+    }
+}
+
+// A second run on a position that another run holds (a window left open
+// with its preview list): the store of that window is left alone, nothing
+// is put back over the preview, no store of its own is written over that
+// window's, and the end of the second run removes nothing. Once the holder
+// is gone (killed: the kernel lets go of its lock), the next start puts
+// the files back.
+TEST_F(List_Backup, AStoreOfAPositionHeldByAnotherRunIsLeftAlone)
+{
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    const std::string store = Start_With(start);
+    Put(EDIT); // the window's "Vorschau"
+    // The window is another process: its lock is held through a descriptor
+    // of its own, which this process's lock conflicts with.
+    Position_Lock_Release();
+    const int window = ::open(File("B001_03.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(window, 0);
+    ASSERT_EQ(::flock(window, LOCK_EX | LOCK_NB), 0);
+    Keep_Output_List(); // a second window or a refresh run
+    EXPECT_TRUE(Now() == EDIT);
+    EXPECT_EQ(Read_File(File(STORE)), store);
+    EXPECT_EQ(Restore_Output_List(), 0); // its end: its own files are as it found them
+    Forget_Output_List();
+    EXPECT_TRUE(Now() == EDIT);
+    EXPECT_EQ(Read_File(File(STORE)), store);
+    EXPECT_FALSE(Log_Has("removed"));
+
+    ::close(window); // the window killed
+    Keep_Output_List();
+    EXPECT_TRUE(Now() == start);
+}
+
+// What goes wrong with the store is said in the window too, once, in one
+// box: a damaged store that is removed, a store that cannot be written (a
+// folder at its name is no damaged store and is not said to be removed), a
+// lock file that cannot be made (the store then left as it is).
+TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
+{
+    Put({"Liste A\n", "", "Zeichnung A\n"});
+    struct Case {
+        const char *what;
+        std::function<void()> spoil;
+        std::vector<std::string> box; // its lines
+        bool stored;                  // this start's files are in a store of its own
+    } cases[] = {
+        {"a damaged store", [this] { Write_File(File(STORE), "K7-VELTA kept files 1\n2 9\nabc\n"); },
+         {"Die Sicherung B001_03.VE~ eines früheren Starts war beschädigt und wurde entfernt.",
+          "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein."},
+         true},
+        {"a store that does not reach the disk",
+         [] {
+             FILE_REPLACE_SYNC = [](int) {
+                 errno = ENOSPC;
+                 return -1;
+             };
+         },
+         {"Die Dateien des Starts konnten nicht in B001_03.VE~ gesichert werden: der Datenträger ist voll.",
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
+         false},
+        {"a folder in place of the store", [this] { fs::create_directory(File(STORE)); },
+         {"Die Dateien des Starts konnten nicht in B001_03.VE~ gesichert werden: an ihrer Stelle steht ein Ordner.",
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
+         false},
+        {"a folder in place of the lock file",
+         [this] {
+             Position_Lock_Release();
+             fs::create_directory(File("B001_03.LCK"));
+         },
+         {"Die Sperrdatei B001_03.LCK der Position ist nicht nutzbar: an ihrer Stelle steht ein Ordner.",
+          "Die Dateien dieses Starts werden nur im Speicher gehalten:",
+          "bricht das Programm ab, bleiben die der Bearbeitung."},
+         false},
+    };
+    int (*const old_sync)(int) = FILE_REPLACE_SYNC;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(File(STORE));
+        c.spoil();
+        Platform_Log_Clear();
+        Keep_Output_List();
+        FILE_REPLACE_SYNC = old_sync;
+        std::string box;
+        for (const std::string &line : c.box)
+            box += (box.empty() ? "" : " | ") + line;
+        EXPECT_EQ(Log_Count(box), 1) << ::testing::PrintToString(Platform_Log_Lines());
+        EXPECT_EQ(Log_Count(c.box[0]), 1);
+        EXPECT_EQ(Log_Has("beschädigt"), c.stored);
+        EXPECT_EQ(fs::is_regular_file(File(STORE)) &&
+                      Read_File(File(STORE)).rfind("K7-VELTA kept files 1\n2 10\nEingabe A\n", 0) == 0,
+                  c.stored);
+        fs::remove(File("B001_03.LCK"));
+        Forget_Output_List();
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "frame/end_dialog.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/screen_palette.h"
@@ -187,6 +188,7 @@ class Main_Loop : public ::testing::Test {
         Model_Clear(&POSITION_MODEL);
         FORM_FILLED = 0;
         Nad_Store_Clear();
+        Position_Lock_Release(); // as the program's end does after the main loop
         Set_Position_Path("");
         if (!old_cwd.empty())
             std::filesystem::current_path(old_cwd);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -21,7 +21,10 @@
 //                        45.414 = 4.894 cm2 (4.87 with a limit of 25 per mille),
 //   (-400 kN, +250 kNm)  A_su = 7.16 cm2 (steel at 9.55 per mille).
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -801,6 +804,136 @@ TEST_F(Refresh, TheFilesOfAKilledWindowGoBackFirst)
         EXPECT_NE(Read_File(pos + "/R0010001.RUR"), "Zeichnung der Bearbeitung\n");
         EXPECT_FALSE(Exists(pos + "/R001_01.VE~"));
     }
+}
+
+// The files of a killed window stay in their store until they are back:
+// a refresh run that cannot read the input file (a folder in its place, as
+// for a user who may not read it) leaves the store as it is and writes no
+// list; one that cannot write the list of the start back (a file size
+// limit of 4 kB against the 8 kB list kept) says so on standard error and
+// in the log and leaves the store too (both removed it before). Once the
+// input reads and the disk takes the files, the next refresh puts them back
+// (the PDF of the edit goes) and the store goes with its end.
+TEST_F(Refresh, TheFilesOfAKilledWindowStayKeptUntilTheyAreBack)
+{
+    Copy_Example("rechteck");
+    const std::string input = Read_File(pos + "/R001_01.INP");
+    const std::string start_list = "#CONTENTS\n" + std::string(8000, 'x') + "\n";
+    Kept_Bytes kept[KEPT_STORE_FILES];
+    kept[0] = {2, input};
+    kept[1] = {2, start_list};
+    kept[2] = {1, ""}; // no PDF at the start
+    kept[3] = {1, ""}; // no plot file
+    ASSERT_EQ(Kept_Store_Write(pos + "/R001_01.VE~", kept), 0);
+    const std::string store = Read_File(pos + "/R001_01.VE~");
+    const std::string edit_list = "#CONTENTS\n die Liste der Bearbeitung\n";
+    Write_File(pos + "/R001_01.VEV", edit_list);
+    Write_File(pos + "/R001_01.pdf", "PDF der Bearbeitung\n");
+
+    fs::rename(pos + "/R001_01.INP", pos + "/elsewhere");
+    fs::create_directory(pos + "/R001_01.INP");
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("cannot be read (Is a directory)"), std::string::npos) << r.err;
+    EXPECT_TRUE(Log_Has(r, "the input file cannot be read"));
+    EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
+    EXPECT_EQ(List(), edit_list);
+    fs::remove(pos + "/R001_01.INP");
+    fs::rename(pos + "/elsewhere", pos + "/R001_01.INP");
+
+    FILE_SIZE_LIMIT = 4096;
+    r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Limit_File_Size);
+    EXPECT_EQ(r.exit_code, 1);
+    const std::string told = "Die Dateien der gespeicherten Eingabe konnten nicht wiederhergestellt werden: die "
+                             "Datei ist zu groß";
+    EXPECT_TRUE(Log_Has(r, told));
+    EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Die Dateien der gespeicherten Eingabe bleiben in R001_01.VE~ gesichert und werden beim "
+                         "nächsten Start wiederhergestellt."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
+    EXPECT_EQ(List(), edit_list);
+    EXPECT_TRUE(Exists(pos + "/R001_01.pdf"));
+
+    r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_TRUE(Log_Has(r, "the files kept at an earlier start that did not end go back"));
+    EXPECT_FALSE(Exists(pos + "/R001_01.pdf"));
+    EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+    EXPECT_FALSE(Exists(pos + "/R001_01.VE~"));
+    EXPECT_FALSE(Exists(pos + "/R001_01.LCK"));
+}
+
+// A second run while a window holds the position changes none of its
+// files: not the window's preview list and PDF, not the store of its start,
+// not the backup of its export file nor its auxiliary lists (which the
+// run's clean-up removes). It says that the position is open, on standard
+// error and in the log, and a second window in a box as well; the window
+// ends as one that did not save (exit code 0), refresh mode with its exit
+// code 1 and no list. Once the window is gone, a refresh runs as ever.
+TEST_F(Refresh, ASecondRunOnAnOpenPositionChangesNothing)
+{
+    Copy_Example("rechteck");
+    Kept_Bytes kept[KEPT_STORE_FILES];
+    kept[0] = {2, Read_File(pos + "/R001_01.INP")};
+    kept[1] = {2, EARLIER_LIST};
+    kept[2] = {1, ""};
+    kept[3] = {1, ""};
+    ASSERT_EQ(Kept_Store_Write(pos + "/R001_01.VE~", kept), 0);
+    const std::string store = Read_File(pos + "/R001_01.VE~");
+    const std::string preview = "#CONTENTS\n die Vorschau der Bearbeitung\n";
+    Write_File(pos + "/R001_01.VEV", preview);
+    Write_File(pos + "/R001_01.pdf", "PDF der Vorschau\n");
+    Write_File(pos + "/R001_01.EXP", "Export der Bearbeitung\n");
+    Write_File(pos + "/R001_01_TMP.EXP", "Export des Starts\n");
+    Write_File(pos + "/R001_01_TPR.vev", "Hilfsliste des Fensters\n");
+    // The window: another process, whose lock is held here.
+    const int window = ::open((pos + "/R001_01.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(window, 0);
+    ASSERT_EQ(::flock(window, LOCK_EX | LOCK_NB), 0);
+    const std::set<std::string> before = Files();
+
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        int exit_code;
+        const char *consequence;
+        bool box;
+    } cases[] = {
+        {"refresh mode", {"R001", "0", "1", "1", "-refresh"}, 1, "no output list written", false},
+        {"a second window", {"R001", "0", "1", "1"}, 0, "the window ends without reading or writing any of its files",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Run_Result r = Run_K7(pos, c.args, Env());
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        const std::string told =
+            std::string("position R001 is open in another run (its lock R001_01.LCK is held): ") + c.consequence;
+        EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, told));
+        EXPECT_EQ(Log_Has(r, "[Position bereits geöffnet] Diese Position wird bereits bearbeitet: in einem anderen "
+                             "Fenster | oder von einer Aktualisierung ihrer Druckliste. | Sie wird hier nicht "
+                             "geöffnet; ihre Dateien bleiben unverändert."),
+                  c.box);
+        EXPECT_EQ(List(), preview);
+        EXPECT_EQ(Read_File(pos + "/R001_01.pdf"), "PDF der Vorschau\n");
+        EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
+        EXPECT_EQ(Read_File(pos + "/R001_01_TMP.EXP"), "Export des Starts\n");
+        EXPECT_EQ(Read_File(pos + "/R001_01_TPR.vev"), "Hilfsliste des Fensters\n");
+        std::set<std::string> after = Files();
+        after.erase("k7.log");
+        EXPECT_EQ(after, before);
+    }
+
+    ::close(window); // the window ends (or is killed)
+    Run_Result r = Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(Exists(pos + "/R001_01.pdf"));
+    EXPECT_FALSE(Exists(pos + "/R001_01.VE~"));
+    EXPECT_FALSE(Exists(pos + "/R001_01.LCK"));
+    EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 
 // Runs in the child: the file size limit alone, the signal of the limit

@@ -126,6 +126,9 @@ TEST_F(Unreadable_Input, ACopyNotOnTheDiskIsNoCopy)
     EXPECT_EQ(Keep_Unreadable_Input(), 0);
     EXPECT_EQ(Unreadable_Input_Copy_Error(), ENOSPC);
     EXPECT_EQ(Copy_Name(), "B001_03.IN~");
+    char text[256];
+    Unreadable_Input_Copy_Failure(text, sizeof text, 1);
+    EXPECT_STREQ(text, "als B001_03.IN~ kopiert werden: der Datenträger ist voll");
     EXPECT_EQ(Files(), 1);
     EXPECT_EQ(Unreadable_Input_May_Be_Replaced(), 0);
 
@@ -138,6 +141,30 @@ TEST_F(Unreadable_Input, ACopyNotOnTheDiskIsNoCopy)
     EXPECT_EQ(Keep_Unreadable_Input(), 0);
     EXPECT_EQ(Unreadable_Input_Copy_Error(), ENOENT);
     EXPECT_EQ(Unreadable_Input_May_Be_Replaced(), 1);
+}
+
+// With every name from "IN~" to "IN~99" holding an earlier copy of
+// another file, no copy can be made, and the box says that the names are
+// taken (it said "an ihrer Stelle steht keine gewöhnliche Datei"); with a
+// name free again the copy takes it.
+TEST_F(Unreadable_Input, EveryNameTakenIsSaidSo)
+{
+    Write_File(File("B001_03.IN~"), "Kopie 1\n");
+    for (int k = 2; k <= 99; ++k)
+        Write_File(File("B001_03.IN~" + std::to_string(k)), "Kopie " + std::to_string(k) + "\n");
+    EXPECT_EQ(Keep_Unreadable_Input(), 0);
+    char text[256];
+    Unreadable_Input_Copy_Failure(text, sizeof text, 1);
+    EXPECT_STREQ(text, "kopiert werden: die Namen B001_03.IN~ bis B001_03.IN~99 sind alle vergeben");
+    Unreadable_Input_Copy_Failure(text, sizeof text, 0);
+    EXPECT_STREQ(text, "could not be copied: the names B001_03.IN~ to B001_03.IN~99 are all taken");
+    EXPECT_EQ(Unreadable_Input_May_Be_Replaced(), 0);
+    EXPECT_EQ(Read_File(File("B001_03.IN~99")), "Kopie 99\n");
+
+    fs::remove(File("B001_03.IN~57"));
+    EXPECT_EQ(Unreadable_Input_May_Be_Replaced(), 1);
+    EXPECT_EQ(Copy_Name(), "B001_03.IN~57");
+    EXPECT_EQ(Read_File(File("B001_03.IN~57")), INPUT);
 }
 
 } // namespace

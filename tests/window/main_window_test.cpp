@@ -34,7 +34,7 @@ class MainWindow : public ::testing::Test {
                               std::filesystem::copy_options::recursive);
     }
 
-    pid_t Start()
+    pid_t Start(const std::vector<std::string> &extra = {})
     {
         std::vector<std::string> env = Display_Env(server.Name());
         const std::vector<std::string> desktop = {
@@ -45,7 +45,9 @@ class MainWindow : public ::testing::Test {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, pos.c_str());
-        pid_t pid = Spawn({K7_BINARY_DIR "/frame/k7-velta", "R001", "0", "1", "1"}, env, &actions);
+        std::vector<std::string> args = {K7_BINARY_DIR "/frame/k7-velta", "R001", "0", "1", "1"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        pid_t pid = Spawn(args, env, &actions);
         posix_spawn_file_actions_destroy(&actions);
         return pid;
     }
@@ -68,6 +70,18 @@ class MainWindow : public ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return false;
+    }
+
+    // Polls the screen until a message box shows (a title bar in the middle).
+    bool Shows_A_Box()
+    {
+        return Shows([](const Picture &p) {
+            for (int x = 300; x < 980; ++x)
+                for (int y = 300; y < 700; y += 2)
+                    if (p.At(x, y) == TITLE_BAR)
+                        return true;
+            return false;
+        });
     }
 
     int Tool(const std::vector<std::string> &args) { return Xdotool(server.Name(), args); }
@@ -392,13 +406,56 @@ TEST_F(MainWindow, InputFileThatCannotBeOpenedIsTold)
                        "Die Bearbeitung beginnt ohne Eingabedaten. | Die Datei konnte nicht als R001_01.IN~ "
                        "kopiert werden: an ihrer Stelle steht ein Ordner; | sie wird ohne Kopie nicht "
                        "überschrieben."));
-    EXPECT_TRUE(Shows([&](const Picture &p) {
-        for (int x = 300; x < 980; ++x)
-            for (int y = 300; y < 700; y += 2)
-                if (p.At(x, y) == TITLE_BAR)
-                    return true;
-        return false;
-    })) << "no message box";
+    EXPECT_TRUE(Shows_A_Box()) << "no message box";
     End(pid);
     EXPECT_TRUE(std::filesystem::is_directory(pos + "/R001_01.INP"));
+}
+
+// Two windows of one position. The first keeps the files of its start in
+// their store and shows its "Vorschau". The second says in a box that the
+// position is open and, the box closed, ends without saving and without
+// touching a file: the first window's store and preview stay (leaving the
+// second window removed that store). The first window killed (kill -9), the
+// kernel has let go of its lock: a refresh run takes over the lock file the
+// kill left, puts back the files of the start (no PDF then) and removes the
+// store and the lock file.
+TEST_F(MainWindow, ASecondWindowOfThePositionSaysItIsOpen)
+{
+    pid_t first = Start_On_Page_1();
+    ASSERT_GT(first, 0) << "the main sheet did not show page 1";
+    ASSERT_TRUE(std::filesystem::exists(pos + "/R001_01.VE~"));
+    EXPECT_EQ(Tool({"mousemove", "1114", "27", "click", "1"}), 0); // "Vorschau"
+    EXPECT_TRUE(Logged("viewer: R001"));
+    // The viewer shows the list once its PDF is rendered beside it.
+    auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(pos + "/R001_01.pdf") && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(std::filesystem::exists(pos + "/R001_01.pdf"));
+    Settled();
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    const std::string store = Read_File(pos + "/R001_01.VE~");
+    const std::string preview = Read_File(pos + "/R001_01.VEV");
+
+    pid_t second = Start();
+    ASSERT_GT(second, 0);
+    EXPECT_TRUE(Logged("message: [Position bereits geöffnet] Diese Position wird bereits bearbeitet: in einem "
+                       "anderen Fenster | oder von einer Aktualisierung ihrer Druckliste. | Sie wird hier nicht "
+                       "geöffnet; ihre Dateien bleiben unverändert."));
+    EXPECT_TRUE(Shows_A_Box()) << "no message box";
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    EXPECT_EQ(Wait_Child(second, Clock::now() + std::chrono::seconds(60)), 0);
+    EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
+    EXPECT_EQ(Read_File(pos + "/R001_01.VEV"), preview);
+
+    kill(first, SIGKILL);
+    Wait_Child(first, Clock::now() + std::chrono::seconds(10));
+    EXPECT_TRUE(std::filesystem::exists(pos + "/R001_01.LCK"));
+    pid_t refresh = Start({"-refresh"});
+    ASSERT_GT(refresh, 0);
+    EXPECT_EQ(Wait_Child(refresh, Clock::now() + std::chrono::seconds(120)), 1);
+    EXPECT_TRUE(Logged("the files kept at an earlier start that did not end go back"));
+    EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.VE~"));
+    EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.LCK"));
+    EXPECT_NE(Read_File(pos + "/R001_01.VEV").find("Bemessung erfolgreich"), std::string::npos);
 }

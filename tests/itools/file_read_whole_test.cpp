@@ -1,0 +1,108 @@
+// Whole files in and out of memory: a file read whole beyond one block, a
+// name judged by the file it opens (a link not followed, a pipe not waited
+// on), and a fresh file written whole or not left behind at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "itools/file_read_whole.h"
+#include "itools/file_replace.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// What stands at the name decides: a regular file is read whole (200 000
+// bytes with zero bytes, more than three blocks of the read); a link to
+// such a file, a folder and a pipe are refused with their own reason and
+// nothing behind them is read; a missing name is ENOENT.
+TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
+{
+    Scratch_Dir dir;
+    std::string bytes(200000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7919 % 251);
+    Write_File(dir.File("list"), bytes);
+    ASSERT_EQ(::symlink(dir.File("list").c_str(), dir.File("link").c_str()), 0);
+    fs::create_directory(dir.File("folder"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    struct Case {
+        const char *name;
+        int error;
+    } cases[] = {{"list", 0}, {"link", ELOOP}, {"folder", EISDIR}, {"pipe", EEXIST}, {"missing", ENOENT}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        errno = 0;
+        FILE *file = File_Open_Regular(dir.File(c.name).c_str());
+        EXPECT_EQ(file == nullptr ? errno : 0, c.error);
+        std::string read = "before:";
+        EXPECT_EQ(File_Read_Whole(file, &read), c.error);
+        EXPECT_EQ(read, c.error ? "before:" : "before:" + bytes);
+    }
+}
+
+// A fresh file written whole: on the disk and closed beside its name, the
+// old file untouched until the caller renames. A disk that takes nothing
+// (the first write fails), or a sync that fails, gives that reason and
+// leaves no fresh file; a link at the name is never written through.
+TEST(File_Read_Whole, AFreshFileIsWrittenWholeOrNotAtAll)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("store");
+    Write_File(name, "old\n");
+    ssize_t (*const old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
+    int (*const old_sync)(int) = FILE_REPLACE_SYNC;
+    struct Case {
+        const char *what;
+        void (*spoil)();
+        int error;
+    } cases[] = {
+        {"room", [] {}, 0},
+        {"a full disk",
+         [] {
+             FILE_REPLACE_WRITE = [](int, const void *, size_t) -> ssize_t {
+                 errno = ENOSPC;
+                 return -1;
+             };
+         },
+         ENOSPC},
+        {"a sync that fails",
+         [] {
+             FILE_REPLACE_SYNC = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         EIO},
+    };
+    const std::string bytes(300000, 'v'); // beyond the stream's buffer
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        std::string temp = "stale";
+        EXPECT_EQ(File_Replace_Write_Whole(name.c_str(), bytes, &temp), c.error);
+        FILE_REPLACE_WRITE = old_write;
+        FILE_REPLACE_SYNC = old_sync;
+        EXPECT_EQ(Read_File(name), "old\n");
+        if (c.error) {
+            EXPECT_EQ(temp, "");
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+        } else {
+            EXPECT_EQ(Read_File(temp), bytes);
+            fs::remove(temp);
+        }
+    }
+    fs::remove(name);
+    Write_File(dir.File("target"), "fremd\n");
+    ASSERT_EQ(::symlink(dir.File("target").c_str(), name.c_str()), 0);
+    std::string temp;
+    EXPECT_EQ(File_Replace_Write_Whole(name.c_str(), bytes, &temp), ELOOP);
+    EXPECT_EQ(Read_File(dir.File("target")), "fremd\n");
+}
+
+} // namespace
