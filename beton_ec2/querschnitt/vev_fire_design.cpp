@@ -361,7 +361,9 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     if (!(m.fire_profile_method >= 0 && m.fire_log_profile && m.fire_profile_only))
         Vev_Material_Properties(model, 1, stream);
     const int result = Design_Combination(model, CHECK_FIRE, 0, nullptr);
-    if (result != 0)
+    // The hot values exist once the temperatures are known and the laws
+    // reduced, whether the combination is then carried or not.
+    if (result != 0 && (result == 6 || result == 10 || !Model_Hot_Material(model, nullptr, nullptr)))
         return result;
     if (!stream || m.output_control.detail_level == 0)
         return 0;
