@@ -94,8 +94,11 @@ void _Free_Work(Heat_Work *w)
     w->theta_start = w->theta_end = w->lambda_start = w->lambda_end = nullptr;
 }
 
+const char *REFUSAL = nullptr; // why the last run was refused; null when it was not
+
 void _Refuse(const char *reason)
 {
+    REFUSAL = reason;
     if (!REFRESH_MODE)
         PrintMessage("Temperaturermittlung nicht möglich: %s", reason);
 }
@@ -480,8 +483,19 @@ double Heat_Run_Estimate(const Heat_Model *model, double *spacing_y)
     return _Estimated_Updates(&copy, mesh);
 }
 
+const char *Heat_Refusal()
+{
+    return REFUSAL;
+}
+
+void Heat_Clear_Refusal()
+{
+    REFUSAL = nullptr;
+}
+
 int Heat_Solve_Temperature_Field(Heat_Model *model)
 {
+    REFUSAL = nullptr;
     if (!model)
         return 0;
     double alpha = Heat_Convection_Coefficient(model->convection, model->fire_curve);

@@ -43,3 +43,12 @@ int Heat_Solve_Temperature_Field(Heat_Model *model);
 // before that: a division count 0, an input Heat_Check_Model refuses, or a
 // grid that cannot be sized (Heat_Mesh_Size). The model is not changed.
 double Heat_Run_Estimate(const Heat_Model *model, double *spacing_y);
+
+// Why the last run of the solver was refused before it started, or stopped
+// for its budget (the text of its message: "Rechenaufwand zu groß ...",
+// "Rasterabstand unter 0.01 cm", an input Heat_Check_Model names); null
+// when it was not, and after Heat_Clear_Refusal. A caller that says the
+// reason (refresh mode shows no message) clears it before the fire check
+// and asks after it.
+const char *Heat_Refusal();
+void Heat_Clear_Refusal();

@@ -17,6 +17,7 @@
 #include "report/vev_markup.h"
 #include "report/vev_material_properties.h"
 #include "report/vev_text.h"
+#include "stbnch/heat_solver.h"
 
 namespace {
 
@@ -360,6 +361,7 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     const Section_Model &m = *model;
     if (!(m.fire_profile_method >= 0 && m.fire_log_profile && m.fire_profile_only))
         Vev_Material_Properties(model, 1, stream);
+    Heat_Clear_Refusal(); // a refusal after this is the check's own
     const int result = Design_Combination(model, CHECK_FIRE, 0, nullptr);
     // The hot values exist once the temperatures are known and the laws
     // reduced, whether the combination is then carried or not.
