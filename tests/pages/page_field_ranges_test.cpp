@@ -327,6 +327,9 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
             char range[80];
             std::snprintf(range, sizeof range, "%.15g und %.15g", r.low, r.high);
             double *value = it->number;
+            // Put back after the walk: another field's range may depend on
+            // it (a free steel's f_yk, eps_uk and E_s).
+            const double kept = *value;
             for (double end : {r.low, r.high}) {
                 const double direction = end == r.low ? -1.0 : 1.0;
                 // A value before the edit as the page keeps it.
@@ -346,6 +349,7 @@ TEST_F(Page_Field_Rows, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                 EXPECT_EQ(*value, end) << "kept: " << end;
                 EXPECT_FALSE(Refusal_Shown(range)) << end;
             }
+            *value = kept;
         }
         // What the fields keep reads back from the input file: every field
         // of the state at its row's upper end, then at its lower end.
