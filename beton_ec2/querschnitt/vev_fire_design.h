@@ -18,8 +18,8 @@ struct Section_Model;
 // section cannot carry (beyond the largest ratio, or no design found) is an
 // outcome of the design, not of the material values: the chapter is written
 // and the combination fails with its reason where the chapter's loop
-// designs it. Nothing is written and 0 is
-// returned when the fire check is off or the fire design uses tabulated
-// data (the check is not run then); without a stream or at detail level 0
-// the check runs and nothing is written.
+// designs it. Nothing is written and 0 is returned when the fire check is
+// off or the fire design uses tabulated data (the check is not run then);
+// without a stream or at detail level 0 the check runs and nothing is
+// written.
 int Vev_Fire_Design(Section_Model *model, FILE *stream);
