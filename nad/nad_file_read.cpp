@@ -47,6 +47,20 @@ void Note(Nad_File_Fault *fault, int state, const char *part, int line)
     fault->line = line;
 }
 
+// Number of white-space separated words of a text: the numbers (and the
+// label words) a part's readers take from a line.
+int Words(const std::string &text)
+{
+    int words = 0;
+    bool in_word = false;
+    for (char c : text) {
+        const bool blank = Blank(static_cast<unsigned char>(c));
+        words += !blank && !in_word;
+        in_word = !blank;
+    }
+    return words;
+}
+
 // One line of the file from the header on.
 struct File_Line {
     long start;       // offset of its first byte
@@ -54,6 +68,7 @@ struct File_Line {
     bool blank;       // nothing but white space
     int key;          // index of the part whose key line it is; -1 none;
                       // FOREIGN_KEY another line that begins with '#'
+    int words;        // Words of the line
 };
 constexpr int FOREIGN_KEY = PART_COUNT;
 
@@ -74,7 +89,7 @@ std::vector<File_Line> Map_Lines(FILE *stream, int first_number, long *end)
     std::string text;
     int number = first_number;
     for (long start = std::ftell(stream); Read_Whole_Line(stream, &text); start = std::ftell(stream))
-        lines.push_back(File_Line{start, number++, Blank_Text(text), Key_Of(text)});
+        lines.push_back(File_Line{start, number++, Blank_Text(text), Key_Of(text), Words(text)});
     *end = std::ftell(stream);
     return lines;
 }
@@ -135,6 +150,64 @@ bool Read_Part(int k, FILE *stream, Nad_Set *set)
     }
 }
 
+// The layout of part k: the words of each line that holds any, as the
+// program writes the part (the one layout it writes, which its readers take
+// whatever the values).
+std::vector<int> Part_Layout(int k, const Nad_Set *set)
+{
+    std::vector<int> layout;
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *memory = open_memstream(&text, &size);
+    if (!memory)
+        return layout;
+    switch (k) {
+    case 0: Nad_Ec0_Write(memory, &set->ec0); break;
+    case 1: Nad_Ec2_Write(memory, &set->ec2); break;
+    case 2: Nad_Ec3_Write(memory, &set->ec3); break;
+    case 3: Nad_Ec5_Write(memory, &set->ec5); break;
+    case 4: Nad_Ec6_Write(memory, &set->ec6); break;
+    default: Nad_Ec9_Write(memory, &set->ec9); break;
+    }
+    std::fclose(memory);
+    std::string line;
+    for (size_t i = 0; text && i <= size; ++i) {
+        if (i == size || text[i] == '\n') {
+            if (const int words = Words(line))
+                layout.push_back(words);
+            line.clear();
+        } else {
+            line += text[i];
+        }
+    }
+    std::free(text);
+    return layout;
+}
+
+// Where the part's lines first leave its layout: the first line that holds
+// text (from lines[key + 1] to before lines[next]) whose number of words
+// differs from the layout's line at its place, or, when its lines end
+// first, the line after its last (the key line's when none holds text),
+// where the next line's values were looked for. -1 when the lines keep the
+// layout. A line lost from the part is named by its own number wherever its
+// number of values differs from the next line's, and at the first place the
+// shift shows otherwise; a value lost from a line, by that line.
+int First_Line_Off_Layout(const std::vector<File_Line> &lines, size_t key, size_t next,
+                          const std::vector<int> &layout)
+{
+    size_t place = 0;
+    int last = lines[key].number;
+    for (size_t i = key + 1; i < next; ++i) {
+        if (lines[i].blank)
+            continue;
+        if (place >= layout.size() || lines[i].words != layout[place])
+            return lines[i].number;
+        last = lines[i].number;
+        ++place;
+    }
+    return place < layout.size() ? last + 1 : -1;
+}
+
 // Offset of the first byte from `from` up to `end` that is not white space;
 // -1 when there is none.
 long First_Text(FILE *stream, long from, long end)
@@ -171,26 +244,38 @@ void Read_Whole_Part(int k, FILE *stream, Nad_Set *set, const std::vector<File_L
         Note(fault, NAD_FILE_BAD_PART, KEYS[k], lines[key].number);
         return;
     }
+    // A part that does not read whole is named at the line where its
+    // layout first missed a value when that lies no later than where the
+    // fault showed: the values a lost line shifts are read on until they
+    // run out, meet a word, or (read as another layout's) leave text behind.
+    auto note = [&](int state, int shown) {
+        const int off = First_Line_Off_Layout(lines, key, next, Part_Layout(k, set));
+        Note(fault, state, KEYS[k], off > 0 && off <= shown ? off : shown);
+    };
     if (!Read_Part(k, stream, set)) {
         // Stopped at the next key line or the end of the file: the part is
-        // short of values. Else at a value that does not convert.
+        // short of values (shown after its last line of text). Else at a
+        // word that does not convert, which may stand after the end of the
+        // line of the last value taken.
         const long at = std::ftell(stream);
-        if (std::feof(stream) || at < 0 || at >= part_end)
-            Note(fault, NAD_FILE_PART_SHORT, KEYS[k], last_text);
-        else
-            Note(fault, NAD_FILE_BAD_PART, KEYS[k], Line_Number_At(stream, at));
+        if (std::feof(stream) || at < 0 || at >= part_end) {
+            note(NAD_FILE_PART_SHORT, last_text + 1);
+        } else {
+            const long word = First_Text(stream, at, part_end);
+            note(NAD_FILE_BAD_PART, Line_Number_At(stream, word >= 0 ? word : at));
+        }
         return;
     }
     // A reader that searched its label past the part's end took values that
     // are not its own.
     const long after = std::ftell(stream);
     if (after < 0 || after > part_end) {
-        Note(fault, NAD_FILE_BAD_PART, KEYS[k], last_text);
+        note(NAD_FILE_BAD_PART, last_text + 1);
         return;
     }
     const long extra = First_Text(stream, after, part_end);
     if (extra >= 0)
-        Note(fault, NAD_FILE_EXTRA_TEXT, KEYS[k], Line_Number_At(stream, extra));
+        note(NAD_FILE_EXTRA_TEXT, Line_Number_At(stream, extra));
 }
 
 // The parts: none missing (the first missing one in key order is named

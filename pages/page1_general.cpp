@@ -7,6 +7,7 @@
 #include "pages/page1_general.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -160,17 +161,33 @@ void _Hint(const Column &c, int dx, int dy, const char *text)
     _Text(c, dx, dy, text, SCREEN_PALETTE.brown, SCREEN_PALETTE.small_text);
 }
 
+// A range that depends on other values of the page: the function that
+// gives it (as the narrowing of the row's page range, low and high) and its
+// argument.
+struct Within {
+    View_Area_Range_Fct fct = nullptr;
+    const void *user = nullptr;
+};
+
 // A number field; `row` names the value of the input file it writes
-// (page_field_ranges.h), null for one that writes none.
+// (page_field_ranges.h), null for one that writes none; `within` narrows
+// the row's range by the page's state, from the page's drawing and again
+// before each edit of the field.
 void _Field(const Column &c, int dx, double *value, const char *format, const char *row,
-            View_Area_Check_Fct check = nullptr, int *cell = nullptr)
+            View_Area_Check_Fct check = nullptr, int *cell = nullptr, Within within = {})
 {
     View_Area_Add_Float_Field(c.area, c.x + dx, c.y, value, format, SCREEN_PALETTE.normal_text, c.colour,
                               cell ? cell : c.cell);
     if (check)
         View_Area_Set_Field_Check(c.area, check);
-    if (row)
-        Page_Field_Row(c.area, row);
+    if (!row)
+        return;
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    if (within.fct)
+        within.fct(within.user, &low, &high);
+    Page_Field_Row_Within(c.area, row, low, high);
+    if (within.fct)
+        View_Area_Set_Field_Range_Fct(c.area, within.fct, within.user);
 }
 
 void _List(const Column &c, int dx, const View_Area_Choice *list, int width, int count, int *index,
@@ -193,17 +210,17 @@ void _Symbol(const Column &c, int dx, int index_dx, const char *symbol, const ch
 // (wide) symbol +213, index +221, field +248.
 void _Symbol_Row(Column &c, const char *label, const char *symbol, const char *index, double *value,
                  const char *format, const char *unit, const char *row, View_Area_Check_Fct check,
-                 bool wide = false)
+                 bool wide = false, Within within = {})
 {
     if (label)
         _Text(c, 0, 0, label);
     bool eps = symbol && std::strcmp(symbol, "¥") == 0;
     if (wide) {
         _Symbol(c, 213, 221, symbol, index);
-        _Field(c, 248, value, format, row, check);
+        _Field(c, 248, value, format, row, check, nullptr, within);
     } else {
         _Symbol(c, 245, eps ? 252 : 251, symbol, index);
-        _Field(c, 280, value, format, row, check);
+        _Field(c, 280, value, format, row, check, nullptr, within);
     }
     if (unit)
         _Text(c, 345, 0, unit, SCREEN_PALETTE.dim_grey);
@@ -223,6 +240,58 @@ const char *Steel_Face(const Section_Model &m, int k)
     return "";
 }
 
+// What the design laws take of a free steel (Stbmat_Design_Laws): its limit
+// strain must not lie beyond its strain eps_uk. Without a limit of x/d that
+// limit strain is the yield strain f_yd / E_s, largest with the fire
+// design's gamma_s = 1 (EN 1992-1-2, 2.3): eps_uk from 1000 f_yk / E_s, E_s
+// from 1000 f_yk / eps_uk and f_yk up to E_s eps_uk / 1000, each at the
+// step of 0.1 that the fields show. With a limit xi of x/d it is the steel
+// strain there with the concrete at eps_cu2, |eps_cu2| (1 / xi - 1), which
+// bounds eps_uk alone (when it lies within the row; beyond it no steel
+// takes that limit, and the design says so).
+struct Free_Steel_Field {
+    const Section_Model *m;
+    int k;          // the steel
+    const char *row; // "f_yk", "eps_uk" or "E_s"
+};
+Free_Steel_Field FREE_STEEL_FIELDS[2][3];
+
+void _Free_Steel_Range(const void *user, double *low, double *high)
+{
+    const Free_Steel_Field &f = *static_cast<const Free_Steel_Field *>(user);
+    const Input_Range row = Page_Field_Range(f.row);
+    *low = row.min;
+    *high = row.max;
+    auto up = [](double x) { return std::ceil(x * 10.0 - 1e-9) / 10.0; };
+    auto down = [](double x) { return std::floor(x * 10.0 + 1e-9) / 10.0; };
+    const Section_Model &m = *f.m;
+    const bool strain = std::strcmp(f.row, "eps_uk") == 0, modulus = std::strcmp(f.row, "E_s") == 0;
+    const double xi = m.xi_limit;
+    if (xi > 0.999)
+        return; // no limit strain
+    if (xi >= 0.001) {
+        const double limit = up(std::fabs(m.eps_cu2) * (1.0 / xi - 1.0));
+        if (strain && limit <= row.max)
+            *low = std::fmax(*low, limit);
+        return;
+    }
+    const double f_yk = m.f_yk[f.k], eps_uk = m.eps_uk[f.k], E_s = m.E_s[f.k];
+    if (strain && E_s > 0.0)
+        *low = std::fmax(*low, up(1000.0 * f_yk / E_s));
+    else if (modulus && eps_uk > 0.0)
+        *low = std::fmax(*low, up(1000.0 * f_yk / eps_uk));
+    else if (!strain && !modulus && E_s > 0.0 && eps_uk > 0.0)
+        *high = std::fmin(*high, down(E_s * eps_uk / 1000.0));
+}
+
+// The range of field `row` of free steel k.
+Within _Free_Steel_Within(const Section_Model &m, int k, int field, const char *row)
+{
+    Free_Steel_Field &f = FREE_STEEL_FIELDS[k][field];
+    f = {&m, k, row};
+    return {_Free_Steel_Range, &f};
+}
+
 void _Steels(Column &c, Section_Model &m, int steels)
 {
     for (int k = 0; k < steels; ++k) {
@@ -236,10 +305,13 @@ void _Steels(Column &c, Section_Model &m, int steels)
         c.y += c.line;
         if (!free)
             continue;
-        _Symbol_Row(c, "Streckgrenze", "f", "yk", &m.f_yk[k], "%6.1f", "N/mm²", "f_yk", Clamp_Nonnegative);
+        _Symbol_Row(c, "Streckgrenze", "f", "yk", &m.f_yk[k], "%6.1f", "N/mm²", "f_yk", Clamp_Nonnegative, false,
+                    _Free_Steel_Within(m, k, 0, "f_yk"));
         _Symbol_Row(c, "Zugfestigkeit", "f", "tk", &m.f_tk[k], "%6.1f", "N/mm²", "f_tk", Clamp_Nonnegative);
-        _Symbol_Row(c, "Bruchdehnung", "¥", "su", &m.eps_uk[k], "%6.1f", "ë", "eps_uk", Clamp_Nonnegative);
-        _Symbol_Row(c, "Elastizitätsmodul", "E", "s", &m.E_s[k], "%10.1f", "N/mm²", "E_s", Clamp_Nonnegative, true);
+        _Symbol_Row(c, "Bruchdehnung", "¥", "su", &m.eps_uk[k], "%6.1f", "ë", "eps_uk", Clamp_Nonnegative, false,
+                    _Free_Steel_Within(m, k, 1, "eps_uk"));
+        _Symbol_Row(c, "Elastizitätsmodul", "E", "s", &m.E_s[k], "%10.1f", "N/mm²", "E_s", Clamp_Nonnegative, true,
+                    _Free_Steel_Within(m, k, 2, "E_s"));
     }
 }
 

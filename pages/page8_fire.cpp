@@ -289,11 +289,17 @@ int _Hot_Right(const Page8 &p, int n)
                 }
             }
             if (m->uniaxial && m->section_type != SECTION_CIRCLE) {
-                const char *const faces[2] = {"oben", "unten"};
-                for (int k = 0; k < 2; ++k) {
+                // The model keeps the bottom face's count first, as the
+                // calculation and the list take it; the page shows the top
+                // face first.
+                const struct {
+                    const char *name;
+                    int index;
+                } faces[2] = {{"oben", 1}, {"unten", 0}};
+                for (const auto &face : faces) {
                     g.Text(h + 10, y, "Temperatur in der Bewehrung mitteln aus");
-                    g.Text(h + 275, y, faces[k]); // behind the 250 pixels of the text
-                    g.Field(h + 325, y, &f.fire_average[k], "%3.0f", Check_Range_0_01_10);
+                    g.Text(h + 275, y, face.name); // behind the 250 pixels of the text
+                    g.Field(h + 325, y, &f.fire_average[face.index], "%3.0f", Check_Range_0_01_10);
                     g.Row("fire_average");
                     g.Text(h + 362, y, "Stäben");
                     y += L;

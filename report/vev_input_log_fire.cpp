@@ -153,11 +153,18 @@ void Hot_Design(FILE *s, const Section_Model &m)
             }
         } else {
             Vev_Printf(s, "%sAnnahme: Die Bewehrung ist gleichmäßig verteilt", LINE_PREFIX);
-            if (m.fire_average[0] == 0 && m.fire_average[1] == 0)
+            const int bottom = m.fire_average[0], top = m.fire_average[1];
+            if (bottom == 0 && top == 0)
                 Vev_Printf(s, ", es wird die (höchste) Temperatur der Eckbewehrung verwendet");
-            else
+            else if (bottom != 0 && top != 0)
                 Vev_Printf(s, ",\n%s die Temperatur in der Bewehrung wird aus unten %d und oben %d Stäben gemittelt",
-                           LINE_PREFIX, m.fire_average[0], m.fire_average[1]);
+                           LINE_PREFIX, bottom, top);
+            else // one face averaged, the other takes its corner bar
+                Vev_Printf(s,
+                           ",\n%s die Temperatur in der Bewehrung wird %s aus %d Stäben gemittelt, %s wird die "
+                           "(höchste) Temperatur der Eckbewehrung verwendet",
+                           LINE_PREFIX, bottom != 0 ? "unten" : "oben", bottom != 0 ? bottom : top,
+                           bottom != 0 ? "oben" : "unten");
             Vev_Printf(s, ".\n");
         }
     }

@@ -26,9 +26,6 @@ int _Compute_Profile(Fire_Record *record, const Brand_Heat_Frame &frame)
     m->shape = frame.shape;
     for (int i = 0; i < 6; ++i)
         m->dim[i] = frame.part[i];
-    int zones = record->zone_count, accuracy = record->accuracy; // the record keeps its key
-    Brand_Heat_Divisions(&zones, &accuracy, frame.d_max, frame.w, frame.row_factor, &m->divisions_y,
-                         &m->divisions_z);
     m->exposed_faces = frame.faces;
     m->duration = (double)record->duration;
     m->initial_temperature = 20.0;
@@ -42,6 +39,9 @@ int _Compute_Profile(Fire_Record *record, const Brand_Heat_Frame &frame)
     m->fire_curve = record->fire_curve;
     m->conductivity_mode = record->conductivity_mode;
     m->conductivity_factor = record->conductivity_factor;
+    // The record keeps its zone count and accuracy: they identify a stored
+    // profile, whatever grid they come to.
+    Brand_Heat_Grid(m, record->zone_count, record->accuracy, frame.d_max, frame.w, frame.row_factor);
 
     int result = Heat_Solve_Temperature_Field(m);
     Temperature_Grid &g = record->grid;

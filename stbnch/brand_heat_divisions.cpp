@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "stbnch/heat_solver.h"
+
 int Brand_Heat_Divisions(int *zone_count, int *accuracy, double d_max, double w, int f, int *n_y,
                          int *n_z)
 {
@@ -24,4 +26,23 @@ int Brand_Heat_Divisions(int *zone_count, int *accuracy, double d_max, double w,
     *n_y = (int)divisions;
     *n_z = (int)std::min<int64_t>((int64_t)f * divisions / 2, HEAT_DIVISIONS_MAX);
     return 1;
+}
+
+int Brand_Heat_Grid(Heat_Model *model, int zone_count, int accuracy, double d_max, double w, int f)
+{
+    int zones = zone_count;
+    if (!model || !Brand_Heat_Divisions(&zones, &accuracy, d_max, w, f, &model->divisions_y, &model->divisions_z))
+        return 0;
+    const int own_y = model->divisions_y, own_z = model->divisions_z;
+    for (int grid = zones; grid >= 3; --grid) {
+        int g = grid, a = accuracy;
+        Brand_Heat_Divisions(&g, &a, d_max, w, f, &model->divisions_y, &model->divisions_z);
+        double dy = 0.0;
+        const double updates = Heat_Run_Estimate(model, &dy);
+        if (updates >= 0.0 && updates <= HEAT_UPDATE_BUDGET && (grid == zones || dy <= w / zones))
+            return grid;
+    }
+    model->divisions_y = own_y;
+    model->divisions_z = own_z;
+    return 0;
 }

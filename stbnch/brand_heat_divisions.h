@@ -2,6 +2,8 @@
 // fire check, from its number of zones and its accuracy.
 #pragma once
 
+#include "stbnch/heat_model.h"
+
 // A zone count below 3 becomes 3 (the zone method needs three zones) and an
 // accuracy outside 0..2 becomes 2; both are written back (the fire check
 // passes a copy of its accuracy, which identifies a stored profile). With
@@ -17,3 +19,19 @@
 
 int Brand_Heat_Divisions(int *zone_count, int *accuracy, double d_max, double w, int f, int *n_y,
                          int *n_z);
+
+// The grid of a fire check's temperature field: the divisions of
+// Brand_Heat_Divisions for zone_count zones at the accuracy, set into
+// model->divisions_y and divisions_z, whose other fields (shape, parts,
+// faces, duration, materials) must be filled. That grid's spacing is about
+// w / (2 n (m + 1)), so its run grows with the fourth power of the zone
+// count. When the solver would refuse it (a run beyond HEAT_UPDATE_BUDGET, a
+// spacing below 0.01 cm, too many nodes: Heat_Run_Estimate), the grid of
+// the largest smaller zone count that it runs is taken instead, as long as
+// that grid keeps a spacing across of at most w / zone_count, so that every
+// zone of the zone method still holds a node of its row. Result: the zone
+// count whose grid was taken (zone_count, raised to 3, when its own grid
+// runs); 0 when no grid qualifies, and the divisions of zone_count are set
+// for the solver to refuse with its reason, or when w or d_max is unusable
+// (divisions 0).
+int Brand_Heat_Grid(Heat_Model *model, int zone_count, int accuracy, double d_max, double w, int f);

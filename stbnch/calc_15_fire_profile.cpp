@@ -219,6 +219,15 @@ void Bar_Temperatures(Calc15_Block *b, const Fire_Record *r)
         const int layer_n[2] = {n_bottom, n_top};
         const double layer_z[2] = {z_bottom, z_top};
         for (int l = 0; l < 2; ++l) {
+            if (layer_n[l] == 0) {
+                // A face without a count takes its corner bar, as both faces
+                // do without counts: the bar of the face's group in the
+                // general section (bottom at +y, top at -y).
+                const double y = (l == 0 ? 1.0 : -1.0) * (w / 2 - b->axis_dist_extra);
+                res->fire_bar_temps[l] =
+                    Brand_Section_Point_Temperature(y, layer_z[l], W, D, rotation, mode, cell_count, cells);
+                continue;
+            }
             const int first = n;
             for (int k = 0; k < layer_n[l]; ++k)
                 add(layer_n[l] == 1 ? 0.0 : w / 2 - a - k * (w - 2 * a) / (layer_n[l] - 1), layer_z[l]);

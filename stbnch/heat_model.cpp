@@ -4,6 +4,7 @@
 #include <cmath>
 
 Heat_Model HEAT_MODEL = {};
+double HEAT_UPDATE_BUDGET = 2.0e9;
 
 void Heat_Init_Model(Heat_Model *model)
 {

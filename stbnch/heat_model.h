@@ -25,7 +25,11 @@
 // classes end at R 240) or one whose estimated node updates exceed the
 // budget.
 #define HEAT_MAX_DURATION 360.0 // minutes
-#define HEAT_NODE_UPDATE_BUDGET 2.0e9
+
+// Node updates a run may take (estimated before it starts; a run that
+// spends twice as many is stopped): 2e9, some two minutes of computing.
+// Tests lower it to run the fire check's coarser grids quickly.
+extern double HEAT_UPDATE_BUDGET;
 
 struct Heat_Model {
     int shape;                  // 0..3, see above

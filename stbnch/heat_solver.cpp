@@ -94,8 +94,11 @@ void _Free_Work(Heat_Work *w)
     w->theta_start = w->theta_end = w->lambda_start = w->lambda_end = nullptr;
 }
 
+const char *REFUSAL = nullptr; // why the last run was refused; null when it was not
+
 void _Refuse(const char *reason)
 {
+    REFUSAL = reason;
     if (!REFRESH_MODE)
         PrintMessage("Temperaturermittlung nicht möglich: %s", reason);
 }
@@ -467,8 +470,32 @@ int _Run(Heat_Model *m, Heat_Work *w, double alpha)
 
 } // namespace
 
+double Heat_Run_Estimate(const Heat_Model *model, double *spacing_y)
+{
+    if (!model || model->divisions_y == 0 || model->divisions_z == 0 || Heat_Check_Model(model))
+        return -1.0;
+    Heat_Model copy = *model; // the sizing widens close part widths in place
+    Heat_Mesh mesh{};
+    if (!Heat_Mesh_Size(&copy, &mesh, nullptr))
+        return -1.0;
+    if (spacing_y)
+        *spacing_y = mesh.dy;
+    return _Estimated_Updates(&copy, mesh);
+}
+
+const char *Heat_Refusal()
+{
+    return REFUSAL;
+}
+
+void Heat_Clear_Refusal()
+{
+    REFUSAL = nullptr;
+}
+
 int Heat_Solve_Temperature_Field(Heat_Model *model)
 {
+    REFUSAL = nullptr;
     if (!model)
         return 0;
     double alpha = Heat_Convection_Coefficient(model->convection, model->fire_curve);
@@ -479,13 +506,13 @@ int Heat_Solve_Temperature_Field(Heat_Model *model)
     const char *reason = Heat_Check_Model(model);
     if (!reason && !Heat_Mesh_Size(model, &w.mesh, &reason) && !reason)
         reason = "Rastereinteilung";
-    if (!reason && _Estimated_Updates(model, w.mesh) > HEAT_NODE_UPDATE_BUDGET)
+    if (!reason && _Estimated_Updates(model, w.mesh) > HEAT_UPDATE_BUDGET)
         reason = TOO_LONG;
     if (reason) {
         _Refuse(reason);
         return 0;
     }
-    w.iterations_left = 2.0 * HEAT_NODE_UPDATE_BUDGET;
+    w.iterations_left = 2.0 * HEAT_UPDATE_BUDGET;
     Show_Busy_Box();
     int result = _Run(model, &w, alpha);
     Close_Busy_Box();

@@ -24,7 +24,7 @@
 // Result 1 done (grid state 3 with the nodes, spacings and last time step);
 // 0 failed: a division count 0 (at once), an input that Heat_Check_Model
 // refuses, a grid above HEAT_MAX_NODES, an estimated run above
-// HEAT_NODE_UPDATE_BUDGET node updates (these three with a message, no
+// HEAT_UPDATE_BUDGET node updates (these three with a message, no
 // storage taken), no storage, a time step below 0.0001 min or a temperature
 // that falls below the lower of 0 and the initial temperature; -1 cancelled
 // by the user (Escape and "yes"). After 0 or -1 the grid is empty. While it
@@ -35,3 +35,20 @@
 // step of 1. A rectangle with neither top nor bottom exposed is computed on
 // its three lowest rows and the result copied upwards.
 int Heat_Solve_Temperature_Field(Heat_Model *model);
+
+// The node updates a run of the model is expected to need at most (from the
+// smallest stable time step its materials allow), as the solver compares
+// them with HEAT_UPDATE_BUDGET before it starts; in *spacing_y (may be null)
+// the grid's spacing across (cm). -1 when the solver would refuse the model
+// before that: a division count 0, an input Heat_Check_Model refuses, or a
+// grid that cannot be sized (Heat_Mesh_Size). The model is not changed.
+double Heat_Run_Estimate(const Heat_Model *model, double *spacing_y);
+
+// Why the last run of the solver was refused before it started, or stopped
+// for its budget (the text of its message: "Rechenaufwand zu groß ...",
+// "Rasterabstand unter 0.01 cm", an input Heat_Check_Model names); null
+// when it was not, and after Heat_Clear_Refusal. A caller that says the
+// reason (refresh mode shows no message) clears it before the fire check
+// and asks after it.
+const char *Heat_Refusal();
+void Heat_Clear_Refusal();

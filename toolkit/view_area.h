@@ -31,6 +31,10 @@ typedef void (*View_Area_Draw_Fct)(int x0, int y0, int x1, int y1, void *user);
 // integer in `int_value`; `number` null). Its result is ignored.
 typedef int (*View_Area_Check_Fct)(double *number, int int_value);
 
+// Caller's range function of a number field: sets the range the field
+// takes (*low, *high, both included) from the values it depends on.
+typedef void (*View_Area_Range_Fct)(const void *user, double *low, double *high);
+
 // Entry of a drop-down list: colour index and text; owned by the caller.
 struct View_Area_Choice {
     int colour;
@@ -67,6 +71,8 @@ struct View_Area_Item {
     View_Area_Check_Fct check = nullptr;
     int ranged = 0;               // number field (10): 1 takes only low .. high
     double low = 0.0, high = 0.0; // its range, both ends included
+    View_Area_Range_Fct range = nullptr; // sets low .. high before each edit (null: they stay)
+    const void *range_user = nullptr;
     void *user1 = nullptr, *user2 = nullptr, *user3 = nullptr;
     View_Area_Item *next = nullptr;
     void (*release)(void *) = nullptr; // frees the entries the item owns (16)
@@ -286,6 +292,12 @@ void View_Area_Set_Field_Check(int slot, View_Area_Check_Fct check);
 // nothing. A value taken runs the check function as after every edit. Result:
 // the bound double of the field, null when the last item is no number field.
 double *View_Area_Set_Field_Range(int slot, double low, double high);
+// Number field (10): a range that depends on other values of the page,
+// which an edit of an earlier field in the same chain of edits may have
+// changed since the page was drawn: `fct` (with `user`) sets it before every
+// edit of the field, then the field takes it as View_Area_Set_Field_Range
+// says.
+void View_Area_Set_Field_Range_Fct(int slot, View_Area_Range_Fct fct, const void *user);
 // Drop-down list (16): the entry array belongs to the item from now on;
 // `release` is called with it when the item is deleted (area cleared or
 // closed).

@@ -35,6 +35,10 @@ int View_Area_Edit_Field(View_Area *a, View_Area_Item *it)
         if (!it->number)
             return 0;
         const double before = *it->number;
+        if (it->range) {
+            it->range(it->range_user, &it->low, &it->high);
+            it->ranged = 1;
+        }
         r = Short_Edit_Float(xs - 8, ys - 14, it->text, it->number);
         if (it->ranged && !(*it->number >= it->low && *it->number <= it->high)) {
             // A refused edit changes nothing: the value before stays as it

@@ -555,6 +555,14 @@ double *View_Area_Set_Field_Range(int slot, double low, double high)
     return it->number;
 }
 
+void View_Area_Set_Field_Range_Fct(int slot, View_Area_Range_Fct fct, const void *user)
+{
+    if (View_Area_Item *it = Last_Of_Kind(slot, {VIEW_ITEM_FLOAT_FIELD})) {
+        it->range = fct;
+        it->range_user = user;
+    }
+}
+
 void View_Area_Remove_From_Mark(int slot, int key)
 {
     View_Area *a = View_Area_Of(slot);

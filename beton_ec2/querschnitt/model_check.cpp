@@ -70,21 +70,17 @@ static void Rule_Crack_Method(Section_Model *m)
         m->crack_method = 1;
 }
 
-// R4: fire sides of a slab, the side distance and the averaged distances.
+// R4: fire sides of a slab and the side distance. The numbers of bars
+// averaged per face stay as the user set them: a face without one takes the
+// temperature of its corner bar (the fire design's automatic choice).
 static void Rule_Fire_Sides(Section_Model *m)
 {
     if (!m->check_fire)
         return;
     if (m->section_type == SECTION_SLAB)
         m->fire_sides &= ~(1 | 2);
-    if (!m->uniaxial) {
+    if (!m->uniaxial)
         m->fire_a_side = 0.0;
-    } else if (m->section_type != SECTION_CIRCLE) {
-        if (m->fire_average[0] == 0 && m->fire_average[1] != 0)
-            m->fire_average[0] = 2;
-        else if (m->fire_average[1] == 0 && m->fire_average[0] != 0)
-            m->fire_average[1] = 2;
-    }
 }
 
 static void Adjust_By_Section(Section_Model *m)

@@ -17,6 +17,7 @@
 #include "report/vev_markup.h"
 #include "report/vev_material_properties.h"
 #include "report/vev_text.h"
+#include "stbnch/heat_solver.h"
 
 namespace {
 
@@ -367,6 +368,7 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     // the next one is designed for them. The combinations of the chapter
     // give each failure its reason; without any combination that reached
     // the fire check the chapter has no profile to write.
+    Heat_Clear_Refusal(); // a refusal after this is the check's own
     int result = 0;
     for (int i = 0;; ++i) {
         result = Design_Combination(model, CHECK_FIRE, i, nullptr);
@@ -375,7 +377,10 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     }
     if (result == DESIGN_FIRE_COLD_FAILED)
         return 0;
-    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED)
+    // The hot values exist once the temperatures are known and the laws
+    // reduced, whether the combination is then carried or not.
+    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED &&
+        (result == 6 || result == 10 || !Model_Hot_Material(model, nullptr, nullptr)))
         return result;
     if (!stream || m.output_control.detail_level == 0)
         return 0;

@@ -156,9 +156,10 @@ TEST_F(Refresh_Annex, AnnexFileNotWholeEndsTheRun)
          ", part #EC2: no line \"#EC2\" up to the file's end in line 161"},
         {"cut after the header", [](const std::string &nad) { return nad.substr(0, nad.find("\n\n#EC0")); },
          ", part #EC0: no line \"#EC0\" up to the file's end in line 3"},
+        // Named at the lost line, where the part's last values were looked for.
         {"the last line removed",
          [](const std::string &nad) { return nad.substr(0, nad.rfind('\n', nad.size() - 2) + 1); },
-         ", part #EC9, line 243: the part ends before its last value"},
+         ", part #EC9, line 244: the part ends before its last value"},
         {"the file in UTF-8", [](const std::string &nad) { return Cp850_To_Utf8(nad.c_str()); },
          ", line 3: the file is in UTF-8, not in code page 850"},
     };

@@ -164,7 +164,8 @@ TEST_F(Nad_Env, NoDataFolderKeepsRecommendedValues)
 // to 193; line 193 lost, so that it ends in line 192) is not used as a
 // mixture of its values and others: the whole set keeps the recommended
 // values, the file counts as not read, and the log, the list head and the
-// refusal of refresh mode name the file, the part and the line.
+// refusal of refresh mode name the file, the part and the line where the
+// part's values were looked for: 193, the lost one.
 TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
 {
     Nad_Build_List();
@@ -184,11 +185,11 @@ TEST_F(Nad_Env, DamagedUserSetIsNotMixedWithOtherValuesAndSaysSo)
     EXPECT_EQ(ACTIVE_NAD.base_number, 0);
     EXPECT_STREQ(Nad_Current_Name(), "Kaputt"); // the position keeps its own set's name
     const std::string reason =
-        "annex set \"Kaputt\": " + path + ", part #EC2, line 192: the part ends before its last value";
+        "annex set \"Kaputt\": " + path + ", part #EC2, line 193: the part ends before its last value";
     EXPECT_TRUE(Log_Has(reason));
     char text[1400];
     EXPECT_EQ(Nad_Choice_List_Note(text, sizeof text), 1);
-    EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" endet in Teil EC2 vor dessen letztem Wert (Zeile 192), "
+    EXPECT_STREQ(text, "Die Datei des NAD \"Kaputt\" endet in Teil EC2 vor dessen letztem Wert (Zeile 193), "
                        "verwendet werden die Empfehlungswerte der Eurocodes.");
     EXPECT_EQ(Nad_Choice_Refusal(text, sizeof text), 2);
     EXPECT_EQ(std::string(text), reason);

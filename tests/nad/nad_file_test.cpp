@@ -219,9 +219,9 @@ TEST_F(Nad_Env, FaultNamesTheFirstItemThatDoesNotReadAndItsLine)
         {"a real where #EC2 holds a whole number", [] { return Replaced(Satz(), "#EC2\n 2 2", "#EC2\n 2.5 2"); },
          NAD_FILE_BAD_PART, "#EC2", nullptr, "#EC2", 1},
         {"#EC2's last line removed", [] { return Without_Line(Satz(), Line_Of(Satz(), "#EC3") - 3); },
-         NAD_FILE_PART_SHORT, "#EC2", [] { return Satz(); }, "#EC3", -4},
+         NAD_FILE_PART_SHORT, "#EC2", [] { return Satz(); }, "#EC3", -3},
         {"#EC3 without its label \" EC3-8 Parameter\"", [] { return Replaced(Satz(), " EC3-8 Parameter\n", ""); },
-         NAD_FILE_BAD_PART, "#EC3", [] { return Satz(); }, " EC3-8 Parameter", -1},
+         NAD_FILE_BAD_PART, "#EC3", [] { return Satz(); }, " EC3-8 Parameter", 0},
         {"a value line of #EC6 twice",
          [] {
              // "#EC6", version, base number, the values, two empty lines.

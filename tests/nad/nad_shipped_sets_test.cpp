@@ -213,6 +213,43 @@ TEST_F(Nad_Env, BadValueOfTheGermanEc2PartIsNamedAtItsLine)
     EXPECT_EQ(values, 159); // the 30 lines of layout 20, each value once
 }
 
+// The words of a line (numbers and label words, as a part's reader takes
+// them).
+int Words_Of(const std::string &line)
+{
+    int words = 0;
+    bool in_word = false;
+    for (char c : line) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        words += !blank && !in_word;
+        in_word = !blank;
+    }
+    return words;
+}
+
+// The file without line n + 1 (lines[n], a line of a part that holds text)
+// is refused at the part, naming the line where the part's values were
+// looked for: the lost line itself wherever its number of words differs
+// from the next line's of the part (or it was the part's last), else a line
+// after it (where the shift first shows), never one before it.
+void Expect_Lost_Line_Named(const std::vector<std::string> &lines, size_t n, const Nad_File_Fault &fault)
+{
+    size_t key = n;
+    while (key > 0 && lines[key].rfind("#", 0) != 0)
+        --key;
+    if (lines[key].rfind("#EC", 0) != 0 || key == n || Words_Of(lines[n]) == 0)
+        return; // not a line of a part's values
+    size_t next = n + 1;
+    while (next < lines.size() && Words_Of(lines[next]) == 0)
+        ++next;
+    const bool part_ends = next == lines.size() || lines[next].rfind("#", 0) == 0;
+    EXPECT_EQ(std::string(fault.part), lines[key].substr(0, 4));
+    if (part_ends || Words_Of(lines[next]) != Words_Of(lines[n]))
+        EXPECT_EQ(fault.line, static_cast<int>(n + 1)) << "the lost line";
+    else
+        EXPECT_GT(fault.line, static_cast<int>(n + 1)) << "a line after the lost one";
+}
+
 // Each shipped file cut after each of its lines, and without each of its
 // lines: a variant that lost only empty lines reads whole, to the shipped
 // values; one that lost a line holding text is refused, naming a line of
@@ -267,6 +304,8 @@ TEST_F(Nad_Env, ShippedFilesCutOrWithoutALineReadWholeOrAreRefused)
                 if (std::count(std::begin(part_states), std::end(part_states), variant_fault.state)) {
                     EXPECT_EQ(std::string(variant_fault.part).rfind("#EC", 0), 0u) << variant_fault.state;
                 }
+                if (v.text == without)
+                    Expect_Lost_Line_Named(lines, n, variant_fault);
             }
         }
 

@@ -223,6 +223,65 @@ TEST_F(Page1General, TypedStrainsOfAFreeConcrete)
     std::fclose(out);
 }
 
+// A free steel's yield strain must lie within its strain eps_uk (the fire
+// design's gamma_M,fi = 1: 1000 f_yk / E_s per mille), else its design law
+// has no end that the design takes. f_yk = 500 N/mm2, eps_uk = 50 per
+// mille, E_s = 200000 N/mm2: E_s from 1000 x 500 / 50 = 10000 N/mm2, eps_uk
+// from 1000 x 500 / 200000 = 2.5 per mille, f_yk up to 200000 x 50 / 1000 =
+// 10000 N/mm2 (the row's end too). The ranges follow the other two values
+// also in one chain of edits, before the page is drawn again: eps_uk 2.5
+// typed and Tab, then E_s 10000 in the next field is refused (it needs 1000
+// x 500 / 2.5 = 200000).
+TEST_F(Page1General, AFreeSteelTakesOnlyAYieldStrainWithinItsStrain)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->uniaxial = 1;
+    m->xi_limit = 0.0;
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->f_yk[0] = 500.0, m->f_tk[0] = 540.0, m->eps_uk[0] = 50.0, m->E_s[0] = 200000.0;
+    const struct {
+        double *value;
+        const char *typed, *range;
+    } cases[] = {{&m->E_s[0], "0.1", "10000 und 10000000"},
+                 {&m->E_s[0], "9999.9", "10000 und 10000000"},
+                 {&m->eps_uk[0], "0.1", "2.5 und 1000"},
+                 {&m->eps_uk[0], "2.4", "2.5 und 1000"},
+                 {&m->f_yk[0], "10000.1", "0.1 und 10000"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Draw();
+        const double before = *c.value;
+        Platform_Log_Clear();
+        Type_Into(c.value, c.typed);
+        EXPECT_EQ(*c.value, before);
+        EXPECT_TRUE(Log_Has(std::string("Der Wert muß zwischen ") + c.range + " liegen!"));
+    }
+    Draw();
+    Type_Into(&m->E_s[0], "10000");
+    EXPECT_EQ(m->E_s[0], 10000.0);
+    m->E_s[0] = 100000.0; // f_yk up to 100000 x 50 / 1000 = 5000
+    Draw();
+    Platform_Log_Clear();
+    Type_Into(&m->f_yk[0], "5000.1");
+    EXPECT_EQ(m->f_yk[0], 500.0);
+    EXPECT_TRUE(Log_Has("Der Wert muß zwischen 0.1 und 5000 liegen!"));
+
+    m->E_s[0] = 200000.0;
+    Draw();
+    const View_Area_Item *strain = Bound_To(&m->eps_uk[0], VIEW_ITEM_FLOAT_FIELD);
+    ASSERT_NE(strain, nullptr);
+    Platform_Log_Clear();
+    Platform_Push_Sheet_Event_At(100, AX + strain->x + 2, AY + strain->y - 4, PLATFORM_BUTTON_LEFT);
+    for (const char *p = "2.5\t10000\r"; *p; ++p) // Tab moves on to E_s
+        Platform_Push_Key((unsigned char)*p);
+    Platform_Event e;
+    Platform_Take_Event(&e);
+    View_Area_Handle_Event(area);
+    EXPECT_EQ(m->eps_uk[0], 2.5);
+    EXPECT_EQ(m->E_s[0], 200000.0);
+    EXPECT_TRUE(Log_Has("Der Wert muß zwischen 200000 und 10000000 liegen!"));
+}
+
 TEST_F(Page1General, DryingWithThePerimeterZero)
 {
     // U_c = 0 (the field allows it) takes the section's perimeter: for

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -327,6 +328,9 @@ TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
             char range[80];
             std::snprintf(range, sizeof range, "%.15g und %.15g", r.low, r.high);
             double *value = it->number;
+            // Put back after the walk: another field's range may depend on
+            // it (a free steel's f_yk, eps_uk and E_s).
+            const double kept = *value;
             for (double end : {r.low, r.high}) {
                 const double direction = end == r.low ? -1.0 : 1.0;
                 // A value before the edit as the page keeps it.
@@ -346,6 +350,7 @@ TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
                 EXPECT_EQ(*value, end) << "kept: " << end;
                 EXPECT_FALSE(Refusal_Shown(range)) << end;
             }
+            *value = kept;
         }
         // What the fields keep reads back from the input file: every field
         // of the state at its row's upper end, then at its lower end.
@@ -393,6 +398,38 @@ TEST_F(Page_Field_Ranges, ARefusedBarCountOfTheFirePageLeavesTheAutomaticChoice)
     Form_To_Model(m.get());
     EXPECT_EQ(m->fire_average[0], 0);
     EXPECT_EQ(m->fire_average[1], 0);
+}
+
+// The field beside "oben" writes the top face's count of bars averaged (the
+// model's second: the calculation and the list keep the bottom face's
+// first), that beside "unten" the bottom's; a count taken on one face
+// leaves the other face's 0 (its corner bar) as it was, through the form,
+// the plausibility rules and the page drawn again.
+TEST_F(Page_Field_Rows, ABarCountOfOneFireFaceChangesThatFaceOnly)
+{
+    for (const auto &face : {std::pair<const char *, int>{"oben", 1}, {"unten", 0}}) {
+        SCOPED_TRACE(face.first);
+        FORM_FILLED = 0;
+        Model_Set_Defaults(m.get());
+        m->check_fire = 1, m->fire_method = 0, m->fire_profile_method = 0, m->fire_hot_design = 1;
+        Show(Form_Page8_Fire);
+        View_Area_Finish(area);
+        View_Area_Item *field = nullptr;
+        for (View_Area_Item *it = View_Area_Of(area)->items_head; it && it->next; it = it->next)
+            if (it->kind == VIEW_ITEM_TEXT && it->text && std::string(it->text) == face.first &&
+                it->next->kind == VIEW_ITEM_FLOAT_FIELD)
+                field = it->next;
+        ASSERT_NE(field, nullptr);
+        Type(field, 5.0);
+        Form_To_Model(m.get());
+        ASSERT_EQ(Model_Check_Data(m.get(), nullptr, 0), 0);
+        EXPECT_EQ(m->fire_average[face.second], 5);
+        EXPECT_EQ(m->fire_average[1 - face.second], 0);
+        FORM_FILLED = 0;
+        Show(Form_Page8_Fire);
+        EXPECT_EQ(FORM.fire_average[face.second], 5.0);
+        EXPECT_EQ(FORM.fire_average[1 - face.second], 0.0);
+    }
 }
 
 // The rows the pages set otherwise have their labels too; every labelled row

@@ -132,12 +132,14 @@ TEST(HeatProperties, ConvectionCoefficient)
 }
 
 // ISO 834 / EN 1991-1-2, 3.2.1: the published gas temperatures of the
-// standard curve (842, 945, 1006, 1049 degrees C at 30, 60, 90, 120 min).
+// standard curve (842, 945, 1006, 1049, 1110, 1153, 1214 degrees C at 30,
+// 60, 90, 120, 180, 240, 360 min), up to the longest fire the fire page
+// takes; at 360 min 20 + 345 log10(2881) = 1213.5 degrees C.
 TEST(HeatFireCurves, StandardCurve)
 {
-    const double t[] = {30, 60, 90, 120};
-    const double published[] = {842, 945, 1006, 1049};
-    for (int i = 0; i < 4; ++i) {
+    const double t[] = {30, 60, 90, 120, 180, 240, 360};
+    const double published[] = {842, 945, 1006, 1049, 1110, 1153, 1214};
+    for (int i = 0; i < 7; ++i) {
         double theta = Heat_Gas_Temperature(0, 20, t[i]);
         EXPECT_NEAR(theta, published[i], 0.5) << t[i];
         EXPECT_NEAR(theta, 20 + 345 * std::log10(8 * t[i] + 1), 1e-9) << t[i];
