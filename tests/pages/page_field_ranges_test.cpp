@@ -405,7 +405,7 @@ TEST_F(Page_Field_Ranges, ARefusedBarCountOfTheFirePageLeavesTheAutomaticChoice)
 // first), that beside "unten" the bottom's; a count taken on one face
 // leaves the other face's 0 (its corner bar) as it was, through the form,
 // the plausibility rules and the page drawn again.
-TEST_F(Page_Field_Rows, ABarCountOfOneFireFaceChangesThatFaceOnly)
+TEST_F(Page_Field_Ranges, ABarCountOfOneFireFaceChangesThatFaceOnly)
 {
     for (const auto &face : {std::pair<const char *, int>{"oben", 1}, {"unten", 0}}) {
         SCOPED_TRACE(face.first);
