@@ -152,7 +152,9 @@ Law_Values _Law(const Section_Model *m, int kind, int steel)
         v.f = m->f_yd[steel];
         v.brk = v.f / v.E * 1000.0;
         v.end = m->eps_uk[steel];
-        v.slope = 1000.0 * (m->f_td[steel] - v.f) / (v.end - v.brk);
+        // A law that ends where it yields (the glass-fibre bar breaks at
+        // f_yd) has no top branch.
+        v.slope = v.end > v.brk ? 1000.0 * (m->f_td[steel] - v.f) / (v.end - v.brk) : 0.0;
         return v;
     }
     if (kind == STRESS_STRAIN_ULTIMATE) {

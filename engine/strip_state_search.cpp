@@ -10,6 +10,7 @@
 #include "itools/tolerant_sort.h"
 #include "engine/strip_limit_step.h"
 #include "engine/strip_load_factor.h"
+#include "engine/strip_reach.h"
 #include "engine/strip_resultants.h"
 #include "engine/strip_strain_state.h"
 
@@ -202,7 +203,13 @@ int Strip_Strain_State_Search(const Strip_Section *section, const double *bar_ar
     bool no_bars = Round_To_Decimals(total_area, 7) == 0.0;
 
     _Evaluate(&s, s.mean, s.half, &s.dn, &s.dm);
-    int result = 0;
+    // Forces beyond the reach of every strain state: no scan finds the
+    // residuals' change of sign, no polishing their zero (it would wander
+    // off until the evaluation limit).
+    int result = Strip_Forces_Beyond_Reach(section, bar_areas, bar_depths, bar_count, s.use_law3, n, m,
+                                           FORCE_TOLERANCE)
+                     ? 2
+                     : 0;
     for (int round = 0; round < 2 && result == 0; ++round) {
         if (!(round == 0 && no_bars))
             result = _Scan(&s, 0, mean_lo, mean_hi);

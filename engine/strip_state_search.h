@@ -11,8 +11,11 @@ constexpr int STRIP_SEARCH_LAST_CHANGE = 65536;
 // options: the law-3 switch (low 16 bits nonzero: every bar takes
 // steel_bars) and STRIP_SEARCH_LAST_CHANGE. Scans the mean strain against the
 // axial force and the half difference against the moment in turn, then
-// polishes both until they are within 0.0025 kN. Returns 0 found within the
-// limits; 1 more than 100000 evaluations; 2 a scan found no change of sign;
+// polishes both until they are within 0.0025 kN. Forces beyond the reach of
+// every strain state (Strip_Forces_Beyond_Reach) skip the scans and the
+// polishing, which could only fail. Returns 0 found within the
+// limits; 1 more than 100000 evaluations; 2 a scan found no change of sign,
+// or the forces are beyond reach;
 // 3 found but beyond the limits; -1 not found, but the ultimate state in the
 // direction of the forces carries them with a load factor within 0.5 % of 1.
 // For 1, 2, 3 and -1 the outputs hold that ultimate state (0 when there is

@@ -16,6 +16,7 @@
 #include "itools/tolerant_sort.h"
 #include "engine/strip_limit_step.h"
 #include "engine/strip_load_factor.h"
+#include "engine/strip_reach.h"
 #include "engine/strip_resultants.h"
 #include "engine/strip_state_search.h"
 
@@ -109,7 +110,13 @@ int Strip_Solve_Strain_State(const Strip_Section *section, const double *bar_are
     bool solved = false;
     double eps_top = 0.0;
     double eps_bottom = 0.0;
-    for (;;) {
+    // Forces beyond the reach of every strain state (a section whose steel
+    // does not harden, loaded past its plastic resistance): the solver
+    // cannot meet its residual test, which lies within the search's
+    // tolerance of 0.0025; the search says so at once.
+    const bool beyond = Strip_Forces_Beyond_Reach(section, bar_areas, bar_depths, bar_count, use_law3 ? 1 : 0, n,
+                                                  m, 0.0025) != 0;
+    for (; !beyond;) {
         CONTEXT = {section, bar_areas, bar_depths, bar_count, use_law3, n, m, 6.25e-6, {m0, d0}};
         int size = 2;
         double x[2] = {m0, d0};

@@ -13,7 +13,9 @@ void Strip_Residual(int *n, double *x, double *fvec, int *iflag);
 
 // Strain state (edge strains) for N and M with the layers of the section and
 // bar_count explicit bars (use_law3: every bar takes steel_bars). Solved by
-// the Powell hybrid method with restarts, then by the fallback search.
+// the Powell hybrid method with restarts, then by the fallback search; forces
+// beyond the reach of every strain state (Strip_Forces_Beyond_Reach) go to
+// the fallback search at once, whose answer is then the ultimate state.
 // Returns 0 found within the ultimate limits; 1 not found (the outputs then
 // hold the ultimate strain state in the direction of the forces, or 0 when
 // there is none); 2 found, but beyond the ultimate limits (not admissible).

@@ -76,6 +76,8 @@ int Stbmat_Steel_Design_End(int s, int recommended, double fyd, double es, doubl
     return 1;
 }
 
+double Stbmat_Glass_Fibre_Limit_Strain(double fyd, double es) { return es > 0.0 ? 1000.0 * fyd / es : 0.0; }
+
 const char *Stbmat_Steel_Name(int s, int design_flag) {
     // The buffer keeps the name of the index (and flag) asked last; asked
     // again, it is handed back as it stands (constant texts; the buffer is

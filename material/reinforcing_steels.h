@@ -10,6 +10,7 @@
 
 inline constexpr int STBMAT_STEEL_COUNT = 13;   // table steels 0..12
 inline constexpr int STBMAT_FREE_STEEL = 13;
+inline constexpr int STBMAT_GLASS_FIBRE_BAR = 5;  // " ComBAR GFK"
 
 // fyk of the table; 0 for an index outside 0..12.
 double Stbmat_Steel_Fyk(int steel_index);
@@ -38,6 +39,11 @@ double Stbmat_Steel_Ductility_B(int steel_index);
 // steel index or a fyd or es not above 0, the outputs untouched.
 int Stbmat_Steel_Design_End(int steel_index, int recommended, double fyd, double es, double *eps_ud,
                             double *ratio);
+
+// Limit strain (per mille) of the design law of the glass-fibre bar: the
+// bar is linear-elastic up to its design strength fyd and breaks there
+// (ftd = fyd), eps_ud = 1000 fyd / es. 0 for es not above 0.
+double Stbmat_Glass_Fibre_Limit_Strain(double fyd, double es);
 
 // Name: 0..12 the table names; 13 "frei", or "Biegebemessung" when
 // design_flag is set; any other index the empty text.

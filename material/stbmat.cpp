@@ -269,9 +269,9 @@ void check_steel(Material_Set *set, Reinforcing_Steel *s) {
     } else if (s->steel_index > STBMAT_FREE_STEEL) {
         s->steel_index = 3;
     }
-    if (s->steel_index == 5 && set->factor_kind <= 1) {  // glass-fibre bar
+    if (Stbmat_Takes_Approval_Factor(s->steel_index, set->factor_kind)) {
         set->factor_kind = 2;
-        set->gamma_s = 2.0;
+        set->gamma_s = STBMAT_GLASS_FIBRE_GAMMA_S;
     }
 }
 
@@ -355,9 +355,9 @@ int steel_laws(Material_Set *set, const Annex_Inputs *annex, Reinforcing_Steel *
         s->fy = s->fyk;
         s->fyd = s->fyk / gs;
         s->es = Stbmat_Steel_Es(i);
-        if (i == 5) {  // glass-fibre bar: linear up to fyd
+        if (i == STBMAT_GLASS_FIBRE_BAR) {
             s->ftk = s->fyk;
-            s->eps_uk = 1000.0 * s->fyd / s->es;
+            s->eps_uk = Stbmat_Glass_Fibre_Limit_Strain(s->fyd, s->es);
             s->ftd = s->fyd;
         } else if (i == 6) {  // lattice girder
             s->ftk = s->fyk;
@@ -406,6 +406,10 @@ int steel_laws(Material_Set *set, const Annex_Inputs *annex, Reinforcing_Steel *
 }
 
 } // namespace
+
+int Stbmat_Takes_Approval_Factor(int steel_index, int factor_kind) {
+    return steel_index == STBMAT_GLASS_FIBRE_BAR && factor_kind <= 1;
+}
 
 int Stbmat_Law_Code(const Material_Set *set) {
     if (!set || set->new_codes == 0) return 0;

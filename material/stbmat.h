@@ -150,6 +150,18 @@ int Stbmat_Design_Laws(Material_Set *set, int take_annex);
 void Stbmat_Partial_Factors(int law, double fck, int situation, double *gamma_c, double *gamma_s,
                             const Nad_Ec2_Params *annex);
 
+// The glass-fibre bar (steel index 5) is covered by no code: its approval
+// gives a partial factor of its own, independent of the code. A set that
+// holds such a bar under the code's factors of a design situation (factor
+// kind 0 persistent and transient, 1 accidental) takes that factor as its
+// gamma_s, for all its reinforcement, and its factor kind becomes 2
+// (Stbmat_Check_Flags, partial-factor codes only). 1 when a steel of
+// steel_index under factor_kind takes it; 0 otherwise, and under factors the
+// calculation sets itself (kind 2 and above: the user's own, those of the
+// serviceability and the fatigue checks), which stay as they are.
+int Stbmat_Takes_Approval_Factor(int steel_index, int factor_kind);
+inline constexpr double STBMAT_GLASS_FIBRE_GAMMA_S = 2.0;
+
 // Partial factor of plain concrete: kind 0 1.8/f, 1 1.55/f, 2 1.2*given,
 // other 1.0 (f the high-strength divisor); given when fck > 549.5.
 double Stbmat_Concrete_Factor(int kind, double fck, double given);

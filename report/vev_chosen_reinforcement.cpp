@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "itools/bar_diameter.h"
@@ -108,11 +109,14 @@ void _Anchorage(const Section_Model *m, const Face &f, FILE *stream, int level)
     // required area is unknown, so the bars are anchored for the full design
     // stress f_yd (A_s,erf = A_s,vorh), EN 1992-1-1, 8.4.3 (2).
     double required = f.required < -0.1 ? m->choice_area[t] : std::max(f.required, 0.0);
+    // The factors of the bending design that found the required area.
+    double gamma_c = 0.0, gamma_s = 0.0;
+    Check_Partial_Factors(m, CHECK_BENDING, &gamma_c, &gamma_s);
     for (int pass = 0; pass < (slab ? 2 : 1); ++pass) {
         double lb = 0.0, lb_min = 0.0;
         double alpha = pass == 0 ? 0.7 : 1.0; // with hooks, EN 1992-1-1 Table 8.2
-        double net = Rebar_Anchorage_Text(4, steel, m->f_yk[t], m->safety.gamma_s_uls, class_index,
-                                          m->f_ck, m->density, m->f_ctm, m->safety.gamma_c_uls, position, phi,
+        double net = Rebar_Anchorage_Text(4, steel, m->f_yk[t], gamma_s, class_index,
+                                          m->f_ck, m->density, m->f_ctm, gamma_c, position, phi,
                                           required, m->choice_area[t], alpha, 10.0, &lb, &lb_min, 0, Nad_Ec2(),
                                           &flags, nullptr);
         if (net > -0.1) {

@@ -389,21 +389,32 @@ void _Write_Safety(FILE *s, const Section_Model &m, int level)
         Vev_Printf(s, "%s╬Sunabhängig von den Vorgaben des Eurocodes\n", LINE_PREFIX);
     if (level > 0)
         Vev_Add_Space_Before(0.3);
-    if ((m.check_bending || m.check_safety) && !m.check_strain) {
+    if (m.check_bending || m.check_safety) {
         static const char *const SITUATIONS[3] = {"%sBemessungssituation: Grundkombination\n",
                                                   "%sBemessungssituation: Erdbeben-Kombination\n",
                                                   "%sBemessungssituation: außergewöhnliche Kombination\n"};
         if (m.situation >= 0 && m.situation < 3)
             Vev_Printf(s, SITUATIONS[m.situation], LINE_PREFIX);
     }
-    int bits = m.check_strain ? 0x23 : 3;
+    // Each row the checks design with: the strain state takes the
+    // serviceability pair (Check_Partial_Factors), not the ultimate one.
+    int bits = 3;
     if (m.check_bending || m.check_safety)
         bits += 4;
-    if (m.check_crack || m.check_stress || m.check_tightness)
+    if (m.check_crack || m.check_stress || m.check_tightness || m.check_strain)
         bits += 8;
     if (m.check_fatigue)
         bits += 0x10;
-    Vev_Write_Safety_Factors(&m.safety, s, bits);
+    // The ultimate-state gamma_s the design takes: a glass-fibre bar's
+    // approval replaces the annex's for all the reinforcement.
+    Safety_Factors shown = m.safety;
+    double gamma_c_uls = 0.0;
+    Check_Partial_Factors(&m, CHECK_BENDING, &gamma_c_uls, &shown.gamma_s_uls);
+    Vev_Write_Safety_Factors(&shown, s, bits);
+    if ((bits & 4) && Approval_Factor_Taken(&m, CHECK_BENDING))
+        Vev_Printf(s, "%sComBAR GFK: normenunabhängiger Material-Sicherheitsbeiwert └╬\\s╬r = %.2lf "
+                      "für die gesamte Bewehrung (GZT)\n",
+                   LINE_PREFIX, shown.gamma_s_uls);
     if (_Hot_Design(m)) {
         Vev_Printf(s, "%sBrandbemessung", LINE_PREFIX);
         Vev_Printf(s, ": ");

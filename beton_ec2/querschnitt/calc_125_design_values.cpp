@@ -34,7 +34,10 @@ int Fatigue_Partial_Factors(const Section_Model *m, double *gamma_c, double *gam
 {
     const Safety_Factors &f = m->safety;
     *gamma_c = f.gamma_c_fat;
-    *gamma_s = m->fatigue_method == 1 ? f.gamma_s_sls : f.gamma_s_fat;
+    // The simplified check compares the steel's range with k1 = 70 N/mm2
+    // as it stands (EN 1992-1-1, 6.8.6 (1)), as the list's formula gives it:
+    // no factor, not even the serviceability one of a position's own.
+    *gamma_s = m->fatigue_method == 1 ? 1.0 : f.gamma_s_fat;
     // Only the Eurocodes have a fatigue pair in the annex (EN 1992-1-1 and
     // EN 1992-2, 2.4.2.4 (1)).
     if (m->code != 4 && m->code != 21)
@@ -48,18 +51,24 @@ int Fatigue_Partial_Factors(const Section_Model *m, double *gamma_c, double *gam
     int taken = 0;
     if (Fill_Empty(gamma_c, annex_c, GAMMA_C_FAT))
         taken |= FATIGUE_GAMMA_C_TAKEN;
-    // The simplified check (6.8.6) compares the steel's range without
-    // gamma_S,fat: its serviceability factor is not a fatigue factor.
     if (m->fatigue_method != 1 && Fill_Empty(gamma_s, annex_s, GAMMA_S_FAT))
         taken |= FATIGUE_GAMMA_S_TAKEN;
     return taken;
 }
 
-namespace {
-
-// Partial factors (gamma_c, gamma_s) of a check type.
-void Choose_Factors(const Section_Model *m, int type, double *gamma_c, double *gamma_s)
+int Engine_Factor_Kind(const Section_Model *model, int type)
 {
+    const Section_Model *m = model;
+    const bool ultimate_pair = type == CHECK_BENDING || type == CHECK_SAFETY ||
+                               (type == CHECK_FIRE && m->fire_method > 0);
+    if (!ultimate_pair || !m->safety.standard_values)
+        return MATERIAL_FACTORS_AS_SET;
+    return m->situation == 2 ? 1 : 0; // accidental; persistent, transient and seismic
+}
+
+void Check_Partial_Factors(const Section_Model *model, int type, double *gamma_c, double *gamma_s)
+{
+    const Section_Model *m = model;
     const Safety_Factors &f = m->safety;
     if (type == CHECK_FIRE) {
         if (m->fire_method > 0) {
@@ -82,7 +91,21 @@ void Choose_Factors(const Section_Model *m, int type, double *gamma_c, double *g
         *gamma_c = f.gamma_c_sls;
         *gamma_s = f.gamma_s_sls;
     }
+    // For both steels: the engines' material set has one gamma_s.
+    if (Approval_Factor_Taken(m, type))
+        *gamma_s = STBMAT_GLASS_FIBRE_GAMMA_S;
 }
+
+int Approval_Factor_Taken(const Section_Model *model, int type)
+{
+    const int kind = Engine_Factor_Kind(model, type);
+    for (int i = 0; i < 2; ++i)
+        if (Stbmat_Takes_Approval_Factor(Map_Steel_Index(model->steel_index[i]), kind))
+            return 1;
+    return 0;
+}
+
+namespace {
 
 // Coefficient on f_ck of the ultimate-state design (EN 1992-1-1, 3.1.6 (1),
 // 11.3.5 (1), 12.3.1 (1); EN 1992-2, 3.1.6 (101)).
@@ -175,6 +198,11 @@ double Steel_Design_Law_End(const Section_Model *model, int model_steel_index, d
     // The run's material set: EN 1992 for codes 4 and 21 with the active
     // annex's values (Setup_Engine_Material).
     const int recommended = (m->code == 4 || m->code == 21) && Nad_Ec2()->base_number == 0;
+    if (Map_Steel_Index(model_steel_index) == STBMAT_GLASS_FIBRE_BAR) { // breaks at f_yd
+        if (f_td)
+            *f_td = f_yd;
+        return Stbmat_Glass_Fibre_Limit_Strain(f_yd, E_s);
+    }
     double eps_ud = eps_uk;
     double ratio = 0.0;
     if (Stbmat_Steel_Design_End(Map_Steel_Index(model_steel_index), recommended, f_yd, E_s, &eps_ud, &ratio)) {
@@ -202,7 +230,7 @@ void Set_Check_Design_Values(Section_Model *model, int type)
         return;
     Section_Model *m = model;
     double gamma_c = 0.0, gamma_s = 0.0;
-    Choose_Factors(m, type, &gamma_c, &gamma_s);
+    Check_Partial_Factors(m, type, &gamma_c, &gamma_s);
 
     // f_cd = alpha_cc f_ck / gamma_c (EN 1992-1-1, 3.1.6 (1), Eq. (3.15));
     // f_yd = f_yk / gamma_s (3.2.7 (2), Figure 3.8).
@@ -274,6 +302,10 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
     set->option_1 = type == CHECK_SAFETY ? m->safety_net_section
                   : type == CHECK_STRAIN ? m->strain_net_section : 0;
     set->xi_limit = m->xi_lim;
+    // The code's factors of the design situation, or factors the calculation
+    // sets: a glass-fibre bar takes its approval's factor under the first
+    // only, the one Set_Check_Design_Values has chosen already.
+    set->factor_kind = Engine_Factor_Kind(m, type);
     Stbmat_Design_Laws(set, 1);
     // After the laws: the glass-fibre rule of the design laws has had its
     // say; from here on the factors are the calculation's own.

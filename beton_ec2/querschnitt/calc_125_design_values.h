@@ -11,19 +11,41 @@
 struct Section_Model;
 struct Material_Set;
 
+// The partial factors (gamma_c, gamma_s) that check type `type` designs
+// with: type 1 (fire) the ultimate-state pair when fire_method > 0, 1.0 and
+// 1.0 for the hot design (fire_method 0); type 5 (fatigue) the pair of
+// Fatigue_Partial_Factors; types 0 and 6 the ultimate-state pair; every
+// other type the serviceability pair. Where the type takes the annex's
+// ultimate-state pair (Engine_Factor_Kind 0 or 1) and either steel is the
+// glass-fibre bar, gamma_s is the code-independent factor of its approval,
+// STBMAT_GLASS_FIBRE_GAMMA_S, as the engines' material set takes it for
+// all its reinforcement (Stbmat_Takes_Approval_Factor). The model must not
+// be null.
+void Check_Partial_Factors(const Section_Model *model, int type, double *gamma_c, double *gamma_s);
+
+// 1 when check type `type` takes the approval's factor of the glass-fibre
+// bar as its gamma_s in place of the position's (see above), else 0. The
+// model must not be null.
+int Approval_Factor_Taken(const Section_Model *model, int type);
+
+// Factor kind of the engines' material set for check type `type`: the
+// code's factors of the design situation where the type takes the annex's
+// ultimate-state pair (types 0 and 6, fire with a table method) and the
+// factors follow the annex (standard_values): 1 in the accidental
+// situation, 0 in the others; MATERIAL_FACTORS_AS_SET where the user gives
+// the factors or the type takes those of serviceability, fatigue or the
+// hot design. The model must not be null.
+int Engine_Factor_Kind(const Section_Model *model, int type);
+
 // Puts the partial factors and design strengths of check type `type` into
 // the model: gamma_c_used, gamma_s_used, f_cd, f_yd[2], f_td[2] and xi_lim.
-//   Factors: type 1 (fire) the ultimate-state pair when fire_method > 0,
-//   1.0 and 1.0 for the hot design (fire_method 0); type 5 (fatigue) the
-//   pair of Fatigue_Partial_Factors;
-//   types 0 and 6 the ultimate-state pair; every other type the
-//   serviceability pair.
+//   Factors: those of Check_Partial_Factors.
 //   Types 0 and 6: f_cd = alpha f_ck / gamma_c (alpha: alpha_cc of EN 1992-2
 //   for code 21, alpha_cc,pl for a plain section (arrangement 3), alpha_lcc
 //   for lightweight and alpha_cc for normal concrete, from the active annex);
 //   steel values f_yk/gamma_s and f_tk/gamma_s (0 with gamma_s <= 0.001),
-//   f_td of a B-steel the stress at the end of its design law
-//   (Design_Law_Limit_Strain);
+//   f_td of a B-steel the stress at the end of its design law, of the
+//   glass-fibre bar f_yd (Design_Law_Limit_Strain);
 //   xi_lim = the given limit for a limited compression zone (arrangement 1,
 //   given value >= 0.001), else the larger balanced-strain ratio
 //   eps_cu2 / (eps_cu2 - 1000 f_yd / E_s) of the two steels (clipped to 0..1,
@@ -34,8 +56,8 @@ struct Material_Set;
 void Set_Check_Design_Values(Section_Model *model, int type);
 
 // The partial factors of fatigue of the position into *gamma_c and
-// *gamma_s: gamma_C,fat, and gamma_S,fat (the serviceability gamma_s with
-// the simplified method, which compares the range as it stands). Under the
+// *gamma_s: gamma_C,fat, and gamma_S,fat (1.0 with the simplified method,
+// which compares the range as it stands, EN 1992-1-1, 6.8.6 (1)). Under the
 // Eurocodes (codes 4 and 21) an empty factor (0.001 or less) takes the
 // active annex's fatigue factor (EN 1992-2's for code 21), and where the
 // annex gives none either EN 1992-1-1 Table 2.1N (1.5 and 1.15): a factor
@@ -50,14 +72,17 @@ inline constexpr int FATIGUE_GAMMA_S_TAKEN = 2;
 // derives it from the active annex (Stbmat_Steel_Design_End with the
 // model's f_yd and E_s: 22.5 per mille for class A steels under EN 1992
 // with the recommended values, else 25), and into *f_td (may be null) the
-// law's stress there, N/mm2. Steels other than the B-steels: the model's
-// eps_uk and f_td. 0 for a null model or a face outside 0..1.
+// law's stress there, N/mm2. The glass-fibre bar breaks at f_yd: eps_ud =
+// 1000 f_yd / E_s and f_td = f_yd (Stbmat_Glass_Fibre_Limit_Strain). Other
+// steels: the model's eps_uk and f_td. 0 for a null model or a face
+// outside 0..1.
 double Design_Law_Limit_Strain(const Section_Model *model, int face, double *f_td);
 
 // The same for any steel of the model's steel table (model index, as in
 // steel_index or shear_steel) with its design yield stress f_yd and modulus
-// E_s [N/mm2]: the end of its design law, EN 1992-1-1, 3.2.7 (2) b). Steels
-// other than the B-steels keep eps_uk [per mille] and f_td_other [N/mm2].
+// E_s [N/mm2]: the end of its design law, EN 1992-1-1, 3.2.7 (2) b), and
+// the glass-fibre bar's as above. Other steels keep eps_uk [per mille] and
+// f_td_other [N/mm2].
 // 0 for a null model.
 double Steel_Design_Law_End(const Section_Model *model, int model_steel_index, double f_yd, double E_s,
                             double eps_uk, double f_td_other, double *f_td);
@@ -82,9 +107,11 @@ int Count_Active_Combinations(const Section_Model *model, int type);
 // concrete and two steel entries (Stbmat_Alloc); the model's lightweight
 // flag is refreshed from its class on the way.
 //
-// The design situation of the set is "factors as set" (2), so that the
-// check drivers keep the factors of the check type instead of loading the
-// annex's ultimate-state pair again.
+// The design laws run under the factor kind of Engine_Factor_Kind, so that
+// a glass-fibre bar takes its approval's factor where
+// Check_Partial_Factors says; afterwards the design situation of the set is
+// "factors as set" (2), so that the check drivers keep the factors of the
+// check type instead of loading the annex's ultimate-state pair again.
 //
 // Returns 0 when done, 1 when the set has not the entries or an argument
 // is null (nothing is changed then).

@@ -28,12 +28,11 @@ bool Ultimate_Factor(const Section_Model &m, int, int holder)
            (m.check_bending || m.check_safety || (m.check_fire && m.fire_method > 0));
 }
 
-// The service checks; the simplified fatigue check compares the steel's
-// range with its serviceability factor (EN 1992-1-1, 6.8.6 (1)).
+// The service checks and the strain state (the simplified fatigue check
+// compares the steel's range as it stands, EN 1992-1-1, 6.8.6 (1)).
 bool Service_Factor(const Section_Model &m, int, int holder)
 {
-    return Own_Factors(m, holder) && (m.check_stress || m.check_crack || m.check_tightness ||
-                                      m.check_strain || (m.check_fatigue && m.fatigue_method == 1));
+    return Own_Factors(m, holder) && (m.check_stress || m.check_crack || m.check_tightness || m.check_strain);
 }
 
 // gamma_c,fat and gamma_s,fat (EN 1992-1-1, 2.4.2.4): the user's own. A

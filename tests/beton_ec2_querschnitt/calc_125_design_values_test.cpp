@@ -12,6 +12,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
+#include "material/reinforcing_steels.h"
 #include "material/stbmat.h"
 #include "model_fixture.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -88,8 +89,9 @@ TEST_F(DesignValues, EmptyFatigueFactorsTakeTheAnnexOrTable21N)
     // A fatigue factor left at 0 takes the annex's fatigue factor (EN
     // 1992-1-1 and EN 1992-2, 2.4.2.4 (1)); an annex without one gives EN
     // 1992-1-1 Table 2.1N: gamma_C,fat 1.5, gamma_S,fat 1.15. The simplified
-    // method takes the serviceability gamma_s for the steel (nothing taken
-    // there); a given factor stays; codes without an annex keep theirs.
+    // method compares the steel's range as it stands (6.8.6 (1): k1 = 70
+    // N/mm2, no factor), whatever the position's serviceability gamma_s (1.3
+    // here); a given factor stays; codes without an annex keep theirs.
     struct Case {
         const char *what;
         int code, method;
@@ -105,6 +107,7 @@ TEST_F(DesignValues, EmptyFatigueFactorsTakeTheAnnexOrTable21N)
         {"older code", 2, 0, 0.0, 0.0, 1.4, 1.12, 0.0, 0.0, 0},
     };
     Nad_Ec2_Params *annex = Nad_Ec2();
+    m->safety.gamma_s_sls = 1.3;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         annex->gamma_c[SAFETY_SLOT_FATIGUE] = annex->gamma_c_bridge[SAFETY_SLOT_FATIGUE] = c.annex_c;
@@ -318,6 +321,86 @@ TEST_F(EngineMaterial, FreeMaterialsAndNetSections)
     ASSERT_EQ(Setup_Engine_Material(m.get(), CHECK_SAFETY, &set), 0);
     EXPECT_EQ(set.option_1, 0);
     EXPECT_EQ(Setup_Engine_Material(m.get(), CHECK_SAFETY, nullptr), 1);
+}
+
+// Never a value other than the one the list states: over every pair of
+// steels of the page's list (0 to 10 and 11 "frei"), every check type, the
+// annex's factors in the three design situations and the position's own,
+// the engines' material set designs with the gamma_s, f_yd and (ultimate
+// types) the end of the steel law that the model's design values hold,
+// which the list prints (input log, material properties, the laws' plots).
+// The rule the values follow: the position's factor of the type, but
+// gamma_s = 2.0 for every steel where a glass-fibre bar (5) meets the
+// annex's ultimate-state factors (types 0 and 6, fire with a table
+// method); its own factors the user keeps.
+TEST_F(EngineMaterial, SetDesignsWithTheFactorsTheModelStates)
+{
+    m->safety = Safety_Factors{1, 1.5, 1.15, 1.0, 1.0, 1.35, 1.1, 4};
+    m->creep_on = 0;
+    m->arrangement = 0;
+    const Safety_Factors own{0, 1.4, 1.3, 1.05, 1.2, 1.45, 1.25, 4};
+    int cases = 0, approval = 0;
+    for (int s0 = 0; s0 <= FREE_STEEL_INDEX; ++s0) {
+        for (int s1 = 0; s1 <= FREE_STEEL_INDEX; ++s1) {
+            const int steels[2] = {s0, s1};
+            for (int i = 0; i < 2; ++i) { // the values the derived values give the model
+                m->steel_index[i] = steels[i];
+                const int s = Map_Steel_Index(steels[i]);
+                if (s == 13) {
+                    m->f_yk[i] = 450.0;
+                    m->f_tk[i] = 470.0;
+                    m->eps_uk[i] = 30.0;
+                    m->E_s[i] = 190000.0;
+                } else {
+                    m->f_yk[i] = Stbmat_Steel_Fyk(s);
+                    m->f_tk[i] = Stbmat_Steel_Ftk(s, m->f_yk[i], &m->eps_uk[i]);
+                    m->E_s[i] = Stbmat_Steel_Es(s);
+                }
+            }
+            const bool glass = s0 == 5 || s1 == 5;
+            for (int situation = 0; situation <= 3; ++situation) { // 3: "frei", own factors
+                m->situation = situation;
+                const Safety_Factors annex{1, 1.5, situation == 2 ? 1.0 : 1.15, 1.0, 1.0, 1.5, 1.15, 4};
+                m->safety = situation == 3 ? own : annex;
+                for (int type = CHECK_BENDING; type <= CHECK_STRAIN; ++type) {
+                    for (int fire_method = 0; fire_method <= (type == CHECK_FIRE ? 1 : 0); ++fire_method) {
+                        SCOPED_TRACE(testing::Message() << "steels " << s0 << "/" << s1 << ", situation "
+                                                        << situation << ", type " << type << ", fire method "
+                                                        << fire_method);
+                        m->fire_method = fire_method;
+                        const bool ultimate = type == CHECK_BENDING || type == CHECK_SAFETY ||
+                                              (type == CHECK_FIRE && fire_method > 0);
+                        const Safety_Factors &f = m->safety;
+                        double expected = ultimate                 ? f.gamma_s_uls
+                                          : type == CHECK_FIRE     ? 1.0
+                                          : type == CHECK_FATIGUE  ? f.gamma_s_fat
+                                                                   : f.gamma_s_sls;
+                        if (glass && ultimate && f.standard_values) {
+                            expected = 2.0;
+                            ++approval;
+                        }
+                        Set_Check_Design_Values(m.get(), type);
+                        EXPECT_EQ(m->gamma_s_used, expected);
+                        Stbmat_Reset(&set);
+                        ASSERT_EQ(Setup_Engine_Material(m.get(), type, &set), 0);
+                        EXPECT_EQ(set.gamma_s, m->gamma_s_used);
+                        for (int i = 0; i < 2; ++i) {
+                            EXPECT_NEAR(set.steel[i].fyd, m->f_yd[i], 1e-9) << "steel " << i;
+                            if (type != CHECK_BENDING && type != CHECK_SAFETY)
+                                continue;
+                            double f_td = 0.0;
+                            const double eps_ud = Design_Law_Limit_Strain(m.get(), i, &f_td);
+                            EXPECT_NEAR(set.steel[i].eps_uk, eps_ud, 1e-9) << "steel " << i;
+                            EXPECT_NEAR(set.steel[i].ftd, f_td, 1e-9) << "steel " << i;
+                        }
+                        ++cases;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(cases, 12 * 12 * 4 * 9);
+    EXPECT_EQ(approval, 23 * 3 * 3); // 23 pairs with the bar, 3 annex situations, 3 ultimate types
 }
 
 } // namespace

@@ -165,6 +165,24 @@ TEST_F(Fatigue_Chapter, NegativeSmallestStressInParentheses)
     EXPECT_NEAR(std::stod(match[1]) - std::stod(match[2]), std::stod(match[3]), 0.011);
 }
 
+// Case A with the simplified method and the position's own factors, among
+// them a serviceability gamma_s of 1.3: the steel's range 194.87 N/mm2 is
+// held to k1 = 70 N/mm2 as it stands (EN 1992-1-1, 6.8.6 (1)), as the
+// chapter's formula and its member line both say, not to 70 / 1.3 = 53.85.
+TEST_F(Fatigue_Chapter, SimplifiedRangeTakesNoFactor)
+{
+    m->fatigue_method = 1;
+    m->delta_sigma_rsk[1] = 70.0;
+    m->situation = 3; // "frei"
+    m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.3, 1.5, 1.15, 4};
+    Report();
+    EXPECT_DOUBLE_EQ(Fatigue_Permissible_Range(m.get(), 0), 70.0);
+    const std::string level2 = Chapter(2);
+    EXPECT_NE(level2.find("ú╠╬\\s,zul╬r = 70.0 N/mm²"), std::string::npos) << level2;
+    EXPECT_NE(level2.find("ú╠╬\\su,zul╬r = 70.00 N/mm²"), std::string::npos) << level2;
+    EXPECT_EQ(level2.find("53.8"), std::string::npos) << level2;
+}
+
 // The run without an output list settles the same utilisations, flags and
 // counters as the run with one.
 TEST_F(Fatigue_Chapter, SameVerdictsWithoutAList)

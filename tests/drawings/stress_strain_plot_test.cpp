@@ -160,6 +160,22 @@ TEST_F(StressStrainPlot, SteelLawWithHardeningIsThePointMirrorOfItsTensionSide)
     EXPECT_EQ(b.Stress(99), "439.120000 440.000000");
 }
 
+// The glass-fibre bar is linear up to f_yd and breaks there: the law ends
+// at eps_ud = 1000 f_yd / E_s with f_td = f_yd and has no top branch. With
+// f_yd = 580/1.15 = 504.348 and E_s = 60000, eps_ud = 8.406 per mille (the
+// end meets the break exactly, a slope 0/0 before).
+TEST_F(StressStrainPlot, SteelLawThatBreaksAtItsYieldStress)
+{
+    m->E_s[0] = 60000.0;
+    m->f_yd[0] = m->f_td[0] = 580.0 / 1.15;
+    m->eps_uk[0] = 1000.0 * m->f_yd[0] / m->E_s[0];
+    Block b;
+    ASSERT_EQ(Write(STRESS_STRAIN_STEEL, 0, nullptr, nullptr, nullptr, &b), 1);
+    EXPECT_EQ(b.Caption(3), " max ¥ = 8.41");
+    EXPECT_EQ(b.Caption(4), " max ╠ = 504.35");
+    EXPECT_EQ(b.Stress(99), "494.260870 504.347826"); // the last step of 0.02 eps_ud, linear: 0.98 f_yd to f_yd
+}
+
 TEST_F(StressStrainPlot, ServiceLawWithCreepTensionAndShift)
 {
     Concrete();

@@ -207,6 +207,36 @@ TEST_F(MaterialSet, GlassFibreBarAndFreeEntries) {
     EXPECT_NEAR(set.concrete[0].fcd, 15.3, 1e-12);
 }
 
+// The glass-fibre bar's own factor replaces the code's only under the
+// code's factors of a design situation (kinds 0 and 1); under factors the
+// calculation sets (kind 2: the user's own, kind 3: serviceability) the
+// set keeps its gamma_s. The factor is the set's one gamma_s: the B500B
+// entry beside the bar takes it as well. GFK f_yk 580, E_s 60000; the bar
+// breaks at f_yd: eps_uk = 1000 f_yd / E_s (2.0: 290 N/mm2, 4.833 per
+// mille; 1.15: 504.35 N/mm2, 8.406 per mille).
+TEST_F(MaterialSet, GlassFibreFactorOnlyUnderTheCodesFactors) {
+    struct Case { int kind; double given; int takes; double gamma_s; int kind_after; };
+    const Case cases[] = {{0, 1.15, 1, 2.0, 2}, {1, 1.0, 1, 2.0, 2}, {2, 1.15, 0, 1.15, 2},
+                          {2, 1.0, 0, 1.0, 2}, {3, 1.0, 0, 1.0, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", gamma_s " << c.given);
+        Stbmat_Reset(&set);
+        Eurocode(9, 5);
+        set.steel[1].steel_index = 4; // B500B on the other face
+        set.factor_kind = c.kind;
+        set.gamma_s = c.given;
+        EXPECT_EQ(Stbmat_Takes_Approval_Factor(5, c.kind), c.takes);
+        ASSERT_EQ(Stbmat_Design_Laws(&set, 1), 0);
+        EXPECT_EQ(set.factor_kind, c.kind_after);
+        EXPECT_DOUBLE_EQ(set.gamma_s, c.gamma_s);
+        EXPECT_DOUBLE_EQ(set.steel[0].fyd, 580.0 / c.gamma_s);
+        EXPECT_DOUBLE_EQ(set.steel[0].ftd, set.steel[0].fyd);
+        EXPECT_NEAR(set.steel[0].eps_uk, 1000.0 * 580.0 / c.gamma_s / 60000.0, 1e-12);
+        EXPECT_DOUBLE_EQ(set.steel[1].fyd, 500.0 / c.gamma_s);
+    }
+    EXPECT_EQ(Stbmat_Takes_Approval_Factor(4, 0), 0); // a steel bar never
+}
+
 TEST(MaterialFactors, PartialFactorsByCode) {
     double gc = 0, gs = 0;
     // DIN 1045-1, fck 60: gamma_c = 1.5/(1.1 - 0.002*60).
