@@ -26,6 +26,7 @@
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
+#include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
 Fire_Record CALC15_FIRE_RECORD;
@@ -454,8 +455,11 @@ double Failure_Value(int code)
 }
 
 // Layer trials T (top alone), U (bottom alone), W (both): the chosen areas
-// into best; 0 or the failure value.
-double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool after_failure, double best[2])
+// into best; 0 or the failure value, and into *code the code of the trial
+// with both layers (that of a trial with one layer where only that one
+// found a state below the forces).
+double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool after_failure, double best[2],
+                    int *code)
 {
     double T[2] = {0.0, CALC15_BAR_SHARES[1]};
     double U[2] = {CALC15_BAR_SHARES[0], 0.0};
@@ -464,6 +468,12 @@ double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool
     const int ct = Design(T, z, input, rt);
     const int cu = Design(U, z, input, ru);
     const int cw = Design(W, z, input, rw);
+    // A trial whose analysis found a state below the forces tells more
+    // than one that found none.
+    *code = cw;
+    for (const int c : {cu, ct})
+        if (Hot_Design_Failure_Of(*code) == HOT_DESIGN_NO_SOLUTION && Hot_Design_Failure_Of(c) == HOT_DESIGN_CAPACITY)
+            *code = c;
     const bool t_ok = ct == MSQ_AREAS_CARRY, u_ok = cu == MSQ_AREAS_CARRY, w_ok = cw == MSQ_AREAS_CARRY;
     const double *pick = nullptr, *res = nullptr;
     if (u_ok) {
@@ -527,6 +537,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     const Calc15_Check_List &list = b->fire_switch == 2 ? b->fire_list : b->bending_list;
     const int rows = b->fire_switch == 2 ? list.count : run->regular_count;
     const bool whole = b->design_mode == 3 || b->section_kind == 3;
+    const double ratio_to_engine = Msq_Ratio_To_Section(z, Calc15_Ratio_Area(b));
     bool failed = false;
     int hottest_group = 0;
     for (int i = 0; i < rows && list.rows && b->results && i < b->bending_list.count; ++i) {
@@ -535,18 +546,21 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001)
             continue; // no forces: the row keeps its values
         // gamma 1.0: the forces are the design values of the fire situation
-        // already (EN 1992-1-2, 2.4.2); minimum ratio 0, maximum 100 %.
-        const double input[6] = {N, M, 0.0, 1.0, 0.0, 100.0};
+        // already (EN 1992-1-2, 2.4.2); minimum ratio 0, maximum 100 % of
+        // the strip's concrete (the engine takes its ratios over the
+        // reduced section).
+        const double input[6] = {N, M, 0.0, 1.0, 0.0, 100.0 * ratio_to_engine};
         double result[RESULT_SIZE] = {};
         double areas[128] = {};
         std::copy_n(CALC15_BAR_SHARES, std::min(groups, 128), areas);
         double error = 0.0;
         double as_bottom = 0.0, as_top = 0.0;
+        int code = MSQ_AREAS_CARRY; // of the design, when it failed on its own
         if (whole) {
             if (b->section_kind == 3 && !(b->design_mode == 3 && b->dim_hf >= 0.1))
                 for (int k = CIRCLE_BARS; k < groups; ++k)
                     areas[k] = 0.0;
-            const int code = Design(areas, z, input, result);
+            code = Design(areas, z, input, result);
             if (code != MSQ_AREAS_CARRY)
                 error = Failure_Value(code);
             else if (failed)
@@ -556,7 +570,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
                 (k < split ? as_bottom : as_top) += areas[k];
         } else {
             double best[2] = {0.0, 0.0};
-            error = Layer_Design(z, input, result, failed, best);
+            error = Layer_Design(z, input, result, failed, best, &code);
             as_bottom = best[0];
             as_top = best[1];
         }
@@ -570,6 +584,9 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
             if (Calc15_Beyond_Max_Ratio(b, r->fire_ratio))
                 error = -1.0;
         }
+        // Why the section at temperature did not carry the row, where the
+        // design failed on the row itself.
+        r->fire_failure = error < 0.0 ? Hot_Design_Failure_Of(code) : HOT_DESIGN_CARRIED;
         if (error < 0.0) {
             failed = true;
             r->flags |= CALC15_ANALYSIS_FAILED;

@@ -137,6 +137,8 @@ struct Calc15_Result_Row {
     double fire_ratio;        // ratio of the hot design's areas that the largest ratio was compared
                               // with [%] (0 before the comparison); kept apart from `ratio`, the
                               // cold design's, so that neither design's failure takes the other's value
+    int fire_failure;         // why the hot design did not carry the row (stbnch/hot_design_failure.h);
+                              // 0 when it did or failed on the ratio
 };
 
 // Result area of the block: one value per reinforcement position (four

@@ -128,10 +128,14 @@ int Calc21_Fire_Steps(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group
 // keeps its existing area), engine the last engine result. Returns
 // MSQ_AREAS_CARRY; MSQ_AREAS_FAILED when the section does not match the
 // points or an analysis fails; MSQ_AREAS_NO_CAPACITY; MSQ_AREAS_TOO_SMALL
-// when the largest areas of every rank do not carry.
+// when the largest areas of every rank do not carry. *failure (may be
+// null) receives why it did not carry (stbnch/hot_design_failure.h):
+// HOT_DESIGN_GROUPS_FULL when the last rank designed stopped at its
+// groups' largest areas, else the failure of the code.
 int Calc21_Fire_Design_Row(const Calc21_Block *block, Ziruri_Section *z, int n, const int *group_of,
                            const double *existing, const double *input, int flags,
-                           Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *area, double *engine);
+                           Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *area, double *engine,
+                           int *failure);
 
 // The load-level design alone (part of Calc21_Fire_Steps).
 void Calc21_Fire_Level_Design(Calc21_Block *block, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);

@@ -16,6 +16,7 @@
 #include "didivaze/xziruri_section.h"
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
 namespace {
@@ -23,6 +24,7 @@ namespace {
 // The least area [cm2] a group takes part with (as in the area check).
 constexpr double LEAST_AREA = 0.0001;
 constexpr int STEEL_LAW = 2; // law type of the reinforcement
+constexpr double FULL_TOLERANCE = 0.001; // a group this close to its largest area [cm2] is at it
 
 // Steel groups of the fire section in section order (the fire points).
 int Steel_Groups(const Ziruri_Section *z, Ziruri_Group *steel[CALC21_FIRE_MAX_POINTS])
@@ -72,12 +74,15 @@ struct Fire_Section {
     double built[CALC21_MAX_GROUPS] = {}; // built area of each reinforcement group [cm2]
     int n = 0;
     const int *group_of = nullptr;
+    double ratio_to_engine = 1.0; // ratios over the block's A_c into the engine's, over the reduced section
 };
 
-// One design on ranks: see Calc21_Fire_Design_Row.
+// One design on ranks: see Calc21_Fire_Design_Row. *last_full tells
+// whether the last rank designed stopped at its groups' largest areas.
 int Design_On_Ranks(const Calc21_Block *b, const Fire_Section &s, const int *ranks, const double *existing,
-                    const double *input, double *area, double *engine)
+                    const double *input, double *area, double *engine, bool *last_full)
 {
+    *last_full = false;
     const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     int order[CALC21_MAX_GROUPS];
     const int ranks_used = Rank_Order(ranks, groups, order);
@@ -113,6 +118,10 @@ int Design_On_Ranks(const Calc21_Block *b, const Fire_Section &s, const int *ran
             Ziruri_Group_State previous;
             Ziruri_Set_Group_State(&previous, s.steel[p], &state);
         }
+        // The ratios above are the block's, over the whole section; the
+        // engine takes its own over the concrete of the fire section.
+        in[4] *= s.ratio_to_engine;
+        in[5] *= s.ratio_to_engine;
         CALC21_ANALYSE(4, in, engine);
         if (Calc21_Forces_Analysis_Failed(in, engine))
             return MSQ_AREAS_FAILED;
@@ -120,6 +129,7 @@ int Design_On_Ranks(const Calc21_Block *b, const Fire_Section &s, const int *ran
         if (code == MSQ_AREAS_NO_CAPACITY)
             return code;
         bool capped = false;
+        *last_full = false;
         for (int k = 0; k < groups; ++k) {
             if (ranks[k] != l)
                 continue;
@@ -128,6 +138,11 @@ int Design_On_Ranks(const Calc21_Block *b, const Fire_Section &s, const int *ran
                 area[k] = b->groups[k].max_area;
                 capped = true;
             }
+            // Stopped at its largest area, also where the largest ratio
+            // the groups can hold (their largest areas together) ended the
+            // scaling right there.
+            if (area[k] >= b->groups[k].max_area - FULL_TOLERANCE)
+                *last_full = true;
         }
         if (!capped && code == MSQ_AREAS_CARRY)
             return MSQ_AREAS_CARRY;
@@ -140,14 +155,17 @@ int Design_On_Ranks(const Calc21_Block *b, const Fire_Section &s, const int *ran
 
 int Calc21_Fire_Design_Row(const Calc21_Block *b, Ziruri_Section *z, int n, const int *group_of,
                            const double *existing, const double *input, int flags,
-                           Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *area, double *engine)
+                           Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *area, double *engine, int *failure)
 {
+    if (failure)
+        *failure = HOT_DESIGN_NO_SOLUTION;
     if (!b || !z || !group_of || !existing || !input || !area || !engine)
         return MSQ_AREAS_FAILED;
     const int groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
     Fire_Section s;
     s.n = Steel_Groups(z, s.steel);
     s.group_of = group_of;
+    s.ratio_to_engine = Msq_Ratio_To_Section(z, b->concrete_area);
     if (s.n != n || n < groups)
         return MSQ_AREAS_FAILED;
     for (int p = 0; p < n; ++p)
@@ -167,14 +185,21 @@ int Calc21_Fire_Design_Row(const Calc21_Block *b, Ziruri_Section *z, int n, cons
                            input[0], input[1], input[2], &mode, groups, ranks, b->concrete_area,
                            b->second_moment_y * 0.0001, b->second_moment_z * 0.0001, b->centroid_y * 0.01,
                            b->centroid_z * 0.01, nullptr);
-    int code = Design_On_Ranks(b, s, ranks, existing, input, area, engine);
+    bool full = false;
+    int code = Design_On_Ranks(b, s, ranks, existing, input, area, engine, &full);
     if (code != MSQ_AREAS_CARRY && code != MSQ_AREAS_FAILED && mode >= 1) {
         // A one-sided arrangement that cannot carry: every ranked group on
         // one rank, as the ultimate design retries.
         for (int k = 0; k < groups; ++k)
             if (ranks[k] > 0)
                 ranks[k] = 1;
-        code = Design_On_Ranks(b, s, ranks, existing, input, area, engine);
+        code = Design_On_Ranks(b, s, ranks, existing, input, area, engine, &full);
     }
+    // Ranks that ran out on their groups' largest areas: those areas are
+    // the reason, as in the ultimate design (its "max. Bewehrung aller
+    // Gruppen"); a rank that ran out below them, on the largest ratio the
+    // groups can hold, reached the load capacity.
+    if (failure)
+        *failure = code == MSQ_AREAS_TOO_SMALL && full ? HOT_DESIGN_GROUPS_FULL : Hot_Design_Failure_Of(code);
     return code;
 }

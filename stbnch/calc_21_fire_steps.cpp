@@ -17,6 +17,7 @@
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
 Material_Set CALC21_FIRE_MATERIALS;
@@ -257,11 +258,14 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, bool points_ok, Ziru
         Calc21_Result &r = b->results[i];
         double area[CALC21_MAX_GROUPS] = {};
         double engine[ZIRURI_RESULT_SIZE] = {};
+        r.fire_failure = HOT_DESIGN_CARRIED;
+        int why = HOT_DESIGN_NO_SOLUTION; // fewer steel points than groups: no section to design
         const int code = points_ok ? Calc21_Fire_Design_Row(b, z, n, group_of, existing, input, r.flags, handles,
-                                                             area, engine)
+                                                             area, engine, &why)
                                    : MSQ_AREAS_FAILED;
         const int f = code == MSQ_AREAS_TOO_SMALL ? 4 : code != MSQ_AREAS_CARRY ? 1 : 0;
         if (f != 0) {
+            r.fire_failure = why;
             failed = true;
             for (int k = 0; k < g; ++k)
                 r.fire_group_area[k] = -f;

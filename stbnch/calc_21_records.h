@@ -213,6 +213,9 @@ struct Calc21_Result {
     // ratio and its flag 0x2: a hot design beyond the limit fails with
     // flag 0x10 alone.
     double fire_ratio;
+    // Why that hot design did not carry the combination
+    // (stbnch/hot_design_failure.h); 0 when it did or failed on the ratio.
+    int fire_failure;
 };
 
 // A strain state without tension in the reinforcement (compressed concrete,

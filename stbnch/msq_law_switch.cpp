@@ -11,6 +11,7 @@
 #include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_result.h"
 #include "didivaze/xziruri_section.h"
+#include "didivaze/xziruri_section_values.h"
 #include "stbnch/msq_laws.h"
 
 namespace {
@@ -160,6 +161,15 @@ int Msq_Load_Factor_Code(double load_factor)
     if (load_factor < 0.995)
         return MSQ_AREAS_TOO_SMALL;
     return MSQ_AREAS_CARRY;
+}
+
+double Msq_Ratio_To_Section(Ziruri_Section *section, double concrete_m2)
+{
+    Ziruri_Section_Values concrete{};
+    if (!section || !(concrete_m2 > 0.0) || !Ziruri_Compute_Section_Values(section, ZIRURI_SELECT_CONCRETE, 1, &concrete) ||
+        !(concrete.area > 0.0))
+        return 1.0;
+    return concrete_m2 / concrete.area;
 }
 
 int Msq_Check_With_Areas(double *areas, Ziruri_Section *section, const double *input, double *result)

@@ -57,6 +57,13 @@ enum {
 // load capacity, below 0.995 too small; 0.995 and above carries.
 int Msq_Load_Factor_Code(double load_factor);
 
+// The factor that turns a reinforcement ratio over `concrete_m2` into the
+// design's own ratio, which the engine takes over the concrete groups of
+// `section` (for a fire section the section reduced by its damaged zones,
+// EN 1992-1-2, Annex B): concrete_m2 over that concrete. 1 when either is
+// empty or section is null.
+double Msq_Ratio_To_Section(Ziruri_Section *section, double concrete_m2);
+
 // Most steel groups Msq_Check_With_Areas takes areas for.
 constexpr int MSQ_MAX_AREA_GROUPS = 128;
 

@@ -23,6 +23,7 @@
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/hot_design_failure.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ struct Fire_Class_Input {
     double f_yd, f_cd, alpha_cc;
     bool failed, raised;
     double excess, limit;  // ratio of a hot design beyond the largest ratio, and that ratio [%]; 0: none
+    int failure;           // why the hot design did not carry otherwise (stbnch/hot_design_failure.h)
     double n, m;           // kN, kNm
     double as_1, as_2;     // outer/bottom and inner/top [cm2]
     bool inner;            // a circle with an inner layer
@@ -60,6 +62,18 @@ struct Fire_Class_Input {
     int groups;
     double group_areas[CALC21_MAX_GROUPS]; // cm2
 };
+
+// The reason of a hot design that did not carry its combination, in the
+// words the engines give it in their run messages; null for none.
+const char *Hot_Failure_Text(int failure)
+{
+    switch (failure) {
+    case HOT_DESIGN_GROUPS_FULL: return "max. Bewehrung aller Gruppen überschritten";
+    case HOT_DESIGN_CAPACITY: return "Traglast erreicht";
+    case HOT_DESIGN_NO_SOLUTION: return "Lösung nicht ermittelbar";
+    default: return nullptr;
+    }
+}
 
 // The groups' areas as a list, broken after the fifth group at detail 1
 // and after every seventh group from then on; false when a value is an
@@ -138,6 +152,8 @@ void Write(FILE *s, const Fire_Class_Input &in)
             char line[160];
             Ratio_Excess_Text(line, sizeof line, in.excess, in.limit);
             Vev_Error_Line(s, line);
+        } else if (const char *reason = Hot_Failure_Text(in.failure)) {
+            Vev_Error_Line(s, reason);
         }
         return;
     }
@@ -280,9 +296,13 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
         const double excess = Calc15_Beyond_Max_Ratio(b, row.fire_ratio) ? row.fire_ratio
                               : (row.flags & CALC15_RATIO_EXCEEDED)     ? row.ratio
                                                                         : 0.0;
-        if (excess > 0.0 && in.excess == 0.0) {
+        if (in.excess != 0.0 || in.failure != 0)
+            continue; // the first reason found
+        if (excess > 0.0) {
             in.excess = excess;
             in.limit = b->max_ratio;
+        } else {
+            in.failure = row.fire_failure;
         }
     }
     in.as_1 = in.design_only ? r.fire_add_as[0] : r.total_as[0];
@@ -327,8 +347,8 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
         const uint32_t flags = static_cast<uint32_t>(r.flags);
         in.failed = in.failed || (flags & CALC21_FAILURE_MASK) != 0; // no utilisation
         in.raised = in.raised || (flags & CALC21_FLAG_FIRE_RAISED) != 0;
-        if (in.excess != 0.0)
-            continue;
+        if (in.excess != 0.0 || in.failure != 0)
+            continue; // the first reason found
         // The hot design's own ratio; the cold design's where that failed
         // on the ratio (the hot design does not run then).
         if (Calc21_Hot_Beyond_Max_Ratio(b, r)) {
@@ -337,6 +357,8 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
         } else if ((flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0) {
             in.excess = r.ratio_unlimited;
             in.limit = r.ratio_limit;
+        } else {
+            in.failure = r.fire_failure;
         }
     }
     in.groups = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);

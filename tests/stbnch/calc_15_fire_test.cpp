@@ -21,6 +21,7 @@
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
+#include "stbnch/hot_design_failure.h"
 #include "tests/stbnch/calc_15_section_fixture.h"
 
 namespace {
@@ -290,6 +291,43 @@ TEST_F(Fire_Section, CombinationTheHotSectionCannotCarryFails)
     EXPECT_DOUBLE_EQ(Result().total_as_sum, -1.0);
     EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
     EXPECT_LT(Row(0).fire_as_bottom, -0.1);
+    EXPECT_NE(Row(0).fire_failure, HOT_DESIGN_CARRIED); // a reason kept for the list
+    Calc15_Free_List(&b->fire_list);
+}
+
+// The hot design may place up to 100 % of the strip's concrete, A_c = 30 x
+// 60 = 1800 cm2, whatever the fire leaves of it: the engine takes its
+// ratios over the reduced section (b - 2 a_z)(h - a_z), here less than
+// 85 % of A_c. A tension N at mid-height needs, with the two layers
+// designed together in equal areas A (bottom bars 25 cm below, top bars
+// 26 cm above mid-height), the hotter bottom layer at f_sy,theta = k_s
+// f_yk (EN 1992-1-2, Table 3.2a) and the cooler top layer at the stress
+// that balances it about mid-height, f_sy,theta 25 / 26: N = A f_sy,theta
+// (1 + 25 / 26), A_s = 2 A = N 52 / (51 f_sy,theta). N for A_s = 85 % of
+// A_c is designed and fails on the largest ratio of 8 % with that ratio
+// (its reason), not as a section the engine cannot carry.
+TEST_F(Fire_Section, TheHotDesignReachesTheWholeSectionsRatio)
+{
+    Beam_R90();
+    EXPECT_EQ(Calculate(), 0); // the temperatures of the bars
+    double k_s = 0.0;
+    Brand_Steel_Reduction(Result().fire_bar_temps[0], 0, 0, 0, 0, &k_s, nullptr, nullptr, nullptr);
+    const double f_s = k_s * 50.0; // [kN/cm2]
+    const double a_z = Result().fire_zone_widths[1];
+    ASSERT_LT((30.0 - 2.0 * a_z) * (60.0 - a_z) / 1800.0, 0.85);
+    const double as_hand = 0.85 * 1800.0;
+    Beam_R90();
+    b->fire_switch = 2;
+    ASSERT_EQ(Calc15_Alloc_Combinations(&b->fire_list.rows, 1), -1);
+    b->fire_list.count = 1;
+    b->fire_list.rows[0].factor_1 = 1.0;
+    b->fire_list.rows[0].n_1 = as_hand * 51.0 * f_s / 52.0;
+    Calc15_Reset_Result_Area(&b->result);
+    b->max_ratio = 8.0;
+    EXPECT_EQ(Calculate(), 0);
+    EXPECT_NEAR(Row(0).fire_ratio, 85.0, 0.005 * 85.0);
+    EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+    EXPECT_EQ(Row(0).fire_failure, HOT_DESIGN_CARRIED); // the ratio is the reason
     Calc15_Free_List(&b->fire_list);
 }
 

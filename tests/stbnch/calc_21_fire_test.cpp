@@ -30,6 +30,7 @@
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_section.h"
 #include "stbnch/check_21_aux_rect.h"
+#include "stbnch/hot_design_failure.h"
 #include "tests/support/calc21_block.h"
 
 namespace {
@@ -409,6 +410,27 @@ class Hot_Design : public ::testing::Test {
         b->fire_moisture = 1.5;
     }
     void TearDown() override { Brand_Init_Fire_Record(&CALC21_FIRE_RECORD); }
+
+    // The required area of the fire combination M = 150 kNm by hand, after
+    // a run (EN 1992-1-2, B.2: concrete at k_c(theta_M) f_ck on the width
+    // b - 2 a_z, gamma_M,fi = 1.0; EN 1992-1-1, 3.1.7 (3): 0.8 x at eta
+    // f_c; steel at k_s(theta) f_yk, EN 1992-1-2, Table 3.2a, theta the
+    // mean of the three bars' temperatures), cm2.
+    double Hand_Area() const
+    {
+        double theta = 0.0;
+        for (double y : {5.0, 15.0, 25.0})
+            theta += Brand_Temperature_At(y, 5.0, b->fire_cell_count, b->fire_cells) / 3.0;
+        double k_s = 0.0;
+        Brand_Steel_Reduction(theta, 0, 0, 0, 0, &k_s, nullptr, nullptr, nullptr);
+        const double f_s = k_s * 50.0;                        // [kN/cm2]
+        const double a_z = b->fire_damaged_depth[1];          // exposed bottom
+        const double f_c = b->fire_concrete_values[0] / 10.0; // [kN/cm2]
+        const double width = 30.0 - 2.0 * a_z, d = 55.0, M = 15000.0; // [cm, kNcm]
+        const double C = 0.8 * width * f_c;
+        const double x = (d - std::sqrt(d * d - 1.6 * M / C)) / 0.8;
+        return C * x / f_s;
+    }
 };
 
 } // namespace
@@ -433,19 +455,12 @@ TEST_F(Hot_Design, BeamDesignedOnTheHotSectionMatchesHandCalculation)
     EXPECT_GT(theta, 300.0);
     ASSERT_EQ(b->fire_point_count, 3);
 
-    double k_s = 0.0;
-    Brand_Steel_Reduction(theta, 0, 0, 0, 0, &k_s, nullptr, nullptr, nullptr);
-    const double f_s = k_s * 50.0;                        // [kN/cm2]
     const double a_z = b->fire_damaged_depth[1];          // exposed bottom
     EXPECT_DOUBLE_EQ(b->fire_damaged_depth[2], a_z);      // and the sides
     EXPECT_DOUBLE_EQ(b->fire_damaged_depth[0], 0.0);      // top not exposed
     EXPECT_NEAR(b->fire_hot_width, 30.0 - 2.0 * a_z, 1e-9);
     EXPECT_NEAR(b->fire_hot_height, 60.0 - a_z, 1e-9);
-    const double f_c = b->fire_concrete_values[0] / 10.0; // [kN/cm2]
-    const double width = 30.0 - 2.0 * a_z, d = 55.0, M = 15000.0; // [cm, kNcm]
-    const double C = 0.8 * width * f_c;
-    const double x = (d - std::sqrt(d * d - 1.6 * M / C)) / 0.8;
-    const double as_hand = C * x / f_s;
+    const double as_hand = Hand_Area();
     const Calc21_Result &r = b->results[0];
     EXPECT_NEAR(r.fire_group_area[0], as_hand, 0.03 * as_hand);
     EXPECT_EQ(r.flags & 0x10, 0);
@@ -482,6 +497,42 @@ TEST_F(Hot_Design, SecondRankTakesWhatTheFirstCannotCarry)
     EXPECT_NEAR(r.fire_group_area[0], 2.0, 1e-9);
     EXPECT_NEAR(r.fire_group_area[1], 300.0 / f_s - 2.0, 0.01 * 300.0 / f_s);
     EXPECT_GT(r.fire_group_area[1], b->group_areas[1][0]); // raised above the cold design
+}
+
+// A group whose largest area A_s1 lies below what the fire combination
+// needs fails on it, and says so (HOT_DESIGN_GROUPS_FULL: the list's "max.
+// Bewehrung aller Gruppen überschritten"); with A_s1 10 % above the need
+// the need is designed (the hand value of the beam above, within 3 %). The
+// largest areas bound the design over the whole section A_c = 1800 cm2:
+// the engine takes its ratios over the reduced section (b - 2 a_z)(h -
+// a_z), less than 1 / 1.1 of A_c here, so that a bound taken over it
+// would stop below the need.
+TEST_F(Hot_Design, TheLargestAreaOfAGroupBoundsTheHotDesignOverTheWholeSection)
+{
+    b->fire_duration = 120;
+    ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+    const double need = Hand_Area();
+    const double a_z = b->fire_damaged_depth[1];
+    ASSERT_LT((30.0 - 2.0 * a_z) * (60.0 - a_z) / 1800.0, 1.0 / 1.1);
+    for (const double share : {0.9, 1.1}) {
+        SCOPED_TRACE(share);
+        TearDown();
+        SetUp();
+        b->fire_duration = 120;
+        b->groups[0].max_area = share * need;
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        const Calc21_Result &r = b->results[0];
+        if (share < 1.0) {
+            EXPECT_EQ(r.fire_failure, HOT_DESIGN_GROUPS_FULL);
+            EXPECT_DOUBLE_EQ(r.fire_group_area[0], -4.0);
+            EXPECT_NE(r.flags & CALC21_FLAG_NO_SOLUTION, 0);
+            EXPECT_DOUBLE_EQ(b->total_reinforcement, -1.0);
+        } else {
+            EXPECT_EQ(r.fire_failure, HOT_DESIGN_CARRIED);
+            EXPECT_NEAR(r.fire_group_area[0], need, 0.03 * need);
+            EXPECT_EQ(r.flags & CALC21_FLAG_NO_SOLUTION, 0);
+        }
+    }
 }
 
 // The outline strains the strain-state drawing reads are those of the hot
@@ -543,6 +594,7 @@ TEST_F(Hot_Design, CombinationTheHotSectionCannotCarryFails)
     ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
     const Calc21_Result &r = b->results[0];
     EXPECT_LE(r.fire_group_area[0], -1.0);
+    EXPECT_NE(r.fire_failure, HOT_DESIGN_CARRIED); // a reason kept for the list
     EXPECT_NE(r.flags & 0x10, 0);
     EXPECT_EQ(b->group_areas[0][6], r.fire_group_area[0]);
     EXPECT_EQ(b->group_areas[0][7], -1.0);
