@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/result_store.h"
 #include "drawings/strain_state.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -161,11 +162,6 @@ bool Same_Pair(const Combination_Result &slot, double m_y, double m_z)
     return std::fabs(slot.forces[FORCE_M_Y] - m_y) < 0.001 && std::fabs(slot.forces[FORCE_M_Z] - m_z) < 0.001;
 }
 
-bool Empty_Slot(const Combination_Result &slot)
-{
-    return std::fabs(slot.forces[FORCE_M_Y]) < 0.001 && std::fabs(slot.forces[FORCE_M_Z]) < 0.001;
-}
-
 // The beam minimum-reinforcement rows the driver appended behind the
 // combinations: at most four distinct moment pairs in the four slots.
 // false when a row has no effective depth.
@@ -182,7 +178,7 @@ bool Transfer_Beam_Minimum(Section_Model *m, Calc21_Block *b, int filled, FILE *
         for (Combination_Result &candidate : m->extra_results) {
             if (Same_Pair(candidate, m_y, m_z))
                 break; // stored before
-            if (Empty_Slot(candidate)) {
+            if (!Minimum_Row_Present(candidate)) {
                 slot = &candidate;
                 break;
             }
