@@ -73,6 +73,12 @@ protected:
     {
         m->output_control.input_parameters = 0;
         m->output_control.drawings = 0;
+        return Run_Text();
+    }
+
+    // The text a run writes with the model's output switches as they stand.
+    std::string Run_Text()
+    {
         FILE *out = std::tmpfile();
         EXPECT_NE(out, nullptr);
         if (!out)

@@ -20,14 +20,10 @@
 //                 7.736 cm2; B500A f_yd 434.78 -> A_so = 4.894 cm2.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
-#include "beton_ec2/querschnitt/calc_125_run.h"
-#include "report/vev_text.h"
 #include "tests/beton_ec2_querschnitt/calc_run_fixture.h"
-#include "tests/support/stream_text.h"
 
 namespace {
 
@@ -47,15 +43,7 @@ protected:
         m->output_control.input_parameters = 1;
         m->output_control.drawings = 0;
         m->output_control.sketches = 0;
-        FILE *out = std::tmpfile();
-        EXPECT_NE(out, nullptr);
-        if (!out)
-            return "";
-        Run_Position_Calculation(m.get(), out, 1);
-        Vev_End_Text(out);
-        std::string text = Stream_Text(out);
-        std::fclose(out);
-        return text;
+        return Run_Text();
     }
 };
 
