@@ -11,6 +11,7 @@
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
+#include "itools/rounding.h"
 #include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
@@ -484,6 +485,35 @@ void Page_Field_Row_Within(int area, const char *row, double low, double high, d
     const double *value = View_Area_Set_Field_Range(area, low, high);
     if (value && RECORD_COUNT < PAGE_FIELD_CAPACITY)
         RECORDS[RECORD_COUNT++] = {area, value, row, low, high, shown_per_stored > 0.0 ? shown_per_stored : 1.0};
+}
+
+void Page_Field_Row_Depending(int area, const char *row, Page_Field_Within within)
+{
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    if (within.fct)
+        within.fct(within.user, &low, &high);
+    Page_Field_Row_Within(area, row, low, high);
+    if (within.fct)
+        View_Area_Set_Field_Range_Fct(area, within.fct, within.user);
+}
+
+namespace {
+double Steps_Per_Unit(int decimals)
+{
+    return ROUNDING_POWERS_OF_TEN[decimals < 0 ? 0 : decimals > 18 ? 18 : decimals];
+}
+} // namespace
+
+double Page_Step_Up(double value, int decimals)
+{
+    const double steps = Steps_Per_Unit(decimals);
+    return std::ceil(value * steps - 1e-9) / steps;
+}
+
+double Page_Step_Down(double value, int decimals)
+{
+    const double steps = Steps_Per_Unit(decimals);
+    return std::floor(value * steps + 1e-9) / steps;
 }
 
 const char *Page_Field_Label(const char *row)
