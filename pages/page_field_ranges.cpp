@@ -369,8 +369,9 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"torsion_bar_free_diameter", 1.0, 1000.0},
     // Service law 3: the data check replaces alpha_E outside 1 .. 100.
     {"alpha_e", 1.0, 100.0},
-    // Page 2: lim k_x is a ratio of depths; the angle of the links 45 to
-    // 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
+    // Page 2: lim k_x is a ratio of depths, which the page narrows further
+    // to what the steels of the bending design reach (page2_bending_shear.cpp);
+    // the angle of the links 45 to 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
     // data check, EN 1992-1-1, 6.2.3 (2)), in the whole degrees the field
     // shows.
     {"xi_limit", 0.0, 1.0},
