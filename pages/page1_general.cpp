@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
@@ -161,33 +162,18 @@ void _Hint(const Column &c, int dx, int dy, const char *text)
     _Text(c, dx, dy, text, SCREEN_PALETTE.brown, SCREEN_PALETTE.small_text);
 }
 
-// A range that depends on other values of the page: the function that
-// gives it (as the narrowing of the row's page range, low and high) and its
-// argument.
-struct Within {
-    View_Area_Range_Fct fct = nullptr;
-    const void *user = nullptr;
-};
-
 // A number field; `row` names the value of the input file it writes
 // (page_field_ranges.h), null for one that writes none; `within` narrows
-// the row's range by the page's state, from the page's drawing and again
-// before each edit of the field.
+// the row's range by the page's state (Page_Field_Row_Depending).
 void _Field(const Column &c, int dx, double *value, const char *format, const char *row,
-            View_Area_Check_Fct check = nullptr, int *cell = nullptr, Within within = {})
+            View_Area_Check_Fct check = nullptr, int *cell = nullptr, Page_Field_Within within = {})
 {
     View_Area_Add_Float_Field(c.area, c.x + dx, c.y, value, format, SCREEN_PALETTE.normal_text, c.colour,
                               cell ? cell : c.cell);
     if (check)
         View_Area_Set_Field_Check(c.area, check);
-    if (!row)
-        return;
-    double low = -HUGE_VAL, high = HUGE_VAL;
-    if (within.fct)
-        within.fct(within.user, &low, &high);
-    Page_Field_Row_Within(c.area, row, low, high);
-    if (within.fct)
-        View_Area_Set_Field_Range_Fct(c.area, within.fct, within.user);
+    if (row)
+        Page_Field_Row_Depending(c.area, row, within);
 }
 
 void _List(const Column &c, int dx, const View_Area_Choice *list, int width, int count, int *index,
@@ -210,7 +196,7 @@ void _Symbol(const Column &c, int dx, int index_dx, const char *symbol, const ch
 // (wide) symbol +213, index +221, field +248.
 void _Symbol_Row(Column &c, const char *label, const char *symbol, const char *index, double *value,
                  const char *format, const char *unit, const char *row, View_Area_Check_Fct check,
-                 bool wide = false, Within within = {})
+                 bool wide = false, Page_Field_Within within = {})
 {
     if (label)
         _Text(c, 0, 0, label);
@@ -245,10 +231,13 @@ const char *Steel_Face(const Section_Model &m, int k)
 // limit strain is the yield strain f_yd / E_s, largest with the fire
 // design's gamma_s = 1 (EN 1992-1-2, 2.3): eps_uk from 1000 f_yk / E_s, E_s
 // from 1000 f_yk / eps_uk and f_yk up to E_s eps_uk / 1000, each at the
-// step of 0.1 that the fields show. With a limit xi of x/d it is the steel
-// strain there with the concrete at eps_cu2, |eps_cu2| (1 / xi - 1), which
-// bounds eps_uk alone (when it lies within the row; beyond it no steel
-// takes that limit, and the design says so).
+// step of 0.1 that the fields show. With a limit xi of x/d given to the
+// bending design (Given_Xi_Limit) it is the steel strain there with the
+// concrete at the design's eps_cu2, |eps_cu2| (1 / xi - 1), which bounds
+// eps_uk alone (when it lies within the row; beyond it no steel takes that
+// limit, and the design says so). The field of that limit on page 2 is
+// bound the other way round by the same strains (Smallest_Xi_Limit), so
+// that either field takes the value the other holds.
 struct Free_Steel_Field {
     const Section_Model *m;
     int k;          // the steel
@@ -262,15 +251,15 @@ void _Free_Steel_Range(const void *user, double *low, double *high)
     const Input_Range row = Page_Field_Range(f.row);
     *low = row.min;
     *high = row.max;
-    auto up = [](double x) { return std::ceil(x * 10.0 - 1e-9) / 10.0; };
-    auto down = [](double x) { return std::floor(x * 10.0 + 1e-9) / 10.0; };
+    auto up = [](double x) { return Page_Step_Up(x, 1); };
+    auto down = [](double x) { return Page_Step_Down(x, 1); };
     const Section_Model &m = *f.m;
     const bool strain = std::strcmp(f.row, "eps_uk") == 0, modulus = std::strcmp(f.row, "E_s") == 0;
-    const double xi = m.xi_limit;
+    const double xi = Given_Xi_Limit(&m);
     if (xi > 0.999)
         return; // no limit strain
     if (xi >= 0.001) {
-        const double limit = up(std::fabs(m.eps_cu2) * (1.0 / xi - 1.0));
+        const double limit = up(std::fabs(Bending_Limit_Strains(&m).eps_cu2) * (1.0 / xi - 1.0));
         if (strain && limit <= row.max)
             *low = std::fmax(*low, limit);
         return;
@@ -285,7 +274,7 @@ void _Free_Steel_Range(const void *user, double *low, double *high)
 }
 
 // The range of field `row` of free steel k.
-Within _Free_Steel_Within(const Section_Model &m, int k, int field, const char *row)
+Page_Field_Within _Free_Steel_Within(const Section_Model &m, int k, int field, const char *row)
 {
     Free_Steel_Field &f = FREE_STEEL_FIELDS[k][field];
     f = {&m, k, row};

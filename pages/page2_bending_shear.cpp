@@ -2,8 +2,10 @@
 // options (page2_bending_shear.h).
 #include "pages/page2_bending_shear.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/screen_palette.h"
 #include "material/reinforcing_steels.h"
@@ -128,6 +130,20 @@ struct Page2 {
     }
 };
 
+// lim k_x: the design laws take a limit xi of x/d where every steel of the
+// bending design reaches the steel strain there, |eps_cu2| (1 / xi - 1),
+// within the end eps_uk of its law (Stbmat_Design_Laws): from the smallest
+// such xi (Smallest_Xi_Limit, after the steels and the concrete of page 1
+// and the annex as they stand) up to the field's step of 0.001. No limit is
+// the box switched off.
+void _Xi_Limit_Range(const void *user, double *low, double *high)
+{
+    const Input_Range row = Page_Field_Range("xi_limit");
+    const double smallest = Smallest_Xi_Limit(static_cast<const Section_Model *>(user));
+    *low = std::fmax(row.min, Page_Step_Up(smallest, 3));
+    *high = row.max;
+}
+
 bool _Flanged(int type)
 {
     return type == SECTION_T_BEAM || type == SECTION_UPSTAND || type == SECTION_I;
@@ -159,7 +175,7 @@ int _Bending(Section_Model *m, const Page2 &g, int y0)
                 View_Area_Add_Float_Field(g.area, x + 200, y, &m->xi_limit, "%6.3f", SCREEN_PALETTE.normal_text,
                                           SCREEN_PALETTE.black, g.on);
                 View_Area_Set_Field_Check(g.area, Clamp_Zero_To_One);
-                Page_Field_Row(g.area, "xi_limit");
+                Page_Field_Row_Depending(g.area, "xi_limit", {_Xi_Limit_Range, m});
             }
             y += L;
         } else if (m->arrangement == 0) {

@@ -11,6 +11,7 @@
 
 #include "beton_ec2/querschnitt/input_field_rules.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
+#include "itools/rounding.h"
 #include "pages/page_activity_cells.h"
 #include "toolkit/view_area.h"
 
@@ -368,8 +369,9 @@ const Calculation_Range CALCULATION_RANGES[] = {
     {"torsion_bar_free_diameter", 1.0, 1000.0},
     // Service law 3: the data check replaces alpha_E outside 1 .. 100.
     {"alpha_e", 1.0, 100.0},
-    // Page 2: lim k_x is a ratio of depths; the angle of the links 45 to
-    // 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
+    // Page 2: lim k_x is a ratio of depths, which the page narrows further
+    // to what the steels of the bending design reach (page2_bending_shear.cpp);
+    // the angle of the links 45 to 135 degrees; a free strut angle lies above 0 and below 90 degrees (the
     // data check, EN 1992-1-1, 6.2.3 (2)), in the whole degrees the field
     // shows.
     {"xi_limit", 0.0, 1.0},
@@ -484,6 +486,35 @@ void Page_Field_Row_Within(int area, const char *row, double low, double high, d
     const double *value = View_Area_Set_Field_Range(area, low, high);
     if (value && RECORD_COUNT < PAGE_FIELD_CAPACITY)
         RECORDS[RECORD_COUNT++] = {area, value, row, low, high, shown_per_stored > 0.0 ? shown_per_stored : 1.0};
+}
+
+void Page_Field_Row_Depending(int area, const char *row, Page_Field_Within within)
+{
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    if (within.fct)
+        within.fct(within.user, &low, &high);
+    Page_Field_Row_Within(area, row, low, high);
+    if (within.fct)
+        View_Area_Set_Field_Range_Fct(area, within.fct, within.user);
+}
+
+namespace {
+double Steps_Per_Unit(int decimals)
+{
+    return ROUNDING_POWERS_OF_TEN[decimals < 0 ? 0 : decimals > 18 ? 18 : decimals];
+}
+} // namespace
+
+double Page_Step_Up(double value, int decimals)
+{
+    const double steps = Steps_Per_Unit(decimals);
+    return std::ceil(value * steps - 1e-9) / steps;
+}
+
+double Page_Step_Down(double value, int decimals)
+{
+    const double steps = Steps_Per_Unit(decimals);
+    return std::floor(value * steps + 1e-9) / steps;
 }
 
 const char *Page_Field_Label(const char *row)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "beton_ec2/input_token_reader.h"
+#include "toolkit/view_area.h"
 
 // Gives the number field added last to view area `area` the page range of
 // `row` (Page_Field_Range; a row of codes, set by lists, is written by no number field), in the shown unit
@@ -26,6 +27,28 @@ void Page_Field_Row(int area, const char *row, double shown_per_stored = 1.0);
 // less in one of its states (the effective length of a column in fire per
 // method): the range taken is the overlap with the row's page range.
 void Page_Field_Row_Within(int area, const char *row, double low, double high, double shown_per_stored = 1.0);
+
+// A range that depends on other values of the page: the function that gives
+// it (low and high in the stored unit, within the row's page range) and its
+// argument.
+struct Page_Field_Within {
+    View_Area_Range_Fct fct = nullptr;
+    const void *user = nullptr;
+};
+
+// As Page_Field_Row, narrowed by `within` (a null function narrows
+// nothing): from the page's state as it is drawn, and again before each
+// edit of the field, since an earlier edit in the same chain of edits may
+// have changed a value the range depends on (View_Area_Set_Field_Range_Fct).
+void Page_Field_Row_Depending(int area, const char *row, Page_Field_Within within);
+
+// An end of such a range at the step 10^-decimals that the field shows: a
+// lower end rounded up, an upper end rounded down, so that the value shown
+// at the end is taken and lies within what the calculation takes (an end
+// on the step within 1e-9 steps stays). The result is the double nearest to
+// the decimal value, as a value typed there reads.
+double Page_Step_Up(double value, int decimals);
+double Page_Step_Down(double value, int decimals);
 
 // The range a page field of `row` takes, in the stored unit: what the
 // calculation takes where that is narrower than the reader's row (a

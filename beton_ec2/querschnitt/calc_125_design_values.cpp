@@ -3,7 +3,9 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "material/reinforcing_steels.h"
@@ -155,11 +157,12 @@ int Service_Concrete_Law(int sls_law)
     }
 }
 
-void Fill_Concrete(Section_Model *m, int type, Concrete_Material *c)
+void Fill_Concrete(const Section_Model *m, int type, Concrete_Material *c)
 {
-    c->class_index = Map_Concrete_Class(m->concrete_class, &m->lightweight, m->density);
-    c->lightweight = m->lightweight;
-    c->density = m->lightweight ? m->density : 2200.0;
+    int lightweight = 0;
+    c->class_index = Map_Concrete_Class(m->concrete_class, &lightweight, m->density);
+    c->lightweight = lightweight;
+    c->density = lightweight ? m->density : 2200.0;
     if (m->creep_on && Is_Service_Type(m, type)) {
         c->phi = m->phi;
         c->eps_cs = m->eps_cs;
@@ -271,14 +274,19 @@ int Count_Active_Combinations(const Section_Model *model, int type)
     return active;
 }
 
-int Setup_Engine_Material(Section_Model *model, int type, Material_Set *materials)
-{
-    if (!model || !materials || materials->concrete_count < 1 || materials->steel_count < 2 ||
-        !materials->concrete || !materials->steel || !materials->annex)
-        return 1;
-    Section_Model *m = model;
-    Material_Set *set = materials;
+namespace {
 
+bool Has_Engine_Entries(const Material_Set *set)
+{
+    return set && set->concrete_count >= 1 && set->steel_count >= 2 && set->concrete && set->steel && set->annex;
+}
+
+// The material set of check type `type` with the partial factors gamma_c
+// and gamma_s and the limit xi of x/d, its design laws derived
+// (Setup_Engine_Material without the service laws' tension branch).
+void Fill_Engine_Material(const Section_Model *m, int type, double gamma_c, double gamma_s, double xi,
+                          Material_Set *set)
+{
     set->new_codes = 1;
     set->bridge = 0;
     set->austrian = 0;
@@ -297,11 +305,11 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
     set->modular_ratio = m->alpha_e[1];
 
     set->steel_count = 2;
-    set->gamma_c = m->gamma_c_used;
-    set->gamma_s = m->gamma_s_used;
+    set->gamma_c = gamma_c;
+    set->gamma_s = gamma_s;
     set->option_1 = type == CHECK_SAFETY ? m->safety_net_section
                   : type == CHECK_STRAIN ? m->strain_net_section : 0;
-    set->xi_limit = m->xi_lim;
+    set->xi_limit = xi;
     // The code's factors of the design situation, or factors the calculation
     // sets: a glass-fibre bar takes its approval's factor under the first
     // only, the one Set_Check_Design_Values has chosen already.
@@ -310,6 +318,18 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
     // After the laws: the glass-fibre rule of the design laws has had its
     // say; from here on the factors are the calculation's own.
     set->factor_kind = MATERIAL_FACTORS_AS_SET;
+}
+
+} // namespace
+
+int Setup_Engine_Material(Section_Model *model, int type, Material_Set *materials)
+{
+    if (!model || !Has_Engine_Entries(materials))
+        return 1;
+    Section_Model *m = model;
+    Material_Set *set = materials;
+    Map_Concrete_Class(m->concrete_class, &m->lightweight, m->density);
+    Fill_Engine_Material(m, type, m->gamma_c_used, m->gamma_s_used, m->xi_lim, set);
 
     // Tension branch of the service laws: the strain at the tensile strength
     // f_ct of the service checks (per mille); state I of the stress check
@@ -319,4 +339,37 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
                          m->concrete_tension && c.ecm > 0.001;
     c.strain_limit_1 = c.strain_limit_2 = tension ? 1000.0 * m->f_ct_service / c.ecm : 0.0;
     return 0;
+}
+
+Xi_Limit_Strains Bending_Limit_Strains(const Section_Model *model)
+{
+    Xi_Limit_Strains strains{};
+    Material_Set set;
+    Stbmat_Clear(&set);
+    if (model && Stbmat_Alloc(&set, 1, 2) == 0 && Has_Engine_Entries(&set)) {
+        double gamma_c = 0.0, gamma_s = 0.0;
+        Check_Partial_Factors(model, CHECK_BENDING, &gamma_c, &gamma_s);
+        // A limit of 1: no limit strain, the laws' ends as they stand.
+        Fill_Engine_Material(model, CHECK_BENDING, gamma_c, gamma_s, 1.0, &set);
+        strains.eps_cu2 = set.concrete[0].eps_cu2;
+        strains.eps_uk[0] = set.steel[0].eps_uk;
+        strains.eps_uk[1] = set.steel[1].eps_uk;
+    }
+    Stbmat_Free(&set);
+    return strains;
+}
+
+double Smallest_Xi_Limit(const Section_Model *model)
+{
+    const Xi_Limit_Strains s = Bending_Limit_Strains(model);
+    const double cu2 = std::fabs(s.eps_cu2);
+    const double eps_uk = std::fmax(0.0, std::fmin(s.eps_uk[0], s.eps_uk[1]));
+    return cu2 + eps_uk > 0.0 ? cu2 / (cu2 + eps_uk) : 0.0;
+}
+
+double Given_Xi_Limit(const Section_Model *model)
+{
+    if (!model || !Model_Designs_Uniaxial(model) || model->section_type == SECTION_CIRCLE)
+        return 0.0;
+    return model->arrangement == 1 ? model->xi_limit : 0.0;
 }

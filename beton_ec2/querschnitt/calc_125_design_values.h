@@ -120,3 +120,30 @@ int Setup_Engine_Material(Section_Model *model, int type, Material_Set *material
 // Partial-factor situation of a material set whose factors the calculation
 // sets itself (Stbmat_Partial_Factors leaves them unchanged).
 inline constexpr int MATERIAL_FACTORS_AS_SET = 2;
+
+// The limit lim k_x of x/d that the bending design takes as given
+// ("Grenzwert vorgeben"): the model's value where the reinforcement limits
+// the compression zone (arrangement 1) of a section designed uniaxially,
+// but a circle, whose design has no such mode; 0 (none given) elsewhere,
+// whatever the model holds there. 0 for a null model.
+double Given_Xi_Limit(const Section_Model *model);
+
+// The strains of the bending design's material set (Setup_Engine_Material
+// for check type 0 with the factors of Check_Partial_Factors, the active
+// annex's values) that bound a given limit xi of x/d: the concrete's
+// ultimate strain eps_cu2 (negative) and the end eps_uk of the design law
+// of each of the two steels (a B-steel's eps_ud; the glass-fibre bar's
+// f_yd / E_s), per mille. The design laws take xi as the steel strain where
+// the concrete reaches eps_cu2, |eps_cu2| (1 / xi - 1), and refuse it beyond
+// a steel's eps_uk (Stbmat_Design_Laws). All 0 for a null model.
+struct Xi_Limit_Strains {
+    double eps_cu2;
+    double eps_uk[2];
+};
+Xi_Limit_Strains Bending_Limit_Strains(const Section_Model *model);
+
+// The smallest limit xi of x/d that every steel of the bending design
+// takes: |eps_cu2| / (|eps_cu2| + the smaller eps_uk) of
+// Bending_Limit_Strains (C30/37 and B500A under the recommended values:
+// 3.5 / (3.5 + 22.5) = 0.1346). 0 where both strains are 0.
+double Smallest_Xi_Limit(const Section_Model *model);

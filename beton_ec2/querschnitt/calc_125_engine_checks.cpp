@@ -3,6 +3,7 @@
 // crack width, water-tightness and fatigue.
 #include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -76,7 +77,10 @@ void Bending_Settings(const Section_Model *m, Calc15_Block *b)
         b->design_variant = 1;
     else
         b->design_variant = m->min_reinforcement == 2 ? 1 : m->min_reinforcement == 3 ? 2 : 0;
-    b->xd_limit_input = m->xi_limit;
+    // Only the limited compression zone takes the limit of x/d: the list
+    // names it there alone, and a value that an older file or an earlier
+    // arrangement left in the model is no limit of another mode.
+    b->xd_limit_input = Given_Xi_Limit(m);
     b->max_reinf = m->max_reinforcement_ratio;
     b->max_reinf_in_percent = 1;
 

@@ -146,6 +146,14 @@ constexpr const char *STRESS = "N/mm²";
 // - A free steel's ultimate strain eps_uk above 0 (an ultimate strain below
 //   the yield strain f_yd/E_s is refused by the design laws with their
 //   error of the material input, EN 1992-1-1, 3.2.7 (2)).
+// - The given limit lim k_x of x/d is not in the table: the reader keeps
+//   its row 0 to 1. The smallest limit the bending design takes,
+//   |eps_cu2| / (|eps_cu2| + eps_ud) of its steels (EN 1992-1-1, 3.2.7 (2),
+//   Table 3.1), depends on the steels, the concrete and the annex, whose
+//   values follow the model in the file; the page keeps its field to it,
+//   and the design refuses a smaller one as a fault of its parameters, as
+//   the design laws refuse a free steel's eps_uk below its yield strain.
+//   Only the limited compression zone takes the value (Given_Xi_Limit).
 // - Relative humidity 20 to 100 % (EN 1992-1-1, Annex B: the factor
 //   phi_RH of (B.3) and beta_RH of (B.12) hold below 100 %); the pages keep
 //   it there.

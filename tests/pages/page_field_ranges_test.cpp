@@ -19,6 +19,7 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/point_list.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
+#include "nad/nad_set.h"
 #include "pages/load_table.h"
 #include "pages/page1_general.h"
 #include "pages/page2_bending_shear.h"
@@ -429,6 +430,101 @@ TEST_F(Page_Field_Ranges, ABarCountOfOneFireFaceChangesThatFaceOnly)
         Show(Form_Page8_Fire);
         EXPECT_EQ(FORM.fire_average[face.second], 5.0);
         EXPECT_EQ(FORM.fire_average[1 - face.second], 0.0);
+    }
+}
+
+// "Grenzwert vorgeben" on page 2: lim k_x takes what every steel of the
+// bending design reaches, |eps_cu2| / (|eps_cu2| + eps_ud) rounded up to the
+// field's 0.001 (the design at those ends and a step below:
+// tests/beton_ec2_querschnitt/xi_limit_design_test.cpp). The default
+// position, C30/37 (eps_cu2 3.5 per mille) and B500A: under the recommended
+// values eps_ud = 0.9 x 25 = 22.5, 3.5 / 26 = 0.134615 -> 0.135; under the
+// German annex eps_ud = 25, 3.5 / 28.5 = 0.122807 -> 0.123; up to 1 either
+// way (no limit is the box switched off). The range follows the page's
+// state before each edit: a top steel changed to the glass-fibre bar since
+// the drawing (f_yd = 580 / 2.0 = 290 N/mm2 of its approval, 290 / 60000 =
+// 4.8333 per mille) gives 3.5 / 8.3333 = 0.42.
+TEST_F(Page_Field_Ranges, TheLimitOfXdTakesWhatEverySteelOfTheDesignReaches)
+{
+    const struct {
+        const char *annex;
+        double end;
+        const char *range;
+    } annexes[] = {{"EC-Standardparameter", 0.135, "0.135 und 1"}, {"Deutschland", 0.123, "0.123 und 1"}};
+    View_Area_Item *field = nullptr;
+    for (const auto &a : annexes) {
+        SCOPED_TRACE(a.annex);
+        ASSERT_EQ(Nad_Set_By_Name(a.annex), 0);
+        FORM_FILLED = 0;
+        Form_Reset_Once_Only_Values();
+        Model_Set_Defaults(m.get());
+        m->arrangement = 1, m->xi_limit = 0.3;
+        Model_Derive_Values(m.get());
+        Show(Form_Page2_Bending_Shear);
+        View_Area_Finish(area);
+        field = const_cast<View_Area_Item *>(Bound(&m->xi_limit));
+        ASSERT_NE(field, nullptr);
+        for (const double typed : {a.end - 0.001, 0.0, 1.001}) {
+            Platform_Log_Clear();
+            Type(field, typed);
+            EXPECT_EQ(m->xi_limit, 0.3) << typed;
+            EXPECT_TRUE(Refusal_Shown(a.range)) << typed;
+        }
+        for (const double typed : {a.end, 1.0}) {
+            Platform_Log_Clear();
+            Type(field, typed);
+            EXPECT_EQ(m->xi_limit, typed);
+            EXPECT_FALSE(Refusal_Shown(a.range)) << typed;
+        }
+    }
+    m->steel_index[1] = 5; // " ComBAR GFK"
+    for (const double typed : {0.3, 0.419}) {
+        Platform_Log_Clear();
+        Type(field, typed);
+        EXPECT_EQ(m->xi_limit, 1.0) << typed;
+        EXPECT_TRUE(Refusal_Shown("0.42 und 1")) << typed;
+    }
+    Type(field, 0.42);
+    EXPECT_EQ(m->xi_limit, 0.42);
+}
+
+// Free steels of eps_uk = 10 per mille (f_yk 500, E_s 200000: yield strain
+// 2.5) with C30/37: page 2 takes lim k_x from 3.5 / 13.5 = 0.259259 up to
+// 0.260; with 0.26 page 1 takes eps_uk from 3.5 (1 / 0.26 - 1) = 9.9615 up to
+// 10.0. Either field keeps the value that the other holds, whichever was
+// set first.
+TEST_F(Page_Field_Ranges, AFreeSteelsStrainAndTheLimitOfXdHoldEachOther)
+{
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    Model_Set_Defaults(m.get());
+    m->arrangement = 1, m->xi_limit = 0.3;
+    for (int k = 0; k < 2; ++k) {
+        m->steel_index[k] = FREE_STEEL_INDEX;
+        m->f_yk[k] = 500.0, m->f_tk[k] = 525.0, m->eps_uk[k] = 10.0, m->E_s[k] = 200000.0;
+    }
+    Model_Derive_Values(m.get());
+    const struct {
+        Page_Form form;
+        double *value;
+        double below, end;
+        const char *range;
+    } steps[] = {{Form_Page2_Bending_Shear, &m->xi_limit, 0.259, 0.26, "0.26 und 1"},
+                 {Form_Page1_General, &m->eps_uk[0], 9.9, 10.0, "10 und 1000"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.range);
+        FORM_FILLED = 0;
+        Close_Tables();
+        Show(step.form);
+        View_Area_Finish(area);
+        View_Area_Item *field = const_cast<View_Area_Item *>(Bound(step.value));
+        ASSERT_NE(field, nullptr);
+        const double before = *step.value;
+        Platform_Log_Clear();
+        Type(field, step.below);
+        EXPECT_EQ(*step.value, before);
+        EXPECT_TRUE(Refusal_Shown(step.range));
+        Type(field, step.end);
+        EXPECT_EQ(*step.value, step.end);
     }
 }
 
