@@ -227,17 +227,19 @@ const char *Steel_Face(const Section_Model &m, int k)
 }
 
 // What the design laws take of a free steel (Stbmat_Design_Laws): its limit
-// strain must not lie beyond its strain eps_uk. Without a limit of x/d that
-// limit strain is the yield strain f_yd / E_s, largest with the fire
-// design's gamma_s = 1 (EN 1992-1-2, 2.3): eps_uk from 1000 f_yk / E_s, E_s
-// from 1000 f_yk / eps_uk and f_yk up to E_s eps_uk / 1000, each at the
+// strain must not lie beyond its strain eps_uk. Every design without a
+// limit of x/d (the hot design among them, whatever the bending design
+// takes) has the yield strain f_yd / E_s as that limit, largest with the
+// fire design's gamma_s = 1 (EN 1992-1-2, 2.3): eps_uk from 1000 f_yk / E_s,
+// E_s from 1000 f_yk / eps_uk and f_yk up to E_s eps_uk / 1000, each at the
 // step of 0.1 that the fields show. With a limit xi of x/d given to the
-// bending design (Given_Xi_Limit) it is the steel strain there with the
-// concrete at the design's eps_cu2, |eps_cu2| (1 / xi - 1), which bounds
-// eps_uk alone (when it lies within the row; beyond it no steel takes that
-// limit, and the design says so). The field of that limit on page 2 is
-// bound the other way round by the same strains (Smallest_Xi_Limit), so
-// that either field takes the value the other holds.
+// bending design (Given_Xi_Limit) its limit strain is the steel strain
+// there with the concrete at the design's eps_cu2, |eps_cu2| (1 / xi - 1),
+// which bounds eps_uk as well (when it lies within the row; beyond it no
+// steel takes that limit, and the design says so). The field of that limit
+// on page 2 is bound the other way round by the same strains
+// (Smallest_Xi_Limit), so that either field takes the value the other
+// holds.
 struct Free_Steel_Field {
     const Section_Model *m;
     int k;          // the steel
@@ -256,13 +258,10 @@ void _Free_Steel_Range(const void *user, double *low, double *high)
     const Section_Model &m = *f.m;
     const bool strain = std::strcmp(f.row, "eps_uk") == 0, modulus = std::strcmp(f.row, "E_s") == 0;
     const double xi = Given_Xi_Limit(&m);
-    if (xi > 0.999)
-        return; // no limit strain
-    if (xi >= 0.001) {
+    if (xi >= 0.001 && xi <= 0.999) {
         const double limit = up(std::fabs(Bending_Limit_Strains(&m).eps_cu2) * (1.0 / xi - 1.0));
         if (strain && limit <= row.max)
             *low = std::fmax(*low, limit);
-        return;
     }
     const double f_yk = m.f_yk[f.k], eps_uk = m.eps_uk[f.k], E_s = m.E_s[f.k];
     if (strain && E_s > 0.0)

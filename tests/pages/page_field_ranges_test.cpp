@@ -528,6 +528,37 @@ TEST_F(Page_Field_Ranges, AFreeSteelsStrainAndTheLimitOfXdHoldEachOther)
     }
 }
 
+// With a limit of x/d the other designs still take the yield strain as the
+// free steel's limit strain (the hot design of the fire check has no limit
+// of x/d and gamma_M,fi = 1, EN 1992-1-2, 2.3): f_yk 500, E_s 200000 give
+// 1000 x 500 / 200000 = 2.5 per mille. lim k_x 0.8 alone would take eps_uk
+// from 3.5 (1 / 0.8 - 1) = 0.875, lim k_x 1 from any value: eps_uk keeps 2.5
+// at the least under either.
+TEST_F(Page_Field_Ranges, AFreeSteelsStrainStaysAtItsYieldStrainUnderALimitOfXd)
+{
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    for (const double xi : {0.8, 1.0}) {
+        SCOPED_TRACE(xi);
+        Model_Set_Defaults(m.get());
+        m->arrangement = 1, m->xi_limit = xi;
+        m->steel_index[0] = FREE_STEEL_INDEX;
+        m->f_yk[0] = 500.0, m->f_tk[0] = 525.0, m->eps_uk[0] = 10.0, m->E_s[0] = 200000.0;
+        Model_Derive_Values(m.get());
+        FORM_FILLED = 0;
+        Close_Tables();
+        Show(Form_Page1_General);
+        View_Area_Finish(area);
+        View_Area_Item *field = const_cast<View_Area_Item *>(Bound(&m->eps_uk[0]));
+        ASSERT_NE(field, nullptr);
+        Platform_Log_Clear();
+        Type(field, 2.4);
+        EXPECT_EQ(m->eps_uk[0], 10.0);
+        EXPECT_TRUE(Refusal_Shown("2.5 und 1000"));
+        Type(field, 2.5);
+        EXPECT_EQ(m->eps_uk[0], 2.5);
+    }
+}
+
 // The rows the pages set otherwise have their labels too; every labelled row
 // is a row of the range table, labelled once.
 TEST(Page_Field_Labels, NameRowsOfTheRangeTableOnce)
