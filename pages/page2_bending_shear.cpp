@@ -23,7 +23,6 @@ const char *const ALPHA = "\xBA";
 const char *const THETA = "\xB0";
 const char *const DEGREE = "\xF8";
 
-const int GLASS_FIBRE_STEEL = 5; // " ComBAR GFK"
 const int LATTICE_GIRDER = 6;    // " Gitterträger"
 const int SHEAR_STEEL_ENTRIES = SHEAR_STEEL_CHOICES;
 
@@ -45,7 +44,7 @@ void _Set_Shear_Lists(const Section_Model *m)
     STRUT[2] = {p.dark_red, "frei       "};
     for (int s = 0; s < SHEAR_STEEL_ENTRIES - 1; ++s) {
         std::snprintf(SHEAR_STEEL_NAMES[s], sizeof SHEAR_STEEL_NAMES[s], "%s", Stbmat_Steel_Name(s, 0));
-        bool grey = s == GLASS_FIBRE_STEEL || (s == LATTICE_GIRDER && m->section_type == SECTION_CIRCLE);
+        bool grey = s == STBMAT_GLASS_FIBRE_BAR || (s == LATTICE_GIRDER && m->section_type == SECTION_CIRCLE);
         SHEAR_STEEL[s] = {grey ? p.light_grey : p.black, SHEAR_STEEL_NAMES[s]};
     }
     SHEAR_STEEL[SHEAR_STEEL_ENTRIES - 1] = {p.dark_red, "wie Biegebew."};

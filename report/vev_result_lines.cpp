@@ -335,7 +335,7 @@ void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
         const Combination_Result &r = m->extra_results[k];
         const double *t = m->extra_minimum_terms[k];
         const double moment = r.forces[FORCE_M_Y];
-        if (std::fabs(moment) < 0.001 && std::fabs(r.forces[FORCE_M_Z]) < 0.001)
+        if (!Minimum_Row_Present(r))
             continue; // an empty slot (the general section's rows may bend about z alone)
         if (t[0] > 0.0) {
             const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";

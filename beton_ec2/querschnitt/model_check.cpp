@@ -25,7 +25,6 @@ int DIAMETER_FREE_ENTRY = 12;
 
 static bool FIRST_CHECK_DONE = false;
 
-#define GLASS_FIBRE_STEEL 5 // catalogue steel " ComBAR GFK"
 #define MODULAR_RATIO_MIN 1.0   // alpha_E of service law 3, E_s / E_cm
 #define MODULAR_RATIO_MAX 100.0
 
@@ -189,8 +188,8 @@ static int Check_Bridge_Lightweight(const Section_Model *m, FILE *out, int show)
 
 static int Check_Glass_Fibre(Section_Model *m, FILE *out, int show)
 {
-    bool found = Map_Steel_Index(m->steel_index[0]) == GLASS_FIBRE_STEEL ||
-                 (Second_Steel_Used(m) && Map_Steel_Index(m->steel_index[1]) == GLASS_FIBRE_STEEL);
+    bool found = Map_Steel_Index(m->steel_index[0]) == STBMAT_GLASS_FIBRE_BAR ||
+                 (Second_Steel_Used(m) && Map_Steel_Index(m->steel_index[1]) == STBMAT_GLASS_FIBRE_BAR);
     if (!found)
         return 0;
     std::string text;
