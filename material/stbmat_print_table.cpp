@@ -30,7 +30,6 @@ const char STRESS_UNIT[] = "N/mm²";
 const char PER_MILLE[] = "\x89";
 
 const int NAME_WIDTH = 13;
-const int GLASS_FIBRE_BAR = 5;
 const int LATTICE_GIRDER = 6;
 
 struct Field {
@@ -199,7 +198,7 @@ void Stbmat_Print_Table(FILE *stream, const Material_Set *set, int options)
     _Steel_Table(stream, set);
     bool glass = false, lattice = false;
     for (int i = 0; i < set->steel_count; ++i) {
-        glass |= set->steel[i].steel_index == GLASS_FIBRE_BAR;
+        glass |= set->steel[i].steel_index == STBMAT_GLASS_FIBRE_BAR;
         lattice |= set->steel[i].steel_index == LATTICE_GIRDER;
     }
     if (!glass && !lattice)

@@ -6,6 +6,7 @@
 
 #include "beton/bemessung/model_15.h"
 #include "frame/mem_alloc.h"
+#include "material/reinforcing_steels.h"
 #include "nad/norm_catalogue.h"
 #include "stbnch/calc_15_driver_internal.h"
 #include "stbnch/calc_15_section.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int GLASS_FIBRE_BAR = 5; // steel index of "ComBAR GFK"
 constexpr int LATTICE_GIRDER = 6;
 
 // Glass-fibre bars (ComBAR GFK): the rules that their technical approval
@@ -26,7 +26,7 @@ void Glass_Fibre_Rules(Calc15_Driver *d)
     Calc15_Block *b = d->block;
     if (!d->new_code)
         return;
-    if (b->materials.steel[0].steel_index == GLASS_FIBRE_BAR) {
+    if (b->materials.steel[0].steel_index == STBMAT_GLASS_FIBRE_BAR) {
         if (d->oenorm)
             b->fire_switch = 0;
         if (b->crack_switch) {

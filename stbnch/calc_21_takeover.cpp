@@ -8,6 +8,7 @@
 
 #include "beton/bemessung/model_21.h"
 #include "frame/mem_alloc.h"
+#include "material/reinforcing_steels.h"
 #include "stbnch/calc_21_plausibility_internal.h"
 
 #define CALC21_SOURCE "stbnch/calc_21"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr double TOL = 0.001;
-constexpr int GLASS_FIBRE_BAR = 5; // steel index of "ComBAR GFK"
 constexpr int LATTICE_GIRDER = 6;
 
 bool Known_Kind(int kind)
@@ -59,7 +59,7 @@ void Fire_Table_Rules(Calc21_Plausibility *p)
 void Glass_Fibre_Rules(Calc21_Plausibility *p)
 {
     Calc21_Block *b = p->block;
-    if (b->materials.steel[0].steel_index != GLASS_FIBRE_BAR)
+    if (b->materials.steel[0].steel_index != STBMAT_GLASS_FIBRE_BAR)
         return;
     if (b->crack_on) {
         for (int i = 0; i < b->group_count; ++i)
