@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double FORCE_TOLERANCE = 0.0025; // kN (kNm)
 constexpr long EVALUATION_LIMIT = 100000;
 
 struct Search {
@@ -59,7 +58,7 @@ int _Scan(Search *s, int variable, double lo, double hi)
     for (;;) {
         double own = variable == 0 ? s->dn : s->dm;
         double other = variable == 0 ? s->dm : s->dn;
-        if (std::fabs(own) < std::max(0.005 * std::fabs(other), FORCE_TOLERANCE))
+        if (std::fabs(own) < std::max(0.005 * std::fabs(other), STRIP_FORCE_TOLERANCE))
             return 0;
         if (s->evaluations > EVALUATION_LIMIT)
             return 1;
@@ -132,10 +131,10 @@ int _Polish(Search *s)
     double factor_m = 1.0;
     double eps_top = s->mean - s->half;
     double eps_bottom = s->mean + s->half;
-    while (std::fabs(s->dn) > FORCE_TOLERANCE || std::fabs(s->dm) > FORCE_TOLERANCE) {
+    while (std::fabs(s->dn) > STRIP_FORCE_TOLERANCE || std::fabs(s->dm) > STRIP_FORCE_TOLERANCE) {
         if (s->evaluations > EVALUATION_LIMIT)
             return 1;
-        if (std::fabs(s->dn) > FORCE_TOLERANCE) {
+        if (std::fabs(s->dn) > STRIP_FORCE_TOLERANCE) {
             double move = std::min(4e-5 * std::fabs(s->dn), 0.0015) * factor_n;
             double sign = s->dn > 0.0 ? -1.0 : 1.0;
             eps_top += sign * move;
@@ -145,7 +144,7 @@ int _Polish(Search *s)
             if ((old_dn > 0.0) != (s->dn > 0.0))
                 factor_n *= std::fabs(s->dn) / (std::fabs(old_dn) + std::fabs(s->dn));
         }
-        if (std::fabs(s->dm) > FORCE_TOLERANCE) {
+        if (std::fabs(s->dm) > STRIP_FORCE_TOLERANCE) {
             double move = std::min(4e-5 * std::fabs(s->dm), 0.0015) * factor_m;
             // A positive excess moment shortens the top too much: turn back.
             double sign = s->dm > 0.0 ? 1.0 : -1.0;
@@ -207,7 +206,7 @@ int Strip_Strain_State_Search(const Strip_Section *section, const double *bar_ar
     // residuals' change of sign, no polishing their zero (it would wander
     // off until the evaluation limit).
     int result = Strip_Forces_Beyond_Reach(section, bar_areas, bar_depths, bar_count, s.use_law3, n, m,
-                                           FORCE_TOLERANCE)
+                                           STRIP_FORCE_TOLERANCE)
                      ? 2
                      : 0;
     for (int round = 0; round < 2 && result == 0; ++round) {
@@ -215,7 +214,7 @@ int Strip_Strain_State_Search(const Strip_Section *section, const double *bar_ar
             result = _Scan(&s, 0, mean_lo, mean_hi);
         if (result == 0)
             result = _Scan(&s, 1, -half_range, half_range);
-        if (std::fabs(s.dn) < FORCE_TOLERANCE && std::fabs(s.dm) < FORCE_TOLERANCE)
+        if (std::fabs(s.dn) < STRIP_FORCE_TOLERANCE && std::fabs(s.dm) < STRIP_FORCE_TOLERANCE)
             break;
         if (s.evaluations > 50000)
             break;

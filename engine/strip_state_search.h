@@ -8,6 +8,11 @@
 // first.
 constexpr int STRIP_SEARCH_LAST_CHANGE = 65536;
 
+// The residual of N [kN] and of M [kNm] within which the search takes a
+// strain state as found; the Powell solve's test (the root of the sum of
+// both squared) lies within it.
+constexpr double STRIP_FORCE_TOLERANCE = 0.0025; // kN (kNm)
+
 // options: the law-3 switch (low 16 bits nonzero: every bar takes
 // steel_bars) and STRIP_SEARCH_LAST_CHANGE. Scans the mean strain against the
 // axial force and the half difference against the moment in turn, then

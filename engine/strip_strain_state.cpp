@@ -113,9 +113,9 @@ int Strip_Solve_Strain_State(const Strip_Section *section, const double *bar_are
     // Forces beyond the reach of every strain state (a section whose steel
     // does not harden, loaded past its plastic resistance): the solver
     // cannot meet its residual test, which lies within the search's
-    // tolerance of 0.0025; the search says so at once.
+    // tolerance; the search says so at once.
     const bool beyond = Strip_Forces_Beyond_Reach(section, bar_areas, bar_depths, bar_count, use_law3 ? 1 : 0, n,
-                                                  m, 0.0025) != 0;
+                                                  m, STRIP_FORCE_TOLERANCE) != 0;
     for (; !beyond;) {
         CONTEXT = {section, bar_areas, bar_depths, bar_count, use_law3, n, m, 6.25e-6, {m0, d0}};
         int size = 2;

@@ -321,6 +321,10 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // carries the combination beyond the largest ratio, the smaller of the
     // arrangements tried (0: none found).
     double unlimited = 0.0;
+    auto note_unlimited = [&unlimited](double beyond) {
+        if (beyond > 0.0 && (unlimited == 0.0 || beyond < unlimited))
+            unlimited = beyond;
+    };
     for (;;) {
         mode = Calc21_Arrangement_Mode(b->section_kind, b->distribution_mode, r->flags, f.n, f.m_y, f.m_z, frame.h,
                                        frame.b, mode);
@@ -361,9 +365,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // The ranks may have run out on the largest ratio: the same
             // design without it tells whether more steel would carry the
             // combination, and the ratio is then the reason.
-            const double beyond = Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
-            if (beyond > 0.0 && (unlimited == 0.0 || beyond < unlimited))
-                unlimited = beyond;
+            note_unlimited(Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles));
             break;
         }
         case 4:
@@ -375,10 +377,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // forces, and the areas at that ratio are no design.
             if (code == 0 && f.own_factor && r->factor < row.factor * (1.0 - TOL)) {
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
-                const double beyond =
-                    Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles);
-                if (beyond > 0.0 && (unlimited == 0.0 || beyond < unlimited))
-                    unlimited = beyond;
+                note_unlimited(Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles));
                 break;
             }
             if (f.own_factor) {

@@ -286,7 +286,7 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
     // the largest share not yet held; held groups stay at A_s1, the
     // groups of smaller shares count what the design left them.
     bool held[CALC21_MAX_GROUPS] = {};
-    double level = 2.0, per_bar = 0.0; // the share taking it now
+    double level = 0.0, per_bar = 0.0; // the share taking it now (set by each pass)
     for (bool again = true; again;) {
         again = false;
         double open = 0.0; // the largest share not held
