@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/vev_fire_design.h"
 #include "frame/mem_alloc.h"
 #include "material/reinforcing_steels.h"
 #include "report/vev_markup.h"
@@ -214,7 +215,7 @@ int Transfer_Biaxial_Fire(Section_Model *m, Calc21_Block *b, int index, FILE *s)
     if (code == 10)
         Vev_Error_Line(s, "Programmabbruch durch den Anwender");
     else if (code == 6)
-        Vev_Error_Line(s, "Temperaturprofil kann nicht ermittelt werden");
+        Vev_No_Temperature_Field(s);
     if (m->output_control.detail_level > 0) {
         Design_Fire_Resistance_Class(b, s, m->output_control.detail_level, ENGINE_GENERAL);
         const double *e = b->results[0].fire_strains; // eps_c1, eps_s_min, eps_s_max, eps_c2, angle

@@ -15,6 +15,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/vev_fire_design.h"
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
@@ -502,7 +503,7 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
             return code;
         }
         if (code == 6)
-            Vev_Error_Line(t.s, "Temperaturprofil kann nicht ermittelt werden");
+            Vev_No_Temperature_Field(t.s);
     }
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.detail > 0) {

@@ -37,7 +37,6 @@
 #include "report/vev_result_lines.h"
 #include "report/vev_text.h"
 #include "stbnch/aux_list_reopen.h"
-#include "stbnch/heat_solver.h"
 
 namespace {
 
@@ -496,11 +495,8 @@ void Type_Body(const Run &run, int t)
             const int r = Vev_Fire_Design(m, s);
             if (r != 0) {
                 Type_Failed(m, t);
-                if (r == 6) { // no temperature field, with the solver's reason when it gave one
-                    const char *why = Heat_Refusal();
-                    const std::string line = std::string("Temperaturprofil kann nicht ermittelt werden") +
-                                             (why ? std::string(": ") + why : std::string());
-                    Vev_Error_Line(s, line.c_str());
+                if (r == 6) {
+                    Vev_No_Temperature_Field(s);
                 } else {
                     Vev_Error_Line(s, "Fehler bei der Ermittlung der Materialfestigkeiten");
                 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "beton_ec2/querschnitt/calc_125_design.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -405,4 +406,14 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     Hot_Design(stream, m);
     Vev_Clear_Tab_Stops();
     return 0;
+}
+
+void Vev_No_Temperature_Field(FILE *stream)
+{
+    if (!stream)
+        return;
+    const char *why = Heat_Refusal();
+    const std::string line = std::string("Temperaturprofil kann nicht ermittelt werden") +
+                             (why ? std::string(": ") + why : std::string());
+    Vev_Error_Line(stream, line.c_str());
 }

@@ -23,3 +23,8 @@ struct Section_Model;
 // without a stream or at detail level 0 the check runs and nothing is
 // written.
 int Vev_Fire_Design(Section_Model *model, FILE *stream);
+
+// The line of a fire check that has no temperature field: "Temperaturprofil
+// kann nicht ermittelt werden", with the heat solver's reason when it gave
+// one (Heat_Refusal). Nothing for a null stream.
+void Vev_No_Temperature_Field(FILE *stream);
