@@ -9,26 +9,13 @@
 #include "frame/position_state.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_fire_check.h"
+#include "tests/support/fire_rectangle.h"
 
 namespace {
 
 Fire_Record Rectangle_R90()
 {
-    Fire_Record r{};
-    r.kind = FIRE_RECTANGLE;
-    r.dim[0] = 30.0;
-    r.dim[1] = 50.0;
-    r.exposed_faces = FIRE_FACE_LEFT | FIRE_FACE_RIGHT | FIRE_FACE_BOTTOM;
-    r.duration = 90;
-    r.zone_count = 3;
-    r.accuracy = 1;
-    r.density = 2300.0;
-    r.emissivity = 0.7;
-    r.moisture = 1.5;
-    r.conductivity_mode = 1;
-    r.reference_choice = -1;
-    r.grid.state = -1;
-    return r;
+    return Fire_Rectangle(30.0, 50.0, FIRE_FACE_LEFT | FIRE_FACE_RIGHT | FIRE_FACE_BOTTOM, 3, 1);
 }
 
 // The first check of a section: the store is emptied each time.

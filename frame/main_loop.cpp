@@ -494,7 +494,6 @@ int Run_Main_Loop()
     PAGE_DRAWN = false;
     IMPORT_REQUEST = IMPORT_MURA_REQUEST = EXPORT_REQUEST = 0;
 
-
     // 1. and 2. The full-screen sheet on the desktop's background.
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);

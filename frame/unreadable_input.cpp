@@ -27,26 +27,28 @@ int KEPT = 0;
 int COPY_ERROR = 0;    // errno of the last copy that failed
 std::string COPY_NAME; // file part of the copy made or last tried
 
-// The input's suffix with its last character made '~', and for k > 1 the
-// number k behind it; false for an empty suffix or one too long.
-bool Copy_Suffix(char *suffix, size_t size, int k)
+// The k-th copy's name into name: stem + the input's suffix with its last
+// character made '~', and for k > 1 the number k behind it; false for an
+// empty suffix or a name too long.
+bool Copy_Path(char *name, size_t size, int k)
 {
     const size_t n = std::strlen(INPUT_FILE_NAME);
     if (n == 0)
         return false;
-    int written = k > 1 ? std::snprintf(suffix, size, "%.*s~%d", static_cast<int>(n - 1), INPUT_FILE_NAME, k)
-                        : std::snprintf(suffix, size, "%.*s~", static_cast<int>(n - 1), INPUT_FILE_NAME);
-    return written > 0 && static_cast<size_t>(written) < size;
+    char suffix[sizeof INPUT_FILE_NAME + 8];
+    int written = k > 1 ? std::snprintf(suffix, sizeof suffix, "%.*s~%d", static_cast<int>(n - 1), INPUT_FILE_NAME, k)
+                        : std::snprintf(suffix, sizeof suffix, "%.*s~", static_cast<int>(n - 1), INPUT_FILE_NAME);
+    return written > 0 && static_cast<size_t>(written) < sizeof suffix &&
+           Build_Position_File_Name(name, suffix, size);
 }
 
 // The file part of the k-th copy's name into buffer; false when it cannot
 // be built (buffer then "").
 bool Copy_File_Part(char *buffer, size_t size, int k)
 {
-    char suffix[sizeof INPUT_FILE_NAME + 8];
     char name[POSITION_NAME_MAX + 1];
     buffer[0] = '\0';
-    if (!Copy_Suffix(suffix, sizeof suffix, k) || !Build_Position_File_Name(name, suffix, sizeof name))
+    if (!Copy_Path(name, sizeof name, k))
         return false;
     std::snprintf(buffer, size, "%s", Path_File_Part(name));
     return true;
@@ -98,9 +100,8 @@ int Copy_Now()
         return 0;
     COPY_ERROR = EEXIST; // every name taken (Unreadable_Input_Copy_Failure)
     for (int k = 1; k <= MAX_COPIES; ++k) {
-        char suffix[sizeof INPUT_FILE_NAME + 8];
         char name[POSITION_NAME_MAX + 1];
-        if (!Copy_Suffix(suffix, sizeof suffix, k) || !Build_Position_File_Name(name, suffix, sizeof name)) {
+        if (!Copy_Path(name, sizeof name, k)) {
             COPY_ERROR = ENAMETOOLONG;
             return 0;
         }

@@ -343,8 +343,8 @@ int File_Replace_Holds(const char *name, const void *data, size_t size)
         std::fclose(f);
         return 1;
     }
-    // One byte more than expected is asked for: a file that grew since the
-    // lstat differs.
+    // One byte more than expected is asked for: a file that grew since its
+    // size was taken differs.
     std::vector<char> held(size + 1);
     const size_t n = std::fread(held.data(), 1, size + 1, f);
     const bool same = n == size && !std::ferror(f) && (size == 0 || std::memcmp(held.data(), data, size) == 0);

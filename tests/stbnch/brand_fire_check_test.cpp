@@ -21,30 +21,18 @@
 #include "stbnch/brand_heat_frame.h"
 #include "stbnch/brand_points.h"
 #include "tests/stbnch/heat_grid_fixture.h"
+#include "tests/support/fire_rectangle.h"
 #include "tests/stbnch/heat_reference_slab.h"
 
 namespace {
 
 enum { L = FIRE_FACE_LEFT, R = FIRE_FACE_RIGHT, T = FIRE_FACE_TOP, B = FIRE_FACE_BOTTOM };
 
-// The input of a fire check of a rectangle b x h exposed on faces.
+// The input of a fire check of a rectangle b x h exposed on faces: three
+// zones at the highest accuracy.
 Fire_Record Rectangle(double b, double h, int faces)
 {
-    Fire_Record r{};
-    r.kind = FIRE_RECTANGLE;
-    r.dim[0] = b;
-    r.dim[1] = h;
-    r.exposed_faces = faces;
-    r.duration = 90;
-    r.zone_count = 3;
-    r.accuracy = 2;
-    r.density = 2300;
-    r.emissivity = 0.7;
-    r.moisture = 1.5;
-    r.conductivity_mode = 1; // the lower limit of the conductivity
-    r.reference_choice = -1;
-    r.grid.state = -1;
-    return r;
+    return Fire_Rectangle(b, h, faces, 3, 2);
 }
 
 // Lines of the log that start with text.

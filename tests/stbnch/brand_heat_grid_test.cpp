@@ -16,6 +16,7 @@
 #include "stbnch/brand_heat_divisions.h"
 #include "stbnch/brand_heat_frame.h"
 #include "stbnch/heat_solver.h"
+#include "tests/support/fire_rectangle.h"
 
 namespace {
 
@@ -168,20 +169,8 @@ TEST(Brand_Heat_Grid, EveryZoneOfACoarserGridHasItsTemperature)
     Platform_Log_Clear();
     Dru_Brand_Clear_Profile_Store();
     Scoped_Budget budget(1.0e8);
-    Fire_Record r{};
-    r.kind = FIRE_RECTANGLE;
-    r.dim[0] = 30, r.dim[1] = 60;
-    r.exposed_faces = FIRE_FACE_LEFT | FIRE_FACE_RIGHT | FIRE_FACE_BOTTOM;
-    r.duration = 90;
-    r.zone_count = 50;
-    r.accuracy = 1;
-    r.density = 2300;
-    r.emissivity = 0.7;
-    r.moisture = 1.5;
-    r.conductivity_mode = 1;
+    Fire_Record r = Fire_Rectangle(30, 60, FIRE_FACE_LEFT | FIRE_FACE_RIGHT | FIRE_FACE_BOTTOM, 50, 1);
     r.upper_conductivity = 1;
-    r.reference_choice = -1;
-    r.grid.state = -1;
     ASSERT_EQ(Brand_Fire_Check(&r), 1) << (Heat_Refusal() ? Heat_Refusal() : "");
     EXPECT_LE(r.grid.spacing_y, 15.0 / 50 + 1e-9);
     EXPECT_GT(r.grid.spacing_y, 30.0 / 400) << "coarser than the grid of 50 zones (n_y = 400)";
