@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/mem_alloc.h"
+#include "frame/position_state.h"
 
 // Frees the model's load, result and run arrays, as the program does when
 // it drops a position.
@@ -48,7 +49,10 @@ inline Model_Ptr New_Model()
 
 // The globals that the data check and the derived values set, as at program
 // start: the diameter choice of a uniaxial section (13 entries, the last
-// one free), no plate faces, no import running.
+// one free), no plate faces, no import running, and no name of the
+// temperature store (the writer of an input file writes the store beside
+// it: never into the current folder under a name an earlier test formatted,
+// with profiles an earlier test read).
 inline void Reset_Model_Globals()
 {
     DIAMETER_CHOICE_COUNT = 13;
@@ -56,6 +60,7 @@ inline void Reset_Model_Globals()
     TOP_FACE_IS_PLATE = 0;
     BOTTOM_FACE_IS_PLATE = 0;
     IMPORT_IN_PROGRESS = 0;
+    HOT_FILE_NAME[0] = '\0';
 }
 
 // Whole contents of a stream, from its start.
