@@ -159,7 +159,9 @@ void _Write_Minimum_Reinforcement(const Section_Model &m, FILE *s)
         Compute_Calculated_Restraint(&m, n_ec2, s);
     }
     Vev_Printf(s, "%sBeiwert für die Spannungsverteilung k╬\\c╬r", LINE_PREFIX);
-    if (m.kc_mode == 0)
+    // A given k_c of at most 0.001 is no value: the minimum takes k_c of
+    // EN 1992-1-1, (7.2) under bending restraint, as without one.
+    if (m.kc_mode == 0 || (m.kc_mode == 2 && !(m.kc_free > 0.001)))
         Vev_Printf(s, " aus Biegezwang");
     else if (m.kc_mode == 1)
         Vev_Printf(s, " aus zentrischem Zwang");

@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
@@ -121,6 +122,8 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
     const int n = Groups(b);
     const double first = n > 0 ? b->group_areas[0][COL_STRESS] : 0.0;
     bool failed = false;
+    const int c = std::max(index, 0);
+    Exceedances_Clear(CHECK_STRESS, c, EXCEEDANCE_LOADS);
     for (int k = 0; k < n; ++k) {
         Q(*q, Q_GROUP + k) = first < ERROR_BELOW ? first : b->group_areas[k][COL_TOTAL];
         const double *v = b->group_results[k].values;
@@ -129,17 +132,27 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
             Q(*q, RESULT_STEEL_STRESS_GROUP + k) = sigma;
             // Areas that could not bring the stress within its limit
             // (the rounds of the sequence ran out) fail the check.
-            if (first > ERROR_BELOW && b->steel_limit > 0.001 && std::fabs(sigma) >= b->steel_limit + 0.001)
+            if (first > ERROR_BELOW && b->steel_limit > 0.001 && std::fabs(sigma) >= b->steel_limit + 0.001) {
                 failed = true;
+                Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\s%d╬r = %.1f N/mm² > %.1f N/mm²", k + 1, sigma,
+                               b->steel_limit);
+            }
         }
     }
     if (m->stress_concrete) {
         Q(*q, RESULT_CONCRETE_COMPRESSION) = 0.001 * b->sigma_c_min;
         Q(*q, RESULT_CONCRETE_TENSION) = 0.001 * b->sigma_c_max;
-        if (m->state_one && Q(*q, RESULT_CONCRETE_TENSION) >= m->sigma_ct + 0.001)
+        const double sigma_ct = Q(*q, RESULT_CONCRETE_TENSION), sigma_c = 0.001 * b->sigma_c_min;
+        if (m->state_one && sigma_ct >= m->sigma_ct + 0.001) {
             failed = true;
-        if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -0.001 * b->sigma_c_min >= b->concrete_limit + 0.001)
+            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS,
+                           "╠╬\\ct╬r = %.2lf N/mm² > zul ╠╬\\ct╬r = %.2lf N/mm²", sigma_ct, m->sigma_ct);
+        }
+        if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -sigma_c >= b->concrete_limit + 0.001) {
             failed = true;
+            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\c╬r = %.1f N/mm² < %.1f N/mm²", sigma_c,
+                           -b->concrete_limit);
+        }
     }
     const int code = Result_Error_Code(std::min(first, 0.0));
     if (code >= 1) {
@@ -164,6 +177,38 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
     return failed ? 1 : 0;
 }
 
+namespace {
+
+// Each limit of the crack check of a general section that combination
+// `index` exceeds, kept for the chapter and the verdict
+// (check_exceedances.h): under load a group's crack width (7.3.4) or bar
+// diameter (7.3.3) above its limit; without raising, a group's given area
+// below its minimum against restraint (7.3.2).
+void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index, int code)
+{
+    const int part = m->crack_width_limit ? EXCEEDANCE_LOADS : EXCEEDANCE_MINIMUM;
+    const int c = std::max(index, 0);
+    Exceedances_Clear(CHECK_CRACK, c, part);
+    if (code != 0)
+        return; // the error code fails the check with its own line
+    for (int k = 0; k < Groups(b); ++k) {
+        const double *v = b->group_results[k].values;
+        const double phi = b->groups[k].bar_diameter;
+        if (m->crack_width_limit && v[0] > 0.01 && phi - 0.001 > v[1]) {
+            if (b->crack_method == 4 && v[8] > 0.001)
+                Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %.3lf mm > w╬\\lim╬r = %.2f mm", k + 1, v[8], b->wk);
+            else
+                Exceedance_Add(CHECK_CRACK, c, part, "î╬\\%d╬r = %.0f mm > î╬\\r%d╬r = %.1f mm", k + 1, phi, k + 1, v[1]);
+        }
+        const double given = b->group_areas[k][COL_DESIGNED], minimum = b->group_areas[k][COL_MINIMUM];
+        if (m->crack_min_restraint && m->crack_check_only && minimum > ERROR_BELOW && given < minimum - 0.001)
+            Exceedance_Add(CHECK_CRACK, c, part, "A╬\\s%d,0╬r = %.2lf cm² < A╬\\s%d,Min╬r = %.2lf cm²", k + 1, given,
+                           k + 1, minimum);
+    }
+}
+
+} // namespace
+
 int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s)
 {
     Combination_Result *q = Single_Result(m, CHECK_CRACK, index, b->crack_list);
@@ -177,12 +222,13 @@ int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s
     double *min = m->min_amounts.value;
     for (int k = 0; k < n; ++k) {
         const double minimum = b->group_areas[k][COL_MINIMUM];
+        const double checked = b->group_areas[k][COL_DESIGNED] + b->group_areas[k][COL_CRACK];
         if (first < ERROR_BELOW)
             Q(*q, Q_GROUP + k) = -1.0;
+        else if (m->crack_check_only) // without raising: the area checked, compared with its minimum
+            Q(*q, Q_GROUP + k) = minimum < ERROR_BELOW ? minimum : checked;
         else
-            Q(*q, Q_GROUP + k) = minimum < ERROR_BELOW
-                                     ? minimum
-                                     : std::max(b->group_areas[k][COL_DESIGNED] + b->group_areas[k][COL_CRACK], minimum);
+            Q(*q, Q_GROUP + k) = minimum < ERROR_BELOW ? minimum : std::max(checked, minimum);
         if (m->crack_min_restraint)
             min[AMOUNT_GROUP_FIRST + k] = minimum;
         if (m->crack_width_limit) {
@@ -196,6 +242,7 @@ int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s
     const int code = Result_Error_Code(std::min(first, 0.0));
     if (first < ERROR_BELOW)
         Mark_Check_Type_Failed(m, CHECK_CRACK);
+    Crack_Exceedances(m, b, index, code);
     Sum_Result_Reinforcement(m, &q->amounts);
     if (s && m->output_control.detail_level > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, s, m->output_control.detail_level,

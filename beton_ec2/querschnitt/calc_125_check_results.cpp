@@ -13,6 +13,7 @@
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/vev_fire_design.h"
@@ -137,6 +138,38 @@ bool Stress_Limit_Exceeded(const Calc15_Block *b)
     return b->stress_settings[1] && limit_c > 0.001 && 0.001 * r.stress_sigma_c[0] < -limit_c - 0.001;
 }
 
+// Each stress of combination t.index beyond its limit by more than 0.001
+// N/mm2 (EC 2, 7.2), kept for the chapter and the verdict: the steel of a
+// face (the larger magnitude of its two envelope values), the concrete in
+// compression and, for the uncracked state, in tension.
+void Stress_Exceedances(const Transfer &t, const Combination_Result &q, int code)
+{
+    const Section_Model *m = t.m;
+    const Calc15_Block *b = t.b;
+    const Calc15_Result_Area &r = b->result;
+    Exceedances_Clear(CHECK_STRESS, t.index, EXCEEDANCE_LOADS);
+    if (code != 0)
+        return; // the error code fails the check with its own line
+    if (b->stress_settings[0]) {
+        const double limits[2] = {b->stress_steel_limit[1], b->stress_steel_limit[3]};
+        for (int f = 0; f < (t.circle ? 1 : 2); ++f) {
+            const double hi = 0.001 * r.stress_sigma_s_max[f], lo = 0.001 * r.stress_sigma_s_min[f];
+            const double sigma = std::fabs(hi) >= std::fabs(lo) ? hi : lo;
+            if (limits[f] > 0.001 && std::fabs(sigma) > limits[f] + 0.001)
+                Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\s%s╬r = %.1f N/mm² > %.1f N/mm²",
+                               t.circle ? "a" : f == 1 ? "o" : "u", sigma, limits[f]);
+        }
+    }
+    const double limit_c = b->stress_concrete_limit[1], sigma_c = 0.001 * r.stress_sigma_c[0];
+    if (b->stress_settings[1] && limit_c > 0.001 && sigma_c < -limit_c - 0.001)
+        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\c╬r = %.1f N/mm² < %.1f N/mm²", sigma_c,
+                       -limit_c);
+    const double sigma_ct = Result_Value(&q, RESULT_CONCRETE_TENSION);
+    if (m->stress_concrete && sigma_ct > m->sigma_ct + 0.001)
+        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\ct╬r = %.2lf N/mm² > zul ╠╬\\ct╬r = %.2lf N/mm²",
+                       sigma_ct, m->sigma_ct);
+}
+
 int Transfer_Stress(const Transfer &t, Combination_Result &q)
 {
     Section_Model *m = t.m;
@@ -163,6 +196,7 @@ int Transfer_Stress(const Transfer &t, Combination_Result &q)
         failed = 1;
     if (code > 0 || Stress_Limit_Exceeded(b))
         Mark_Check_Type_Failed(m, CHECK_STRESS);
+    Stress_Exceedances(t, q, code);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Stress_Check_Results(b, t.s, SERVICE_ENGINE_STANDARD);
@@ -197,13 +231,52 @@ double Shown_Diameter(const Calc15_Block *b, int q)
     return b->result.crack_sigma_s[q] > 0.0 ? b->result.crack_value[q] : b->crack_bar_diameter[q];
 }
 
+// Each limit of the crack check that combination t.index exceeds, kept for
+// the chapter and the verdict (check_exceedances.h): under load a face's
+// crack width (7.3.4) or bar diameter (7.3.3) above its limit; without
+// raising, a given face below its minimum against restraint (7.3.2).
+void Crack_Exceedances(const Transfer &t, int code)
+{
+    const Section_Model *m = t.m;
+    const Calc15_Block *b = t.b;
+    const Calc15_Result_Area &r = b->result;
+    const int part = m->crack_width_limit ? EXCEEDANCE_LOADS : EXCEEDANCE_MINIMUM;
+    Exceedances_Clear(CHECK_CRACK, t.index, part);
+    if (code != 0)
+        return; // the error code fails the check with its own line
+    for (int q = 0; q < (t.circle ? 1 : 2); ++q) {
+        const char *x = t.circle ? "a" : q == 1 ? "o" : "u";
+        if (m->crack_width_limit && Crack_Face_Exceeded(b, q)) {
+            const double w_lim = b->crack_width[q == 1 ? 0 : 1];
+            if (b->crack_method == 4 && r.crack_wk[q] > 0.0)
+                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %.3lf mm > w╬\\%s,lim╬r = %.2f mm", x,
+                               r.crack_wk[q], x, w_lim);
+            else
+                Exceedance_Add(CHECK_CRACK, t.index, part, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
+                               b->crack_bar_diameter[q], x, r.crack_value[q]);
+        }
+        if (m->crack_min_restraint && Crack_Given_Below_Minimum(b, q))
+            Exceedance_Add(CHECK_CRACK, t.index, part, "A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²", x,
+                           r.design_as[q], x, r.crack_min_as[q]);
+    }
+}
+
 int Transfer_Crack(const Transfer &t, Combination_Result &q)
 {
     Section_Model *m = t.m;
     const Calc15_Block *b = t.b;
     const Calc15_Result_Area &r = b->result;
-    const double d1 = r.crack_add_as[0], d2 = r.crack_add_as[1];
-    const double m1 = r.crack_min_as[0], m2 = r.crack_min_as[1];
+    double d1 = r.crack_add_as[0], d2 = r.crack_add_as[1];
+    double m1 = r.crack_min_as[0], m2 = r.crack_min_as[1];
+    if (m->crack_check_only) {
+        // Without raising the result is the reinforcement checked (the
+        // driver's addition is the minimum it took over); a face below its
+        // minimum fails with both areas, never raised to it.
+        if (d1 >= -0.1)
+            d1 = d2 = 0.0;
+        m1 = std::min(m1, 0.0);
+        m2 = std::min(m2, 0.0);
+    }
     if (t.circle) {
         if (d1 >= -0.1) {
             Q(q, Q_OUTER) = Raised_To(t.as0_bottom + d1, m1);
@@ -220,8 +293,8 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
     }
     if (m->crack_min_restraint) {
         double *min = m->min_amounts.value;
-        min[t.circle ? AMOUNT_OUTER : AMOUNT_BOTTOM] = m1;
-        min[t.circle ? AMOUNT_INNER : AMOUNT_TOP] = m2;
+        min[t.circle ? AMOUNT_OUTER : AMOUNT_BOTTOM] = r.crack_min_as[0];
+        min[t.circle ? AMOUNT_INNER : AMOUNT_TOP] = r.crack_min_as[1];
     }
     if (m->crack_width_limit) {
         const int a_bottom = RESULT_CRACK_AMOUNTS + (t.circle ? AMOUNT_OUTER : AMOUNT_BOTTOM);
@@ -240,6 +313,7 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
     const int failed = code > 0 ? 1 : 0;
     if (failed)
         Mark_Check_Type_Failed(m, CHECK_CRACK);
+    Crack_Exceedances(t, code);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, t.s, t.detail,

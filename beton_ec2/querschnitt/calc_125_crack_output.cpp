@@ -61,6 +61,17 @@ void Error_Lines(int e, FILE *s, bool general)
 
 // --- Minimum reinforcement against restraint (EC 2, 7.3.2) ----------------
 
+// Without raising (the check only), the reinforcement given to a face
+// that stays below its minimum: the two areas compared, marked not ok.
+void Given_Below_Minimum_Line(const Calc15_Block *b, int q, const char *x, FILE *s)
+{
+    const Calc15_Result_Area &r = b->result;
+    if (!Crack_Given_Below_Minimum(b, q))
+        return;
+    Vev_Printf(s, "%sAnfangsbewehrung A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²  %s\n", LINE_PREFIX, x,
+               r.design_as[q], x, r.crack_min_as[q], Vev_Mark_Not_Ok());
+}
+
 void Minimum_Face(const Calc15_Block *b, const Face &f, FILE *s)
 {
     const Calc15_Result_Area &r = b->result;
@@ -81,6 +92,7 @@ void Minimum_Face(const Calc15_Block *b, const Face &f, FILE *s)
     else
         Vev_Printf(s, "A╬\\s%s,Min╬r = %.2lf cm²", x, r.crack_min_as[f.q]);
     Vev_Printf(s, "\n");
+    Given_Below_Minimum_Line(b, f.q, x, s);
 }
 
 void Minimum_Circle(const Calc15_Block *b, FILE *s)
@@ -100,6 +112,7 @@ void Minimum_Circle(const Calc15_Block *b, FILE *s)
     else
         Vev_Printf(s, "A╬\\sa,Min╬r = %.2lf cm²", r.crack_min_as[0]);
     Vev_Printf(s, "\n");
+    Given_Below_Minimum_Line(b, 0, "a", s);
 }
 
 void Minimum_Part(const Calc15_Block *b, int detail, FILE *s)
@@ -190,7 +203,7 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
             Vev_Printf(s, ", s╬\\%s╬r = %.1lf cm", x, r.crack_spacing[q]);
         if (r.crack_wk[q] > 0.0)
             Vev_Printf(s, ", w╬\\%s╬r = %.3lf mm", x, r.crack_wk[q]);
-        if (phi - 0.001 > phi_lim) {
+        if (Crack_Face_Exceeded(b, q)) {
             Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
             CHECK_COUNTERS[CHECK_CRACK] = 1;
         }
@@ -405,4 +418,24 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
     Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, General_Error(b), true, stream,
                 [&] { General_Minimum(b, detail_level, stream); }, [&] { General_Forces_Line(b, stream); },
                 [&] { General_Width(b, stream); });
+}
+
+int Crack_Face_Exceeded(const Calc15_Block *b, int q)
+{
+    if (!b || q < 0 || q > 1)
+        return 0;
+    const Calc15_Result_Area &r = b->result;
+    // The limit diameter of the face's steel stress (for the calculated
+    // crack width the diameter that gives w_lim): a bar above it by more
+    // than 0.001 mm exceeds the crack limit.
+    return r.crack_sigma_s[q] > 0.0 && b->crack_bar_diameter[q] - 0.001 > r.crack_value[q] ? 1 : 0;
+}
+
+int Crack_Given_Below_Minimum(const Calc15_Block *b, int q)
+{
+    if (!b || q < 0 || q > 1 || b->crack_settings[6])
+        return 0;
+    const Calc15_Result_Area &r = b->result;
+    const double minimum = r.crack_min_as[q];
+    return minimum > -0.1 && r.design_as[q] < minimum - 0.001 ? 1 : 0;
 }

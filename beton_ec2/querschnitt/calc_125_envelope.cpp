@@ -116,7 +116,9 @@ void Type_Envelope(Section_Model *m, int t)
         }
         break;
     case CHECK_CRACK:
-        if (Merge_Faces(m, e, m->min_amounts.value))
+        // Without raising the minimum is compared, not taken (a given area
+        // below it is an exceedance of the check).
+        if (!Check_Only_Mode(m, t) && Merge_Faces(m, e, m->min_amounts.value))
             Mark_Failed(m, t);
         break;
     case CHECK_FATIGUE: {

@@ -117,6 +117,13 @@ void _Write_Final_Result(Section_Model *m, FILE *s)
         Vev_Torsion_Flange_Lines(m, -1, s, 1);
     }
     Vev_Shear_Utilisation_Lines(m, -1, nullptr, "maximale Ausnutzung", s);
+    for (int t = 0; t < 9; ++t) {
+        if (!CHECK_NOT_MADE[t])
+            continue;
+        char line[24 + CHECK_NAME_SIZE];
+        std::snprintf(line, sizeof line, "%.*s nicht geführt", CHECK_NAME_SIZE - 1, CHECK_NAMES[t]);
+        Vev_Error_Line(s, line);
+    }
     const double safety = m->governing_value; // smallest section safety
     if (safety < -0.1)
         Vev_Error_Line(s, "Querschnittssicherheit nicht ermittelbar");
@@ -125,11 +132,18 @@ void _Write_Final_Result(Section_Model *m, FILE *s)
     Vev_Clear_Tab_Stops();
 }
 
+// Check type t named under the failure verdict: a check of the type not
+// satisfied, or a design or check of the type that failed.
+bool Verdict_Names(const Section_Model *m, int t)
+{
+    return CHECK_COUNTERS[t] != 0 || (m->error_flags[t] != 0 && CHECK_NAMES[t][0]);
+}
+
 void _Write_Verdict(Section_Model *m, FILE *s)
 {
     bool counters = false;
-    for (int c : CHECK_COUNTERS)
-        counters = counters || c != 0;
+    for (int t = 0; t < 9; ++t)
+        counters = counters || Verdict_Names(m, t);
     const int layout = m->error_flags[RUN_LAYOUT_VIOLATIONS];
     const bool failed = m->error_flags[RUN_DESIGN_FAILED] || m->error_flags[RUN_CHECK_FAILED] ||
                         m->error_flags[RUN_INPUT_FAILED] || counters || layout != 0;
@@ -142,7 +156,7 @@ void _Write_Verdict(Section_Model *m, FILE *s)
     if (layout != 0)
         Vev_Printf(s, "%ss. Dauerhaftigkeit und Betondeckung\n", LINE_PREFIX);
     for (int t = 0; t < 9; ++t) {
-        if (!CHECK_COUNTERS[t])
+        if (!Verdict_Names(m, t))
             continue;
         Check_Reference_Line(t, s);
     }
@@ -295,13 +309,14 @@ void Vev_Report_Closing(Section_Model *model, FILE *stream, int envelope)
     FILE *s = stream;
     const Output_Control &oc = m->output_control;
     const bool input_errors = REPORT_INPUT_ERRORS != 0;
-    if (input_errors || envelope != 0) {
-        if (!input_errors)
-            _Write_Final_Result(m, s);
-        _Write_Verdict(m, s);
-        if (m->choose_reinforcement)
-            _Write_Chosen_Reinforcement(m, s);
-    }
+    // A run with a check without raising (envelope 0) ends with its final
+    // result and verdict as well: the verdict names every check that failed.
+    // Only the choice of bars is left out (the reinforcement was not designed).
+    if (!input_errors)
+        _Write_Final_Result(m, s);
+    _Write_Verdict(m, s);
+    if ((input_errors || envelope != 0) && m->choose_reinforcement)
+        _Write_Chosen_Reinforcement(m, s);
     if (oc.annex_parameters) {
         Vev_Chapter_On_New_Block(s, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         Nad_Ec2_Print_Table(s);

@@ -19,6 +19,7 @@
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/vev_fire_design.h"
@@ -282,11 +283,32 @@ void Failed_Combinations(const Run &run, int t, int detailed)
         Build_Result_Envelope(m, t);
 }
 
+// The verdict of a check that ran without raising: the reinforcement
+// checked, then each limit that a combination exceeds with the values
+// compared, or "Nachweis erbracht" when every one holds.
+void Check_Only_Verdict(const Run &run, int t)
+{
+    Section_Model *m = run.m;
+    FILE *s = run.stream;
+    if (!m->error_flags[t]) {
+        const int reach = t == CHECK_FATIGUE && m->fatigue_shear ? 1 : 0;
+        Vev_Reinforcement_Lines(&m->envelopes[t], m, s, nullptr, "Bewehrung", 0, 0, reach);
+    } else {
+        Vev_Error_Line(s, "Ergebnis nicht ermittelbar");
+    }
+    if (Exceedance_Count(t, -1) > 0)
+        Vev_Exceedance_Lines(t, -1, s);
+    else if (CHECK_COUNTERS[t] || m->error_flags[t])
+        Vev_Check_Failed_Line(s, nullptr);
+    else
+        Vev_Printf(s, "%s╬B%s\n", LINE_PREFIX, Vev_Verdict_Fulfilled());
+}
+
 void Result_Block(const Run &run, int t)
 {
     Section_Model *m = run.m;
     FILE *s = run.stream;
-    if (t == CHECK_STRAIN || Check_Only_Mode(m, t))
+    if (t == CHECK_STRAIN)
         return;
     Vev_Chapter_On_New_Block(s, "Ergebnis");
     if (run.detail > 0)
@@ -294,7 +316,9 @@ void Result_Block(const Run &run, int t)
     const double tab = 20.0;
     Vev_Set_Tab_Stops(2, nullptr, &tab, 1);
     const Reinforcement_Amounts &envelope = m->envelopes[t];
-    if (m->error_flags[t]) {
+    if (Check_Only_Mode(m, t)) {
+        Check_Only_Verdict(run, t);
+    } else if (m->error_flags[t]) {
         Vev_Error_Line(s, "Ergebnis nicht ermittelbar");
     } else if (t == CHECK_BENDING || t == CHECK_FIRE) {
         Vev_Reinforcement_Lines(&envelope, m, s, nullptr, "erforderliche Bewehrung", 0, 0, 0);
@@ -358,8 +382,7 @@ void Fatigue_Closing(const Run &run)
         Vev_Fatigue_Check(m, s);
         m->output_control.detail_level = d;
     }
-    if (!m->fatigue_check_only)
-        Result_Block(run, CHECK_FATIGUE);
+    Result_Block(run, CHECK_FATIGUE);
 }
 
 // The "nur Check" note of types 2 to 5.
@@ -463,11 +486,29 @@ bool Crack_Designs(const Run &run)
     return false;
 }
 
+// A check asked for that the section cannot take (the crack check of a
+// polygon, whose reinforcement groups give no faces for EC 2, 7.3): its
+// chapter says so, and the check counts as not made and failed, so that the
+// final result names it. true when the check is not made.
+bool Check_Not_Possible(const Run &run, int t)
+{
+    if (t != CHECK_CRACK || run.m->section_type != SECTION_POLYGON)
+        return false;
+    Vev_Printf(run.stream, "%s%s%s%s\n", LINE_PREFIX, Vev_Red_On(),
+               "polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !", Vev_Colour_Off());
+    Space(run.stream);
+    CHECK_NOT_MADE[t] = 1;
+    Mark_Check_Type_Failed(run.m, t);
+    return true;
+}
+
 // Preparation, designs and closing of check type t inside its chapter.
 void Type_Body(const Run &run, int t)
 {
     Section_Model *m = run.m;
     FILE *s = run.stream;
+    if (Check_Not_Possible(run, t))
+        return;
     const int active = Count_Active_Combinations(m, t);
     bool skip = active == 0;
     if (t == CHECK_FIRE && Profile_Only(m)) {
@@ -519,8 +560,13 @@ void Type_Body(const Run &run, int t)
     }
     case CHECK_CRACK:
         Design_Values(run, t, true);
-        if (Crack_Designs(run))
+        if (Crack_Designs(run)) {
+            // The minimum alone has no closing blocks, but a check without
+            // raising gives its verdict.
+            if (s && Check_Only_Mode(m, t))
+                Result_Block(run, t);
             return;
+        }
         break;
     case CHECK_FATIGUE: {
         Design_Values(run, t, true);

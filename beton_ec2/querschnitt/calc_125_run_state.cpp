@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 char CHECK_NAMES[9][CHECK_NAME_SIZE] = {};
 int CHECK_COUNTERS[9] = {};
 int CHECK_SKIPPED[9] = {};
+int CHECK_NOT_MADE[9] = {};
 int VEV_CHAPTER_NUMBER = 1;
 
 void Reset_Run_State()
@@ -23,7 +25,9 @@ void Reset_Run_State()
         std::snprintf(CHECK_NAMES[t], CHECK_NAME_SIZE, "%s", t < 8 ? names[t] : "");
         CHECK_COUNTERS[t] = 0;
         CHECK_SKIPPED[t] = 0;
+        CHECK_NOT_MADE[t] = 0;
     }
+    Exceedances_Reset();
 }
 
 int Model_Designs_Uniaxial(const Section_Model *model)

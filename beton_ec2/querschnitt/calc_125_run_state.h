@@ -26,6 +26,11 @@ extern int CHECK_COUNTERS[9];
 // section safety are not results. 0 at the start of a run.
 extern int CHECK_SKIPPED[9];
 
+// Per check type 0 to 8: 1 when the check was asked for but the section
+// cannot take it, so that it was not made (its chapter says why; the final
+// result names it). 0 at the start of a run.
+extern int CHECK_NOT_MADE[9];
+
 // Level of the next heading of the output list: 1 when the report starts,
 // raised after every heading that opens a level and lowered when that level
 // closes, so that it equals the depth of the open levels plus one.
@@ -42,8 +47,9 @@ extern int VEV_CHAPTER_NUMBER;
 // The smallest section safety of the safety check is kept in the model's
 // governing_value (0 when there is none; below -0.001 an error code).
 
-// Fills CHECK_NAMES (entries 0 to 7, entry 8 empty) and sets every
-// CHECK_COUNTERS and CHECK_SKIPPED entry to 0.
+// Fills CHECK_NAMES (entries 0 to 7, entry 8 empty), sets every
+// CHECK_COUNTERS, CHECK_SKIPPED and CHECK_NOT_MADE entry to 0 and forgets the exceedances
+// of the checks (check_exceedances.h).
 void Reset_Run_State();
 
 // 1 when the section is designed on the strip model of standard sections:

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+struct Calc15_Block;
+
 // The parameter block a writer reads: 1 the standard sections'
 // (Calc15_Block), any other value (callers pass 2) the general sections'
 // (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
@@ -39,6 +41,18 @@ enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL
 // formula.
 void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_width_part, FILE *stream,
                              int detail_level, int engine);
+
+// 1 when face q (0 the bottom face or a circle's face, 1 the top face) of
+// the crack result of the standard block exceeds its crack limit under
+// load: a stretched face whose bar diameter lies above its limit diameter
+// (for the calculated crack width of EC 2, 7.3.4, the diameter at which
+// w_k reaches w_lim) by more than 0.001 mm. 0 otherwise and for null.
+int Crack_Face_Exceeded(const Calc15_Block *block, int q);
+
+// 1 when the crack check runs without raising (the check only) and the
+// reinforcement handed to face q lies more than 0.001 cm2 below its
+// minimum against restraint (EC 2, 7.3.2); 0 otherwise and for null.
+int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 
 // Stress check text: the design forces, the reinforcement before (and,
 // when the check raised it by 0.001 cm2 or more, after) the check, and the

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_result_lines.h"
@@ -177,5 +178,9 @@ void Vev_Combination_Summary(const Section_Model *model, int type, int index, FI
         Force_Line(model, r, stream);
         Type_Lines(model, type, mode, r, stream);
     }
+    // Without raising, the limits that the combination exceeds stand under
+    // its reinforcement at every detail level.
+    if (Check_Only_Mode(model, type))
+        Vev_Exceedance_Lines(type, index, stream);
     Vev_Clear_Tab_Stops();
 }

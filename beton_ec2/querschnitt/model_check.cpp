@@ -87,7 +87,9 @@ static void Adjust_By_Section(Section_Model *m)
     bool light = Is_Lightweight(m);
     switch (m->section_type) {
     case SECTION_POLYGON:
-        m->check_crack = m->check_tightness = m->check_fire = m->auto_ranking = 0;
+        // The crack check stays as asked: the run says in its chapter that
+        // a polygon cannot take it, and the verdict names it.
+        m->check_tightness = m->check_fire = m->auto_ranking = 0;
         m->fire_method = 0;
         break;
     case SECTION_RECTANGLE:

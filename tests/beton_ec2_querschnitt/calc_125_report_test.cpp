@@ -73,14 +73,21 @@ TEST_F(Report_Frame, SafetyLineOnlyForASafety)
     EXPECT_NE(Closing(1).find("Bewehrung nicht ermittelbar"), std::string::npos);
 }
 
-TEST_F(Report_Frame, CheckOnlyModeLeavesTheResultButNotTheLiterature)
+// A check without raising (envelope 0) still ends with the final result and
+// its verdict; only the choice of bars is left out, with the literature kept.
+TEST_F(Report_Frame, CheckOnlyModeEndsWithTheVerdictButNoChoiceOfBars)
 {
     m->choose_reinforcement = 1;
     std::string text = Closing(0);
-    EXPECT_EQ(text.find("Endergebnis"), std::string::npos);
-    EXPECT_EQ(text.find("Bemessung erfolgreich"), std::string::npos);
+    EXPECT_NE(text.find("Endergebnis"), std::string::npos);
+    EXPECT_NE(text.find("Bemessung erfolgreich"), std::string::npos);
     EXPECT_EQ(text.find("Fehler bei der Bemessung"), std::string::npos);
     EXPECT_EQ(text.find("Gewählte Bewehrung"), std::string::npos);
+    CHECK_COUNTERS[CHECK_CRACK] = 1;
+    text = Closing(0);
+    EXPECT_NE(text.find("Fehler bei der Bemessung"), std::string::npos);
+    EXPECT_NE(text.find("s. Rissnachweis"), std::string::npos);
+    CHECK_COUNTERS[CHECK_CRACK] = 0;
     EXPECT_NE(text.find("Vorschriften"), std::string::npos);
     EXPECT_NE(text.find("EN 1990, Eurocode 0"), std::string::npos) << text;
     // The tunnel curve's regulation keeps its text as printed.
