@@ -29,6 +29,7 @@
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
+#include "stbnch/dicht_record.h"
 #include "stbnch/heat_grid.h"
 
 #define SOURCE "beton_ec2/querschnitt/calc_125"
@@ -326,6 +327,49 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
 
 // --- Type 4, water-tightness ----------------------------------------------
 
+// A result mark of the tightness part that is a verdict of a check without
+// raising, no error: the compression zone of a state found is too shallow,
+// or the steel yields in it (no service state).
+bool Tightness_Verdict_Mark(const Calc15_Block *b)
+{
+    return !b->tightness_raise &&
+           (b->result.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS || Tightness_Zone_Short_Only(b));
+}
+
+// Each limit of the water-tightness check that combination t.index
+// exceeds, kept for the chapter and the verdict (check_exceedances.h),
+// whatever the detail level: a face's compression zone below the required
+// depth (DAfStb guidelines), the steel yielding in the state of the check,
+// and, for the crack part, a face's bar diameter above its limit (EC 2,
+// 7.3.3) or, without raising, a given face below its minimum (7.3.2).
+void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_part)
+{
+    const Calc15_Block *b = t.b;
+    const Calc15_Result_Area &r = b->result;
+    if (tightness_part) {
+        if (r.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS && !b->tightness_raise)
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS,
+                           "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand");
+        const double required = Tightness_Required_Depth(b);
+        for (int q = 0; q < 2; ++q)
+            if (Tightness_Face_Short(b, q))
+                Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "x╬\\min,%s╬r = %.1lf mm < %.1lf mm",
+                               q == 1 ? "o" : "u", r.tightness_x[q], required);
+    }
+    if (!crack_part || r.crack_add_as[0] < -0.1)
+        return;
+    for (int q = 0; q < 2; ++q) {
+        const char *x = q == 1 ? "o" : "u";
+        if (b->crack_settings[5] && Crack_Face_Exceeded(b, q))
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
+                           b->crack_bar_diameter[q], x, r.crack_value[q]);
+        if (Crack_Given_Below_Minimum(b, q))
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS,
+                           "A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²", x, r.design_as[q], x,
+                           r.crack_min_as[q]);
+    }
+}
+
 int Transfer_Tightness(const Transfer &t, Combination_Result &q)
 {
     Section_Model *m = t.m;
@@ -335,18 +379,28 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
     base[AMOUNT_BOTTOM] = t.as0_bottom;
     base[AMOUNT_TOP] = t.as0_top;
     Q(q, Q_TOP) = Q(q, Q_BOTTOM) = 0.0;
+    Exceedances_Clear(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS);
     int failed = 0, code = 0;
-    if (b->tightness_switch && b->tightness_mode == 1) {
-        const double d1 = r.tightness_add_as[0], d2 = r.tightness_add_as[1];
+    const bool tightness_part = b->tightness_switch && b->tightness_mode == 1;
+    if (tightness_part) {
+        double d1 = r.tightness_add_as[0], d2 = r.tightness_add_as[1];
+        // Without raising the check's verdict marks are exceedances of the
+        // reinforcement checked, not errors.
+        if (Tightness_Verdict_Mark(b))
+            d1 = d2 = 0.0;
         Q(q, Q_BOTTOM) = d1 < -0.1 ? d1 : t.as0_bottom + d1;
         Q(q, Q_TOP) = d1 < -0.1 ? d1 : t.as0_top + d2;
-        Q(q, RESULT_TIGHT_X_MIN_BOTTOM) = r.tightness_x[0] < -0.1 ? 0.0 : r.tightness_x[0];
-        Q(q, RESULT_TIGHT_X_MIN_TOP) = r.tightness_x[1] < -0.1 ? 0.0 : r.tightness_x[1];
+        Q(q, RESULT_TIGHT_X_MIN_BOTTOM) = Tightness_Face_Checked(b, 0) ? r.tightness_x[0] : 0.0;
+        Q(q, RESULT_TIGHT_X_MIN_TOP) = Tightness_Face_Checked(b, 1) ? r.tightness_x[1] : 0.0;
         code = Result_Error_Code(d1);
         failed = code > 0 ? 1 : failed;
     }
     if (b->crack_switch) {
-        const double c1 = r.crack_add_as[0], c2 = r.crack_add_as[1];
+        double c1 = r.crack_add_as[0], c2 = r.crack_add_as[1];
+        // Without raising the crack part keeps the given areas (its driver's
+        // addition is the minimum it took over) and compares them.
+        if (!b->tightness_raise && c1 >= -0.1)
+            c1 = c2 = 0.0;
         if (c1 >= -0.1) {
             const double faces[2][2] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM)},
                                         {t.as0_top + c2, static_cast<double>(Q_TOP)}};
@@ -369,6 +423,8 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
     }
     if (failed)
         Mark_Check_Type_Failed(m, CHECK_TIGHTNESS);
+    else
+        Tightness_Exceedances(t, tightness_part, b->crack_switch != 0);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Tightness_Check_Results(t.s, t.detail);

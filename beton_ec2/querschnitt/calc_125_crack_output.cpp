@@ -203,10 +203,11 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
             Vev_Printf(s, ", s╬\\%s╬r = %.1lf cm", x, r.crack_spacing[q]);
         if (r.crack_wk[q] > 0.0)
             Vev_Printf(s, ", w╬\\%s╬r = %.3lf mm", x, r.crack_wk[q]);
-        if (Crack_Face_Exceeded(b, q)) {
+        // The verdict is the transfer's (it records the exceedance for the
+        // crack check, or for the water-tightness check whose crack part
+        // this is); the text only shows it.
+        if (Crack_Face_Exceeded(b, q))
             Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
-            CHECK_COUNTERS[CHECK_CRACK] = 1;
-        }
     } else {
         Vev_Printf(s, " (î╬\\r%s╬r = %.0f mm)", x, phi);
     }

@@ -65,6 +65,27 @@ int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 // a fixed number of entries.
 void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
 
+// Required depth of the compression zone of the water-tightness check of
+// the standard block [mm]: x_D of the guideline on watertight structures,
+// gamma_E e_tk of the guideline on water-endangering substances.
+double Tightness_Required_Depth(const Calc15_Block *block);
+
+// 1 when the water-tightness check of the standard block ran without
+// raising and its error mark -1.0 only says that the compression zone of a
+// strain state it found (edge strains left in the block) is too shallow:
+// the check was made and failed, no error. 0 otherwise and for null.
+int Tightness_Zone_Short_Only(const Calc15_Block *block);
+
+// 1 when face q (0 the bottom face, 1 the top face) of the water-tightness
+// check has a compression-zone depth to compare: one above -0.1 mm, and,
+// for a zone too shallow without raising, the face whose side the moment
+// stretches (bottom for M > -0.001, top for M < 0.001 kNm).
+int Tightness_Face_Checked(const Calc15_Block *block, int q);
+
+// 1 when the compression zone of checked face q lies more than 0.001 mm
+// below the required depth; 0 otherwise, for an error code and for null.
+int Tightness_Face_Short(const Calc15_Block *block, int q);
+
 // Water-tightness text of CALC15_BLOCK: the reinforcement before and after
 // the check, the minimum compression-zone depth per face (simplified for
 // use class A and stress class 1, or detailed with the uncracked-state

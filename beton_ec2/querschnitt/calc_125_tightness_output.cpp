@@ -15,12 +15,13 @@
 
 namespace {
 
-// A face: its letter, depth x [mm; below -0.1 none] and uncracked
-// utilisation U.
+// A face: its letter, depth x [mm; below -0.1 none], uncracked
+// utilisation U and index (0 bottom, 1 top).
 struct Face {
     const char *letter;
     double x;
     double u;
+    int q;
 };
 
 struct Tightness_Text {
@@ -76,10 +77,13 @@ bool Head(Tightness_Text *t)
     return b->tightness_switch != 0;
 }
 
-// The strain state of the tightness check could not be found.
+constexpr double TINY = 1.1920928955078125e-07; // 2^-23
+
+// The strain state of the tightness check could not be found (an error
+// mark that is no zone too shallow of a check without raising).
 bool Strain_State_Failed(const Calc15_Block *b)
 {
-    return b->result.tightness_add_as[0] < -0.1;
+    return b->result.tightness_add_as[0] < -0.1 && !Tightness_Zone_Short_Only(b);
 }
 
 // The reason of a failed strain state: the steel yields in the state of
@@ -91,6 +95,14 @@ void Strain_State_Reason(const Calc15_Block *b, FILE *s)
         Vev_Error_Line(s, "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand");
     else
         Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+}
+
+// A failed strain state leaves no reinforcement, unless the check runs
+// without raising (it determines none).
+void Not_Determinable(const Calc15_Block *b, FILE *s)
+{
+    if (b->tightness_raise)
+        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
 }
 
 void Heading(FILE *s, const char *text)
@@ -116,29 +128,27 @@ void Simplified(Tightness_Text *t)
     Vev_Printf(s, "für Nutzungsklasse A und Beanspruchungsklasse 1\n");
     if (Strain_State_Failed(b)) {
         Strain_State_Reason(b, s);
-        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+        Not_Determinable(b, s);
         return;
     }
     const Calc15_Result_Area &r = b->result;
-    const Face faces[2] = {{"o", r.tightness_x[1], r.tightness_util[1]}, {"u", r.tightness_x[0], r.tightness_util[0]}};
-    if (faces[0].x < -0.1 && faces[1].x < -0.1)
-        return;
-    const double x_d = b->tightness_min_depth;
+    const Face faces[2] = {{"o", r.tightness_x[1], r.tightness_util[1], 1}, {"u", r.tightness_x[0], r.tightness_util[0], 0}};
+    const double x_d = Tightness_Required_Depth(b);
     for (const Face &f : faces) {
-        if (f.x < -0.1)
+        if (!Tightness_Face_Checked(b, f.q))
             continue;
+        // The verdict is the transfer's (Tightness_Face_Short), whatever the
+        // detail level; the text only shows it.
+        const bool shallow = Tightness_Face_Short(b, f.q) != 0;
         Vev_Printf(s, "%s", LINE_PREFIX);
         Vev_Printf(s, "Mindestdruckzonenhöhe x╬\\min,%s╬r = %.1lf mm %s %.1lf mm", f.letter, f.x,
                    Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_d)), x_d);
-        Vev_Printf(s, " %s", x_d > f.x ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+        Vev_Printf(s, " %s", shallow ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         Vev_Printf(s, "\n");
-        if (f.x < x_d - 0.001) {
-            t->failed = true;
-            CHECK_COUNTERS[CHECK_TIGHTNESS] = 1;
-        }
+        t->failed = t->failed || shallow;
     }
     if (t->failed)
-        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+        Not_Determinable(b, s);
 }
 
 // Step 5: the minimum reinforcement of the crack part and the total, with
@@ -172,7 +182,8 @@ bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_mini
     } else {
         Vev_Printf(s, "%sAnnahme: ", LINE_PREFIX);
     }
-    const char *mark = x_req > f.x ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
+    const bool shallow = Tightness_Face_Short(b, f.q) != 0;
+    const char *mark = shallow ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
     // The check counts a section as uncracked below U = 1.001 (a U within
     // 0.001 of 1 is 1).
     if (f.u < 1.001) {
@@ -190,17 +201,14 @@ bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_mini
                 *to_minimum = true;
                 return false;
             }
-            Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+            Not_Determinable(b, s);
             return false;
         }
         Vev_Printf(s, "x╬\\min,%s╬r = %.1lf mm %s %.1lf mm = └╬\\e╬r%se╬\\tk╬r", f.letter, f.x,
                    Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_req)), x_req, MARKUP_MUL_DOT);
         Vev_Printf(s, " %s", mark);
     }
-    if (f.x < x_req - 0.001) {
-        t->failed = true;
-        CHECK_COUNTERS[CHECK_TIGHTNESS] = 1;
-    }
+    t->failed = t->failed || shallow;
     Vev_Printf(s, "\n");
     return true;
 }
@@ -211,12 +219,13 @@ void Detailed(Tightness_Text *t)
     const Calc15_Block *b = t->b;
     const Calc15_Result_Area &r = b->result;
     FILE *s = t->s;
-    const double x_req = b->tightness_depth_factor * b->tightness_min_depth;
+    const double x_req = Tightness_Required_Depth(b);
     Heading(s, "Nachweis der Mindestdruckzonenhöhe");
-    const Face faces[2] = {{"u", r.tightness_x[0], r.tightness_util[0]}, {"o", r.tightness_x[1], r.tightness_util[1]}};
+    const Face faces[2] = {{"u", r.tightness_x[0], r.tightness_util[0], 0},
+                           {"o", r.tightness_x[1], r.tightness_util[1], 1}};
     bool to_minimum = false;
     for (const Face &f : faces) {
-        if (f.x < -0.1)
+        if (!Tightness_Face_Checked(b, f.q))
             continue;
         if (!Detailed_Face(t, f, x_req, &to_minimum)) {
             if (!to_minimum)
@@ -231,7 +240,7 @@ void Detailed(Tightness_Text *t)
         return;
     }
     if (t->failed)
-        Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
+        Not_Determinable(b, s);
 }
 
 // Step 4: the crack part without the tightness part.
@@ -281,4 +290,43 @@ void Vev_Tightness_Check_Results(FILE *stream, int detail_level)
         Detailed(&t);
     else if (t.crack_part)
         Crack_Only(&t);
+}
+
+double Tightness_Required_Depth(const Calc15_Block *b)
+{
+    if (!b)
+        return 0.0;
+    return b->tightness_guideline == 1 ? b->tightness_depth_factor * b->tightness_min_depth : b->tightness_min_depth;
+}
+
+int Tightness_Zone_Short_Only(const Calc15_Block *b)
+{
+    // Without raising the check marks a zone too shallow with -1.0, as it
+    // marks a strain state not found; only a found state leaves its edge
+    // strains (each 0 below 2^-23).
+    if (!b || b->tightness_raise || b->result.tightness_add_as[0] != -1.0)
+        return 0;
+    return std::fabs(b->strain_top) > TINY || std::fabs(b->strain_bottom) > TINY ? 1 : 0;
+}
+
+int Tightness_Face_Checked(const Calc15_Block *b, int q)
+{
+    if (!b || q < 0 || q > 1 || b->result.tightness_x[q] < -0.1)
+        return 0;
+    if (!Tightness_Zone_Short_Only(b))
+        return 1;
+    // The failed check stores its depth on both faces; it belongs to the
+    // face whose side the moment stretches.
+    const Calc15_Check_List &l = b->tightness_list;
+    const double m = l.rows && l.count > 0 ? l.rows[0].m_1 : 0.0;
+    return (q == 0 ? m > -0.001 : m < 0.001) ? 1 : 0;
+}
+
+int Tightness_Face_Short(const Calc15_Block *b, int q)
+{
+    if (!b || !b->tightness_switch || b->tightness_mode != 1 || !Tightness_Face_Checked(b, q))
+        return 0;
+    if (b->result.tightness_add_as[0] < -0.1 && !Tightness_Zone_Short_Only(b))
+        return 0; // an error code, with its own line
+    return b->result.tightness_x[q] < Tightness_Required_Depth(b) - 0.001 ? 1 : 0;
 }

@@ -88,7 +88,8 @@ TEST_F(Service_Output, CrackLimitDiameterTolerance)
         Crack_Face(c.phi_lim);
         const std::string text = Crack_Text(0, 1);
         EXPECT_EQ(text.find(NOT_OK) != std::string::npos, c.marked) << text;
-        EXPECT_EQ(CHECK_COUNTERS[CHECK_CRACK], c.marked ? 1 : 0);
+        // The verdict is the transfer's, by the same test as the mark.
+        EXPECT_EQ(Crack_Face_Exceeded(b, 0), c.marked ? 1 : 0);
         EXPECT_NE(text.find("î╬\\ru╬r = "), std::string::npos);
         EXPECT_NE(text.find(", w╬\\u╬r = 0.312 mm"), std::string::npos);
     }
@@ -209,8 +210,8 @@ class Tightness_Output : public ::testing::Test {
     }
 };
 
-// Simplified method: 199.9995 mm against 200 mm is shown not ok but does
-// not fail the check (within 0.001 mm); 199.9 mm fails.
+// Simplified method: 199.9995 mm against 200 mm holds (within 0.001 mm)
+// and is shown ok; 199.9 mm fails and is shown not ok.
 TEST_F(Tightness_Output, SimplifiedDepthTolerance)
 {
     b->tightness_guideline = 0;
@@ -226,8 +227,9 @@ TEST_F(Tightness_Output, SimplifiedDepthTolerance)
         b->result.tightness_x[1] = c.x;
         const std::string text = Text();
         EXPECT_NE(text.find("Mindestdruckzonenhöhe x╬\\min,o╬r = "), std::string::npos);
-        EXPECT_NE(text.find(NOT_OK), std::string::npos);
-        EXPECT_EQ(CHECK_COUNTERS[CHECK_TIGHTNESS], c.fails ? 1 : 0);
+        // The mark shows the transfer's verdict, with its tolerance.
+        EXPECT_EQ(text.find(NOT_OK) != std::string::npos, c.fails) << text;
+        EXPECT_EQ(Tightness_Face_Short(b, 1), c.fails ? 1 : 0);
         EXPECT_EQ(text.find("Bewehrung nicht ermittelbar") != std::string::npos, c.fails);
     }
 }
