@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 namespace {
@@ -37,6 +38,30 @@ void _Settle_Shear(Section_Model *m, int term1, int term2, int result)
     }
     if (!Fatigue_Utilisation_Ok(u))
         _Not_Satisfied(m);
+}
+
+// A stress range beyond its limit in a check without raising, kept for the
+// chapter's result and the verdict (check_exceedances.h) under the
+// combination of the largest stress of the range (element: its stresses in
+// the results): method 0 as U_s1 = gamma_F,fat gamma_Ed,fat Delta
+// sigma_s,equ against U_s2 = Delta sigma_Rsk(N*) / gamma_s,fat (EN 1992-1-1,
+// 6.8.5), method 1 as Delta sigma_s against its limit (6.8.6).
+void _Range_Exceeded(const Section_Model *m, int element, const char *name, int group, double range, double zul)
+{
+    const int k = Fatigue_Result_Extremes(m, element).k_max;
+    const int index = k > 0 ? k - 1 : 0;
+    if (m->fatigue_method != 1 && group)
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1,%d╬r = %.2lf N/mm² > U╬\\s2╬r = %.2lf N/mm²",
+                       group, range, zul);
+    else if (m->fatigue_method != 1)
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1%s╬r = %.2lf N/mm² > U╬\\s2%s╬r = %.2lf N/mm²",
+                       name, range, name, zul);
+    else if (group)
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS,
+                       "ú╠╬\\s%d╬r = %.2lf N/mm² > ú╠╬\\s,zul╬r = %.2lf N/mm²", group, range, zul);
+    else
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS,
+                       "ú╠╬\\s%s╬r = %.2lf N/mm² > ú╠╬\\s%s,zul╬r = %.2lf N/mm²", name, range, name, zul);
 }
 
 bool _Links_Present(const Section_Model *m, int element)
@@ -142,31 +167,37 @@ void Fatigue_Settle_Verdicts(Section_Model *m)
     const double *sum = Fatigue_Summary(m);
     const double *as0 = m->base_amounts.value, *fat = m->further_amounts.value;
     const bool check_only = m->fatigue_check_only != 0;
+    for (int k = 0; k < m->load_count[CHECK_FATIGUE]; ++k)
+        Exceedances_Clear(CHECK_FATIGUE, k, EXCEEDANCE_LOADS);
     // Longitudinal reinforcement: a range beyond its limit is not satisfied
     // in a check without raising the reinforcement; an error code always.
     if (m->fatigue_steel) {
         const double zul = Fatigue_Permissible_Range(m, 0);
-        auto face = [&](int range_entry) {
+        auto face = [&](int range_entry, int element, const char *name, int group) {
             const double range = sum[range_entry];
-            if (range < -TOL || (check_only && !Fatigue_Range_Ok(range, zul)))
+            if (range < -TOL) {
                 _Not_Satisfied(m);
+            } else if (check_only && !Fatigue_Range_Ok(range, zul)) {
+                _Not_Satisfied(m);
+                _Range_Exceeded(m, element, name, group, range, zul);
+            }
         };
         if (m->section_type == SECTION_CIRCLE) {
             if (as0[AMOUNT_OUTER] > TOL)
-                face(FATIGUE_RANGE_OUTER);
+                face(FATIGUE_RANGE_OUTER, RESULT_FATIGUE_STRESS + 2, "a", 0);
             if (as0[AMOUNT_INNER] > TOL)
-                face(FATIGUE_RANGE_INNER);
+                face(FATIGUE_RANGE_INNER, RESULT_FATIGUE_STRESS + 3, "i", 0);
         } else if (m->uniaxial) {
             if (fat[AMOUNT_TOP] > TOL || fat[AMOUNT_BOTTOM] > TOL) {
                 if (Fatigue_Face_Has_Steel(m, AMOUNT_TOP))
-                    face(FATIGUE_RANGE_TOP);
+                    face(FATIGUE_RANGE_TOP, RESULT_FATIGUE_STRESS, "o", 0);
                 if (Fatigue_Face_Has_Steel(m, AMOUNT_BOTTOM))
-                    face(FATIGUE_RANGE_BOTTOM);
+                    face(FATIGUE_RANGE_BOTTOM, RESULT_FATIGUE_STRESS + 1, "u", 0);
             }
         } else {
             for (int g = 0; g < m->group_count && g < GROUP_CAPACITY; ++g)
                 if (fat[AMOUNT_GROUP_FIRST + g] > TOL)
-                    face(FATIGUE_RANGE_GROUP_FIRST + g);
+                    face(FATIGUE_RANGE_GROUP_FIRST + g, RESULT_FATIGUE_STRESS_GROUP + g, "", g + 1);
         }
     }
     // Links in a check without raising the reinforcement.
@@ -179,6 +210,10 @@ void Fatigue_Settle_Verdicts(Section_Model *m)
             if (_Links_Present(m, elements[d]) && !Fatigue_Range_Ok(sum[ranges[d]], zul_v)) {
                 m->error_flags[CHECK_FATIGUE] = 1;
                 _Not_Satisfied(m);
+                const int k = Fatigue_Result_Extremes(m, elements[d]).k_max;
+                Exceedance_Add(CHECK_FATIGUE, k > 0 ? k - 1 : 0, EXCEEDANCE_LOADS,
+                               "ú╠╬\\%s╬r = %.2lf N/mm² > ú╠╬\\%s,zul╬r = %.2lf N/mm²", d == 0 ? "y,sv" : "sv",
+                               sum[ranges[d]], d == 0 ? "y,sv" : "sv", zul_v);
             }
         }
     }

@@ -183,6 +183,37 @@ TEST_F(Fatigue_Chapter, SimplifiedRangeTakesNoFactor)
     EXPECT_EQ(level2.find("53.8"), std::string::npos) << level2;
 }
 
+// Without raising, the steel's range beyond its limit stands in the
+// chapter's result as an exceedance of the combination of the largest
+// stress (Lk 1, sigma_s = 292.31 N/mm2) with both values, at every detail
+// level: case A by the damage-equivalent ranges (194.87 > 141.30 N/mm2) and
+// by the simplified method of 6.8.6 (1) (194.87 > k1 = 70 N/mm2, its
+// factor 1.0).
+TEST_F(Fatigue_Chapter, RangeBeyondItsLimitIsAnExceedance)
+{
+    const struct {
+        int method;
+        const char *line;
+    } cases[] = {{0, "Lk 1: U╬\\s1u╬r = 194.87 N/mm² > U╬\\s2u╬r = 141.30 N/mm²"},
+                 {1, "Lk 1: ú╠╬\\su╬r = 194.87 N/mm² > ú╠╬\\su,zul╬r = 70.00 N/mm²"}};
+    m->delta_sigma_rsk[1] = 70.0;
+    for (const auto &c : cases) {
+        m->fatigue_method = c.method;
+        if (c.method == 1)
+            m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, 1.5, 1.15, 4};
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(testing::Message() << "method " << c.method << " level " << level);
+            m->output_control.detail_level = level;
+            Reset_Report_Globals();
+            const std::string text = Report();
+            const size_t result = text.rfind("Ergebnis»");
+            ASSERT_NE(result, std::string::npos);
+            EXPECT_NE(text.find(c.line, result), std::string::npos) << text.substr(result);
+            EXPECT_NE(text.find("s. Ermüdungsnachweis", result), std::string::npos);
+        }
+    }
+}
+
 // The run without an output list settles the same utilisations, flags and
 // counters as the run with one.
 TEST_F(Fatigue_Chapter, SameVerdictsWithoutAList)
