@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/poly_checks.h"
 #include "didivaze/xziruri_default_laws.h"
 #include "didivaze/xziruri_group.h"
@@ -379,7 +380,7 @@ void Chosen_Reinforcement(const Section_Model *m, Calc21_Block *b)
 bool Hot_Section_Asked(const Section_Model *m, int type)
 {
     const int hot = type == CHECK_SAFETY ? m->safety_fire_strength : type == CHECK_STRAIN ? m->strain_fire_strength : 0;
-    return hot && m->check_fire && m->fire_method == 0;
+    return hot && m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE) && m->fire_method == 0;
 }
 
 // Materials at temperature; false when the model holds no hot values. With

@@ -9,6 +9,7 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/section_values.h"
 #include "frame/mem_alloc.h"
@@ -96,7 +97,7 @@ bool Set_Section(const Section_Model *m, Calc15_Block *b)
 bool Hot_Section_Asked(const Section_Model *m, int type)
 {
     const int hot = type == CHECK_SAFETY ? m->safety_fire_strength : type == CHECK_STRAIN ? m->strain_fire_strength : 0;
-    return hot && m->check_fire && m->fire_method == 0;
+    return hot && m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE) && m->fire_method == 0;
 }
 
 // Initial reinforcement, link diameter and the chosen reinforcement.

@@ -209,7 +209,7 @@ void _Write_Literature(Section_Model *m, FILE *s)
     Vev_Add_Space_Before(0.3);
     _Write_Literature_Group(s, CODE_EN1990);
     _Write_Literature_Group(s, m->code);
-    if (m->check_fire) {
+    if (m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE)) {
         if (m->fire_method == 0 && m->fire_profile_method >= 0)
             _Write_Literature_Group(s, CODE_FIRE_PROFILE);
         if (m->fire_curve >= TUNNEL_FIRE_CURVE) {
@@ -320,7 +320,7 @@ void Vev_Report_Closing(Section_Model *model, FILE *stream, int envelope)
     if (oc.annex_parameters) {
         Vev_Chapter_On_New_Block(s, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
         Nad_Ec2_Print_Table(s);
-        if (m->check_fire)
+        if (m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE))
             Nad_Ec2_Print_Fire(s);
         if (m->code == CODE_BRIDGES)
             Nad_Ec2_Print_Bridges(s);

@@ -486,16 +486,23 @@ bool Crack_Designs(const Run &run)
     return false;
 }
 
-// A check asked for that the section cannot take (the crack check of a
-// polygon, whose reinforcement groups give no faces for EC 2, 7.3): its
-// chapter says so, and the check counts as not made and failed, so that the
-// final result names it. true when the check is not made.
+// A check asked for that the section cannot take (Check_Possible_On_Section:
+// the crack check of a polygon, whose reinforcement groups give no faces for
+// EC 2, 7.3, or of single bars; the water-tightness check off the strips of
+// a rectangle or slab; the fire design of a polygon or a biaxial flanged
+// section): its chapter says so, and the check counts as not made and
+// failed, so that the final result names it. true when the check is not made.
 bool Check_Not_Possible(const Run &run, int t)
 {
-    if (t != CHECK_CRACK || run.m->section_type != SECTION_POLYGON)
+    const Section_Model *m = run.m;
+    if (Check_Possible_On_Section(m, t))
         return false;
-    Vev_Printf(run.stream, "%s%s%s%s\n", LINE_PREFIX, Vev_Red_On(),
-               "polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !", Vev_Colour_Off());
+    const char *where = m->section_type == SECTION_POLYGON ? "polygonaler Querschnitt"
+                        : t == CHECK_CRACK                 ? "Einzelbewehrung"
+                        : !Model_Designs_Uniaxial(m)       ? "zweiachsige Bemessung"
+                                                           : "Querschnittsform";
+    Vev_Printf(run.stream, "%s%s%s: %s kann nicht geführt werden !%s\n", LINE_PREFIX, Vev_Red_On(), where,
+               CHECK_NAMES[t], Vev_Colour_Off());
     Space(run.stream);
     CHECK_NOT_MADE[t] = 1;
     Mark_Check_Type_Failed(run.m, t);

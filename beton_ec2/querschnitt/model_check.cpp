@@ -82,14 +82,35 @@ static void Rule_Fire_Sides(Section_Model *m)
         m->fire_a_side = 0.0;
 }
 
+int Check_Possible_On_Section(const Section_Model *m, int type)
+{
+    if (!m)
+        return 0;
+    const int t = m->section_type;
+    switch (type) {
+    case CHECK_CRACK:
+        return t != SECTION_POLYGON && !(t == SECTION_RECTANGLE && !m->uniaxial && m->reinforcement_variant == 2);
+    case CHECK_TIGHTNESS:
+        // The check works on the strips of a rectangle or a slab only.
+        return (t == SECTION_RECTANGLE && m->uniaxial) || t == SECTION_SLAB;
+    case CHECK_FIRE: {
+        const bool flanged = t == SECTION_T_BEAM || t == SECTION_UPSTAND || t == SECTION_I;
+        return t >= SECTION_RECTANGLE && t <= SECTION_CIRCLE && !(flanged && !m->uniaxial);
+    }
+    default:
+        return 1;
+    }
+}
+
 static void Adjust_By_Section(Section_Model *m)
 {
     bool light = Is_Lightweight(m);
     switch (m->section_type) {
+    // The crack, water-tightness and fire checks stay as asked where the
+    // section cannot take them (Check_Possible_On_Section): the run says in
+    // the check's chapter that it is not made, and the verdict names it.
     case SECTION_POLYGON:
-        // The crack check stays as asked: the run says in its chapter that
-        // a polygon cannot take it, and the verdict names it.
-        m->check_tightness = m->check_fire = m->auto_ranking = 0;
+        m->auto_ranking = 0;
         m->fire_method = 0;
         break;
     case SECTION_RECTANGLE:
@@ -98,12 +119,11 @@ static void Adjust_By_Section(Section_Model *m)
             Rule_Crack_Method(m);
             Rule_Fire_Sides(m);
         } else if (m->reinforcement_variant == 2) {
-            m->check_crack = m->check_tightness = m->auto_ranking = 0;
+            m->auto_ranking = 0;
             Rule_Fire_By_Concrete(m, light);
             if (m->check_fire)
                 m->fire_a_side = 0.0;
         } else {
-            m->check_tightness = 0;
             Rule_Fire_By_Concrete(m, light);
             Rule_Crack_Method(m);
             Rule_Fire_Sides(m);
@@ -117,16 +137,12 @@ static void Adjust_By_Section(Section_Model *m)
     case SECTION_T_BEAM:
     case SECTION_UPSTAND:
     case SECTION_I:
-        m->check_tightness = 0;
-        if (!m->uniaxial)
-            m->check_fire = 0;
         m->fire_method = 0;
         Rule_Crack_Method(m);
         if (m->uniaxial)
             Rule_Fire_Sides(m);
         break;
     case SECTION_CIRCLE:
-        m->check_tightness = 0;
         Rule_Fire_By_Concrete(m, light || m->hollow);
         Rule_Crack_Method(m);
         Rule_Fire_Sides(m);
@@ -198,9 +214,9 @@ static int Check_Glass_Fibre(Section_Model *m, FILE *out, int show)
     const struct {
         int on;
         const char *name;
-    } checks[] = {{m->check_crack, "Rissnachweis"},
+    } checks[] = {{m->check_crack && Check_Possible_On_Section(m, CHECK_CRACK), "Rissnachweis"},
                   {m->check_fatigue, "Ermüdungsnachweis"},
-                  {m->check_fire, "Brandbemessung"}};
+                  {m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE), "Brandbemessung"}};
     for (const auto &c : checks) {
         if (!c.on)
             continue;
@@ -248,7 +264,7 @@ static int Check_Groups(Section_Model *m, FILE *out, int show)
 
 static int Check_Tightness(Section_Model *m, FILE *out, int show)
 {
-    if (!m->check_tightness)
+    if (!m->check_tightness || !Check_Possible_On_Section(m, CHECK_TIGHTNESS))
         return 0;
     int errors = 0;
     if (m->tight_kind == 0) {
@@ -302,7 +318,8 @@ static int Check_Free_Strut_Angle(Section_Model *m, FILE *out, int show)
 // hot design would pass without any fire.
 static int Check_Fire_Duration(const Section_Model *m, FILE *out, int show)
 {
-    if (!m->check_fire || m->fire_method != 0 || m->fire_profile_method < 0 || m->fire_duration > 0)
+    if (!m->check_fire || !Check_Possible_On_Section(m, CHECK_FIRE) || m->fire_method != 0 ||
+        m->fire_profile_method < 0 || m->fire_duration > 0)
         return 0;
     char text[128];
     std::snprintf(text, sizeof text, "Brandbemessung: Beflammungsdauer = %d min, Temperaturermittlung nicht möglich",

@@ -25,6 +25,16 @@ extern int DIAMETER_FREE_ENTRY;
 // a null model).
 int Model_Check_Data(Section_Model *model, FILE *out, int show);
 
+// 1 when the section can take check type `type` (model_125.h), 0 when the
+// check is asked for in vain: the crack check of a polygon or of a biaxial
+// rectangle with single bars (reinforcement variant 2), the water-tightness
+// check of any section but a uniaxially designed rectangle or a slab, and
+// the fire design of a polygon or of a biaxially designed T, upstand or I
+// section. The data check keeps such a switch as asked and tests none of the
+// check's inputs; the calculation run says in the check's chapter that it
+// is not made. 1 for the other types, 0 for null.
+int Check_Possible_On_Section(const Section_Model *model, int type);
+
 // Builds the reinforcement groups of a biaxially designed section: corner
 // groups of the standard sections, dropping of groups outside a rectangle of
 // variant 2, and for a polygon the groups from its bar and line groups

@@ -14,6 +14,7 @@
 #include "frame/position_path.h"
 #include "nad/nad_input_block.h"
 #include "tests/support/nad_test_env.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/beton_ec2_querschnitt/example_position_fixture.h"
 
 namespace {

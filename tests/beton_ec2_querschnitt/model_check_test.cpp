@@ -407,15 +407,19 @@ TEST_F(DataCheck, CornerGroupsAndSingleBarsOfARectangle)
 
 TEST_F(DataCheck, AdjustmentsAndServiceTensileStrength)
 {
-    // A biaxial T-beam cannot be checked for fire or tightness.
+    // A biaxial T-beam cannot be checked for fire or tightness: the checks
+    // stay as asked (the run reports them as not made), the tabulated fire
+    // method goes.
     m->section_type = SECTION_T_BEAM;
     m->uniaxial = 0;
     m->check_fire = 1;
     m->check_tightness = 1;
     m->fire_method = 1;
     Model_Check_Data(m.get(), nullptr, 0);
-    EXPECT_EQ(m->check_fire, 0);
-    EXPECT_EQ(m->check_tightness, 0);
+    EXPECT_EQ(m->check_fire, 1);
+    EXPECT_EQ(m->check_tightness, 1);
+    EXPECT_EQ(Check_Possible_On_Section(m.get(), CHECK_FIRE), 0);
+    EXPECT_EQ(Check_Possible_On_Section(m.get(), CHECK_TIGHTNESS), 0);
     EXPECT_EQ(m->fire_method, 0);
     EXPECT_EQ(DIAMETER_CHOICE_COUNT, 12);
     EXPECT_EQ(DIAMETER_FREE_ENTRY, -1);
