@@ -343,6 +343,18 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 4; ++i)
             v[RUN_FIRE_STEEL_VALUES + 4 * k + i] = r.fire_steel_values[k][i];
+    for (int k = 0; k < FIRE_PART_COUNT; ++k) {
+        const Fire_Part_Result &p = r.fire_parts[k];
+        double *part = v + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
+        part[RUN_PART_PRESENT] = p.present;
+        part[RUN_PART_FACES] = p.faces;
+        part[RUN_PART_W] = p.w;
+        part[RUN_PART_K_MEAN] = p.k_mean;
+        part[RUN_PART_THETA_MEAN] = p.theta_mean;
+        part[RUN_PART_THETA_M] = p.theta_M;
+        part[RUN_PART_K_M] = p.k_M;
+        part[RUN_PART_EDGE_ZONE] = p.edge_zone;
+    }
 }
 
 // The hot values, the reinforcement groups with their bar temperatures,

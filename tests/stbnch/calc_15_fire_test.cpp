@@ -204,6 +204,62 @@ TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
     EXPECT_EQ(FIRE_CELL_FILTER, 0);
 }
 
+// A face without a count of bars takes the hotter of its two corner bars
+// ("es wird die (höchste) Temperatur der Eckbewehrung verwendet"), under
+// fire from one side as from both: the beam 30 x 60 (corner bars 5 cm from
+// the sides, the bottom bars 5 cm and the top bars 4 cm from their faces)
+// exposed on the bottom and one side, with the counts of bars averaged at
+// the bottom and the top {0, 0}, {0, 5} and {5, 0}. The expectation is the
+// profile's temperature at the four corner bars; the mirror image of the
+// exposure gives the same layer temperatures, and the top face, which the
+// fire does not reach, takes its corner on the exposed side.
+TEST_F(Fire_Section, AFaceWithoutACountTakesItsHotterCorner)
+{
+    struct Counts {
+        int bottom, top;
+    };
+    const Counts counts[] = {{0, 0}, {0, 5}, {5, 0}};
+    double layers[2][3][2] = {};
+    const int exposures[2] = {2 | 8, 1 | 8}; // right and bottom, left and bottom
+    for (int e = 0; e < 2; ++e) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(::testing::Message() << "sides " << exposures[e] << ", counts " << counts[c].bottom << ", "
+                                              << counts[c].top);
+            Beam_R90();
+            b->fire_sides = exposures[e];
+            b->fire_more_settings[FIRE_MORE_AVERAGE_1] = counts[c].bottom;
+            b->fire_more_settings[FIRE_MORE_AVERAGE_2] = counts[c].top;
+            EXPECT_EQ(Calculate(), 0);
+            const Fire_Record &r = CALC15_FIRE_RECORD;
+            ASSERT_GT(r.grid.count, 0);
+            // Section frame of the rectangle: origin at its centre, z down.
+            auto at = [&](double y, double z) {
+                return Brand_Section_Point_Temperature(y, z, 30.0, 60.0, r.grid.rotation, 1, r.grid.count,
+                                                       r.grid.cells);
+            };
+            const double corner[2][2] = {{at(-10.0, 25.0), at(10.0, 25.0)}, {at(-10.0, -26.0), at(10.0, -26.0)}};
+            // The corners on the exposed side are far hotter, on both faces.
+            for (const double *face : corner)
+                EXPECT_GT(std::fabs(face[0] - face[1]), 100.0);
+            const int n[2] = {counts[c].bottom, counts[c].top};
+            for (int l = 0; l < 2; ++l) {
+                layers[e][c][l] = Result().fire_bar_temps[l];
+                if (n[l] == 0) {
+                    EXPECT_NEAR(Result().fire_bar_temps[l], std::max(corner[l][0], corner[l][1]), 1e-9) << l;
+                }
+            }
+            Calc15_Reset_Result_Area(&b->result);
+            Calc15_Free_List(&b->bending_list);
+            Calc15_Free_Results(&b->results);
+        }
+    }
+    // Mirror images: the same temperatures (the two profiles are mirror
+    // images on the same grid).
+    for (int c = 0; c < 3; ++c)
+        for (int l = 0; l < 2; ++l)
+            EXPECT_NEAR(layers[0][c][l], layers[1][c][l], 0.05) << c << " " << l;
+}
+
 // Every bar of a circle (32 bars) and of a ring (32 outer and 32 inner
 // bars) takes the temperature of the profile at its own place: the bar i
 // of a ring of radius r_s lies at (r_s cos(i pi / 16), r_s sin(i pi / 16))
