@@ -101,17 +101,14 @@ int Polygon(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*p)[2
     }
     const double j = in.top_junction, e = in.top_ends;
     if (q->section_kind == 1) { // z from the top face
-        if (q->dim_b <= q->dim_bf) {
-            const double y[8] = {bf / 2 - e, bf / 2 - e, b / 2 - s, b / 2 - s, s - b / 2, s - b / 2, e - bf / 2, e - bf / 2};
-            const double z[8] = {t, hf - j, hf - j, h - u, h - u, hf - j, hf - j, t};
-            for (int i = 0; i < 8; ++i)
-                set(i, y[i], z[i]);
-        } else {
-            const double y[8] = {bf / 2 - e, bf / 2 - e, b / 2 - s, b / 2 - s, s - b / 2, s - b / 2, e - bf / 2, e - bf / 2};
-            const double z[8] = {t, hf + j, hf + j, h - u, h - u, hf + j, hf + j, t};
-            for (int i = 0; i < 8; ++i)
-                set(i, y[i], z[i]);
-        }
+        // The junction face: a wider flange's underside beside the web, the
+        // web's top beside a narrower flange.
+        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j;
+        const double y[8] = {bf / 2 - e, bf / 2 - e, b / 2 - s, b / 2 - s,
+                             s - b / 2,  s - b / 2,  e - bf / 2, e - bf / 2};
+        const double z[8] = {t, zj, zj, h - u, h - u, zj, zj, t};
+        for (int i = 0; i < 8; ++i)
+            set(i, y[i], z[i]);
         return 8;
     }
     const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
@@ -207,8 +204,8 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     int groups = 0;
     if (bar_count)
         *bar_count = 0;
-    if (!section || !insets || !materials || materials->concrete_count != 1 || !materials->concrete || !materials->steel ||
-        materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
+    if (!section || !insets || !materials || materials->concrete_count != 1 || !materials->concrete ||
+        !materials->steel || materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
         2 * CIRCLE_BARS > 127)
         return nullptr;
     Builder b{Ziruri_New_Section(0, 0)};

@@ -12,6 +12,7 @@
 
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_section.h"
+#include "didivaze/xziruri_section_values.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_concrete.h"
@@ -123,6 +124,45 @@ TEST_F(Fire_Section, ReducedSectionBarsByShapeAndInsets)
         EXPECT_EQ(Bar_Points(z), c.points) << c.kind << " " << c.t << " " << c.u << " " << c.s;
         EXPECT_EQ(groups, static_cast<int>(c.points.size()));
         EXPECT_DOUBLE_EQ(CALC15_BAR_SHARES[0], c.kind == 3 ? 1.0 / 32 : 1.0);
+        Release(z);
+    }
+}
+
+// A T- or I-section reduced face by face: the concrete left of each by hand
+// (cm2). T 30/60 with the flange 100 x 15, the web's sides and soffit 3 cm,
+// the flange's underside 2 cm: flange 100 x 13 + web 24 x (45 + 2 - 3) =
+// 1300 + 1056 = 2356; its ends 1 cm more: 98 x 13 + 1056 = 2330. I 30/60
+// with the flanges 100 x 15 and 60 x 15, the web's sides 3 cm, the top
+// flange's underside and ends 2 cm, the bottom flange's top 1 cm, its ends
+// and its soffit 2.5 cm: 96 x 13 + 24 x (30 + 2 + 1) + 55 x (15 - 1 - 2.5)
+// = 1248 + 792 + 632.5 = 2672.5.
+TEST_F(Fire_Section, ReducedSectionTakesTheInsetOfEachFace)
+{
+    struct Case {
+        int kind;
+        Calc15_Insets in;
+        double area; // cm2
+    };
+    const Case cases[] = {
+        {1, {0.0, 3.0, 3.0, 2.0, 0.0, 0.0, 0.0}, 2356.0},
+        {1, {0.0, 3.0, 3.0, 2.0, 1.0, 0.0, 0.0}, 2330.0},
+        {2, {0.0, 2.5, 3.0, 2.0, 2.0, 1.0, 2.5}, 2672.5},
+    };
+    for (const Case &c : cases) {
+        b->section_kind = c.kind;
+        b->dim_b = 30.0;
+        b->dim_h = 60.0;
+        b->dim_bf = 100.0;
+        b->dim_hf = 15.0;
+        b->dim_bf2 = 60.0;
+        b->dim_hf2 = 15.0;
+        int groups = 0;
+        Ziruri_Section *z = Calc15_Build_Ziruri_Insets(b, &b->materials, 0, &c.in, 0, &groups, 0);
+        ASSERT_NE(z, nullptr);
+        Ziruri_Section_Values v{};
+        ASSERT_EQ(Ziruri_Compute_Section_Values(z, ZIRURI_SELECT_CONCRETE, 1, &v), 1);
+        EXPECT_NEAR(v.area * 1.0e4, c.area, 1e-6) << c.kind;
+        EXPECT_EQ(Bar_Points(z), std::vector<int>({2, 2})); // a reduced face: mirrored bars
         Release(z);
     }
 }
