@@ -422,10 +422,10 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     }
     if (result == DESIGN_FIRE_COLD_FAILED)
         return 0;
-    // The hot values exist once the temperatures are known and the laws
-    // reduced, whether the combination is then carried or not.
-    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED &&
-        (result == 6 || result == 10 || !Model_Hot_Material(model, nullptr, nullptr)))
+    // A hot design that failed leaves the temperature profile and the
+    // materials at temperature (its combination gives the reason); every
+    // other failure is the fire check's own and ends the chapter.
+    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED)
         return result;
     if (!stream || m.output_control.detail_level == 0)
         return 0;
@@ -450,14 +450,4 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     Hot_Design(stream, m);
     Vev_Clear_Tab_Stops();
     return 0;
-}
-
-void Vev_No_Temperature_Field(FILE *stream)
-{
-    if (!stream)
-        return;
-    const char *why = Heat_Refusal();
-    const std::string line = std::string("Temperaturprofil kann nicht ermittelt werden") +
-                             (why ? std::string(": ") + why : std::string());
-    Vev_Error_Line(stream, line.c_str());
 }
