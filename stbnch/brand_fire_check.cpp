@@ -132,13 +132,18 @@ int Brand_Fire_Check(Fire_Record *record)
     case 0:
     case 2:
     case 3:
-        if (!Brand_Zone_Method(record, &frame))
+        // A T- or I-section: each part on its own heated faces.
+        if (frame.shape == 2 || frame.shape == 3 ? !Brand_Zone_Parts(record, &frame)
+                                                 : !Brand_Zone_Method(record, &frame))
             return 0;
         break;
     case 1: Brand_Isotherm_Method(record, &frame); break;
     default: return 0;
     }
-    Brand_Mark_Edge_Zone(record, &frame);
+    if (record->parts[FIRE_PART_WEB].present)
+        Brand_Mark_Part_Edge_Zones(record, &frame);
+    else
+        Brand_Mark_Edge_Zone(record, &frame);
     _Reference_Temperature(record);
     return 1;
 }

@@ -14,7 +14,11 @@
 //                   table curve at k_c,m, and the edge zone a_z = w (1 -
 //                   k_c,m / k_c(theta_M)) for beams and slabs (B.12), w (1 -
 //                   (k_c,m / k_c(theta_M))^1.3) for columns and walls
-//                   (B.13);
+//                   (B.13); a T- or I-section part by part
+//                   (stbnch/brand_fire_parts.cpp): the web as a wall heated
+//                   on both sides, each flange through its own thickness,
+//                   each with its own a_z in the record's parts, the record's
+//                   own results those of the web;
 //   method 1        isotherm method (B.1): a_z the depth of the isotherm of
 //                   the critical temperature on M's row, then its column, times
 //                   hsc_section_factor for the high-strength classes

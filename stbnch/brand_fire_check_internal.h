@@ -16,6 +16,52 @@
 // positive.
 double Brand_Snap_To_Row(double x, const Temperature_Grid *grid);
 
+// One line of zones of the zone method (EN 1992-1-2, B.2) in the heat
+// frame: the zones run along a row (vertical 0: y varies, at z = at) or a
+// column (vertical 1: z varies, at y = at), from the heated face at
+// `start` in `direction` (+1 or -1) over the width w (cm); M is the point
+// whose temperature gives k_c(theta_M).
+struct Brand_Zone_Line {
+    int vertical;
+    double at;
+    double start;
+    double direction;
+    double w;
+    double m_y, m_z;
+};
+
+// What the zone method gives on one line: the n zone temperatures and
+// factors (owned by the caller, MEM_FREE), k_c,m with its temperature,
+// theta_M with k_c(theta_M) and the depth a_z of the ineffective zone.
+struct Brand_Zone_Values {
+    double *temperatures;
+    double *factors;
+    double k_mean, theta_mean;
+    double theta_M, k_M;
+    double edge_zone;
+};
+
+// The zone method on one line of the record's profile. 1 done; 0 when the
+// arrays cannot be allocated or no zone is warmer than 19.999 degrees C
+// (nothing is then owned).
+int Brand_Zone_Run(const Fire_Record *record, const Brand_Zone_Line *line, Brand_Zone_Values *values);
+
+// The values of one line become the record's results (zone arrays, k_mean,
+// theta_mean, point M's temperature and factor, edge zone); the record
+// takes over the arrays.
+void Brand_Take_Zone_Values(Fire_Record *record, Brand_Zone_Values *values);
+
+// The parts of a T- or I-section (web and flanges), each reduced by the
+// zone method on its own heated faces; the record's results become those
+// of the web when its sides are heated, else those of the first heated
+// part. 1 done; 0 when no part is heated or the arrays cannot be
+// allocated.
+int Brand_Zone_Parts(Fire_Record *record, const Brand_Heat_Frame *frame);
+
+// State 2 for every cell of a part inside the edge zone of that part's
+// heated faces (after Brand_Zone_Parts).
+void Brand_Mark_Part_Edge_Zones(Fire_Record *record, const Brand_Heat_Frame *frame);
+
 // Zone method (methods 0, 2, 3): zone arrays, k_mean, theta_mean, point M's
 // temperature and factor and the edge zone. 1 done; 0 when the zone arrays
 // cannot be allocated or no zone is warmer than 19.999 degrees C.

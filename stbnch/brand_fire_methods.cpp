@@ -50,9 +50,10 @@ void _Point_M(Fire_Record *r)
 
 } // namespace
 
-int Brand_Zone_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
+int Brand_Zone_Run(const Fire_Record *r, const Brand_Zone_Line *line, Brand_Zone_Values *out)
 {
     const int n = r->zone_count;
+    *out = Brand_Zone_Values{};
     double *theta = (double *)MEM_CALLOC((size_t)n, sizeof(double));
     double *factor = (double *)MEM_CALLOC((size_t)n, sizeof(double));
     int *cells_in = (int *)MEM_CALLOC((size_t)n, sizeof(int));
@@ -65,19 +66,21 @@ int Brand_Zone_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
         release();
         return 0;
     }
-    // Zone i covers y_0 + i w / n - 0.01 .. y_0 + (i + 1) w / n + 0.01 on the
-    // zone row; a cell on a zone border counts in both zones.
-    const double w = frame->w, width = w / n, y_0 = r->point_m_y - w;
-    const double z_r = Brand_Snap_To_Row(frame->z_row, &r->grid);
+    // Zone i covers the depths i w / n - 0.01 .. (i + 1) w / n + 0.01 from
+    // the line's start on the line; a cell on a zone border counts in both
+    // zones.
+    const double w = line->w, width = w / n;
     for (int k = 0; r->grid.cells && k < r->grid.count; ++k) {
         const Temperature_Cell &c = r->grid.cells[k];
-        if (c.state == 0 || c.z < z_r - 0.01 || c.z > z_r + 0.01 || !(width > 0.0))
+        const double across = line->vertical ? c.y : c.z, along = line->vertical ? c.z : c.y;
+        if (c.state == 0 || across < line->at - 0.01 || across > line->at + 0.01 || !(width > 0.0))
             continue;
-        double at = std::floor((c.y - y_0) / width);
+        const double depth = (along - line->start) * line->direction;
+        double at = std::floor(depth / width);
         if (!(at > -2.0 && at < n + 1.0))
             continue;
         for (int i = std::max(0, (int)at - 1); i <= std::min(n - 1, (int)at + 1); ++i)
-            if (c.y >= y_0 + i * width - 0.01 && c.y <= y_0 + (i + 1) * width + 0.01) {
+            if (depth >= i * width - 0.01 && depth <= (i + 1) * width + 0.01) {
                 theta[i] += c.temperature;
                 ++cells_in[i];
             }
@@ -99,33 +102,62 @@ int Brand_Zone_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
         release();
         return 0;
     }
-    double k_cm, theta_m;
+    Brand_Zone_Values &v = *out;
     if (hottest < 100.0) {
-        theta_m = 20.0;
-        k_cm = _Reduction(r, 20.0);
+        v.theta_mean = 20.0;
+        v.k_mean = _Reduction(r, 20.0);
     } else {
         // EN 1992-1-2, (B.11): the factor (1 - 0.2 / n) allows for the
         // temperature varying inside each zone.
         double k_bar = (1.0 - 0.2 / q) * sum / q;
-        theta_m = _Temperature_Of_Factor(r, k_bar);
-        k_cm = _Reduction(r, theta_m);
+        v.theta_mean = _Temperature_Of_Factor(r, k_bar);
+        v.k_mean = _Reduction(r, v.theta_mean);
     }
-    r->k_mean = k_cm;
-    r->theta_mean = theta_m;
-    _Point_M(r);
-    if (r->point_m_factor > 0.0) {
-        double ratio = k_cm / r->point_m_factor;
+    v.theta_M = Brand_Temperature_At(line->m_y, line->m_z, r->grid.count, r->grid.cells);
+    v.k_M = _Reduction(r, v.theta_M);
+    if (v.k_M > 0.0) {
+        double ratio = v.k_mean / v.k_M;
         // EN 1992-1-2, B.2 (5): (B.12) for beams and slabs, (B.13) with the
         // exponent 1.3 for columns and walls.
-        r->edge_zone = r->member_kind == 0 ? (1.0 - ratio) * w : (1.0 - std::pow(ratio, 1.3)) * w;
+        v.edge_zone = r->member_kind == 0 ? (1.0 - ratio) * w : (1.0 - std::pow(ratio, 1.3)) * w;
     } else {
-        r->edge_zone = w; // point M itself has lost its strength
+        v.edge_zone = w; // point M itself has lost its strength
     }
+    v.temperatures = theta;
+    v.factors = factor;
+    return 1;
+}
+
+int Brand_Zone_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    // The zones run along the row z_row from M_y - w to M.
+    Brand_Zone_Line line{};
+    line.vertical = 0;
+    line.at = Brand_Snap_To_Row(frame->z_row, &r->grid);
+    line.start = r->point_m_y - frame->w;
+    line.direction = 1.0;
+    line.w = frame->w;
+    line.m_y = r->point_m_y;
+    line.m_z = r->point_m_z;
+    Brand_Zone_Values v;
+    if (!Brand_Zone_Run(r, &line, &v))
+        return 0;
+    Brand_Take_Zone_Values(r, &v);
+    return 1;
+}
+
+void Brand_Take_Zone_Values(Fire_Record *r, Brand_Zone_Values *v)
+{
+    r->k_mean = v->k_mean;
+    r->theta_mean = v->theta_mean;
+    r->point_m_temperature = v->theta_M;
+    r->point_m_factor = v->k_M;
+    r->edge_zone = v->edge_zone;
     MEM_FREE(r->zone_temperatures);
     MEM_FREE(r->zone_factors);
-    r->zone_temperatures = theta;
-    r->zone_factors = factor;
-    return 1;
+    r->zone_temperatures = v->temperatures;
+    r->zone_factors = v->factors;
+    v->temperatures = v->factors = nullptr;
 }
 
 void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)

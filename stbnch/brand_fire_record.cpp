@@ -21,6 +21,8 @@ void Brand_Free_Fire_Record(Fire_Record *record)
     record->point_m_factor = 0.0;
     record->reference_temperature = 0.0;
     record->reference_factor = 0.0;
+    for (Fire_Part_Result &part : record->parts)
+        part = Fire_Part_Result{};
 }
 
 void Brand_Init_Fire_Record(Fire_Record *record)

@@ -30,6 +30,29 @@ enum {
     FIRE_FACES_ALL = 15,
 };
 
+// Parts of a T- or I-section (Fire_Record::parts).
+enum {
+    FIRE_PART_WEB = 0,
+    FIRE_PART_TOP_FLANGE = 1,    // the flange of a T-section
+    FIRE_PART_BOTTOM_FLANGE = 2, // an I-section's
+    FIRE_PART_COUNT = 3,
+};
+
+// One part of a T- or I-section reduced by the zone method on its own
+// (EN 1992-1-2, B.2): the web as a wall heated on its sides (w = half its
+// width), a flange through its own thickness (w = the thickness when one
+// face is heated, half of it when both are). Faces in the section's frame.
+struct Fire_Part_Result {
+    int present;       // 1 the section has this part
+    int faces;         // its heated faces (FIRE_FACE_* bits of the section)
+    double w;          // zone width, cm
+    double k_mean;     // k_c,m of its zones
+    double theta_mean; // temperature of k_c,m, degrees C
+    double theta_M;    // temperature at its point M, degrees C
+    double k_M;        // k_c(theta_M)
+    double edge_zone;  // a_z of its heated faces, cm (0 when none is heated)
+};
+
 struct Fire_Record {
     // --- input ----------------------------------------------------------------
     int kind;               // FIRE_RECTANGLE .. FIRE_I_SECTION
@@ -69,6 +92,7 @@ struct Fire_Record {
     double point_m_factor;           // k_c(theta_M)
     double reference_temperature;    // of the concrete law at temperature, degrees C
     double reference_factor;         // k_c at the reference temperature
+    Fire_Part_Result parts[FIRE_PART_COUNT]; // T- and I-sections under the zone method
 };
 
 // dim by kind:
@@ -84,6 +108,6 @@ struct Fire_Record {
 void Brand_Init_Fire_Record(Fire_Record *record);
 
 // Releases the cells (the grid cleared) and both zone arrays and sets the
-// results edge_zone .. reference_factor to 0; the input stays. A null
+// results edge_zone .. parts to 0; the input stays. A null
 // record is accepted.
 void Brand_Free_Fire_Record(Fire_Record *record);

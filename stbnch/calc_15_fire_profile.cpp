@@ -209,24 +209,28 @@ void Bar_Temperatures(Calc15_Block *b, const Fire_Record *r)
         ++n;
     };
     double *t = CALC15_BAR_TEMPERATURES;
+    // The layers of kinds 0 to 2: width, depth of the bottom and the top
+    // layer in the lookup frame.
+    const double w = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+    const double h = b->dim_h;
+    const double z_bottom = b->section_kind == 0 ? h / 2 - b->axis_dist_2 : h - b->axis_dist_2;
+    const double z_top = b->section_kind == 0 ? b->axis_dist_1 - h / 2 : b->axis_dist_1;
+    const double layer_z[2] = {z_bottom, z_top};
+    // A face without a count of bars takes the hotter of its two corner
+    // bars (on the safe side, and alike for mirrored exposures).
+    auto hotter_corner = [&](int l) {
+        const double y = w / 2 - b->axis_dist_extra;
+        return std::max(Brand_Section_Point_Temperature(y, layer_z[l], W, D, rotation, mode, cell_count, cells),
+                        Brand_Section_Point_Temperature(-y, layer_z[l], W, D, rotation, mode, cell_count, cells));
+    };
     if (counts) {
         // Bars spread over the width of each layer (EN 1992-1-2, 4.2.2 (5):
         // the temperature of a layer is the mean of its bars).
-        const double w = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
         const double a = b->axis_dist_3 > 0.001 ? b->axis_dist_3 : b->axis_dist_extra;
-        const double h = b->dim_h;
-        const double z_bottom = b->section_kind == 0 ? h / 2 - b->axis_dist_2 : h - b->axis_dist_2;
-        const double z_top = b->section_kind == 0 ? b->axis_dist_1 - h / 2 : b->axis_dist_1;
         const int layer_n[2] = {n_bottom, n_top};
-        const double layer_z[2] = {z_bottom, z_top};
         for (int l = 0; l < 2; ++l) {
             if (layer_n[l] == 0) {
-                // A face without a count takes its corner bar, as both faces
-                // do without counts: the bar of the face's group in the
-                // general section (bottom at +y, top at -y).
-                const double y = (l == 0 ? 1.0 : -1.0) * (w / 2 - b->axis_dist_extra);
-                res->fire_bar_temps[l] =
-                    Brand_Section_Point_Temperature(y, layer_z[l], W, D, rotation, mode, cell_count, cells);
+                res->fire_bar_temps[l] = hotter_corner(l);
                 continue;
             }
             const int first = n;
@@ -264,11 +268,32 @@ void Bar_Temperatures(Calc15_Block *b, const Fire_Record *r)
             res->fire_bar_temps[0] = outer;
             res->fire_bar_temps[1] = inner;
         } else {
-            res->fire_bar_temps[0] = groups > 0 ? t[0] : 0.0;
-            res->fire_bar_temps[1] = groups > 1 ? t[1] : 0.0;
+            res->fire_bar_temps[0] = groups > 0 ? hotter_corner(0) : 0.0;
+            res->fire_bar_temps[1] = groups > 1 ? hotter_corner(1) : 0.0;
         }
     }
     res->fire_bar_point_count = n;
+}
+
+// A T- or I-section reduced part by part (EN 1992-1-2, B.2): each heated
+// face of a part loses that part's edge zone.
+void Part_Zones(Calc15_Block *b, const Fire_Record *r)
+{
+    Calc15_Result_Area *res = &b->result;
+    const Fire_Part_Result &web = r->parts[FIRE_PART_WEB];
+    const Fire_Part_Result &top = r->parts[FIRE_PART_TOP_FLANGE];
+    const Fire_Part_Result &bottom = r->parts[FIRE_PART_BOTTOM_FLANGE];
+    auto on = [](const Fire_Part_Result &p, int faces) { return p.present && (p.faces & faces) ? p.edge_zone : 0.0; };
+    std::copy_n(r->parts, FIRE_PART_COUNT, res->fire_parts);
+    res->fire_zone_widths[0] = on(top, FIRE_FACE_TOP);
+    res->fire_zone_widths[1] = bottom.present ? on(bottom, FIRE_FACE_BOTTOM) : on(web, FIRE_FACE_BOTTOM);
+    res->fire_zone_widths[2] = on(web, FIRE_FACE_LEFT | FIRE_FACE_RIGHT);
+    // The junction face of the top flange: its underside where it is wider
+    // than the web, the web's top beside a narrower flange.
+    res->fire_flange_zones[0] = std::max(on(top, FIRE_FACE_BOTTOM), on(web, FIRE_FACE_TOP));
+    res->fire_flange_zones[1] = on(top, FIRE_FACE_LEFT | FIRE_FACE_RIGHT);
+    res->fire_flange_zones[2] = on(bottom, FIRE_FACE_TOP);
+    res->fire_flange_zones[3] = on(bottom, FIRE_FACE_LEFT | FIRE_FACE_RIGHT);
 }
 
 // Copies of the temperature cells and the zone arrays for the report.
@@ -522,9 +547,23 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
     int groups = 0;
-    state->section = Calc15_Build_Ziruri(b, &CALC15_FIRE_MATERIALS, concrete_curve, res->fire_zone_widths[0],
-                                         res->fire_zone_widths[1], res->fire_zone_widths[2], steel_curve, &groups,
-                                         1);
+    Calc15_Insets insets{};
+    insets.top = res->fire_zone_widths[0];
+    insets.bottom = res->fire_zone_widths[1];
+    insets.web_side = res->fire_zone_widths[2];
+    insets.top_junction = res->fire_flange_zones[0];
+    insets.top_ends = res->fire_flange_zones[1];
+    insets.bottom_junction = res->fire_flange_zones[2];
+    insets.bottom_ends = res->fire_flange_zones[3];
+    if (!res->fire_parts[FIRE_PART_WEB].present) {
+        // One edge zone for every exposed face: the faces as the general
+        // section of the standard section takes them.
+        state->section = Calc15_Build_Ziruri(b, &CALC15_FIRE_MATERIALS, concrete_curve, insets.top, insets.bottom,
+                                             insets.web_side, steel_curve, &groups, 1);
+    } else {
+        state->section =
+            Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
+    }
     if (!state->section)
         return false;
     Ziruri_Section *z = state->section;
@@ -697,11 +736,15 @@ int Calc15_Fire_Profile_Stage(Calc15_Run *run)
         Copy_Profile(b, r);
     }
     if (have_profile) {
-        // The edge zone on the exposed faces (a circle on all).
-        const int sides = b->section_kind == 3 ? 15 : b->fire_sides;
-        res->fire_zone_widths[0] = (sides & 4) ? zone : 0.0;
-        res->fire_zone_widths[1] = (sides & 8) ? zone : 0.0;
-        res->fire_zone_widths[2] = (sides & 3) ? zone : 0.0;
+        if (r->parts[FIRE_PART_WEB].present && !(v[FIRE_VAL_EDGE_ZONE] > 0.001)) {
+            Part_Zones(b, r);
+        } else {
+            // The edge zone on the exposed faces (a circle on all).
+            const int sides = b->section_kind == 3 ? 15 : b->fire_sides;
+            res->fire_zone_widths[0] = (sides & 4) ? zone : 0.0;
+            res->fire_zone_widths[1] = (sides & 8) ? zone : 0.0;
+            res->fire_zone_widths[2] = (sides & 3) ? zone : 0.0;
+        }
         Write_Profile_List(b, r);
     }
     Reduced_Values(b, f, r, have_profile);

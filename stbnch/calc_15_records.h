@@ -23,6 +23,7 @@
 
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
+#include "stbnch/brand_fire_record.h"
 
 struct Temperature_Cell; // a cell of the temperature field (stbnch/heat_grid.h)
 struct Fire_Point;       // a reinforcement point of a fire check
@@ -174,6 +175,9 @@ struct Calc15_Result_Area {
     Temperature_Cell *fire_cells;   // owned copy of the fire record's cells
     Fire_Point *fire_bar_points;    // owned point records of the reinforcement
     double fire_zone_widths[3];     // damaged zones: top face, bottom face, sides
+    double fire_flange_zones[4];    // damaged zones of the flanges: top flange's junction face and
+                                    //   ends, bottom flange's junction face and ends (T, I)
+    Fire_Part_Result fire_parts[FIRE_PART_COUNT]; // T and I: web and flanges reduced on their own
     double fire_zone_reduction[2];  // reduction factor of the zone method, its temperature
     double *fire_isotherms[2];      // owned: one double per zone each
     double fire_centre_point[2];    // y, z of the centre point of the zone method

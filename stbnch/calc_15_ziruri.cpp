@@ -83,9 +83,11 @@ Ziruri_Law *Steel_Law(const Material_Set *m, int entry, int curve)
 }
 
 // Outline of kinds 0 to 2 [m] (y horizontal, z downwards); its node count.
-int Polygon(const Calc15_Section_Part *q, double t, double u, double s, double (*p)[2])
+// The insets in m.
+int Polygon(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*p)[2])
 {
     const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
+    const double t = in.top, u = in.bottom, s = in.web_side;
     auto set = [p](int i, double y, double z) {
         p[i][0] = y;
         p[i][1] = z;
@@ -97,35 +99,34 @@ int Polygon(const Calc15_Section_Part *q, double t, double u, double s, double (
         set(3, b / 2 - s, t - h / 2);
         return 4;
     }
+    const double j = in.top_junction, e = in.top_ends;
     if (q->section_kind == 1) { // z from the top face
-        if (q->dim_b <= q->dim_bf) {
-            const double y[8] = {bf / 2, bf / 2, b / 2 - s, b / 2 - s, s - b / 2, s - b / 2, -bf / 2, -bf / 2};
-            const double z[8] = {t, hf - s, hf - s, h - u, h - u, hf - s, hf - s, t};
-            for (int i = 0; i < 8; ++i)
-                set(i, y[i], z[i]);
-        } else {
-            const double y[8] = {bf / 2 - s, bf / 2 - s, b / 2, b / 2, -b / 2, -b / 2, s - bf / 2, s - bf / 2};
-            const double z[8] = {t, hf + s, hf + s, h - u, h - u, hf + s, hf + s, t};
-            for (int i = 0; i < 8; ++i)
-                set(i, y[i], z[i]);
-        }
+        // The junction face: a wider flange's underside beside the web, the
+        // web's top beside a narrower flange.
+        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j;
+        const double y[8] = {bf / 2 - e, bf / 2 - e, b / 2 - s, b / 2 - s,
+                             s - b / 2,  s - b / 2,  e - bf / 2, e - bf / 2};
+        const double z[8] = {t, zj, zj, h - u, h - u, zj, zj, t};
+        for (int i = 0; i < 8; ++i)
+            set(i, y[i], z[i]);
         return 8;
     }
     const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
-    const double y[12] = {bf / 2 - s,  bf / 2 - s,  b / 2 - s,  b / 2 - s,  bf2 / 2 - s, bf2 / 2 - s,
-                          s - bf2 / 2, s - bf2 / 2, s - b / 2,  s - b / 2,  s - bf / 2,  s - bf / 2};
-    const double z[12] = {t,           hf - s,      hf - s,     h + s - hf2, h + s - hf2, h - u,
-                          h - u,       h + s - hf2, h + s - hf2, hf - s,     hf - s,      t};
+    const double j2 = in.bottom_junction, e2 = in.bottom_ends;
+    const double y[12] = {bf / 2 - e,    bf / 2 - e,    b / 2 - s,     b / 2 - s,     bf2 / 2 - e2, bf2 / 2 - e2,
+                          e2 - bf2 / 2,  e2 - bf2 / 2,  s - b / 2,     s - b / 2,     e - bf / 2,   e - bf / 2};
+    const double z[12] = {t,           hf - j,       hf - j,       h + j2 - hf2, h + j2 - hf2, h - u,
+                          h - u,       h + j2 - hf2, h + j2 - hf2, hf - j,       hf - j,       t};
     for (int i = 0; i < 12; ++i)
         set(i, y[i], z[i]);
     return 12;
 }
 
 bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *concrete,
-                       double t, double u, double s, int steel_curve, int *bar_count)
+                       const Calc15_Insets &in, int steel_curve, int *bar_count)
 {
     double p[12][2];
-    const int n = Polygon(q, t, u, s, p);
+    const int n = Polygon(q, in, p);
     if (!b.Outline(concrete, n, p))
         return false;
     const double w = q->section_kind == 1 ? std::fmin(q->dim_b, q->dim_bf) : q->dim_b;
@@ -136,7 +137,8 @@ bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m
     // A mirrored second bar whenever any face is reduced: with one bar per
     // layer at opposite corners the section would not be symmetric about
     // its vertical axis and a uniaxial moment would turn the strain plane.
-    const bool two = std::max({t, u, s}) > 0.00001;
+    const bool two = std::max({in.top, in.bottom, in.web_side, in.top_junction, in.top_ends, in.bottom_junction,
+                               in.bottom_ends}) > 0.00001;
     const double bottom[2][2] = {{yb, zb2}, {-yb, zb2}};
     const double top[2][2] = {{-yb, zb1}, {yb, zb1}};
     Ziruri_Law *law_2 = Steel_Law(m, 0, steel_curve);
@@ -185,11 +187,25 @@ Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material
                                     int concrete_curve, double inset_top, double inset_bottom, double inset_side,
                                     int steel_curve, int *bar_count, int flags)
 {
+    Calc15_Insets in{};
+    in.top = inset_top;
+    in.bottom = inset_bottom;
+    const bool narrow_flange = section && section->section_kind == 1 && section->dim_b > section->dim_bf;
+    in.web_side = narrow_flange ? 0.0 : inset_side;
+    in.top_junction = in.bottom_junction = in.bottom_ends = inset_side;
+    in.top_ends = section && section->section_kind == 1 && !narrow_flange ? 0.0 : inset_side;
+    return Calc15_Build_Ziruri_Insets(section, materials, concrete_curve, &in, steel_curve, bar_count, flags);
+}
+
+Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, Material_Set *materials,
+                                           int concrete_curve, const Calc15_Insets *insets, int steel_curve,
+                                           int *bar_count, int flags)
+{
     int groups = 0;
     if (bar_count)
         *bar_count = 0;
-    if (!section || !materials || materials->concrete_count != 1 || !materials->concrete || !materials->steel ||
-        materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
+    if (!section || !insets || !materials || materials->concrete_count != 1 || !materials->concrete ||
+        !materials->steel || materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
         2 * CIRCLE_BARS > 127)
         return nullptr;
     Builder b{Ziruri_New_Section(0, 0)};
@@ -199,12 +215,15 @@ Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material
     Ziruri_Law *concrete = Msq_New_Concrete_Law(materials->new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
                                                 c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
                                                 concrete_curve);
-    const double t = 0.01 * inset_top, u = 0.01 * inset_bottom, s = 0.01 * inset_side;
+    Calc15_Insets in = *insets; // into m
+    for (double *v : {&in.top, &in.bottom, &in.web_side, &in.top_junction, &in.top_ends, &in.bottom_junction,
+                      &in.bottom_ends})
+        *v *= 0.01;
     bool ok = b.Law(concrete);
     if (ok && section->section_kind == 3)
-        ok = Build_Circle(b, section, materials, concrete, u, steel_curve, &groups);
+        ok = Build_Circle(b, section, materials, concrete, in.bottom, steel_curve, &groups);
     else if (ok)
-        ok = Build_Rectangular(b, section, materials, concrete, t, u, s, steel_curve, &groups);
+        ok = Build_Rectangular(b, section, materials, concrete, in, steel_curve, &groups);
     if (!ok) {
         b.s->section_flags &= ~ZIRURI_SF_KEEP; // released whatever the default flags say
         Ziruri_Free_Section(b.s);

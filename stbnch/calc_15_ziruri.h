@@ -25,3 +25,23 @@
 Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material_Set *materials,
                                     int concrete_curve, double inset_top, double inset_bottom, double inset_side,
                                     int steel_curve, int *bar_count, int flags);
+
+// The insets [cm] of a section reduced part by part (T- and I-sections whose
+// web and flanges the fire design reduces on their own heated faces): the
+// top face, the bottom face, the web's sides, and per flange the face at its
+// junction with the web (the underside of a top flange wider than the web,
+// the web's top beside a narrower one; the top of an I-section's bottom
+// flange) and its ends.
+struct Calc15_Insets {
+    double top, bottom, web_side;
+    double top_junction, top_ends;
+    double bottom_junction, bottom_ends;
+};
+
+// Calc15_Build_Ziruri with the insets of each face. Calc15_Build_Ziruri
+// itself takes inset_side for the web's sides, for both flanges' junction
+// faces, the ends of an I-section's flanges and of a narrower T flange (a
+// wider T flange keeps its ends, the web beside a narrower one its ends).
+Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, Material_Set *materials,
+                                           int concrete_curve, const Calc15_Insets *insets, int steel_curve,
+                                           int *bar_count, int flags);

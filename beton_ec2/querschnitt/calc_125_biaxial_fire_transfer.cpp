@@ -14,7 +14,7 @@
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/vev_fire_design.h"
+#include "report/vev_no_temperature_field.h"
 #include "frame/mem_alloc.h"
 #include "material/reinforcing_steels.h"
 #include "report/vev_markup.h"
@@ -132,21 +132,19 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
     value[RUN_FIRE_REDUCED_DEPTH] = b->fire_hot_height;
 }
 
-// The failure of a hot design that is the combination's own
-// (DESIGN_FIRE_HOT_FAILED: the hot design marks its fire group areas;
-// DESIGN_FIRE_COLD_FAILED: a failure of the design at normal temperature,
-// after which the fire steps do not run), or 0 when no combination failed.
+// The failure of a hot design that is the combination's own: the hot
+// design marks a failed combination's fire group areas; a failure of the
+// design at normal temperature (or a minimum that could not be placed)
+// comes before it.
 int Row_Failure(const Calc21_Block *b)
 {
-    int failure = 0;
-    for (int i = 0; b->results && i < b->design_list.count; ++i) {
-        const Calc21_Result &r = b->results[i];
-        if (Groups(b) > 0 && r.fire_group_area[0] <= -0.1)
-            return DESIGN_FIRE_HOT_FAILED;
-        if ((static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) || r.beam_minimum_unplaced != 0)
-            failure = DESIGN_FIRE_COLD_FAILED;
-    }
-    return failure;
+    const Calc21_Result *rows = b->results;
+    const bool groups = Groups(b) > 0;
+    return Fire_Row_Failure(
+        rows ? b->design_list.count : 0, [&](int i) { return groups && rows[i].fire_group_area[0] <= -0.1; },
+        [&](int i) {
+            return (static_cast<uint32_t>(rows[i].flags) & CALC21_FAILURE_MASK) || rows[i].beam_minimum_unplaced != 0;
+        });
 }
 
 // Tabulated data: the groups' totals, the level against the permitted one.

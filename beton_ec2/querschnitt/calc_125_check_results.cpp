@@ -16,7 +16,7 @@
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/vev_fire_design.h"
+#include "report/vev_no_temperature_field.h"
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
@@ -473,6 +473,18 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 4; ++i)
             v[RUN_FIRE_STEEL_VALUES + 4 * k + i] = r.fire_steel_values[k][i];
+    for (int k = 0; k < FIRE_PART_COUNT; ++k) {
+        const Fire_Part_Result &p = r.fire_parts[k];
+        double *part = v + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
+        part[RUN_PART_PRESENT] = p.present;
+        part[RUN_PART_FACES] = p.faces;
+        part[RUN_PART_W] = p.w;
+        part[RUN_PART_K_MEAN] = p.k_mean;
+        part[RUN_PART_THETA_MEAN] = p.theta_mean;
+        part[RUN_PART_THETA_M] = p.theta_M;
+        part[RUN_PART_K_M] = p.k_M;
+        part[RUN_PART_EDGE_ZONE] = p.edge_zone;
+    }
 }
 
 // The hot values, the reinforcement groups with their bar temperatures,
@@ -546,22 +558,15 @@ void Copy_Hot_Design(const Transfer &t)
     Copy_Fire_Scalars(m, r);
 }
 
-// The failure of a hot design by temperature profile that is the
-// combination's own (DESIGN_FIRE_HOT_FAILED: the fire stage marks the
-// row's fire areas; DESIGN_FIRE_COLD_FAILED: a failure bit of the design
-// at normal temperature, after which the fire stage does not run), or 0
-// when no row failed.
+// The failure of a hot design that is the combination's own: the fire
+// stage marks a failed row's fire areas; a failure bit of the design at
+// normal temperature comes before it.
 int Row_Failure(const Calc15_Block *b)
 {
-    int failure = 0;
-    for (int i = 0; b->results && i < b->bending_list.count; ++i) {
-        const Calc15_Result_Row &row = b->results[i];
-        if (row.fire_as_bottom <= -0.1)
-            return DESIGN_FIRE_HOT_FAILED;
-        if (row.flags & CALC15_FAILURE_MASK)
-            failure = DESIGN_FIRE_COLD_FAILED;
-    }
-    return failure;
+    const Calc15_Result_Row *rows = b->results;
+    return Fire_Row_Failure(
+        rows ? b->bending_list.count : 0, [rows](int i) { return rows[i].fire_as_bottom <= -0.1; },
+        [rows](int i) { return (rows[i].flags & CALC15_FAILURE_MASK) != 0; });
 }
 
 int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
@@ -623,11 +628,12 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         }
         Vev_Error_Line(t.s, "Programmabbruch durch den Anwender");
     } else {
-        const int row_failure = code != 0 ? Row_Failure(b) : 0;
-        if (row_failure != 0)
-            code = row_failure;
-        else if (b->fire_method >= 0 && r.fire_cell_count <= 0)
+        // Without a temperature field every row carries the error value
+        // of the fire check, which is no failure of a row's hot design.
+        if (b->fire_method >= 0 && r.fire_cell_count <= 0)
             code = 6;
+        else if (code != 0 && Row_Failure(b) != 0)
+            code = Row_Failure(b);
         if (!t.s) {
             Sum_Result_Reinforcement(m, &q.amounts);
             return code;

@@ -47,3 +47,21 @@ int Design_Combination(Section_Model *model, int type, int index, FILE *stream);
 // the fire check itself (no materials at temperature).
 constexpr int DESIGN_FIRE_HOT_FAILED = 2;
 constexpr int DESIGN_FIRE_COLD_FAILED = 3;
+
+// The failure of a hot design by temperature profile that is the
+// combination's own, over the engine's `rows` result rows:
+// DESIGN_FIRE_HOT_FAILED at the first row whose hot design failed
+// (hot_failed(i)), else DESIGN_FIRE_COLD_FAILED when a row's design at
+// normal temperature failed (cold_failed(i)), after which the fire stage
+// does not run, else 0.
+template <typename Hot, typename Cold> int Fire_Row_Failure(int rows, Hot hot_failed, Cold cold_failed)
+{
+    int failure = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (hot_failed(i))
+            return DESIGN_FIRE_HOT_FAILED;
+        if (cold_failed(i))
+            failure = DESIGN_FIRE_COLD_FAILED;
+    }
+    return failure;
+}

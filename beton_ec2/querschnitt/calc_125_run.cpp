@@ -23,6 +23,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/vev_fire_design.h"
+#include "report/vev_no_temperature_field.h"
 #include "report/vev_durability.h"
 #include "report/vev_fatigue_chapter.h"
 #include "beton_ec2/querschnitt/calc_125_report.h"

@@ -55,7 +55,23 @@ enum Run_Fire_Value {
     RUN_FIRE_BAR_TEMPS = 25,           // 2: outer (bottom) and inner (top) bars
     RUN_FIRE_STEEL_VALUES = 27,        // 16: per kind (k_s f_yk, k_p f_yk, k_E E_s, thermal
                                        //     strain) the four steel entries
-    RUN_FIRE_VALUE_COUNT = 43
+    RUN_FIRE_PARTS = 43,               // 3 x RUN_FIRE_PART_SIZE: web, top flange, bottom flange
+                                       //     of a T- or I-section (Run_Fire_Part_Value)
+    RUN_FIRE_VALUE_COUNT = 67
+};
+
+// The values of one part of a T- or I-section reduced on its own heated
+// faces, from RUN_FIRE_PARTS + part * RUN_FIRE_PART_SIZE.
+enum Run_Fire_Part_Value {
+    RUN_PART_PRESENT = 0, // 1 the section has the part
+    RUN_PART_FACES = 1,   // its heated faces (bits 1 left, 2 right, 4 top, 8 bottom)
+    RUN_PART_W = 2,       // zone width [cm]
+    RUN_PART_K_MEAN = 3,  // k_c,m and its temperature
+    RUN_PART_THETA_MEAN = 4,
+    RUN_PART_THETA_M = 5, // temperature at its point M and k_c(theta_M)
+    RUN_PART_K_M = 6,
+    RUN_PART_EDGE_ZONE = 7, // a_z [cm]
+    RUN_FIRE_PART_SIZE = 8
 };
 
 // Concrete at temperature. Stresses and moduli N/mm2 (f_c with the sign of

@@ -80,6 +80,49 @@ double Ratio(double value, double reference)
     return reference > 0.0 ? value / reference : 0.0;
 }
 
+// The parts of a T- or I-section, each reduced by the zone method on its
+// own heated faces (EN 1992-1-2, B.2): which faces were heated and what
+// the part loses there. Nothing for other sections.
+void Part_Lines(FILE *s, const Section_Model &m)
+{
+    // By the calculation's parts: the web (below a T's flange), the top
+    // and the bottom flange. An upstand beam is calculated as a T whose
+    // web is the slab at the bottom and whose flange is the user's web.
+    static const char *const NAMES[3][3] = {
+        {"Steg", "Gurt", ""}, {"Gurt", "Steg", ""}, {"Steg", "Gurt oben", "Gurt unten"}};
+    const int names = m.section_type == SECTION_I ? 2 : m.section_type == SECTION_UPSTAND ? 1 : 0;
+    bool heading = false;
+    for (int k = 0; k < 3; ++k) {
+        const double *p = m.run_block.values + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
+        if (!(p[RUN_PART_PRESENT] > 0.5))
+            continue;
+        if (!heading) {
+            Vev_Printf(s, "%sReduktion der Querschnittsteile (Zonenmethode je Teil, EC 2-1-2, B.2):\n", LINE_PREFIX);
+            heading = true;
+        }
+        const int faces = static_cast<int>(p[RUN_PART_FACES]);
+        Vev_Printf(s, "%s  %s: ", LINE_PREFIX, NAMES[names][k]);
+        if (faces == 0) {
+            Vev_Printf(s, "nicht beflammt\n");
+            continue;
+        }
+        // The words in the order of the input log's exposure line.
+        std::string words;
+        static const struct {
+            int bit;
+            const char *word;
+        } FACES[] = {{4, "oben"}, {8, "unten"}, {1, "links"}, {2, "rechts"}};
+        for (const auto &f : FACES)
+            if (faces & f.bit)
+                words += (words.empty() ? "" : ", ") + std::string(f.word);
+        Vev_Printf(s,
+                   "beflammt %s; w = %.2lf cm, k╬\\cm╬r = %.3lf (░╬\\cm╬r = %.1lf°C), ░╬\\cM╬r = %.1lf°C, "
+                   "k╬\\cM╬r = %.3lf, a╬\\z╬r = %.2lf cm\n",
+                   words.c_str(), p[RUN_PART_W], p[RUN_PART_K_MEAN], p[RUN_PART_THETA_MEAN], p[RUN_PART_THETA_M],
+                   p[RUN_PART_K_M], p[RUN_PART_EDGE_ZONE]);
+    }
+}
+
 // Step 5: the temperature and edge-zone lines.
 void Zone_Lines(FILE *s, const Section_Model &m, const Vev_Profile_Settings &settings, const Vev_Profile_View &view,
                 bool *profile_only_done)
@@ -152,6 +195,7 @@ void Zone_Lines(FILE *s, const Section_Model &m, const Vev_Profile_Settings &set
                    "k╬\\cM╬r = %.3lf\n",
                    LINE_PREFIX, Run_Value(m, RUN_FIRE_CENTRE_TEMP), Run_Value(m, RUN_FIRE_CENTRE_FACTOR));
     }
+    Part_Lines(s, m);
     const double a_zo = Run_Value(m, RUN_FIRE_ZONE_TOP), a_zu = Run_Value(m, RUN_FIRE_ZONE_BOTTOM);
     const double a_zs = Run_Value(m, RUN_FIRE_ZONE_SIDE);
     Vev_Printf(s, "%sstatisch unwirksame Betonrandzone: ", LINE_PREFIX);
@@ -378,10 +422,10 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     }
     if (result == DESIGN_FIRE_COLD_FAILED)
         return 0;
-    // The hot values exist once the temperatures are known and the laws
-    // reduced, whether the combination is then carried or not.
-    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED &&
-        (result == 6 || result == 10 || !Model_Hot_Material(model, nullptr, nullptr)))
+    // A hot design that failed leaves the temperature profile and the
+    // materials at temperature (its combination gives the reason); every
+    // other failure is the fire check's own and ends the chapter.
+    if (result != 0 && result != DESIGN_FIRE_HOT_FAILED)
         return result;
     if (!stream || m.output_control.detail_level == 0)
         return 0;
@@ -406,14 +450,4 @@ int Vev_Fire_Design(Section_Model *model, FILE *stream)
     Hot_Design(stream, m);
     Vev_Clear_Tab_Stops();
     return 0;
-}
-
-void Vev_No_Temperature_Field(FILE *stream)
-{
-    if (!stream)
-        return;
-    const char *why = Heat_Refusal();
-    const std::string line = std::string("Temperaturprofil kann nicht ermittelt werden") +
-                             (why ? std::string(": ") + why : std::string());
-    Vev_Error_Line(stream, line.c_str());
 }

@@ -10,21 +10,20 @@
 
 struct Section_Model;
 
-// Runs the fire check (Design_Combination of check type 1) and writes the
-// chapter. Returns 0, or the non-zero result of the fire check when it left
-// no values at temperature (10 the user cancelled the temperature
-// calculation, 6 no temperature profile, or the data refused), which ends
-// the chapter before any line is written. A first combination that the hot
-// section cannot carry (beyond the largest ratio, or no design found) is an
-// outcome of the design, not of the material values: the chapter is written
+// Runs the fire check (Design_Combination of check type 1, combination
+// by combination until one reaches the fire check) and writes the
+// chapter. Result 0, or the code that ended the chapter before any line
+// was written: every non-zero result of Design_Combination other than
+// DESIGN_FIRE_HOT_FAILED and DESIGN_FIRE_COLD_FAILED (6 no temperature
+// profile, 10 the user cancelled the temperature calculation, any other
+// failure of the fire check itself). A combination whose hot design failed
+// (DESIGN_FIRE_HOT_FAILED: beyond the largest ratio, or not carried) leaves
+// the profile and the materials at temperature: the chapter is written,
 // and the combination fails with its reason where the chapter's loop
-// designs it. Nothing is written and 0 is returned when the fire check is
-// off or the fire design uses tabulated data (the check is not run then);
-// without a stream or at detail level 0 the check runs and nothing is
-// written.
+// designs it; so is a combination whose design at normal temperature
+// failed (DESIGN_FIRE_COLD_FAILED), with the profile of the next
+// combination that reaches the fire check, or 0 and no chapter when none
+// does. Nothing is written and 0 is returned when the fire check is off or
+// the fire design uses tabulated data (the check is not run then); without
+// a stream or at detail level 0 the check runs and nothing is written.
 int Vev_Fire_Design(Section_Model *model, FILE *stream);
-
-// The line of a fire check that has no temperature field: "Temperaturprofil
-// kann nicht ermittelt werden", with the heat solver's reason when it gave
-// one (Heat_Refusal). Nothing for a null stream.
-void Vev_No_Temperature_Field(FILE *stream);

@@ -387,7 +387,18 @@ TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
 // 12.70 cm, eps_s = 11.66 per mille, sigma_s = 510.2 N/mm2, F_c = 0.8095 x
 // 30 x 12.70 x 3.0 = 925.3 kN, A_s = 18.14 cm2 = 1.008 %. The chapter then
 // takes its profile from the passing combination, and the failed one
-// names its excess, in either place.
+// names its excess, in either place. The standard engine designs the fire
+// combination hot only: "rechteck_brand" under M = 460 kNm holds the
+// concrete at f_c,theta = 30 N/mm2 from eps_c1,theta = 3.99 per mille
+// (EN 1992-1-2, 3.2.2) to eps_cu1,theta = 22.48 per mille, the bottom bars
+// at f_sy,theta = 0.454 x 500 = 227.1 N/mm2 on their plateau (20 to 150 per
+// mille): the least steel has the top fibre at 22.48 per mille and the
+// bars at 61.6 per mille, x = 14.70 cm from the moment about the bars (d
+// = 55 cm), F = b f_c (1 - 0.3654 eps_c1 / eps_top) x = 955.9 kN over the
+// reduced width 23.18 cm (0.3654 = 1 - the integral of 3 t / (2 + t^3)
+// over 0 .. 1, the ascending branch's deficit), A_s = 955.9 / 22.71 =
+// 42.09 cm2 = 2.34 %; the hot design fails on the ratio, which the chapter
+// names after the profile of the passing combination.
 TEST_F(Ratio_Reasons, AFireCombinationBeyondTheLargestRatioFailsWhateverItsPlace)
 {
     const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
@@ -402,6 +413,8 @@ TEST_F(Ratio_Reasons, AFireCombinationBeyondTheLargestRatioFailsWhateverItsPlace
         {"rechteck_brand", {220.0, 140.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
         {"rechteck_brand", {220.0, 140.0}, 3, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
         {"rechteck_brand", {140.0, 220.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
+        {"rechteck_brand", {460.0, 140.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.34% > 1.00%"},
+        {"rechteck_brand", {140.0, 460.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.34% > 1.00%"},
         {"rechteck_brand_zweiachsig", {320.0, 140.0}, 0, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
         {"rechteck_brand_zweiachsig", {320.0, 140.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
         {"rechteck_brand_zweiachsig", {320.0, 140.0}, 3, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},

@@ -574,3 +574,102 @@ TEST_F(Fire_Check, IsothermDepthOfTheExampleColumnAgainstAnIndependentField)
         EXPECT_NEAR(record.edge_zone, c.a_z, 0.01) << c.upper_conductivity;
     }
 }
+
+namespace {
+
+// A T- or I-section for the fire check: R 90 as Fire_Rectangle, ten zones
+// at the medium accuracy.
+Fire_Record Flanged(int kind, int faces, std::initializer_list<double> dim)
+{
+    Fire_Record r = Fire_Rectangle(0, 0, faces, 10, 1);
+    r.kind = kind;
+    int i = 0;
+    for (double d : dim)
+        r.dim[i++] = d;
+    return r;
+}
+
+// The edge zone a_z of a rectangle b x h exposed on faces, by the same
+// zone method: the reference of a part that the fire reaches as it reaches
+// the rectangle.
+double Rectangle_Edge_Zone(double b, double h, int faces)
+{
+    Fire_Record r = Fire_Rectangle(b, h, faces, 10, 1);
+    const double a_z = Brand_Fire_Check(&r) == 1 ? r.edge_zone : -1.0;
+    Brand_Init_Fire_Record(&r);
+    return a_z;
+}
+
+} // namespace
+
+// EN 1992-1-2, B.2: every part of a T- or I-section is reduced by the zone
+// method on its own heated faces. The web of 30 cm between heated sides is
+// a wall heated on both sides (w = 15 cm), as the rectangle 30 x 60 under
+// the same fire from below and the sides (a_z 3.4 cm at R 90); a flange
+// heated from below only is a slab of its thickness (w = h_f = 15 cm), as
+// the rectangle 100 x 15 heated from below (the ends of a T's flange stand
+// for the slab that goes on and take no heat); the bottom flange of an
+// I-section, heated on both faces of its overhang, has w = h_f / 2. The
+// slab of an upstand beam (a T whose flange is narrower than its web)
+// under fire from below is heated on its soffit only, and its web not at
+// all. Each part's a_z is (1 - k_c,m / k_c(theta_M)) w (B.12, beams), and
+// the record's own results are those of the web.
+TEST_F(Fire_Check, TAndISectionsAreReducedPartByPart)
+{
+    const double web_wall = Rectangle_Edge_Zone(30, 60, L | R | B);
+    const double slab_15 = Rectangle_Edge_Zone(100, 15, B);
+    ASSERT_GT(web_wall, 2.0);
+    ASSERT_GT(slab_15, 0.3);
+    struct Expect {
+        int faces;  // heated faces of the part in the section's frame; -1 no such part
+        double w;   // zone width [cm]
+        double a_z; // reference a_z [cm]; -1 only more than 0.3 cm; 0 none
+    };
+    const struct Case {
+        const char *what;
+        Fire_Record record;
+        Expect part[FIRE_PART_COUNT]; // web, top flange, bottom flange
+    } cases[] = {
+        {"T 30/60, flange 100 x 15",
+         Flanged(FIRE_T_SECTION, L | R | B, {30, 60, 100, 15}),
+         {{L | R | B, 15, web_wall}, {B, 15, slab_15}, {-1, 0, 0}}},
+        {"I 30/60, flanges 100 x 15 and 60 x 15",
+         Flanged(FIRE_I_SECTION, L | R | B, {30, 60, 100, 15, 60, 15}),
+         {{L | R, 15, -1}, {L | R | B, 15, slab_15}, {L | R | T | B, 7.5, -1}}},
+        {"upstand: slab 100 x 15 below a web 30 x 45",
+         Flanged(FIRE_T_SECTION, L | R | B, {100, 60, 30, 45}),
+         {{B, 15, slab_15}, {0, 0, 0}, {-1, 0, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Brand_Init_Fire_Record(&record);
+        record = c.record;
+        ASSERT_EQ(Brand_Fire_Check(&record), 1);
+        for (int k = 0; k < FIRE_PART_COUNT; ++k) {
+            SCOPED_TRACE(k);
+            const Fire_Part_Result &p = record.parts[k];
+            const Expect &e = c.part[k];
+            EXPECT_EQ(p.present, e.faces >= 0);
+            if (e.faces < 0)
+                continue;
+            EXPECT_EQ(p.faces, e.faces);
+            EXPECT_DOUBLE_EQ(p.w, e.w);
+            if (e.a_z > 0.0) {
+                EXPECT_NEAR(p.edge_zone, e.a_z, 0.25);
+            } else if (e.a_z < 0.0) {
+                EXPECT_GT(p.edge_zone, 0.3);
+            } else {
+                EXPECT_EQ(p.edge_zone, 0.0);
+            }
+            if (p.faces != 0) {
+                EXPECT_NEAR(p.edge_zone, (1.0 - p.k_mean / p.k_M) * p.w, 1e-9);
+            }
+        }
+        const Fire_Part_Result &web = record.parts[FIRE_PART_WEB];
+        EXPECT_EQ(record.edge_zone, web.edge_zone);
+        EXPECT_EQ(record.k_mean, web.k_mean);
+        EXPECT_EQ(record.point_m_temperature, web.theta_M);
+        ASSERT_NE(record.zone_temperatures, nullptr);
+        EXPECT_GT(record.zone_temperatures[0], 500.0); // the first zone lies at a heated face
+    }
+}

@@ -12,6 +12,7 @@
 
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_section.h"
+#include "didivaze/xziruri_section_values.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_concrete.h"
@@ -127,6 +128,45 @@ TEST_F(Fire_Section, ReducedSectionBarsByShapeAndInsets)
     }
 }
 
+// A T- or I-section reduced face by face: the concrete left of each by hand
+// (cm2). T 30/60 with the flange 100 x 15, the web's sides and soffit 3 cm,
+// the flange's underside 2 cm: flange 100 x 13 + web 24 x (45 + 2 - 3) =
+// 1300 + 1056 = 2356; its ends 1 cm more: 98 x 13 + 1056 = 2330. I 30/60
+// with the flanges 100 x 15 and 60 x 15, the web's sides 3 cm, the top
+// flange's underside and ends 2 cm, the bottom flange's top 1 cm, its ends
+// and its soffit 2.5 cm: 96 x 13 + 24 x (30 + 2 + 1) + 55 x (15 - 1 - 2.5)
+// = 1248 + 792 + 632.5 = 2672.5.
+TEST_F(Fire_Section, ReducedSectionTakesTheInsetOfEachFace)
+{
+    struct Case {
+        int kind;
+        Calc15_Insets in;
+        double area; // cm2
+    };
+    const Case cases[] = {
+        {1, {0.0, 3.0, 3.0, 2.0, 0.0, 0.0, 0.0}, 2356.0},
+        {1, {0.0, 3.0, 3.0, 2.0, 1.0, 0.0, 0.0}, 2330.0},
+        {2, {0.0, 2.5, 3.0, 2.0, 2.0, 1.0, 2.5}, 2672.5},
+    };
+    for (const Case &c : cases) {
+        b->section_kind = c.kind;
+        b->dim_b = 30.0;
+        b->dim_h = 60.0;
+        b->dim_bf = 100.0;
+        b->dim_hf = 15.0;
+        b->dim_bf2 = 60.0;
+        b->dim_hf2 = 15.0;
+        int groups = 0;
+        Ziruri_Section *z = Calc15_Build_Ziruri_Insets(b, &b->materials, 0, &c.in, 0, &groups, 0);
+        ASSERT_NE(z, nullptr);
+        Ziruri_Section_Values v{};
+        ASSERT_EQ(Ziruri_Compute_Section_Values(z, ZIRURI_SELECT_CONCRETE, 1, &v), 1);
+        EXPECT_NEAR(v.area * 1.0e4, c.area, 1e-6) << c.kind;
+        EXPECT_EQ(Bar_Points(z), std::vector<int>({2, 2})); // a reduced face: mirrored bars
+        Release(z);
+    }
+}
+
 TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
 {
     b->section_kind = 1;
@@ -202,6 +242,62 @@ TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
     // The settings the stage changed for itself are back, the filter off.
     EXPECT_EQ(b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS], 1);
     EXPECT_EQ(FIRE_CELL_FILTER, 0);
+}
+
+// A face without a count of bars takes the hotter of its two corner bars
+// ("es wird die (höchste) Temperatur der Eckbewehrung verwendet"), under
+// fire from one side as from both: the beam 30 x 60 (corner bars 5 cm from
+// the sides, the bottom bars 5 cm and the top bars 4 cm from their faces)
+// exposed on the bottom and one side, with the counts of bars averaged at
+// the bottom and the top {0, 0}, {0, 5} and {5, 0}. The expectation is the
+// profile's temperature at the four corner bars; the mirror image of the
+// exposure gives the same layer temperatures, and the top face, which the
+// fire does not reach, takes its corner on the exposed side.
+TEST_F(Fire_Section, AFaceWithoutACountTakesItsHotterCorner)
+{
+    struct Counts {
+        int bottom, top;
+    };
+    const Counts counts[] = {{0, 0}, {0, 5}, {5, 0}};
+    double layers[2][3][2] = {};
+    const int exposures[2] = {2 | 8, 1 | 8}; // right and bottom, left and bottom
+    for (int e = 0; e < 2; ++e) {
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(::testing::Message() << "sides " << exposures[e] << ", counts " << counts[c].bottom << ", "
+                                              << counts[c].top);
+            Beam_R90();
+            b->fire_sides = exposures[e];
+            b->fire_more_settings[FIRE_MORE_AVERAGE_1] = counts[c].bottom;
+            b->fire_more_settings[FIRE_MORE_AVERAGE_2] = counts[c].top;
+            EXPECT_EQ(Calculate(), 0);
+            const Fire_Record &r = CALC15_FIRE_RECORD;
+            ASSERT_GT(r.grid.count, 0);
+            // Section frame of the rectangle: origin at its centre, z down.
+            auto at = [&](double y, double z) {
+                return Brand_Section_Point_Temperature(y, z, 30.0, 60.0, r.grid.rotation, 1, r.grid.count,
+                                                       r.grid.cells);
+            };
+            const double corner[2][2] = {{at(-10.0, 25.0), at(10.0, 25.0)}, {at(-10.0, -26.0), at(10.0, -26.0)}};
+            // The corners on the exposed side are far hotter, on both faces.
+            for (const double *face : corner)
+                EXPECT_GT(std::fabs(face[0] - face[1]), 100.0);
+            const int n[2] = {counts[c].bottom, counts[c].top};
+            for (int l = 0; l < 2; ++l) {
+                layers[e][c][l] = Result().fire_bar_temps[l];
+                if (n[l] == 0) {
+                    EXPECT_NEAR(Result().fire_bar_temps[l], std::max(corner[l][0], corner[l][1]), 1e-9) << l;
+                }
+            }
+            Calc15_Reset_Result_Area(&b->result);
+            Calc15_Free_List(&b->bending_list);
+            Calc15_Free_Results(&b->results);
+        }
+    }
+    // Mirror images: the same temperatures (the two profiles are mirror
+    // images on the same grid).
+    for (int c = 0; c < 3; ++c)
+        for (int l = 0; l < 2; ++l)
+            EXPECT_NEAR(layers[0][c][l], layers[1][c][l], 0.05) << c << " " << l;
 }
 
 // Every bar of a circle (32 bars) and of a ring (32 outer and 32 inner

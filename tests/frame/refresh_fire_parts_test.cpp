@@ -1,0 +1,137 @@
+// The fire chapter of T-, I- and upstand sections, whose parts the zone
+// method (EN 1992-1-2, B.2) reduces on their own heated faces, run in
+// refresh mode on copies of "rechteck_brand" (C30/37, B500B, R 90 under the
+// standard fire, the zone method with 10 zones, fire from below and both
+// sides) edited through the model; and a fire check without a temperature
+// field, which ends the chapter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/frame/refresh_ratio_fixture.h"
+
+namespace {
+
+class Fire_Parts : public Ratio_Position {
+  protected:
+    // The copy of "rechteck_brand" (b 30, h 60 cm) as section `type` with
+    // the top part b_top x h_top and the bottom part b_bottom x h_bottom,
+    // the fire from `sides` and the fire combination M.
+    void Section(int type, double b_top, double h_top, double b_bottom, double h_bottom, int sides, double M)
+    {
+        Position("rechteck_brand", [&](Section_Model *m) {
+            m->section_type = type;
+            m->b_top = b_top;
+            m->h_top = h_top;
+            m->b_bottom = b_bottom;
+            m->h_bottom = h_bottom;
+            m->fire_sides = sides;
+            m->output_control.detail_level = 1;
+            Set_Bending_Loads(m, {{0.0, M}}, CHECK_FIRE);
+        });
+    }
+    // The fire chapter up to the final result.
+    std::string Chapter()
+    {
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung", end);
+        EXPECT_LT(from, end);
+        return from < end ? list.substr(from, end - from) : std::string();
+    }
+};
+
+// The number after `label` in `text` (-1 when it is not there).
+double After(const std::string &text, const std::string &label)
+{
+    const size_t at = text.find(label);
+    return at == std::string::npos ? -1.0 : std::stod(text.substr(at + label.size()));
+}
+
+constexpr int SIDES = 1 | 2 | 8; // below and both sides
+
+} // namespace
+
+// Each part names the faces the fire reached and its own zone width: the
+// web of 30 cm a wall heated on both sides (w = 15 cm), a flange heated from
+// below a slab of its thickness 15 cm, the bottom flange of the I-section,
+// heated below and above its overhang, w = 7.5 cm; the upstand beam's web
+// stands above the slab and the fire from below reaches only the slab's
+// soffit, though the exposure reads "von unten, links, rechts".
+//
+// The T-section 30/60 with the flange 100 x 15 in hogging, M = -80 kNm:
+// the compression zone lies at the soffit of the web, reduced on its sides
+// and its soffit by the web's a_z (the rectangle 30/60 under the same fire
+// loses 3.41 cm; the web, its zones resolved on the finer grid of the T,
+// 3.59 cm): b = 30 - 2 x 3.59 = 22.82 cm, d = 60 - 3.59 - 4 = 52.41 cm.
+// The top bars at 73 deg C keep f_sy,theta = 500 N/mm2 (EN 1992-1-2,
+// Table 3.2a, k_s = 1.0) from eps_sy,theta = 20 per mille to eps_st,theta =
+// 150 per mille; the concrete at theta_M = 101 deg C (k_c = 0.999,
+// f_c,theta = 29.97 N/mm2) follows 3.2.2 with eps_c1,theta = 4.02 per mille
+// up to f_c,theta, which the program holds to eps_cu1,theta = 22.5 per
+// mille. Least steel with the bars at 150 per mille: the top fibre at 8.34
+// per mille, x = 2.77 cm, F = 156.1 kN, z = 51.25 cm, A_so = 156.1 / 50.0 =
+// 3.12 cm2 (the web reduced as the rectangle, b = 23.18 cm, needs 3.11).
+TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
+{
+    Section(SECTION_T_BEAM, 100.0, 15.0, 0.0, 0.0, SIDES, -80.0);
+    if (HasFatalFailure())
+        return;
+    std::string chapter = Chapter();
+    EXPECT_EQ(Missing_In_Order(chapter, {"Reduktion der Querschnittsteile",
+                                         "Steg: beflammt unten, links, rechts; w = 15.00 cm",
+                                         "Gurt: beflammt unten; w = 15.00 cm", "statisch unwirksame Betonrandzone"}),
+              "")
+        << chapter;
+    const double a_web = After(chapter.substr(chapter.find("Steg: ")), "a╬\\z╬r = ");
+    const double a_zs = After(chapter, "a╬\\zs╬r = ");
+    EXPECT_NEAR(a_zs, a_web, 1e-9); // the web's sides
+    EXPECT_NEAR(a_zs, 3.41, 0.25); // the rectangle's a_z under the same fire
+    EXPECT_NEAR(After(chapter, "a╬\\zu╬r = "), a_zs, 1e-9); // the web's soffit
+    EXPECT_NEAR(After(chapter, "reduzierter Querschnitt: b = "), 30.0 - 2.0 * a_zs, 0.006);
+    EXPECT_NEAR(After(chapter, "A╬\\so╬r = "), 3.12, 0.005) << chapter;
+
+    Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, SIDES, 140.0);
+    if (HasFatalFailure())
+        return;
+    chapter = Chapter();
+    EXPECT_EQ(Missing_In_Order(chapter, {"Steg: beflammt links, rechts; w = 15.00 cm",
+                                         "Gurt oben: beflammt unten, links, rechts; w = 15.00 cm",
+                                         "Gurt unten: beflammt oben, unten, links, rechts; w = 7.50 cm",
+                                         "reduzierter Querschnitt: b = "}),
+              "")
+        << chapter;
+    EXPECT_GT(After(chapter, "a╬\\zu╬r = "), 1.0); // the bottom flange's soffit loses its own a_z
+
+    // The upstand: the slab 100 x 15 at the bottom, the web 30 wide above.
+    Section(SECTION_UPSTAND, 0.0, 0.0, 100.0, 15.0, SIDES, 140.0);
+    if (HasFatalFailure())
+        return;
+    chapter = Chapter();
+    EXPECT_NE(list.find("Beflammung eines Balkens von unten, links, rechts"), std::string::npos);
+    EXPECT_EQ(Missing_In_Order(chapter, {"Gurt: beflammt unten; w = 15.00 cm", "Steg: nicht beflammt"}), "")
+        << chapter;
+}
+
+// A T-section exposed on its sides only has no temperature field (only
+// its top and bottom count): the fire check fails with its own reason,
+// which ends the chapter before the profile, and the design fails.
+TEST_F(Fire_Parts, AFireCheckWithoutATemperatureFieldEndsTheChapter)
+{
+    for (int detail : {0, 1, 3}) {
+        SCOPED_TRACE(detail);
+        Position("rechteck_brand", [&](Section_Model *m) {
+            m->section_type = SECTION_T_BEAM;
+            m->b_top = 100.0;
+            m->h_top = 15.0;
+            m->fire_sides = 1 | 2;
+            m->output_control.detail_level = detail;
+        });
+        if (HasFatalFailure())
+            return;
+        const std::string chapter = Chapter();
+        EXPECT_NE(chapter.find("Temperaturprofil kann nicht ermittelt werden"), std::string::npos) << chapter;
+        for (const char *line : {"Temperaturprofil:", "Heißbemessung:", "Materialdaten:", "Zonen"})
+            EXPECT_EQ(chapter.find(line), std::string::npos) << line;
+        EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+    }
+}
