@@ -1,0 +1,426 @@
+// A reinforcement group of the general section designs the same in every
+// run: whatever combination ran before it, whatever its place in the
+// table and whatever the detail level. The groups here have bars at more
+// than one depth, lines and rings, as polygons (a run before leaves the
+// block with one steel entry per group, a single group with one); their
+// strain state balances the design forces with the areas found, and a group
+// of n bars gives what its n single-bar twins of equal rank give.
+//
+// Hand model (independent of the engine): fibres of the rectangle with the
+// parabola-rectangle of EN 1992-1-1, 3.1.7 (1) (C30/37: f_cd = 20 N/mm2,
+// eps_c2 = -2.0, eps_cu2 = -3.5 per mille, n = 2), the bars on the bilinear
+// law of 3.2.7 (2) with the listed f_yd, E_s, eps_ud and f_td at eps_ud
+// (B500A: 434.78 N/mm2, 200000 N/mm2, 22.5 per mille, 454.14 N/mm2 =
+// f_yd + 0.05 f_yd (22.5 - 2.174) / (25 - 2.174)).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "beton_ec2/querschnitt/point_list.h"
+#include "beton_ec2/querschnitt/result_store.h"
+#include "calc_run_fixture.h"
+
+namespace group_design_test {
+
+struct Spot {
+    double y, z; // cm; +M_y stretches the greater z
+};
+
+// One reinforcement group: its bars (points), or its lines (each a bar's
+// steel spread along it), with rank and start and largest area.
+struct Group {
+    std::vector<Spot> points;
+    std::vector<std::pair<Spot, Spot>> lines;
+    int rank = 1;
+    double as0 = 0.0, as1 = 50.0;
+    int Members() const { return static_cast<int>(points.size() + lines.size()); }
+};
+
+struct Combination {
+    double n, m_y;    // kN, kNm
+    double v_z = 0.0; // kN
+};
+
+struct Layout {
+    double b = 30.0, h = 50.0; // cm
+    int steel = 3;             // model steel index: 3 B500A, 4 B500B, 5 glass-fibre bar
+    std::vector<Group> groups;
+    std::vector<Combination> loads;
+};
+
+std::string Describe(const Layout &l)
+{
+    std::ostringstream s;
+    s << "b/h " << l.b << "/" << l.h << " steel " << l.steel;
+    for (const Group &g : l.groups) {
+        s << " [r" << g.rank << " " << g.as0 << "/" << g.as1;
+        for (const Spot &p : g.points)
+            s << " (" << p.y << "," << p.z << ")";
+        for (const auto &q : g.lines)
+            s << " (" << q.first.y << "," << q.first.z << ")-(" << q.second.y << "," << q.second.z << ")";
+        s << "]";
+    }
+    for (const Combination &c : l.loads)
+        s << " {" << c.n << ", " << c.m_y << "}";
+    return s.str();
+}
+
+// Lines that meet share a node, which two groups may not hold: a run of
+// lines has no single-line twins.
+bool Lines_Meet(const Group &g)
+{
+    auto same = [](const Spot &a, const Spot &b) { return a.y == b.y && a.z == b.z; };
+    for (size_t i = 0; i < g.lines.size(); ++i)
+        for (size_t j = i + 1; j < g.lines.size(); ++j)
+            for (const Spot &a : {g.lines[i].first, g.lines[i].second})
+                if (same(a, g.lines[j].first) || same(a, g.lines[j].second))
+                    return true;
+    return false;
+}
+
+// Every group split into groups of one member each, of the same rank,
+// each with its share of the group's start and largest area (a run of
+// lines stays whole).
+Layout Twins(const Layout &l)
+{
+    Layout t = l;
+    t.groups.clear();
+    for (const Group &g : l.groups) {
+        const double n = g.Members();
+        if (Lines_Meet(g)) {
+            t.groups.push_back(g);
+            continue;
+        }
+        for (const Spot &p : g.points)
+            t.groups.push_back(Group{{p}, {}, g.rank, g.as0 / n, g.as1 / n});
+        for (const auto &q : g.lines)
+            t.groups.push_back(Group{{}, {q}, g.rank, g.as0 / n, g.as1 / n});
+    }
+    return t;
+}
+
+// The groups in the order of the result (bar groups before line groups).
+std::vector<Group> Result_Order(const std::vector<Group> &groups)
+{
+    std::vector<Group> out;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Group &g : groups)
+            if (g.lines.empty() == (pass == 0))
+                out.push_back(g);
+    return out;
+}
+
+// The law values of the list's material line "f_yd = ..., f_td = ..., E_s
+// = ...", eps_ud [per mille], stresses [N/mm2].
+struct Steel_Law {
+    double eps_ud = 0.0, f_yd = 0.0, f_td = 0.0, e_s = 0.0;
+
+    double Stress(double eps) const // [N/mm2], eps [per mille]
+    {
+        const double eps_yd = 1000.0 * f_yd / e_s, a = std::fabs(eps);
+        const double s = a <= eps_yd ? e_s * a / 1000.0 : f_yd + (f_td - f_yd) * (a - eps_yd) / (eps_ud - eps_yd);
+        return std::copysign(s, eps);
+    }
+};
+
+double Number_After(const std::string &text, const std::string &label)
+{
+    const size_t at = text.find(label);
+    return at == std::string::npos ? NAN : std::atof(text.c_str() + at + label.size());
+}
+
+Steel_Law Listed_Steel(const std::string &list)
+{
+    const size_t line = list.find("-Linie n. EC 2, 3.2.7(2a): ");
+    const std::string rest = line == std::string::npos ? "" : list.substr(line, list.find('\n', line) - line);
+    return {Number_After(rest, "\\ud╬r = "), Number_After(rest, "f╬\\yd╬r = "), Number_After(rest, "f╬\\td╬r = "),
+            Number_After(rest, "E╬\\s╬r = ")};
+}
+
+// Parabola-rectangle of EN 1992-1-1, 3.1.7 (1), C30/37 [N/mm2].
+double Concrete_Stress(double eps)
+{
+    if (eps >= 0.0)
+        return 0.0;
+    if (eps <= -2.0)
+        return -20.0;
+    const double r = 1.0 - eps / -2.0;
+    return -20.0 * (1.0 - r * r);
+}
+
+// The resultants [kN, kNm about mid-height] of the strain state of one
+// result row (eps_c1 at the compressed face, eps_c2 at the other; the
+// layouts are symmetric about the vertical axis, so the plane is level)
+// with the row's group areas.
+void Resultants(const Layout &l, const std::vector<Group> &groups, const Combination_Result &r,
+                const Steel_Law &steel, double *n, double *m)
+{
+    const double c1 = Result_Value(&r, RESULT_EPS_C1), c2 = Result_Value(&r, RESULT_EPS_C2);
+    const bool top_compressed = r.forces[FORCE_M_Y] >= 0.0;
+    auto strain = [&](double z) { return top_compressed ? c1 + (c2 - c1) * z / l.h : c2 + (c1 - c2) * z / l.h; };
+    double sum_n = 0.0, sum_m = 0.0; // N, N*cm
+    const int fibres = 2000;
+    for (int i = 0; i < fibres; ++i) {
+        const double z = (i + 0.5) * l.h / fibres, area = l.b * l.h / fibres * 100.0; // mm2
+        const double f = Concrete_Stress(strain(z)) * area;
+        sum_n += f;
+        sum_m += f * (z - l.h / 2);
+    }
+    for (size_t k = 0; k < groups.size(); ++k) {
+        const double a = r.amounts.value[AMOUNT_GROUP_FIRST + k] * 100.0 / groups[k].Members(); // mm2 per member
+        for (const Spot &p : groups[k].points) {
+            const double f = steel.Stress(strain(p.z)) * a;
+            sum_n += f;
+            sum_m += f * (p.z - l.h / 2);
+        }
+        for (const auto &q : groups[k].lines) {
+            const int steps = 200;
+            for (int i = 0; i < steps; ++i) {
+                const double z = q.first.z + (q.second.z - q.first.z) * (i + 0.5) / steps;
+                const double f = steel.Stress(strain(z)) * a / steps;
+                sum_n += f;
+                sum_m += f * (z - l.h / 2);
+            }
+        }
+    }
+    *n = sum_n / 1000.0;
+    *m = sum_m / 1.0e5;
+}
+
+class Group_Design : public Calc_Run {
+  protected:
+    // The layout as the position's polygon with its load table, combination
+    // k at place order[k]; the list at `level`.
+    std::string Run(const Layout &l, const std::vector<int> &order, int level)
+    {
+        m->section_type = SECTION_POLYGON;
+        m->uniaxial = 0;
+        m->auto_ranking = 0;
+        m->min_reinforcement = 0;
+        m->min_eccentricity = 0;
+        m->steel_index[0] = m->steel_index[1] = l.steel;
+        Clear_Polygon_Lists(m.get());
+        const double outline[4][2] = {{0, 0}, {l.b, 0}, {l.b, l.h}, {0, l.h}};
+        m->outline.count = 4;
+        for (int i = 0; i < 4; ++i)
+            m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+        int number = 0, points = 0;
+        for (const Group &g : Result_Order(l.groups)) {
+            Point_List &list = g.lines.empty() ? m->bar_groups[m->bar_group_count++]
+                                               : m->line_groups[m->line_group_count++];
+            list.count = 0;
+            for (const Spot &p : g.points)
+                list.entries[list.count++] = Point_Entry{++points, p.y, p.z, 0.0};
+            for (const auto &q : g.lines) {
+                if (list.count == 0)
+                    list.entries[list.count++] = Point_Entry{++points, q.first.y, q.first.z, 0.0};
+                list.entries[list.count++] = Point_Entry{++points, q.second.y, q.second.z, 0.0};
+            }
+            list.group_number = ++number;
+            list.rank = g.rank;
+            list.as0 = g.as0;
+            list.as1 = g.as1;
+        }
+        Model_Normalise_Groups(m.get());
+        std::vector<Run_Load> loads(l.loads.size());
+        for (size_t k = 0; k < l.loads.size(); ++k)
+            loads[order[k]] = {l.loads[k].n, l.loads[k].m_y};
+        Loads(CHECK_BENDING, loads);
+        for (size_t k = 0; k < l.loads.size(); ++k)
+            m->loads[CHECK_BENDING][order[k]].v_z = l.loads[k].v_z * 1.0e3; // N
+        m->output_control.detail_level = level;
+        Model_Derive_Values(m.get());
+        return Report();
+    }
+
+    static std::vector<int> In_Order(size_t n)
+    {
+        std::vector<int> order(n);
+        for (size_t k = 0; k < n; ++k)
+            order[k] = static_cast<int>(k);
+        return order;
+    }
+
+    // The areas of combination k of the table (at place order[k]), group by group.
+    std::vector<double> Areas(size_t groups, int place) const
+    {
+        const double *a = Amounts(CHECK_BENDING, place);
+        return std::vector<double>(a + AMOUNT_GROUP_FIRST, a + AMOUNT_GROUP_FIRST + groups);
+    }
+};
+
+// One group of two bars at (15, 5) and (15, 45) of the polygon 30/50 (the
+// issue's table): by the hand model (tension bar at eps_ud = 22.5 per mille,
+// both bars of the group equal) M_y = 25 kNm needs 2.377 cm2 in all
+// (eps_c1 = -1.39 per mille), 100 kNm 10.251 cm2 (eps_c1 = -2.83); -25 kNm
+// mirrors 25 kNm. N = -1500 kN with M_y = 150 kNm needs none: the concrete
+// alone, with the edge at eps_cu2, carries N with x = 1500 / (0.8095 x 0.30 x
+// 20000) = 30.9 cm and M_Rd = 1500 x (0.25 - 0.416 x 0.309) = 182 kNm.
+// Every order of the table and every detail level gives these.
+TEST_F(Group_Design, HandTableInEveryOrderAndAtEveryLevel)
+{
+    Layout l;
+    l.groups = {Group{{{15, 5}, {15, 45}}, {}, 1, 0.0, 50.0}};
+    l.loads = {{0, 25}, {0, 100}, {0, -25}, {0, 25}, {-1500, 150}};
+    const double expected[5] = {2.377, 10.251, 2.377, 2.377, 0.0};
+    const std::vector<std::vector<int>> orders = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {1, 2, 3, 4, 0}, {2, 0, 4, 1, 3}};
+    for (const std::vector<int> &order : orders)
+        for (int level = 0; level <= 3; ++level) {
+            SCOPED_TRACE(::testing::Message() << "order " << order[0] << order[1] << order[2] << order[3] << order[4]
+                                              << " level " << level);
+            const std::string list = Run(l, order, level);
+            EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << list;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_NEAR(Areas(1, order[k])[0], expected[k], 0.0015) << "combination " << k;
+        }
+}
+
+// The shear of a group is that of its single-bar twins: polygon 30/60,
+// covers 6 cm, bars at z = 6 and 54, M_y = 200 kNm, V_z = 150 kN, level 3.
+// By hand (EN 1992-1-1, 6.2.3, recommended values): d = 54 cm, z = 0.9 d =
+// 48.6 cm, nu_1 = 0.6 (1 - 30/250) = 0.528, cot theta = 2.5: V_Rd,max =
+// 0.30 x 0.486 x 0.528 x 20000 / 2.9 = 530.91 kN; a_sw = 150 / (0.486 x
+// 43.478 x 2.5) = 2.84 cm2/m. Bending: 8.70 cm2 in each bar.
+TEST_F(Group_Design, ShearOfAGroupIsThatOfItsSingleBarTwins)
+{
+    m->shear_on = 1;
+    m->d_top = m->d_bottom = 6.0;
+    Layout group;
+    group.h = 60.0;
+    group.groups = {Group{{{15, 6}, {15, 54}}, {}, 1, 0.0, 50.0}};
+    group.loads = {{0, 200, 150}};
+    for (const Layout &l : {group, Twins(group)}) {
+        SCOPED_TRACE(l.groups.size());
+        const std::string list = Run(l, {0}, 3);
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << list;
+        const std::vector<double> a = Areas(l.groups.size(), 0);
+        for (double area : a)
+            EXPECT_NEAR(area, 17.39 / static_cast<double>(a.size()), 0.01);
+        EXPECT_NEAR(Amounts(CHECK_BENDING, 0)[AMOUNT_LINKS_SHEAR], 2.8395, 0.001);
+        EXPECT_NE(list.find("V╬\\z,Rd,max╬r = 530.91 kN"), std::string::npos) << list;
+        EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
+    }
+}
+
+// Generated polygons, symmetric about their vertical axis, with groups of
+// bars at several depths, lines and rings, designable and fixed, ranks 1
+// and 2, in B500A, B500B or the glass-fibre bar, under three to five
+// combinations. For each:
+// - the table is the same in reverse order at level 3 as in order at level 2;
+// - every row that needs steel (of groups without given areas) gives from
+//   its strain state, with its areas on the listed
+//   law, the design forces (within 1 % of the concrete force, at least
+//   0.5 kN and 0.5 kNm: the engine's solver stops on the forces);
+// - with every group on a rank of its own, the single-bar twins of a group
+//   design each its share of the group (at level 0; to half the 0.01 cm2
+//   the table prints: the twins are another problem of the solver).
+TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
+{
+    std::mt19937 random(133);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int i = 0; i < 30; ++i) {
+        Layout l;
+        l.b = 5.0 * pick(5, 8);
+        l.h = 5.0 * pick(8, 14);
+        l.steel = i % 3 == 2 ? 5 : 3 + i % 2;
+        // No two groups share a point and no lines cross (the input check
+        // refuses both); a line group is one run of lines.
+        const double c = pick(5, 7), y = l.b / 2, h = l.h, r = l.b - c;
+        std::vector<Group> all = {
+            Group{{{y, c}, {y, h - c}}, {}},                                                 // both faces
+            Group{{{c + 3, h - c - 1}, {r - 3, h - c - 1}, {c + 3, h / 2}, {r - 3, h / 2}}, {}}, // two depths
+            Group{{}, {{{c + 1, h - c + 1}, {r - 1, h - c + 1}}}},                            // a line at the bottom
+            Group{{}, {{{y, c + 5}, {y, h / 2}}, {{y, h / 2}, {y, h - c - 5}}}},               // a run down the axis
+            Group{{},
+                  {{{c + 2, c + 2}, {r - 2, c + 2}}, {{r - 2, c + 2}, {r - 2, h - c - 2}},
+                   {{r - 2, h - c - 2}, {c + 2, h - c - 2}}, {{c + 2, h - c - 2}, {c + 2, c + 2}}}}, // a ring
+        };
+        for (Group &g : all)
+            if (pick(0, 2) > 0 || l.groups.empty()) {
+                const int kind = pick(0, 5);
+                if (kind == 0)
+                    g.rank = 2;
+                else if (kind == 1)
+                    g.as0 = g.as1 = 0.5 * pick(1, 8);
+                l.groups.push_back(g);
+            }
+        if (i % 4 == 0)
+            l.groups.resize(1); // a single group: the block keeps one steel entry after it
+        for (int k = pick(3, 5); k > 0; --k)
+            l.loads.push_back({10.0 * pick(-20, 5), 5.0 * pick(6, 40) * (pick(0, 1) ? 1.0 : -1.0)});
+        SCOPED_TRACE(Describe(l));
+
+        const size_t n = l.loads.size(), groups = l.groups.size();
+        const std::vector<Group> result_groups = Result_Order(l.groups);
+        const bool fixed = std::any_of(l.groups.begin(), l.groups.end(), [](const Group &g) { return g.as0 > 0.0; });
+        const std::string list = Run(l, In_Order(n), 2); // with the material lines
+        const Steel_Law steel = Listed_Steel(list);
+        ASSERT_GT(steel.e_s, 0.0) << list;
+        std::vector<std::vector<double>> table;
+        for (size_t k = 0; k < n; ++k) {
+            table.push_back(Areas(groups, static_cast<int>(k)));
+            const Combination_Result &r = m->results[CHECK_BENDING][k];
+            // A failed row has no state to balance; a row that the concrete
+            // or given areas carry without a design shows the state of its
+            // capacity.
+            double total = 0.0;
+            for (double a : table[k])
+                total += a;
+            if (total < 0.01 || fixed || std::any_of(table[k].begin(), table[k].end(), [](double a) { return a < -0.1; }))
+                continue;
+            double sum_n = 0.0, sum_m = 0.0, concrete_n = 0.0, unused = 0.0;
+            Resultants(l, result_groups, r, steel, &sum_n, &sum_m);
+            Combination_Result bare = r;
+            for (size_t g = 0; g < groups; ++g)
+                bare.amounts.value[AMOUNT_GROUP_FIRST + g] = 0.0;
+            Resultants(l, result_groups, bare, steel, &concrete_n, &unused);
+            const double tolerance = std::max(0.5, 0.01 * std::fabs(concrete_n));
+            EXPECT_NEAR(sum_n, l.loads[k].n, tolerance) << "combination " << k;
+            EXPECT_NEAR(sum_m, l.loads[k].m_y, std::max(0.5, 0.01 * std::fabs(l.loads[k].m_y))) << "combination " << k;
+        }
+
+        std::vector<int> reversed(n);
+        for (size_t k = 0; k < n; ++k)
+            reversed[k] = static_cast<int>(n - 1 - k);
+        Run(l, reversed, 3);
+        for (size_t k = 0; k < n; ++k) {
+            const std::vector<double> a = Areas(groups, reversed[k]);
+            for (size_t g = 0; g < groups; ++g)
+                EXPECT_NEAR(a[g], table[k][g], 0.0005) << "combination " << k << " group " << g;
+        }
+
+        // A rank shares its design over its groups, area for area: a group
+        // alone on its rank is what its twins alone on it are.
+        Layout ranked = l;
+        for (size_t g = 0; g < groups; ++g)
+            ranked.groups[g].rank = static_cast<int>(g) + 1;
+        Run(ranked, In_Order(n), 0);
+        table.clear();
+        for (size_t k = 0; k < n; ++k)
+            table.push_back(Areas(groups, static_cast<int>(k)));
+        const std::vector<Group> ranked_groups = Result_Order(ranked.groups);
+        const Layout twins = Twins(ranked);
+        const std::vector<Group> twin_groups = Result_Order(twins.groups);
+        Run(twins, In_Order(n), 0);
+        for (size_t k = 0; k < n; ++k) {
+            const std::vector<double> a = Areas(twin_groups.size(), static_cast<int>(k));
+            // Twins come in the order of their groups' members.
+            size_t t = 0;
+            for (size_t g = 0; g < groups; ++g) {
+                const Group &source = ranked_groups[g];
+                const int members = Lines_Meet(source) ? 1 : source.Members();
+                const double share = table[k][g] < -0.1 ? table[k][g] : table[k][g] / members;
+                for (int j = 0; j < members; ++j, ++t)
+                    EXPECT_NEAR(a[t], share, 0.005) << "combination " << k << " group " << g << " twin " << j;
+            }
+        }
+    }
+}
+
+} // namespace group_design_test
