@@ -281,6 +281,55 @@ TEST_F(Group_Design, HandTableInEveryOrderAndAtEveryLevel)
         }
 }
 
+// A row that the concrete carries without steel prints the state under its
+// forces, not that of its capacity, on both roads. By hand (the fibre
+// model above, no steel; M about mid-height, top compressed):
+// - polygon 30/50, one group of two bars, N = -1500 kN, M_y = 150 kNm:
+//   eps_c1 = -1.708, eps_c2 = +0.378 per mille (zero line at 40.9 cm:
+//   mean parabola stress 0.611 x 20 N/mm2 over 30 x 40.9 cm = 1500 kN);
+// - centric N = -1500 kN on 30/50: sigma_c = 10 N/mm2, 20 (1 - (1 +
+//   eps/2)^2) = 10 gives eps = -0.586 per mille everywhere;
+// - the fixture's rectangle 30/60 (strip engine, symmetric design):
+//   N = -1500 kN, M = 150 kNm: -1.069 / +0.058; centric: sigma_c = 8.33
+//   N/mm2, eps = -0.4725 per mille.
+TEST_F(Group_Design, CarriedRowPrintsTheStateUnderItsForces)
+{
+    struct Case {
+        bool polygon;
+        Combination load;
+        double eps_c1, eps_c2; // per mille
+    };
+    const Case cases[] = {
+        {true, {-1500, 150}, -1.708, 0.378},
+        {true, {-1500, 0}, -0.586, -0.586},
+        {false, {-1500, 150}, -1.069, 0.058},
+        {false, {-1500, 0}, -0.4725, -0.4725},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.polygon ? "polygon " : "rectangle ") << c.load.n << " " << c.load.m_y);
+        std::string list;
+        if (c.polygon) {
+            Layout l;
+            l.groups = {Group{{{15, 5}, {15, 45}}, {}, 1, 0.0, 50.0}};
+            l.loads = {{0, 25}, c.load}; // a design with steel before it
+            list = Run(l, In_Order(2), 3);
+        } else {
+            m = New_Model();
+            Make_Rectangle_Position(m.get());
+            m->min_reinforcement = 0;
+            m->min_eccentricity = 0;
+            Loads(CHECK_BENDING, {{0, 25}, {c.load.n, c.load.m_y}});
+            m->output_control.detail_level = 3;
+            Model_Derive_Values(m.get());
+            list = Report();
+        }
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << list;
+        const Combination_Result &r = m->results[CHECK_BENDING][1];
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C1), c.eps_c1, 0.002);
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C2), c.eps_c2, 0.002);
+    }
+}
+
 // The shear of a group is that of its single-bar twins: polygon 30/60,
 // covers 6 cm, bars at z = 6 and 54, M_y = 200 kNm, V_z = 150 kN, level 3.
 // By hand (EN 1992-1-1, 6.2.3, recommended values): d = 54 cm, z = 0.9 d =
@@ -358,7 +407,6 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 
         const size_t n = l.loads.size(), groups = l.groups.size();
         const std::vector<Group> result_groups = Result_Order(l.groups);
-        const bool fixed = std::any_of(l.groups.begin(), l.groups.end(), [](const Group &g) { return g.as0 > 0.0; });
         const std::string list = Run(l, In_Order(n), 2); // with the material lines
         const Steel_Law steel = Listed_Steel(list);
         ASSERT_GT(steel.e_s, 0.0) << list;
@@ -366,14 +414,13 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
         for (size_t k = 0; k < n; ++k) {
             table.push_back(Areas(groups, static_cast<int>(k)));
             const Combination_Result &r = m->results[CHECK_BENDING][k];
-            // A failed row has no state to balance; a row that the concrete
-            // or given areas carry without a design shows the state of its
-            // capacity.
-            double total = 0.0;
-            for (double a : table[k])
-                total += a;
-            if (total < 0.01 || fixed || std::any_of(table[k].begin(), table[k].end(), [](double a) { return a < -0.1; }))
+            // A row without an equilibrium state under its forces fails,
+            // and the run says so; every other row balances them, also one
+            // that the concrete or the given areas carry without new steel.
+            if (std::any_of(table[k].begin(), table[k].end(), [](double a) { return a < -0.1; })) {
+                EXPECT_NE(m->error_flags[CHECK_BENDING], 0) << "combination " << k;
                 continue;
+            }
             double sum_n = 0.0, sum_m = 0.0, concrete_n = 0.0, unused = 0.0;
             Resultants(l, result_groups, r, steel, &sum_n, &sum_m);
             Combination_Result bare = r;
@@ -424,3 +471,4 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 }
 
 } // namespace group_design_test
+
