@@ -116,6 +116,45 @@ std::vector<Group> Result_Order(const std::vector<Group> &groups)
     return out;
 }
 
+// A polygon symmetric about its vertical axis with groups of bars at
+// several depths, lines and rings, designable and fixed, ranks 1 and 2, in
+// B500A, B500B or the glass-fibre bar (by i), under three to five
+// combinations.
+Layout Generated_Layout(std::mt19937 &random, int i)
+{
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    Layout l;
+    l.b = 5.0 * pick(5, 8);
+    l.h = 5.0 * pick(8, 14);
+    l.steel = i % 3 == 2 ? 5 : 3 + i % 2;
+    // No two groups share a point and no lines cross (the input check
+    // refuses both); a line group is one run of lines.
+    const double c = pick(5, 7), y = l.b / 2, h = l.h, r = l.b - c;
+    std::vector<Group> all = {
+        Group{{{y, c}, {y, h - c}}, {}},                                                 // both faces
+        Group{{{c + 3, h - c - 1}, {r - 3, h - c - 1}, {c + 3, h / 2}, {r - 3, h / 2}}, {}}, // two depths
+        Group{{}, {{{c + 1, h - c + 1}, {r - 1, h - c + 1}}}},                            // a line at the bottom
+        Group{{}, {{{y, c + 5}, {y, h / 2}}, {{y, h / 2}, {y, h - c - 5}}}},               // a run down the axis
+        Group{{},
+              {{{c + 2, c + 2}, {r - 2, c + 2}}, {{r - 2, c + 2}, {r - 2, h - c - 2}},
+               {{r - 2, h - c - 2}, {c + 2, h - c - 2}}, {{c + 2, h - c - 2}, {c + 2, c + 2}}}}, // a ring
+    };
+    for (Group &g : all)
+        if (pick(0, 2) > 0 || l.groups.empty()) {
+            const int kind = pick(0, 5);
+            if (kind == 0)
+                g.rank = 2;
+            else if (kind == 1)
+                g.as0 = g.as1 = 0.5 * pick(1, 8);
+            l.groups.push_back(g);
+        }
+    if (i % 4 == 0)
+        l.groups.resize(1); // a single group: the block keeps one steel entry after it
+    for (int k = pick(3, 5); k > 0; --k)
+        l.loads.push_back({10.0 * pick(-20, 5), 5.0 * pick(6, 40) * (pick(0, 1) ? 1.0 : -1.0)});
+    return l;
+}
+
 // The law values of the list's material line "f_yd = ..., f_td = ..., E_s
 // = ...", eps_ud [per mille], stresses [N/mm2].
 struct Steel_Law {
@@ -357,6 +396,57 @@ TEST_F(Group_Design, ShearOfAGroupIsThatOfItsSingleBarTwins)
     }
 }
 
+// The stress and fatigue checks of a group are those of its single-bar
+// twins at every level: polygon 30/60, bars at z = 6 and 54, the design of
+// M_y = 200 kNm with V_z = 150 kN (8.70 cm2 per bar, the shear test above),
+// the stresses under M_y = 120 kNm, the simplified fatigue check with links
+// under (M_y, V_z) = (120, 150) / (40, 50). By hand (fibres with the
+// service laws of EN 1992-1-1, 3.1.5 (1) for C30/37: f_cm = 38 N/mm2,
+// eps_c1 = -2.162 per mille, E_cm = 32837 N/mm2, no concrete in tension;
+// the bars elastic, E_s = 200000 N/mm2; N = 0):
+// - 8.70 cm2 per bar, M_y = 120 kNm: eps = -0.374 / +1.580 per mille at
+//   the faces, sigma_s = 276.85 N/mm2 < 0.8 f_yk = 400 N/mm2 at z = 54,
+//   sigma_c = -11.83 N/mm2 > -0.6 f_ck = -18 N/mm2: no raise;
+// - the fatigue raise ends at 23.71 cm2 per bar (the equal areas of the
+//   raise put the compressed bar at the tensioned one's area): there
+//   sigma_s = 104.55 (120 kNm) and 34.81 N/mm2 (40 kNm), Delta sigma_s =
+//   69.74 < 70 N/mm2 (6.8.6 (1)).
+TEST_F(Group_Design, StressAndFatigueOfAGroupAreThoseOfItsTwinsAtEveryLevel)
+{
+    Layout group;
+    group.h = 60.0;
+    group.groups = {Group{{{15, 6}, {15, 54}}, {}, 1, 0.0, 50.0}};
+    group.loads = {{0, 200, 150}};
+    for (int level = 0; level <= 3; ++level)
+        for (const Layout &l : {group, Twins(group)}) {
+            SCOPED_TRACE(::testing::Message() << l.groups.size() << " groups, level " << level);
+            m->shear_on = 1;
+            m->d_top = m->d_bottom = 6.0;
+            m->initial_from_bending = 1;
+            m->check_stress = m->check_fatigue = 1;
+            m->fatigue_method = 1;
+            m->fatigue_shear = 1;
+            Loads(CHECK_STRESS, {{0, 120}});
+            Loads(CHECK_FATIGUE, {{0, 120}, {0, 40}});
+            m->loads[CHECK_FATIGUE][0].v_z = 150.0e3; // N
+            m->loads[CHECK_FATIGUE][1].v_z = 50.0e3;
+            const std::string list = Run(l, {0}, level);
+            EXPECT_EQ(m->error_flags[CHECK_STRESS], 0) << list;
+            EXPECT_EQ(m->error_flags[CHECK_FATIGUE], 0);
+            EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], 0);
+            const Combination_Result &s = m->results[CHECK_STRESS][0];
+            const double *fatigue = Fatigue_Summary(m.get());
+            const int tensioned = static_cast<int>(l.groups.size()) - 1; // the bar at z = 54, or the group
+            EXPECT_NEAR(Result_Value(&s, RESULT_STEEL_STRESS_GROUP + tensioned), 276.85, 0.1);
+            EXPECT_NEAR(Result_Value(&s, RESULT_CONCRETE_COMPRESSION), -11.83, 0.05);
+            EXPECT_NEAR(fatigue[FATIGUE_RANGE_GROUP_FIRST + tensioned], 69.74, 0.02);
+            double fatigue_area = 0.0;
+            for (size_t g = 0; g < l.groups.size(); ++g)
+                fatigue_area += m->further_amounts.value[AMOUNT_GROUP_FIRST + g];
+            EXPECT_NEAR(fatigue_area, 2 * 23.71, 0.01);
+        }
+}
+
 // Generated polygons, symmetric about their vertical axis, with groups of
 // bars at several depths, lines and rings, designable and fixed, ranks 1
 // and 2, in B500A, B500B or the glass-fibre bar, under three to five
@@ -372,37 +462,8 @@ TEST_F(Group_Design, ShearOfAGroupIsThatOfItsSingleBarTwins)
 TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 {
     std::mt19937 random(133);
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     for (int i = 0; i < 30; ++i) {
-        Layout l;
-        l.b = 5.0 * pick(5, 8);
-        l.h = 5.0 * pick(8, 14);
-        l.steel = i % 3 == 2 ? 5 : 3 + i % 2;
-        // No two groups share a point and no lines cross (the input check
-        // refuses both); a line group is one run of lines.
-        const double c = pick(5, 7), y = l.b / 2, h = l.h, r = l.b - c;
-        std::vector<Group> all = {
-            Group{{{y, c}, {y, h - c}}, {}},                                                 // both faces
-            Group{{{c + 3, h - c - 1}, {r - 3, h - c - 1}, {c + 3, h / 2}, {r - 3, h / 2}}, {}}, // two depths
-            Group{{}, {{{c + 1, h - c + 1}, {r - 1, h - c + 1}}}},                            // a line at the bottom
-            Group{{}, {{{y, c + 5}, {y, h / 2}}, {{y, h / 2}, {y, h - c - 5}}}},               // a run down the axis
-            Group{{},
-                  {{{c + 2, c + 2}, {r - 2, c + 2}}, {{r - 2, c + 2}, {r - 2, h - c - 2}},
-                   {{r - 2, h - c - 2}, {c + 2, h - c - 2}}, {{c + 2, h - c - 2}, {c + 2, c + 2}}}}, // a ring
-        };
-        for (Group &g : all)
-            if (pick(0, 2) > 0 || l.groups.empty()) {
-                const int kind = pick(0, 5);
-                if (kind == 0)
-                    g.rank = 2;
-                else if (kind == 1)
-                    g.as0 = g.as1 = 0.5 * pick(1, 8);
-                l.groups.push_back(g);
-            }
-        if (i % 4 == 0)
-            l.groups.resize(1); // a single group: the block keeps one steel entry after it
-        for (int k = pick(3, 5); k > 0; --k)
-            l.loads.push_back({10.0 * pick(-20, 5), 5.0 * pick(6, 40) * (pick(0, 1) ? 1.0 : -1.0)});
+        const Layout l = Generated_Layout(random, i);
         SCOPED_TRACE(Describe(l));
 
         const size_t n = l.loads.size(), groups = l.groups.size();
@@ -466,6 +527,87 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
                 for (int j = 0; j < members; ++j, ++t)
                     EXPECT_NEAR(a[t], share, 0.005) << "combination " << k << " group " << g << " twin " << j;
             }
+        }
+    }
+}
+
+// The service checks of a group are those of its single-bar twins: the
+// stress check (EN 1992-1-1, 7.2) and the simplified fatigue check (6.8.6,
+// 6.8.7 (2)) start from the design and raise a group of n bars as they
+// raise its n twins (the least step of a raise, 0.1 cm2, and the equal
+// areas of the fatigue raise hold per bar). For the generated layouts,
+// every group alone on its rank, under the stress combination 0.6 times the
+// first design combination and the fatigue pair 0.6 / 0.2 times it: the
+// verdicts agree; a group's largest steel stress and stress range are the
+// largest of its twins', its areas after each check the sum of theirs; the
+// concrete's stress and fatigue utilisation agree. The twins design to
+// half the printed 0.01 cm2 of their share (the test above), which bounds
+// what the checks may differ by.
+TEST_F(Group_Design, ServiceChecksOfAGroupAreThoseOfItsSingleBarTwins)
+{
+    std::mt19937 random(133);
+    for (int i = 0; i < 30; ++i) {
+        Layout l = Generated_Layout(random, i);
+        for (size_t g = 0; g < l.groups.size(); ++g)
+            l.groups[g].rank = static_cast<int>(g) + 1;
+        SCOPED_TRACE(Describe(l));
+        const Combination first = l.loads[0];
+        struct Outcome {
+            int stress_failed, fatigue_failed;
+            std::vector<double> stress, stress_area, range, fatigue_area;
+            double sigma_c, u_c;
+        };
+        auto run = [&](const Layout &layout) {
+            m->initial_from_bending = 1;
+            m->check_stress = m->check_fatigue = 1;
+            m->fatigue_method = 1;
+            m->fatigue_shear = 0;
+            Loads(CHECK_STRESS, {{0.6 * first.n, 0.6 * first.m_y}});
+            Loads(CHECK_FATIGUE, {{0.6 * first.n, 0.6 * first.m_y}, {0.2 * first.n, 0.2 * first.m_y}});
+            Run(layout, In_Order(layout.loads.size()), 0);
+            const size_t groups = layout.groups.size();
+            Outcome o;
+            o.stress_failed = m->error_flags[CHECK_STRESS];
+            o.fatigue_failed = m->error_flags[CHECK_FATIGUE];
+            const Combination_Result &s = m->results[CHECK_STRESS][0];
+            const double *fatigue = Fatigue_Summary(m.get());
+            for (size_t g = 0; g < groups; ++g) {
+                o.stress.push_back(Result_Value(&s, RESULT_STEEL_STRESS_GROUP + static_cast<int>(g)));
+                o.stress_area.push_back(s.amounts.value[AMOUNT_GROUP_FIRST + g]);
+                o.range.push_back(fatigue[FATIGUE_RANGE_GROUP_FIRST + g]);
+                o.fatigue_area.push_back(m->further_amounts.value[AMOUNT_GROUP_FIRST + g]);
+            }
+            o.sigma_c = Result_Value(&s, RESULT_CONCRETE_COMPRESSION);
+            o.u_c = fatigue[FATIGUE_U_C];
+            return o;
+        };
+        const Outcome group = run(l);
+        const Layout twins = Twins(l);
+        const Outcome twin = run(twins);
+        EXPECT_EQ(group.stress_failed, twin.stress_failed);
+        EXPECT_EQ(group.fatigue_failed, twin.fatigue_failed);
+        EXPECT_NEAR(group.sigma_c, twin.sigma_c, 0.1);
+        EXPECT_NEAR(group.u_c, twin.u_c, 0.001);
+        const std::vector<Group> source = Result_Order(l.groups);
+        size_t t = 0;
+        for (size_t g = 0; g < source.size(); ++g) {
+            const int members = Lines_Meet(source[g]) ? 1 : source[g].Members();
+            double stress = -1e30, range = -1e30, stress_area = 0.0, fatigue_area = 0.0;
+            for (int j = 0; j < members; ++j, ++t) {
+                stress = std::max(stress, twin.stress[t]);
+                range = std::max(range, twin.range[t]);
+                stress_area += twin.stress_area[t];
+                fatigue_area += twin.fatigue_area[t];
+            }
+            SCOPED_TRACE(::testing::Message() << "group " << g);
+            // To the list's precision: 0.1 N/mm2, 0.01 cm2 per bar.
+            EXPECT_NEAR(group.stress[g], stress, 0.1);
+            EXPECT_NEAR(group.range[g], range, 0.1);
+            EXPECT_NEAR(group.stress_area[g], stress_area, 0.01 * members);
+            if (group.fatigue_area[g] < -0.1 || fatigue_area < -0.1) // a failure mark in every bar
+                EXPECT_EQ(group.fatigue_area[g] < -0.1, fatigue_area < -0.1);
+            else
+                EXPECT_NEAR(group.fatigue_area[g], fatigue_area, 0.01 * members);
         }
     }
 }
