@@ -172,20 +172,20 @@ double Capacity_Over_Forces(const Calc21_Combination_Row &row, int code)
     return code == 5 ? load_factor : load_factor / row.factor;
 }
 
-// The strain state under the design forces with the areas the row holds
-// (the required areas, cm2, each group's bars or lines sharing it evenly),
+// The strain state under the design forces with the given areas (cm2 per
+// group, each group's bars or lines sharing it evenly),
 // into the engine's result, where step 8 takes it from. false when the
 // section has no equilibrium state under those forces.
 bool State_Under_Design_Forces(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
-                               const Calc21_Design_Forces &f)
+                               const Calc21_Design_Forces &f, const double *areas)
 {
     Calc21_Section_State &s = CALC21_STATE;
     for (int k = 0; k < Group_Count(b); ++k) {
         Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
         const int members = k < s.frame.point_groups ? Ziruri_Count_Points(g) : Ziruri_Count_Lines(g);
         Ziruri_Group_State state = {0, 0, 0.0};
-        if (s.required_areas[k] >= CALC21_ZERO && members > 0)
-            state = {0, 0, s.required_areas[k] / members};
+        if (areas[k] >= CALC21_ZERO && members > 0)
+            state = {0, 0, areas[k] / members};
         Ziruri_Group_State previous;
         Ziruri_Set_Group_State(&previous, g, &state);
         Ziruri_Set_Group_State(&previous, Calc21_Handle(handles, b->group_end + k), &state);
@@ -197,6 +197,30 @@ bool State_Under_Design_Forces(const Calc21_Block *b, Ziruri_Group *handles[MSQ_
     in[2] = f.m_z;
     CALC21_ANALYSE(2, in, s.result);
     return !Calc21_Forces_Analysis_Failed(in, s.result) && !Calc21_All_Below(s.result + ZIRURI_R_FORCES, CALC21_ZERO);
+}
+
+// The printed state belongs to the printed areas: where a minimum
+// reinforcement raised the areas of the design (cm2, `designed`), the
+// state is the one under the design forces with the raised areas (a
+// raised row carries more than its forces). 0 (also for a
+// row of the old global safety factor, whose state is a limit state, and
+// for a failed row), -1 no state under the forces with those areas, or
+// the code of step 8.
+int State_Of_Final_Areas(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
+                         const Calc21_Design_Forces &f, const double *designed)
+{
+    const Calc21_Result &r = b->results[i];
+    const int groups = Group_Count(b);
+    if (!f.own_factor || std::any_of(r.group_area, r.group_area + groups, [](double a) { return a < -0.1; }))
+        return 0;
+    bool changed = false;
+    for (int k = 0; k < groups; ++k)
+        changed = changed || std::fabs(r.group_area[k] - designed[k]) > CALC21_ZERO;
+    if (!changed)
+        return 0;
+    if (!State_Under_Design_Forces(b, handles, f, r.group_area))
+        return -1;
+    return Strain_State_And_Lever_Arm(b, section, handles, i, f, true);
 }
 
 // A one-axis design whose strain state puts the tension on the side that
@@ -440,7 +464,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // Areas that carry more than the forces: the printed state is
             // the one under the forces, in equilibrium with those areas.
             const bool under_forces = f.own_factor && Capacity_Over_Forces(row, code) > 1.0 + TOL;
-            if (under_forces && !State_Under_Design_Forces(b, handles, f)) {
+            if (under_forces && !State_Under_Design_Forces(b, handles, f, s.required_areas)) {
                 Calc21_Fail_Row(r, row);
                 return 0;
             }
@@ -508,9 +532,18 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // The small-area rule goes first, so that it cannot take back what the
     // minimum reinforcement spreads over many bars.
     Drop_Small_Areas(r, groups);
+    double designed[CALC21_MAX_GROUPS];
+    std::copy(std::begin(r->group_area), std::end(r->group_area), std::begin(designed));
     Calc21_Minimum_Reinforcement(b, handles, i, f);
     if (Fail_Beyond_Limit(b, r, row, groups))
         return 0; // no envelope of a failed row
+    const int state = State_Of_Final_Areas(b, section, handles, i, f, designed);
+    if (state < 0) {
+        Calc21_Fail_Row(r, row);
+        return 0;
+    }
+    if (state > 0)
+        return state;
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);
     return 0;

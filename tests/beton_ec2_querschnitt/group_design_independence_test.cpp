@@ -236,12 +236,12 @@ class Group_Design : public Calc_Run {
   protected:
     // The layout as the position's polygon with its load table, combination
     // k at place order[k]; the list at `level`.
-    std::string Run(const Layout &l, const std::vector<int> &order, int level)
+    std::string Run(const Layout &l, const std::vector<int> &order, int level, int minimum = 0)
     {
         m->section_type = SECTION_POLYGON;
         m->uniaxial = 0;
         m->auto_ranking = 0;
-        m->min_reinforcement = 0;
+        m->min_reinforcement = minimum;
         m->min_eccentricity = 0;
         m->steel_index[0] = m->steel_index[1] = l.steel;
         Clear_Polygon_Lists(m.get());
@@ -369,6 +369,31 @@ TEST_F(Group_Design, CarriedRowPrintsTheStateUnderItsForces)
     }
 }
 
+// A row raised to its minimum after the design prints the state under its
+// forces with the raised areas, not the design's state of fewer: polygon
+// 30/50, one group of two bars at z = 5 and 45, M_y = 25 kNm (by hand 2.377
+// cm2, the table test above) with the beam minimum of EN 1992-1-1, 9.2.1.1
+// (1), (9.1N): rho = max(0.26 x 2.8965 / 500, 0.0013) = 0.0015062, A_s,min
+// = 0.0015062 x 30 x 45 = 2.033 cm2 in the bar at the stretched face, so
+// 4.067 cm2 in the group of two. By hand (the fibre model above, 2.033 cm2
+// in each bar, N = 0, M_y = 25 kNm): eps_c1 = -0.272, eps_c2 = +1.639 per
+// mille; the design's state would be eps_c1 = -1.39 at the limit strain.
+TEST_F(Group_Design, RowRaisedToItsMinimumPrintsTheStateOfTheRaisedAreas)
+{
+    Layout l;
+    l.groups = {Group{{{15, 5}, {15, 45}}, {}, 1, 0.0, 50.0}};
+    l.loads = {{0, 25}};
+    for (int level = 0; level <= 3; ++level) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        const std::string list = Run(l, {0}, level, 2); // the beam minimum
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << list;
+        const Combination_Result &r = m->results[CHECK_BENDING][0];
+        EXPECT_NEAR(Areas(1, 0)[0], 4.067, 0.001);
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C1), -0.272, 0.002);
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C2), 1.639, 0.002);
+    }
+}
+
 // The shear of a group is that of its single-bar twins: polygon 30/60,
 // covers 6 cm, bars at z = 6 and 54, M_y = 200 kNm, V_z = 150 kN, level 3.
 // By hand (EN 1992-1-1, 6.2.3, recommended values): d = 54 cm, z = 0.9 d =
@@ -452,8 +477,9 @@ TEST_F(Group_Design, StressAndFatigueOfAGroupAreThoseOfItsTwinsAtEveryLevel)
 // and 2, in B500A, B500B or the glass-fibre bar, under three to five
 // combinations. For each:
 // - the table is the same in reverse order at level 3 as in order at level 2;
-// - every row that needs steel (of groups without given areas) gives from
-//   its strain state, with its areas on the listed
+// - every row that needs steel (of groups without given areas), without a
+//   minimum and with one (a row raised to it included), gives from its
+//   strain state, with its areas on the listed
 //   law, the design forces (within 1 % of the concrete force, at least
 //   0.5 kN and 0.5 kNm: the engine's solver stops on the forces);
 // - with every group on a rank of its own, the single-bar twins of a group
@@ -468,29 +494,39 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 
         const size_t n = l.loads.size(), groups = l.groups.size();
         const std::vector<Group> result_groups = Result_Order(l.groups);
-        const std::string list = Run(l, In_Order(n), 2); // with the material lines
-        const Steel_Law steel = Listed_Steel(list);
-        ASSERT_GT(steel.e_s, 0.0) << list;
+        // Without a minimum, and with the minimum of option 1 (by
+        // combination), 2 (beams) or 3 (columns), which raises rows after
+        // their design: the state printed is the one of the areas printed.
         std::vector<std::vector<double>> table;
-        for (size_t k = 0; k < n; ++k) {
-            table.push_back(Areas(groups, static_cast<int>(k)));
-            const Combination_Result &r = m->results[CHECK_BENDING][k];
-            // A row without an equilibrium state under its forces fails,
-            // and the run says so; every other row balances them, also one
-            // that the concrete or the given areas carry without new steel.
-            if (std::any_of(table[k].begin(), table[k].end(), [](double a) { return a < -0.1; })) {
-                EXPECT_NE(m->error_flags[CHECK_BENDING], 0) << "combination " << k;
-                continue;
+        for (const int minimum : {0, 1 + i % 3}) {
+            SCOPED_TRACE(::testing::Message() << "minimum " << minimum);
+            const std::string list = Run(l, In_Order(n), 2, minimum); // with the material lines
+            const Steel_Law steel = Listed_Steel(list);
+            ASSERT_GT(steel.e_s, 0.0) << list;
+            for (size_t k = 0; k < n; ++k) {
+                const std::vector<double> areas = Areas(groups, static_cast<int>(k));
+                if (minimum == 0)
+                    table.push_back(areas);
+                const Combination_Result &r = m->results[CHECK_BENDING][k];
+                // A row without an equilibrium state under its forces
+                // fails, and the run says so; every other row balances
+                // them, also one that the concrete or the given areas
+                // carry without new steel, or one raised to a minimum.
+                if (std::any_of(areas.begin(), areas.end(), [](double a) { return a < -0.1; })) {
+                    EXPECT_NE(m->error_flags[CHECK_BENDING], 0) << "combination " << k;
+                    continue;
+                }
+                double sum_n = 0.0, sum_m = 0.0, concrete_n = 0.0, unused = 0.0;
+                Resultants(l, result_groups, r, steel, &sum_n, &sum_m);
+                Combination_Result bare = r;
+                for (size_t g = 0; g < groups; ++g)
+                    bare.amounts.value[AMOUNT_GROUP_FIRST + g] = 0.0;
+                Resultants(l, result_groups, bare, steel, &concrete_n, &unused);
+                const double tolerance = std::max(0.5, 0.01 * std::fabs(concrete_n));
+                EXPECT_NEAR(sum_n, l.loads[k].n, tolerance) << "combination " << k;
+                EXPECT_NEAR(sum_m, l.loads[k].m_y, std::max(0.5, 0.01 * std::fabs(l.loads[k].m_y)))
+                    << "combination " << k;
             }
-            double sum_n = 0.0, sum_m = 0.0, concrete_n = 0.0, unused = 0.0;
-            Resultants(l, result_groups, r, steel, &sum_n, &sum_m);
-            Combination_Result bare = r;
-            for (size_t g = 0; g < groups; ++g)
-                bare.amounts.value[AMOUNT_GROUP_FIRST + g] = 0.0;
-            Resultants(l, result_groups, bare, steel, &concrete_n, &unused);
-            const double tolerance = std::max(0.5, 0.01 * std::fabs(concrete_n));
-            EXPECT_NEAR(sum_n, l.loads[k].n, tolerance) << "combination " << k;
-            EXPECT_NEAR(sum_m, l.loads[k].m_y, std::max(0.5, 0.01 * std::fabs(l.loads[k].m_y))) << "combination " << k;
         }
 
         std::vector<int> reversed(n);
