@@ -11,6 +11,8 @@
 #include "engine/strip_laws.h"
 #include "engine/strip_load_factor.h"
 #include "engine/strip_resultants.h"
+#include "engine/strip_state_search.h"
+#include "engine/strip_strain_state.h"
 #include "itools/rounding.h"
 
 int32_t STRIP_BAR_COUNT = 0;
@@ -61,6 +63,40 @@ double _Compression_Depth(const Strip_Section *section, double eps_top, double e
     return std::fabs(nc) >= 1e-5 ? mc / nc : 0.0;
 }
 
+// A design's strains are those of its limit state. Where the areas carry
+// more than gamma times the forces (the concrete or the base layers alone,
+// a design that ends at no bar area, or a raised minimum), that limit state
+// lies at a larger load factor and does not balance the forces: the strains
+// become those of the state under gamma (N, M) with the areas. false when
+// no such state within the ultimate limits exists. The old-DIN factor
+// (|gamma| < 1e-5) follows from the state itself and stays with the limit
+// state.
+bool _State_Under_Forces(double n, double m, double gamma, int mode, const double *areas, int count,
+                         Strip_Design_Result *r)
+{
+    if (std::fabs(gamma) < 1e-5 || (std::fabs(n) < 1e-5 && std::fabs(m) < 1e-5))
+        return true;
+    const Strip_Section *w = &STRIP_WORK_SECTION;
+    const int law3 = mode != 0 ? 1 : 0;
+    double n_r = 0.0, m_r = 0.0;
+    Strip_Resultants(w, areas, STRIP_BAR_DEPTHS, count, r->eps_top, r->eps_bottom, law3, &n_r, &m_r);
+    // Within 0.5 % of the forces the limit state is the state under them
+    // (the design's load factor is a projection of the resultant on the
+    // forces, kept to 0.1 %, and its direction may differ a little more).
+    const double slack = 0.005 * (std::fabs(gamma * n) + std::fabs(gamma * m)) + STRIP_FORCE_TOLERANCE;
+    if (std::fabs(n_r - gamma * n) <= slack && std::fabs(m_r - gamma * m) <= slack)
+        return true;
+    double eps_top = 0.0, eps_bottom = 0.0;
+    if (Strip_Solve_Strain_State(w, areas, STRIP_BAR_DEPTHS, count, gamma * n, gamma * m, law3, &eps_top,
+                                 &eps_bottom) != 0)
+        return false;
+    r->eps_top = eps_top;
+    r->eps_bottom = eps_bottom;
+    r->eps_top_bar = Strip_Strain_At(w->height, eps_top, eps_bottom, w->top_bar_depth);
+    r->eps_bottom_bar = Strip_Strain_At(w->height, eps_top, eps_bottom, w->bottom_bar_depth);
+    return true;
+}
+
 // Finishing of a design with code c (not positive, or 3 with only_depth).
 int _Finish(const Strip_Section *section, double n, double m, double gamma, int mode, int c, bool ring,
             bool only_depth, Strip_Design_Result *r)
@@ -88,7 +124,6 @@ int _Finish(const Strip_Section *section, double n, double m, double gamma, int 
                 r->area_total = r->area_top + r->area_bottom;
             }
         }
-        // Tensile resultant of the bars.
         double areas[STRIP_MAX_BARS];
         if (ring) {
             for (int j = 0; j < count; ++j)
@@ -97,6 +132,11 @@ int _Finish(const Strip_Section *section, double n, double m, double gamma, int 
             areas[0] = r->area_top;
             areas[1] = r->area_bottom;
         }
+        if (!_State_Under_Forces(n, m, gamma, mode, areas, count, r)) {
+            _Failure_Values(r);
+            return 1;
+        }
+        // Tensile resultant of the bars.
         double f_sum = 0.0, fy_sum = 0.0;
         for (int j = 0; j < count; ++j) {
             double strain = Strip_Strain_At(section->height, r->eps_top, r->eps_bottom, STRIP_BAR_DEPTHS[j]);

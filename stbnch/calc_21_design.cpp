@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "didivaze/xziruri_default_laws.h"
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_group_state.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
 
@@ -95,11 +97,13 @@ void Lever_Values_Into_Result(Calc21_Result *r)
     r->effective_depth = cm(out[ZIRURI_R_EFFECTIVE_DEPTH]);
 }
 
-// A uniform strain (the two concrete strains within 0.1 per mille): the
-// limit strain of the first reinforcement group's law (tension) or the
-// strain at the concrete's strength (compression, EN 1992-1-1, 6.1 (5):
-// eps_c2) everywhere, no angle; the lever arm of the whole section.
-void Uniform_Strain(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r)
+// A uniform strain: the lever arm of the whole section. A limit state
+// takes the limit strain of the first reinforcement group's law (tension)
+// or the strain at the concrete's strength (compression, EN 1992-1-1,
+// 6.1 (5): eps_c2) everywhere, no angle; a state under the forces
+// (under_forces) keeps its own strain, which balances them.
+void Uniform_Strain(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], bool under_forces,
+                    Calc21_Result *r)
 {
     const Calc21_Section_Frame &f = CALC21_STATE.frame;
     double law[CALC21_LAW_VALUES] = {};
@@ -111,8 +115,12 @@ void Uniform_Strain(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
         Ziruri_Get_Law_Params(law, Calc21_Handle(handles, b->outline_group));
         limit = law[ZIRURI_EPS_D];
     }
-    r->strain_c1 = r->strain_c2 = r->strain_s_min = r->strain_s_max = limit;
-    r->zero_line_angle = 0.0;
+    if (under_forces) {
+        limit = r->strain_c1;
+    } else {
+        r->strain_c1 = r->strain_c2 = r->strain_s_min = r->strain_s_max = limit;
+        r->zero_line_angle = 0.0;
+    }
     const double larger = std::max(f.h, f.b);
     if (limit > 0.0) {
         r->lever_arm = r->effective_depth =
@@ -124,10 +132,14 @@ void Uniform_Strain(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
     }
 }
 
-// Step 8: strain state and lever arm of the designed combination. 0, or 5
-// when the engine found no resultants of the strain state.
+// Step 8: strain state and lever arm of the designed combination, from
+// the engine's state. A limit state whose two concrete strains lie within
+// 0.1 per mille is uniform; a state under the design forces
+// (under_forces) only when they are equal (within 0.001, as the angle
+// takes it), else it keeps the engine's lever values. 0, or 5 when the
+// engine found no resultants of the strain state.
 int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
-                               int i, const Calc21_Design_Forces &f)
+                               int i, const Calc21_Design_Forces &f, bool under_forces)
 {
     Calc21_Result *r = &b->results[i];
     const double forces[3] = {f.n, f.m_y, f.m_z};
@@ -144,9 +156,71 @@ int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_
     if (Calc21_Plane_Resultants(r) != 0)
         return 5;
     Lever_Values_Into_Result(r);
-    if (std::fabs(r->strain_c1 - r->strain_c2) < 0.1)
-        Uniform_Strain(b, handles, r);
+    if (std::fabs(r->strain_c1 - r->strain_c2) < (under_forces ? 0.001 : 0.1))
+        Uniform_Strain(b, handles, under_forces, r);
     return 0;
+}
+
+// The design's engine load factor over the factor it designs for: a
+// design (kind 4, for the row's factor) that ends at its least scale, or
+// the safety check of areas that cannot be raised (kind 3, for the
+// factored forces), may carry more than the forces; its state is then the
+// state of that capacity, not the one under the forces.
+double Capacity_Over_Forces(const Calc21_Combination_Row &row, int code)
+{
+    const double load_factor = CALC21_STATE.result[ZIRURI_R_LOAD_FACTOR];
+    return code == 5 ? load_factor : load_factor / row.factor;
+}
+
+// The strain state under the design forces with the given areas (cm2 per
+// group, each group's bars or lines sharing it evenly),
+// into the engine's result, where step 8 takes it from. false when the
+// section has no equilibrium state under those forces.
+bool State_Under_Design_Forces(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                               const Calc21_Design_Forces &f, const double *areas)
+{
+    Calc21_Section_State &s = CALC21_STATE;
+    for (int k = 0; k < Group_Count(b); ++k) {
+        Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
+        const int members = k < s.frame.point_groups ? Ziruri_Count_Points(g) : Ziruri_Count_Lines(g);
+        Ziruri_Group_State state = {0, 0, 0.0};
+        if (areas[k] >= CALC21_ZERO && members > 0)
+            state = {0, 0, areas[k] / members};
+        Ziruri_Group_State previous;
+        Ziruri_Set_Group_State(&previous, g, &state);
+        Ziruri_Set_Group_State(&previous, Calc21_Handle(handles, b->group_end + k), &state);
+    }
+    double *in = s.force_input;
+    std::fill(in, in + CALC21_INPUT_VALUES, 0.0);
+    in[0] = f.n;
+    in[1] = f.m_y;
+    in[2] = f.m_z;
+    CALC21_ANALYSE(2, in, s.result);
+    return !Calc21_Forces_Analysis_Failed(in, s.result) && !Calc21_All_Below(s.result + ZIRURI_R_FORCES, CALC21_ZERO);
+}
+
+// The printed state belongs to the printed areas: where a minimum
+// reinforcement raised the areas of the design (cm2, `designed`), the
+// state is the one under the design forces with the raised areas (a
+// raised row carries more than its forces). 0 (also for a
+// row of the old global safety factor, whose state is a limit state, and
+// for a failed row), -1 no state under the forces with those areas, or
+// the code of step 8.
+int State_Of_Final_Areas(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int i,
+                         const Calc21_Design_Forces &f, const double *designed)
+{
+    const Calc21_Result &r = b->results[i];
+    const int groups = Group_Count(b);
+    if (!f.own_factor || std::any_of(r.group_area, r.group_area + groups, [](double a) { return a < -0.1; }))
+        return 0;
+    bool changed = false;
+    for (int k = 0; k < groups; ++k)
+        changed = changed || std::fabs(r.group_area[k] - designed[k]) > CALC21_ZERO;
+    if (!changed)
+        return 0;
+    if (!State_Under_Design_Forces(b, handles, f, r.group_area))
+        return -1;
+    return Strain_State_And_Lever_Arm(b, section, handles, i, f, true);
 }
 
 // A one-axis design whose strain state puts the tension on the side that
@@ -387,7 +461,14 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             }
             for (int k = 0; k < CALC21_MAX_GROUPS; ++k)
                 r->group_area[k] = k < groups ? s.required_areas[k] : 0.0;
-            const int lever = Strain_State_And_Lever_Arm(b, section, handles, i, f);
+            // Areas that carry more than the forces: the printed state is
+            // the one under the forces, in equilibrium with those areas.
+            const bool under_forces = f.own_factor && Capacity_Over_Forces(row, code) > 1.0 + TOL;
+            if (under_forces && !State_Under_Design_Forces(b, handles, f, s.required_areas)) {
+                Calc21_Fail_Row(r, row);
+                return 0;
+            }
+            const int lever = Strain_State_And_Lever_Arm(b, section, handles, i, f, under_forces);
             if (lever != 0)
                 return lever;
             break;
@@ -451,9 +532,18 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     // The small-area rule goes first, so that it cannot take back what the
     // minimum reinforcement spreads over many bars.
     Drop_Small_Areas(r, groups);
+    double designed[CALC21_MAX_GROUPS];
+    std::copy(std::begin(r->group_area), std::end(r->group_area), std::begin(designed));
     Calc21_Minimum_Reinforcement(b, handles, i, f);
     if (Fail_Beyond_Limit(b, r, row, groups))
         return 0; // no envelope of a failed row
+    const int state = State_Of_Final_Areas(b, section, handles, i, f, designed);
+    if (state < 0) {
+        Calc21_Fail_Row(r, row);
+        return 0;
+    }
+    if (state > 0)
+        return state;
     for (int k = 0; k < groups; ++k)
         b->group_areas[k][0] = std::max(b->group_areas[k][0], r->group_area[k]);
     return 0;

@@ -7,6 +7,7 @@
 #include "didivaze/xziruri_group_state.h"
 #include "didivaze/xziruri_section.h"
 #include "stbnch/check_21_internal.h"
+#include "stbnch/service_strip.h"
 
 namespace {
 
@@ -37,6 +38,31 @@ int Check21_Bar_Units(const Ziruri_Group *group)
     if (!group)
         return 0;
     return group->group_kind == ZIRURI_LINE_GROUP ? Ziruri_Count_Lines(group) : Ziruri_Count_Points(group);
+}
+
+void Check21_Units(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int *units)
+{
+    const int n = Check21_Groups(b);
+    for (int k = 0; k < n; ++k)
+        units[k] = std::max(1, Check21_Bar_Units(Calc21_Handle(handles, b->first_bar_group + k)));
+}
+
+double Check21_Raised_Area(double w, double r, int pass, double gross_cm2, int units)
+{
+    const double u = std::max(units, 1);
+    return u * Service_Raised_Area(w / u, r, MIN_START_AREA, pass == 0 ? 1 : 0, gross_cm2);
+}
+
+void Check21_Equal_Areas(double *w, const int *units, const bool *take, int n)
+{
+    double top = 0.0; // [cm2 per bar]
+    for (int k = 0; k < n; ++k)
+        if (take[k])
+            top = std::max(top, w[k] / units[k]);
+    if (top > 0.001)
+        for (int k = 0; k < n; ++k)
+            if (take[k] && w[k] / units[k] > 0.001)
+                w[k] = top * units[k];
 }
 
 int Check21_Groups(const Calc21_Block *b)

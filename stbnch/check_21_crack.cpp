@@ -14,7 +14,6 @@
 #include "material/concrete_classes.h"
 #include "stbnch/check_21_internal.h"
 #include "stbnch/riss_crack_engine.h"
-#include "stbnch/service_strip.h"
 
 double CHECK21_KC_GIVEN = 0.0;
 
@@ -97,12 +96,6 @@ int Check21_Table_Diameter(double wk, double sigma, double *phi, double *raise_b
     return 0;
 }
 
-// The raising factor of a crack or fatigue limit exceeded by the ratio r
-// (> 1) for the area w [cm2] (the rule the service checks share).
-double Check21_Raised_Area(double w, double r, int pass, double gross_cm2)
-{
-    return Service_Raised_Area(w, r, MIN_START_AREA, pass == 0 ? 1 : 0, gross_cm2);
-}
 
 namespace {
 
@@ -340,6 +333,8 @@ int Raise(Crack_Run &c, int governing)
 {
     Calc21_Block *b = c.b;
     const double gross = b->concrete_area * 10000.0;
+    int units[CALC21_MAX_GROUPS];
+    Check21_Units(b, c.handles, units);
     int capped = 0;
     bool raised = false;
     for (int k = 0; k < c.n; ++k) {
@@ -360,7 +355,7 @@ int Raise(Crack_Run &c, int governing)
         if (c.ratio[k] <= CHECK21_TOLERANCE)
             continue;
         b->group_results[k].crack_combination = governing;
-        double a = Check21_Raised_Area(c.w[k], c.ratio[k], c.pass, gross);
+        double a = Check21_Raised_Area(c.w[k], c.ratio[k], c.pass, gross, units[k]);
         if (a >= a_max) {
             a = a_max;
             ++capped;
@@ -375,14 +370,10 @@ int Raise(Crack_Run &c, int governing)
     if (!raised)
         return 0;
     if (b->distribution_mode < 1) {
-        double top = 0.0;
+        bool take[CALC21_MAX_GROUPS];
         for (int k = 0; k < c.n; ++k)
-            if (b->groups[k].bar_diameter > 0.0)
-                top = std::max(top, c.w[k]);
-        if (top > 0.001)
-            for (int k = 0; k < c.n; ++k)
-                if (c.w[k] > 0.001 && b->groups[k].bar_diameter > 0.0)
-                    c.w[k] = top;
+            take[k] = b->groups[k].bar_diameter > 0.0;
+        Check21_Equal_Areas(c.w, units, take, c.n);
     }
     return 1;
 }

@@ -292,7 +292,8 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
         }
         if (b->fatigue_steel_on && b->fatigue_raise_on && limit_s > 0.0) {
             // EN 1992-1-1, (6.71): gamma_F,fat Delta sigma_s <= Delta sigma_Rsk / gamma_s,fat.
-            int capped = 0;
+            int capped = 0, units[CALC21_MAX_GROUPS];
+            Check21_Units(b, handles, units);
             bool raised = false, stop = false;
             for (int k = 0; k < n && !stop; ++k) {
                 const double r = lambda * (s_max[k] - s_min[k]) / limit_s;
@@ -307,7 +308,7 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
                 }
                 if (r <= CHECK21_TOLERANCE)
                     continue;
-                double a = Check21_Raised_Area(w[k], r, pass, gross);
+                double a = Check21_Raised_Area(w[k], r, pass, gross, units[k]);
                 if (a >= a_max) {
                     a = a_max;
                     ++capped;
@@ -322,12 +323,9 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
             }
             if (raised) {
                 if (b->distribution_mode < 1) {
-                    double top = 0.0;
-                    for (int k = 0; k < n; ++k)
-                        top = std::max(top, w[k]);
-                    for (int k = 0; k < n; ++k)
-                        if (w[k] > 0.001)
-                            w[k] = top;
+                    bool take[CALC21_MAX_GROUPS];
+                    std::fill(take, take + n, true);
+                    Check21_Equal_Areas(w, units, take, n);
                 }
                 if (Check21_Sum(w, n) > largest) {
                     w[0] = CHECK21_FATIGUE_MAX_RATIO;

@@ -51,10 +51,23 @@ int Check21_Groups(const Calc21_Block *block);
 // Sum of the first n areas.
 double Check21_Sum(const double *areas, int n);
 
-// New area [cm2] of a group whose limit is exceeded by the ratio r (> 1):
-// the raising rule the service checks share (service_strip.h) with the
-// step MIN_START_AREA; pass 0 is the first pass.
-double Check21_Raised_Area(double w, double r, int pass, double gross_cm2);
+// The bars (point groups) or lines of each of the block's reinforcement
+// groups, at least 1: the units a service raise works on.
+void Check21_Units(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int *units);
+
+// New area [cm2] of a group of `units` bars or lines whose limit is
+// exceeded by the ratio r (> 1): the raising rule the service checks share
+// (service_strip.h) with the step MIN_START_AREA, applied to the share of
+// one bar (line), so that a group raises as its single-bar twins do (the
+// step and the 0.1 % of the gross section hold per bar); pass 0 is the
+// first pass.
+double Check21_Raised_Area(double w, double r, int pass, double gross_cm2, int units);
+
+// The equal areas of a raise under a distribution mode below 1: every
+// group with take[k] and more than 0.001 cm2 per bar gets the largest area
+// per bar of those groups, times its bars (a group of n bars as its n
+// single-bar twins).
+void Check21_Equal_Areas(double *w, const int *units, const bool *take, int n);
 
 // Limit diameter phi*_s of EN 1992-1-1 Table 7.2N for w_k [mm] and
 // sigma_s [N/mm2], interpolated linearly in both (sigma_s at or below 30

@@ -9,7 +9,6 @@
 #include "didivaze/xziruri_current.h"
 #include "didivaze/xziruri_default_laws.h"
 #include "stbnch/check_21_internal.h"
-#include "stbnch/service_strip.h"
 #include "itools/rounding.h"
 
 namespace {
@@ -138,6 +137,8 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
     Check21_Neutral_Concrete(b, handles, openings, point_openings);
     const double gross_cm2 = b->concrete_area * 10000.0;
     const bool raise = b->stress_raise_mode != 0;
+    int units[CALC21_MAX_GROUPS];
+    Check21_Units(b, handles, units);
     double code = 0.0;
 
     auto finish = [&]() {
@@ -304,7 +305,7 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                 }
                 if (r[k] <= CHECK21_TOLERANCE)
                     continue;
-                double a = Service_Raised_Area(w[k], r[k], MIN_START_AREA, pass == 0 ? 1 : 0, gross_cm2);
+                double a = Check21_Raised_Area(w[k], r[k], pass, gross_cm2, units[k]);
                 if (a >= a_max) {
                     a = a_max;
                     ++capped;
@@ -330,7 +331,10 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                     if (!take)
                         continue;
                     const double a_max = b->groups[k].max_area;
-                    double a = w[k] < 0.001 ? MIN_START_AREA : w[k] * Concrete_Factor(w[k], rc, pass == 0, gross_cm2);
+                    // As the steel's raise, per bar of the group.
+                    const double bar = w[k] / units[k];
+                    double a = units[k] * (bar < 0.001 ? MIN_START_AREA
+                                                       : bar * Concrete_Factor(bar, rc, pass == 0, gross_cm2));
                     if (a >= a_max) {
                         a = a_max;
                         ++capped;

@@ -33,22 +33,26 @@ double Scaled(double value, double factor)
     return std::fabs(v) < 0.001 ? 0.0 : v;
 }
 
+// The block for the next design. Its material set is made anew every time,
+// one concrete and two steel entries as the design values fill them: the
+// driver's plausibility step leaves one steel entry per reinforcement group
+// behind (a single group leaves one), and a set kept from the last design
+// would let that design decide the laws of this one.
 void Prepare_Block(Calc21_Block *b)
 {
     // A block emptied since (Calc21_Reset_State, a new position) has no
     // material set: it is set up again as at the first design.
     if (!CALC21_SETUP_DONE || !b->materials.concrete || !b->materials.steel) {
         Calc21_Init_Block(b);
-        if (Stbmat_Alloc(&b->materials, 1, 2) != 0)
-            Stop_Out_Of_Memory(); // nothing may run on a half-built set
         b->design_list.moment_reference = 1; // moments about the concrete centroid
         Calc21_Free_List(&b->design_list);
         Calc21_Free_Results(&b->results);
         CALC21_SETUP_DONE = 1;
     } else {
         Calc21_Clear_Block(b);
-        Stbmat_Reset(&b->materials);
     }
+    if (Stbmat_Alloc(&b->materials, 1, 2) != 0)
+        Stop_Out_Of_Memory(); // nothing may run on a half-built set
 }
 
 // Strut angle rule: mode 0 free, 1 the simplified rule, any other the given angle.
@@ -361,8 +365,9 @@ int Design_Combination_Biaxial(Section_Model *model, int type, int index, FILE *
     Calc21_Combination_List *list = Fill_Biaxial_Settings_And_Loads(m, type, index, rows, b);
 
     int failed = 0;
-    // The hot section was asked for but no hot values exist: the materials
-    // are those of the cold section, which must not pass for the hot one.
+    // No design values in the set, or the hot section was asked for but no
+    // hot values exist (the materials are those of the cold section, which
+    // must not pass for the hot one).
     if (filled == 2 || Stbmat_Design_Laws(&b->materials, 0) != 0) {
         Vev_Error_Line(stream, "Fehler bei den Materialdaten");
         failed = 1;

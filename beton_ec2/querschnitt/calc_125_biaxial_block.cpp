@@ -433,8 +433,7 @@ int Fill_Biaxial_Block(Section_Model *m, int type, Calc21_Block *b, FILE *stream
     // however small, is the one the combinations are designed against.
     if (!(b->max_reinforcement > 0.0))
         b->max_reinforcement = 8.0; // %
-    Setup_Engine_Material(m, type, &b->materials);
-    int result = 0;
+    int result = Setup_Engine_Material(m, type, &b->materials) != 0 ? 2 : 0;
     const bool hot = Hot_Section_Asked(m, type);
     if (hot && !Hot_Materials(m, b))
         result = 2;

@@ -631,7 +631,9 @@ TEST_F(Biaxial_Run, SecondRunOfThePositionGivesTheFirstRunsResults)
 // A section without tensioned reinforcement has no effective depth and is
 // still designed: the rectangle 30/60 under N = -300 kN, M_y = 10 kNm (or
 // -500 kN, 30 kNm: e = 6 cm = h/10) needs no reinforcement (plain concrete alone carries 0.30 m x 0.60 m x 20 MN/m2 =
-// 3600 kN centrically), on both roads; with tension (N = -100 kN) d is
+// 3600 kN centrically), on both roads; with tension under the forces (N =
+// -100 kN, M_y = 20 kNm: e = 20 cm = h/3, beyond the kern h/6; the
+// concrete alone carries it: 100 x (0.30 - 0.416 x 0.02) = 29 kNm) d is
 // 60 - 6 = 54 cm.
 TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
 {
@@ -640,7 +642,7 @@ TEST_F(Biaxial_Run, WhollyCompressedSectionIsDesignedWithoutEffectiveDepth)
     Covers(4.0, 6.0, 5.0, 5.0);
     for (int k = 0; k < 4; ++k)
         m->groups[k].as_max = 100.0;
-    const double cases[4][2] = {{-100.0, 10.0}, {-300.0, 10.0}, {-500.0, 30.0}, {-2000.0, 10.0}}; // kN, kNm
+    const double cases[4][2] = {{-100.0, 20.0}, {-300.0, 10.0}, {-500.0, 30.0}, {-2000.0, 10.0}}; // kN, kNm
     for (const auto &c : cases) {
         const double n = c[0];
         SCOPED_TRACE(n);

@@ -213,15 +213,17 @@ TEST(Calc21_Design_Polygon, SameAreasAsTheRectangle)
 
 TEST_F(Calc21_Design_Test, UniformCompressionAndNoForces)
 {
-    // Centric compression of the symmetric section: eps_c2 = -2.0 per mille
-    // everywhere (EN 1992-1-1, 6.1 (5)), no angle, z = 2/3 of the larger
+    // Centric compression of the symmetric section, which the concrete
+    // carries without steel: the state under the force, sigma_c = 1500 /
+    // (0.30 x 0.50) = 10 N/mm2, 17 (1 - (1 + eps/2)^2) = 10 gives eps =
+    // -0.7166 per mille everywhere, no angle, z = 2/3 of the larger
     // dimension 50 cm, x = d = 50 cm. No forces: no strains, z = d = 50 cm.
     block.Rows({{-1500.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
     ASSERT_EQ(Run(), 0);
     const Calc21_Result &c = Result(0);
     EXPECT_EQ(c.flags & 0x40000, 0x40000);
     for (double e : {c.strain_c1, c.strain_c2, c.strain_s_min, c.strain_s_max})
-        EXPECT_DOUBLE_EQ(e, -2.0);
+        EXPECT_NEAR(e, -0.7166, 0.0001);
     EXPECT_EQ(c.zero_line_angle, 0.0);
     EXPECT_NEAR(c.lever_arm, 100.0 / 3.0, 1e-9);
     EXPECT_NEAR(c.compression_depth, 50.0, 1e-9);
