@@ -94,6 +94,8 @@ uint32_t Design_Current_Codes(Shear_Params *r)
         w.flags |= SHEAR_JOINT_WITHOUT_LINKS;
         if (r->interface_on)
             Shear_Interface(&w);
+    } else if (pure_torsion && !w.strut_failed) {
+        Shear_Torsion_Only_Links(&w);
     } else if (!pure_torsion && !w.strut_failed) {
         Shear_Concrete_Resistance(&w);
         w.shear_designed = true;

@@ -200,6 +200,21 @@ void Shear_Concrete_Resistance(Shear_Work *w)
     r->v_rd_c = v / 1000.0;
 }
 
+void Shear_Torsion_Only_Links(Shear_Work *w)
+{
+    Shear_Params *r = w->r;
+    for (int i = 0; i < w->parts; i++)
+        r->a_sw[i] = 0.0;
+    r->a_sw_before_min = 0.0;
+    r->a_sw_min = 0.0;
+    // The links that carry the torsion are closed links of the member:
+    // a beam keeps its minimum rho_w,min b_w (EN 1992-1-1, 9.2.2 (5),
+    // 9.2.3 (1)) also without shear force. An uncracked section gets no
+    // links (as without torsion).
+    if (r->min_links && !w->uncracked)
+        Minimum_Links(w);
+}
+
 int Shear_Link_Design(Shear_Work *w)
 {
     Shear_Params *r = w->r;

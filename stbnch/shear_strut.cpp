@@ -139,14 +139,15 @@ void Shear_Strut_Resistance(Shear_Work *w)
     Shear_Params *r = w->r;
     const double base = w->b_w * w->z * w->nu * w->fcd_eff / w->delta;
     w->angle_term = Shear_Angle_Term(w, w->cot_theta);
-    double v_rd_max = base * w->angle_term;
+    double reduction = 1.0;
     if (w->family == SHEAR_OENORM && (w->compressed || w->tension) && r->n_ed < -1.1920928955078125e-07 &&
         w->fcd * w->area_c > 0.0) {
         // OENORM B 4700: reduction under high axial compression.
         const double f = (-10.0 * r->n_ed - w->fywd * r->as_compression) / (w->fcd * w->area_c);
         if (f > 0.4011976)
-            v_rd_max *= 1.67 * (1.0 - f);
+            reduction = 1.67 * (1.0 - f);
     }
+    double v_rd_max = base * w->angle_term * reduction;
     bool failed = false;
     if (w->V_strut > v_rd_max) {
         if (w->V_strut - v_rd_max < 0.001) {
@@ -156,7 +157,17 @@ void Shear_Strut_Resistance(Shear_Work *w)
             // Steeper strut: sin 2 theta = 2 V/(b_w z nu f_cd) (EN 1992-1-1 (6.9)).
             const double s = 2.0 * w->V_strut / base;
             failed = true;
-            if (s <= 1.0) {
+            if (s > 1.0) {
+                // Not even the steepest admissible strut carries V: the
+                // failure is stated against the largest V_Rd,max of the
+                // range, at cot theta = 1 (45 degrees) for vertical links
+                // (EN 1992-1-1, 6.2.3 (2)), with that angle.
+                const double cot = std::fmax(w->cot_min, 1.0);
+                w->cot_theta = cot;
+                w->angle_term = Shear_Angle_Term(w, cot);
+                r->theta = std::atan(1.0 / cot) / SHEAR_DEG;
+                v_rd_max = base * w->angle_term * reduction;
+            } else {
                 const double theta = Shear_Asin_Deg(s) / 2.0;
                 const double cot = 1.0 / std::tan(theta * SHEAR_DEG);
                 const double term = Shear_Angle_Term(w, cot);

@@ -36,14 +36,18 @@ bool Hollow(const Shear_Work *w)
 
 // True when the torsion needs no reinforcement; writes the torsion limit and
 // the effective shear force of the rule that applies.
-bool Without_Reinforcement(Shear_Work *w, double nu_t)
+bool Without_Reinforcement(Shear_Work *w)
 {
     Shear_Params *r = w->r;
     if (!(w->V_strut > 0.001) || w->strut_failed)
         return false;
     if (w->family == SHEAR_EN) {
-        // EN 1992-1-1 (6.31): T_Ed/T_Rd,c + V_Ed/V_Rd,c <= 1.
-        const double base = w->t * w->A_k * w->fctd * nu_t * w->eta1;
+        // EN 1992-1-1 (6.31): T_Ed/T_Rd,c + V_Ed/V_Rd,c <= 1, with the
+        // cracking moment T_Rd,c of 6.3.2 (5): (6.26) with the wall stress
+        // tau_t,i = f_ctd, T_Rd,c = 2 A_k t_ef f_ctd. The strut factor nu
+        // belongs to the crushing of the struts (6.30), not to cracking;
+        // eta_1 turns f_ctd into f_lctd of lightweight concrete (11.3.2).
+        const double base = w->t * w->A_k * w->fctd * w->eta1;
         if (!(base > 0.0005) || !(w->v_rd_c > 0.001))
             return false;
         const double t_rd_c = 2.0 * base;
@@ -112,7 +116,7 @@ void Shear_Torsion(Shear_Work *w)
     double t_rd_max = t_rd_max_0 * term;
     r->t_rd_max = t_rd_max * 1e-6;
 
-    if (Without_Reinforcement(w, nu_t)) {
+    if (Without_Reinforcement(w)) {
         Clear_Torsion_Results(r);
         w->flags |= SHEAR_TORSION_NOT_NEEDED;
         return;

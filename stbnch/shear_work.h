@@ -146,6 +146,9 @@ void Shear_Concrete_Resistance(Shear_Work *w);
 // Links, longitudinal raise, provided links and minimum links. Returns 1 when
 // the design ends at once (no torsion either).
 int Shear_Link_Design(Shear_Work *w);
+// Torsion without shear force: no links for shear, but the member's minimum
+// links where they are switched on.
+void Shear_Torsion_Only_Links(Shear_Work *w);
 
 // Joint shear, flange connection and torsion with the interaction.
 void Shear_Interface(Shear_Work *w);

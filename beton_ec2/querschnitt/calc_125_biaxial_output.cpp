@@ -309,7 +309,8 @@ void Reinforcement_Line(const Output &o, bool total)
     const Calc21_Result &r = o.r;
     Vev_Printf(s, "%s╬_Bewehrung%s\n", LINE_PREFIX, total ? " gesamt" : "");
     Vev_Printf(s, "%s", LINE_PREFIX);
-    if (o.Shear()) {
+    // Torsion alone still has the member's minimum links.
+    if (o.Shear() || r.shear_combined[0] > PRESENT) {
         if (r.shear_combined[0] < ERROR_BELOW)
             Vev_Printf(s, "%sa╬\\sbv╬r Fehler%s", Vev_Red_On(), Vev_Colour_Off());
         else

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_messages.h"
@@ -327,7 +328,7 @@ void _Flange(const Output &o, int flange, const char *suffix)
                        LINE_PREFIX, suffix, v, suffix);
             Vev_Printf(s, " ê keine Querbewehrung erforderlich (a╬\\sf%s╬r = 0)\n", suffix);
         }
-    } else if (a_sf > 0.001) {
+    } else if (a_sf > 0.001 || (a_sf < ERROR_BELOW && v > 0.001)) {
         const double cot = g.flange_cot_theta[flange];
         const double theta = std::atan2(1.0, cot) * 180.0 / PI; // theta_f = arccot(cot theta_f)
         if (o.detail == 1) {
@@ -338,8 +339,17 @@ void _Flange(const Output &o, int flange, const char *suffix)
             Vev_Printf(s, "%sDruckstrebenwinkel (vereinfacht) ░╬\\f%s╬r = %.2lf° (cot ░╬\\f%s╬r = %.1lf), ",
                        LINE_PREFIX, suffix, theta, suffix, cot);
             Vev_Printf(s, "maximale Schubtragfähigkeit v╬\\Rd,max,f%s╬r = %.1lf N/mm²\n", suffix, v);
-            Vev_Printf(s, "%sQuerbewehrung pro Abschnittslänge a╬\\sf%s╬r = A╬\\sf%s╬r/s╬\\f%s╬r = %.2lf cm²/m\n",
-                       LINE_PREFIX, suffix, suffix, suffix, a_sf);
+            if (a_sf > 0.001)
+                Vev_Printf(s,
+                           "%sQuerbewehrung pro Abschnittslänge a╬\\sf%s╬r = A╬\\sf%s╬r/s╬\\f%s╬r = %.2lf cm²/m\n",
+                           LINE_PREFIX, suffix, suffix, suffix, a_sf);
+        }
+        // The struts of the flange do not carry v_Ed,f (EN 1992-1-1, 6.2.4
+        // (4), Eq. (6.22)): no transverse reinforcement carries it either.
+        if (a_sf < ERROR_BELOW) {
+            const std::string acting = std::string("v╬\\Ed,f") + suffix + "╬r";
+            const std::string resisting = std::string("v╬\\Rd,max,f") + suffix + "╬r";
+            Vev_Excess_Line(s, acting.c_str(), g.flange_v_ed[flange] * 0.001, resisting.c_str(), v, "N/mm²");
         }
     }
 }
@@ -492,7 +502,9 @@ void _Reinforcement_Line(const Output &o, bool flanges, bool joint)
     const Calc15_Shear_Group &g = o.r->shear;
     Vev_Printf(s, "%s╬_Bewehrung\n", LINE_PREFIX);
     Vev_Printf(s, "%s", LINE_PREFIX);
-    if (o.Shear()) {
+    // Torsion alone still has the member's minimum links.
+    const bool links = o.Shear() || g.links[0] > ZERO_AREA;
+    if (links) {
         if (g.links[0] >= ERROR_BELOW)
             Vev_Printf(s, "a╬\\sbv╬r = %.2lf cm²/m", g.links[0]);
         else

@@ -271,6 +271,12 @@ TEST_F(BiaxialOutput, TorsionLabelsAndUnitsPerDirection)
     text = Text(BIAXIAL_SHEAR);
     EXPECT_NE(text.find("Querkraft infolge Torsion V╬\\y,Ed,T╬r = 35.00 kN"), std::string::npos) << text;
     EXPECT_NE(text.find("6.3)╬r - jeweils"), std::string::npos);
+    EXPECT_EQ(text.find("a╬\\sbv╬r"), std::string::npos) << text;
+    // Torsion alone with the minimum links the design took (EN 1992-1-1,
+    // 9.2.2 (5)): they stand in the total line beside the torsion links.
+    r.shear_combined[0] = 2.63;
+    text = Text(BIAXIAL_SHEAR);
+    EXPECT_NE(text.find(" ╬_Bewehrung gesamt\n a╬\\sbv╬r = 2.63 cm²/m, a╬\\sbt╬r = "), std::string::npos) << text;
 }
 
 // A failed check states its reason with the values compared, at level 1
@@ -283,7 +289,9 @@ TEST_F(BiaxialOutput, TorsionLabelsAndUnitsPerDirection)
 // are not printed at either level.
 // Hand values (30/60, C30/37, recommended values, direction z with d = 56
 // cm, z = 0.9 d = 50.4 cm): (6.9) at cot theta = 2.5 gives V_Rd,max = 300 x
-// 504 x 0.528 x 20 / 2.9 = 550.58 kN < 870 kN; 2000 kN exceeds 0.5 nu b_w d
+// 504 x 0.528 x 20 / 2.9 = 550.58 kN < 870 kN, and no strut angle carries
+// it: the engine states the failure against the largest V_Rd,max, 300 x 504
+// x 0.528 x 20 / 2 = 798.34 kN at 45 deg; 2000 kN exceeds 0.5 nu b_w d
 // f_cd = 0.5 x 0.528 x 300 x 560 x 20 = 887.04 kN (EN 1992-1-1, 6.2.2 (6)),
 // where the design stops before a strut angle.
 TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
@@ -301,11 +309,11 @@ TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
         std::string values[2]; // the design aids at detail levels 1 and 2, or "" unchecked
         const char *message;
     } cases[] = {
-        {870.0, 550.58, 0.0, 0x200, 0,
-         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 550.58 kN  " + NOT_OK + "\n",
-         {" Bemessungshilfswerte: z╬\\z╬r' = 50.4 cm, ░╬\\z╬r = 21.80°, V╬\\z,Rd,max╬r = 550.58 kN\n",
-          " Hebelarm der inneren Kräfte z╬\\z╬r' = 50.4 cm\n Druckstrebenwinkel ░╬\\z╬r = 21.80°, maximale "
-          "Querkrafttragfähigkeit V╬\\z,Rd,max╬r = 550.58 kN\n"},
+        {870.0, 798.34, 0.0, 0x200, 0,
+         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 798.34 kN  " + NOT_OK + "\n",
+         {" Bemessungshilfswerte: z╬\\z╬r' = 50.4 cm, ░╬\\z╬r = 45.00°, V╬\\z,Rd,max╬r = 798.34 kN\n",
+          " Hebelarm der inneren Kräfte z╬\\z╬r' = 50.4 cm\n Druckstrebenwinkel ░╬\\z╬r = 45.00°, maximale "
+          "Querkrafttragfähigkeit V╬\\z,Rd,max╬r = 798.34 kN\n"},
          "Fehler beim Nachweis für Querkraft"},
         {2000.0, 887.04, 0.0, 0x200, CALC21_FLAG2_UPPER_BOUND_Z,
          " Nachweis: V╬\\z,Ed╬r = 2000.00 kN" + gt + bound + " = 887.04 kN  " + NOT_OK + "\n",
@@ -319,8 +327,8 @@ TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
               " = 887.04 kN (EC 2, 6.2.2(6))\n"},
          "Fehler beim Nachweis für Querkraft"},
         // The bound of the other direction names nothing in z.
-        {870.0, 550.58, 0.0, 0x200, CALC21_FLAG2_UPPER_BOUND_Y,
-         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 550.58 kN  " + NOT_OK + "\n",
+        {870.0, 798.34, 0.0, 0x200, CALC21_FLAG2_UPPER_BOUND_Y,
+         " Nachweis: V╬\\z,Ed╬r = 870.00 kN" + gt + "V╬\\z,Rd,max╬r = 798.34 kN  " + NOT_OK + "\n",
          {"", ""},
          "Fehler beim Nachweis für Querkraft"},
         {2000.0, 887.04, 0.0, 0, 0, "", {"", ""}, nullptr},
@@ -343,6 +351,7 @@ TEST_F(BiaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
                 double *v = r.shear_z;
                 v[CALC21_SHEAR_RHO_L] = v[CALC21_SHEAR_V_RD_C] = v[CALC21_SHEAR_DELTA_F_TD] = -1.0;
                 v[CALC21_SHEAR_LEVER_ARM] = 50.4;
+                v[CALC21_SHEAR_THETA] = 45.0;
                 r.utilisation_range[1] = 0;
                 r.shear_combined[0] = r.shear_combined[2] = -1.0;
             }

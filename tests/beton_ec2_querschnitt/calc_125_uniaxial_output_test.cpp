@@ -355,6 +355,7 @@ TEST_F(UniaxialOutput, NotDeterminable)
 {
     Shear_Row();
     row.v = 0.0;
+    r.shear.links[0] = 0.0; // no minimum links switched on
     std::string text = Text(3);
     EXPECT_NE(text.find(" ╬HSchubbemessung (EC 2, 6.3)╬r\n ╬_Torsion"), std::string::npos);
     EXPECT_EQ(text.find("Querkraft (EC 2, 6.2)"), std::string::npos);
@@ -389,7 +390,8 @@ TEST_F(UniaxialOutput, NotDeterminable)
 // are not printed at either level.
 // Hand values (30/60, C30/37, recommended values, d = 56 cm, z = 54.0 cm):
 // (6.9) at cot theta = 2.5 gives V_Rd,max = 300 x 540 x 0.528 x 20 / 2.9 =
-// 589.90 kN < 870 kN (855.36 kN at 45 deg: no strut angle carries it);
+// 589.90 kN < 870 kN, and no strut angle carries it: the engine states the
+// failure against the largest V_Rd,max, 855.36 kN at 45 deg;
 // 2000 kN exceeds 0.5 nu b_w d f_cd = 0.5 x 0.528 x 300 x 560 x 20 = 887.04
 // kN (EN 1992-1-1, 6.2.2 (6)), where the design stops before a strut angle.
 TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
@@ -398,9 +400,9 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
     const std::string torsion_line = " Nachweis: T╬\\Ed╬r = 60.00 kNm  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
                                      "  T╬\\Rd,max╬r = 48.00 kNm  " + NOT_OK + "\n";
     const std::string shear_message = "Fehler beim Nachweis für Querkraft, Grenzspannungen überschritten";
-    const std::string strut_1 = " Bemessungshilfswerte: z' = 54.0 cm, ░ = 21.80°, V╬\\Rd,max╬r = 589.90 kN\n";
-    const std::string strut_2 = " Hebelarm der inneren Kräfte z' = 54.0 cm\n Druckstrebenwinkel ░ = 21.80° (cot ░ = "
-                                "2.500), maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = 589.90 kN\n";
+    const std::string strut_1 = " Bemessungshilfswerte: z' = 54.0 cm, ░ = 45.00°, V╬\\Rd,max╬r = 855.36 kN\n";
+    const std::string strut_2 = " Hebelarm der inneren Kräfte z' = 54.0 cm\n Druckstrebenwinkel ░ = 45.00° (cot ░ = "
+                                "1.000), maximale Querkrafttragfähigkeit V╬\\Rd,max╬r = 855.36 kN\n";
     const std::string bound_1 = " Bemessungshilfswerte: z' = 54.0 cm, " + bound + " = 887.04 kN\n";
     const std::string bound_2 = " Hebelarm der inneren Kräfte z' = 54.0 cm\n Obergrenze der Querkraft " + bound +
                                 " = 887.04 kN (EC 2, 6.2.2(6))\n";
@@ -410,8 +412,8 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
         std::string reason;        // the excess line, or "" for none
         std::string values[2];     // the design aids at detail levels 1 and 2, or "" unchecked
     } cases[] = {
-        {870.0, 589.90, 0.0, CALC15_SHEAR_FAILED, 0,
-         " Nachweis: V╬\\Ed╬r = 870.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF + "  V╬\\Rd,max╬r = 589.90 kN  " +
+        {870.0, 855.36, 0.0, CALC15_SHEAR_FAILED, 0,
+         " Nachweis: V╬\\Ed╬r = 870.00 kN  " + RED_ON + "╬H>╬r" + COLOUR_OFF + "  V╬\\Rd,max╬r = 855.36 kN  " +
              NOT_OK + "\n",
          {strut_1, strut_2}},
         {2000.0, 887.04, 0.0, CALC15_SHEAR_FAILED, CALC15_SHEAR_UPPER_BOUND,
@@ -438,6 +440,7 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
                 g.link_class = 0.0;
                 g.links[0] = 0.0;
                 g.lever_arm = 54.0;
+                g.theta = 45.0;
             }
             detail = level;
             const std::string text = Text(3);
@@ -509,6 +512,55 @@ TEST_F(UniaxialOutput, FlangeConnection)
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" a╬\\sbv╬r = 5.24 cm²/m, a╬\\sfo╬r = 2.35 cm²/m\n"), std::string::npos);
+}
+
+// A flange whose struts do not carry v_Ed,f (EN 1992-1-1, 6.2.4 (4), Eq.
+// (6.22)): the engine marks a_sf with -1 and keeps theta_f, v_Rd,max,f and
+// v_Ed,f; the block states the comparison at every level, beside the error
+// of the reinforcement line, and designs no transverse reinforcement.
+TEST_F(UniaxialOutput, FlangeStrutFailureStatesItsReason)
+{
+    const std::string reason = " Nachweis: v╬\\Ed,f╬r = 4.60 N/mm²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                               "  v╬\\Rd,max,f╬r = 4.20 N/mm²  " + NOT_OK + "\n";
+    const std::string aids[3] = {
+        "",
+        " Bemessungshilfswerte: ░╬\\f╬r = 26.57°, v╬\\Rd,max,f╬r = 4.2 N/mm²\n",
+        " Druckstrebenwinkel (vereinfacht) ░╬\\f╬r = 26.57° (cot ░╬\\f╬r = 2.0), maximale Schubtragfähigkeit "
+        "v╬\\Rd,max,f╬r = 4.2 N/mm²\n",
+    };
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        Shear_Row();
+        row.t = 0.0;
+        Calc15_Shear_Group &g = r.shear;
+        g.flange_v_ed[0] = 4600.0; // kN/m2
+        g.flange_v_rd_max[0] = 4200.0;
+        g.flange_cot_theta[0] = 2.0;
+        g.links[1] = -1.0;
+        kind = 1;
+        detail = level;
+        const std::string text = Text(3);
+        EXPECT_NE(text.find(" Längsschubspannung v╬\\Ed,f╬r = 4.6 N/mm²\n" + aids[level] + reason), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Querbewehrung pro Abschnittslänge"), std::string::npos) << text;
+        EXPECT_NE(text.find("a╬\\sf╬r Fehler"), std::string::npos) << text;
+    }
+}
+
+// Torsion without shear force: the minimum links of the beam that the
+// design took stand in the reinforcement line beside the torsion links.
+TEST_F(UniaxialOutput, TorsionAloneShowsTheMinimumLinks)
+{
+    Shear_Row();
+    row.v = 0.0;
+    r.shear.links[0] = 2.63;
+    r.shear.interaction_ratios[0] = 0.0;
+    EXPECT_NE(Text(3).find(" a╬\\sbv╬r = 2.63 cm²/m, a╬\\sbt╬r = 2.10 cm²/m (2-schnittig), A╬\\st╬r = 3.60 cm²\n"),
+              std::string::npos);
+    r.shear.links[0] = 0.0; // the minimum switched off: torsion links only
+    const std::string text = Text(3);
+    EXPECT_EQ(text.find("a╬\\sbv╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find(" a╬\\sbt╬r = 2.10 cm²/m (2-schnittig)"), std::string::npos) << text;
 }
 
 // The joint: stresses per metre of contact width (b_i = 30 cm: x 100/30);

@@ -115,12 +115,16 @@ TEST(Calc21_Shear, HandsTheEngineTheSectionOfTheBendingDesign)
 TEST(Calc21_Shear, WhichCombinationsReachTheEngine)
 {
     // Row 0 without V and T: no values and no flags; row 1 pure torsion:
-    // both directions with V_Ed 0.01 and -0.01 at the strut angle 45 deg;
-    // row 2 has no bending result (failed): "not carried out".
+    // both directions with V_Ed 0.01 and -0.01 at the strut angle 45 deg,
+    // T = 40 kNm above the cracking moment of the 30/50 rectangle (t = 1500
+    // /160 = 9.375 cm, A_k = 206.25 * 406.25 = 837.9 cm2, T_Rd,c = 2 A_k t
+    // f_ctd = 2 * 83789 * 93.75 * 1.3517 = 21.2 kNm, EN 1992-1-1, 6.3.2
+    // (5)), so torsion links are designed; row 2 has no bending result
+    // (failed): "not carried out".
     Block block(0);
     Calc21_Block *b = block.b;
     Shear_Settings(b);
-    Shear_Rows(block, {{0.0, -60.0, 0.0, 0.0, 0.0, 0.0}, {0.0, -60.0, 0.0, 0.0, 0.0, 20.0}});
+    Shear_Rows(block, {{0.0, -60.0, 0.0, 0.0, 0.0, 0.0}, {0.0, -60.0, 0.0, 0.0, 0.0, 40.0}});
     ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
     const Calc21_Result &none = b->results[0];
     EXPECT_EQ(none.flags2 & 8, 0);

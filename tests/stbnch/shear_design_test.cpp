@@ -161,13 +161,30 @@ TEST_F(Shear_Test, StrutAngleRaisedOrStrutFailing)
     EXPECT_NEAR(r.a_sw[0], 20.018634, 1e-5);
     EXPECT_NEAR(r.delta_f_td, 568.662087, 1e-5);
 
-    // V = 800 kN: sin 2 theta would be 1.0203 > 1: failed, V_Rd,max of the
-    // least angle, no links; within 0.5 nu b_w d f_cd (below).
+    // V = 800 kN: sin 2 theta would be 1.0203 > 1: failed against the
+    // largest V_Rd,max of the range 1 <= cot theta <= 2.5 (EN 1992-1-1,
+    // 6.2.3 (2)), at 45 degrees: 300 * 495 * 0.528 * 20/2 = 784.08 kN; no
+    // links; within 0.5 nu b_w d f_cd (below).
     Beam();
     r.v_ed = 800.0;
     EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED);
-    EXPECT_NEAR(r.v_rd_max, 540.744828, 1e-5);
-    EXPECT_NEAR(r.theta, 21.801409, 1e-6);
+    EXPECT_NEAR(r.v_rd_max, 784.08, 1e-9);
+    EXPECT_NEAR(r.theta, 45.0, 1e-9);
+
+    // German annex, c = 3 cm: z = 550 - 30 - 30 = 490 mm; V = 940 kN:
+    // V_Rd,cc = 0.24 * 30^(1/3) * 300 * 490 = 109.62 kN, cot theta = 1.2/(1 -
+    // 109.62/940) = 1.3584 gives 300 * 490 * 0.75 * 17/(1.3584 + 0.7362) =
+    // 894.81 kN; sin 2 theta = 2 * 940/1874.25 > 1: failed against the
+    // largest V_Rd,max of 1 <= cot theta, 1874.25/2 = 937.125 kN, below 0.5 *
+    // 0.675 * 300 * 550 * 17 = 946.69 kN of 6.2.2 (6).
+    Materials(GERMAN);
+    Beam();
+    r.cover_longitudinal = 3.0;
+    r.v_ed = 940.0;
+    EXPECT_EQ(Design(), SHEAR_NO_RESULT | SHEAR_FAILED);
+    EXPECT_NEAR(r.v_rd_max, 937.125, 1e-9);
+    EXPECT_NEAR(r.theta, 45.0, 1e-9);
+    Materials(RECOMMENDED);
     EXPECT_NEAR(r.v_rd_c, -1.0, 0.0);
     EXPECT_NEAR(r.a_sw[0], 0.0, 0.0);
 

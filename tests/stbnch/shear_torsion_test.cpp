@@ -32,10 +32,11 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
         // T_Rd,max = 2 * 20 * 0.528 * 100 * 100000/(2.5 + 0.4) = 72.828 kNm;
         // a_sw,T = 30e6/(2 * 2.5 * 434.78 * 100000) = 1.38 cm2/m per leg;
         // A_sl,T = 1.38 * 2.5^2 * 1400/1000 = 12.075 cm2; linear interaction
-        // 30/72.828 + 250/540.745 = 0.874257. T_Rd,c = 2 t A_k f_ctd nu_t = 2
-        // * 100 * 100000 * 1.351685 * 0.528 = 14.274 kNm (f_ctd with alpha_ct
-        // = 1.0): 30/14.274 + 250/88.69 > 1, torsion reinforcement needed.
-        {RECOMMENDED, 250.0, 158.333333, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.874257, 14.273795, 250.0},
+        // 30/72.828 + 250/540.745 = 0.874257. T_Rd,c = 2 A_k t f_ctd
+        // (6.3.2 (5), (6.26) with tau_t = f_ctd) = 2 * 100000 * 100 *
+        // 1.351685 = 27.0337 kNm (f_ctd = 1.0 * 0.7 * 2.896468/1.5, alpha_ct
+        // = 1.0): 30/27.034 + 250/88.69 > 1, torsion reinforcement needed.
+        {RECOMMENDED, 250.0, 158.333333, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.874257, 27.033703, 250.0},
         // German annex: V_Rd,cc with t = 100 mm: 0.24 * 30^(1/3) * 100 * 495 =
         // 36.914 kN, cot theta = 1.2/(1 - 36.914/158.333) = 1.564824; V_Rd,max
         // (full web) = 300 * 495 * 0.75 * 17/(1.564824 + 0.639049) = 859.112 kN
@@ -77,7 +78,7 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
 
 TEST_F(Shear_Test, SmallTorsionNeedsNoReinforcement)
 {
-    // Recommended, V = 30 kN, T = 5 kNm: 5/14.274 + 30/88.691 = 0.689 < 1.
+    // Recommended, V = 30 kN, T = 5 kNm: 5/27.034 + 30/88.691 = 0.523 < 1.
     r.v_ed = 30.0;
     r.t_ed = 5.0;
     EXPECT_EQ(Design(), SHEAR_TORSION_NOT_NEEDED | SHEAR_MIN_LINKS);
@@ -99,6 +100,44 @@ TEST_F(Shear_Test, SmallTorsionNeedsNoReinforcement)
     EXPECT_EQ(r.t_rd_max, 0.0);
     EXPECT_EQ(r.torsion_limit, 0.0);
     EXPECT_EQ(r.v_eff, 0.0);
+}
+
+TEST_F(Shear_Test, TorsionWithoutShearKeepsTheMinimumLinks)
+{
+    // T = 5 kNm, V = 0. Beam minimum rho_w,min b_w (EN 1992-1-1, 9.2.2 (5),
+    // (9.5N)): recommended 0.08 sqrt(30)/500 * 300 mm = 2.629068 cm2/m;
+    // German annex 0.16 * 2.896468/500 * 300 mm = 2.780609 cm2/m. Torsion
+    // links per leg 5e6/(2 cot theta 434.7826 * 100000): cot 2.5 -> 0.23,
+    // cot 1.0 (pure torsion, German annex) -> 0.575 cm2/m. A slab (member
+    // type 2) without shear force and a member with the minimum switched
+    // off get none.
+    struct Case {
+        Code code;
+        int member_type, min_links;
+        double a_sw, a_sw_t;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {RECOMMENDED, 0, 1, 2.629068, 0.23, SHEAR_MIN_LINKS},
+        {GERMAN, 0, 1, 2.780609, 0.575, SHEAR_MIN_LINKS},
+        {GERMAN, 1, 1, 2.780609, 0.575, SHEAR_MIN_LINKS}, // b/h = 0.5 < 4: full minimum
+        {RECOMMENDED, 2, 1, 0.0, 0.23, 0u},
+        {RECOMMENDED, 0, 0, 0.0, 0.23, 0u},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " type " << c.member_type << " min " << c.min_links);
+        Materials(c.code);
+        Beam();
+        r.v_ed = 0.0;
+        r.t_ed = 5.0;
+        r.member_type = c.member_type;
+        r.min_links = c.min_links;
+        EXPECT_EQ(Design(), c.flags);
+        EXPECT_NEAR(r.a_sw[0], c.a_sw, 1e-6);
+        EXPECT_NEAR(r.a_sw_min, c.a_sw, 1e-6);
+        EXPECT_NEAR(r.a_sw_before_min, 0.0, 0.0);
+        EXPECT_NEAR(r.a_sw_t[0], c.a_sw_t, 1e-9);
+    }
 }
 
 TEST_F(Shear_Test, BoxSectionUsesTheLinearInteraction)
@@ -148,10 +187,11 @@ TEST_F(Shear_Test, TorsionRaisesTheStrutAngle)
     // Recommended, T = 90 kNm > 72.828: sin 2 theta = 2 * 90/211.2 = 0.852273,
     // theta = 29.229865 deg, cot theta = 1.787101, T_Rd,max = T; a_sw,T =
     // 90e6/(2 * 1.787101 * 434.78 * 100000) = 5.791502; A_sl,T = 5.791502 *
-    // 1.787101^2 * 1.4 = 25.895098. Pure torsion: interaction 1.0.
+    // 1.787101^2 * 1.4 = 25.895098. Pure torsion: interaction 1.0; the
+    // beam keeps its minimum links.
     r.v_ed = 0.0;
     r.t_ed = 90.0;
-    EXPECT_EQ(Design(), SHEAR_THETA_RAISED);
+    EXPECT_EQ(Design(), SHEAR_THETA_RAISED | SHEAR_MIN_LINKS);
     EXPECT_NEAR(r.theta, 29.229865, 1e-6);
     EXPECT_NEAR(r.t_rd_max, 90.0, 1e-6);
     EXPECT_NEAR(r.a_sw_t[0], 5.791502, 1e-5);
@@ -172,7 +212,7 @@ TEST_F(Shear_Test, TorsionRaisesTheStrutAngle)
     Beam();
     r.v_ed = 0.0;
     r.t_ed = 110.0;
-    EXPECT_EQ(Design(), SHEAR_TORSION_FAILED | SHEAR_NO_RESULT);
+    EXPECT_EQ(Design(), SHEAR_TORSION_FAILED | SHEAR_NO_RESULT | SHEAR_MIN_LINKS);
 }
 
 TEST_F(Shear_Test, TorsionOnAnUncrackedSectionAndWithoutTorsionSection)
