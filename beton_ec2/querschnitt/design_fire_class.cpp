@@ -353,8 +353,10 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     in.biaxial = true;
     in.rectangle = true;
     in.detail = detail;
-    in.b = b->width;
-    in.h = b->height;
+    // The member's extents as the load-level design took them (a
+    // polygon's width and height fields hold counts).
+    in.b = b->fire_member_width > 0.0 ? b->fire_member_width : b->width;
+    in.h = b->fire_member_height > 0.0 ? b->fire_member_height : b->height;
     // The smallest axis distance of the four faces (on the safe side, as
     // the load-level design looks the tables up).
     in.a_1 = in.a_2 = std::min({b->bottom_cover, b->top_cover, b->right_cover, b->left_cover});
@@ -366,6 +368,9 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     in.l0 = b->fire_effective_length;
     in.mu = b->fire_level_max;
     in.mu_max = b->fire_level_permitted;
+    in.table_failure = b->fire_table_failure;
+    in.eccentricity = b->fire_table_eccentricity;
+    in.e_max = b->fire_table_e_max;
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
     in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
