@@ -30,11 +30,22 @@ double Strip_Line_Strain(double y1, double e1, double y2, double e2, double y)
 
 // Hands the state over to the compression pivot once the other edge has
 // gone negative: the overshoot Q is scaled to the pivot's lever and the
-// compressed edge follows the line through the pivot.
-static void _Enter_Compression_Pivot(double *p, double *q, double y_A, double y_C, double y_D, double eps_c2)
+// compressed edge follows the line through the pivot. A step that carries
+// Q beyond eps_c2 has passed uniform compression: both strains stop at
+// eps_c2 (-2), as in the compression pivot itself. Beyond that point the
+// line through the pivot would shorten the other edge more than the
+// compressed one, about the pivot of the wrong face: a state outside the
+// domain of EN 1992-1-1, 6.1 (5), whose resultant lies above the
+// resistance of the section.
+static int _Enter_Compression_Pivot(double *p, double *q, double y_A, double y_C, double y_D, double eps_c2)
 {
     *q = std::fabs(y_C - y_D) * *q / std::fabs(y_C - y_A);
+    if (*q < eps_c2) {
+        *p = *q = eps_c2;
+        return -2;
+    }
     *p = Strip_Line_Strain(y_C, *q, y_D, eps_c2, y_A);
+    return 0;
 }
 
 int Strip_Limit_Strain_Step(double *strain_A, double *strain_C, double y_A, double y_B, double y_C, double y_D,
@@ -65,26 +76,26 @@ int Strip_Limit_Strain_Step(double *strain_A, double *strain_C, double y_A, doub
             over *= 1.01;
         q += over;
         p = eps_cu;
-        if (q < 0.0)
-            _Enter_Compression_Pivot(&p, &q, y_A, y_C, y_D, eps_c2);
+        int moved = q < 0.0 ? _Enter_Compression_Pivot(&p, &q, y_A, y_C, y_D, eps_c2) : 0;
         *strain_A = p;
         *strain_C = q;
-        return 0;
+        return moved;
     }
 
     if (_Equal(p, eps_cu) && q >= 0.0) {
         // Concrete pivot: rotate about the compressed edge at eps_cu.
         q += step;
+        int moved = 0;
         if (Strip_Line_Strain(y_A, p, y_C, q, y_B) > eps_su) {
             double clipped = Strip_Line_Strain(y_A, p, y_B, eps_su, y_C);
             p += q - clipped;
             q = clipped;
         } else if (q < 0.0) {
-            _Enter_Compression_Pivot(&p, &q, y_A, y_C, y_D, eps_c2);
+            moved = _Enter_Compression_Pivot(&p, &q, y_A, y_C, y_D, eps_c2);
         }
         *strain_A = p;
         *strain_C = q;
-        return 0;
+        return moved;
     }
 
     // Compression pivot: eps_c2 at y_D.

@@ -16,9 +16,10 @@ extern Material_Set CALC15_FIRE_MATERIALS;
 constexpr int CALC15_BAR_COUNT = 128;
 extern double CALC15_BAR_TEMPERATURES[CALC15_BAR_COUNT];
 
-// Load level of the fire situation eta_fi (EN 1992-1-2, 2.4.2 (3)) that
-// scales the admissible level of the tables; 0.7 unless the set-up takes
-// the model's value.
+// f_I-II: the factor that turns the first-order resistance N_Rd of the
+// load level into one of second order, applied to the admissible level of
+// the tables (1.0: the forces already are of second order); 0.7 unless the
+// set-up takes the model's value.
 extern double FIRE_LOAD_LEVEL;
 
 // Fire design by temperature profile (calc_kind 0, fire_switch on, kinds 0
@@ -41,3 +42,18 @@ int Calc15_Fire_Profile_Stage(Calc15_Run *run);
 // admissible. A failed lookup or iteration gives the row -1 and, for
 // members 1 and 3, total_as and total_as_sum -1.
 void Calc15_Fire_Table_Stage(Calc15_Run *run);
+
+// Why the tabulated check of a member failed (fire_table_failure).
+enum Calc15_Fire_Table_Failure {
+    FIRE_TABLE_OK = 0,
+    FIRE_TABLE_ECCENTRICITY = 1, // e = M_Ed,fi / N_Ed,fi above e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2))
+    FIRE_TABLE_NOT_TABULATED = 2, // the tables give the member no level (dimensions, axis distance, A_s)
+    FIRE_TABLE_NOT_REACHED = 3,  // raised up to A_s = 0.04 A_c without reaching the class
+    FIRE_TABLE_NO_RESISTANCE = 4 // no resistance N_Rd of the section
+};
+
+// Eccentricity [m] of the fire force with which N_Rd of a column is taken
+// (EN 1992-1-2, 5.3.2 (3)): the first-order eccentricity e_0 plus the
+// imperfection e_i = l_0 / 400 (EN 1992-1-1, 5.2 (9)), at least h / 30 and
+// 20 mm (EN 1992-1-1, 6.1 (4)). e_0 and h in m, l_0 in m.
+double Calc15_Fire_Column_Eccentricity(double e_0, double h, double l_0);

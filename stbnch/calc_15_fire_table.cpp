@@ -5,10 +5,15 @@
 //
 // Load level: mu_fi = N_Ed,fi / N_Rd (EN 1992-1-2, 5.3.2 (3)), here 1 /
 // lambda with lambda the load factor of the combination's forces on the
-// section. The combinations hold the design forces of the cold design; the
-// admissible level of the tables is multiplied by FIRE_LOAD_LEVEL (eta_fi,
-// default 0.7 of 2.4.2 (3)), which compares N_Ed / N_Rd with mu_fi / eta_fi,
-// the same as N_Ed,fi = eta_fi N_Ed against mu_fi N_Rd.
+// section; the force factor of the block turns design forces into fire
+// forces where the rows hold design forces (1 where they are the fire
+// combination's own). For the column tables N_Rd is the resistance at
+// normal temperature with the eccentricity of N_Ed,fi, its imperfection and
+// the minimum eccentricity of EN 1992-1-1, 6.1 (4); the admissible level of
+// the tables is multiplied by FIRE_LOAD_LEVEL (f_I-II, default 0.7), the
+// factor that turns this first-order N_Rd into one of second order (1.0:
+// the forces already are of second order). The method holds for e =
+// M_Ed,fi / N_Ed,fi up to e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2)).
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +29,7 @@ double FIRE_LOAD_LEVEL = 0.7;
 namespace {
 
 constexpr int MAX_RAISES = 1000;
+constexpr double E_MAX_RATIO = 0.15; // e_max / h, EN 1992-1-2, 5.3.2 (2)
 
 struct Table_Pass {
     Calc15_Run *run;
@@ -37,6 +43,20 @@ struct Table_Pass {
 bool Plate_Kind(const Calc15_Block *b)
 {
     return Calc15_Plate_Kind(b->section_kind);
+}
+
+// The column tables of method A (Table 5.2a, eq. (5.7)), whose N_Rd takes
+// the eccentricity of the fire force.
+bool Column_Table(const Calc15_Block *b)
+{
+    const int t = b->fire_table_number;
+    return !Plate_Kind(b) && (t == 57 || t == 521 || t == 522);
+}
+
+// Depth of the section in the plane of bending [m].
+double Bending_Depth(const Calc15_Block *b)
+{
+    return 0.01 * (b->section_kind == 3 ? 2.0 * b->dim_h : b->dim_h);
 }
 
 // Admissible load level of the member with the areas [cm2] of the row, or
@@ -93,7 +113,35 @@ double Load_Level(Calc15_Run *run, int i, const double *areas, double n, double 
     return lambda < 0.001 ? 99.0 : 1.0 / lambda;
 }
 
-// Adds one step [cm2] to the positions that carry the row's tension.
+// Load level of a column row: N_Ed,fi against N_Rd at the eccentricity of
+// Calc15_Fire_Column_Eccentricity, on the side of the moment; where the
+// eccentricity is the minimum one (or there is no moment) on the side that
+// gives the higher level. Other rows (tension) as they are.
+double Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m, double *et, double *eb)
+{
+    const Calc15_Block *b = run->block;
+    if (!(n < 0.0))
+        return Load_Level(run, i, areas, n, m, et, eb);
+    const double e_0 = std::fabs(m / n);
+    const double e_i = b->fire_table_values[FIRE_TAB_L0] / 400.0;
+    const double e = Calc15_Fire_Column_Eccentricity(e_0, Bending_Depth(b), b->fire_table_values[FIRE_TAB_L0]);
+    if (m != 0.0 && e_0 + e_i >= e)
+        return Load_Level(run, i, areas, n, std::copysign(-n * e, m), et, eb);
+    double et_2 = 0.0, eb_2 = 0.0;
+    const double up = Load_Level(run, i, areas, n, -n * e, et, eb);
+    const double down = Load_Level(run, i, areas, n, n * e, &et_2, &eb_2);
+    if (up < 0.0 || down < 0.0)
+        return -1.0;
+    if (down > up) {
+        *et = et_2;
+        *eb = eb_2;
+        return down;
+    }
+    return up;
+}
+
+// Adds one step [cm2] to the positions that carry the row's tension; both
+// faces of a section compressed all over.
 void Raise(Calc15_Run *run, int i, double *areas, double step, double et, double eb)
 {
     const Calc15_Block *b = run->block;
@@ -107,7 +155,7 @@ void Raise(Calc15_Run *run, int i, double *areas, double step, double et, double
         areas[0] += step;
         if (b->dim_hf > 0.1)
             areas[1] += step;
-    } else if (std::fabs(et - eb) < 0.001 * 0.001) {
+    } else if (std::fabs(et - eb) < 0.001 * 0.001 || (et < 0.0 && eb < 0.0)) {
         areas[p_bottom] += step;
         areas[p_top] += step;
     } else {
@@ -123,7 +171,14 @@ void Pass(Table_Pass *t, bool raising)
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
     const bool members = b->fire_table_member == 1 || b->fire_table_member == 3;
+    const bool column = Column_Table(b); // the level of every member kind
     const bool old_din = !run->new_code;
+    auto fail = [&](Calc15_Result_Row *r, int why) {
+        r->fire_load_level = -1.0;
+        t->failed = true;
+        if (res->fire_table_failure == FIRE_TABLE_OK)
+            res->fire_table_failure = why;
+    };
     for (int i = 0; i < run->regular_count && b->results && !t->failed; ++i) {
         const Calc15_Combination_Row &row = b->bending_list.rows[i];
         Calc15_Result_Row *r = &b->results[i];
@@ -137,8 +192,7 @@ void Pass(Table_Pass *t, bool raising)
         auto admissible = [&]() { return members ? Admissible_Level(b, areas, run->positions) : 1.0; };
         double adm = admissible();
         if (adm < 0.0) {
-            r->fire_load_level = -1.0;
-            t->failed = true;
+            fail(r, FIRE_TABLE_NOT_TABULATED);
             break;
         }
         if (std::fabs(n) < 0.001 && std::fabs(m) < 0.001) {
@@ -148,12 +202,17 @@ void Pass(Table_Pass *t, bool raising)
                 res->fire_table_level_max = 0.002;
             continue;
         }
+        if (column && n < 0.0 && std::fabs(m) > E_MAX_RATIO * Bending_Depth(b) * -n + 1.0e-9) {
+            res->fire_table_eccentricity = 1000.0 * std::fabs(m / n);
+            fail(r, FIRE_TABLE_ECCENTRICITY);
+            break;
+        }
         for (int step = 0;; ++step) {
             double et = 0.0, eb = 0.0;
-            double mu = Load_Level(run, i, areas, n, m, &et, &eb);
+            double mu = column ? Column_Load_Level(run, i, areas, n, m, &et, &eb)
+                               : Load_Level(run, i, areas, n, m, &et, &eb);
             if (mu < 0.0) {
-                r->fire_load_level = -1.0;
-                t->failed = true;
+                fail(r, FIRE_TABLE_NO_RESISTANCE);
                 break;
             }
             if (members)
@@ -171,8 +230,7 @@ void Pass(Table_Pass *t, bool raising)
             r->flags_2 |= CALC15_FIRE_RAISED;
             adm = admissible();
             if (adm < 0.0) {
-                r->fire_load_level = -1.0;
-                t->failed = true;
+                fail(r, FIRE_TABLE_NOT_REACHED);
                 break;
             }
         }
@@ -183,6 +241,11 @@ void Pass(Table_Pass *t, bool raising)
 }
 
 } // namespace
+
+double Calc15_Fire_Column_Eccentricity(double e_0, double h, double l_0)
+{
+    return std::max({e_0 + l_0 / 400.0, h / 30.0, 0.020});
+}
 
 void Calc15_Fire_Table_Stage(Calc15_Run *run)
 {
@@ -198,6 +261,8 @@ void Calc15_Fire_Table_Stage(Calc15_Run *run)
         t.work[p] = t.running[p] = p < run->positions ? std::max(res->total_as[p], 0.0) : 0.0;
     res->fire_table_level_max = 0.0;
     res->fire_table_level_adm = 0.0;
+    res->fire_table_failure = FIRE_TABLE_OK;
+    res->fire_table_eccentricity = 0.0;
     if (members) {
         Pass(&t, true);
         for (int p = 0; p < run->positions && !t.failed; ++p) {
@@ -218,5 +283,6 @@ void Calc15_Fire_Table_Stage(Calc15_Run *run)
         for (int p = 0; p < run->positions; ++p)
             res->total_as[p] = -1.0;
         res->total_as_sum = -1.0;
+        res->fire_table_level_max = -1.0; // no load level: the check failed
     }
 }

@@ -191,6 +191,8 @@ struct Calc15_Result_Area {
     double fire_steel_values[4][4]; // per steel entry: k_s f_yk, k_p f_yk, k_E E_s, thermal strain (negated)
 
     double fire_table_level_max, fire_table_level_adm;
+    int fire_table_failure;         // why the tabulated check failed (Calc15_Fire_Table_Failure); 0 none
+    double fire_table_eccentricity; // e = M_Ed,fi / N_Ed,fi of the row beyond e_max [mm]
 
     // Crack check.
     double crack_value[4];          // limit bar diameter [mm] or permissible steel strain, at most 99

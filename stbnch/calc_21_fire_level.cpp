@@ -6,8 +6,15 @@
 //
 // Load level: mu_fi = N_Ed,fi / N_Rd (EN 1992-1-2, 5.3.2 (3)), here 1 / F
 // with F the load factor of the fire forces (the row's forces times
-// fire_eta = eta_fi) on the section with the working areas; the table's
-// level is scaled by FIRE_LOAD_LEVEL as on the standard road.
+// fire_eta, 1 where the rows are the fire combination's own) on the section
+// with the working areas; the table's level is scaled by FIRE_LOAD_LEVEL
+// (f_I-II) as on the standard road. For the column tables N_Rd is taken at
+// the eccentricity of N_Ed,fi plus l_0 / 400, at least h / 30 and 20 mm
+// (Calc15_Fire_Column_Eccentricity), in the plane of the moment with h the
+// extent of the section in that plane; without a moment, or where the
+// minimum governs, in both planes on both sides, the highest level
+// counting (EN 1992-1-1, 5.8.9 (2): the imperfection in one direction at a
+// time). The method holds for e up to 0.15 h (EN 1992-1-2, 5.3.2 (2)).
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +42,8 @@ double Permitted_Level(const Calc21_Block *b, const double *areas)
     double as = 0.0;
     for (int k = 0; k < Group_Count(b); ++k)
         as += std::max(areas[k], 0.0);
-    const double bw = std::min(b->width, b->height), h = std::max(b->width, b->height);
+    const double w = b->fire_member_width, d = b->fire_member_height;
+    const double bw = std::min(w, d), h = std::max(w, d);
     const double a = std::min({b->bottom_cover, b->top_cover, b->right_cover, b->left_cover});
     const Material_Set &m = b->materials;
     double level = -1.0;
@@ -50,6 +58,44 @@ double Permitted_Level(const Calc21_Block *b, const double *areas)
                                             10.0 * a, b->fire_table_mode);
     }
     return level < 0.0 ? -1.0 : level * FIRE_LOAD_LEVEL;
+}
+
+// The column tables of method A (Table 5.2a, eq. (5.7)).
+bool Column_Table(const Calc21_Block *b)
+{
+    const int t = b->fire_table_number;
+    return t == 57 || t == 521 || t == 522;
+}
+
+// One set of fire forces with its load level.
+struct Fire_Forces {
+    double n, m_y, m_z; // kN, kNm
+};
+
+// The fire forces of a column at which N_Rd is taken (see the head of the
+// file); count receives their number (1, or 4 where the minimum governs).
+// The extents of the section [m]: in z (the plane of M_y) and in y (M_z).
+int Column_Forces(const Calc21_Block *b, const Fire_Forces &fire, Fire_Forces out[4])
+{
+    const double depth_z = 0.01 * b->fire_member_height, depth_y = 0.01 * b->fire_member_width;
+    const double l0 = b->fire_effective_length, n = -fire.n;
+    const double moment = std::hypot(fire.m_y, fire.m_z);
+    if (moment > 0.0) {
+        const double e_0 = moment / n;
+        const double depth = (std::fabs(fire.m_y) * depth_z + std::fabs(fire.m_z) * depth_y) / moment;
+        const double e = Calc15_Fire_Column_Eccentricity(e_0, depth, l0);
+        if (e_0 + l0 / 400.0 >= e) {
+            out[0] = {fire.n, fire.m_y * e / e_0, fire.m_z * e / e_0};
+            return 1;
+        }
+    }
+    const double e_z = Calc15_Fire_Column_Eccentricity(0.0, depth_z, l0);
+    const double e_y = Calc15_Fire_Column_Eccentricity(0.0, depth_y, l0);
+    out[0] = {fire.n, n * e_z, 0.0};
+    out[1] = {fire.n, -n * e_z, 0.0};
+    out[2] = {fire.n, 0.0, n * e_y};
+    out[3] = {fire.n, 0.0, -n * e_y};
+    return 4;
 }
 
 // The working areas as the groups' given reinforcement; the group rows'
@@ -104,7 +150,24 @@ bool Combination(Pass *p, int i, bool raising)
     double permitted = p->mu;
     double level = 0.0;
     bool ok = true;
-    for (int round = 0; round < MAX_ROUNDS; ++round) {
+    int why = FIRE_TABLE_OK;
+    const bool column = p->tables && Column_Table(b) && fire.n < 0.0;
+    if (column) {
+        // e = M_Ed,fi / N_Ed,fi in the plane of the moment against 0.15 h
+        // of that plane (EN 1992-1-2, 5.3.2 (2)).
+        const double moment = std::hypot(fire.m_y, fire.m_z);
+        const double depth = moment > 0.0 ? (std::fabs(fire.m_y) * b->fire_member_height +
+                                             std::fabs(fire.m_z) * b->fire_member_width) / moment
+                                          : 0.0; // cm
+        const double e = moment / -fire.n, e_max = 0.0015 * depth; // m
+        if (e > e_max + 1.0e-9) {
+            b->fire_table_eccentricity = 1000.0 * e;
+            b->fire_table_e_max = 1000.0 * e_max;
+            ok = false;
+            why = FIRE_TABLE_ECCENTRICITY;
+        }
+    }
+    for (int round = 0; ok && round < MAX_ROUNDS; ++round) {
         Calc21_Result working;
         Calc21_Clear_Result(&working);
         Calc21_Design_Forces f{};
@@ -114,6 +177,7 @@ bool Combination(Pass *p, int i, bool raising)
             permitted = Permitted_Level(b, areas);
             if (permitted < 0.0) {
                 ok = false;
+                why = round == 0 ? FIRE_TABLE_NOT_TABULATED : FIRE_TABLE_NOT_REACHED;
                 p->raising = false;
                 break;
             }
@@ -126,11 +190,19 @@ bool Combination(Pass *p, int i, bool raising)
                 b->fire_level_max = 0.002;
             return true;
         }
-        double engine[ZIRURI_RESULT_SIZE] = {};
-        const int code = Calc21_Safety_Iteration(&fire, 1.0, 0.0, &working, engine);
-        level = code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
+        Fire_Forces sets[4] = {{fire.n, fire.m_y, fire.m_z}};
+        const int count = column ? Column_Forces(b, sets[0], sets) : 1;
+        level = 0.0;
+        for (int k = 0; k < count && level >= 0.0; ++k) {
+            const Calc21_Combination_Row load{1.0, sets[k].n, sets[k].m_y, sets[k].m_z, 0, 0, 0, 0, 0, 0, 0, 0};
+            double engine[ZIRURI_RESULT_SIZE] = {};
+            const int code = Calc21_Safety_Iteration(&load, 1.0, 0.0, &working, engine);
+            const double one = code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
+            level = one < 0.0 ? -1.0 : std::max(level, one);
+        }
         if (level < 0.0) {
             ok = false;
+            why = FIRE_TABLE_NO_RESISTANCE;
             break;
         }
         if (p->tables && level > 0.001)
@@ -142,12 +214,15 @@ bool Combination(Pass *p, int i, bool raising)
             break;
         if (grown < 0) {
             ok = false;
+            why = FIRE_TABLE_NOT_REACHED;
             p->raising = false;
             break;
         }
         r.flags |= CALC21_FLAG_FIRE_RAISED;
     }
     if (!ok) {
+        if (b->fire_table_failure == FIRE_TABLE_OK)
+            b->fire_table_failure = why;
         r.fire_load_level = -1.0;
         b->fire_level_max = -1.0;
         b->fire_level_permitted = permitted;
@@ -208,6 +283,10 @@ void Calc21_Fire_Level_Design(Calc21_Block *b, Ziruri_Section *, Ziruri_Group *h
     const int g = Group_Count(b);
     const bool tables = b->fire_table_member == 1 || b->fire_table_member == 3;
     Working_Areas work(b);
+    b->fire_table_failure = FIRE_TABLE_OK;
+    b->fire_table_eccentricity = b->fire_table_e_max = 0.0;
+    b->fire_member_width = CALC21_STATE.frame.y_max - CALC21_STATE.frame.y_min;
+    b->fire_member_height = CALC21_STATE.frame.z_max - CALC21_STATE.frame.z_min;
     const double mu = tables && b->fire_mu >= 0.001 ? b->fire_mu : 1.0;
     Pass p{b, handles, &work, tables, b->fire_table_value >= 0.001 ? b->fire_table_value : 1.0, mu, {}, {}, tables};
     for (int k = 0; k < g; ++k)

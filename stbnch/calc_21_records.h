@@ -429,6 +429,13 @@ struct Calc21_Check_Part {
     double fire_hot_width, fire_hot_height; // [cm]
     double fire_grid_spacing_y, fire_grid_spacing_z, fire_time_step;
     double fire_level_permitted;
+    // The column check of the load-level design: why it failed
+    // (Calc15_Fire_Table_Failure, 0 none), the eccentricity M_Ed,fi /
+    // N_Ed,fi beyond e_max and e_max = 0.15 h in its plane [mm], and the
+    // member's extents in y and z [cm].
+    int fire_table_failure;
+    double fire_table_eccentricity, fire_table_e_max;
+    double fire_member_width, fire_member_height;
     Group_Check_Result group_results[CALC21_MAX_GROUPS];
     // Input-file part (carried for the member-21 input file).
     int entry_options[5];

@@ -173,11 +173,10 @@ void Shear_Torsion(Shear_Work *w)
     }
     const double u_t = w->T / t_rd_max, u_v = w->V_strut / w->v_rd_max;
     const bool linear = w->family == SHEAR_OENORM || w->family == SHEAR_EN || Hollow(w);
-    double u = linear ? u_t + u_v : u_t * u_t + u_v * u_v;
-    if (u >= 1.01)
+    // The value as computed: anything above 1 fails.
+    const double u = linear ? u_t + u_v : u_t * u_t + u_v * u_v;
+    if (u > 1.0)
         w->flags |= SHEAR_INTERACTION_EXCEEDED;
-    else if (u > 1.0)
-        u = 1.0;
     for (int i = 0; i < parts; i++)
         r->interaction[i] = u;
 }

@@ -113,9 +113,11 @@ void Fire_Settings(const Section_Model *m, Calc21_Block *b)
         b->fire_table_member = m->fire_method == 1 ? 1 : 3;
         b->fire_table_mode = m->fire_class;
         b->fire_table_number = 0;
+        // The rows are the fire combinations' own forces N_Ed,fi: no factor
+        // eta_fi on them (EN 1992-1-2, 2.4.2 (2)).
         b->fire_eta = 1.0;
         b->fire_effective_length = m->fire_l0;
-        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // eta_fi, EN 1992-1-2, 2.4.2 (3)
+        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // f_I-II: N_Rd of second order
         return;
     }
     b->fire_on = 1;

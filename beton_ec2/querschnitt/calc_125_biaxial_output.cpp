@@ -17,6 +17,7 @@
 #include "report/vev_excess_line.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_result_lines.h"
 #include "report/vev_shear_values.h"
 #include "report/vev_text.h"
@@ -253,7 +254,7 @@ void Interaction(const Output &o, const Direction &d, bool without)
     const double *t = o.r.torsion;
     const int i = d.index;
     const double t_rd_c = t[13 + i], v_rd_c = d.v[CALC21_SHEAR_V_RD_C], v_eff = t[15 + i];
-    double ratio = t[9 + i];
+    const double ratio = t[9 + i];
     const std::string sub = without ? "" : std::string(d.letter) + ",";
     if (without)
         Vev_Printf(s, "%s╬_Querkraft mit Torsion\n", LINE_PREFIX);
@@ -292,12 +293,11 @@ void Interaction(const Output &o, const Direction &d, bool without)
         }
         square = o.inner ? "" : "²";
     }
-    if (ratio > 1.0 && ratio < 1.001)
-        ratio = 1.0;
-    const bool ok = ratio <= 1.001;
+    const bool ok = ratio <= 1.0; // the value computed, no tolerance
+    char text[24];
     Vev_Printf(s, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\%sRd,max╬r)%s+(V╬\\%sEd╬r/V╬\\%sRd,max╬r)%s", sub.c_str(), square,
                sub.c_str(), sub.c_str(), square);
-    Vev_Printf(s, " = %.3lf  %s  1  %s\n", ratio, Vev_Relation_Sign_Le((float)ratio, 1.0f),
+    Vev_Printf(s, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Relation_Sign_Le((float)ratio, 1.0f),
                ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     if (!ok)
         CHECK_COUNTERS[0] = 1;

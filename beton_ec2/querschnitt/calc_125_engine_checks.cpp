@@ -132,8 +132,12 @@ void Fire_Settings(const Section_Model *m, Calc15_Block *b)
         b->fire_table_switch = 1;
         b->fire_table_member = m->fire_method == 1 ? 1 : 3;
         b->fire_table_values[FIRE_TAB_LOAD_FACTOR] = 1.0;
+        // The rows are the fire combinations' own forces N_Ed,fi: no factor
+        // eta_fi on them (EN 1992-1-2, 2.4.2 (2) derives fire forces from
+        // design forces only where no fire combination is given).
+        b->fire_table_values[FIRE_TAB_FORCE_FACTOR] = 1.0;
         b->fire_table_values[FIRE_TAB_L0] = m->fire_l0;
-        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // eta_fi, EN 1992-1-2, 2.4.2 (3)
+        FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // f_I-II: N_Rd of second order
         return;
     }
     // Hot design with a temperature profile: the fire settings one to one.

@@ -20,6 +20,7 @@
 #include "report/vev_excess_line.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_result_lines.h"
 #include "report/vev_shear_values.h"
 #include "report/vev_text.h"
@@ -253,13 +254,12 @@ void _Torsion(const Output &o)
 // EN 1992-1-1, 6.3.2(4): (T_Ed/T_Rd,max)^e + (V_Ed/V_Rd,max)^e <= 1.
 void _Interaction_Verdict(const Output &o, const char *exponent)
 {
-    double ratio = o.r->shear.interaction_ratios[0];
-    if (ratio > 1.0 && ratio < 1.001)
-        ratio = 1.0; // within the tolerance of exactly 1
-    const bool holds = ratio <= 1.001;
+    const double ratio = o.r->shear.interaction_ratios[0];
+    const bool holds = ratio <= 1.0; // the value computed, no tolerance
+    char text[24];
     Vev_Printf(o.stream, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\Rd,max╬r)%s+(V╬\\Ed╬r/V╬\\Rd,max╬r)%s",
                exponent, exponent);
-    Vev_Printf(o.stream, " = %.3lf  %s  1  %s\n", ratio,
+    Vev_Printf(o.stream, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio),
                Vev_Relation_Sign_Le(static_cast<float>(ratio), 1.0f),
                holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     if (!holds)

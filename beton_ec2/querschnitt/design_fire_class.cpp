@@ -1,10 +1,10 @@
 // design_fire_class.cpp - Design_Fire_Resistance_Class: the fire-resistance
 // class of a compression member in the output list.
 //
-// The load level mu_fi of the check is N_Ed / N_Rd with the design forces
-// of the cold design; FIRE_LOAD_LEVEL (f_I-II, default 0.7 = eta_fi of
-// EN 1992-1-2, 2.4.2 (3)) turns it into the level of the tables, mu_fi /
-// f_I-II, and the tables' largest level into mu_fi,max.
+// The load level of the check is N_Ed,fi / N_Rd with N_Rd of first order;
+// FIRE_LOAD_LEVEL (f_I-II, default 0.7) turns it into the level of the
+// tables, mu_fi / f_I-II (N_Rd of second order), and the tables' largest
+// level into mu_fi,max. A failed check ends with its reason, under no "ok".
 #include "beton_ec2/querschnitt/design_fire_class.h"
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "report/vev_text.h"
 #include "stbnch/brand_fire_tables.h"
 #include "stbnch/brand_method_a.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_section.h"
@@ -51,6 +52,9 @@ struct Fire_Class_Input {
     bool failed, raised;
     double excess, limit;  // ratio of a hot design beyond the largest ratio, and that ratio [%]; 0: none
     int failure;           // why the hot design did not carry otherwise (stbnch/hot_design_failure.h)
+    int table_failure;     // why the tabulated check failed (Calc15_Fire_Table_Failure)
+    double eccentricity;   // e = M_Ed,fi / N_Ed,fi beyond e_max [mm]
+    double e_max;          // 0.15 h [mm]
     double n, m;           // kN, kNm
     double as_1, as_2;     // outer/bottom and inner/top [cm2]
     bool inner;            // a circle with an inner layer
@@ -125,6 +129,31 @@ bool Reinforcement(FILE *s, const Fire_Class_Input &in)
     return true;
 }
 
+// Why the tabulated check failed, in red.
+void Table_Failure(FILE *s, const Fire_Class_Input &in)
+{
+    char line[200];
+    switch (in.table_failure) {
+    case FIRE_TABLE_ECCENTRICITY:
+        std::snprintf(line, sizeof line,
+                      "Lastausmitte e = M╬\\Ed,fi╬r/N╬\\Ed,fi╬r = %.1lf mm > e╬\\max╬r = 0.15%sh = %.1lf mm "
+                      "(EC 2-1-2, 5.3.2(2)): Verfahren nicht anwendbar",
+                      in.eccentricity, MARKUP_MUL_DOT, in.e_max);
+        break;
+    case FIRE_TABLE_NOT_REACHED:
+        std::snprintf(line, sizeof line, "Feuerwiderstandsklasse mit A╬\\s╬r ¾ 0.04%sA╬\\c╬r nicht erreichbar",
+                      MARKUP_MUL_DOT);
+        break;
+    case FIRE_TABLE_NO_RESISTANCE:
+        std::snprintf(line, sizeof line, "Tragfähigkeit N╬\\Rd╬r nicht ermittelbar: Ausnutzung nicht ermittelbar");
+        break;
+    default:
+        std::snprintf(line, sizeof line, "Voraussetzungen nicht erfüllt: Ausnutzung nicht ermittelbar");
+        break;
+    }
+    Vev_Error_Line(s, line);
+}
+
 // The derivation of eq. (5.7) stands in a text block of its own (its
 // writer opens its paragraph through the text layer).
 void Table_Block_Open(FILE *s)
@@ -157,7 +186,10 @@ void Write(FILE *s, const Fire_Class_Input &in)
         }
         return;
     }
-    Reinforcement(s, in);
+    if (!Reinforcement(s, in)) { // the check failed: its reason, no verdict
+        Table_Failure(s, in);
+        return;
+    }
     Vev_Printf(s, "%s╬HBrandschutznachweis für Druckglieder", LINE_PREFIX);
     if (in.table != 57)
         Vev_Printf(s, " n. Tab. 5.2a (Methode A), EC 2-1-2");
@@ -278,6 +310,9 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     const Calc15_Result_Area &r = b->result;
     in.mu = r.fire_table_level_max;
     in.mu_max = r.fire_table_level_adm;
+    in.table_failure = r.fire_table_failure;
+    in.eccentricity = r.fire_table_eccentricity;
+    in.e_max = 0.15 * 10.0 * (in.circle ? 2.0 * in.radius : in.h);
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
     in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
@@ -318,8 +353,10 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     in.biaxial = true;
     in.rectangle = true;
     in.detail = detail;
-    in.b = b->width;
-    in.h = b->height;
+    // The member's extents as the load-level design took them (a
+    // polygon's width and height fields hold counts).
+    in.b = b->fire_member_width > 0.0 ? b->fire_member_width : b->width;
+    in.h = b->fire_member_height > 0.0 ? b->fire_member_height : b->height;
     // The smallest axis distance of the four faces (on the safe side, as
     // the load-level design looks the tables up).
     in.a_1 = in.a_2 = std::min({b->bottom_cover, b->top_cover, b->right_cover, b->left_cover});
@@ -331,6 +368,9 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     in.l0 = b->fire_effective_length;
     in.mu = b->fire_level_max;
     in.mu_max = b->fire_level_permitted;
+    in.table_failure = b->fire_table_failure;
+    in.eccentricity = b->fire_table_eccentricity;
+    in.e_max = b->fire_table_e_max;
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
     in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;

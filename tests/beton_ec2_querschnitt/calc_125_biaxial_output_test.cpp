@@ -241,14 +241,16 @@ TEST_F(BiaxialOutput, InteractionVerdictAndRecommendedValueRule)
         bool ok;
     };
     // T_Rd,c 5: 10/5 + 0.5 = 2.5 -> the verdict; T_Rd,c -1 (an error code):
-    // no sum, the verdict decides.
-    for (const Case c : {Case{5.0, 1.0005, true}, Case{5.0, 1.0011, false}, Case{-1.0, 1.0005, true}}) {
+    // no sum, the verdict decides. The interaction as computed: 1.0 holds,
+    // 1.0005 fails and shows its fourth decimal, 1.0011 fails.
+    for (const Case c : {Case{5.0, 1.0, true}, Case{5.0, 1.0005, false}, Case{5.0, 1.0011, false},
+                         Case{-1.0, 1.0, true}, Case{-1.0, 1.0005, false}}) {
         CHECK_COUNTERS[0] = 0;
         r.torsion[14] = c.t_rd_c;
         r.torsion[10] = c.ratio;
         text = Text(BIAXIAL_SHEAR);
         EXPECT_EQ(text.find("nur Mindestbewehrung"), std::string::npos) << c.t_rd_c;
-        const std::string value = c.ok ? " = 1.000  " : " = 1.001  ";
+        const std::string value = c.ratio == 1.0 ? " = 1.000  " : c.ratio < 1.001 ? " = 1.0005  " : " = 1.001  ";
         EXPECT_NE(text.find(value), std::string::npos) << text;
         EXPECT_NE(text.find(c.ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), std::string::npos);
         EXPECT_EQ(CHECK_COUNTERS[0], c.ok ? 0 : 1);

@@ -76,6 +76,34 @@ TEST_F(Calc_Run_Shear, TorsionInTheStoreAndTheTable)
     EXPECT_EQ(list.find("Fehler"), std::string::npos);
 }
 
+// The shear-torsion interaction (EN 1992-1-1 (6.29)) as computed, without
+// a tolerance: V_Ed = 100 kN with (0, +200 kNm), cot theta = 2.5, so
+// T_Rd,max = 72.828 kNm and V_Rd,max = 564.63 kN as above; T/72.828 +
+// 100/564.63 = 0.99959 (59.9 kNm), 1.00028 (59.95 kNm, printed with the
+// fourth decimal that shows it above 1), 1.00097 (60.0 kNm).
+TEST_F(Calc_Run_Shear, InteractionAboveOneFailsAndShowsItsDigits)
+{
+    const struct {
+        double t;         // kNm
+        const char *sum;  // as printed
+        bool holds;
+    } cases[] = {{59.9, " = 1.000  ", true}, {59.95, " = 1.0003  ", false}, {60.0, " = 1.001  ", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t);
+        Loads(CHECK_BENDING, {{0.0, 200.0}});
+        m->loads[CHECK_BENDING][0].v_z = 100.0e3; // N
+        m->loads[CHECK_BENDING][0].t = c.t * 1.0e6; // N*mm
+        m->output_control.detail_level = 2;
+        const std::string list = Report();
+        const size_t at = list.find("Nachweis: (T╬\\Ed╬r/T╬\\Rd,max╬r)+(V╬\\Ed╬r/V╬\\Rd,max╬r)");
+        ASSERT_NE(at, std::string::npos) << list;
+        const std::string line = list.substr(at, list.find('\n', at) - at);
+        EXPECT_NE(line.find(c.sum), std::string::npos) << line;
+        EXPECT_NE(line.find(c.holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), std::string::npos) << line;
+        EXPECT_EQ(list.find("Fehler") == std::string::npos, c.holds) << list;
+    }
+}
+
 } // namespace
 
 namespace {

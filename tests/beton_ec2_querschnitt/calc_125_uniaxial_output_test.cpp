@@ -310,8 +310,9 @@ TEST_F(UniaxialOutput, ShearWithTorsion)
 }
 
 // The limits of 6.3.2(5) and (4): a sum of 1.0005 counts as 1 and needs the
-// minimum reinforcement only; 1.001 leads to the verdict. An interaction of
-// 1.0005 holds as 1.000; 1.0011 fails and marks the check type.
+// minimum reinforcement only; 1.001 leads to the verdict. The interaction
+// as computed: 1.0 holds; 1.0005 fails, shown with its fourth decimal, and
+// so does 1.0011; a failure marks the check type.
 TEST_F(UniaxialOutput, InteractionLimits)
 {
     Shear_Row();
@@ -323,11 +324,16 @@ TEST_F(UniaxialOutput, InteractionLimits)
                         " ╬_Bewehrung"),
               std::string::npos);
     g.torsion_limit = 20.0 / (1.001 - 0.5 + 1e-9);
-    g.interaction_ratios[0] = 1.0005;
+    g.interaction_ratios[0] = 1.0;
     text = Text(3);
     EXPECT_NE(text.find(" = 1.001  >  1  ê  Nachweis:"), std::string::npos) << text;
     EXPECT_NE(text.find(" = 1.000  ¾  1  " + OK + "\n"), std::string::npos);
     EXPECT_EQ(CHECK_COUNTERS[0], 0);
+    g.interaction_ratios[0] = 1.0005;
+    text = Text(3);
+    EXPECT_NE(text.find(" = 1.0005  >  1  " + NOT_OK + "\n"), std::string::npos) << text;
+    EXPECT_EQ(CHECK_COUNTERS[0], 1);
+    CHECK_COUNTERS[0] = 0;
     g.interaction_ratios[0] = 1.0011;
     text = Text(3);
     EXPECT_NE(text.find(" = 1.001  >  1  " + NOT_OK + "\n"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "drawings/vev_temperature_profile.h"
 #include "report/vev_input_log_fire.h"
 #include "report/vev_markup.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
@@ -116,6 +117,34 @@ TEST_F(Fire_Class, LoadLevelAgainstItsLimit)
     EXPECT_EQ(Count(text, " = ã╬\\fi╬r"), 1u) << text; // mu_fi,max = (mu_fi,max / 0.7) x 0.7
     EXPECT_EQ(Count(text, "0.572"), 1u) << text;       // 0.4005 / 0.7
     EXPECT_TRUE(Text(0).empty());
+}
+
+// A failed check ends with its reason under the failed reinforcement and
+// no "ok" above it: e = 60 kNm / 1000 kN = 60 mm beyond e_max = 0.15 x 300
+// = 45 mm (EN 1992-1-2, 5.3.2 (2)), or the class not reached within A_s <=
+// 0.04 A_c.
+TEST_F(Fire_Class, FailedCheckGivesItsReasonAndNoVerdict)
+{
+    b->fire_settings[FIRE_SET_CLASS] = 2;
+    b->result.total_as[0] = b->result.total_as[1] = -1.0;
+    b->result.fire_table_level_max = -1.0;
+    b->result.fire_table_level_adm = 0.385;
+    b->result.fire_table_eccentricity = 60.0;
+    const struct {
+        int failure;
+        const char *reason;
+    } cases[] = {
+        {FIRE_TABLE_ECCENTRICITY, "e = M╬\\Ed,fi╬r/N╬\\Ed,fi╬r = 60.0 mm > e╬\\max╬r = 0.15╬/.╬rh = 45.0 mm"},
+        {FIRE_TABLE_NOT_REACHED, "Feuerwiderstandsklasse mit A╬\\s╬r ¾ 0.04╬/.╬rA╬\\c╬r nicht erreichbar"},
+    };
+    for (const auto &c : cases) {
+        b->result.fire_table_failure = c.failure;
+        const std::string text = Text();
+        EXPECT_EQ(Count(text, "A╬\\s╬r Fehler"), 1u) << text;
+        EXPECT_EQ(Count(text, c.reason), 1u) << text;
+        EXPECT_EQ(Count(text, Vev_Mark_Ok()), 0u) << text;
+        EXPECT_EQ(Count(text, "Feuerwiderstandsklasse R"), 0u) << text;
+    }
 }
 
 // The same column as a general section (four corner groups of 4.138 / 4

@@ -69,6 +69,35 @@ TEST_F(StripLimitStep, WalksThePivots)
     EXPECT_EQ(p, 0.0);
 }
 
+// A step from the steel or the concrete pivot that carries the other edge
+// beyond eps_c2 once scaled to the compression pivot's lever has passed
+// uniform compression: it stops there (-2) and never turns about the pivot
+// of the other face (the compressed edge less shortened than the other).
+TEST_F(StripLimitStep, LargeStepIntoTheCompressionPivotStopsAtUniformCompression)
+{
+    const struct {
+        double p, q, step;
+    } cases[] = {
+        {CU, 0.001, -0.02},           // concrete pivot: q -0.019, x 4/7 = -0.0109
+        {CU, 0.0, -0.004},            // concrete pivot: q -0.004, x 4/7 = -0.0023
+        {-0.002, -0.002 + (SU + 0.002) * Y_C / Y_B, -0.06}, // steel pivot (bar at SU) past eps_cu
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        double p = c.p, q = c.q;
+        EXPECT_EQ(Step(&p, &q, c.step), -2);
+        EXPECT_EQ(p, C2);
+        EXPECT_EQ(q, C2);
+    }
+    // Just short of it the step lands on the pivot line, the compressed
+    // edge the more shortened one.
+    double p = CU, q = 0.0;
+    EXPECT_EQ(Step(&p, &q, -0.0034), 0);
+    EXPECT_NEAR(q, -0.0034 * 4.0 / 7.0, 1e-15);
+    EXPECT_LT(p, q);
+    EXPECT_NEAR(p + (q - p) * Y_D / Y_C, C2, 1e-12);
+}
+
 TEST_F(StripLimitStep, FullWalkVisitsEveryPivotInOrder)
 {
     double p = SU;

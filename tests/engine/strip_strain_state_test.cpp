@@ -202,6 +202,43 @@ TEST_F(StripLoadFactor, EccentricForceAgainstHandCalculation)
     EXPECT_NEAR(n_r / m_r, -2.0, 1e-3);
 }
 
+// A column with its reinforcement on one face under a compression whose
+// line of action lies between the centroid and the plastic centroid (5.3
+// cm below the axis): M < 0 names the bottom, yet at failure the top is
+// the more compressed face. The failure state keeps the strain limits of
+// EN 1992-1-1, 6.1 (5) (eps_c2 at 3/7 h from the more compressed face, no
+// edge beyond eps_cu2) and N_Rd is that of the hand diagram: parabola-
+// rectangle with f_cd 17 N/mm2, bilinear steel without hardening, 4.02
+// cm2 at the top and 30 cm2 at the bottom, 5 cm from the faces, gross
+// concrete; the limit state found by bisection on the pivot line and the
+// block integrated in closed form. e [mm] below the axis (negative) or
+// above it.
+TEST_F(StripLoadFactor, OneSidedColumnKeepsTheStrainLimitsOfTheMoreCompressedFace)
+{
+    static Strip_Section s;
+    Make_Rectangle(&s, false);
+    const Bars bars = {{As_top, 30.0e-4}, {d_top, d_bottom}};
+    const struct {
+        double e;      // mm
+        double n_rd;   // kN
+        double top;    // strain of the top face at failure [per mille]
+    } cases[] = {{-10.0, 3026.95, -3.0201}, {-40.0, 3619.78, -2.4078}, {10.0, 2725.46, -3.2807}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.e);
+        const double n = -1000.0, m = -n * 0.001 * c.e; // M = N e about the axis, compression above it positive
+        double load = 0.0, eps_top = 0.0, eps_bottom = 0.0;
+        ASSERT_EQ(Strip_Equilibrium_Iteration(&s, bars.areas, bars.depths, 2, n, m, 0, &load, &eps_top, &eps_bottom),
+                  0);
+        // The angle tolerance 1e-4 of the search: about 0.1 mm of e, 0.1 %.
+        EXPECT_NEAR(1000.0 * load, c.n_rd, 1e-3 * c.n_rd);
+        EXPECT_NEAR(1000.0 * eps_top, c.top, 0.01);
+        ASSERT_LT(eps_top, eps_bottom);
+        const double pivot = eps_top + (eps_bottom - eps_top) * (1.0 - eps_c2 / eps_cu2);
+        EXPECT_GE(pivot, eps_c2 - 1e-9);
+        EXPECT_GE(eps_top, eps_cu2 - 1e-9);
+    }
+}
+
 TEST_F(StripLoadFactor, CentricForcesAndTheNullLoad)
 {
     static Strip_Section s;

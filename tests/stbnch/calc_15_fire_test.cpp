@@ -16,6 +16,7 @@
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_concrete.h"
+#include "stbnch/brand_method_a.h"
 #include "stbnch/brand_points.h"
 #include "stbnch/brand_steel.h"
 #include "stbnch/calc_15_fire.h"
@@ -624,6 +625,173 @@ TEST_F(Fire_Table, RaisesInSmallStepsNearTheLevelAndLargeStepsFarAbove)
             EXPECT_GT(Row(0).fire_load_level, Result().fire_table_level_adm - 0.005);
         }
         EXPECT_NEAR(Result().total_as_sum, 20.0 + 2.0 * added, 1e-9);
+        Next();
+    }
+}
+
+// N_Rd [kN] of a rectangle b x h [cm] with A_s,top and A_s,bottom [cm2] at
+// a [cm] from their faces, under N at the eccentricity e [m] about the
+// middle of the depth, towards the top face for e > 0, by hand: the strain
+// limits of EN 1992-1-1, 6.1 (5) on both faces (eps_cu2 -3.5 per mille at
+// the more compressed face, or -2 per mille at 3/7 h from it when the
+// section is compressed all over), parabola-rectangle 3.1.7 (1) with f_cd
+// 20 N/mm2 (C30/37, alpha_cc 1.0), B500A of 3.2.7 (2a): f_yd 434.78 N/mm2
+// rising to k f_yd = 456.52 N/mm2 at eps_uk 25 per mille, E_s 200000
+// N/mm2, gross concrete. The limit states form one path from the top face
+// at -3.5 and the bottom at +10 per mille, through uniform compression, to
+// the mirrored state; the state whose resultant lies on the line of action
+// is found by bisection along it, the concrete integrated in 4000 layers.
+double Hand_N_Rd(double b_cm, double h_cm, double a_cm, double top_cm2, double bottom_cm2, double e)
+{
+    const double b = 10.0 * b_cm, h = 10.0 * h_cm, a = 10.0 * a_cm; // mm
+    const double A_top = 100.0 * top_cm2, A_bottom = 100.0 * bottom_cm2; // mm2
+    const double f_cd = 20.0, f_yd = 500.0 / 1.15, E_s = 200000.0;
+    const double eps_yd = f_yd / E_s, slope = (1.05 * f_yd - f_yd) / (0.025 - eps_yd);
+    auto sigma_s = [&](double eps) { // shortening positive, compression positive
+        const double x = std::fabs(eps);
+        const double s = x <= eps_yd ? E_s * x : f_yd + slope * (x - eps_yd);
+        return std::copysign(s, eps);
+    };
+    auto sigma_c = [&](double eps) { // shortening positive
+        if (eps <= 0.0)
+            return 0.0;
+        if (eps >= 0.002)
+            return f_cd;
+        const double r = eps / 0.002;
+        return f_cd * (1.0 - (1.0 - r) * (1.0 - r));
+    };
+    // Edge shortenings of the path's state t in [0, 4]: the top at 3.5 per
+    // mille with the bottom from -10 to 0 per mille (t up to 1), the turn
+    // about the point 3/7 h below the top to uniform 2 per mille (t = 2),
+    // and the same mirrored.
+    auto state = [](double t, double *top, double *bottom) {
+        const double u = t <= 2.0 ? t : 4.0 - t;
+        double more = 0.0035, less = 0.0;
+        if (u <= 1.0) {
+            less = -0.010 * (1.0 - u);
+        } else {
+            more = 0.0035 - 0.0015 * (u - 1.0);
+            less = more + (0.002 - more) * 7.0 / 3.0; // 2 per mille at 3/7 h
+        }
+        *top = t <= 2.0 ? more : less;
+        *bottom = t <= 2.0 ? less : more;
+    };
+    // N [N] and M about the middle [Nmm], compression and top compressed positive.
+    auto resultant = [&](double t, double *N, double *M) {
+        double top = 0.0, bottom = 0.0;
+        state(t, &top, &bottom);
+        auto eps_at = [&](double y) { return top + (bottom - top) * y / h; }; // y from the top
+        const int layers = 4000;
+        *N = *M = 0.0;
+        for (int k = 0; k < layers; ++k) {
+            const double y = (k + 0.5) * h / layers;
+            const double f = sigma_c(eps_at(y)) * b * h / layers;
+            *N += f;
+            *M += f * (h / 2.0 - y);
+        }
+        const double f_top = sigma_s(eps_at(a)) * A_top, f_bottom = sigma_s(eps_at(h - a)) * A_bottom;
+        *N += f_top + f_bottom;
+        *M += (f_top - f_bottom) * (h / 2.0 - a);
+    };
+    // M - e N falls along the path: positive with the top at 3.5 and the
+    // bottom stretched, negative in the mirrored state.
+    double lo = 0.0, hi = 4.0, N = 0.0, M = 0.0;
+    for (int k = 0; k < 60; ++k) {
+        const double mid = 0.5 * (lo + hi);
+        resultant(mid, &N, &M);
+        (M - 1000.0 * e * N > 0.0 ? lo : hi) = mid;
+    }
+    return N / 1000.0;
+}
+
+// Method A for columns (EN 1992-1-2, 5.3.2): mu_fi = N_Ed,fi / N_Rd with
+// N_Rd of the column at normal temperature under the eccentricity of
+// N_Ed,fi plus the imperfection l_0 / 400 (EN 1992-1-1, 5.2 (9)), at least
+// h / 30 and 20 mm (6.1 (4)), on the side of the moment (the minimum on
+// the weaker side), made of second order by f_I-II. Over generated columns
+// with symmetric and one-sided reinforcement (raised by the stage where
+// needed) the class granted by eq. (5.7) with the stage's level is never
+// above the class of the hand level with the stage's reinforcement, and the
+// two levels agree within 0.3 % (the search's angle tolerance of about 0.1
+// mm of e and the layers of the hand diagram).
+TEST_F(Fire_Table, ClassGrantedNeverAboveTheClassOfTheHandLoadLevel)
+{
+    const double saved = FIRE_LOAD_LEVEL;
+    int designed = 0;
+    const struct {
+        double top, bottom; // cm2
+    } layouts[] = {{1.0, 1.0}, {6.0, 6.0}, {2.0, 14.0}, {14.0, 2.0}};
+    for (const double side : {30.0, 40.0})
+        for (const double a : {3.5, 4.5})
+            for (const auto &given : layouts)
+                for (const double n : {-800.0, -1500.0})
+                    for (const double e_0 : {0.0, 0.01, -0.04})
+                        for (const double l0 : {2.5, 4.5})
+                            for (const double f : {0.7, 1.0}) {
+                                Rectangle(side, side);
+                                b->axis_dist_1 = b->axis_dist_2 = a;
+                                GIVEN_REINF_CM2[0] = given.bottom;
+                                GIVEN_REINF_CM2[1] = given.top;
+                                b->fire_table_values[FIRE_TAB_L0] = l0;
+                                b->fire_settings[FIRE_SET_CLASS] = 2; // R 90
+                                FIRE_LOAD_LEVEL = f;
+                                b->fire_table_member = 3;
+                                Rows({{n, -n * e_0}});
+                                Calculate();
+                                const double bottom = Result().total_as[0], top = Result().total_as[1];
+                                SCOPED_TRACE(testing::Message()
+                                             << side << " a " << a << " As " << given.top << "/" << given.bottom
+                                             << " N " << n << " e0 " << e_0 << " l0 " << l0 << " f " << f);
+                                if (bottom < 0.0) { // R 90 not reachable within 4 %: no class is granted
+                                    EXPECT_LT(Result().fire_table_level_max, -0.5);
+                                    Next();
+                                    continue;
+                                }
+                                // M = -N e_0 > 0 puts the force above the middle: e towards the top.
+                                const double e = std::max({std::fabs(e_0) + l0 / 400.0, 0.01 * side / 30.0, 0.020});
+                                double n_rd = Hand_N_Rd(side, side, a, top, bottom, std::copysign(e, e_0));
+                                if (e > std::fabs(e_0) + l0 / 400.0)
+                                    n_rd = std::min(n_rd, Hand_N_Rd(side, side, a, top, bottom, -e));
+                                const double mu_hand = -n / (f * n_rd);
+                                const double mu = Row(0).fire_load_level / f;
+                                EXPECT_NEAR(mu, mu_hand, 0.003 * mu_hand);
+                                auto class_at = [&](double level) {
+                                    int cls = -1;
+                                    Fire_Method_A_Columns(0, side, side, a, l0, 4, top + bottom, 434.78, 20.0, 1.0,
+                                                          level, &cls, nullptr, nullptr);
+                                    return cls;
+                                };
+                                EXPECT_LE(class_at(mu), class_at(mu_hand));
+                                ++designed;
+                                Next();
+                            }
+    EXPECT_GT(designed, 0); // the property is not held vacuously
+    FIRE_LOAD_LEVEL = saved;
+}
+
+// A fire moment within e <= 0.15 h is designed; beyond it the method does
+// not hold (EN 1992-1-2, 5.3.2 (2)) and the check fails with that reason.
+TEST_F(Fire_Table, EccentricityOfTheFireForceUpToItsLimit)
+{
+    const struct {
+        double m;  // kNm under N = -1000 kN on h = 30 cm: e_max = 45 mm
+        int failure;
+    } cases[] = {{5.0, FIRE_TABLE_OK}, {-20.0, FIRE_TABLE_OK}, {45.5, FIRE_TABLE_ECCENTRICITY}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.m);
+        Rectangle(30.0, 30.0);
+        b->axis_dist_1 = b->axis_dist_2 = 4.0;
+        b->fire_table_member = 3;
+        Rows({{-1000.0, c.m}});
+        Calculate();
+        EXPECT_EQ(Result().fire_table_failure, c.failure);
+        if (c.failure == FIRE_TABLE_OK) {
+            EXPECT_GT(Result().total_as[0], 0.0);
+            EXPECT_LE(Row(0).fire_load_level, Result().fire_table_level_adm + 0.001);
+        } else {
+            EXPECT_EQ(Result().total_as[0], -1.0);
+            EXPECT_NEAR(Result().fire_table_eccentricity, 45.5, 1e-9);
+        }
         Next();
     }
 }

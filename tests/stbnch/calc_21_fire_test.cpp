@@ -27,6 +27,7 @@
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_points.h"
 #include "stbnch/brand_steel.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_section.h"
 #include "stbnch/check_21_aux_rect.h"
@@ -682,4 +683,54 @@ TEST(Fire_Level, LevelsOfTheDesignedReinforcementWithoutTables)
     EXPECT_DOUBLE_EQ(b->fire_level_permitted, 1.0);
     EXPECT_DOUBLE_EQ(b->total_reinforcement, total);
     EXPECT_EQ(b->results[0].flags & CALC21_FLAG_FIRE_RAISED, 0u);
+}
+
+// Method A for a column on the general road (EN 1992-1-2, 5.3.2 (3)): the
+// level N_Ed,fi / N_Rd with N_Rd at the eccentricity of the fire force plus
+// l_0 / 400, at least h / 30 and 20 mm (EN 1992-1-1, 6.1 (4)), the
+// minimum in both planes on both sides. The rectangle 30/50 with four
+// corner bars of 5 cm2 under N -1000 kN, l_0,fi 3 m: a moment within the
+// minimum changes nothing; the weak plane governs, e = 20 mm across the
+// 30 cm: N_Rd = 2868.1 kN by hand (parabola-rectangle with f_cd 17 N/mm2,
+// 10 cm2 per face 5 cm from it, limit states of 6.1 (5) on both faces,
+// gross concrete), level 0.3487. e = 80 mm beyond 0.15 x 500 = 75 mm in
+// the plane of M_y fails with that reason (5.3.2 (2)).
+TEST(Fire_Level, ColumnLevelAtTheMinimumEccentricityOfBothPlanes)
+{
+    const double saved = FIRE_LOAD_LEVEL;
+    const struct {
+        double m_y, m_z; // kNm
+        double level;    // -1: failed
+        int failure;
+    } cases[] = {
+        {0.0, 0.0, 0.3487, FIRE_TABLE_OK},
+        {10.0, 0.0, 0.3487, FIRE_TABLE_OK},
+        {0.0, -5.0, 0.3487, FIRE_TABLE_OK},
+        {80.0, 0.0, -1.0, FIRE_TABLE_ECCENTRICITY},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_y << " " << c.m_z);
+        Block block(0);
+        Calc21_Block *b = block.b;
+        block.Areas(5.0, 5.0, 5.0, 5.0);
+        block.Rows({{-1000.0, c.m_y, c.m_z}});
+        b->fire_table_on = 1;
+        b->fire_table_member = 3;
+        b->fire_table_number = 57;
+        b->fire_table_mode = 0; // R 30
+        b->fire_eta = 1.0;
+        b->fire_effective_length = 3.0;
+        FIRE_LOAD_LEVEL = 1.0;
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        EXPECT_EQ(b->fire_table_failure, c.failure);
+        if (c.failure == FIRE_TABLE_OK) {
+            EXPECT_NEAR(b->results[0].fire_load_level, c.level, 0.003 * c.level);
+        } else {
+            EXPECT_DOUBLE_EQ(b->results[0].fire_load_level, -1.0);
+            EXPECT_NEAR(b->fire_table_eccentricity, 80.0, 1e-9);
+            EXPECT_NEAR(b->fire_table_e_max, 75.0, 1e-9);
+            EXPECT_DOUBLE_EQ(b->total_reinforcement, -1.0);
+        }
+    }
+    FIRE_LOAD_LEVEL = saved;
 }
