@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "frame/design_force_takeover.h"
+#include "pages/coord_table.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_ranges.h"
 
@@ -19,6 +20,9 @@ void Settle_Read_Input(Section_Model *m)
     FORM_FILLED = 0;
     Form_Reset_Once_Only_Values();
     Model_To_Form(m);
+    // The general page's table, built from the model as read and stored
+    // back with the form (the polygon's nodes numbered in its order).
+    Coord_Table_Settle(m);
     Form_To_Model(m);
     Take_Over_Design_Forces(m, 0);
     Model_To_Form(m);

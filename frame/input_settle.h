@@ -1,6 +1,7 @@
 // input_settle.h - the read of an input file brings the model to the state
 // that an edit of the window brings it to: the rules of the register pages
-// (the form's codings and their defaults, the design forces taken over, the
+// (the form's codings and their defaults, the general page's table of
+// polygon nodes or bar groups, the design forces taken over, the
 // plausibility rules of Normalise_Input with the partial factors of the
 // active annex), applied once the annex set of the file is chosen, in
 // refresh mode and in the window alike. So one input file gives one design,

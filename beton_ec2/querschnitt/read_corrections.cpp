@@ -9,10 +9,19 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_layout.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 
 namespace {
 
 std::vector<Read_Correction> CORRECTIONS;
+
+// The numbers of the polygon's nodes label the section's drawing and its
+// description in the list; no design takes them, so that a new numbering
+// is no value designed with.
+bool Label_Only(const char *name)
+{
+    return std::strcmp(name, "point_number") == 0;
+}
 
 // A value as the list shows it: a real without the writer's trailing zeros
 // ("1.200000" as "1.2", "33.000000" as "33"), a whole number as it stands.
@@ -70,7 +79,7 @@ void Read_Corrections_Note(const std::vector<Input_Logged_Value> &as_read, const
     for (size_t i = 0; i < as_read.size() && i < now.size(); ++i) {
         if (std::strcmp(as_read[i].name, now[i].name) != 0)
             break;
-        if (as_read[i].token == now[i].token)
+        if (as_read[i].token == now[i].token || Label_Only(now[i].name))
             continue;
         const char *words = label ? label(now[i].name) : nullptr;
         CORRECTIONS.push_back({i, now[i].name, words ? words : now[i].name, as_read[i].token, now[i].token});

@@ -38,7 +38,8 @@ std::vector<Input_Logged_Value> Model_Field_Texts(const Section_Model *model);
 void Read_Corrections_Clear();
 
 // Notes every value in which `corrected` differs from `as_read` (the values
-// of the model as the file held it, Model_Field_Texts). label(name) names a
+// of the model as the file held it, Model_Field_Texts), but for the
+// numbers of the polygon's nodes, which only label the drawing. label(name) names a
 // field in words; null or a null answer: the field's name. Replaces what
 // was noted before.
 void Read_Corrections_Note(const std::vector<Input_Logged_Value> &as_read, const Section_Model *corrected,

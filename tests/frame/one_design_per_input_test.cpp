@@ -5,7 +5,8 @@
 // value of the file it changed is named once under the head of the list,
 // with the file's value and the value designed.
 //
-// Held for every example and for generated inputs (partial factors that
+// Held for every example (the general section's nodes numbered as the
+// window's table numbers them) and for generated inputs (partial factors that
 // differ from the annex's, flanges narrower than the web, the design
 // situations, the simplified fatigue check), and for an annex file whose
 // values changed after the input file was written.
@@ -95,12 +96,8 @@ std::vector<Input_Case> Generated_Cases()
 std::vector<Input_Case> All_Cases()
 {
     std::vector<Input_Case> cases;
-    // The general section ("polygon_l") is left out: the window's point
-    // table numbers the polygon's points through all its lists when it
-    // stores them, so that the drawing's point labels of the window differ
-    // from those of the file; that numbering is not applied at the read.
     for (const fs::directory_entry &e : fs::directory_iterator(EXAMPLE_DIR))
-        if (fs::exists(e.path() / "R001_01.INP") && e.path().filename() != "polygon_l")
+        if (fs::exists(e.path() / "R001_01.INP"))
             cases.push_back({e.path().filename().string(), e.path().filename().string(), nullptr});
     cases.push_back({"copied_gamma_c_1_20", "rechteck_nachweise",
                      [](Section_Model *m) { Copy_Of_Factors(m, 1.2, 1.15, 1.5, 1.15); }});
