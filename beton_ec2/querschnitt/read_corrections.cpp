@@ -100,6 +100,11 @@ int Read_Corrections_List_Lines(const Section_Model *model, std::vector<std::str
     for (const Read_Correction &c : CORRECTIONS) {
         if (c.index >= now.size() || std::strcmp(now[c.index].name, c.name) != 0 || now[c.index].token != c.designed)
             continue;
+        // "bemessen mit" only for a value the design takes; a field the
+        // design does not read in this state is left out where that is
+        // known (used_value_ranges.h), said where it is not.
+        if (Used_Value_Taken(model, c.name) == 0)
+            continue;
         ++n;
         if (lines)
             lines->push_back("Eingabedatei: " + c.label + " = " + Shown(c.in_file) + ", bemessen mit " +

@@ -49,6 +49,8 @@ void Read_Corrections_Note(const std::vector<Input_Logged_Value> &as_read, const
 const std::vector<Read_Correction> &Read_Corrections();
 
 // The lines for the head of the output list, one per noted correction
-// whose value `model` still holds: "Eingabedatei: <label> = <file's value>,
-// bemessen mit <value>". Result: the number of lines.
+// whose value `model` still holds and the design takes (a value that the
+// design is known not to read in the model's state, Used_Value_Taken 0, is
+// left out): "Eingabedatei: <label> = <file's value>, bemessen mit
+// <value>". Result: the number of lines.
 int Read_Corrections_List_Lines(const Section_Model *model, std::vector<std::string> *lines);
