@@ -212,6 +212,12 @@ TEST_P(One_Design, RefreshAndWindowGiveOneList)
     Put_Position(GetParam());
     std::string list;
     Expect_One_List(&list);
+    // A shipped example is a file the program writes: nothing in it is
+    // corrected at the read.
+    if (!GetParam().edit) {
+        EXPECT_EQ(list.find("Achtung: Eingabedatei"), std::string::npos)
+            << list.substr(0, list.find("Achtung: Eingabedatei") + 200);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, One_Design, ::testing::ValuesIn(All_Cases()),
