@@ -282,6 +282,24 @@ TEST_F(Read_Corrections_Named, NarrowFlangeIsWidenedAtTheRead)
     EXPECT_EQ(list.find("= 20.0 cm"), std::string::npos);
 }
 
+// A polygon whose file numbers the nodes of each list from 1 (as another
+// program may write it): the read numbers them through all lists as the
+// page's table does (outline 1 to 6, the single bars 7 to 12), and the
+// list is that of the shipped example, with no note (a node's number only
+// labels the drawing).
+TEST_F(Read_Corrections_Named, NodesAreNumberedAsTheTableNumbersThem)
+{
+    Put_Position({"as shipped", "polygon_l", nullptr});
+    const std::string shipped = Refresh_List();
+    Put_Position({"numbered per list", "polygon_l", [](Section_Model *m) {
+                      for (int k = 0; k < m->bar_group_count; ++k)
+                          m->bar_groups[k].entries[0].number = 1;
+                  }});
+    std::string list;
+    Expect_One_List(&list);
+    EXPECT_EQ(First_Difference(list, shipped), "");
+}
+
 // An annex file changed after the input file was written: every read takes
 // the set as its file states it now (gamma_C = 1.40 in place of 1.50), and
 // names the copy of the file.
