@@ -32,6 +32,9 @@ Last_Token LAST = {};
 bool PLACES_OPEN = false;
 std::unordered_map<const void *, long> PLACES;
 
+// The log of the values read (Input_Log_Values), or null.
+std::vector<Input_Logged_Value> *VALUE_LOG = nullptr;
+
 // White space as formatted input skips it in the "C" locale.
 bool Space(int c)
 {
@@ -234,6 +237,8 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
     *value = read;
     if (PLACES_OPEN)
         PLACES[value] = start;
+    if (VALUE_LOG)
+        VALUE_LOG->push_back({name, token});
     return 0;
 }
 
@@ -374,6 +379,11 @@ void Input_Places_Open()
 void Input_Places_Close()
 {
     PLACES_OPEN = false;
+}
+
+void Input_Log_Values(std::vector<Input_Logged_Value> *log)
+{
+    VALUE_LOG = log;
 }
 
 void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range)

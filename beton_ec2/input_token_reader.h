@@ -23,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Why a value was refused (INPUT_REFUSAL.kind).
 enum Input_Refusal_Kind {
@@ -105,6 +107,17 @@ void Input_Refuse_Missing(FILE *stream, const char *name);
 // and field. Opening forgets the earlier book.
 void Input_Places_Open();
 void Input_Places_Close();
+
+// One number as a read stored it: its field's name and its token as found.
+struct Input_Logged_Value {
+    const char *name;  // the field's name (static text)
+    std::string token; // the token, as it stands in the file
+};
+
+// The values of a read in their order: while a log is given, every number
+// that Input_Read_Int or Input_Read_Real stores is appended to it. Null
+// ends the logging.
+void Input_Log_Values(std::vector<Input_Logged_Value> *log);
 
 // Refuses the value stored at `value` while the book was open as outside
 // `range` (INPUT_OUT_OF_RANGE), at its token's place, with the token as

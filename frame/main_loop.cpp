@@ -15,6 +15,7 @@
 #include "beton_ec2/querschnitt/safety_factors.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/component_selection.h"
+#include "frame/design_force_takeover.h"
 #include "frame/end_dialog.h"
 #include "frame/family_export_import.h"
 #include "frame/file_error_text.h"
@@ -205,65 +206,6 @@ void _Leave()
     Undefine_Prop_Sheet();
 }
 
-// Copies design-force table `from` into table `to` (at least one row).
-void _Copy_Table(Section_Model *m, int from, int to)
-{
-    int n = m->load_count[from];
-    Loads_Alloc_Table(m, n < 1 ? 1 : n, to);
-    m->load_count[to] = n;
-    for (int i = 0; i < n; ++i)
-        Loads_Copy_Record(&m->loads[from][i], &m->loads[to][i]);
-}
-
-// Page that shows the check type a strain state may take its forces from.
-int _Page_Of_Check(int type)
-{
-    switch (type) {
-    case CHECK_STRESS: return 4;
-    case CHECK_CRACK: return 3;
-    case CHECK_TIGHTNESS: return 6;
-    case CHECK_FATIGUE: return 5;
-    default: return 0;
-    }
-}
-
-// Take-over of design forces into the safety-check and strain-state tables.
-void _Take_Over_Forces(Section_Model *m)
-{
-    const int page = CURRENT_PAGE;
-    const bool fire_ok = m->check_fire && Fire_Design_Possible(m);
-    if (m->check_safety && m->safety_take_forces) {
-        if (m->safety_fire_strength) {
-            if (fire_ok)
-                _Copy_Table(m, CHECK_FIRE, CHECK_SAFETY);
-            else if (page == 1 || page == 7 || page == 8)
-                PrintMessage("Sicherheitsnachweis: Bemessungsgrößen (Brand) können nicht übernommen werden");
-        } else if (m->check_bending) {
-            _Copy_Table(m, CHECK_BENDING, CHECK_SAFETY);
-        } else if (page == 1 || page == 2 || page == 7) {
-            PrintMessage("Sicherheitsnachweis: Bemessungsgrößen können nicht übernommen werden");
-        }
-    }
-    const int source = m->strain_take_forces;
-    if (m->check_strain && source > 0) {
-        if (m->strain_fire_strength) {
-            if (fire_ok)
-                _Copy_Table(m, CHECK_FIRE, CHECK_STRAIN);
-            else if (page == 1 || page == 7 || page == 8)
-                PrintMessage("Dehnungszustand: Bemessungsgrößen (Brand) können nicht übernommen werden");
-            return;
-        }
-        bool ok = (source == CHECK_STRESS && m->check_stress) ||
-                  (source == CHECK_CRACK && m->check_crack && Crack_Check_Possible(m)) ||
-                  (source == CHECK_TIGHTNESS && m->check_tightness && Tightness_Check_Possible(m)) ||
-                  (source == CHECK_FATIGUE && m->check_fatigue);
-        if (ok)
-            _Copy_Table(m, source, CHECK_STRAIN);
-        else if (page == 1 || page == 7 || page == _Page_Of_Check(source))
-            PrintMessage("Dehnungszustand: Bemessungsgrößen können nicht übernommen werden");
-    }
-}
-
 // Event of the page area.
 void _Page_Event(Section_Model *m)
 {
@@ -294,7 +236,7 @@ void _Page_Event(Section_Model *m)
         _Draw_Page();
     }
     Form_To_Model(m);
-    _Take_Over_Forces(m);
+    Take_Over_Design_Forces(m, CURRENT_PAGE);
     Model_To_Form(m);
     if (IMPORT_REQUEST == 1) {
         Import_Position_Exchange(m);
@@ -465,9 +407,12 @@ int Run_Tool_Code(int code)
     }
     case TOOL_ANNEX:
         Nad_Open_Selection_Sheet();
+        // The rules of an edit under the set now chosen: the partial
+        // factors of the design situation's slot, and what else follows
+        // the annex.
         Form_To_Model(m);
-        Apply_Annex_Safety_Factors(&m->safety, 0);
         Model_To_Form(m);
+        Normalise_Input(m);
         RESULTS_VALID = 0; // the results belong to the annex chosen before
         break;
     case TOOL_AUTO_CALC:

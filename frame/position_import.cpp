@@ -10,6 +10,7 @@
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
@@ -70,6 +71,7 @@ void _Accept(Section_Model *m)
     Model_To_Form(m);
     Normalise_Input(m);
     Form_To_Model(m);
+    Read_Corrections_Clear(); // the model is no longer the input file's
     PrintMessage("Die Daten wurden erfolgreich importiert.");
 }
 
@@ -105,8 +107,10 @@ int Import_Position_Exchange(Section_Model *m)
         // A negative format version (2) is no file this program writes: it
         // fails like a damaged one instead of setting the defaults.
         if (Model_Read(file, m) == 0) {
-            _Accept(m);
+            // The annex set of the file first: the rules of the pages give
+            // the partial factors of the set the model is designed with.
             Read_Position_Annex_Block(file);
+            _Accept(m);
             result = 0;
         } else {
             _Restore(m, kept);

@@ -18,11 +18,13 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/calc_125_run.h"
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_ranges.h"
 #include "frame/file_error_text.h"
+#include "frame/input_settle.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_files.h"
@@ -160,6 +162,7 @@ void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 int Read_Position_Input()
 {
     Section_Model *model = &POSITION_MODEL;
+    Read_Corrections_Clear();
     FILE *file = _Open_Input_File();
     const int open_error = file ? 0 : errno;
     if (!file) {
@@ -232,6 +235,12 @@ int Read_Position_Input()
         }
         Read_Position_Annex_Block(file);
         std::fclose(file);
+        // With the annex set of the file chosen, the model takes what an
+        // edit would give it: the annex's partial factors, the pages'
+        // corrections. Only values of a file that was read are told.
+        Settle_Read_Input(model);
+        if (result != 0)
+            Read_Corrections_Clear();
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;

@@ -441,6 +441,53 @@ void Coord_Table_To_Model(int table, Section_Model *model)
                      dropped);
 }
 
+int Coord_Table_Layout(const Section_Model &m, Coord_Column_Flags *flags)
+{
+    Coord_Column_Flags f{};
+    const int type = m.section_type;
+    const bool polygon = type == SECTION_POLYGON;
+    if (flags)
+        *flags = f;
+    if (!polygon && m.uniaxial)
+        return -1;
+    const bool free_layout = type == SECTION_RECTANGLE && m.reinforcement_variant == 2;
+    f.rank = m.check_bending ? 1 : 0;
+    if (m.check_crack && !polygon && !free_layout)
+        f.crack_diameter = 1;
+    else
+        f.crack_diameter = m.check_tightness && ((m.tight_kind == 0 && m.tight_proof == 1) ||
+                                                 (m.tight_kind == 1 && (m.tight_proof == 1 || m.tight_min_reinforcement)))
+                               ? 1
+                               : 0;
+    f.steel_temperature = m.check_fire && type == SECTION_RECTANGLE ? 1 : 0;
+    if (flags)
+        *flags = f;
+    return polygon ? COORD_MODE_POLYGON : free_layout ? COORD_MODE_FREE : COORD_MODE_GROUPS;
+}
+
+void Coord_Table_Settle(Section_Model *model)
+{
+    if (!model)
+        return;
+    Coord_Column_Flags flags{};
+    const int mode = Coord_Table_Layout(*model, &flags);
+    if (mode < 0)
+        return;
+    // The page's mode and columns belong to the table it shows: kept.
+    const int kept_mode = COORD_TABLE_MODE, kept_kind = LAST_KIND;
+    const Coord_Column_Flags kept_flags = COORD_COLUMN_FLAGS;
+    COORD_TABLE_MODE = mode;
+    COORD_COLUMN_FLAGS = flags;
+    const int t = Coord_Table_Open(-1, 0, 0, 0, model);
+    if (t >= 0) {
+        Coord_Table_To_Model(t, model);
+        List_Table_Free(t);
+    }
+    COORD_TABLE_MODE = kept_mode;
+    COORD_COLUMN_FLAGS = kept_flags;
+    LAST_KIND = kept_kind;
+}
+
 void Coord_Table_Show(int area, int *y, int x, int right, Section_Model *model)
 {
     if (!y)

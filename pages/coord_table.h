@@ -74,6 +74,22 @@ extern View_Area_Choice RANK_LIST[5];
 // palette).
 void Coord_Table_Build_Lists();
 
+// The table the general page shows for `model`: answers its mode and sets
+// *flags to its optional columns, or answers -1 (flags cleared) in uniaxial
+// design of any section but the polygon, where the page shows no table.
+int Coord_Table_Layout(const Section_Model &model, Coord_Column_Flags *flags);
+
+// Brings the model to the state the page's table gives it: the table the
+// page shows for it (Coord_Table_Layout) is built from the model and stored
+// back, as every edit of the window does with the table open. For a polygon
+// the nodes are numbered through all lists in the table's order (outline,
+// openings, point openings, single bars, line bars), each group's values
+// come from its first row and the orientation flags follow the nodes; bar
+// groups take their row numbers. Nothing where the page shows no table or
+// no table slot is free; the table mode and columns of the page stay as
+// they were.
+void Coord_Table_Settle(Section_Model *model);
+
 // Shows the table so that its first row starts at *y, between x and right:
 // with COORD_TABLE_REBUILD set an open table is stored and freed first; with
 // none open one is built from the model. Sets the row limit (256 in mode 0,

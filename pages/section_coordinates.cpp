@@ -310,18 +310,8 @@ void Form_Section_Coordinates(Section_Model *model, int area, int x, int *y, int
     Section_Coordinates_Buttons &k = SECTION_COORDINATES_BUTTONS;
 
     // Mode and columns.
-    const bool free_layout = type == SECTION_RECTANGLE && m.reinforcement_variant == 2;
     Coord_Column_Flags f{};
-    f.rank = m.check_bending ? 1 : 0;
-    if (m.check_crack && !polygon && !free_layout)
-        f.crack_diameter = 1;
-    else
-        f.crack_diameter = m.check_tightness && ((m.tight_kind == 0 && m.tight_proof == 1) ||
-                                                 (m.tight_kind == 1 && (m.tight_proof == 1 || m.tight_min_reinforcement)))
-                               ? 1
-                               : 0;
-    f.steel_temperature = m.check_fire && type == SECTION_RECTANGLE ? 1 : 0;
-    const int mode = polygon ? COORD_MODE_POLYGON : free_layout ? COORD_MODE_FREE : COORD_MODE_GROUPS;
+    const int mode = Coord_Table_Layout(m, &f);
     const bool changed = f.rank != LAST_FLAGS.rank || f.crack_diameter != LAST_FLAGS.crack_diameter ||
                          f.steel_temperature != LAST_FLAGS.steel_temperature;
     int rebuild = 0;

@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "drawings/cross_section.h"
 #include "drawings/draw_colours.h"
 #include "nad/nad_choice.h"
@@ -275,6 +278,11 @@ int Vev_Report_Opening(Section_Model *model, FILE *stream, int flag)
                 Vev_Printf(s, "Achtung: %s\n", line);
                 line = end ? end + 1 : nullptr;
             }
+        // Values of the input file that the read corrected as an edit does.
+        std::vector<std::string> corrected;
+        Read_Corrections_List_Lines(m, &corrected);
+        for (const std::string &line : corrected)
+            Vev_Printf(s, "Achtung: %s\n", line.c_str());
         Vev_Add_Space_Before(0.3);
         Vev_Remarks_Heading(s, m->output_control.remarks);
     }

@@ -15,9 +15,13 @@ constexpr double FINAL_AGE_DAYS = 25550.0;
 
 // --- When a value is used
 
+// A third holder, of this file only: every value the design takes, the
+// annex's fatigue pair too (Used_Value_Taken). It holds nothing to a range.
+constexpr int VALUES_TAKEN = 2;
+
 bool Own_Factors(const Section_Model &m, int holder)
 {
-    return holder == USED_VALUES_OF_DESIGN || !m.safety.standard_values;
+    return holder != USED_VALUES_OF_USER || !m.safety.standard_values;
 }
 
 // gamma_c and gamma_s of the ultimate limit state: bending and shear, the
@@ -39,9 +43,9 @@ bool Service_Factor(const Section_Model &m, int, int holder)
 // pair left at 0 is not given: the fatigue check takes the annex's pair, or
 // that of EN 1992-1-1, Table 2.1N, and names it in a note
 // (Fatigue_Partial_Factors); so does an annex without them.
-bool Fatigue_Concrete_Factor(const Section_Model &m, int, int)
+bool Fatigue_Concrete_Factor(const Section_Model &m, int, int holder)
 {
-    return !m.safety.standard_values && m.check_fatigue;
+    return (holder == VALUES_TAKEN || !m.safety.standard_values) && m.check_fatigue;
 }
 
 bool Fatigue_Steel_Factor(const Section_Model &m, int e, int holder)
@@ -279,6 +283,21 @@ const Input_Range *Used_Value_Range(const char *row)
             return &ranges[i];
         }
     return nullptr;
+}
+
+int Used_Value_Taken(const Section_Model *model, const char *row)
+{
+    if (!model || !row)
+        return -1;
+    for (const Used_Row &r : ROWS) {
+        if (std::strcmp(r.row, row) != 0)
+            continue;
+        for (int e = 0; e < r.entries; ++e)
+            if (r.used(*model, e, VALUES_TAKEN))
+                return 1;
+        return 0;
+    }
+    return -1;
 }
 
 int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value_Refusal *found, int most)

@@ -43,6 +43,12 @@ enum Used_Value_Holder {
 // the reader's whole row or the row is not one of the table's.
 const Input_Range *Used_Value_Range(const char *row);
 
+// Whether the design takes the value of `row` from the model as it stands,
+// whoever gave it (the annex's partial factors too): 1 taken (a steel's
+// row: for either steel), 0 not taken (a field the design does not read in
+// this state), -1 not known here (the row is none of the table's).
+int Used_Value_Taken(const Section_Model *model, const char *row);
+
 // One value of the model that the design uses and that lies outside its
 // range.
 struct Used_Value_Refusal {

@@ -1,10 +1,14 @@
 // example_input_file_test.cpp - the input files of the example positions
 // are written by the program itself: with the environment variable
 // K7_REGENERATE_EXAMPLE set this test writes them anew from their models
-// with the derived values; otherwise it checks that each committed file
-// reads back without error as its model, and that it holds the values
-// derived from its input (written again after the read, which derives
-// them, it does not change).
+// as the read leaves a model (the derived values, and what every edit of
+// the window corrects: the lever-arm check only under an annex with a base
+// number, the torsion links' spacing, z = 0.9 d in biaxial design, a
+// polygon's nodes numbered through its lists, ...); otherwise it checks
+// that each committed file reads back without error as its model, and
+// that it holds the values derived from its input and nothing the read
+// corrects (written again after the read, which derives them and applies
+// an edit's rules, it does not change).
 //
 // examples/rechteck: the rectangle b = 30, h = 60 cm (bars 5 cm from the
 // bottom and 4 cm from the top face), C30/37, B500A, the recommended values
@@ -39,7 +43,9 @@
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "frame/command_line.h"
+#include "frame/input_settle.h"
 #include "frame/position_path.h"
 #include "nad/nad_input_block.h"
 #include "tests/support/nad_test_env.h"
@@ -66,6 +72,13 @@ std::string First_Difference(const std::string &a, const std::string &b)
         if (more_a != more_b || line_a != line_b)
             return "line " + std::to_string(n) + ": \"" + line_a + "\" against \"" + line_b + "\"";
     }
+}
+// The model as the read of its file leaves it: the rules of an edit of the
+// window applied under the annex set chosen.
+void Settle(Section_Model *m)
+{
+    Settle_Read_Input(m);
+    Read_Corrections_Clear();
 }
 } // namespace
 
@@ -137,6 +150,7 @@ void Check_Example(const char *folder, Example example, const std::function<int(
     ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
     const std::string path = std::string(EXAMPLE_DIR) + folder + "/R001_01.INP";
     Model_Ptr model = Example_Model(example);
+    Settle(model.get());
     if (std::getenv("K7_REGENERATE_EXAMPLE")) {
         ASSERT_EQ(Model_Write_Input_File(path.c_str(), model.get()), 0);
     }
@@ -176,11 +190,13 @@ void Check_Example(const char *folder, Example example, const std::function<int(
     EXPECT_NEAR(m->E_cm, 32837.0, 1.0);
     EXPECT_NEAR(m->eps_c1, -2.1619, 0.0001);
 
+    Settle(m.get());
     FILE *again = std::tmpfile();
     ASSERT_EQ(Model_Write(again, m.get()), 0);
     Nad_Write_Input(again);
     EXPECT_EQ(First_Difference(Stream_Text(again), committed), "")
-        << "the example holds values that the read derives anew: regenerate it with K7_REGENERATE_EXAMPLE=1";
+        << "the example holds values that the read derives or corrects anew: regenerate it with "
+           "K7_REGENERATE_EXAMPLE=1";
     std::fclose(again);
 }
 
@@ -330,6 +346,7 @@ void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
     ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
     const std::string path = std::string(EXAMPLE_DIR) + folder + "/R001_01.INP";
     Model_Ptr model = Biaxial_Example_Model(example);
+    Settle(model.get());
     if (std::getenv("K7_REGENERATE_EXAMPLE")) {
         ASSERT_EQ(Model_Write_Input_File(path.c_str(), model.get()), 0);
     }
@@ -354,11 +371,13 @@ void Check_Biaxial_Example(const char *folder, Biaxial_Example example)
     // Rectangle: 30 x 60 = 1800 cm2; the L: 60 x 20 + 20 x 40 = 2000 cm2.
     EXPECT_NEAR(m->area, example == Biaxial_Example::POLYGON_L ? 2000.0 : 1800.0, 1e-9);
 
+    Settle(m.get());
     FILE *again = std::tmpfile();
     ASSERT_EQ(Model_Write(again, m.get()), 0);
     Nad_Write_Input(again);
     EXPECT_EQ(First_Difference(Stream_Text(again), committed), "")
-        << "the example holds values that the read derives anew: regenerate it with K7_REGENERATE_EXAMPLE=1";
+        << "the example holds values that the read derives or corrects anew: regenerate it with "
+           "K7_REGENERATE_EXAMPLE=1";
     std::fclose(again);
 }
 

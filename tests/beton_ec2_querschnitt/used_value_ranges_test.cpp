@@ -252,6 +252,32 @@ TEST_F(Used_Values, OwnFatigueFactorsLeftAtZeroRead)
     EXPECT_EQ(gamma_s, 1.15);
 }
 
+// Whether the design takes a value at all, whoever gave it: every row in
+// use, none in its case's state of disuse, but for the annex's factors,
+// which the design takes in place of the user's (EN 1992-1-1, 2.4.2.4),
+// and the steel rows of a solid circle, whose first steel still takes
+// them. A field the table does not hold is not known.
+TEST_F(Used_Values, TheDesignTakesAValueWhereTheTableSaysItIsUsed)
+{
+    for (const Used_Case &c : CASES) {
+        SCOPED_TRACE(c.row);
+        Everything_Used(m.get());
+        EXPECT_EQ(Used_Value_Taken(m.get(), c.row), 1);
+        c.leave(*m);
+        const bool still = c.leave == Annex_Factors || c.leave == Solid_Circle;
+        EXPECT_EQ(Used_Value_Taken(m.get(), c.row), still ? 1 : 0);
+    }
+    // The annex's fatigue pair: taken while the fatigue check runs, the
+    // steel's not by the simplified check (6.8.6 (1): the range as it is).
+    Everything_Used(m.get());
+    Annex_Factors(*m);
+    EXPECT_EQ(Used_Value_Taken(m.get(), "gamma_c_fat"), 1);
+    EXPECT_EQ(Used_Value_Taken(m.get(), "gamma_s_fat"), 1);
+    Simplified_Fatigue(*m);
+    EXPECT_EQ(Used_Value_Taken(m.get(), "gamma_s_fat"), 0);
+    EXPECT_EQ(Used_Value_Taken(m.get(), "torsion_link_spacing"), -1);
+}
+
 // A value uniformly drawn from lo to hi.
 double Draw(std::mt19937 &g, double lo, double hi)
 {

@@ -57,7 +57,9 @@ class Fatigue_Factors : public Refresh {
             m->sls_law = 2;
             m->concrete_tension = 0;
             m->alpha_e[0] = m->alpha_e[1] = 200000.0 / (22000.0 * std::pow(3.3, 0.3));
-            // Factors of the user's own, the fatigue pair left empty.
+            // Factors of the user's own (design situation "frei"), the
+            // fatigue pair left empty.
+            m->situation = 3;
             m->safety.standard_values = 0;
             m->safety.gamma_c_uls = 1.5;
             m->safety.gamma_s_uls = 1.15;

@@ -178,9 +178,10 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
     }
 }
 
-// A factor of the annex that the file carries (standard values on) reads as
-// it stands, as every annex set's file does; a 0 there (an annex set may
-// give one) is not designed with: the list says it in place of a design.
+// A factor of the annex that the file carries (standard values on) is a
+// copy: the read takes the annex set's factor in its place (gamma_S = 1.15,
+// EN 1992-1-1, Table 2.1N) and names the copy's 0. A 0 that the annex set
+// itself states is not designed with: the list says it in place of a design.
 TEST_F(Refresh, AnAnnexFactorOfZeroIsSaidInTheListNotDesigned)
 {
     Copy_Example("rechteck_nachweise");
@@ -189,11 +190,33 @@ TEST_F(Refresh, AnAnnexFactorOfZeroIsSaidInTheListNotDesigned)
     Write_File(pos + "/R001_01.INP", spoiled);
     Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
-    const std::string list = List();
+    std::string list = List();
+    EXPECT_NE(list.find("Achtung: Eingabedatei: Materialsicherheitsbeiwert gamma_s (GZT), Seite 1 = 0, "
+                        "bemessen mit 1.15\n"),
+              std::string::npos);
+    EXPECT_NE(list.find("erforderliche Bewehrung"), std::string::npos);
+
+    // The annex set's file states gamma_S = 0 (its part #EC2, line 179,
+    // second value).
+    const std::string data = dir.Path() + "/DATA";
+    std::filesystem::copy(SHIPPED_DATA, data, std::filesystem::copy_options::recursive);
+    std::string annex = Read_File(data + "/NAD/Standard.NAD");
+    const std::string factors = "\n 1.500000 1.150000 1.500000 1.150000 1.500000 1.150000 1.200000 1.000000\n";
+    const size_t at = annex.find(factors);
+    ASSERT_NE(at, std::string::npos);
+    annex.replace(at + 11, 8, "0.000000");
+    Write_File(data + "/NAD/Standard.NAD", annex);
+    std::vector<std::string> env = Env();
+    for (std::string &e : env)
+        if (e.rfind("DATA=", 0) == 0)
+            e = "DATA=" + data;
+    r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, env);
+    EXPECT_EQ(r.exit_code, 1);
+    list = List();
     EXPECT_NE(list.find("Materialsicherheitsbeiwert (Tragfähigkeit): └╬\\s╬r = 0 liegt nicht zwischen 0.01 und 10, "
                         "Bemessung nicht möglich"),
               std::string::npos)
-        << list;
+        << list.substr(0, 2000);
     EXPECT_EQ(list.find("erforderliche Bewehrung"), std::string::npos);
     EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);
 }

@@ -1,8 +1,9 @@
 // A slab ("Platte") is calculated per metre whatever width its model keeps
 // (the page sets b = 100 cm, a file in refresh mode may hold another): the
-// notional size, creep and shrinkage, the crack check's restraint and the
-// column minimum of copies of the examples as slabs stored with b = 30,
-// 100 and 500 cm, run in refresh mode, give the same per-metre values.
+// notional size, creep and shrinkage and the crack check's restraint of
+// copies of the examples as slabs stored with b = 30, 100 and 500 cm, run
+// in refresh mode, give the same per-metre values; the minimum rule is the
+// page's.
 //
 // Hand values (independent of the engines; C30/37: f_ck 30, f_cm 38, f_ctm
 // = 0.30 x 30^(2/3) = 2.8965 N/mm2; B500A, f_yd = 434.8 N/mm2; recommended
@@ -35,11 +36,11 @@
 //   k_c = 0.4, phi_s* = 8 x 2.9 / 1.8827 x 2 (h - d) / (0.4 h_cr) (7.6N,
 //   h_cr = 30): 8.215 and 10.269 mm; sigma_s = 355.7 and 314.6 N/mm2;
 //   A_s,min = 0.4 x 0.79 x 1.8827 x 3000 / sigma_s = 5.02 and 5.67 cm2/m.
-// - Column minimum (9.5.2 (2)): A_s,min = max(0.10 N_Ed / f_yd, 0.002
-//   A_c), half per face. "rechteck_dauerhaft" as a slab h = 30 cm, N =
-//   -500 kN/m: max(1.15, 0.002 x 3000 = 6.00) -> 3.00 cm2/m per face;
-//   "rechteck_brand" as a slab h = 60 cm, N = -400 kN/m: max(0.92, 12.00)
-//   -> 6.00 cm2/m per face.
+// - Minimum reinforcement: the page gives a slab the rule of beams and
+//   slabs (no choice of rule; the examples' files ask for the automatic
+//   one, which would take the column minimum of 9.5.2 (2) under
+//   compression). The read applies the page's rule, as an edit does, and
+//   names the file's choice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,23 +109,22 @@ TEST_F(Slab_Width, CreepShrinkageAndRestraintArePerMetre)
         }
 }
 
-TEST_F(Slab_Width, TheColumnMinimumIsPerMetre)
+TEST_F(Slab_Width, TheMinimumRuleIsThePages)
 {
     const struct Case {
         const char *example;
         double h, n; // [cm], [kN/m]
-        const char *minimum;
-    } cases[] = {
-        {"rechteck_dauerhaft", 30.0, -500.0, "maximale Bewehrung: ╬tA╬\\so╬r = 3.00 cm², A╬\\su╬r = 3.00 cm²"},
-        {"rechteck_brand", 60.0, -400.0, "maximale Bewehrung: ╬tA╬\\so╬r = 6.00 cm², A╬\\su╬r = 6.00 cm²"},
-    };
+    } cases[] = {{"rechteck_dauerhaft", 30.0, -500.0}, {"rechteck_brand", 60.0, -400.0}};
+    const std::string note = "Achtung: Eingabedatei: Mindestbewehrung, Seite 2 = 1, bemessen mit 2\n";
     for (const Case &c : cases)
         for (double b : STORED_WIDTHS) {
             SCOPED_TRACE(std::string(c.example) + ", b = " + std::to_string(b));
             Slab(c.example, c.h, b, [&](Section_Model *m) { Set_Bending_Loads(m, {{c.n}}); });
-            EXPECT_EQ(Missing_In_Order(list, {"Mindestbewehrung für Stützen", "Endergebnis", c.minimum,
-                                              "Bemessung erfolgreich"}),
-                      "");
+            const size_t at = list.find(note);
+            EXPECT_NE(at, std::string::npos);
+            EXPECT_EQ(list.find(note, at + 1), std::string::npos);
+            EXPECT_EQ(list.find("Mindestbewehrung für Stützen"), std::string::npos);
+            EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
         }
 }
 

@@ -301,4 +301,65 @@ TEST_F(Coord_Table, StoredInTheModeItWasOpenedIn)
     EXPECT_EQ(m->bar_group_count, 1);
     EXPECT_EQ(m->group_count, 1);
 }
+
+// The read of an input file leaves the model as the page's table stores it:
+// the nodes numbered through all lists in the table's order (whatever the
+// file numbered), a group's As1 not below its As0; a second pass changes
+// nothing, and the table the page shows keeps its mode and columns.
+TEST_F(Coord_Table, SettleStoresThePolygonAsTheTableDoes)
+{
+    m->section_type = SECTION_POLYGON;
+    const double outline[3][2] = {{0, 0}, {30, 0}, {30, 30}};
+    m->outline.count = 3;
+    for (int i = 0; i < 3; ++i)
+        m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
+    m->point_openings.count = 1;
+    m->point_openings.entries[0] = Point_Entry{1, 20, 10, 2.0};
+    m->bar_group_count = 2;
+    for (int k = 0; k < 2; ++k) {
+        Point_List &g = m->bar_groups[k];
+        g.count = 1;
+        g.entries[0] = Point_Entry{1, 5.0 + 20 * k, 5, 0.0};
+        g.group_number = k + 1;
+        g.rank = 1;
+        g.as0 = 4.0;
+        g.as1 = k == 0 ? 3.0 : 10.0;
+    }
+    COORD_TABLE_MODE = COORD_MODE_GROUPS;
+    COORD_COLUMN_FLAGS = {1, 1, 1};
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Coord_Table_Settle(m.get());
+        EXPECT_EQ(COORD_TABLE_MODE, COORD_MODE_GROUPS);
+        EXPECT_EQ(COORD_COLUMN_FLAGS.steel_temperature, 1);
+        const struct {
+            const Point_Entry &entry;
+            int number;
+        } nodes[] = {{m->outline.entries[0], 1}, {m->outline.entries[2], 3}, {m->point_openings.entries[0], 4},
+                     {m->bar_groups[0].entries[0], 5}, {m->bar_groups[1].entries[0], 6}};
+        for (const auto &n : nodes)
+            EXPECT_EQ(n.entry.number, n.number);
+        EXPECT_EQ(m->outline.count, 3);
+        EXPECT_EQ(m->bar_group_count, 2);
+        EXPECT_DOUBLE_EQ(m->point_openings.entries[0].value, 2.0);
+        EXPECT_DOUBLE_EQ(m->bar_groups[0].as1, 4.0);
+        EXPECT_DOUBLE_EQ(m->bar_groups[1].as1, 10.0);
+    }
+}
+
+// Bar groups of a biaxial section take their row numbers as the page's
+// table stores them; in uniaxial design the page shows no table and the
+// groups stay as they are.
+TEST_F(Coord_Table, SettleNumbersBarGroupsOnlyWhereThePageShowsThem)
+{
+    for (int uniaxial : {0, 1}) {
+        SCOPED_TRACE(uniaxial);
+        m->section_type = SECTION_RECTANGLE;
+        m->uniaxial = uniaxial;
+        m->group_count = 1;
+        m->groups[0] = Reinforcement_Group{7, 1, 2, 0.0, 0.0, 5.0, 10.0, 700.0, -1.0, 0.0};
+        Coord_Table_Settle(m.get());
+        EXPECT_EQ(m->groups[0].number, uniaxial ? 7 : 1);
+    }
+}
 } // namespace
