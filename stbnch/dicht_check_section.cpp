@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/strip_resultants.h"
 #include "engine/strip_strain_state.h"
 #include "stbnch/section_values_std.h"
 #include "stbnch/service_strip.h"
@@ -16,6 +17,37 @@ constexpr double TINY = 1.4210854715202004e-14;         // 2^-46
 constexpr double STEP = 0.1;                            // raise step [cm2]
 
 void Raise_Layer(double *area, double factor) { *area = *area < 0.001 ? STEP : factor * *area; }
+
+// Raising factor for a ratio q > 1 of a value to its limit: sqrt(q) from
+// q = 1.21 on, else 1.1.
+double Raise_Factor(double q) { return q >= 1.21 ? std::sqrt(q) : 1.1; }
+
+// Ratio of the larger layer strain (either sign) to the yield strain
+// f_yk / E_s of the reinforcing steel (entry 0, both layers), over the
+// layers that carry an area; 0 when no layer does. Above 1 the state lies beyond the elastic range of the
+// steel, where a compression zone is no service-state value.
+double Yield_Ratio(const Tightness_Record *r, const Strip_Section *s, double e_top, double e_bottom, int *layer)
+{
+    const Material_Set *m = r->materials;
+    const double areas[2] = {r->as_bottom, r->as_top};
+    const double depths[2] = {s->bottom_bar_depth, s->top_bar_depth};
+    double ratio = 0.0;
+    *layer = -1;
+    const Reinforcing_Steel &st = m->steel[0];
+    if (st.es <= 0.0 || st.fyk <= 0.0)
+        return 0.0;
+    for (int k = 0; k < 2; ++k) {
+        if (areas[k] < 0.001)
+            continue;
+        const double e = std::fabs(Strip_Strain_At(s->height, e_top, e_bottom, depths[k]));
+        const double q = e / (st.fyk / st.es);
+        if (q > ratio) {
+            ratio = q;
+            *layer = k;
+        }
+    }
+    return ratio;
+}
 
 // Depth of the compression zone from the compressed edge [mm] for the edge
 // strains; full_depth for a section in compression throughout, 0 for one in
@@ -99,11 +131,35 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
             r->x_given = x;
         r->eps_top = Service_Per_Mille(e_top);
         r->eps_bottom = Service_Per_Mille(e_bottom);
+        // The minimum compression zone is a service-state rule: its depth
+        // counts only in a state whose steel stays elastic (sigma_s <= f_yk).
+        // Otherwise the stretched layer grows, or the check fails with that
+        // reason when it may not raise.
+        if (x > 0.001 && x < full_depth - 0.001) {
+            int layer = -1;
+            const double q = Yield_Ratio(r, s, e_top, e_bottom, &layer);
+            if (q > SERVICE_LIMIT_RATIO) {
+                if (!r->iterate || r->raise != 1) {
+                    r->as_bottom = TIGHTNESS_STEEL_YIELDS;
+                    return VERDICT;
+                }
+                // Steps of 10 %: beyond yield the strain ratio says little
+                // about the missing area.
+                const double factor = 1.1;
+                if (r->symmetric) {
+                    Raise_Layer(&r->as_bottom, factor);
+                    Raise_Layer(&r->as_top, factor);
+                    r->as_bottom = r->as_top = std::max(r->as_bottom, r->as_top);
+                } else {
+                    Raise_Layer(layer == 0 ? &r->as_bottom : &r->as_top, factor);
+                }
+                continue;
+            }
+        }
         if (!r->iterate || x > full_depth - 0.001 || x < 0.001 || x >= required || r->raise == 0)
             return VERDICT;
 
-        const double q = required / x;
-        const double factor = q >= 1.21 ? std::sqrt(q) : 1.1;
+        const double factor = Raise_Factor(required / x);
         if (r->symmetric || std::fabs(e_top - e_bottom) < FLAT) {
             Raise_Layer(&r->as_bottom, factor);
             Raise_Layer(&r->as_top, factor);
@@ -132,7 +188,8 @@ int Verdict(Tightness_Record *r, double required)
     if (r->skip_no_zone && r->x < 0.001)
         return failed ? 1 : 0;
     if (required > r->x) {
-        r->as_bottom = -1.0;
+        if (r->as_bottom != TIGHTNESS_STEEL_YIELDS)
+            r->as_bottom = -1.0;
         return 1;
     }
     return failed ? 1 : 0;

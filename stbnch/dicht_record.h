@@ -11,6 +11,11 @@
 
 #include "material/stbmat.h"
 
+// Code in as_bottom: the compression zone was found only in a state whose
+// steel lies beyond f_yk (not a service state), and the check may not raise
+// the reinforcement out of it.
+constexpr double TIGHTNESS_STEEL_YIELDS = -7.0;
+
 struct Tightness_Record {
     double n;                // axial force, tension positive
     double m;                // bending moment
@@ -28,7 +33,8 @@ struct Tightness_Record {
     double x_required;       // required compression-zone depth [mm]
     double utilisation;      // out: uncracked utilisation; 2.0 when the cracked state decided
     double gamma;            // factor on the uncracked stresses
-    double as_bottom;        // in/out: lower layer; -1.0 failed or not possible, -2.0 no solution
+    double as_bottom;        // in/out: lower layer; -1.0 failed or not possible, -2.0 no solution,
+                             // TIGHTNESS_STEEL_YIELDS the steel yields in the state of the check
     double as_top;           // in/out: upper layer
     double x;                // out: compression-zone depth from the compressed edge; -1.0 no forces
     double x_given;          // out: the same with the reinforcement handed in

@@ -11,6 +11,7 @@
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/dicht_record.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ bool Strain_State_Failed(const Calc15_Block *b)
     return b->result.tightness_add_as[0] < -0.1;
 }
 
+// The reason of a failed strain state: the steel yields in the state of
+// the check (a compression zone beyond the service state), or no state was
+// found.
+void Strain_State_Reason(const Calc15_Block *b, FILE *s)
+{
+    if (b->result.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS)
+        Vev_Error_Line(s, "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand");
+    else
+        Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+}
+
 void Heading(FILE *s, const char *text)
 {
     Vev_End_Text(s);
@@ -103,7 +115,7 @@ void Simplified(Tightness_Text *t)
     Vev_Printf(s, "Nachweis der Mindestdruckzonenhöhe ");
     Vev_Printf(s, "für Nutzungsklasse A und Beanspruchungsklasse 1\n");
     if (Strain_State_Failed(b)) {
-        Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+        Strain_State_Reason(b, s);
         Vev_Error_Line(s, "Bewehrung nicht ermittelbar");
         return;
     }
@@ -172,7 +184,7 @@ bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_mini
         Vev_Printf(s, "%sgerissener Querschnitt\n", LINE_PREFIX);
         Vev_Printf(s, "%sMindestdruckzonenhöhe (Zustand 2): ", LINE_PREFIX);
         if (Strain_State_Failed(b)) {
-            Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+            Strain_State_Reason(b, s);
             if (t->crack_part && t->minimum_kind) {
                 t->failed = true;
                 *to_minimum = true;

@@ -177,6 +177,40 @@ TEST_F(Tightness_Check_Test, UncrackedCriterionOfTheSecondGuideline)
     EXPECT_NEAR(r.x, Hand_X(AS_4_16), 0.01);
 }
 
+// The minimum compression zone is a service-state rule: a zone found with
+// the steel beyond f_yk does not count. A_s = 4.30 cm2 under M = 120 kNm:
+// the elastic cracked rectangle gives x = 8.965 cm, z = 52.01 cm, sigma_s
+// = 120000 / (4.30 x 52.01) = 536.6 N/mm2 > f_yk = 500 (the steel yields;
+// the least elastic area is about 4.62 cm2). Without raising the check
+// fails with that reason, whatever the depth; raising grows the stretched
+// layer until the hand state is elastic, and not by more than one step.
+TEST_F(Tightness_Check_Test, ZoneOnlyInAnElasticState)
+{
+    constexpr double AS_YIELDS = 4.30;
+    ASSERT_GT(Cracked_State(30.0, 55.0, AS_YIELDS, Alpha_E(), 120.0).sigma_s, 500.0);
+    const struct {
+        int iterate, raise;
+    } refused[] = {{1, 0}, {0, 1}};
+    for (const auto &c : refused) {
+        Reference();
+        r.as_bottom = AS_YIELDS;
+        r.x_required = 30.0;
+        r.iterate = c.iterate;
+        r.raise = c.raise;
+        EXPECT_EQ(Dicht_Check_Section(1, &r), 1) << c.iterate << c.raise;
+        EXPECT_EQ(r.as_bottom, TIGHTNESS_STEEL_YIELDS) << c.iterate << c.raise;
+    }
+    Reference();
+    r.as_bottom = AS_YIELDS;
+    r.x_required = 30.0;
+    EXPECT_EQ(Dicht_Check_Section(1, &r), 0);
+    const double as = r.as_bottom;
+    EXPECT_LE(Cracked_State(30.0, 55.0, as, Alpha_E(), 120.0).sigma_s, 500.0);
+    EXPECT_GT(Cracked_State(30.0, 55.0, as / 1.1, Alpha_E(), 120.0).sigma_s, 500.0);
+    EXPECT_NEAR(r.x, Hand_X(as), 0.01);
+    EXPECT_EQ(r.as_top, 0.0);
+}
+
 TEST_F(Tightness_Check_Test, GlassFibreBarsAreRefused)
 {
     set.steel[0].steel_index = 5;
