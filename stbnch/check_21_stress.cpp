@@ -217,7 +217,9 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                 code = -1.0;
                 return finish();
             }
-            if (!first_done && pass == 0) {
+            // The printed service state is the first combination's under the
+            // areas of the last pass (the areas handed back).
+            if (!first_done) {
                 const double e1 = result[ZIRURI_R_CONCRETE_MIN], e2 = result[ZIRURI_R_CONCRETE_MAX];
                 b->service_eps_1 = e1;
                 b->service_eps_2 = e2;
