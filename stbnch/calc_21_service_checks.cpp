@@ -69,10 +69,11 @@ int Stress_Step(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double
         for (int i = 0; list->rows && i < list->count; ++i) {
             double f[3];
             Check21_Row_Forces(b, list, i, list == &b->design_list, 1.0, f);
-            double areas[CALC21_MAX_GROUPS], stresses[CALC21_MAX_GROUPS] = {}, c_min = 0.0, c_max = 0.0;
+            double areas[CALC21_MAX_GROUPS], stresses[CALC21_MAX_GROUPS] = {}, least[CALC21_MAX_GROUPS] = {};
+            double c_min = 0.0, c_max = 0.0;
             std::copy(check, check + n, areas);
             if (Check21_Stress_For_Forces(f[0], f[1], f[2], b, fr.openings, fr.point_openings, handles, in, res,
-                                          &c_min, areas, stresses, &c_max) != 0) {
+                                          &c_min, areas, stresses, &c_max, least) != 0) {
                 for (int k = 0; k < n; ++k)
                     b->group_results[k].values[19] = 0.0;
                 b->sigma_c_min = b->sigma_c_max = 0.0;
@@ -81,7 +82,9 @@ int Stress_Step(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double
             for (int k = 0; k < n; ++k) {
                 double *v = b->group_results[k].values;
                 v[19] = std::max(v[19], stresses[k]);
-                v[21] = std::min(v[21], stresses[k]);
+                // The least stress is the group's own (a compressed group's
+                // compression), not its largest.
+                v[21] = std::min(v[21], least[k]);
                 if (b->steel_limit > 0.001 && std::fabs(stresses[k] * 0.001) > b->steel_limit)
                     exceeded = true;
             }

@@ -34,6 +34,8 @@ struct Crack_Run {
     double h, width;
     double k2 = -1.0;
     double forces[3] = {}; // N, M_y, M_z of the governing combination [kN, kNm]
+    double eps_min = 0.0;  // extreme concrete strains of the governing state
+    double eps_max = 0.0;
     int pass = 0;
     bool from_design = false;
 };
@@ -151,6 +153,22 @@ bool Recover(Crack_Run &c, double *f, double sum)
     return Check21_Analyse_Forces(f, c.input, c.result);
 }
 
+// Cap of h_c,ef in bending about one axis across the depth `depth` [cm]
+// of the section in that direction. Recommended values (EN 1992-1-1, 7.3.2
+// (3), Figure 7.1 (b)): (depth - x)/3 and depth/2, x the compression zone
+// of the cracked section in the governing state; the annex rules keep the
+// depth itself.
+double Bending_Cap(const Crack_Run &c, double depth)
+{
+    const Nad_Ec2_Params *annex = c.b->materials.annex;
+    if (annex && annex->base_number != 0)
+        return depth;
+    if (c.eps_max <= 0.0 || c.eps_max - c.eps_min <= 0.0)
+        return depth / 2.0;
+    const double tension = depth * c.eps_max / (c.eps_max - c.eps_min);
+    return std::min(tension / 3.0, depth / 2.0);
+}
+
 // Effective tension areas [cm2] of the corner groups (EN 1992-1-1, 7.3.2
 // (3): h_c,ef = 2.5 (h - d) within the caps) for the governing forces f.
 void Effective_Areas(Crack_Run &c, const double *f)
@@ -162,15 +180,17 @@ void Effective_Areas(Crack_Run &c, const double *f)
     auto t = [&](double cover, double cap) { return std::min(2.5 * cover, cap); };
     double *a = c.ac_eff;
     if (only_y || only_z) {
-        const double full = c.k2 == 1.0 ? 0.5 : 1.0;
+        const bool tension = c.k2 == 1.0; // the whole section in tension: h/2
         if (only_y) {
-            const double top = t(b->top_cover, full * h) * w / 2.0;
-            const double bottom = t(b->bottom_cover, full * h) * w / 2.0;
+            const double cap = tension ? 0.5 * h : Bending_Cap(c, h);
+            const double top = t(b->top_cover, cap) * w / 2.0;
+            const double bottom = t(b->bottom_cover, cap) * w / 2.0;
             a[0] = a[1] = top;
             a[2] = a[3] = bottom;
         } else {
-            const double right = t(b->right_cover, full * w) * h / 2.0;
-            const double left = t(b->left_cover, full * w) * h / 2.0;
+            const double cap = tension ? 0.5 * w : Bending_Cap(c, w);
+            const double right = t(b->right_cover, cap) * h / 2.0;
+            const double left = t(b->left_cover, cap) * h / 2.0;
             a[0] = a[3] = right;
             a[1] = a[2] = left;
         }
@@ -198,8 +218,8 @@ void Effective_Areas(Crack_Run &c, const double *f)
 
 // Crack width of one group (EN 1992-1-1, 7.3.4) into its result row and
 // the limit diameter phi_s [mm] for which the width would reach w_k.
-double Check21_Crack_Width(const Calc21_Block *b, int group, double sigma, double ac_eff, double area, double k2,
-                           Group_Check_Result *g)
+double Check21_Crack_Width(const Calc21_Block *b, int group, const double *forces, double sigma, double ac_eff,
+                           double area, double k2, Group_Check_Result *g)
 {
     const Material_Set &m = b->materials;
     const double es = m.steel[0].es;
@@ -219,9 +239,14 @@ double Check21_Crack_Width(const Calc21_Block *b, int group, double sigma, doubl
         k3 = 3.4;
         k4 = 0.425;
     }
-    const int corner = std::clamp(group, 0, 3);
-    const double d_g = 0.5 * (Check21_Face_Distance(b, CHECK21_CORNER_FACES[corner][0]) +
-                              Check21_Face_Distance(b, CHECK21_CORNER_FACES[corner][1]));
+    // The cover of the face whose crack width is checked: the face that the
+    // bending stretches; in oblique bending both faces of the corner are
+    // stretched and the larger cover (the larger width) governs.
+    int faces[2] = {};
+    const int count = Check21_Stretched_Faces(group, forces, faces);
+    double d_g = 0.0;
+    for (int i = 0; i < count; ++i)
+        d_g = std::max(d_g, Check21_Face_Distance(b, faces[i]));
     double c_g = d_g - 0.05 * phi; // cover to the bar [cm]
     if (k3 <= 0.0)
         c_g = std::min(c_g, 3.0);
@@ -313,7 +338,7 @@ Limits Method_Limits(Crack_Run &c, double eps_max)
                 g.values[7] = ac;
                 continue;
             }
-            phi_s = Check21_Crack_Width(b, k, sigma, ac, c.w[k], c.k2, &g);
+            phi_s = Check21_Crack_Width(b, k, c.forces, sigma, ac, c.w[k], c.k2, &g);
         }
         double limit = phi_s;
         if (phi_s < 1.0)
@@ -480,6 +505,8 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
             else if (c.k2 < 0.0)
                 return Width::HAND_BACK;
             std::copy(f, f + 3, c.forces);
+            c.eps_min = e1;
+            c.eps_max = e2;
             if (b->section_kind >= 0 && b->section_kind <= 2)
                 Effective_Areas(c, f);
         }
@@ -512,8 +539,10 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
 }
 
 // Minimum reinforcement against restraint (EN 1992-1-1, 7.3.2), face by
-// face: each corner group takes the mean of its two faces' values and, as
-// minimum area, half of the larger face minimum.
+// face: each corner group takes, as minimum area, half of the larger face
+// minimum (two corner groups share a face), and the terms of that face, so
+// that k_c k f_ct,eff A_ct / sigma_s of its row gives its area: k, k_c,
+// sigma_s and M_cr of the face, A_ct and A_c,eff as the group's half.
 void Minimum_Reinforcement(Crack_Run &c, double *minimum)
 {
     Calc21_Block *b = c.b;
@@ -547,6 +576,8 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
         if (b->restraint_force > 0.001)
             n_ct = std::min(n_ct, b->restraint_force);
     }
+    double fct_sum = 0.0;
+    int faces = 0;
     for (int k = 0; k < n; ++k) {
         for (int face : CHECK21_CORNER_FACES[k]) {
             const bool height_dir = face == 0 || face == 2;
@@ -584,18 +615,28 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             r.sigma_s = ss;
             Riss_Crack_Engine(&r);
             const double a = as_min[slot];
+            const bool first = face == CHECK21_CORNER_FACES[k][0];
+            const bool governs = minimum[k] > -0.001 && a > -0.1 && (first || 0.5 * a > minimum[k]);
             if (minimum[k] > -0.001)
                 minimum[k] = a < -0.1 ? a : std::max(minimum[k], 0.5 * a);
-            double *v = b->group_results[k].values;
-            v[4] += 0.5 * kc[slot];
-            v[5] += 0.5 * act[slot];
-            v[6] += 0.5 * ac[slot];
-            v[9] += 0.5 * r.k_out;
-            v[12] += 0.5 * mcr[slot];
-            v[13] += 0.5 * ss[slot];
-            b->crack_fct_eff_mean += 0.125 * r.fct_eff;
-            b->crack_restraint_mean += 0.125 * n_ct;
+            if (governs) {
+                double *v = b->group_results[k].values;
+                v[4] = kc[slot];
+                v[5] = 0.5 * act[slot];
+                v[6] = 0.5 * ac[slot];
+                v[9] = r.k_out;
+                v[12] = mcr[slot];
+                v[13] = ss[slot];
+            }
+            fct_sum += r.fct_eff;
+            ++faces;
         }
+    }
+    // The means over the faces evaluated (every face takes the same
+    // restraint force; f_ct,eff is the same on every face).
+    if (faces > 0) {
+        b->crack_fct_eff_mean = fct_sum / faces;
+        b->crack_restraint_mean = n_ct;
     }
 }
 

@@ -31,22 +31,34 @@ void Check21_Face_Record(int face, double h, double width, Crack_Record *r)
     r->top_to_centroid = r->stress_level = depth / 2.0;
 }
 
-double Check21_Load_Diameter_Factor(const Calc21_Block *b, int group, const double *f, double h, double width,
-                                    bool whole_tension, double fct)
+int Check21_Stretched_Faces(int group, const double *f, int faces[2])
 {
     const int corner = std::clamp(group, 0, 3);
-    // N [kN] over the gross area [m2 -> cm2]: N/mm2 = 10 kN/cm2.
-    const double area = b->concrete_area * 10000.0;
-    const double sigma_c = area > 0.0 ? 10.0 * f[0] / area : 0.0;
     // M_y alone (or no moment, as on the standard section) stretches the top
     // or bottom face, M_z alone a side face.
     const bool height_only = std::fabs(f[2]) <= 0.001;
     const bool side_only = std::fabs(f[1]) <= 0.001 && !height_only;
-    double factor = HUGE_VAL;
+    int count = 0;
     for (int face : CHECK21_CORNER_FACES[corner]) {
-        const bool height_dir = face == 0 || face == 2; // top or bottom face: h_cr over h
+        const bool height_dir = face == 0 || face == 2;
         if ((height_only && !height_dir) || (side_only && height_dir))
             continue;
+        faces[count++] = face;
+    }
+    return count;
+}
+
+double Check21_Load_Diameter_Factor(const Calc21_Block *b, int group, const double *f, double h, double width,
+                                    bool whole_tension, double fct)
+{
+    // N [kN] over the gross area [m2 -> cm2]: N/mm2 = 10 kN/cm2.
+    const double area = b->concrete_area * 10000.0;
+    const double sigma_c = area > 0.0 ? 10.0 * f[0] / area : 0.0;
+    double factor = HUGE_VAL;
+    int faces[2] = {};
+    const int count = Check21_Stretched_Faces(group, f, faces);
+    for (int i = 0; i < count; ++i) {
+        const int face = faces[i];
         // The face's direction as a symmetric rectangle (the face rule of
         // the minimum reinforcement of this section).
         Crack_Record r;

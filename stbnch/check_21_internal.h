@@ -84,6 +84,12 @@ constexpr int CHECK21_CORNER_FACES[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
 // Edge distance of a face [cm]: the block's cover of that face (h - d).
 double Check21_Face_Distance(const Calc21_Block *block, int face);
 
+// The faces of corner group `group` (0..3) that the forces f (N, M_y, M_z)
+// stretch: M_y alone (or no moment) the top or bottom face, M_z alone the
+// side face, both moments both faces. Writes them into faces; returns
+// their number (1 or 2).
+int Check21_Stretched_Faces(int group, const double *f, int faces[2]);
+
 // The crack-control engine's record of a face (0..3), cleared and with the
 // face's direction of the h x width section [cm] as a symmetric rectangle:
 // the top and bottom faces across h (breadth width), the side faces across
@@ -101,12 +107,14 @@ void Check21_Face_Record(int face, double h, double width, Crack_Record *record)
 double Check21_Load_Diameter_Factor(const Calc21_Block *block, int group, const double *forces, double h,
                                     double width, bool whole_tension, double fct);
 
-// Crack width of one group (EN 1992-1-1, 7.3.4) with sigma_s [N/mm2],
-// A_c,eff [cm2], area [cm2] and k_2: fields [2], [8] (w, mm), [10]
-// (eps_sm - eps_cm, per mille) and [11] (s_r,max, mm) of g. Returns the
-// limit diameter phi_s [mm] at which w would reach w_k.
-double Check21_Crack_Width(const Calc21_Block *block, int group, double sigma, double ac_eff, double area, double k2,
-                           Group_Check_Result *g);
+// Crack width of one group (EN 1992-1-1, 7.3.4) under the governing
+// forces (N, M_y, M_z; they name the stretched faces whose cover enters
+// s_r,max, the larger governing) with sigma_s [N/mm2], A_c,eff [cm2], area
+// [cm2] and k_2: fields [2], [8] (w, mm), [10] (eps_sm - eps_cm, per
+// mille) and [11] (s_r,max, mm) of g. Returns the limit diameter phi_s [mm]
+// at which w would reach w_k.
+double Check21_Crack_Width(const Calc21_Block *block, int group, const double *forces, double sigma, double ac_eff,
+                           double area, double k2, Group_Check_Result *g);
 
 // Factors of one fatigue check: lambda (gamma_F,fat of method 0, else 1),
 // the partial factors of fatigue, f_cd,fat [N/mm2] and the permissible

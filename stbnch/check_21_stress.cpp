@@ -218,7 +218,9 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                 code = -1.0;
                 return finish();
             }
-            if (!first_done && pass == 0) {
+            // The printed service state is the first combination's under the
+            // areas of the last pass (the areas handed back).
+            if (!first_done) {
                 const double e1 = result[ZIRURI_R_CONCRETE_MIN], e2 = result[ZIRURI_R_CONCRETE_MAX];
                 b->service_eps_1 = e1;
                 b->service_eps_2 = e2;
@@ -357,7 +359,7 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
 int Check21_Stress_For_Forces(double n_ed, double m_y, double m_z, Calc21_Block *b, int openings,
                               int point_openings, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *input,
                               double *result, double *sigma_c_min, double *areas, double *steel_stresses,
-                              double *sigma_c_max)
+                              double *sigma_c_max, double *least_stresses)
 {
     if (!b || !areas || !steel_stresses || !sigma_c_min || !sigma_c_max)
         return 1;
@@ -408,6 +410,8 @@ int Check21_Stress_For_Forces(double n_ed, double m_y, double m_z, Calc21_Block 
     *sigma_c_max = ok ? b->sigma_c_max : 0.0;
     for (int k = 0; k < n; ++k) {
         steel_stresses[k] = ok ? b->group_results[k].values[19] : 0.0;
+        if (least_stresses)
+            least_stresses[k] = ok ? b->group_results[k].values[21] : 0.0;
         if (ok)
             areas[k] = work[k];
     }

@@ -98,20 +98,14 @@ bool Steel_Stresses(Riss_Check *c)
     p->strain_top_edge = Service_Per_Mille(c->eps_top);
     p->strain_bottom_edge = Service_Per_Mille(c->eps_bottom);
     if (c->circle) {
-        double weighted = 0.0;
-        double weights = 0.0;
+        // The crack width is checked at the tension face: the stress of the
+        // outer bar there (the most stretched position), not a mean over the
+        // stretched positions.
         double largest = -1.0;
-        for (int k = c->bars.inner_count; k < c->bars.count; ++k) {
-            const double e = Strip_Strain_At(s->height, c->eps_top, c->eps_bottom, c->bars.depth[k]);
-            largest = std::max(largest, e);
-            if (e > 0.0) {
-                const double y = 100.0 * c->bars.depth[k]; // depth of the position [cm]
-                weighted += y * e;
-                weights += y;
-            }
-        }
-        if (p->as_bottom > 0.001 && largest > SERVICE_EPS && weights > 0.0)
-            p->sigma_bottom = 0.001 * Strip_Steel_Stress(&s->steel_bars, &s->concrete, weighted / weights);
+        for (int k = c->bars.inner_count; k < c->bars.count; ++k)
+            largest = std::max(largest, Strip_Strain_At(s->height, c->eps_top, c->eps_bottom, c->bars.depth[k]));
+        if (p->as_bottom > 0.001 && largest > SERVICE_EPS)
+            p->sigma_bottom = 0.001 * Strip_Steel_Stress(&s->steel_bars, &s->concrete, largest);
     } else {
         if (p->as_bottom > 0.001) {
             const double e = Strip_Strain_At(s->height, c->eps_top, c->eps_bottom, s->bottom_bar_depth);

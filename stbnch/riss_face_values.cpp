@@ -26,7 +26,9 @@ int Raise_From_Bound(double *as, double sigma, double bound)
 
 // Effective tension area of both faces from the bounding depth L
 // (EN 1992-1-1, 7.3.2 (3), Figure 7.1: h_c,ef = min(2.5 (h - d), L), within
-// the flange of a flanged face).
+// the flange of a flanged face). L is h/2 in tension throughout; in bending
+// (h - x)/3 of the cracked section under the recommended values, or the
+// zero-line rule chosen with depth_rules, else h.
 void Areas_From_Depth(Riss_Check *c, double depth)
 {
     const Crack_Params *p = c->p;
@@ -70,6 +72,22 @@ double Depth_From_Zero_Line(const Riss_Check *c, bool bottom_tension)
     const double tension = bottom_tension ? c->h - x_i : x_i;
     const bool half = c->variant == 1 || (c->variant == 4 && c->annex_code != 0);
     return tension / (half ? 2.0 : 3.0);
+}
+
+// Bounding depth of the calculated crack width under the recommended values
+// of EN 1992-1-1, 7.3.2 (3), Figure 7.1 (b): h_c,ef <= (h - x)/3 and h/2,
+// with x the depth of the compression zone of the cracked section (the
+// present strain state). The tension depth h - x follows from the edge
+// strains over the strip's height.
+double Depth_From_Cracked_State(const Riss_Check *c, bool bottom_tension)
+{
+    const double stretched = bottom_tension ? c->eps_bottom : c->eps_top;
+    const double compressed = bottom_tension ? c->eps_top : c->eps_bottom;
+    const double height = 100.0 * c->strip->height; // [cm]
+    if (stretched <= 0.0 || stretched - compressed <= 0.0)
+        return c->h / 2.0;
+    const double tension = height * stretched / (stretched - compressed);
+    return std::min(tension / 3.0, c->h / 2.0);
 }
 
 // OENORM B 4700 with limit diameters: the tension areas of the code.
@@ -293,6 +311,8 @@ void Riss_Effective_Areas(Riss_Check *c)
         depth = c->h;
         if (p->method >= 2 && p->depth_rules)
             depth = Depth_From_Zero_Line(c, bottom_only);
+        else if (p->method >= 2 && c->variant == 4 && c->annex_code == 0)
+            depth = Depth_From_Cracked_State(c, bottom_only);
     } else {
         // An edge in tension without a tensile layer: nothing to evaluate.
         if (oenorm_table)

@@ -144,8 +144,20 @@ void Error_Line(int e, FILE *s)
 
 // Columns and values of a group used here: its initial area and the stress
 // check's addition (group_areas), its largest steel stress with the areas
-// of the first pass and with the final areas (Group_Check_Result, kN/m2).
+// of the first pass and with the final areas (Group_Check_Result, kN/m2);
+// the least stress of each state two values further on.
 enum { AREA_INITIAL = 0, AREA_STRESS_ADDITION = 5, GROUP_SIGMA_FIRST = 18, GROUP_SIGMA_FINAL = 19 };
+constexpr int GROUP_SIGMA_LEAST = 2; // offset of the least stress of a state
+
+// The stress of group g in a state [N/mm2]: the larger in magnitude of its
+// largest and least stress, so that a compressed group shows its
+// compression (tension on a tie).
+double Group_Sigma(const Calc21_Block *b, int g, int value)
+{
+    const double *v = b->group_results[g].values;
+    const double largest = Shown(v[value]), least = Shown(v[value + GROUP_SIGMA_LEAST]);
+    return std::fabs(least) > std::fabs(largest) ? least : largest;
+}
 
 // Entries of one line list: separated by ", ", a new line with a tab after
 // `first` entries on the first line and `further` on each later one.
@@ -189,7 +201,7 @@ struct General_Text {
 bool Any_Steel(const General_Text &t, int value)
 {
     for (int g = 0; g < t.groups; ++g)
-        if (Shown(t.b->group_results[g].values[value]) != 0.0)
+        if (Group_Sigma(t.b, g, value) != 0.0)
             return true;
     return false;
 }
@@ -205,8 +217,9 @@ void General_Steel(const General_Text &t, int value, const char *index)
     if (Any_Steel(t, value)) {
         Entry_List list(t.s, 2, 3);
         for (int g = 0; g < t.groups; ++g) {
-            const double sigma = Shown(b->group_results[g].values[value]);
-            const Verdict v = Steel(sigma, b->steel_limit);
+            // The limit holds for tension and compression alike.
+            const double sigma = Group_Sigma(b, g, value);
+            const Verdict v = Steel(std::fabs(sigma), b->steel_limit);
             list.Add("%s╬\\s%d%s╬r = %.1f N/mm² %s %.1f N/mm² %s╬r", SIGMA, g + 1, index, sigma, v.sign,
                      b->steel_limit, v.mark);
         }
@@ -283,7 +296,7 @@ void General_Stress(const Calc21_Block *b, FILE *s)
         Vev_Printf(s, "%sSpannungen: ", LINE_PREFIX);
         Entry_List list(s, 4, 5);
         for (int g = 0; g < t.groups; ++g)
-            list.Add("%s╬\\s%d,0╬r = %.1f N/mm²", SIGMA, g + 1, Shown(b->group_results[g].values[GROUP_SIGMA_FIRST]));
+            list.Add("%s╬\\s%d,0╬r = %.1f N/mm²", SIGMA, g + 1, Group_Sigma(b, g, GROUP_SIGMA_FIRST));
         if (c_first != 0.0)
             list.Add("%s╬\\c,0╬r = %.1f N/mm²", SIGMA, c_first);
         Vev_Printf(s, "\n");

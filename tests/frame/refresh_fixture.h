@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -138,6 +139,24 @@ inline bool Log_Has(const Run_Result &r, const std::string &part)
         if (line.find(part) != std::string::npos)
             return true;
     return false;
+}
+
+// The number after `label` in `text` from `from` on; NaN when the label is
+// not there, so that a missing line fails every comparison.
+inline double Number_After(const std::string &text, const std::string &label, size_t from = 0)
+{
+    const size_t at = text.find(label, from);
+    return at == std::string::npos ? std::numeric_limits<double>::quiet_NaN()
+                                   : std::stod(text.substr(at + label.size()));
+}
+
+// `format` with its one %d replaced by `number` (a label of a numbered
+// group or face).
+inline std::string Numbered(const char *format, int number)
+{
+    char text[120];
+    std::snprintf(text, sizeof text, format, number);
+    return text;
 }
 
 // Finds the parts in the text one after the other; the first part not

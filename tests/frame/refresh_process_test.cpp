@@ -554,10 +554,10 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
 // - stresses under 120 kNm (7.2): the cracked section gives sigma_s =
 //   275.06 and sigma_c = -12.68 N/mm2, within 400 and 0.6 f_ck = 18;
 // - crack width (7.3.4) of a tensioned group: A_c,eff = 15 x 15 cm, rho =
-//   4.3757 / 225 = 0.019448, c = 5.5 - 0.5 cm (the corner's mean distance
-//   less phi/2), s_r,max = 3.4 x 50 + 0.425 x 0.8 x 0.5 x 10 / rho = 257.4
-//   mm, eps_sm - eps_cm = (275.1 - 0.4 x 2.8965 / rho (1 + 6.0908 rho)) /
-//   E_s = 1.042 per mille, w = 0.268 mm;
+//   4.3757 / 225 = 0.019448, c = 6 - 0.5 cm (the distance of the
+//   stretched face less phi/2), s_r,max = 3.4 x 55 + 0.425 x 0.8 x 0.5 x
+//   10 / rho = 274.4 mm, eps_sm - eps_cm = (275.1 - 0.4 x 2.8965 / rho (1 +
+//   6.0908 rho)) / E_s = 1.042 per mille, w = 0.286 mm;
 // - fatigue, simplified (6.8.6, permissible range 70 N/mm2 without a
 //   factor; the concrete with gamma_C,fat = 1.5, 2.4.2.3): the bars raised
 //   to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the concrete 8.84 /
@@ -578,8 +578,8 @@ TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
     EXPECT_EQ(Missing_In_Order(list, {"Spannungsnachweis",
                                       "╠╬\\s1,0╬r = 275.1 N/mm² < 400.0 N/mm² " + ok,
                                       "Nachweis Beton: ╠╬\\c,0╬r = -12.7 N/mm² > -18.0 N/mm² " + ok,
-                                      "Rissnachweis", "¥╬\\s1╬r-¥╬\\c1╬r = 1.042ë, s╬\\r1,max╬r = 257.4 mm",
-                                      "w╬\\1╬r = 0.268 mm", "Ermüdungsnachweis",
+                                      "Rissnachweis", "¥╬\\s1╬r-¥╬\\c1╬r = 1.042ë, s╬\\r1,max╬r = 274.4 mm",
+                                      "w╬\\1╬r = 0.286 mm", "Ermüdungsnachweis",
                                       "ú╠╬\\s╬r = 104.26-34.67 = 69.59 N/mm²",
                                       "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
                                       "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.591",

@@ -272,8 +272,9 @@ TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
     b->kt_choice = 0;
     const double fct = b->materials.concrete[0].fctm;
     ASSERT_NEAR(fct, 2.896, 0.001);
+    const double m_y[3] = {0.0, -120.0, 0.0};
     Group_Check_Result g{};
-    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    Check21_Crack_Width(b, 2, m_y, 292.31, 187.5, AS_2PHI16, 0.5, &g);
     EXPECT_NEAR(g.values[11], 269.62, 0.02);
     EXPECT_NEAR(g.values[8], 0.3117, 0.0002);
     EXPECT_NEAR(g.values[10], 231.24 / 200.0, 0.001);
@@ -283,7 +284,7 @@ TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
     // 0.6 sigma_s governs: 0.300 per mille (not (1 - k_t) sigma_s = 0.200).
     b->kt_choice = 1;
     b->fct_ratio_final_crack = 2.9 / fct;
-    Check21_Crack_Width(b, 2, 100.0, 100.0, 0.5, 0.5, &g);
+    Check21_Crack_Width(b, 2, m_y, 100.0, 100.0, 0.5, 0.5, &g);
     EXPECT_NEAR(g.values[10], 0.300, 1e-9);
 
     b->kt_choice = 0;
@@ -291,7 +292,7 @@ TEST(Check21_Crack, WidthAndSpacingOfTheTensionedCornerGroups)
     b->materials.annex->base_number = 1;
     b->materials.annex->k3_crack = 0.0;
     b->materials.annex->k4_crack = 1.0 / 3.6;
-    Check21_Crack_Width(b, 2, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+    Check21_Crack_Width(b, 2, m_y, 292.31, 187.5, AS_2PHI16, 0.5, &g);
     EXPECT_NEAR(g.values[11], 207.23, 0.02);
     EXPECT_NEAR(g.values[8], 0.2396, 0.0002);
 }
@@ -320,8 +321,9 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     EXPECT_EQ(b->group_results[0].values[8], 0.0);
     const double sigma = g2.values[0];
     EXPECT_NEAR(sigma, 292.0, 15.0); // z about 0.87 d: 120 / 0.478 / 8.04 = 312, less with concrete in tension
+    const double forces[3] = {0.0, -120.0, 0.0};
     Group_Check_Result hand{};
-    Check21_Crack_Width(b, 2, sigma, 187.5, AS_2PHI16, 0.5, &hand);
+    Check21_Crack_Width(b, 2, forces, sigma, 187.5, AS_2PHI16, 0.5, &hand);
     EXPECT_NEAR(g2.values[8], hand.values[8], 1e-12);
     EXPECT_NEAR(g2.values[11], hand.values[11], 1e-12);
 
@@ -399,14 +401,15 @@ TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
     // phi*_s = 16 x 8 / 12 x 1.00121 = 10.680 mm -> sigma_s = 320 - 40 x
     // 0.680 / 2 = 306.41; bottom face 6 cm: phi*_s = 16.019 -> 240 - 40 x
     // 0.019 / 9 = 239.91; side faces 5 cm (h_cr 15): phi*_s = 26.699 -> 200
-    // - 40 x 1.699 / 7 = 190.29 N/mm2. Field [13] of a corner group is the
-    // mean of its two faces: top 248.35, bottom 215.10. Two corner groups
-    // lie in the two top corners (the section's corner bars by index), so
-    // no group of them takes the bottom face.
+    // - 40 x 1.699 / 7 = 190.29 N/mm2. The side face governs every corner
+    // group (k 1.0, A_ct 900 cm2 against k 0.79 on the top and bottom
+    // faces): its terms are the group's, with the group's half of A_ct, so
+    // that k_c k f_ct,eff A_ct / sigma_s gives the group's area. Two corner
+    // groups lie in the two top corners (the section's corner bars by
+    // index).
     const struct {
         int groups;
-        double top, bottom;
-    } cases[] = {{4, 248.35, 215.10}, {2, 248.35, 0.0}};
+    } cases[] = {{4}, {2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.groups);
         Block block(2);
@@ -426,10 +429,85 @@ TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
                                 CALC21_STATE.force_input, CALC21_STATE.result),
                   0);
         for (int k = 0; k < c.groups; ++k) {
-            EXPECT_NEAR(b->group_results[k].values[13], k < 2 ? c.top : c.bottom, 0.1) << k;
-            // The side face governs every group: 0.4 x 2.8965 x 900 / 190.29 / 2.
+            const double *v = b->group_results[k].values;
+            EXPECT_NEAR(v[13], 190.29, 0.01) << k;
+            EXPECT_NEAR(v[9], 1.0, 1e-12) << k;
+            EXPECT_NEAR(v[4], 0.4, 1e-12) << k;
+            EXPECT_NEAR(v[5], 450.0, 1e-9) << k;
+            // 0.4 x 2.8965 x 900 / 190.29 / 2.
             EXPECT_NEAR(minimum[k], 0.5 * 0.4 * 2.8965 * 900.0 / 190.29, 0.01) << k;
+            EXPECT_NEAR(minimum[k], v[4] * v[9] * b->crack_fct_eff_mean * v[5] / v[13], 1e-9) << k;
         }
+    }
+}
+
+// The cover in s_r,max (EN 1992-1-1, (7.11)) is that of the face whose
+// crack width is checked, not the mean of the corner's two edge distances:
+// corner group 2 with 8 cm to the bottom face and 3 cm to the side face,
+// phi 16, sigma_s 292.31 N/mm2, A_c,eff 187.5 cm2 (rho 0.021447). M_y
+// stretches the bottom face: c = 8 - 0.8 = 7.2 cm, s_r,max = 3.4 x 72 +
+// 126.82 = 371.62 mm; M_z the side face: c = 2.2 cm, 3.4 x 22 + 126.82 =
+// 201.62 mm; in oblique bending both faces, the larger width governing
+// (371.62 mm). The mean cover (8 + 3)/2 - 0.8 = 4.7 cm would give 286.62 mm.
+TEST(Check21_Crack, CoverOfTheStretchedFace)
+{
+    const struct {
+        double n, m_y, m_z;
+        double sr_max;
+    } cases[] = {{0.0, -120.0, 0.0, 371.62}, {0.0, 0.0, 60.0, 201.62}, {0.0, -120.0, 60.0, 371.62},
+                 {400.0, 0.0, 0.0, 371.62}};
+    Block block(2);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(block);
+    b->bottom_cover = 8.0;
+    b->left_cover = b->right_cover = 3.0;
+    b->fct_ratio_final_crack = 1.0;
+    b->wk = 0.3;
+    b->kt_choice = 0;
+    for (const auto &c : cases) {
+        const double forces[3] = {c.n, c.m_y, c.m_z};
+        Group_Check_Result g{};
+        Check21_Crack_Width(b, 2, forces, 292.31, 187.5, AS_2PHI16, 0.5, &g);
+        EXPECT_NEAR(g.values[11], c.sr_max, 0.02) << c.m_y << " " << c.m_z;
+    }
+}
+
+// h_c,ef of a beam in bending under the recommended values (EN 1992-1-1,
+// 7.3.2 (3), Figure 7.1 (b)): min(2.5 (h - d), (h - x)/3, h/2) with x of
+// the cracked section. The rectangle with 8 cm to the bottom face (d = 52
+// cm), 2 x 4.0212 cm2, M_y = 120 kNm on the characteristic parabola
+// (f_ck 30, eps_c2 2 per mille, as in CrackSteelStressOfTheServiceLaws):
+// eps_c = 0.4897 per mille, x = 12.413 cm, sigma_s = 312.35 N/mm2; (h -
+// x)/3 = 15.862 cm < 2.5 x 8 = 20 cm, A_c,eff = 15.862 x 30 / 2 = 237.93
+// cm2 per corner (not 300). The German annex keeps 2.5 (h - d) within h.
+TEST(Check21_Crack, EffectiveDepthOfABeamInBending)
+{
+    const struct {
+        bool annex;
+        double ac_eff;
+    } cases[] = {{false, 237.93}, {true, 300.0}};
+    for (const auto &c : cases) {
+        Block block(2);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(block);
+        b->bottom_cover = 8.0;
+        if (c.annex) {
+            b->materials.annex->base_number = 1;
+            b->materials.annex->k3_crack = 0.0;
+            b->materials.annex->k4_crack = 1.0 / 3.6;
+        }
+        Prepared p(b);
+        b->calc_kind = 4;
+        Crack_Width_Check(b, 0.3, 0);
+        One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+        double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+        ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width,
+                                CALC21_STATE.force_input, CALC21_STATE.result),
+                  0);
+        EXPECT_NEAR(b->group_results[2].values[0], 312.35, 0.05) << c.annex;
+        EXPECT_NEAR(b->group_results[2].values[7], c.ac_eff, 0.02) << c.annex;
+        EXPECT_NEAR(b->group_results[3].values[7], c.ac_eff, 0.02) << c.annex;
     }
 }
 

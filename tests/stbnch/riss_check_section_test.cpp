@@ -417,6 +417,97 @@ TEST_F(Crack_Check_Test, CircleMinimumReinforcementOnTheEqualSquare)
     EXPECT_EQ(p.as_min[1], 0.0);
 }
 
+// h_c,ef of a beam in bending under the recommended values (EN 1992-1-1,
+// 7.3.2 (3), Figure 7.1 (b)): min(2.5 (h - d), (h - x)/3, h/2), x of the
+// cracked section. d1 = 8 cm (d = 52 cm), c = 7.2 cm, 4 bars 16 mm, M =
+// 120 kNm: x = 11.500 cm, sigma_s = 309.77 N/mm2, (h - x)/3 = 16.167 cm <
+// 2.5 x 8 = 20 cm: A_c,eff = 485.00 cm2 (rho 0.016583), sigma_s,eff =
+// 232.85, s_r,max = 3.4 x 72 + 0.17 x 16 / rho = 408.83 mm, w_k = 0.4760
+// mm. The German annex keeps its own rule: 2.5 d1 within h, 600 cm2.
+TEST_F(Crack_Check_Test, EffectiveDepthOfABeamInBending)
+{
+    const struct {
+        Service_Test::Code code;
+        double ac_eff;
+    } cases[] = {{RECOMMENDED, 485.00}, {GERMAN, 600.0}};
+    for (const auto &c : cases) {
+        Code(c.code);
+        Reference();
+        p.method = 4;
+        p.d1_bottom = 8.0;
+        p.cover_bottom = 7.2;
+        EXPECT_EQ(Riss_Check_Section(0, &p), 0);
+        EXPECT_NEAR(p.sigma_bottom, 309.77, 0.05) << c.code;
+        EXPECT_NEAR(p.ac_eff_load[0], c.ac_eff, 0.05) << c.code;
+    }
+    Code(RECOMMENDED);
+    Reference();
+    p.method = 4;
+    p.d1_bottom = 8.0;
+    p.cover_bottom = 7.2;
+    Riss_Check_Section(0, &p);
+    EXPECT_NEAR(p.sr_max_bottom, 408.83, 0.05);
+    EXPECT_NEAR(p.wk_bottom, 0.4760, 0.0002);
+}
+
+// The crack width of a circle is taken at its tension face: the stress of
+// the outer bar there, not a mean over the stretched bars. Circle R = 30
+// cm, 32 bars on the ring 5 cm inside (A_s 10.43 cm2), M = 60 kNm, cracked
+// section with linear concrete (E_cm) in compression: integrated by hand in
+// 20000 strips, x = 10.03 cm, the bar at the face (55 cm deep) carries
+// E_s kappa (55 - x) = 312.9 N/mm2. A_c,eff is the ring 2.5 d1 deep: A q (2
+// - q), q = 12.5 / 30.
+TEST_F(Crack_Check_Test, CircleWidthAtTheTensionFace)
+{
+    constexpr double R = 30.0, RING = 25.0, AS = 10.43, M = 6000.0; // [cm, cm2, kNcm]
+    const double ecm = set.concrete[0].ecm, es = set.steel[0].es;
+    // Forces [kN] and moment about the centre [kNcm] of the strain
+    // kappa (y - x) (y down from the top, tension positive).
+    auto resultants = [&](double x, double kappa, double *moment) {
+        constexpr int STRIPS = 20000;
+        double force = 0.0;
+        *moment = 0.0;
+        for (int i = 0; i < STRIPS; ++i) {
+            const double y = (i + 0.5) * x / STRIPS;
+            const double width = 2.0 * std::sqrt(std::max(R * R - (y - R) * (y - R), 0.0));
+            const double f = 0.1 * ecm * kappa * (y - x) * width * x / STRIPS;
+            force += f;
+            *moment += f * (y - R);
+        }
+        for (int k = 0; k < 32; ++k) {
+            const double y = R + RING * std::sin(k * std::numbers::pi / 16.0);
+            const double f = 0.1 * es * kappa * (y - x) * AS / 32.0;
+            force += f;
+            *moment += f * (y - R);
+        }
+        return force;
+    };
+    double lo = 1.0, hi = 59.0, moment = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        (resultants(mid, 1e-5, &moment) > 0.0 ? lo : hi) = mid;
+    }
+    const double x = 0.5 * (lo + hi);
+    resultants(x, 1e-5, &moment);
+    const double kappa = 1e-5 * M / moment;
+    const double sigma_face = es * kappa * (R + RING - x);
+    EXPECT_NEAR(sigma_face, 312.9, 0.1);
+
+    p.section_type = 3;
+    p.dim_h = R;
+    p.dim_b = 0.0;
+    p.as_bottom = AS;
+    p.moment_m = 60.0;
+    p.method = 4;
+    EXPECT_EQ(Riss_Check_Section(0, &p), 0);
+    EXPECT_NEAR(p.sigma_bottom, sigma_face, 0.01 * sigma_face);
+    const double q = 12.5 / R;
+    const double rho = AS / (std::numbers::pi * R * R * q * (2.0 - q));
+    const double sigma = p.sigma_bottom;
+    const double sigma_eff = std::max(sigma - 0.4 * Fctm() * (1.0 / rho + Alpha_E()), 0.6 * sigma);
+    EXPECT_NEAR(p.strain_diff_bottom, 1000.0 * sigma_eff / es, 1e-9);
+}
+
 // A zero line of the uncracked section for the calculated width: with the top
 // face in tension the tension zone lies above it, h_c,ef = x_I / 3
 // (EN 1992-1-1, 7.3.2 (3)). N = +100 kN, M = -120 kNm on the rectangle:
