@@ -574,8 +574,8 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 // areas of the fatigue raise hold per bar). For the generated layouts,
 // every group alone on its rank, under the stress combination 0.6 times the
 // first design combination and the fatigue pair 0.6 / 0.2 times it: the
-// verdicts agree; a group's largest steel stress and stress range are the
-// largest of its twins', its areas after each check the sum of theirs; the
+// verdicts agree; a group's steel stress is its twins' of largest magnitude,
+// its stress range the largest of its twins', its areas after each check the sum of theirs; the
 // concrete's stress and fatigue utilisation agree. The twins design to
 // half the printed 0.01 cm2 of their share (the test above), which bounds
 // what the checks may differ by.
@@ -628,9 +628,13 @@ TEST_F(Group_Design, ServiceChecksOfAGroupAreThoseOfItsSingleBarTwins)
         size_t t = 0;
         for (size_t g = 0; g < source.size(); ++g) {
             const int members = Lines_Meet(source[g]) ? 1 : source[g].Members();
-            double stress = -1e30, range = -1e30, stress_area = 0.0, fatigue_area = 0.0;
+            // A group's steel stress is the one of largest magnitude of its
+            // bars (a compressed bar shows its compression), as the stress
+            // limit holds for tension and compression alike.
+            double stress = 0.0, range = -1e30, stress_area = 0.0, fatigue_area = 0.0;
             for (int j = 0; j < members; ++j, ++t) {
-                stress = std::max(stress, twin.stress[t]);
+                if (std::fabs(twin.stress[t]) > std::fabs(stress))
+                    stress = twin.stress[t];
                 range = std::max(range, twin.range[t]);
                 stress_area += twin.stress_area[t];
                 fatigue_area += twin.fatigue_area[t];

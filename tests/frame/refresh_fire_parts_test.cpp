@@ -56,7 +56,8 @@ constexpr int SIDES = 1 | 2 | 8; // below and both sides
 // below a slab of its thickness 15 cm, the bottom flange of the I-section,
 // heated below and above its overhang, w = 7.5 cm; the upstand beam's web
 // stands above the slab and the fire from below reaches only the slab's
-// soffit, though the exposure reads "von unten, links, rechts".
+// soffit (the file's exposure "von unten, links, rechts" is read as the
+// page sets it for an upstand beam: "von unten").
 //
 // The T-section 30/60 with the flange 100 x 15 in hogging, M = -80 kNm:
 // the compression zone lies at the soffit of the web, reduced on its sides
@@ -107,7 +108,9 @@ TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
     if (HasFatalFailure())
         return;
     chapter = Chapter();
-    EXPECT_NE(list.find("Beflammung eines Balkens von unten, links, rechts"), std::string::npos);
+    // The page exposes an upstand beam from below only, and the read of the
+    // file takes the page's rule: the list names the faces the fire reaches.
+    EXPECT_NE(list.find("Beflammung eines Balkens von unten, Branddauer"), std::string::npos);
     EXPECT_EQ(Missing_In_Order(chapter, {"Gurt: beflammt unten; w = 15.00 cm", "Steg: nicht beflammt"}), "")
         << chapter;
 }
