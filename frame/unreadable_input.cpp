@@ -86,7 +86,7 @@ int Write_New_File(const char *path, const std::string &bytes)
         return error;
     }
     errno = 0;
-    if (File_Replace_Sync_Folder(File_Folder_Of(path).c_str()) != 0)
+    if (File_Replace_Sync_Folder(Path_Folder_Part(path).c_str()) != 0)
         return errno ? errno : EIO; // the copy stands, but not surely on the disk
     return 0;
 }
