@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -173,6 +174,38 @@ TEST_F(List_Backup, TheFilesOfTheStartGoBackTheListLast)
     EXPECT_EQ(Restore_Output_List(), 0);
     EXPECT_TRUE(Now() == EDIT);
     EXPECT_FALSE(Log_Has("wiederhergestellt"));
+}
+
+// A pipe at the name of the list, its PDF or the plot file: the start
+// keeps the other two and does not wait on the pipe (it would wait for a
+// writer for ever, holding the position); the pipe is left as it is and the
+// other two go back. (An alarm ends the test program should the start hang.)
+TEST_F(List_Backup, APipeAtANameDoesNotHoldTheStart)
+{
+    const char *names[] = {"B001_03.VEV", "B001_03.pdf", "B0010001.RUR"};
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    for (int pipe = 0; pipe < 3; ++pipe) {
+        SCOPED_TRACE(names[pipe]);
+        Put(start);
+        fs::remove(File(names[pipe]));
+        ASSERT_EQ(::mkfifo(File(names[pipe]).c_str(), 0600), 0);
+        ::alarm(20);
+        Keep_Output_List();
+        ::alarm(0);
+        for (int i = 0; i < 3; ++i)
+            if (i != pipe)
+                Write_File(File(names[i]), "der Bearbeitung\n");
+        EXPECT_EQ(Restore_Output_List(), 0);
+        const std::string *texts[] = {&start.list, &start.pdf, &start.plot};
+        for (int i = 0; i < 3; ++i) {
+            if (i != pipe) {
+                EXPECT_EQ(Read_File(File(names[i])), *texts[i]) << names[i];
+            }
+        }
+        EXPECT_EQ(fs::symlink_status(File(names[pipe])).type(), fs::file_type::fifo);
+        Forget_Output_List();
+        fs::remove(File(names[pipe]));
+    }
 }
 
 // A full disk or a file size limit, as when saving the input file has just
