@@ -16,6 +16,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/main_loop.h"
 #include "frame/screen_palette.h"
 #include "nad/nad_ec2.h"
@@ -321,6 +322,17 @@ void _Law_Labels(Column &c, const char *second)
     _Text(c, 0, 7, second);
 }
 
+// The range of a free concrete's f_cm: from its f_ck up to what its
+// nonlinear service law takes (Used_Value_Range_Of), at the step of 0.01
+// that the field shows.
+void _Mean_Strength_Range(const void *user, double *low, double *high)
+{
+    const Section_Model &m = *static_cast<const Section_Model *>(user);
+    const Input_Range range = Used_Value_Range_Of(&m, "f_cm", Page_Field_Range("f_cm"));
+    *low = Page_Step_Up(range.min, 2);
+    *high = Page_Step_Down(range.max, 2);
+}
+
 void _Concrete(Column &c, Section_Model &m)
 {
     int cls = m.concrete_class;
@@ -346,7 +358,7 @@ void _Concrete(Column &c, Section_Model &m)
                 Clamp_Nonnegative);
     _Symbol_Row(c, "Zugfestigkeit", "f", "ctm", &m.f_ctm, "%6.2f", "N/mm²", "f_ctm", Clamp_Nonnegative);
     _Symbol_Row(c, "mittlere Druckfestigkeit nach 28 Tagen", "f", "cm", &m.f_cm, "%6.2f", "N/mm²", "f_cm",
-                Clamp_Nonnegative);
+                Clamp_Nonnegative, false, {_Mean_Strength_Range, &m});
     _Symbol_Row(c, "Elastizitätsmodul", "E", "cm", &m.E_cm, "%10.1f", "N/mm²", "E_cm", Clamp_Nonnegative, true);
 }
 
