@@ -35,6 +35,7 @@ enum Input_Refusal_Kind {
     INPUT_OUT_OF_RANGE = 6,    // outside the field's range or its codes
     INPUT_TOO_LONG = 7,        // a word longer than its field
     INPUT_NUMBER_TOO_LONG = 8, // a number token longer than INPUT_NUMBER_MOST
+    INPUT_UNDERFLOW = 9,       // a real not 0 but nearer 0 than the smallest normal double
 };
 
 #define INPUT_NUMBER_MOST 400 // longest number token: "%lf" writes a double

@@ -53,7 +53,11 @@ TEST(InputTokenReader, TokensOfEveryKind)
         {"+7", INPUT_ACCEPTED, 7, INPUT_ACCEPTED, 7.0},
         {"-10", INPUT_ACCEPTED, -10, INPUT_ACCEPTED, -10.0},
         {"0.300000", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.3},
-        {"1e-400", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.0}, // "%lf" reads it as 0 too
+        {"1e-400", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0}, // "%lf" would read it as 0
+        {"1e-320", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0}, // subnormal: flushed to 0
+        {"-1e-310", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0},
+        {"2.3e-308", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 2.3e-308}, // the smallest normal double is 2.2e-308
+        {"0e-400", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.0}, // 0 as it stands
         {"nan", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
         {"-inf", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
         {"infinity", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
