@@ -184,7 +184,9 @@ constexpr const char *STRESS = "N/mm²";
 //   phi_RH of (B.3) and beta_RH of (B.12) hold below 100 %); the pages keep
 //   it there.
 // - The effective thickness h0 = 2 A_c / u above 0 (Annex B (B.6); the
-//   formulas give no creep and no drying for 0).
+//   formulas give no creep and no drying for 0), from 0.1 cm: the list and
+//   the page show it with one decimal, so that the value shown is the
+//   value designed with.
 // - The age at loading t0 from 0 to the 70 years that stand for t =
 //   infinity (an older age is no loading); Annex B (B.9) counts at least
 //   0.5 d.
@@ -240,7 +242,7 @@ const Used_Row ROWS[] = {
      STEEL, "E╬\\s╬r", "E_s", STRESS, STRESS},
     {"humidity", 20.0, 100.0, Creep_Humidity, AT(humidity), 1, false,
      CREEP, "relative Luftfeuchte", "relative Luftfeuchte", "%", "%"},
-    {"h0", 0.01, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
+    {"h0", 0.1, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
      CREEP, "h╬\\0╬r", "h0", "cm", "cm"},
     {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false,
      CREEP, "t╬\\0╬r", "t0", "d", "d"},
