@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/position_io.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
 #include "tests/frame/main_loop_fixture.h"
@@ -242,6 +243,31 @@ TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
     };
     EXPECT_EQ(Run_Main_Loop(), 1);
     EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
+}
+
+// The same value is not exported either: the importing position would
+// refuse the exchange file at it. With the factor given, the export writes
+// it.
+TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotExported)
+{
+    const std::string exchange = pos + "/TEMP/K7-VELTA#export.dat";
+    STEPS = {
+        [&] {
+            POSITION_MODEL.situation = 3;
+            POSITION_MODEL.safety.standard_values = 0;
+            POSITION_MODEL.safety.gamma_s_uls = 0.0;
+            Export_Position_Data();
+            EXPECT_TRUE(Log_Has("Materialsicherheitsbeiwert (Tragfähigkeit): gamma_s = 0 liegt nicht zwischen 0.01 "
+                                "und 10. | Die Daten können nicht exportiert werden!"));
+            EXPECT_FALSE(Exists(exchange));
+            POSITION_MODEL.safety.gamma_s_uls = 1.3;
+            Export_Position_Data();
+            EXPECT_TRUE(Log_Has("Die Daten wurden erfolgreich exportiert."));
+            EXPECT_NE(Read_File(exchange).find("\n 4 0 1.500000 1.300000 "), std::string::npos);
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
 }
 
 // A window killed after "Vorschau" of an edit that was not saved leaves the
