@@ -31,6 +31,7 @@
 #include "nad/nad_selection_sheet.h"
 #include "pages/form_transfer.h"
 #include "pages/load_table_import.h"
+#include "pages/material_limits.h"
 #include "pages/page1_coord_table.h"
 #include "pages/page9_bar_tables.h"
 #include "platform/clock.h"
@@ -267,6 +268,7 @@ void _Take_Over_Forces(Section_Model *m)
 // Event of the page area.
 void _Page_Event(Section_Model *m)
 {
+    const Material_Choice chosen = Material_Choice_Of(*m);
     int r;
     if (CURRENT_PAGE == 1)
         r = Page1_Coord_Table_Event(m);
@@ -313,6 +315,10 @@ void _Page_Event(Section_Model *m)
         EXPORT_REQUEST = 0;
     }
     Normalise_Input(m);
+    // A steel, a concrete or the code chosen moves the ranges of values
+    // that were typed before (a free steel's eps_uk, lim k_x).
+    if (!(Material_Choice_Of(*m) == chosen))
+        Hold_Material_Limits(m);
 }
 
 // The box of a save that is refused: the input file is not written, and
@@ -468,6 +474,7 @@ int Run_Tool_Code(int code)
         Form_To_Model(m);
         Apply_Annex_Safety_Factors(&m->safety, 0);
         Model_To_Form(m);
+        Hold_Material_Limits(m); // the annex's strains move lim k_x's range
         RESULTS_VALID = 0; // the results belong to the annex chosen before
         break;
     case TOOL_AUTO_CALC:
