@@ -9,6 +9,11 @@
 #include <cerrno>
 
 namespace {
+int System_Open(const char *name, int flags)
+{
+    return open(name, flags);
+}
+
 // Opens name with the extra flags; the file opened must be a regular file.
 FILE *_Open_Regular(const char *name, int flags)
 {
@@ -19,7 +24,7 @@ FILE *_Open_Regular(const char *name, int flags)
     // O_NONBLOCK keeps a pipe from blocking the open until a writer comes.
     // Whatever was opened is then judged by its own status, so that nothing
     // can be swapped in between.
-    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    const int fd = FILE_OPEN_REGULAR_OPEN(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0)
         return nullptr;
     int error = File_Descriptor_Regular(fd);
@@ -36,6 +41,8 @@ FILE *_Open_Regular(const char *name, int flags)
     return stream;
 }
 } // namespace
+
+int (*FILE_OPEN_REGULAR_OPEN)(const char *name, int flags) = System_Open;
 
 int File_Descriptor_Regular(int fd)
 {

@@ -22,3 +22,8 @@ FILE *File_Open_Regular_Through_Links(const char *name);
 // How the file open at fd stands: 0 a regular file, EISDIR a folder, EEXIST
 // anything else, or the errno value of the status query.
 int File_Descriptor_Regular(int fd);
+
+// The system's open(name, flags) that both opens call; tests put a function
+// in its place to make an open fail as it fails without the right to read
+// (the tests run with every right). Result and errno as open's.
+extern int (*FILE_OPEN_REGULAR_OPEN)(const char *name, int flags);

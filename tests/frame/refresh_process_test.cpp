@@ -1100,6 +1100,14 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
         {"input file without read permission",
          [](const std::string &p) { fs::permissions(p + "/R001_01.INP", fs::perms::none); },
          "cannot be read (Permission denied)"},
+        // Not waited on for a writer: an alarm ends the test program should
+        // the run hang.
+        {"a pipe in place of the input file",
+         [](const std::string &p) {
+             fs::remove(p + "/R001_01.INP");
+             ASSERT_EQ(::mkfifo((p + "/R001_01.INP").c_str(), 0600), 0);
+         },
+         "cannot be read (not a regular file)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1109,7 +1117,9 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
         Copy_Example("rechteck");
         Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
         c.spoil(pos);
+        ::alarm(60);
         Run_Result r = Run();
+        ::alarm(0);
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
         EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
