@@ -389,7 +389,7 @@ void Input_Places_Close()
     PLACES_OPEN = false;
 }
 
-void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range)
+void Input_Refuse_Stored(FILE *stream, const double *value, const char *name, const Input_Range &range)
 {
     auto found = PLACES.find(value);
     long start = found == PLACES.end() ? -1 : found->second;
@@ -400,6 +400,13 @@ void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, cons
         long at = -1;
         Next_Token(stream, &token, &at);
         std::fseek(stream, here, SEEK_SET);
+    }
+    // A value the file does not hold (a field an older layout lacks keeps
+    // the value it had) is named as the model holds it.
+    if (token.empty() && value) {
+        char held[32];
+        std::snprintf(held, sizeof held, "%.15g", *value);
+        token = held;
     }
     Refuse(stream, INPUT_OUT_OF_RANGE, start, name, token, range);
 }

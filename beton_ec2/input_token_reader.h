@@ -109,8 +109,9 @@ void Input_Places_Close();
 
 // Refuses the value stored at `value` while the book was open as outside
 // `range` (INPUT_OUT_OF_RANGE), at its token's place, with the token as
-// found; a value not in the book is refused at an unknown place (line 0).
-void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range);
+// found; a value not in the book is refused at an unknown place (line 0),
+// named as it is held ("%.15g").
+void Input_Refuse_Stored(FILE *stream, const double *value, const char *name, const Input_Range &range);
 
 // The refusal in words, for stderr and the log: "line 54, field 3
 // (wk_top): nan is not a finite number". "" when nothing was refused.
