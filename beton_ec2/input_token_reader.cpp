@@ -2,9 +2,11 @@
 // (contract in input_token_reader.h).
 #include "beton_ec2/input_token_reader.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -136,7 +138,8 @@ const char *Without_Plus(const std::string &token)
     return b;
 }
 
-// The token as a real: INPUT_ACCEPTED, INPUT_NOT_A_NUMBER or INPUT_NOT_FINITE.
+// The token as a real: INPUT_ACCEPTED, INPUT_NOT_A_NUMBER, INPUT_NOT_FINITE or
+// INPUT_UNDERFLOW.
 int Parse_Real(const std::string &token, double *value)
 {
     if (token.size() > TOKEN_MOST)
@@ -148,13 +151,19 @@ int Parse_Real(const std::string &token, double *value)
     if (stop != e || (error != std::errc() && error != std::errc::result_out_of_range))
         return INPUT_NOT_A_NUMBER;
     if (error == std::errc::result_out_of_range) {
-        // Too large, or so small that it is 0 (or subnormal) as "%lf" reads it.
+        // Too large, or so small that "%lf" reads it as 0 (or subnormal,
+        // which the program flushes to 0): a value the file does not hold,
+        // and where 0 means "not given" (the fatigue factors) another one.
         read = std::strtod(b, nullptr);
-        if (std::fabs(read) == HUGE_VAL)
-            return INPUT_NOT_FINITE;
+        return std::fabs(read) == HUGE_VAL ? INPUT_NOT_FINITE : INPUT_UNDERFLOW;
     }
     if (!std::isfinite(read))
         return INPUT_NOT_FINITE;
+    // A subnormal, judged by its bits: with denormals taken as 0 (as the
+    // program runs) it compares equal to 0.
+    const uint64_t bits = std::bit_cast<uint64_t>(read);
+    if ((bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0)
+        return INPUT_UNDERFLOW;
     *value = read;
     return INPUT_ACCEPTED;
 }
@@ -267,19 +276,22 @@ struct Refusal_Words {
     const char *not_code;   // %s text, %s the codes
     const char *too_long;   // %d the limit
     const char *number_too_long; // %s the start of the text, %d the limit
+    const char *underflow;       // %s the text
 };
 
 const Refusal_Words ENGLISH = {"line %ld, field %d", "at an unknown place", "value missing (end of file)",
                                "\"%s\" is not a number", "%s is not a finite number", "%s is not a whole number",
                                "%s is beyond the range of whole numbers", "%s is outside %g to %g",
                                "%s is not one of %s",
-                               "text longer than %d characters", "\"%s...\" is longer than %d characters"};
+                               "text longer than %d characters", "\"%s...\" is longer than %d characters",
+                               "%s is too near 0 to be read (not 0, below 2.2e-308)"};
 
 const Refusal_Words GERMAN = {"Zeile %ld, Wert %d", "an unbekannter Stelle", "Wert fehlt (Dateiende)",
                               "\"%s\" ist keine Zahl", "%s ist keine endliche Zahl", "%s ist keine ganze Zahl",
                               "%s ist zu groß für eine ganze Zahl", "%s liegt nicht zwischen %g und %g",
                               "%s ist keiner der Werte %s",
-                              "Text länger als %d Zeichen", "\"%s...\" ist länger als %d Zeichen"};
+                              "Text länger als %d Zeichen", "\"%s...\" ist länger als %d Zeichen",
+                              "%s ist zu nahe an 0, um gelesen zu werden (nicht 0, unter 2.2e-308)"};
 
 // The formats are the fixed texts above, chosen at run time.
 #pragma GCC diagnostic push
@@ -303,6 +315,7 @@ void Describe(const Refusal_Words &w, char *buffer, size_t size)
     case INPUT_MISSING: std::snprintf(what, sizeof what, "%s", w.missing); break;
     case INPUT_NOT_A_NUMBER: std::snprintf(what, sizeof what, w.not_number, r.text); break;
     case INPUT_NOT_FINITE: std::snprintf(what, sizeof what, w.not_finite, r.text); break;
+    case INPUT_UNDERFLOW: std::snprintf(what, sizeof what, w.underflow, r.text); break;
     case INPUT_NOT_WHOLE: std::snprintf(what, sizeof what, w.not_whole, r.text); break;
     case INPUT_BEYOND_INT: std::snprintf(what, sizeof what, w.beyond_int, r.text); break;
     case INPUT_TOO_LONG: std::snprintf(what, sizeof what, w.too_long, r.limit); break;
@@ -386,7 +399,7 @@ void Input_Log_Values(std::vector<Input_Logged_Value> *log)
     VALUE_LOG = log;
 }
 
-void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range)
+void Input_Refuse_Stored(FILE *stream, const double *value, const char *name, const Input_Range &range)
 {
     auto found = PLACES.find(value);
     long start = found == PLACES.end() ? -1 : found->second;
@@ -397,6 +410,13 @@ void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, cons
         long at = -1;
         Next_Token(stream, &token, &at);
         std::fseek(stream, here, SEEK_SET);
+    }
+    // A value the file does not hold (a field an older layout lacks keeps
+    // the value it had) is named as the model holds it.
+    if (token.empty() && value) {
+        char held[32];
+        std::snprintf(held, sizeof held, "%.15g", *value);
+        token = held;
     }
     Refuse(stream, INPUT_OUT_OF_RANGE, start, name, token, range);
 }

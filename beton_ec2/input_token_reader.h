@@ -37,6 +37,7 @@ enum Input_Refusal_Kind {
     INPUT_OUT_OF_RANGE = 6,    // outside the field's range or its codes
     INPUT_TOO_LONG = 7,        // a word longer than its field
     INPUT_NUMBER_TOO_LONG = 8, // a number token longer than INPUT_NUMBER_MOST
+    INPUT_UNDERFLOW = 9,       // a real not 0 but nearer 0 than the smallest normal double
 };
 
 #define INPUT_NUMBER_MOST 400 // longest number token: "%lf" writes a double
@@ -121,8 +122,9 @@ void Input_Log_Values(std::vector<Input_Logged_Value> *log);
 
 // Refuses the value stored at `value` while the book was open as outside
 // `range` (INPUT_OUT_OF_RANGE), at its token's place, with the token as
-// found; a value not in the book is refused at an unknown place (line 0).
-void Input_Refuse_Stored(FILE *stream, const void *value, const char *name, const Input_Range &range);
+// found; a value not in the book is refused at an unknown place (line 0),
+// named as it is held ("%.15g").
+void Input_Refuse_Stored(FILE *stream, const double *value, const char *name, const Input_Range &range);
 
 // The refusal in words, for stderr and the log: "line 54, field 3
 // (wk_top): nan is not a finite number". "" when nothing was refused.

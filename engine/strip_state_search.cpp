@@ -18,6 +18,11 @@ namespace {
 
 constexpr long EVALUATION_LIMIT = 100000;
 
+// The load factor of the ultimate state in the direction of the forces
+// within which that state is taken as carrying them (result -1).
+constexpr double LOAD_FACTOR_LOW = 0.995;
+constexpr double LOAD_FACTOR_HIGH = 1.005;
+
 struct Search {
     const Strip_Section *section;
     const double *bar_areas;
@@ -209,6 +214,21 @@ int Strip_Strain_State_Search(const Strip_Section *section, const double *bar_ar
                                            STRIP_FORCE_TOLERANCE)
                      ? 2
                      : 0;
+    // Forces that the ultimate state in their direction carries only in
+    // part (a load factor below that of result -1): no strain state within
+    // the limits carries them, and the scans could only run out of
+    // evaluations (a concrete far weaker than its loads, of a strength of a
+    // few N/mm2, made every service check of a design run for minutes).
+    // The outputs then hold that ultimate state.
+    double load = 0.0, ultimate_top = 0.0, ultimate_bottom = 0.0;
+    if (result == 0 &&
+        Strip_Equilibrium_Iteration(section, bar_areas, bar_depths, bar_count, n, m, s.use_law3, &load,
+                                    &ultimate_top, &ultimate_bottom) == 0 &&
+        load <= LOAD_FACTOR_LOW) {
+        *eps_top_out = Round_To_Decimals(ultimate_top, 10);
+        *eps_bottom_out = Round_To_Decimals(ultimate_bottom, 10);
+        return 2;
+    }
     for (int round = 0; round < 2 && result == 0; ++round) {
         if (!(round == 0 && no_bars))
             result = _Scan(&s, 0, mean_lo, mean_hi);
@@ -227,10 +247,9 @@ int Strip_Strain_State_Search(const Strip_Section *section, const double *bar_ar
     if (result == 0 && !_Within_Limits(&s, eps_top, eps_bottom))
         result = 3;
     if (result != 0) {
-        double load = 0.0;
         int found = Strip_Equilibrium_Iteration(section, bar_areas, bar_depths, bar_count, n, m, s.use_law3, &load,
                                                 &eps_top, &eps_bottom);
-        if (found == 0 && load > 0.995 && load < 1.005)
+        if (found == 0 && load > LOAD_FACTOR_LOW && load < LOAD_FACTOR_HIGH)
             result = -1;
     }
     *eps_top_out = Round_To_Decimals(eps_top, 10);

@@ -17,10 +17,12 @@ constexpr double STRIP_FORCE_TOLERANCE = 0.0025; // kN (kNm)
 // steel_bars) and STRIP_SEARCH_LAST_CHANGE. Scans the mean strain against the
 // axial force and the half difference against the moment in turn, then
 // polishes both until they are within 0.0025 kN. Forces beyond the reach of
-// every strain state (Strip_Forces_Beyond_Reach) skip the scans and the
+// every strain state (Strip_Forces_Beyond_Reach), and forces that the
+// ultimate state in their direction carries only in part (a load factor of
+// at most 0.995, Strip_Equilibrium_Iteration), skip the scans and the
 // polishing, which could only fail. Returns 0 found within the
 // limits; 1 more than 100000 evaluations; 2 a scan found no change of sign,
-// or the forces are beyond reach;
+// or the forces are beyond reach or carried only in part;
 // 3 found but beyond the limits; -1 not found, but the ultimate state in the
 // direction of the forces carries them with a load factor within 0.5 % of 1.
 // For 1, 2, 3 and -1 the outputs hold that ultimate state (0 when there is

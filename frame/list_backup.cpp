@@ -18,6 +18,7 @@
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
@@ -54,7 +55,10 @@ void _Keep(Kept_File *k, const char *path)
     k->path = path;
     k->bytes.clear();
     errno = 0;
-    const int error = File_Read_Whole(std::fopen(path, "rb"), &k->bytes);
+    // Read through a link, as the user may have made one to a list kept
+    // elsewhere; a pipe or a device at the name is not waited on (the start
+    // of a window would hang, holding the position) and is not to be read.
+    const int error = File_Read_Whole(File_Open_Regular_Through_Links(path), &k->bytes);
     k->state = error == 0 ? Kept_File::PRESENT : error == ENOENT ? Kept_File::ABSENT : Kept_File::UNREADABLE;
     if (error)
         k->bytes.clear();

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
+#include "platform/desktop/path.h"
 
 namespace {
 const char HEADER[] = "K7-VELTA kept files 1\n";
@@ -68,7 +70,7 @@ int Kept_Store_Write(const std::string &name, const Kept_Bytes files[KEPT_STORE_
         return error;
     }
     errno = 0;
-    if (File_Replace_Sync_Folder(File_Folder_Of(name).c_str()) != 0)
+    if (File_Replace_Sync_Folder(Path_Folder_Part(name).c_str()) != 0)
         return errno ? errno : EIO;
     return 0;
 }

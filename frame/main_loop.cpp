@@ -32,6 +32,7 @@
 #include "nad/nad_selection_sheet.h"
 #include "pages/form_transfer.h"
 #include "pages/load_table_import.h"
+#include "pages/material_limits.h"
 #include "pages/page1_coord_table.h"
 #include "pages/page9_bar_tables.h"
 #include "platform/clock.h"
@@ -209,6 +210,7 @@ void _Leave()
 // Event of the page area.
 void _Page_Event(Section_Model *m)
 {
+    const Material_Choice chosen = Material_Choice_Of(*m);
     int r;
     if (CURRENT_PAGE == 1)
         r = Page1_Coord_Table_Event(m);
@@ -255,6 +257,10 @@ void _Page_Event(Section_Model *m)
         EXPORT_REQUEST = 0;
     }
     Normalise_Input(m);
+    // A steel, a concrete or the code chosen moves the ranges of values
+    // that were typed before (a free steel's eps_uk, lim k_x).
+    if (!(Material_Choice_Of(*m) == chosen))
+        Hold_Material_Limits(m);
 }
 
 // The box of a save that is refused: the input file is not written, and
@@ -413,6 +419,7 @@ int Run_Tool_Code(int code)
         Form_To_Model(m);
         Model_To_Form(m);
         Normalise_Input(m);
+        Hold_Material_Limits(m); // the annex's strains move lim k_x's range
         RESULTS_VALID = 0; // the results belong to the annex chosen before
         break;
     case TOOL_AUTO_CALC:

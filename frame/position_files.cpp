@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "frame/position_path.h"
+#include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
 #include "platform/desktop/file_copy.h"
 #include "platform/desktop/file_search.h"
@@ -23,10 +24,29 @@ FILE *Open_Position_File(const char *suffix, const char *mode)
     return Path_Open_Existing(name, mode);
 }
 
+FILE *Open_Position_File_Regular(const char *suffix)
+{
+    char name[POSITION_NAME_MAX + 1];
+    if (!Build_Position_File_Name(name, suffix, sizeof name)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    FILE *file = File_Open_Regular_Through_Links(name);
+    if (file || errno != ENOENT)
+        return file;
+    // The name in another letter case, as the other reads find it.
+    char found[POSITION_NAME_MAX + 1];
+    if (!Path_Find_Existing(name, found, sizeof found)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    return File_Open_Regular_Through_Links(found);
+}
+
 int Read_Position_File(const char *suffix, std::string *bytes)
 {
     errno = 0;
-    return File_Read_Whole(Open_Position_File(suffix, "rb"), bytes);
+    return File_Read_Whole(Open_Position_File_Regular(suffix), bytes);
 }
 
 int Test_Position_File(const char *suffix)

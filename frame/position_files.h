@@ -14,9 +14,17 @@
 // case-insensitive match of the file name in its folder.
 FILE *Open_Position_File(const char *suffix, const char *mode);
 
-// The whole file stem + suffix (opened as Open_Position_File does for
-// reading) appended to *bytes: 0 read; otherwise the errno value (ENOENT
-// only when there is no such file; a folder in its place gives EISDIR).
+// stem + suffix opened for reading when it is a regular file, as
+// File_Open_Regular_Through_Links opens it (a link is followed; a pipe or a
+// device at the name is not waited on), found in another letter case as
+// Open_Position_File finds it. Null with errno: ENAMETOOLONG, ENOENT (no
+// such file), EISDIR (a folder), EEXIST (no regular file), or the open's.
+FILE *Open_Position_File_Regular(const char *suffix);
+
+// The whole file stem + suffix (opened by Open_Position_File_Regular)
+// appended to *bytes: 0 read; otherwise the errno value (ENOENT only when
+// there is no such file; a folder in its place gives EISDIR, a pipe or a
+// device EEXIST).
 int Read_Position_File(const char *suffix, std::string *bytes);
 
 // 1 when stem + suffix exists (letter case ignored as for reading), else 0

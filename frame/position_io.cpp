@@ -110,24 +110,23 @@ void _Refusal_Message_Labelled(char *buffer, size_t size)
 }
 
 // The input file for reading; null with errno when it cannot be opened
-// (ENOENT only when there is none). A folder in its place, which fopen
-// opens, is not opened (EISDIR).
+// (ENOENT only when there is none). Only a regular file is opened: a folder
+// in its place gives EISDIR, a pipe or a device EEXIST, without waiting for
+// a writer of the pipe (which would hold the window's start, and the
+// position's lock, for ever).
 FILE *_Open_Input_File()
 {
     errno = 0;
-    FILE *file = Open_Position_File(INPUT_FILE_NAME, "r");
-    if (!file) {
-        if (errno == 0)
-            errno = EIO;
-        return nullptr;
-    }
-    struct stat st;
-    if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(file);
-        errno = EISDIR;
-        return nullptr;
-    }
+    FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
+    if (!file && errno == 0)
+        errno = EIO;
     return file;
+}
+
+// Why the input file did not open, for standard error and the log.
+const char *_Open_Error_Text(int error)
+{
+    return error == EEXIST ? "not a regular file" : std::strerror(error);
 }
 
 // The lines of a box about an input file that did not read or open: its
@@ -170,7 +169,7 @@ int Read_Position_Input()
         // file (missing, not readable) there is nothing to write a list of,
         // and the earlier list stays. Editing starts with an empty model.
         if (REFRESH_MODE)
-            _End_Refresh_After_Read_Error(nullptr, std::strerror(open_error));
+            _End_Refresh_After_Read_Error(nullptr, _Open_Error_Text(open_error));
         Model_Clear(model);
         if (open_error == ENOENT) {
             Forget_Unreadable_Input(); // nothing on disk to keep
@@ -183,9 +182,9 @@ int Read_Position_Input()
                 std::snprintf(name, sizeof name, "%s", INPUT_FILE_NAME);
             std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht geöffnet werden: %s.",
                           Path_File_Part(name), File_Error_Text(open_error));
-            Platform_Logf("input", "input file %s cannot be opened (%s)", name, std::strerror(open_error));
+            Platform_Logf("input", "input file %s cannot be opened (%s)", name, _Open_Error_Text(open_error));
             std::fprintf(stderr, "k7-velta: input file %s cannot be opened (%s)\n", name,
-                         std::strerror(open_error));
+                         _Open_Error_Text(open_error));
             Init_Message();
             Set_Message_Title("Fehler bei der Dateiöffnung");
             Fill_Message(line);

@@ -9,15 +9,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "itools/file_read_whole.h"
+#include "itools/file_open_regular.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
 #include "platform/gui/message.h"
 #include "platform/log.h"
+
+void (*POSITION_LOCK_BEFORE_FLOCK)(const char *path) = nullptr;
 
 namespace {
 int LOCK_FD = -1;      // the locked file's descriptor, -1 while none is held
@@ -78,6 +81,8 @@ int Position_Lock_Take()
         if (fd < 0)
             return errno ? errno : EIO;
         int error = File_Descriptor_Regular(fd);
+        if (error == 0 && POSITION_LOCK_BEFORE_FLOCK)
+            POSITION_LOCK_BEFORE_FLOCK(path.c_str());
         if (error == 0 && flock(fd, LOCK_EX | LOCK_NB) != 0)
             error = errno == EWOULDBLOCK ? POSITION_LOCK_BUSY : (errno ? errno : EIO);
         if (error == 0 && _Names_File(path, fd)) {
@@ -121,6 +126,17 @@ void Position_Lock_Name(char *buffer, size_t size)
     buffer[0] = '\0';
     if (_Lock_Path(&path))
         std::snprintf(buffer, size, "%s", Path_File_Part(path.c_str()));
+}
+
+void Tell_Position_Lock_Missing(int error, const char *consequence)
+{
+    char name[POSITION_NAME_MAX + 1];
+    Position_Lock_Name(name, sizeof name);
+    const char *reason = error > 0 ? std::strerror(error) : "unknown error";
+    Platform_Logf("start", "position %s: no lock %s (%s): %s", Get_Position_Stem(), name, reason, consequence);
+    std::fprintf(stderr, "k7-velta: position %s: no lock %s (%s): %s\n", Get_Position_Stem(), name, reason,
+                 consequence);
+    std::fflush(stderr);
 }
 
 void Tell_Position_Open(const char *consequence)

@@ -19,6 +19,12 @@
 // Position_Lock_Take's answer when another run holds the lock.
 const int POSITION_LOCK_BUSY = -1;
 
+// Called by Position_Lock_Take between the open of the lock file and its
+// flock, with the file's name: null in the program. A test sets one that
+// does what another run may do in that moment (let go of the position and
+// remove the file, then a third run making and locking a new one).
+extern void (*POSITION_LOCK_BEFORE_FLOCK)(const char *path);
+
 // Takes the lock of the position (stem and File-Id as set now), letting go
 // of a lock of another position this process holds. 0 held (also when it
 // was held already); POSITION_LOCK_BUSY another run holds it; otherwise the
@@ -36,6 +42,12 @@ void Position_Lock_Release();
 // The file part of the lock file's name ("POS_03.LCK") into buffer; "" when
 // the name cannot be built.
 void Position_Lock_Name(char *buffer, size_t size);
+
+// Says that the run goes on without the lock of its position, and why
+// (error, Position_Lock_Take's errno value: a link, a folder or a pipe at
+// the name, a disk too full to make the file), on standard error and in the
+// log: "... no lock <name> (<reason>): <consequence>".
+void Tell_Position_Lock_Missing(int error, const char *consequence);
 
 // Says that another run holds the position, on standard error and in the
 // log: "... is open in another run ...: <consequence>"; outside refresh

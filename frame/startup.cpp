@@ -101,10 +101,16 @@ int Start_Program(int argc, char **argv)
         // files of its start and the backup of the export file are not
         // touched, and no list is written that the window's end would
         // replace anyway.
-        if (Position_Lock_Take() == POSITION_LOCK_BUSY) {
+        const int lock = Position_Lock_Take();
+        if (lock == POSITION_LOCK_BUSY) {
             Tell_Position_Open("no output list written");
             return 1;
         }
+        // No lock to be had (a folder, a link or a pipe at its name, a disk
+        // too full to make it): the list is written all the same, and the
+        // desktop's log says that this run did not hold the position.
+        if (lock != 0)
+            Tell_Position_Lock_Missing(lock, "the output list is written without it");
         // The files of a window that was killed go back first: they belong
         // to the input file, and the run's own list then replaces them.
         // Files that could not go back stay kept for the next run.

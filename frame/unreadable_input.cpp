@@ -25,6 +25,7 @@ const int MAX_COPIES = 99; // "IN~" and "IN~2" to "IN~99"
 int UNREADABLE = 0;
 int KEPT = 0;
 int COPY_ERROR = 0;    // errno of the last copy that failed
+bool NAMES_TAKEN = false; // that copy found every name taken (COPY_ERROR EEXIST)
 std::string COPY_NAME; // file part of the copy made or last tried
 
 // The k-th copy's name into name: stem + the input's suffix with its last
@@ -86,7 +87,7 @@ int Write_New_File(const char *path, const std::string &bytes)
         return error;
     }
     errno = 0;
-    if (File_Replace_Sync_Folder(File_Folder_Of(path).c_str()) != 0)
+    if (File_Replace_Sync_Folder(Path_Folder_Part(path).c_str()) != 0)
         return errno ? errno : EIO; // the copy stands, but not surely on the disk
     return 0;
 }
@@ -95,7 +96,10 @@ int Write_New_File(const char *path, const std::string &bytes)
 int Copy_Now()
 {
     KEPT = 0;
+    NAMES_TAKEN = false;
     std::string bytes;
+    // A pipe or a device at the input's name is not read (EEXIST): nothing
+    // waits for its writer, and there is no file to keep.
     if ((COPY_ERROR = Read_Position_File(INPUT_FILE_NAME, &bytes)) != 0)
         return 0;
     COPY_ERROR = EEXIST; // every name taken (Unreadable_Input_Copy_Failure)
@@ -125,6 +129,7 @@ int Copy_Now()
         KEPT = error == 0;
         return KEPT;
     }
+    NAMES_TAKEN = true;
     return 0;
 }
 } // namespace
@@ -153,8 +158,8 @@ void Unreadable_Input_Copy_Failure(char *buffer, size_t size, int german)
         return;
     const int error = Unreadable_Input_Copy_Error();
     char first[POSITION_NAME_MAX + 1], last[POSITION_NAME_MAX + 1];
-    // EEXIST: every name, the first to the last, holds something else.
-    if (error == EEXIST && Copy_File_Part(first, sizeof first, 1) && Copy_File_Part(last, sizeof last, MAX_COPIES)) {
+    // Every name, the first to the last, holds something else.
+    if (error == EEXIST && NAMES_TAKEN && Copy_File_Part(first, sizeof first, 1) && Copy_File_Part(last, sizeof last, MAX_COPIES)) {
         std::snprintf(buffer, size,
                       german ? "kopiert werden: die Namen %s bis %s sind alle vergeben"
                              : "could not be copied: the names %s to %s are all taken",
@@ -187,5 +192,6 @@ void Forget_Unreadable_Input()
     UNREADABLE = 0;
     KEPT = 0;
     COPY_ERROR = 0;
+    NAMES_TAKEN = false;
     COPY_NAME.clear();
 }

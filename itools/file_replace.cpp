@@ -14,7 +14,8 @@
 #include <mutex>
 #include <vector>
 
-#include "itools/file_read_whole.h"
+#include "itools/file_open_regular.h"
+#include "platform/desktop/path.h"
 
 namespace {
 
@@ -155,14 +156,6 @@ int File_Replace_Write_Whole(const char *name, const std::string &bytes, std::st
     return error ? error : EIO;
 }
 
-std::string File_Folder_Of(const std::string &name)
-{
-    const size_t slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : name.substr(0, slash);
-}
-
 int File_Replace_Sync_Folder(const char *folder)
 {
     int fd = open(folder && *folder ? folder : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -188,7 +181,7 @@ int File_Replace_Remove_Leftovers(const char *name)
         return 0;
     const std::string path = name;
     const size_t slash = path.rfind('/');
-    const std::string folder = File_Folder_Of(path);
+    const std::string folder = Path_Folder_Part(path);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty())
         return 0;

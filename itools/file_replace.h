@@ -35,10 +35,6 @@ FILE *File_Replace_Begin(const char *name, std::string *temp);
 // empty.
 int File_Replace_Write_Whole(const char *name, const std::string &bytes, std::string *temp);
 
-// The folder of name as open() takes it: the text before its last '/'
-// ("/" for a name in the root folder), "." for a name without a '/'.
-std::string File_Folder_Of(const std::string &name);
-
 // After the caller closed the stream: with ok not 0 renames temp onto name
 // and returns 0; otherwise, or when the rename fails, removes temp and
 // returns 1. An empty temp does nothing and returns 1.

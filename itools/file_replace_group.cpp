@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "itools/file_replace.h"
+#include "platform/desktop/path.h"
 
 int (*FILE_GROUP_RENAME)(const char *from, const char *to) = std::rename;
 
@@ -125,7 +126,7 @@ int File_Group_End(int ok, File_Group_Report report)
     for (const Staged_File &f : files) {
         if (!f.in_place)
             continue;
-        const std::string folder = File_Folder_Of(f.name);
+        const std::string folder = Path_Folder_Part(f.name);
         bool done = false;
         for (const std::string &s : synced)
             done = done || s == folder;
@@ -137,7 +138,7 @@ int File_Group_End(int ok, File_Group_Report report)
             continue;
         int error = errno ? errno : EIO;
         for (Staged_File &g : files) {
-            if (g.in_place && !g.temp.empty() && File_Folder_Of(g.name) == folder) {
+            if (g.in_place && !g.temp.empty() && Path_Folder_Part(g.name) == folder) {
                 g.in_place = 0;
                 if (report)
                     report(g.subject, error);

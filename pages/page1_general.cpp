@@ -16,11 +16,13 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/safety_factor_fields.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/main_loop.h"
 #include "frame/screen_palette.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/material_limits.h"
 #include "pages/page_field_ranges.h"
 #include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
@@ -226,20 +228,8 @@ const char *Steel_Face(const Section_Model &m, int k)
     return "";
 }
 
-// What the design laws take of a free steel (Stbmat_Design_Laws): its limit
-// strain must not lie beyond its strain eps_uk. Every design without a
-// limit of x/d (the hot design among them, whatever the bending design
-// takes) has the yield strain f_yd / E_s as that limit, largest with the
-// fire design's gamma_s = 1 (EN 1992-1-2, 2.3): eps_uk from 1000 f_yk / E_s,
-// E_s from 1000 f_yk / eps_uk and f_yk up to E_s eps_uk / 1000, each at the
-// step of 0.1 that the fields show. With a limit xi of x/d given to the
-// bending design (Given_Xi_Limit) its limit strain is the steel strain
-// there with the concrete at the design's eps_cu2, |eps_cu2| (1 / xi - 1),
-// which bounds eps_uk as well (when it lies within the row; beyond it no
-// steel takes that limit, and the design says so). The field of that limit
-// on page 2 is bound the other way round by the same strains
-// (Smallest_Xi_Limit), so that either field takes the value the other
-// holds.
+// The fields of a free steel hold each other and a given limit of x/d
+// (Free_Steel_Page_Range), as the page stands before each edit.
 struct Free_Steel_Field {
     const Section_Model *m;
     int k;          // the steel
@@ -250,26 +240,7 @@ Free_Steel_Field FREE_STEEL_FIELDS[2][3];
 void _Free_Steel_Range(const void *user, double *low, double *high)
 {
     const Free_Steel_Field &f = *static_cast<const Free_Steel_Field *>(user);
-    const Input_Range row = Page_Field_Range(f.row);
-    *low = row.min;
-    *high = row.max;
-    auto up = [](double x) { return Page_Step_Up(x, 1); };
-    auto down = [](double x) { return Page_Step_Down(x, 1); };
-    const Section_Model &m = *f.m;
-    const bool strain = std::strcmp(f.row, "eps_uk") == 0, modulus = std::strcmp(f.row, "E_s") == 0;
-    const double xi = Given_Xi_Limit(&m);
-    if (xi >= 0.001 && xi <= 0.999) {
-        const double limit = up(std::fabs(Bending_Limit_Strains(&m).eps_cu2) * (1.0 / xi - 1.0));
-        if (strain && limit <= row.max)
-            *low = std::fmax(*low, limit);
-    }
-    const double f_yk = m.f_yk[f.k], eps_uk = m.eps_uk[f.k], E_s = m.E_s[f.k];
-    if (strain && E_s > 0.0)
-        *low = std::fmax(*low, up(1000.0 * f_yk / E_s));
-    else if (modulus && eps_uk > 0.0)
-        *low = std::fmax(*low, up(1000.0 * f_yk / eps_uk));
-    else if (!strain && !modulus && E_s > 0.0 && eps_uk > 0.0)
-        *high = std::fmin(*high, down(E_s * eps_uk / 1000.0));
+    Free_Steel_Page_Range(*f.m, f.k, f.row, low, high);
 }
 
 // The range of field `row` of free steel k.
@@ -321,6 +292,17 @@ void _Law_Labels(Column &c, const char *second)
     _Text(c, 0, 7, second);
 }
 
+// The range of a free concrete's f_cm: from its f_ck up to what its
+// nonlinear service law takes (Used_Value_Range_Of), at the step of 0.01
+// that the field shows.
+void _Mean_Strength_Range(const void *user, double *low, double *high)
+{
+    const Section_Model &m = *static_cast<const Section_Model *>(user);
+    const Input_Range range = Used_Value_Range_Of(&m, "f_cm", Page_Field_Range("f_cm"));
+    *low = Page_Step_Up(range.min, 2);
+    *high = Page_Step_Down(range.max, 2);
+}
+
 void _Concrete(Column &c, Section_Model &m)
 {
     int cls = m.concrete_class;
@@ -346,7 +328,7 @@ void _Concrete(Column &c, Section_Model &m)
                 Clamp_Nonnegative);
     _Symbol_Row(c, "Zugfestigkeit", "f", "ctm", &m.f_ctm, "%6.2f", "N/mm²", "f_ctm", Clamp_Nonnegative);
     _Symbol_Row(c, "mittlere Druckfestigkeit nach 28 Tagen", "f", "cm", &m.f_cm, "%6.2f", "N/mm²", "f_cm",
-                Clamp_Nonnegative);
+                Clamp_Nonnegative, false, {_Mean_Strength_Range, &m});
     _Symbol_Row(c, "Elastizitätsmodul", "E", "cm", &m.E_cm, "%10.1f", "N/mm²", "E_cm", Clamp_Nonnegative, true);
 }
 

@@ -11,6 +11,7 @@
 #include "material/reinforcing_steels.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
+#include "pages/material_limits.h"
 #include "pages/page_field_ranges.h"
 #include "pages/page_activity_cells.h"
 #include "pages/page_validators.h"
@@ -129,18 +130,12 @@ struct Page2 {
     }
 };
 
-// lim k_x: the design laws take a limit xi of x/d where every steel of the
-// bending design reaches the steel strain there, |eps_cu2| (1 / xi - 1),
-// within the end eps_uk of its law (Stbmat_Design_Laws): from the smallest
-// such xi (Smallest_Xi_Limit, after the steels and the concrete of page 1
-// and the annex as they stand) up to the field's step of 0.001. No limit is
-// the box switched off.
+// lim k_x: from the smallest limit every steel of the bending design
+// reaches, as page 1 and the annex stand before each edit
+// (Xi_Limit_Page_Range).
 void _Xi_Limit_Range(const void *user, double *low, double *high)
 {
-    const Input_Range row = Page_Field_Range("xi_limit");
-    const double smallest = Smallest_Xi_Limit(static_cast<const Section_Model *>(user));
-    *low = std::fmax(row.min, Page_Step_Up(smallest, 3));
-    *high = row.max;
+    Xi_Limit_Page_Range(*static_cast<const Section_Model *>(user), low, high);
 }
 
 bool _Flanged(int type)

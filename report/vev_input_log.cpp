@@ -339,8 +339,11 @@ void _Write_Laws(FILE *s, Section_Model &m, bool sketches)
             Vev_Printf(s, "║╬\\E╬r = E╬\\s╬r/E╬\\cm╬r = %.3lf (bilinear)", m.alpha_e[0]);
             break;
         default:
-            Vev_Printf(s, "║╬\\E╬r = %.1lf  ê  E╬\\cm╬r = ║╬\\E╬r%sE╬\\s╬r = %.1lf N/mm² (bilinear)", m.alpha_e[0],
-                       MARKUP_MUL_DOT, m.E_cm);
+            // The modulus the design takes: E_c = E_s / alpha_E of the law
+            // the engines set up (EN 1992-1-1, 7.1 (2); material/stbmat.cpp),
+            // with alpha_E of the second steel entry and E_s of the first.
+            Vev_Printf(s, "║╬\\E╬r = %.1lf  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = %.1lf N/mm² (bilinear)", m.alpha_e[1],
+                       m.alpha_e[1] > 0.0 ? m.E_s[0] / m.alpha_e[1] : 0.0);
             break;
         }
         Vev_Printf(s, "\n");

@@ -39,7 +39,7 @@ int Brand_Heat_Grid(Heat_Model *model, int zone_count, int accuracy, double d_ma
         Brand_Heat_Divisions(&g, &a, d_max, w, f, &model->divisions_y, &model->divisions_z);
         double dy = 0.0;
         const double updates = Heat_Run_Estimate(model, &dy);
-        if (updates >= 0.0 && updates <= HEAT_UPDATE_BUDGET && (grid == zones || dy <= w / zones))
+        if (updates >= 0.0 && updates <= Heat_Update_Budget() && (grid == zones || dy <= w / zones))
             return grid;
     }
     model->divisions_y = own_y;

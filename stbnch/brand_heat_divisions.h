@@ -25,7 +25,7 @@ int Brand_Heat_Divisions(int *zone_count, int *accuracy, double d_max, double w,
 // model->divisions_y and divisions_z, whose other fields (shape, parts,
 // faces, duration, materials) must be filled. That grid's spacing is about
 // w / (2 n (m + 1)), so its run grows with the fourth power of the zone
-// count. When the solver would refuse it (a run beyond HEAT_UPDATE_BUDGET, a
+// count. When the solver would refuse it (a run beyond Heat_Update_Budget, a
 // spacing below 0.01 cm, too many nodes: Heat_Run_Estimate), the grid of
 // the largest smaller zone count that it runs is taken instead, as long as
 // that grid keeps a spacing across of at most w / zone_count, so that every

@@ -4,7 +4,21 @@
 #include <cmath>
 
 Heat_Model HEAT_MODEL = {};
-double HEAT_UPDATE_BUDGET = 2.0e9;
+namespace {
+double UPDATE_BUDGET = 2.0e9; // node updates of one run (Heat_Update_Budget)
+} // namespace
+
+double Heat_Update_Budget()
+{
+    return UPDATE_BUDGET;
+}
+
+double Set_Heat_Update_Budget(double budget)
+{
+    const double kept = UPDATE_BUDGET;
+    UPDATE_BUDGET = budget;
+    return kept;
+}
 
 void Heat_Init_Model(Heat_Model *model)
 {

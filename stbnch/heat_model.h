@@ -28,8 +28,25 @@
 
 // Node updates a run may take (estimated before it starts; a run that
 // spends twice as many is stopped): 2e9, some two minutes of computing.
-// Tests lower it to run the fire check's coarser grids quickly.
-extern double HEAT_UPDATE_BUDGET;
+double Heat_Update_Budget();
+
+// Sets the budget of node updates and returns the one set before. Tests
+// lower it to run the fire check's coarser grids quickly, through
+// Heat_Update_Budget_Scope, which puts the earlier budget back.
+double Set_Heat_Update_Budget(double budget);
+
+// The budget lowered (or raised) for the life of the object, the earlier
+// one put back at its end.
+class Heat_Update_Budget_Scope {
+public:
+    explicit Heat_Update_Budget_Scope(double budget) : kept_(Set_Heat_Update_Budget(budget)) {}
+    ~Heat_Update_Budget_Scope() { Set_Heat_Update_Budget(kept_); }
+    Heat_Update_Budget_Scope(const Heat_Update_Budget_Scope &) = delete;
+    Heat_Update_Budget_Scope &operator=(const Heat_Update_Budget_Scope &) = delete;
+
+private:
+    double kept_;
+};
 
 struct Heat_Model {
     int shape;                  // 0..3, see above

@@ -506,13 +506,13 @@ int Heat_Solve_Temperature_Field(Heat_Model *model)
     const char *reason = Heat_Check_Model(model);
     if (!reason && !Heat_Mesh_Size(model, &w.mesh, &reason) && !reason)
         reason = "Rastereinteilung";
-    if (!reason && _Estimated_Updates(model, w.mesh) > HEAT_UPDATE_BUDGET)
+    if (!reason && _Estimated_Updates(model, w.mesh) > Heat_Update_Budget())
         reason = TOO_LONG;
     if (reason) {
         _Refuse(reason);
         return 0;
     }
-    w.iterations_left = 2.0 * HEAT_UPDATE_BUDGET;
+    w.iterations_left = 2.0 * Heat_Update_Budget();
     Show_Busy_Box();
     int result = _Run(model, &w, alpha);
     Close_Busy_Box();

@@ -24,7 +24,7 @@
 // Result 1 done (grid state 3 with the nodes, spacings and last time step);
 // 0 failed: a division count 0 (at once), an input that Heat_Check_Model
 // refuses, a grid above HEAT_MAX_NODES, an estimated run above
-// HEAT_UPDATE_BUDGET node updates (these three with a message, no
+// Heat_Update_Budget node updates (these three with a message, no
 // storage taken), no storage, a time step below 0.0001 min or a temperature
 // that falls below the lower of 0 and the initial temperature; -1 cancelled
 // by the user (Escape and "yes"). After 0 or -1 the grid is empty. While it
@@ -38,7 +38,7 @@ int Heat_Solve_Temperature_Field(Heat_Model *model);
 
 // The node updates a run of the model is expected to need at most (from the
 // smallest stable time step its materials allow), as the solver compares
-// them with HEAT_UPDATE_BUDGET before it starts; in *spacing_y (may be null)
+// them with Heat_Update_Budget before it starts; in *spacing_y (may be null)
 // the grid's spacing across (cm). -1 when the solver would refuse the model
 // before that: a division count 0, an input Heat_Check_Model refuses, or a
 // grid that cannot be sized (Heat_Mesh_Size). The model is not changed.

@@ -2,6 +2,7 @@
 // the design uses them (used_value_ranges.h). Units as the model keeps them.
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -99,6 +100,29 @@ bool Lever_Arm_Cover(const Section_Model &m, int, int)
     return m.check_bending && m.shear_on && m.z_check;
 }
 
+// The nonlinear law of EN 1992-1-1, 3.1.5, in a service check or the
+// strain state (the service law).
+bool Nonlinear_Service_Law(const Section_Model &m)
+{
+    return m.sls_law == 1 &&
+           (m.check_stress || m.check_crack || m.check_tightness || m.check_strain || m.check_fatigue);
+}
+
+// A free concrete's f_cm: not below f_ck (EN 1992-1-1, Table 3.1: f_cm =
+// f_ck + 8 N/mm2). Under the nonlinear law (3.14), sigma_c / f_cm = (k eta
+// - eta^2) / (1 + (k - 2) eta) with eta = eps_c / eps_c1 and k = 1.05 E_cm
+// |eps_c1| / f_cm, the stress stays a compression up to the ultimate
+// strain, eta_u = eps_cu1 / eps_c1, only for k >= eta_u (for k < 2 the pole
+// 1 / (2 - k) lies beyond k): f_cm <= 1.05 E_cm eps_c1^2 / |eps_cu1|, with
+// the strains in per mille / 1000. Every class of Table 3.1 holds it (C12/15:
+// 20 <= 26.2, C90/105: 98 <= 129.4 N/mm2).
+void Mean_Strength_Bounds(const Section_Model &m, double *low, double *high)
+{
+    *low = std::fmax(*low, m.f_ck);
+    if (Nonlinear_Service_Law(m) && m.eps_cu1 < 0.0)
+        *high = std::fmin(*high, 1.05 * m.E_cm * m.eps_c1 * m.eps_c1 / (1000.0 * std::fabs(m.eps_cu1)));
+}
+
 // --- The table
 
 struct Used_Row {
@@ -113,6 +137,8 @@ struct Used_Row {
     const char *symbol_plain; // for a message box
     const char *unit;         // in the list
     const char *unit_plain;
+    // Narrows [low, high] by the other values of the model (null: none).
+    void (*bounds)(const Section_Model &, double *low, double *high) = nullptr;
 };
 
 #define AT(field) [](const Section_Model &m, int) -> const double * { return &m.field; }
@@ -162,7 +188,9 @@ constexpr const char *STRESS = "N/mm²";
 //   phi_RH of (B.3) and beta_RH of (B.12) hold below 100 %); the pages keep
 //   it there.
 // - The effective thickness h0 = 2 A_c / u above 0 (Annex B (B.6); the
-//   formulas give no creep and no drying for 0).
+//   formulas give no creep and no drying for 0), from 0.1 cm: the list and
+//   the page show it with one decimal, so that the value shown is the
+//   value designed with.
 // - The age at loading t0 from 0 to the 70 years that stand for t =
 //   infinity (an older age is no loading); Annex B (B.9) counts at least
 //   0.5 d.
@@ -195,7 +223,7 @@ const Used_Row ROWS[] = {
     {"f_ctm", 0.01, 1.0e4, Free_Concrete, AT(f_ctm), 1, false,
      CONCRETE, "f╬\\ctm╬r", "f_ctm", STRESS, STRESS},
     {"f_cm", 0.01, 1.0e4, Free_Concrete, AT(f_cm), 1, false,
-     CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS},
+     CONCRETE, "f╬\\cm╬r", "f_cm", STRESS, STRESS, Mean_Strength_Bounds},
     {"E_cm", 0.1, 1.0e7, Free_Concrete, AT(E_cm), 1, false,
      CONCRETE, "E╬\\cm╬r", "E_cm", STRESS, STRESS},
     {"density", 800.0, 1.0e5, Free_Concrete, AT(density), 1, false,
@@ -218,7 +246,7 @@ const Used_Row ROWS[] = {
      STEEL, "E╬\\s╬r", "E_s", STRESS, STRESS},
     {"humidity", 20.0, 100.0, Creep_Humidity, AT(humidity), 1, false,
      CREEP, "relative Luftfeuchte", "relative Luftfeuchte", "%", "%"},
-    {"h0", 0.01, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
+    {"h0", 0.1, 1.0e5, Creep_Given_H0, AT(h0), 1, false,
      CREEP, "h╬\\0╬r", "h0", "cm", "cm"},
     {"t0", 0.0, FINAL_AGE_DAYS, Creep_Computed, AT(t0), 1, false,
      CREEP, "t╬\\0╬r", "t0", "d", "d"},
@@ -246,12 +274,20 @@ const char *Steel_Face(const Section_Model &m, int e)
     return e ? " oben" : " unten";
 }
 
+// The row's range for the model as it stands.
+void Row_Bounds(const Section_Model &m, const Used_Row &r, double *low, double *high)
+{
+    *low = r.low;
+    *high = r.high;
+    if (r.bounds)
+        r.bounds(m, low, high);
+}
+
 void Fill(const Section_Model &m, const Used_Row &r, int e, Used_Value_Refusal *out)
 {
     out->row = r.row;
     out->value = r.at(m, e);
-    out->low = r.low;
-    out->high = r.high;
+    Row_Bounds(m, r, &out->low, &out->high);
     const char *face = Steel_Row(r) ? Steel_Face(m, e) : "";
     std::snprintf(out->what, sizeof out->what, "%s%s: %s", r.what, face, r.symbol);
     std::snprintf(out->what_plain, sizeof out->what_plain, "%s%s: %s", r.what, face, r.symbol_plain);
@@ -267,7 +303,9 @@ bool Outside(const Section_Model &m, const Used_Row &r, int e, int holder)
     const double v = *r.at(m, e);
     if (r.zero_not_given && v == 0.0)
         return false;
-    return !(v >= r.low && v <= r.high); // NaN too
+    double low = 0.0, high = 0.0;
+    Row_Bounds(m, r, &low, &high);
+    return !(v >= low && v <= high); // NaN too
 }
 
 } // namespace
@@ -298,6 +336,19 @@ int Used_Value_Taken(const Section_Model *model, const char *row)
         return 0;
     }
     return -1;
+}
+
+Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, const Input_Range &wider)
+{
+    Input_Range range = wider;
+    if (!model || !row)
+        return range;
+    for (const Used_Row &r : ROWS)
+        if (std::strcmp(r.row, row) == 0) {
+            Row_Bounds(*model, r, &range.min, &range.max);
+            break;
+        }
+    return range;
 }
 
 int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value_Refusal *found, int most)

@@ -49,6 +49,12 @@ const Input_Range *Used_Value_Range(const char *row);
 // this state), -1 not known here (the row is none of the table's).
 int Used_Value_Taken(const Section_Model *model, const char *row);
 
+// The range of a row for the model as it stands: a free concrete's f_cm
+// from its f_ck up to the largest mean strength its nonlinear service law
+// takes (used_value_ranges.cpp). wider for a row that is not one of the
+// table's or a null model.
+Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, const Input_Range &wider);
+
 // One value of the model that the design uses and that lies outside its
 // range.
 struct Used_Value_Refusal {

@@ -20,6 +20,14 @@ const char *Path_File_Part(const char *path)
     return part;
 }
 
+std::string Path_Folder_Part(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 char *Path_Join(char *buffer, size_t size, const char *folder, const char *name)
 {
     if (!buffer || size == 0)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #define PATH_NAME_MAX 260 // characters of a full file name (Windows MAX_PATH - 1)
 
@@ -21,6 +22,11 @@ inline bool Path_Is_Separator(char c)
 // The file-name part of path: the text behind its last separator (the whole
 // path when it has none). Null for null.
 const char *Path_File_Part(const char *path);
+
+// The folder of path as open() takes it: the text before its last '/'
+// ("/" for a name in the root folder), "." for a name without a '/'. Only
+// '/' parts here: the name is one this program joined (Path_Join) or found.
+std::string Path_Folder_Part(const std::string &path);
 
 // Writes folder + '/' + name into buffer (size bytes). An empty or null folder
 // gives the name alone; a folder ending in a separator gets no second one.

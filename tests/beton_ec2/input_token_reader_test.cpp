@@ -53,7 +53,11 @@ TEST(InputTokenReader, TokensOfEveryKind)
         {"+7", INPUT_ACCEPTED, 7, INPUT_ACCEPTED, 7.0},
         {"-10", INPUT_ACCEPTED, -10, INPUT_ACCEPTED, -10.0},
         {"0.300000", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.3},
-        {"1e-400", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.0}, // "%lf" reads it as 0 too
+        {"1e-400", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0}, // "%lf" would read it as 0
+        {"1e-320", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0}, // subnormal: flushed to 0
+        {"-1e-310", INPUT_UNDERFLOW, 0, INPUT_UNDERFLOW, 0.0},
+        {"2.3e-308", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 2.3e-308}, // the smallest normal double is 2.2e-308
+        {"0e-400", INPUT_NOT_WHOLE, 0, INPUT_ACCEPTED, 0.0}, // 0 as it stands
         {"nan", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
         {"-inf", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
         {"infinity", INPUT_NOT_FINITE, 0, INPUT_NOT_FINITE, 0},
@@ -179,29 +183,36 @@ TEST(InputTokenReader, CallerRefusalsAndWhatStaysInTheStream)
 // strength, used where the section has that steel) is refused at its own
 // token, which the book of places kept, with the text as it stands in the
 // file; the stream stays where the reading stopped. A value read while the
-// book was closed has no place.
+// book was closed, or never read (a field an older layout lacks), has no
+// place: the refusal names the value as held.
 TEST(InputTokenReader, AStoredValueIsRefusedAtItsOwnPlace)
 {
     FILE *f = Reader_Stream(" 11\n 0.000000 525.0\n 3\n");
-    int index = 0, later = 0;
-    double f_yk = 1.0, f_tk = 1.0;
+    int index = 0;
+    double f_yk = 1.0, f_tk = 1.0, later = 0.0;
     Input_Places_Open();
     ASSERT_EQ(Input_Read_Int(f, &index, "steel_index"), 0);
     ASSERT_EQ(Input_Read_Real(f, &f_yk, "f_yk"), 0);
     ASSERT_EQ(Input_Read_Real(f, &f_tk, "f_tk"), 0);
     Input_Places_Close();
-    ASSERT_EQ(Input_Read_Int(f, &later, "later"), 0);
+    ASSERT_EQ(Input_Read_Real(f, &later, "later"), 0);
     const long here = std::ftell(f);
     Input_Refuse_Stored(f, &f_yk, "f_yk", Input_Range{0.1, 1.0e4, nullptr, 0});
     EXPECT_EQ(Input_Refusal(), "line 2, field 1 (f_yk): 0.000000 is outside 0.1 to 10000");
     EXPECT_EQ(std::ftell(f), here);
     Input_Refuse_Stored(f, &later, "later", Input_Range{0.0, 1.0, nullptr, 0});
     EXPECT_EQ(INPUT_REFUSAL.line, 0);
+    EXPECT_EQ(Input_Refusal(), "at an unknown place (later): 3 is outside 0 to 1");
     // A new book forgets the old one.
     Input_Places_Open();
     Input_Places_Close();
     Input_Refuse_Stored(f, &f_tk, "f_tk", Input_Range{0.1, 1.0e4, nullptr, 0});
     EXPECT_EQ(INPUT_REFUSAL.line, 0);
+    EXPECT_EQ(Input_Refusal(), "at an unknown place (f_tk): 525 is outside 0.1 to 10000");
+    // Never read: the value the field kept.
+    const double kept = 0.0;
+    Input_Refuse_Stored(f, &kept, "gamma_c_uls", Input_Range{0.01, 10.0, nullptr, 0});
+    EXPECT_EQ(Input_Refusal(), "at an unknown place (gamma_c_uls): 0 is outside 0.01 to 10");
     std::fclose(f);
     Input_Refusal_Clear();
 }

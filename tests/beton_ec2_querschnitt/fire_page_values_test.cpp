@@ -85,8 +85,7 @@ bool Stage_Failed(const std::string &text)
 TEST_F(Fire_Page_Values, EveryZoneCountOfThePageDesigns)
 {
     const Input_Range zones = Page_Field_Range("fire_zones");
-    const double kept = HEAT_UPDATE_BUDGET;
-    HEAT_UPDATE_BUDGET = 1.0e8;
+    const Heat_Update_Budget_Scope budget(1.0e8);
     for (int n : {int(zones.min), 32, int(zones.max)}) {
         SCOPED_TRACE(std::to_string(n) + " zones");
         m->fire_zones = n;
@@ -96,7 +95,6 @@ TEST_F(Fire_Page_Values, EveryZoneCountOfThePageDesigns)
         EXPECT_NE(chapter.find("Heißbemessung:"), std::string::npos);
         EXPECT_EQ(chapter.find("Ergebnis nicht ermittelbar"), std::string::npos) << chapter;
     }
-    HEAT_UPDATE_BUDGET = kept;
 }
 
 // The durations at the page's ends and where the design used to fail. The

@@ -12,6 +12,7 @@
 // which the list prints; no law replaces one of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -159,6 +160,29 @@ std::string Number_Text(double v)
     return text;
 }
 
+// The range of a row for the model, its ends at the six decimals the file
+// holds (inside).
+Input_Range Written_Range(const Section_Model &m, const char *row)
+{
+    Input_Range r = Used_Value_Range_Of(&m, row, *Used_Value_Range(row));
+    r.min = std::ceil(r.min * 1e6 - 1e-6) / 1e6;
+    r.max = std::floor(r.max * 1e6 + 1e-6) / 1e6;
+    return r;
+}
+
+// A free concrete's f_cm within what the other values allow: from f_ck up
+// to what the nonlinear service law takes; where none fits (f_ck above
+// that), the parabola as the service law, which takes any f_cm from f_ck.
+void Hold_Mean_Strength(Section_Model &m)
+{
+    Input_Range r = Written_Range(m, "f_cm");
+    if (!(r.min <= r.max)) {
+        m.sls_law = 0;
+        r = Written_Range(m, "f_cm");
+    }
+    m.f_cm = std::clamp(m.f_cm, r.min, r.max);
+}
+
 class Used_Values : public Nad_Env {
   protected:
     Model_Ptr m = New_Model();
@@ -174,15 +198,20 @@ class Used_Values : public Nad_Env {
         Nad_Env::TearDown();
     }
 
-    // The file of the model prepared by `state`, with the case's value as
-    // `text`, and the place of that value.
-    std::string File_With(const Used_Case &c, void (*state)(Section_Model &), const std::string &text,
-                          Place *place)
+    // The file of the model prepared by `state`, with the case's value
+    // `value`, and the place of that value. A free concrete's f_cm is held
+    // to its range for the value (Hold_Mean_Strength), so that a file is
+    // refused for the value tried alone.
+    std::string File_With(const Used_Case &c, void (*state)(Section_Model &), double value, Place *place)
     {
         Model_Ptr w = New_Model();
         Everything_Used(w.get());
         if (state)
             state(*w);
+        *c.at(*w) = value;
+        if (std::string(c.row) != "f_cm")
+            Hold_Mean_Strength(*w);
+        const std::string text = Number_Text(value);
         *c.at(*w) = SENTINEL;
         std::string file = Input_File_Text(*w);
         *place = Place_Of(file, Number_Text(SENTINEL));
@@ -196,8 +225,11 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
     int refused = 0, read = 0;
     for (const Used_Case &c : CASES) {
         SCOPED_TRACE(c.row);
-        const Input_Range *range = Used_Value_Range(c.row);
-        ASSERT_NE(range, nullptr);
+        ASSERT_NE(Used_Value_Range(c.row), nullptr);
+        Model_Ptr used = New_Model();
+        Everything_Used(used.get());
+        const Input_Range ends = Written_Range(*used, c.row);
+        const Input_Range *range = &ends;
         const Input_Range row = Input_Field_Range(c.row);
         // 0, a negative value, and just beyond each end.
         const double step = 0.001 * std::fmax(1.0, std::fabs(range->min));
@@ -210,8 +242,7 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
                 continue; // not given (OwnFatigueFactorsLeftAtZeroRead)
             SCOPED_TRACE(bad);
             Place place;
-            const std::string used = File_With(c, nullptr, Number_Text(bad), &place);
-            EXPECT_EQ(Read_Input_Text(used, *m), 1);
+            EXPECT_EQ(Read_Input_Text(File_With(c, nullptr, bad, &place), *m), 1);
             EXPECT_EQ(INPUT_REFUSAL.kind, INPUT_OUT_OF_RANGE);
             EXPECT_EQ(INPUT_REFUSAL.line, place.line);
             EXPECT_EQ(INPUT_REFUSAL.field, place.field);
@@ -221,19 +252,65 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
             // holds reads as it stands.
             if (bad < row.min || bad > row.max)
                 continue;
-            const std::string unused = File_With(c, c.leave, Number_Text(bad), &place);
+            const std::string unused = File_With(c, c.leave, bad, &place);
             EXPECT_EQ(Read_Input_Text(unused, *m), 0) << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
             ++read;
         }
         // The range's ends (the page's) read back as they are.
         for (double end : {range->min, range->max}) {
             Place place;
-            EXPECT_EQ(Read_Input_Text(File_With(c, nullptr, Number_Text(end), &place), *m), 0)
+            EXPECT_EQ(Read_Input_Text(File_With(c, nullptr, end, &place), *m), 0)
                 << end << ": " << INPUT_REFUSAL.name << " line " << INPUT_REFUSAL.line;
         }
     }
     EXPECT_GT(refused, 60) << read;
     EXPECT_GT(read, 30);
+}
+
+// A free concrete's f_cm lies between its f_ck (EN 1992-1-1, Table 3.1:
+// f_cm = f_ck + 8 N/mm2) and, under the nonlinear service law (3.14),
+// 1.05 E_cm eps_c1^2 / |eps_cu1|, below which k = 1.05 E_cm |eps_c1| / f_cm
+// is at least eps_cu1 / eps_c1 and the stress stays a compression up to
+// eps_cu1. By hand for C30/37's values (E_cm = 32836.57 N/mm2, eps_c1 =
+// -2.161877, eps_cu1 = -3.5 per mille): 1.05 x 32836.57 x 4.673712 / 3500 =
+// 46.041 N/mm2. Outside, the file is refused at f_cm (line 7, field 6).
+TEST_F(Used_Values, AFreeConcretesMeanStrengthLiesBetweenF_ckAndWhatItsLawTakes)
+{
+    struct Case {
+        double f_cm;
+        int sls_law;
+        int refused;
+    } cases[] = {
+        {1.0, 1, 1},   {29.99, 1, 1}, {30.0, 1, 0}, {46.04, 1, 0},
+        {46.05, 1, 1}, {46.05, 0, 0}, {29.99, 0, 1}, {1.0e4, 2, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.f_cm) + " law " + std::to_string(c.sls_law));
+        Everything_Used(m.get());
+        m->f_ck = 30.0;
+        m->E_cm = 32836.57;
+        m->eps_c1 = -2.161877;
+        m->eps_cu1 = -3.5;
+        m->sls_law = c.sls_law;
+        m->f_cm = c.f_cm;
+        char refusal[256];
+        EXPECT_EQ(Model_Value_Read_Would_Refuse(m.get(), refusal, sizeof refusal), c.refused) << refusal;
+        const std::string file = Input_File_Text(*m);
+        EXPECT_EQ(Read_Input_Text(file, *m), c.refused);
+        if (c.refused) {
+            EXPECT_STREQ(INPUT_REFUSAL.name, "f_cm");
+            EXPECT_EQ(INPUT_REFUSAL.line, 7);
+            EXPECT_EQ(INPUT_REFUSAL.field, 6);
+        }
+    }
+    Everything_Used(m.get());
+    m->f_ck = 30.0;
+    m->E_cm = 32836.57;
+    m->eps_c1 = -2.161877;
+    m->eps_cu1 = -3.5;
+    const Input_Range r = Used_Value_Range_Of(m.get(), "f_cm", INPUT_ANY);
+    EXPECT_EQ(r.min, 30.0);
+    EXPECT_NEAR(r.max, 46.041, 0.001);
 }
 
 // The fatigue factors the user leaves at 0 are not given: the fatigue check
@@ -314,8 +391,16 @@ TEST_F(Used_Values, TheDesignTakesTheValuesAsTheModelHoldsThem)
         s.eps_cu2 = pick("eps_cu2", -10.0, -0.01);
         s.n_c2 = pick("n_c2", 1.0, 5.0);
         s.f_ctm = pick("f_ctm", 0.01, 10.0);
-        s.f_cm = pick("f_cm", 0.01, 160.0);
         s.E_cm = pick("E_cm", 0.1, 60000.0);
+        // f_cm from f_ck up to what the nonlinear service law takes (the
+        // parabola where none fits).
+        Input_Range mean = Written_Range(s, "f_cm");
+        if (!(mean.min <= mean.max)) {
+            s.sls_law = 0;
+            mean = Written_Range(s, "f_cm");
+        }
+        s.f_cm = std::uniform_int_distribution<int>(0, 9)(g) == 0 ? mean.min
+                                                                  : Draw(g, mean.min, std::fmin(mean.max, 160.0));
         s.density = pick("density", 800.0, 2000.0); // lightweight: its density makes eta_1
         for (int e = 0; e < 2; ++e) {
             s.f_yk[e] = pick("f_yk", 0.1, 2000.0);

@@ -353,6 +353,31 @@ TEST_F(StripStateSearch, NoSolutionIsReportedAsFailure)
     EXPECT_NEAR(m_r, 0.0, 1e-3);
 }
 
+// Forces that no bound of the plastic stresses rules out (steels that
+// harden, towards 1.05 f_yd at eps_ud, EN 1992-1-1, 3.2.7 (2)) but that the
+// ultimate state in their direction carries only in part: bending of 600
+// kNm against the rectangle's some 240 kNm. The search says at once that
+// no strain state within the limits carries them (2, not the evaluation
+// limit after its scans, which a design repeating it for each step of its
+// reinforcement made last minutes), and its outputs hold that ultimate
+// state.
+TEST_F(StripStateSearch, ForcesThatTheUltimateStateCarriesOnlyInPartFailAtOnce)
+{
+    static Strip_Section s;
+    Make_Rectangle(&s, false);
+    for (Strip_Steel_Law *law : {&s.steel_top, &s.steel_bottom, &s.steel_bars})
+        law->k = law->k_c = 1.05;
+    Bars bars = Two_Layers();
+    double load = 0.0, et = 0.0, eb = 0.0;
+    ASSERT_EQ(Strip_Equilibrium_Iteration(&s, bars.areas, bars.depths, 2, 0.0, 600.0, 0, &load, &et, &eb), 0);
+    ASSERT_LT(load, 0.5);
+    double eps_top = 1.0;
+    double eps_bottom = 1.0;
+    EXPECT_EQ(Strip_Strain_State_Search(&s, bars.areas, bars.depths, 2, 0.0, 600.0, 0, &eps_top, &eps_bottom), 2);
+    EXPECT_NEAR(eps_top, et, 1e-9);
+    EXPECT_NEAR(eps_bottom, eb, 1e-9);
+}
+
 TEST_F(StripStrainState, LimitsWithTheirSlack)
 {
     static Strip_Section s;

@@ -36,16 +36,6 @@ int Ink(int x0, int y0, int x1, int y1, uint32_t rgb)
     return n;
 }
 
-// Screen place of a content point of the page area.
-void To_Screen(int x, int y, int *sx, int *sy)
-{
-    int ox = 0, oy = 0, scroll_x = 0, scroll_y = 0;
-    View_Area_Get_Screen_Origin(Page_Area(), &ox, &oy);
-    View_Area_Inquire_Scroll(Page_Area(), &scroll_x, &scroll_y);
-    *sx = ox + x - scroll_x;
-    *sy = oy + y - scroll_y;
-}
-
 // First item of a kind and colour (lines: vertical ones only).
 const View_Area_Item *First(int kind, int colour)
 {

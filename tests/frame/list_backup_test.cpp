@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_open_regular.h"
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "platform/desktop/path.h"
@@ -56,7 +58,7 @@ class List_Backup : public ::testing::Test {
     Scratch_Dir dir;
     char kept_vev[sizeof VEV_FILE_NAME], kept_plot[sizeof PLOT_FILE_NAME], kept_input[sizeof INPUT_FILE_NAME];
     int (*old_rename)(const char *, const char *) = FILE_GROUP_RENAME;
-    FILE *(*old_open)(const char *, const char *) = PATH_OPEN;
+    int (*old_regular_open)(const char *, int) = FILE_OPEN_REGULAR_OPEN;
     ssize_t (*old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
     void SetUp() override
     {
@@ -79,7 +81,7 @@ class List_Backup : public ::testing::Test {
     void TearDown() override
     {
         FILE_GROUP_RENAME = old_rename;
-        PATH_OPEN = old_open;
+        FILE_OPEN_REGULAR_OPEN = old_regular_open;
         FILE_REPLACE_WRITE = old_write;
         Forget_Output_List();
         Position_Lock_Release();
@@ -173,6 +175,38 @@ TEST_F(List_Backup, TheFilesOfTheStartGoBackTheListLast)
     EXPECT_EQ(Restore_Output_List(), 0);
     EXPECT_TRUE(Now() == EDIT);
     EXPECT_FALSE(Log_Has("wiederhergestellt"));
+}
+
+// A pipe at the name of the list, its PDF or the plot file: the start
+// keeps the other two and does not wait on the pipe (it would wait for a
+// writer for ever, holding the position); the pipe is left as it is and the
+// other two go back. (An alarm ends the test program should the start hang.)
+TEST_F(List_Backup, APipeAtANameDoesNotHoldTheStart)
+{
+    const char *names[] = {"B001_03.VEV", "B001_03.pdf", "B0010001.RUR"};
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    for (int pipe = 0; pipe < 3; ++pipe) {
+        SCOPED_TRACE(names[pipe]);
+        Put(start);
+        fs::remove(File(names[pipe]));
+        ASSERT_EQ(::mkfifo(File(names[pipe]).c_str(), 0600), 0);
+        ::alarm(20);
+        Keep_Output_List();
+        ::alarm(0);
+        for (int i = 0; i < 3; ++i)
+            if (i != pipe)
+                Write_File(File(names[i]), "der Bearbeitung\n");
+        EXPECT_EQ(Restore_Output_List(), 0);
+        const std::string *texts[] = {&start.list, &start.pdf, &start.plot};
+        for (int i = 0; i < 3; ++i) {
+            if (i != pipe) {
+                EXPECT_EQ(Read_File(File(names[i])), *texts[i]) << names[i];
+            }
+        }
+        EXPECT_EQ(fs::symlink_status(File(names[pipe])).type(), fs::file_type::fifo);
+        Forget_Output_List();
+        fs::remove(File(names[pipe]));
+    }
 }
 
 // A full disk or a file size limit, as when saving the input file has just
@@ -297,14 +331,14 @@ TEST_F(List_Backup, TheNextStartPutsBackWhatAKilledRunKept)
 
 // An input file the user may not read (a colleague's position in a shared
 // folder): every open of it fails as for a file without the right to read.
-FILE *Open_Without_Right(const char *path, const char *mode)
+int Open_Without_Right(const char *path, int flags)
 {
     const std::string name = path;
     if (name.size() >= 12 && name.compare(name.size() - 12, 12, "/B001_03.INP") == 0) {
         errno = EACCES;
-        return nullptr;
+        return -1;
     }
-    return std::fopen(path, mode);
+    return ::open(path, flags);
 }
 
 // A window killed after "Vorschau" left the files of its edit, and those of
@@ -325,7 +359,8 @@ TEST_F(List_Backup, AnInputThatCannotBeReadIsNoChangedInput)
         std::function<void()> spoil; // the input as the next start finds it
         std::function<void()> mend;  // and as the owner's start finds it
     } cases[] = {
-        {"no right to read the input", [] { PATH_OPEN = Open_Without_Right; }, [this] { PATH_OPEN = old_open; }},
+        {"no right to read the input", [] { FILE_OPEN_REGULAR_OPEN = Open_Without_Right; },
+         [this] { FILE_OPEN_REGULAR_OPEN = old_regular_open; }},
         {"a folder in place of the input",
          [this] {
              fs::rename(File("B001_03.INP"), File("elsewhere"));

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,39 @@ inline bool Page_Shows(const std::string &text)
         if (t == text)
             return true;
     return false;
+}
+
+// A place of the page area on the screen.
+inline void To_Screen(int x, int y, int *sx, int *sy)
+{
+    int ox = 0, oy = 0, scroll_x = 0, scroll_y = 0;
+    View_Area_Get_Screen_Origin(Page_Area(), &ox, &oy);
+    View_Area_Inquire_Scroll(Page_Area(), &scroll_x, &scroll_y);
+    *sx = ox + x - scroll_x;
+    *sy = oy + y - scroll_y;
+}
+
+// The item of the page area bound to `value` (a field's number, a list's
+// index).
+inline const View_Area_Item *Bound_To(const void *value)
+{
+    if (const View_Area *a = View_Area_Of(Page_Area()))
+        for (const View_Area_Item *it = a->items_head; it; it = it->next)
+            if ((it->number && it->number == value) || (it->value && it->value == value))
+                return it;
+    return nullptr;
+}
+
+// A click on an item of the page area, at (dx, dy) from its anchor, with
+// keys typed after it.
+inline void Click_Item(const View_Area_Item *it, int dx, int dy, std::initializer_list<int> keys = {})
+{
+    ASSERT_NE(it, nullptr);
+    int sx = 0, sy = 0;
+    To_Screen(it->x + dx, it->y + dy, &sx, &sy);
+    Platform_Push_Click(sx, sy);
+    for (int k : keys)
+        Platform_Push_Key(k);
 }
 
 // A hot spot on the page: a click on it is an edit of the page.

@@ -24,15 +24,6 @@ namespace {
 
 const int PAGE9_TAB = 8; // tab position of page 9
 
-void To_Screen(int x, int y, int *sx, int *sy)
-{
-    int ox = 0, oy = 0, scroll_x = 0, scroll_y = 0;
-    View_Area_Get_Screen_Origin(Page_Area(), &ox, &oy);
-    View_Area_Inquire_Scroll(Page_Area(), &scroll_x, &scroll_y);
-    *sx = ox + x - scroll_x;
-    *sy = oy + y - scroll_y;
-}
-
 int Ink(int x0, int y0, int x1, int y1, uint32_t rgb)
 {
     int n = 0;
@@ -47,15 +38,6 @@ const View_Area_Item *Item_Of(const std::string &text, int kind = VIEW_ITEM_TEXT
     if (const View_Area *a = View_Area_Of(Page_Area()))
         for (const View_Area_Item *it = a->items_head; it; it = it->next)
             if (it->kind == kind && it->text && text == it->text)
-                return it;
-    return nullptr;
-}
-
-const View_Area_Item *Bound_To(const void *value)
-{
-    if (const View_Area *a = View_Area_Of(Page_Area()))
-        for (const View_Area_Item *it = a->items_head; it; it = it->next)
-            if ((it->number && it->number == value) || (it->value && it->value == value))
                 return it;
     return nullptr;
 }
@@ -90,18 +72,6 @@ int Head_Ink(int table)
             n += ((c >> 16) & 255) < 100 && ((c >> 8) & 255) < 100 && (c & 255) < 100;
         }
     return n;
-}
-
-// A click on an item of the page area, at (dx, dy) from its anchor, with
-// keys typed after it.
-void Click_Item(const View_Area_Item *it, int dx, int dy, std::initializer_list<int> keys = {})
-{
-    ASSERT_NE(it, nullptr);
-    int sx = 0, sy = 0;
-    To_Screen(it->x + dx, it->y + dy, &sx, &sy);
-    Platform_Push_Click(sx, sy);
-    for (int k : keys)
-        Platform_Push_Key(k);
 }
 
 class Page9_Screen : public Main_Loop {

@@ -1,7 +1,8 @@
 // The lock of a position's files: one run holds it, another finds it held;
 // a run killed lets go of it at once (also while a program it started still
 // runs), and the file it leaves is taken over; a link or a folder at the
-// lock's name is never followed or taken.
+// lock's name is never followed or taken; a file replaced at the name
+// between its open and its lock is not held.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -141,6 +142,40 @@ TEST_F(Position_Lock, ALinkOrAFolderAtTheNameIsNoLock)
     EXPECT_EQ(Position_Lock_Held(), 0);
     Position_Lock_Release();
     EXPECT_TRUE(fs::is_directory(Lock_File()));
+}
+
+// The descriptor of the run that made a new lock file and holds it, while
+// the hook below plays the run that let go of the position in between.
+int OTHER_HOLDER = -1;
+
+void Replace_Lock_File(const char *path)
+{
+    POSITION_LOCK_BEFORE_FLOCK = nullptr; // once
+    ::unlink(path);
+    OTHER_HOLDER = ::open(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (OTHER_HOLDER >= 0 && ::flock(OTHER_HOLDER, LOCK_EX | LOCK_NB) != 0) {
+        ::close(OTHER_HOLDER);
+        OTHER_HOLDER = -1;
+    }
+}
+
+// Between the open of the lock file and its flock, the run that held the
+// position lets go and removes the file, and another run makes a new one
+// and locks it: the file just locked is no longer the one at the name, and
+// the take opens the name again and finds it held. (Without that check two
+// runs would hold one position.)
+TEST_F(Position_Lock, AFileReplacedBeforeItsLockIsTakenAgain)
+{
+    Write_File(Lock_File(), ""); // left behind by a killed run
+    OTHER_HOLDER = -1;
+    POSITION_LOCK_BEFORE_FLOCK = Replace_Lock_File;
+    const int taken = Position_Lock_Take();
+    POSITION_LOCK_BEFORE_FLOCK = nullptr;
+    ASSERT_GE(OTHER_HOLDER, 0);
+    EXPECT_EQ(taken, POSITION_LOCK_BUSY);
+    EXPECT_EQ(Position_Lock_Held(), 0);
+    ::close(OTHER_HOLDER);
+    EXPECT_EQ(Position_Lock_Take(), 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // expects: an input file it may not open, a link in place of the input file,
 // a save whose list cannot be written, and a window killed during an edit.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +12,8 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/position_io.h"
+#include "itools/file_open_regular.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
 #include "tests/frame/main_loop_fixture.h"
@@ -27,13 +31,13 @@ bool Ends_With(const char *text, const char *tail)
 
 // An input file the user may not read (a colleague's position in a shared
 // folder): every open of it fails as for a file without the right to read.
-FILE *Open_Without_Right(const char *path, const char *mode)
+int Open_Without_Right(const char *path, int flags)
 {
     if (Ends_With(path, "/R001_01.INP")) {
         errno = EACCES;
-        return nullptr;
+        return -1;
     }
-    return std::fopen(path, mode);
+    return ::open(path, flags);
 }
 
 // The name of an open descriptor's file.
@@ -66,7 +70,7 @@ void Save()
 
 class Position_Save : public Main_Loop {
   protected:
-    FILE *(*old_open)(const char *, const char *) = PATH_OPEN;
+    int (*old_regular_open)(const char *, int) = FILE_OPEN_REGULAR_OPEN;
     ssize_t (*old_write)(int, const void *, size_t) = FILE_REPLACE_WRITE;
     void SetUp() override
     {
@@ -75,7 +79,7 @@ class Position_Save : public Main_Loop {
     }
     void TearDown() override
     {
-        PATH_OPEN = old_open;
+        FILE_OPEN_REGULAR_OPEN = old_regular_open;
         FILE_REPLACE_WRITE = old_write;
         Main_Loop::TearDown();
     }
@@ -98,6 +102,9 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
         {"no right to read", "keine Berechtigung", false},
         {"no right to read, given back", "keine Berechtigung", true},
         {"a folder in its place", "an ihrer Stelle steht ein Ordner", false},
+        // Not waited on for a writer (an alarm ends the test program should
+        // the start hang).
+        {"a pipe in its place", "an ihrer Stelle steht keine gewöhnliche Datei", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,9 +112,11 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
         fs::remove_all(File(".IN~"));
         if (std::strcmp(c.what, "a folder in its place") == 0)
             fs::create_directory(File(".INP"));
+        else if (std::strcmp(c.what, "a pipe in its place") == 0)
+            ASSERT_EQ(::mkfifo(File(".INP").c_str(), 0600), 0);
         else if (c.reason)
             Write_File(File(".INP"), input);
-        PATH_OPEN = c.reason && fs::is_regular_file(File(".INP")) ? Open_Without_Right : old_open;
+        FILE_OPEN_REGULAR_OPEN = c.reason && fs::is_regular_file(File(".INP")) ? Open_Without_Right : old_regular_open;
         Model_Clear(&POSITION_MODEL);
         FORM_FILLED = 0;
         Platform_Log_Clear();
@@ -127,7 +136,7 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
                 }
                 EXPECT_EQ(POSITION_MODEL.h, 0.0); // no values of the file
                 if (c.readable_again)
-                    PATH_OPEN = old_open;
+                    FILE_OPEN_REGULAR_OPEN = old_regular_open;
                 Save();
             },
             [] {}, // the end dialog
@@ -137,12 +146,16 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
                 Leave_Without_Saving();
             },
         };
+        ::alarm(20);
         const int result = Run_Main_Loop();
+        ::alarm(0);
         const bool saved = !c.reason || c.readable_again;
         EXPECT_EQ(result, saved ? 1 : 0);
         EXPECT_EQ(went_on, !saved);
         if (std::strcmp(c.what, "a folder in its place") == 0) {
             EXPECT_TRUE(fs::is_directory(File(".INP")));
+        } else if (std::strcmp(c.what, "a pipe in its place") == 0) {
+            EXPECT_EQ(fs::symlink_status(File(".INP")).type(), fs::file_type::fifo);
         } else if (c.reason && !c.readable_again) {
             EXPECT_EQ(Read_File(File(".INP")), input);
         } else {
@@ -242,6 +255,31 @@ TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
     };
     EXPECT_EQ(Run_Main_Loop(), 1);
     EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
+}
+
+// The same value is not exported either: the importing position would
+// refuse the exchange file at it. With the factor given, the export writes
+// it.
+TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotExported)
+{
+    const std::string exchange = pos + "/TEMP/K7-VELTA#export.dat";
+    STEPS = {
+        [&] {
+            POSITION_MODEL.situation = 3;
+            POSITION_MODEL.safety.standard_values = 0;
+            POSITION_MODEL.safety.gamma_s_uls = 0.0;
+            Export_Position_Data();
+            EXPECT_TRUE(Log_Has("Materialsicherheitsbeiwert (Tragfähigkeit): gamma_s = 0 liegt nicht zwischen 0.01 "
+                                "und 10. | Die Daten können nicht exportiert werden!"));
+            EXPECT_FALSE(Exists(exchange));
+            POSITION_MODEL.safety.gamma_s_uls = 1.3;
+            Export_Position_Data();
+            EXPECT_TRUE(Log_Has("Die Daten wurden erfolgreich exportiert."));
+            EXPECT_NE(Read_File(exchange).find("\n 4 0 1.500000 1.300000 "), std::string::npos);
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
 }
 
 // A window killed after "Vorschau" of an edit that was not saved leaves the

@@ -149,7 +149,7 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
         {{free_concrete, {7, 4, "0.000000"}}, "line 7, field 4 (n_c2): 0.000000 is outside 1 to 1000"},
         {{free_concrete, {7, 8, "0.000000"}}, "line 7, field 8 (density): 0.000000 is outside 800 to 100000"},
         {{creep_from_h0[0], creep_from_h0[1], creep_from_h0[2], {11, 4, "0.000000"}},
-         "line 11, field 4 (h0): 0.000000 is outside 0.01 to 100000"},
+         "line 11, field 4 (h0): 0.000000 is outside 0.1 to 100000"},
         {{{9, 2, "0.000000"}}, nullptr}, // B500A on top: its f_yk field is not used
     };
     for (const Case &c : cases) {

@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -936,6 +937,46 @@ TEST_F(Refresh, ASecondRunOnAnOpenPositionChangesNothing)
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 
+// A folder, a link or a pipe at the lock's name: no lock can be had there
+// (the link is not followed, the pipe not waited on). The run writes its
+// list all the same and says so, with the reason, on standard error and
+// in the log; what stands at the name stays.
+TEST_F(Refresh, ALockThatCannotBeHadIsSaid)
+{
+    struct Case {
+        const char *what;
+        void (*make)(const std::string &path, const std::string &folder);
+        const char *reason;
+    } cases[] = {
+        {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
+         "Is a directory"},
+        {"a link",
+         [](const std::string &path, const std::string &folder) {
+             Write_File(folder + "/fremd.txt", "fremd\n");
+             fs::create_symlink(folder + "/fremd.txt", path);
+         },
+         "Too many levels of symbolic links"},
+        {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
+         "File exists"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck");
+        const std::string lock = pos + "/R001_01.LCK";
+        c.make(lock, pos);
+        const fs::file_type type = fs::symlink_status(lock).type();
+        Run_Result r = Run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
+        const std::string told =
+            std::string("position R001: no lock R001_01.LCK (") + c.reason + "): the output list is written without it";
+        EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, told));
+        EXPECT_EQ(fs::symlink_status(lock).type(), type);
+    }
+}
+
 // Runs in the child: the file size limit alone, the signal of the limit
 // left as the shell's "ulimit -f" leaves it (its default ends the process).
 void Limit_File_Size_Only()
@@ -1059,6 +1100,14 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
         {"input file without read permission",
          [](const std::string &p) { fs::permissions(p + "/R001_01.INP", fs::perms::none); },
          "cannot be read (Permission denied)"},
+        // Not waited on for a writer: an alarm ends the test program should
+        // the run hang.
+        {"a pipe in place of the input file",
+         [](const std::string &p) {
+             fs::remove(p + "/R001_01.INP");
+             ASSERT_EQ(::mkfifo((p + "/R001_01.INP").c_str(), 0600), 0);
+         },
+         "cannot be read (not a regular file)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1068,7 +1117,9 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
         Copy_Example("rechteck");
         Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
         c.spoil(pos);
+        ::alarm(60);
         Run_Result r = Run();
+        ::alarm(0);
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";
         EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
 #include "tests/support/scratch_dir.h"
@@ -20,7 +21,10 @@ namespace fs = std::filesystem;
 // What stands at the name decides: a regular file is read whole (200 000
 // bytes with zero bytes, more than three blocks of the read); a link to
 // such a file, a folder and a pipe are refused with their own reason and
-// nothing behind them is read; a missing name is ENOENT.
+// nothing behind them is read; a missing name is ENOENT. Opened through
+// links, a link to the file reads it, a link to the pipe is refused
+// without waiting, and a link that leads nowhere is ENOENT. What the
+// string held stays in front of what is read.
 TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
 {
     Scratch_Dir dir;
@@ -31,18 +35,27 @@ TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
     ASSERT_EQ(::symlink(dir.File("list").c_str(), dir.File("link").c_str()), 0);
     fs::create_directory(dir.File("folder"));
     ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(dir.File("pipe").c_str(), dir.File("pipe link").c_str()), 0);
+    ASSERT_EQ(::symlink(dir.File("missing").c_str(), dir.File("dangling").c_str()), 0);
     struct Case {
         const char *name;
-        int error;
-    } cases[] = {{"list", 0}, {"link", ELOOP}, {"folder", EISDIR}, {"pipe", EEXIST}, {"missing", ENOENT}};
+        int error;         // File_Open_Regular
+        int through_links; // File_Open_Regular_Through_Links
+    } cases[] = {{"list", 0, 0},           {"link", ELOOP, 0},          {"folder", EISDIR, EISDIR},
+                 {"pipe", EEXIST, EEXIST}, {"pipe link", ELOOP, EEXIST}, {"dangling", ELOOP, ENOENT},
+                 {"missing", ENOENT, ENOENT}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        errno = 0;
-        FILE *file = File_Open_Regular(dir.File(c.name).c_str());
-        EXPECT_EQ(file == nullptr ? errno : 0, c.error);
-        std::string read = "before:";
-        EXPECT_EQ(File_Read_Whole(file, &read), c.error);
-        EXPECT_EQ(read, c.error ? "before:" : "before:" + bytes);
+        for (bool follow : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (follow ? " through links" : ""));
+            const int error = follow ? c.through_links : c.error;
+            errno = 0;
+            FILE *file = follow ? File_Open_Regular_Through_Links(dir.File(c.name).c_str())
+                                : File_Open_Regular(dir.File(c.name).c_str());
+            EXPECT_EQ(file == nullptr ? errno : 0, error);
+            std::string read = "before:";
+            EXPECT_EQ(File_Read_Whole(file, &read), error);
+            EXPECT_EQ(read, error ? "before:" : "before:" + bytes);
+        }
     }
 }
 

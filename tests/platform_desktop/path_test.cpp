@@ -33,6 +33,14 @@ TEST(DesktopPath, JoinAndFilePart)
     EXPECT_STREQ(Path_File_Part("c.TXT"), "c.TXT");
     EXPECT_STREQ(Path_File_Part("dir/"), "");
     EXPECT_EQ(Path_File_Part(nullptr), nullptr);
+
+    // The folder beside the file part: what open() takes as the folder.
+    struct Folder {
+        const char *path;
+        const char *folder;
+    } folders[] = {{"/data/NAD/a.NAD", "/data/NAD"}, {"/a.NAD", "/"}, {"a.NAD", "."}, {"rel/a.NAD", "rel"}};
+    for (const Folder &f : folders)
+        EXPECT_EQ(Path_Folder_Part(f.path), f.folder) << f.path;
 }
 
 TEST(DesktopPath, ExistingFileIsFoundExactlyWithBackslashesOrInOtherCase)

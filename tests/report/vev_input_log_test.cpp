@@ -79,6 +79,22 @@ TEST_F(Input_Log, LevelsBalanceWithTwoCheckTypes)
     EXPECT_LT(sub, crack);
 }
 
+// The service law linear with the modular ratio prints the modulus the
+// design takes, E_c = E_s / alpha_E (EN 1992-1-1, 7.1 (2)): 200000 / 10 =
+// 20000 N/mm2, not the class's E_cm (32836.6 N/mm2 for C30/37).
+TEST_F(Input_Log, TheModularRatioLawPrintsTheModulusDesignedWith)
+{
+    m->check_bending = 0;
+    m->check_stress = 1;
+    m->sls_law = 3;
+    m->E_s[0] = m->E_s[1] = 200000.0;
+    m->alpha_e[0] = m->alpha_e[1] = 10.0;
+    const std::string text = Log({-1});
+    EXPECT_NE(text.find("║╬\\E╬r = 10.0  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = 20000.0 N/mm² (bilinear)\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("32836"), std::string::npos) << text;
+}
+
 TEST_F(Input_Log, LinesOnlyWhereTheirChecksAre)
 {
     // Durability on with every class "---": no chapter.

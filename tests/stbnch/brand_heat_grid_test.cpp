@@ -20,13 +20,6 @@
 
 namespace {
 
-// The solver's budget for the scope, put back at its end.
-struct Scoped_Budget {
-    double kept = HEAT_UPDATE_BUDGET;
-    explicit Scoped_Budget(double budget) { HEAT_UPDATE_BUDGET = budget; }
-    ~Scoped_Budget() { HEAT_UPDATE_BUDGET = kept; }
-};
-
 // A heat model as the fire check fills it (stbnch/brand_fire_check.cpp):
 // the frame of the section, a fire of `minutes` under the standard curve,
 // the recommended material values, the conductivity's upper limit (the
@@ -51,7 +44,7 @@ Heat_Model Model_Of(const Brand_Heat_Frame &frame, double minutes)
 bool Runs(const Heat_Model &m, double *dy)
 {
     const double updates = Heat_Run_Estimate(&m, dy);
-    return updates >= 0.0 && updates <= HEAT_UPDATE_BUDGET;
+    return updates >= 0.0 && updates <= Heat_Update_Budget();
 }
 
 } // namespace
@@ -168,7 +161,7 @@ TEST(Brand_Heat_Grid, EveryZoneOfACoarserGridHasItsTemperature)
     Platform_Clear_Events();
     Platform_Log_Clear();
     Dru_Brand_Clear_Profile_Store();
-    Scoped_Budget budget(1.0e8);
+    Heat_Update_Budget_Scope budget(1.0e8);
     Fire_Record r = Fire_Rectangle(30, 60, FIRE_FACE_LEFT | FIRE_FACE_RIGHT | FIRE_FACE_BOTTOM, 50, 1);
     r.upper_conductivity = 1;
     ASSERT_EQ(Brand_Fire_Check(&r), 1) << (Heat_Refusal() ? Heat_Refusal() : "");

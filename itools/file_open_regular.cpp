@@ -1,0 +1,65 @@
+// file_open_regular.cpp - regular files opened for reading
+// (file_open_regular.h).
+#include "itools/file_open_regular.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+int System_Open(const char *name, int flags)
+{
+    return open(name, flags);
+}
+
+// Opens name with the extra flags; the file opened must be a regular file.
+FILE *_Open_Regular(const char *name, int flags)
+{
+    if (!name || !*name) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    // O_NONBLOCK keeps a pipe from blocking the open until a writer comes.
+    // Whatever was opened is then judged by its own status, so that nothing
+    // can be swapped in between.
+    const int fd = FILE_OPEN_REGULAR_OPEN(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0)
+        return nullptr;
+    int error = File_Descriptor_Regular(fd);
+    const int status = error == 0 ? fcntl(fd, F_GETFL) : 0;
+    if (error == 0 && (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)) // back to blocking reads
+        error = errno ? errno : EIO;
+    FILE *stream = error ? nullptr : fdopen(fd, "rb");
+    if (!stream) {
+        if (!error)
+            error = errno ? errno : EIO;
+        close(fd);
+        errno = error;
+    }
+    return stream;
+}
+} // namespace
+
+int (*FILE_OPEN_REGULAR_OPEN)(const char *name, int flags) = System_Open;
+
+int File_Descriptor_Regular(int fd)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return errno ? errno : EIO;
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+    return 0;
+}
+
+FILE *File_Open_Regular(const char *name)
+{
+    return _Open_Regular(name, O_NOFOLLOW); // a link: ELOOP
+}
+
+FILE *File_Open_Regular_Through_Links(const char *name)
+{
+    return _Open_Regular(name, 0);
+}
