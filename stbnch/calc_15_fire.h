@@ -52,6 +52,11 @@ enum Calc15_Fire_Table_Failure {
     FIRE_TABLE_NO_RESISTANCE = 4 // no resistance N_Rd of the section
 };
 
+// The column tables of method A (Table 5.2a, eq. (5.7)) on a section that
+// is not a plate: N_Rd takes the eccentricity of the fire force, and a
+// raise goes to both faces (to every bar of a circle).
+bool Calc15_Fire_Column_Table(const Calc15_Block *block);
+
 // Eccentricity [m] of the fire force with which N_Rd of a column is taken
 // (EN 1992-1-2, 5.3.2 (3)): the first-order eccentricity e_0 plus the
 // imperfection e_i = l_0 / 400 (EN 1992-1-1, 5.2 (9)), at least h / 30 and

@@ -45,13 +45,6 @@ bool Plate_Kind(const Calc15_Block *b)
     return Calc15_Plate_Kind(b->section_kind);
 }
 
-// The column tables of method A (Table 5.2a, eq. (5.7)), whose N_Rd takes
-// the eccentricity of the fire force.
-bool Column_Table(const Calc15_Block *b)
-{
-    const int t = b->fire_table_number;
-    return !Plate_Kind(b) && (t == 57 || t == 521 || t == 522);
-}
 
 // Depth of the section in the plane of bending [m].
 double Bending_Depth(const Calc15_Block *b)
@@ -141,7 +134,12 @@ double Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, 
 }
 
 // Adds one step [cm2] to the positions that carry the row's tension; both
-// faces of a section compressed all over.
+// faces of a section compressed all over, and both faces of a column
+// checked by its tables: the columns of EN 1992-1-2, 5.3.2 are reinforced
+// symmetrically, and within e <= 0.15 h a face near zero strain takes
+// little stress, so that steel added there alone moves the plastic centroid
+// away from the force and lowers N_Rd (a class within reach would read as
+// not reachable).
 void Raise(Calc15_Run *run, int i, double *areas, double step, double et, double eb)
 {
     const Calc15_Block *b = run->block;
@@ -155,7 +153,7 @@ void Raise(Calc15_Run *run, int i, double *areas, double step, double et, double
         areas[0] += step;
         if (b->dim_hf > 0.1)
             areas[1] += step;
-    } else if (std::fabs(et - eb) < 0.001 * 0.001 || (et < 0.0 && eb < 0.0)) {
+    } else if (std::fabs(et - eb) < 0.001 * 0.001 || (et < 0.0 && eb < 0.0) || Calc15_Fire_Column_Table(b)) {
         areas[p_bottom] += step;
         areas[p_top] += step;
     } else {
@@ -171,7 +169,7 @@ void Pass(Table_Pass *t, bool raising)
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
     const bool members = b->fire_table_member == 1 || b->fire_table_member == 3;
-    const bool column = Column_Table(b); // the level of every member kind
+    const bool column = Calc15_Fire_Column_Table(b); // the level of every member kind
     const bool old_din = !run->new_code;
     auto fail = [&](Calc15_Result_Row *r, int why) {
         r->fire_load_level = -1.0;
@@ -241,6 +239,12 @@ void Pass(Table_Pass *t, bool raising)
 }
 
 } // namespace
+
+bool Calc15_Fire_Column_Table(const Calc15_Block *b)
+{
+    const int t = b->fire_table_number;
+    return !Calc15_Plate_Kind(b->section_kind) && (t == 57 || t == 521 || t == 522);
+}
 
 double Calc15_Fire_Column_Eccentricity(double e_0, double h, double l_0)
 {

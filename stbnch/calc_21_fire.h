@@ -146,9 +146,9 @@ void Calc21_Fire_Level_Design(Calc21_Block *block, Ziruri_Section *section, Ziru
 double Calc21_Fire_Load_Level(double load_factor);
 
 // One raise of the load-level design: with level above permitted + 0.001
-// every group of rank above 0 with an area above 0.001 grows by 1.0 cm2
-// when the level exceeds 1.1 x permitted, else by 0.1 cm2, at most to its
-// max_area. Returns 1 when some group grew, 0 when the level is within the
+// every group of rank above 0 with an area above 0.001 (every group of rank
+// above 0 when none has one) grows by 1.0 cm2 when the level exceeds 1.1 x
+// permitted, else by 0.1 cm2, at most to its max_area. Returns 1 when some group grew, 0 when the level is within the
 // permitted one (nothing changed), -1 when it is not and no group can grow.
 int Calc21_Fire_Raise(const Calc21_Block *block, double level, double permitted, double *areas);
 

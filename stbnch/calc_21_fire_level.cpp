@@ -265,10 +265,16 @@ int Calc21_Fire_Raise(const Calc21_Block *b, double level, double permitted, dou
     if (level <= permitted + 0.001)
         return 0;
     const double step = level > 1.1 * permitted ? 1.0 : 0.1; // [cm2]
+    // A section whose design left every designed group empty (a column
+    // that carries its forces without steel) starts its fire reinforcement
+    // in all of them, as the standard section does on both faces.
+    bool none = true;
+    for (int k = 0; k < Group_Count(b); ++k)
+        none = none && !(b->groups[k].rank > 0 && areas[k] > 0.001);
     bool grown = false;
     for (int k = 0; k < Group_Count(b); ++k) {
         const double max_area = b->groups[k].max_area;
-        if (b->groups[k].rank <= 0 || areas[k] <= 0.001 || areas[k] >= max_area)
+        if (b->groups[k].rank <= 0 || (areas[k] <= 0.001 && !none) || areas[k] >= max_area)
             continue;
         areas[k] = std::min(areas[k] + step, max_area);
         grown = true;

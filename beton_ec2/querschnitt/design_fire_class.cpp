@@ -50,6 +50,7 @@ struct Fire_Class_Input {
     double mu, mu_max;     // below -0.1: not determinable
     double f_yd, f_cd, alpha_cc;
     bool failed, raised;
+    bool raised_evenly;    // a raise goes to every face (circle, column tables, general section)
     double excess, limit;  // ratio of a hot design beyond the largest ratio, and that ratio [%]; 0: none
     int failure;           // why the hot design did not carry otherwise (stbnch/hot_design_failure.h)
     int table_failure;     // why the tabulated check failed (Calc15_Fire_Table_Failure)
@@ -252,7 +253,7 @@ void Write(FILE *s, const Fire_Class_Input &in)
     if (in.raised) {
         char note[80];
         std::snprintf(note, sizeof note, "Die Längsbewehrung wurde %serhöht",
-                      in.circle || in.biaxial ? "gleichmäßig " : "auf der Zugseite ");
+                      in.raised_evenly ? "gleichmäßig " : "auf der Zugseite ");
         Vev_Note_Line(s, note);
     }
 
@@ -296,6 +297,7 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     Fire_Class_Input in{};
     in.circle = b->section_kind == 3;
     in.rectangle = b->section_kind == 0;
+    in.raised_evenly = in.circle || Calc15_Fire_Column_Table(b);
     in.b = b->dim_b;
     in.h = b->dim_h;
     in.radius = b->dim_h;
@@ -351,6 +353,7 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
 {
     Fire_Class_Input in{};
     in.biaxial = true;
+    in.raised_evenly = true;
     in.rectangle = true;
     in.detail = detail;
     // The member's extents as the load-level design took them (a

@@ -344,7 +344,8 @@ TEST(Fire_Rules, PointGroupsLevelsRaisingAndStressBlock)
     EXPECT_DOUBLE_EQ(eta, 1.0);
     EXPECT_DOUBLE_EQ(lambda, 0.8);
 
-    // Raising: groups 1 and 2 raisable, group 3 of rank 0, group 4 without area.
+    // Raising: groups 1 and 2 raisable, group 3 of rank 0, group 4 without
+    // area (raised only where no group of rank above 0 has one).
     std::unique_ptr<Calc21_Block> owner(new Calc21_Block());
     Calc21_Block *b = owner.get();
     b->group_count = 4;
@@ -362,6 +363,7 @@ TEST(Fire_Rules, PointGroupsLevelsRaisingAndStressBlock)
         {0.54, 0.50, {2.0, 3.0, 3.0, 0.0}, 1, {2.1, 3.1, 3.0, 0.0}},   // within 10 %: 0.1 cm2
         {0.5005, 0.50, {2.0, 3.0, 3.0, 0.0}, 0, {2.0, 3.0, 3.0, 0.0}}, // within the permitted level
         {0.60, 0.50, {10.0, 10.0, 3.0, 0.0}, -1, {10.0, 10.0, 3.0, 0.0}}, // nothing can grow: fails
+        {0.60, 0.50, {0.0, 0.0, 3.0, 0.0}, 1, {1.0, 1.0, 3.0, 1.0}},     // none designed: every group of rank 1
     };
     for (const Case &c : cases) {
         double areas[4];

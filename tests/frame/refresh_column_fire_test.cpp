@@ -1,0 +1,232 @@
+// refresh_column_fire_test.cpp - the fire resistance of a column by method
+// A (EN 1992-1-2, 5.3.2, eq. (5.7)) through refresh mode: the column
+// 30/30, C30/37, B500A, a = 4.5 cm on every face, l_0,fi 3 m, fire on four
+// sides, target R 90, once as the standard rectangle (examples/rechteck,
+// the bars of each face together) and once as the general section
+// (examples/rechteck_zweiachsig, four corner groups). Polygons take no fire
+// design; the general road is the biaxial rectangle.
+//
+// Hand values (independent of the program): N_Rd at normal temperature at
+// e = max(e_0 + l_0/400, h/30, 20 mm) (EN 1992-1-1, 5.2 (9) and 6.1 (4)),
+// parabola-rectangle of 3.1.7 (1), B500A of 3.2.7 (2a) with the inclined
+// branch to 1.05 f_yd at 22.5 per mille, the strain limits of 6.1 (5),
+// gross concrete, integrated in 2000 layers; mu_fi = N_Ed,fi / N_Rd, the
+// tables' level mu_fi / f_I-II; R by eq. (5.7) with R_a = 1.6 (45 - 30) =
+// 24, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 x 300 = 27, R_n = 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "beton_ec2/querschnitt/model_check.h"
+#include "tests/frame/refresh_ratio_fixture.h"
+
+namespace {
+
+// One column: the bending design's forces, the fire combination's forces,
+// f_I-II and the annex (null: the recommended values, alpha_cc 1.0).
+struct Column {
+    double n_uls, m_uls; // kN, kNm
+    double n_fi, m_fi;   // kN, kNm
+    double f_1_2;
+    const char *annex;
+};
+
+const std::string OK_MARK = "╬Hok";
+const std::string MU_LINE = "Ausnutzung╬r: ã╬\\fi╬r = ";
+const std::string DURATION_LINE = "╬/1.8╬r = ";
+const std::string CLASS_LINE = "maximale Feuerwiderstandsklasse ";
+const std::string ECCENTRICITY_LINE = "Lastausmitte e = M╬\\Ed,fi╬r/N╬\\Ed,fi╬r = ";
+const std::string NOT_REACHED_LINE = "Feuerwiderstandsklasse mit A╬\\s╬r ¾ 0.04╬/.╬rA╬\\c╬r nicht erreichbar";
+
+void Column_Settings(Section_Model *m, const Column &c, int detail)
+{
+    m->h = m->b = 30.0;
+    m->min_eccentricity = 0;
+    m->min_reinforcement = 0;
+    m->shear_on = 0;
+    m->initial_from_bending = 1; // the fire check starts from the bending design's reinforcement
+    m->check_fire = 1;
+    m->fire_method = 2; // eq. (5.7)
+    m->fire_class = 2;  // R 90
+    m->fire_l0 = 3.0;
+    m->fire_f_1_2 = c.f_1_2;
+    m->fire_sides = 15;
+    m->fire_behaviour = 1; // column
+    m->output_control.detail_level = detail;
+    Set_Bending_Loads(m, {{c.n_uls, c.m_uls}});
+    Set_Bending_Loads(m, {{c.n_fi, c.m_fi}}, CHECK_FIRE);
+}
+
+// The number after `label` in `text` (NAN when it is not there).
+double Number_After(const std::string &text, const std::string &label)
+{
+    const size_t at = text.find(label);
+    return at == std::string::npos ? NAN : std::stod(text.substr(at + label.size()));
+}
+
+class Column_Fire : public Ratio_Position {
+  protected:
+    // The fire chapter of the column run on the standard road (`general`
+    // false) or the general road.
+    std::string Fire_Chapter(const Column &c, bool general, int detail = 3)
+    {
+        if (general) {
+            Position("rechteck_zweiachsig", [&](Section_Model *m) {
+                m->d_top = m->d_bottom = m->d_left = m->d_right = 4.5;
+                Model_Normalise_Groups(m);
+                Column_Settings(m, c, detail);
+            }, c.annex);
+        } else {
+            Position("rechteck", [&](Section_Model *m) {
+                m->d_top = m->d_bottom = m->d_side = 4.5;
+                m->arrangement = 2; // symmetric, as the corner groups of one rank
+                Column_Settings(m, c, detail);
+            }, c.annex);
+        }
+        // The fire chapter's heading (the input log's fire block has one too).
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung»", end);
+        EXPECT_NE(from, std::string::npos) << list;
+        return from < end && end != std::string::npos ? list.substr(from, end - from) : std::string();
+    }
+};
+
+// The same column on both roads prints one mu_fi and grants one class: the
+// level of N_Rd at the same eccentricity, and the same alpha_cc of the
+// annex in eq. (5.7) (1.0 recommended, 0.85 under the German annex, on
+// both roads alike). Where the fire check raises the reinforcement the two
+// roads stop one raise apart: the standard section adds 0.1 cm2 to each
+// face, the general section 0.1 cm2 to each of its four groups, so their
+// A_s may differ by 0.2 cm2, mu_fi by up to 0.004 and R by a minute
+// (d mu = mu x 0.2 x 43.5 / N_Rd, about 0.002 at N_Rd 2500 kN), within one
+// class. Beyond e = 0.15 h, or with R 90 out of reach within A_s <= 0.04
+// A_c, both fail with the same reason.
+TEST_F(Column_Fire, TheRectangleAndTheGeneralSectionGiveOneLevelAndClass)
+{
+    const struct Case {
+        Column column;
+        double mu_step; // 0: the same printed digits; else the difference of one raise
+        const char *reason; // null: the class is granted
+    } cases[] = {
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 0.0, nullptr},        // raised from nothing
+        {{-1500.0, 30.0, -1000.0, 5.0, 0.7, nullptr}, 0.0, nullptr},        // e 5 mm, the minimum governs
+        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 0.004, nullptr},      // raised, steps apart
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 0.004, nullptr}, // alpha_cc 0.85
+        {{-2000.0, 60.0, -1000.0, 20.0, 1.0, nullptr}, 0.0, nullptr},       // the bending design's A_s suffices
+        {{-2000.0, 60.0, -1000.0, 40.0, 1.0, nullptr}, 0.0, nullptr},       // e 40 mm < 45 mm, raised
+        {{-2000.0, 60.0, -1000.0, 60.0, 0.7, nullptr}, 0.0, "Lastausmitte e = M╬\\Ed,fi╬r/N╬\\Ed,fi╬r = 60.0 mm > "
+                                                           "e╬\\max╬r = 0.15╬/.╬rh = 45.0 mm"},
+        {{-2000.0, 60.0, -1200.0, 10.0, 0.7, "Deutschland"}, 0.0, NOT_REACHED_LINE.c_str()},
+    };
+    for (const Case &c : cases) {
+        const Column &k = c.column;
+        SCOPED_TRACE(testing::Message() << k.n_uls << "/" << k.m_uls << " fire " << k.n_fi << "/" << k.m_fi
+                                        << " f " << k.f_1_2 << " " << (k.annex ? k.annex : "recommended"));
+        const std::string standard = Fire_Chapter(k, false);
+        const std::string general = Fire_Chapter(k, true);
+        if (HasFatalFailure())
+            return;
+        if (c.reason) {
+            for (const std::string *t : {&standard, &general}) {
+                EXPECT_NE(t->find(c.reason), std::string::npos) << *t;
+                EXPECT_EQ(t->find(OK_MARK), std::string::npos) << *t;
+                EXPECT_EQ(t->find(CLASS_LINE), std::string::npos) << *t;
+            }
+            continue;
+        }
+        const double mu_s = Number_After(standard, MU_LINE), mu_g = Number_After(general, MU_LINE);
+        ASSERT_FALSE(std::isnan(mu_s)) << standard;
+        ASSERT_FALSE(std::isnan(mu_g)) << general;
+        if (c.mu_step == 0.0) {
+            EXPECT_EQ(mu_s, mu_g);
+            EXPECT_EQ(Number_After(standard, DURATION_LINE), Number_After(general, DURATION_LINE));
+        } else {
+            EXPECT_NEAR(mu_s, mu_g, c.mu_step);
+            EXPECT_NEAR(Number_After(standard, DURATION_LINE), Number_After(general, DURATION_LINE), 1.0);
+        }
+        for (const std::string *t : {&standard, &general}) {
+            EXPECT_NE(t->find(CLASS_LINE + "R 90  ‗  R 90  "), std::string::npos) << *t;
+            // The alpha_cc of the annex in eq. (5.7), on both roads.
+            EXPECT_NE(t->find(k.annex ? "║╬\\cc╬r = 0.85" : "║╬\\cc╬r = 1.00"), std::string::npos) << *t;
+        }
+    }
+}
+
+// The general road's failures (the corner groups of the column above):
+// no "ok" line above the failure, and the reason printed, at detail levels
+// 0 and 3. e = 60 mm beyond 0.15 x 300 = 45 mm (EN 1992-1-2, 5.3.2 (2));
+// N_Ed,fi 1400 kN with f_I-II 0.7 needs mu_fi / 0.7 <= 0.56 even at A_s =
+// 0.04 A_c = 36 cm2 (omega 0.870, R_eta >= 32.07 for R 90), where N_Rd at
+// e = 20 mm is 2830.6 kN by hand: 1400 / (0.7 x 2830.6) = 0.707 > 0.56.
+TEST_F(Column_Fire, TheGeneralSectionsFailuresSayWhyUnderNoOk)
+{
+    const struct Case {
+        Column column;
+        std::string reason;
+    } cases[] = {
+        {{-2000.0, 60.0, -1000.0, 60.0, 0.7, nullptr}, ECCENTRICITY_LINE + "60.0 mm"},
+        {{-1500.0, 30.0, -1400.0, 0.0, 0.7, nullptr}, NOT_REACHED_LINE},
+    };
+    for (const Case &c : cases)
+        for (const int detail : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << c.reason << " level " << detail);
+            const std::string chapter = Fire_Chapter(c.column, true, detail);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(Missing_In_Order(chapter, {c.reason, "Ergebnis nicht ermittelbar"}), "") << chapter;
+            EXPECT_EQ(chapter.find(OK_MARK), std::string::npos) << chapter;
+            EXPECT_EQ(chapter.find(CLASS_LINE), std::string::npos) << chapter;
+            EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+        }
+}
+
+// The column of the hand values on the standard road (ULS N -1500 / M 30
+// needs no steel: N_Rd at e 20 mm of the bare section 1516.9 kN by hand;
+// the fire check starts from nothing and raises both faces in 0.1 cm2
+// steps near the level):
+// - N_Ed,fi 1000, f_I-II 0.7: 14.80 cm2 a face, N_Rd 2596.9 kN, mu_fi
+//   0.3851 (14.70: 0.3862, above 0.385 + 0.001); omega 0.715, mu_fi / 0.7 =
+//   0.550 -> R 91 min, R 90 granted.
+// - the same with f_I-II 1.0: 5.10 cm2 a face, N_Rd 1888.8 kN, mu_fi 0.5294
+//   <= 0.530 + 0.001 (5.00: 0.5315); omega 0.246 -> R 91 min.
+// - the German annex (alpha_cc 0.85, f_cd 17 N/mm2), f_I-II 0.7: 14.39
+//   cm2 a face, N_Rd 2339.5 kN, mu_fi 0.4274 (mu_fi / 0.7 = 0.611 against
+//   0.610); omega 0.818 -> R 90 min.
+// - N_Ed,fi 1400, f_I-II 0.7: not reachable (see the test above).
+TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
+{
+    const struct Case {
+        Column column;
+        double as_face; // cm2; 0: fails
+        double mu, r;   // printed mu_fi, R [min]
+    } cases[] = {
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 14.80, 0.385, 91.0},
+        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 5.10, 0.530, 91.0},
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 14.39, 0.427, 90.0},
+        {{-1500.0, 30.0, -1400.0, 0.0, 0.7, nullptr}, 0.0, 0.0, 0.0},
+    };
+    for (const Case &c : cases) {
+        const Column &k = c.column;
+        SCOPED_TRACE(testing::Message() << k.n_fi << " f " << k.f_1_2 << " " << (k.annex ? k.annex : "recommended"));
+        const std::string chapter = Fire_Chapter(k, false, 1);
+        if (HasFatalFailure())
+            return;
+        if (c.as_face == 0.0) {
+            EXPECT_EQ(Missing_In_Order(chapter, {"A╬\\s╬r Fehler", NOT_REACHED_LINE}), "") << chapter;
+            EXPECT_EQ(chapter.find(OK_MARK), std::string::npos) << chapter;
+            EXPECT_NE(final_result.find(FAILURE), std::string::npos) << final_result;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(Number_After(chapter, "A╬\\so╬r = "), c.as_face) << chapter;
+        EXPECT_DOUBLE_EQ(Number_After(chapter, "A╬\\su╬r = "), c.as_face) << chapter;
+        EXPECT_DOUBLE_EQ(Number_After(chapter, MU_LINE), c.mu) << chapter;
+        EXPECT_DOUBLE_EQ(Number_After(chapter, DURATION_LINE), c.r) << chapter;
+        EXPECT_EQ(Missing_In_Order(chapter, {CLASS_LINE + "R 90  ‗  R 90  ", OK_MARK}), "") << chapter;
+        EXPECT_NE(chapter.find("Die Längsbewehrung wurde gleichmäßig erhöht"), std::string::npos) << chapter;
+        EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
+    }
+}
+
+} // namespace
