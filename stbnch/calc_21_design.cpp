@@ -12,6 +12,7 @@
 #include "didivaze/xziruri_default_laws.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/msq_law_switch.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ double Ratio_Beyond_Limit(Calc21_Block *b, const Calc21_Combination_Row &row, Ca
     b->max_reinforcement_ratio = limit;
     *r = kept;
     std::copy(std::begin(required), std::end(required), std::begin(s.required_areas));
-    return ratio > limit + TOL ? ratio : 0.0;
+    return Msq_Beyond_Max_Ratio(ratio, limit) ? ratio : 0.0;
 }
 
 // A row that failed: on the largest ratio when its layout without the
@@ -296,7 +297,7 @@ bool Fail_Beyond_Limit(Calc21_Block *b, Calc21_Result *r, const Calc21_Combinati
     for (int k = 0; k < groups; ++k)
         sum += std::max(r->group_area[k], 0.0);
     const double ratio = sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
-    if (!(ratio > b->max_reinforcement_ratio + TOL))
+    if (!Msq_Beyond_Max_Ratio(ratio, b->max_reinforcement_ratio))
         return false;
     Fail_On_Ratio_Or_Mark(b, r, row, ratio);
     return true;
@@ -408,9 +409,8 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             double sum = 0.0;
             for (int k = 0; k < groups; ++k)
                 sum += r->group_area[k];
-            // Above the largest ratio by more than the tolerance: a design
-            // that ends on the largest ratio reaches it only within it.
-            if (b->concrete_area > 0.0 && sum * 0.01 / b->concrete_area > b->max_reinforcement_ratio + TOL)
+            if (b->concrete_area > 0.0 &&
+                Msq_Beyond_Max_Ratio(sum * 0.01 / b->concrete_area, b->max_reinforcement_ratio))
                 r->flags |= CALC21_FLAG_MAX_RATIO;
         }
         if (!again && !min_row) {

@@ -36,6 +36,7 @@
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 #include "stbnch/heat_grid.h"
+#include "stbnch/msq_law_switch.h"
 
 struct Ziruri_Section;
 struct Fire_Point; // a reinforcement point of a fire check (its drawing module defines it)
@@ -445,11 +446,10 @@ struct Calc21_Block : Calc21_Section_Part, Calc21_Check_Part {
 };
 
 // Whether the hot design of result r lies beyond the block's largest
-// ratio: its fire_ratio above it by more than 0.001 (within, it equals the
-// limit). A ratio of 0 (not compared) is never beyond.
+// ratio (Msq_Beyond_Max_Ratio). A ratio of 0 (not compared) is never beyond.
 inline bool Calc21_Hot_Beyond_Max_Ratio(const Calc21_Block *b, const Calc21_Result &r)
 {
-    return r.fire_ratio > 0.0 && r.fire_ratio > b->max_reinforcement_ratio + 0.001;
+    return Msq_Beyond_Max_Ratio(r.fire_ratio, b->max_reinforcement_ratio);
 }
 
 // The parameter block of the biaxial checks, for the whole run.
