@@ -320,10 +320,13 @@ void Vev_Torsion_Flange_Lines(const Section_Model *model, int which, FILE *strea
     Vev_Printf(stream, "\n");
 }
 
-void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min)
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min, bool circle)
 {
-    Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
+    Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
                a_min);
+    if (circle)
+        Vev_Printf(stream, " in der Zughälfte, im Ring 2 %s %.2lf = %.2lf cm²", MARKUP_MUL_DOT, a_min, 2.0 * a_min);
+    Vev_Printf(stream, "\n");
 }
 
 void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
@@ -340,7 +343,7 @@ void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
         if (t[0] > 0.0) {
             const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
             Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
-            Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+            Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2], m->section_type == SECTION_CIRCLE);
         }
         // A minimum beyond the largest ratio (of (9.1N) or of another
         // rule, such as the cracking moment): the reason of its failure.

@@ -18,8 +18,10 @@ struct Section_Model;
 
 // The terms of a beam minimum of EN 1992-1-1, (9.1N), ending the line that
 // names it: " = rho · b_t cm · d cm = A cm²" and the line feed (rho [-],
-// b_t and d [cm], a_min [cm2]).
-void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min);
+// b_t and d [cm], a_min [cm2]). A circle's minimum (circle true) is that
+// of its tension half: the line goes on with what its evenly spaced ring
+// holds, twice A: " in der Zughälfte, im Ring 2 · A = A_ring cm²".
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min, bool circle);
 
 // Each beam-minimum row of EN 1992-1-1, (9.1N) of the model's bending
 // design (its extra results) on a line with the terms of its rule: "Minbew

@@ -142,7 +142,7 @@ void Beam_Minimum_Governs(const Output &o)
         if (o.r.beam_minimum_rho > 0.0) {
             Vev_Printf(s, "%sA╬\\s,min╬r", LINE_PREFIX);
             Vev_Beam_Minimum_Terms(s, o.r.beam_minimum_rho, o.r.beam_minimum_b_t, o.r.beam_minimum_d,
-                                   o.r.beam_minimum);
+                                   o.r.beam_minimum, false);
         }
     }
     if (raised && o.detail > 0) // level 0 shows no strains
