@@ -142,6 +142,9 @@ int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_
     Calc21_Strain_State_Into_Result(r, section, CALC21_STATE.result);
     if (i == 0)
         Calc21_Copy_Point_Values(b, section, handles, CALC21_STATE.result);
+    // The resultants of the state with the result's areas: the design left
+    // its designed groups at their unscaled areas (the scale is its result).
+    Calc21_Areas_Into_Groups(b, handles, r->group_area);
     if (Calc21_Plane_Resultants(r) != 0)
         return 5;
     Lever_Values_Into_Result(r);
