@@ -28,10 +28,21 @@ void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, doub
 // (EC 2, 9.2.1.1(1)): A_s<face>,min = rho · b_t · d = A", the face its
 // moment's sign picks (M > 0 the bottom; a circle its outer ring); no
 // terms for a row of another rule. A row beyond the largest ratio, of any
-// rule, adds the red line of its excess ("max. Bewehrungsgrad
-// überschritten" with its ratio and the limit). Nothing without the
-// minimum switched on.
+// rule, adds the red line of its failure (Vev_Minimum_Row_Failure).
+// Nothing without the minimum switched on.
 void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model);
+
+// The reason of the failure of the model's minimum row k (0..3) as a red
+// line: beyond the largest ratio, "max. Bewehrungsgrad überschritten" with
+// its ratio and the limit; with its groups at their largest or fixed
+// areas, "max. Bewehrung der Gruppen in der Zugzone erreicht". Nothing for
+// a row that did not fail.
+void Vev_Minimum_Row_Failure(FILE *stream, const Section_Model *model, int k);
+
+// Vev_Minimum_Row_Failure of every minimum row present, for the detail
+// levels that write neither the results table nor the minimum rows' own
+// designs. Nothing without the minimum switched on.
+void Vev_Minimum_Row_Failures(FILE *stream, const Section_Model *model);
 
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label
 // writes "<label>: ╬t". t below -0.1 writes the red "Fehler" and no line

@@ -452,6 +452,21 @@ inline bool Calc21_Hot_Beyond_Max_Ratio(const Calc21_Block *b, const Calc21_Resu
     return Msq_Beyond_Max_Ratio(r.fire_ratio, b->max_reinforcement_ratio);
 }
 
+// Whether result r failed with its groups at their largest or fixed areas:
+// its design ran through every rank, with a group of the last rank at its
+// largest area or with the load capacity not reached, and no ratio beyond
+// the largest one would have carried it (that failure names its ratio).
+inline bool Calc21_Failed_On_Group_Areas(const Calc21_Result &r)
+{
+    const bool beyond_ratio = (r.flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0;
+    return (r.flags & CALC21_FLAG_NO_SOLUTION) && (r.flags & (CALC21_FLAG_LAST_RANK_FULL | CALC21_FLAG_CAPACITY)) &&
+           !beyond_ratio;
+}
+
+// The reason of a minimum that the groups at the stretched face cannot
+// hold (their largest or fixed areas reached), for the list.
+inline constexpr const char *CALC21_GROUPS_FULL_TEXT = "max. Bewehrung der Gruppen in der Zugzone erreicht";
+
 // The parameter block of the biaxial checks, for the whole run.
 extern Calc21_Block CALC21_BLOCK;
 
