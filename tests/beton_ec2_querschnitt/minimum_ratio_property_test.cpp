@@ -6,14 +6,21 @@
 // carries (the combination and the minimum rows behind it: the (9.1N) rows
 // of the standard section, the cracking-moment rows of the German annex):
 // - holds at most rho_max A_c in all, and is carried whenever it needs no
-//   more than that with the limit out of the way;
+//   more than that by hand: the bare design (no minimum, no limit) with
+//   the minimum of its rule added where the bare design holds less at the
+//   face (at most the hand minimum over the largest share of a designable
+//   group at the face, or the column minimum on top of it); a minimum row
+//   of the strip model its hand minimum alone;
 // - holds its minimum at the face that it stretches, by hand: (9.1N)
 //   A_s,min = rho b_t d with rho = max(0.26 f_ctm / f_yk, 0.0013) =
 //   0.0015062 (C30/37: f_ctm = 0.30 x 30^(2/3) = 2.8965 N/mm2, B500) in
 //   the bars at that face (a group by its share of bars there); the
 //   cracking-moment row the steel whose resistance, by the hand model
 //   below, reaches M_cr = f_ctm W of the gross section; the column minimum
-//   0.002 A_c (EN 1992-1-1, 9.5.2 (2), recommended values);
+//   of EN 1992-1-1, 9.5.2 (2), max(0.10 N_Ed / f_yd, 0.002 A_c) with the
+//   recommended values, 0.15 N_Ed / f_yd under the German annex (f_yd =
+//   500 / 1.15 N/mm2), for a column under the axial force N_Ed drawn with
+//   that option;
 // - leaves every group without bars at that face as the design made it.
 // Every other row needs more than the limit and fails; a minimum row's
 // reason names the ratio of its whole requirement (beyond the limit; as a
@@ -48,6 +55,7 @@ const double F_CTM = 0.30 * std::pow(30.0, 2.0 / 3.0);       // N/mm2
 const double RHO = std::max(0.26 * F_CTM / 500.0, 0.0013);   // (9.1N)
 constexpr double FACE_TOLERANCE = 1.0;                       // cm: bars this much less deep count at d
 constexpr double RATIO_TOLERANCE = 0.001;                    // percentage points
+const double F_YD = 500.0 / 1.15;                            // N/mm2
 
 struct Bar {
     double y, z; // cm; +M_y stretches the greater z, +M_z the lesser y
@@ -73,6 +81,7 @@ struct Layout {
     int variant; // RECTANGLE: 0 side lines, 1 corner bars
     double b, h, top, bottom, side; // cm: width, height, covers (top z = 0, bottom z = H)
     std::vector<Item> items;
+    double n;        // kN, compression negative
     double m_y, m_z; // kNm
 };
 
@@ -81,7 +90,8 @@ std::string Describe(const Layout &l)
     std::ostringstream s;
     s << (l.road == STANDARD ? "standard" : l.road == RECTANGLE ? "rectangle" : "polygon")
       << (l.german ? " DE" : " REC") << " option " << l.option << " variant " << l.variant << " b/h " << l.b << "/"
-      << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " M_y/M_z " << l.m_y << "/" << l.m_z;
+      << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " N " << l.n << " M_y/M_z " << l.m_y
+      << "/" << l.m_z;
     for (const Item &i : l.items) {
         s << " [r" << i.rank << " " << i.as0 << "/" << i.as1;
         for (const Bar &p : i.points)
@@ -134,6 +144,7 @@ std::vector<Layout> Generated_Layouts()
         l.side = pick(4, 6);
         const double m = pick(4, 30) * (pick(0, 1) ? 1.0 : -1.0);
         l.m_y = m, l.m_z = 0.0;
+        l.n = 0.0;
         if (l.road != STANDARD) {
             switch (pick(0, 3)) {
             case 0: l.m_y = 0.0, l.m_z = m / 2; break;
@@ -241,6 +252,7 @@ Model_Ptr Position(const Layout &l, int option, double max_ratio)
         Model_Normalise_Groups(m.get());
     }
     Loads_Alloc_Table(m.get(), 1, CHECK_BENDING);
+    m->loads[CHECK_BENDING][0].n = l.n * 1e3;     // N
     m->loads[CHECK_BENDING][0].m_y = l.m_y * 1e6; // N*mm
     m->loads[CHECK_BENDING][0].m_z = l.m_z * 1e6;
     Model_Derive_Values(m.get());
@@ -387,6 +399,97 @@ double Resistance(const std::vector<Item> &items, const std::vector<double> &are
     return moment / 100.0;
 }
 
+// The face of a row with the depth d of its deepest bars and each item's
+// share of its bars there (FACE_TOLERANCE).
+struct Face_Bars {
+    Face f;
+    double d;
+    std::vector<double> share;
+    double At_Face(const std::vector<double> &area) const
+    {
+        double a = 0.0;
+        for (size_t k = 0; k < share.size(); ++k)
+            a += share[k] * area[k];
+        return a;
+    }
+};
+
+Face_Bars Face_Bars_Of(const Layout &l, const std::vector<Item> &items, double m_y, double m_z)
+{
+    Face_Bars fb{Face_Of(l, m_y, m_z), 0.0, std::vector<double>(items.size())};
+    for (const Item &item : items) {
+        for (const Bar &p : item.points)
+            fb.d = std::max(fb.d, fb.f.Depth(p));
+        for (const auto &q : item.lines)
+            fb.d = std::max({fb.d, fb.f.Depth(q.first), fb.f.Depth(q.second)});
+    }
+    for (size_t k = 0; k < items.size(); ++k)
+        fb.share[k] = Bars_At(items[k], fb.f, fb.d - FACE_TOLERANCE) / items[k].Bars();
+    return fb;
+}
+
+// The column minimum [cm2] of EN 1992-1-1, 9.5.2 (2) for the layout's N.
+double Column_Minimum(const Layout &l)
+{
+    const double force = 10.0 * std::fabs(l.n) / F_YD; // |N| / f_yd [cm2]
+    return l.german ? 0.15 * force : std::max(0.10 * force, 0.002 * l.b * l.h);
+}
+
+// What row r needs at most by hand [cm2] when its design holds its
+// minimum: its bare design (no minimum, no limit) `bare` and, where that
+// holds less than the minimum at the face, the minimum on top of it (the
+// beam minimum over the largest share of a designable group at the face,
+// a group held by its largest area A_s1 leaving it unknown; the column
+// minimum whole); a (9.1N) row of the strip model its minimum alone, a
+// cracking-moment row of the strip model the steel at its face that
+// resists M_cr by the hand model (0.5 % above, for the engine's
+// tolerance). -1 when unknown: no bare design, a cracking-moment row of
+// the general section (its ranks spread it over all groups).
+double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row *bare)
+{
+    if (r.minimum_row) {
+        if (l.road != STANDARD)
+            return -1.0;
+        const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+        if (!l.german)
+            return RHO * l.b * fb.d;
+        const double m_cr = F_CTM * l.b * l.h * l.h / 6 / 1000.0; // kNm
+        double lo = 0.0, hi = 0.1 * l.b * l.h;
+        for (int i = 0; i < 100; ++i) {
+            const double a = 0.5 * (lo + hi);
+            std::vector<double> area(items.size());
+            for (size_t k = 0; k < items.size(); ++k)
+                area[k] = fb.share[k] > 0.0 ? a : 0.0;
+            (Resistance(items, area, fb.f, 0.85 * 30.0 / 1.5) < m_cr ? lo : hi) = a;
+        }
+        return 1.005 * hi;
+    }
+    if (!bare || bare->area.empty())
+        return -1.0;
+    const double total = bare->Total();
+    if (l.option == 3) {
+        const double col = Column_Minimum(l);
+        return total >= col ? total : total + col;
+    }
+    if (l.german || l.road == STANDARD)
+        return total; // the combination's own design: no beam minimum on it
+    const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+    const double a_min = RHO * (fb.f.about_y ? l.b : l.h) * fb.d;
+    const double missing = a_min - fb.At_Face(bare->area);
+    if (missing <= 1e-3)
+        return total;
+    double largest = 0.0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].rank > 0 && fb.share[k] > 0.0)
+            largest = std::max(largest, fb.share[k]);
+    if (!(largest > 0.0))
+        return -1.0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].rank > 0 && fb.share[k] == largest && bare->area[k] + a_min / largest > items[k].as1)
+            return -1.0;
+    return total + a_min / largest;
+}
+
 // The calculation run's fixture (its position folder and globals); each
 // case makes its own position.
 class Minimum_Ratio_Property : public Calc_Run {
@@ -411,7 +514,7 @@ const Row *Same_Moments(const std::vector<Row> &rows, const Row &r)
 
 TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOtherFails)
 {
-    int carried = 0, failed = 0, minimum_rows = 0, minimum_failed = 0, raised = 0, exact = 0;
+    int carried = 0, failed = 0, minimum_rows = 0, minimum_failed = 0, raised = 0, exact = 0, hand_carried = 0;
     for (const Layout &l : Generated_Layouts()) {
         SCOPED_TRACE(Describe(l));
         ASSERT_EQ(Nad_Set_By_Name(l.german ? "Deutschland" : "EC-Standardparameter"), 0);
@@ -442,9 +545,11 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             ASSERT_NE(u, nullptr);
             const double need_r = u->area.empty() ? -1.0 : 100.0 * u->Total() / a_c;
             minimum_rows += r.minimum_row;
-            // What needs no more than the limit is carried.
-            if (need_r >= 0.0 && need_r < max_ratio - RATIO_TOLERANCE) {
-                EXPECT_FALSE(r.area.empty()) << need_r;
+            // What needs no more than the limit by hand is carried.
+            const double hand = Hand_Need(l, items, r, r.minimum_row ? nullptr : Same_Moments(bare, r));
+            if (hand >= 0.0 && 100.0 * hand / a_c < max_ratio - RATIO_TOLERANCE) {
+                EXPECT_FALSE(r.area.empty()) << hand;
+                hand_carried += 1;
             }
             if (r.area.empty()) {
                 // Failed: beyond the limit (or no design at any ratio); a
@@ -466,20 +571,10 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             // other may find another layout under the limit than without
             // it; what it holds must then carry the row all the same.)
             EXPECT_LE(100.0 * r.Total() / a_c, max_ratio + RATIO_TOLERANCE);
-            const Face f = Face_Of(l, r.m_y, r.m_z);
-            double d = 0.0;
-            for (const Item &item : items) {
-                for (const Bar &p : item.points)
-                    d = std::max(d, f.Depth(p));
-                for (const auto &q : item.lines)
-                    d = std::max({d, f.Depth(q.first), f.Depth(q.second)});
-            }
-            std::vector<double> share(items.size());
-            double at_face = 0.0;
-            for (size_t k = 0; k < items.size(); ++k) {
-                share[k] = Bars_At(items[k], f, d - FACE_TOLERANCE) / items[k].Bars();
-                at_face += share[k] * r.area[k];
-            }
+            const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+            const Face &f = fb.f;
+            const double d = fb.d, at_face = fb.At_Face(r.area);
+            const std::vector<double> &share = fb.share;
             if (r.minimum_row && l.german) {
                 // The cracking moment of the gross section, and steel that
                 // resists it.
@@ -489,8 +584,8 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
                 EXPECT_GE(Resistance(items, r.area, f, 0.85 * 30.0 / 1.5), m_cr * (1.0 - 0.003));
             } else if (r.minimum_row) { // (9.1N) of the strip model's face
                 EXPECT_GE(at_face, RHO * l.b * d - 1e-3);
-            } else if (l.option == 3 && !l.german) {
-                EXPECT_GE(r.Total(), 0.002 * a_c - 1e-3);
+            } else if (l.option == 3) {
+                EXPECT_GE(r.Total(), Column_Minimum(l) - 1e-3);
             } else if (!l.german && l.road != STANDARD) {
                 EXPECT_GE(at_face, RHO * (f.about_y ? l.b : l.h) * d - 1e-3);
             }
@@ -517,4 +612,5 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
     EXPECT_GT(minimum_failed, 5);
     EXPECT_GT(exact, minimum_failed * 3 / 4);
     EXPECT_GT(raised, 5);
+    EXPECT_GT(hand_carried, 20);
 }
