@@ -144,7 +144,9 @@ std::vector<Layout> Generated_Layouts()
         l.side = pick(4, 6);
         const double m = pick(4, 30) * (pick(0, 1) ? 1.0 : -1.0);
         l.m_y = m, l.m_z = 0.0;
-        l.n = 0.0;
+        // A column (option 3) under an axial force, so that the column
+        // minimum takes its force term.
+        l.n = l.option == 3 ? -10.0 * pick(5, 150) : 0.0;
         if (l.road != STANDARD) {
             switch (pick(0, 3)) {
             case 0: l.m_y = 0.0, l.m_z = m / 2; break;
@@ -177,8 +179,12 @@ std::vector<Layout> Generated_Layouts()
         }
         for (Item &item : l.items) {
             const int kind = pick(0, 9);
-            if (kind == 0)
+            if (kind == 0) {
+                // A group of the second rank stands at its start area while
+                // the first rank is designed.
                 item.rank = 2;
+                item.as0 = l.road != STANDARD ? 0.5 * pick(0, 2) : 0.0;
+            }
             else if (kind == 1)
                 item.as1 = 0.5 * pick(1, 4);
             else if (kind == 2 && l.road != STANDARD)
@@ -614,3 +620,4 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
     EXPECT_GT(raised, 5);
     EXPECT_GT(hand_carried, 20);
 }
+

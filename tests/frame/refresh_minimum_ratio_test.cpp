@@ -80,6 +80,13 @@ TEST_F(Minimum_Ratio, ARobustnessRowBeyondTheLargestRatioFailsWithItsWholeSteel)
         {"polygon_l, 0.30 %", "polygon_l", 0.30, {0.0, -30.0}, "0.38% > 0.30%", none},
         {"rechteck_brand_zweiachsig", "rechteck_brand_zweiachsig", 0.10, {0.0, 25.0}, "0.11% > 0.10%", none},
         {"M_y 25, 0.12 %", "rechteck_zweiachsig", 0.12, {0.0, 25.0}, nullptr, none},
+        // The row's design, 1.967 cm2 = 0.109 %, lies within 0.12 %; the
+        // base areas of groups 3 and 4 at the other face (second rank, not
+        // designed) add 2 x 0.25 cm2 to the result: 2.467 cm2 = 0.137 %.
+        {"base areas at the compressed face, 0.12 %", "rechteck_zweiachsig", 0.12, {0.0, 25.0}, "0.14% > 0.12%",
+         [](Section_Model *m) {
+             m->groups[2].as_min = m->groups[3].as_min = 0.25;
+         }},
     };
     for (const Road &road : roads) {
         for (int detail : {0, 1, 3, 4, 5}) {
