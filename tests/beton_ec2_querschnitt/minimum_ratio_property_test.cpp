@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -126,9 +127,17 @@ void Standard_Items(Layout &l)
     }
 }
 
+// The generator's seed: 128, or another one from K7_PROPERTY_SEED to run
+// the property over other layouts.
+unsigned Seed()
+{
+    const char *seed = std::getenv("K7_PROPERTY_SEED");
+    return seed && *seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 128u;
+}
+
 std::vector<Layout> Generated_Layouts()
 {
-    std::mt19937 random(128);
+    std::mt19937 random(Seed());
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::vector<Layout> layouts;
     for (int i = 0; i < 240; ++i) {
