@@ -203,10 +203,18 @@ namespace {
 
 // The column minimum a_min [cm2] spread over the bars of the designed
 // groups (rank above 0 and an analysis area), less the start areas of all
-// groups.
+// groups. A_s,min is the least total of the longitudinal bars (EN
+// 1992-1-1, 9.5.2 (2)): a result that holds it already, every group with
+// at least its base area A_s0 as the result keeps it at its close, takes
+// nothing more.
 void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r, double a_min)
 {
     const int groups = Group_Count(b);
+    double held = 0.0; // cm2
+    for (int k = 0; k < groups; ++k)
+        held += std::max({r->group_area[k], b->groups[k].base_area, 0.0});
+    if (held >= a_min - TOL)
+        return;
     double missing = a_min;
     int bars = 0;
     for (int k = 0; k < groups; ++k) {

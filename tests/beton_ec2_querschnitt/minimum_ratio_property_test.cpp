@@ -7,10 +7,11 @@
 // of the standard section, the cracking-moment rows of the German annex):
 // - holds at most rho_max A_c in all, and is carried whenever it needs no
 //   more than that by hand: the bare design (no minimum, no limit) with
-//   the minimum of its rule added where the bare design holds less at the
-//   face (at most the hand minimum over the largest share of a designable
-//   group at the face, or the column minimum on top of it); a minimum row
-//   of the strip model its hand minimum alone;
+//   the minimum of its rule added where the bare design holds less (the
+//   beam minimum spread evenly over the bars at the face of the designable
+//   groups most at the face, each such bar at least its even share, or
+//   the column minimum on top of it); a minimum row of the strip model its
+//   hand minimum alone;
 // - holds its minimum at the face that it stretches, by hand: (9.1N)
 //   A_s,min = rho b_t d with rho = max(0.26 f_ctm / f_yk, 0.0013) =
 //   0.0015062 (C30/37: f_ctm = 0.30 x 30^(2/3) = 2.8965 N/mm2, B500) in
@@ -60,6 +61,7 @@ const double F_YD = 500.0 / 1.15;                            // N/mm2
 
 struct Bar {
     double y, z; // cm; +M_y stretches the greater z, +M_z the lesser y
+    bool operator==(const Bar &) const = default;
 };
 
 // One reinforcement item of the result: a face of the strip model, or a
@@ -182,8 +184,10 @@ std::vector<Layout> Generated_Layouts()
             for (Item &item : all)
                 if (pick(0, 2) > 0 || l.items.empty())
                     l.items.push_back(item);
+            // At least two groups; a second group never repeats the bars
+            // of the first (coincident bars are no position).
             if (l.items.size() < 2)
-                l.items.push_back(all[0]);
+                l.items.push_back(l.items[0].points == all[0].points ? all[1] : all[0]);
             l.top = l.bottom = c; // the covers of the polygon's outermost bars, for the description
         }
         for (Item &item : l.items) {
@@ -345,12 +349,22 @@ struct Face {
     }
 };
 
-Face Face_Of(const Layout &l, double m_y, double m_z)
+// Two equal edge stresses (M_y 12, M_z -8 on 40/60: 12 x 30 / 720000 = 8 x
+// 20 / 320000) stretch both faces alike: either may take the minimum, and
+// `other` gives the second of them.
+bool Equal_Edge_Stresses(const Layout &l, double m_y, double m_z)
+{
+    const double s_y = std::fabs(m_y) * (l.h / 2) / (l.b * l.h * l.h * l.h / 12);
+    const double s_z = std::fabs(m_z) * (l.b / 2) / (l.h * l.b * l.b * l.b / 12);
+    return std::fabs(s_y - s_z) <= 1e-9 * std::max(s_y, s_z);
+}
+
+Face Face_Of(const Layout &l, double m_y, double m_z, bool other = false)
 {
     const double y_min = l.road == POLYGON ? 0.0 : -l.b / 2, y_max = y_min + l.b;
     const double s_y = std::fabs(m_y) * (l.h / 2) / (l.b * l.h * l.h * l.h / 12);
     const double s_z = std::fabs(m_z) * (l.b / 2) / (l.h * l.b * l.b * l.b / 12);
-    const bool about_y = s_y >= s_z;
+    const bool about_y = (s_y >= s_z) != other;
     return {about_y, about_y ? m_y > 0.0 : m_z < 0.0, y_min, y_max, l.h};
 }
 
@@ -429,9 +443,9 @@ struct Face_Bars {
     }
 };
 
-Face_Bars Face_Bars_Of(const Layout &l, const std::vector<Item> &items, double m_y, double m_z)
+Face_Bars Face_Bars_Of(const Layout &l, const std::vector<Item> &items, double m_y, double m_z, bool other = false)
 {
-    Face_Bars fb{Face_Of(l, m_y, m_z), 0.0, std::vector<double>(items.size())};
+    Face_Bars fb{Face_Of(l, m_y, m_z, other), 0.0, std::vector<double>(items.size())};
     for (const Item &item : items) {
         for (const Bar &p : item.points)
             fb.d = std::max(fb.d, fb.f.Depth(p));
@@ -451,15 +465,16 @@ double Column_Minimum(const Layout &l)
 }
 
 // What row r needs at most by hand [cm2] when its design holds its
-// minimum: its bare design (no minimum, no limit) `bare` and, where that
-// holds less than the minimum at the face, the minimum on top of it (the
-// beam minimum over the largest share of a designable group at the face,
-// a group held by its largest area A_s1 leaving it unknown; the column
-// minimum whole); a (9.1N) row of the strip model its minimum alone, a
+// minimum: its bare design (no minimum, no limit) `bare` and the minimum
+// on top of it where the bare design holds less (the beam minimum in every
+// bar at the face of the designable groups most at the face, a group held
+// by its largest area A_s1 leaving it unknown; the column minimum whole); a (9.1N) row of the strip model its minimum alone, a
 // cracking-moment row of the strip model the steel at its face that
 // resists M_cr by the hand model (0.5 % above, for the engine's
 // tolerance). -1 when unknown: no bare design, a cracking-moment row of
 // the general section (its ranks spread it over all groups).
+double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row &bare, bool other);
+
 double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row *bare)
 {
     if (r.minimum_row) {
@@ -483,26 +498,56 @@ double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, 
         return -1.0;
     const double total = bare->Total();
     if (l.option == 3) {
+        // The strip model puts half of A_s,min at each face; the general
+        // section the whole of it over its groups' bars.
         const double col = Column_Minimum(l);
+        if (l.road == STANDARD)
+            return std::max(bare->area[0], col / 2) + std::max(bare->area[1], col / 2);
         return total >= col ? total : total + col;
     }
     if (l.german || l.road == STANDARD)
         return total; // the combination's own design: no beam minimum on it
-    const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+    if (Equal_Edge_Stresses(l, r.m_y, r.m_z)) {
+        const double one = Beam_Need(l, items, r, *bare, false), other = Beam_Need(l, items, r, *bare, true);
+        return one < 0.0 || other < 0.0 ? -1.0 : std::max(one, other);
+    }
+    return Beam_Need(l, items, r, *bare, false);
+}
+
+// The bare design with the beam minimum at the face (`other`: the second
+// of two equally stretched faces) on top of it where it holds less [cm2].
+double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row &bare, bool other)
+{
+    const double total = bare.Total();
+    // The minimum spread evenly over the bars at the face of the designable
+    // groups most at the face: each of their bars holds at least A_s,min
+    // over the number of those bars at the face, a group as many times as
+    // it has bars (at most, the program counting what other groups at the
+    // face hold). A group that holds that already takes nothing more, even
+    // where other bars at the face take more: every bar at the face holds
+    // its even share.
+    const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z, other);
     const double a_min = RHO * (fb.f.about_y ? l.b : l.h) * fb.d;
-    const double missing = a_min - fb.At_Face(bare->area);
-    if (missing <= 1e-3)
-        return total;
     double largest = 0.0;
     for (size_t k = 0; k < items.size(); ++k)
         if (items[k].rank > 0 && fb.share[k] > 0.0)
             largest = std::max(largest, fb.share[k]);
     if (!(largest > 0.0))
-        return -1.0;
+        return fb.At_Face(bare.area) >= a_min - 1e-3 ? total : -1.0;
+    double face_bars = 0.0;
     for (size_t k = 0; k < items.size(); ++k)
-        if (items[k].rank > 0 && fb.share[k] == largest && bare->area[k] + a_min / largest > items[k].as1)
-            return -1.0;
-    return total + a_min / largest;
+        if (items[k].rank > 0 && fb.share[k] == largest)
+            face_bars += largest * items[k].Bars();
+    double need = total;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (!(items[k].rank > 0 && fb.share[k] == largest))
+            continue;
+        const double want = items[k].Bars() * a_min / face_bars;
+        if (want > items[k].as1)
+            return -1.0; // held at A_s1: the rest goes to other groups
+        need += std::max(0.0, want - bare.area[k]);
+    }
+    return need;
 }
 
 // The calculation run's fixture (its position folder and globals); each
@@ -552,6 +597,11 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
         const double max_ratio = std::max(0.01, random() % 2 ? need * factor : need / factor);
         SCOPED_TRACE("rho_max " + std::to_string(max_ratio));
         const std::vector<Row> rows = Run(l, l.option, max_ratio);
+        // The same design without the minimum under the same limit: the
+        // engine's search for a rank's scale runs within the ratio the
+        // limit leaves it, so its answer may move within the search's
+        // tolerance with the limit; the minimum alone is compared.
+        const std::vector<Row> plain_rows = Run(l, 0, max_ratio);
 
         for (const Row &r : rows) {
             SCOPED_TRACE(std::string(r.minimum_row ? "minimum row" : "combination") + " M_y/M_z " +
@@ -586,7 +636,18 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             // other may find another layout under the limit than without
             // it; what it holds must then carry the row all the same.)
             EXPECT_LE(100.0 * r.Total() / a_c, max_ratio + RATIO_TOLERANCE);
-            const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+            // No group may hold steel (every A_s1 0): a member of plain
+            // concrete (EN 1992-1-1, section 12) takes no minimum.
+            if (std::all_of(items.begin(), items.end(), [](const Item &i) { return i.as1 <= 0.0; }))
+                continue;
+            Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+            if (!r.minimum_row && Equal_Edge_Stresses(l, r.m_y, r.m_z)) {
+                // Either face may take the beam minimum: the one that holds it.
+                const Face_Bars other = Face_Bars_Of(l, items, r.m_y, r.m_z, true);
+                const double a_min = RHO * (fb.f.about_y ? l.b : l.h) * fb.d;
+                if (fb.At_Face(r.area) < a_min - 1e-3)
+                    fb = other;
+            }
             const Face &f = fb.f;
             const double d = fb.d, at_face = fb.At_Face(r.area);
             const std::vector<double> &share = fb.share;
@@ -607,7 +668,7 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             // A combination's groups without bars at the face are left as
             // the design made them.
             if (!r.minimum_row && l.option != 3) {
-                const Row *plain = Same_Moments(bare, r);
+                const Row *plain = Same_Moments(plain_rows, r);
                 ASSERT_NE(plain, nullptr);
                 if (plain->area.empty())
                     continue;
