@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
+#include "stbnch/calc_21_records.h"
 
 namespace {
 // Index of the overall envelope after the nine per-type envelopes.
@@ -320,10 +321,13 @@ void Vev_Torsion_Flange_Lines(const Section_Model *model, int which, FILE *strea
     Vev_Printf(stream, "\n");
 }
 
-void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min)
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min, bool circle)
 {
-    Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²\n", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
+    Vev_Printf(stream, " = %.6lf %s %.2lf cm %s %.1lf cm = %.2lf cm²", rho, MARKUP_MUL_DOT, b_t, MARKUP_MUL_DOT, d,
                a_min);
+    if (circle)
+        Vev_Printf(stream, " in der Zughälfte, im Ring 2 %s %.2lf = %.2lf cm²", MARKUP_MUL_DOT, a_min, 2.0 * a_min);
+    Vev_Printf(stream, "\n");
 }
 
 void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
@@ -340,15 +344,33 @@ void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model)
         if (t[0] > 0.0) {
             const char *face = m->section_type == SECTION_CIRCLE ? "a" : moment > 0.0 ? "u" : "o";
             Vev_Printf(stream, "%sMinbew (EC 2, 9.2.1.1(1)): A╬\\s%s,min╬r", LINE_PREFIX, face);
-            Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2]);
+            Vev_Beam_Minimum_Terms(stream, t[0], t[1], t[2], t[0] * t[1] * t[2], m->section_type == SECTION_CIRCLE);
         }
-        // A minimum beyond the largest ratio (of (9.1N) or of another
-        // rule, such as the cracking moment): the reason of its failure.
-        const double *excess = m->extra_minimum_excess[k];
-        if (excess[0] > 0.0) {
-            char line[160];
-            Ratio_Excess_Text(line, sizeof line, excess[0], excess[1]);
-            Vev_Error_Line(stream, line);
-        }
+        Vev_Minimum_Row_Failure(stream, m, k);
     }
+}
+
+void Vev_Minimum_Row_Failure(FILE *stream, const Section_Model *model, int k)
+{
+    if (!stream || !model || k < 0 || k >= 4)
+        return;
+    // A minimum beyond the largest ratio (of (9.1N) or of another rule,
+    // such as the cracking moment), or one that the groups could not hold.
+    const double *excess = model->extra_minimum_excess[k];
+    if (excess[0] > 0.0) {
+        char line[160];
+        Ratio_Excess_Text(line, sizeof line, excess[0], excess[1]);
+        Vev_Error_Line(stream, line);
+    } else if (model->extra_minimum_groups_full[k]) {
+        Vev_Error_Line(stream, CALC21_GROUPS_FULL_TEXT);
+    }
+}
+
+void Vev_Minimum_Row_Failures(FILE *stream, const Section_Model *model)
+{
+    if (!stream || !model || model->min_reinforcement <= 0)
+        return;
+    for (int k = 0; k < 4; ++k)
+        if (Minimum_Row_Present(model->extra_results[k]))
+            Vev_Minimum_Row_Failure(stream, model, k);
 }

@@ -18,18 +18,31 @@ struct Section_Model;
 
 // The terms of a beam minimum of EN 1992-1-1, (9.1N), ending the line that
 // names it: " = rho · b_t cm · d cm = A cm²" and the line feed (rho [-],
-// b_t and d [cm], a_min [cm2]).
-void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min);
+// b_t and d [cm], a_min [cm2]). A circle's minimum (circle true) is that
+// of its tension half: the line goes on with what its evenly spaced ring
+// holds, twice A: " in der Zughälfte, im Ring 2 · A = A_ring cm²".
+void Vev_Beam_Minimum_Terms(FILE *stream, double rho, double b_t, double d, double a_min, bool circle);
 
 // Each beam-minimum row of EN 1992-1-1, (9.1N) of the model's bending
 // design (its extra results) on a line with the terms of its rule: "Minbew
 // (EC 2, 9.2.1.1(1)): A_s<face>,min = rho · b_t · d = A", the face its
 // moment's sign picks (M > 0 the bottom; a circle its outer ring); no
 // terms for a row of another rule. A row beyond the largest ratio, of any
-// rule, adds the red line of its excess ("max. Bewehrungsgrad
-// überschritten" with its ratio and the limit). Nothing without the
-// minimum switched on.
+// rule, adds the red line of its failure (Vev_Minimum_Row_Failure).
+// Nothing without the minimum switched on.
 void Vev_Beam_Minimum_Rows(FILE *stream, const Section_Model *model);
+
+// The reason of the failure of the model's minimum row k (0..3) as a red
+// line: beyond the largest ratio, "max. Bewehrungsgrad überschritten" with
+// its ratio and the limit; with its groups at their largest or fixed
+// areas, "max. Bewehrung der Gruppen in der Zugzone erreicht". Nothing for
+// a row that did not fail.
+void Vev_Minimum_Row_Failure(FILE *stream, const Section_Model *model, int k);
+
+// Vev_Minimum_Row_Failure of every minimum row present, for the detail
+// levels that write neither the results table nor the minimum rows' own
+// designs. Nothing without the minimum switched on.
+void Vev_Minimum_Row_Failures(FILE *stream, const Section_Model *model);
 
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label
 // writes "<label>: ╬t". t below -0.1 writes the red "Fehler" and no line

@@ -268,7 +268,7 @@ Outcome Design_Passes(Calc15_Run *run, int i, const Row_Setup &rs, Redesign rede
         const double a_c = Calc15_Ratio_Area(b);
         const double steel = circle ? d->area_total : d->area_bottom + d->area_top;
         const double rho = a_c > 0.0 ? 100.0 * steel / a_c : 0.0;
-        if (rho > b->max_ratio + 0.001 || rho < rs.ratio_floor + 0.001) {
+        if (Msq_Beyond_Max_Ratio(rho, b->max_ratio) || rho < rs.ratio_floor + 0.001) {
             ratio_stop = true;
         } else if (std::fabs(d->safety_factor - gamma) < 0.001 || rs.f2 < TINY) {
             settled = true;

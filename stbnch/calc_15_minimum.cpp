@@ -79,16 +79,19 @@ double Mean_Width(const Calc15_Block *b, double from, double to)
 
 // Width b_t of the tension zone of the beam rule for the stretched face
 // (top_stretched: the top face). EN 1992-1-1, 9.2.1.1 (1): b_t is the mean
-// width of the tension zone; for a T or I section (kinds 1 and 2) that is
-// the mean width of the gross section between the stretched face and the
-// centroid, so a flange on the stretched side counts with its width and a
-// flange in compression not at all. A ring takes its two walls, a full
-// circle pi/4 r, every other kind its width.
+// width of the tension zone, for a section in bending the gross section
+// between the stretched face and the centroid. For a T or I section (kinds
+// 1 and 2) a flange on the stretched side so counts with its width and a
+// flange in compression not at all; a circle or ring (kind 3, r = dim_h,
+// r_i = dim_hf) takes its half, pi (r^2 - r_i^2) / 2 over the depth r:
+// pi r / 2 for a full circle. Every other kind its width.
 double Beam_Width(const Calc15_Run *run, bool top_stretched)
 {
     const Calc15_Block *b = run->block;
-    if (b->section_kind == 3)
-        return b->dim_hf > 0.001 ? 2.0 * (b->dim_h - b->dim_hf) : PI / 4.0 * b->dim_h;
+    if (b->section_kind == 3) {
+        const double r = b->dim_h, r_i = b->dim_hf > 0.001 ? b->dim_hf : 0.0;
+        return r > 0.0 ? PI * (r * r - r_i * r_i) / (2.0 * r) : 0.0;
+    }
     if (b->section_kind == 1 || b->section_kind == 2) {
         const double z_c = Calc15_Section_Centroid(b);
         return top_stretched ? Mean_Width(b, 0.0, z_c) : Mean_Width(b, z_c, b->dim_h);
@@ -105,12 +108,24 @@ bool Rule_Applies_To_Direction(const Calc15_Run *run, int i)
     return selector == 0 || (selector == 1 && direction == 0) || (selector == 2 && direction == 1);
 }
 
+// Effective depth [cm] of the bars in the tension half of a circle or
+// ring in bending: the centroid of a half ring of bars of radius r_s =
+// r - a (a = axis_dist_2 of the outer bars) lies 2 r_s / pi from the
+// centre, so d = r + 2 r_s / pi from the compressed face.
+double Circle_Tension_Half_Depth(const Calc15_Block *b)
+{
+    return b->dim_h + 2.0 * (b->dim_h - b->axis_dist_2) / PI;
+}
+
 // Beam minimum of the tension face with f_yk [N/mm2] of its steel:
 // EN 1992-1-1, 9.2.1.1 (1), (9.1N): A_s,min = max(0.26 f_ctm / f_yk,
 // 0.0013) b_t d with the annex values, b_t of the face that top_stretched
-// names; OENORM B 4700 with 1.22 / f_yd on the tension zone of the moment
-// being designed. 0 under other codes. The terms of (9.1N) go into the
-// row for the list.
+// names and d of the row's design; OENORM B 4700 with 1.22 / f_yd on the
+// tension zone of the moment being designed. 0 under other codes. The
+// terms of (9.1N) go into the row for the list.
+// A circle or ring: A_s,min is held by the outer bars of its tension half
+// (b_t of the half, d of those bars, whatever the moment), so its evenly
+// spaced outer ring needs twice A_s,min: the result is the ring's area.
 double Beam_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, double f_yk, bool top_stretched)
 {
     const Calc15_Block *b = run->block;
@@ -119,11 +134,14 @@ double Beam_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, double f_yk, 
     if (f_yd <= 0.0)
         return 0.0;
     if (run->recommended_annex) {
+        const bool circle = b->section_kind == 3;
         const double b_t = Beam_Width(run, top_stretched);
+        const double d = circle ? Circle_Tension_Half_Depth(b) : res->d_eff;
         res->min_rho = Ec2_Beam_Minimum_Ratio(*m->annex, m->concrete[0].fctm, f_yk);
         res->min_b_t = b_t;
-        res->min_d = res->d_eff;
-        return Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, b_t * res->d_eff);
+        res->min_d = d;
+        const double a_min = Ec2_Beam_Minimum(*m->annex, m->concrete[0].fctm, f_yk, b_t * d);
+        return circle ? 2.0 * a_min : a_min;
     }
     if (run->oenorm) {
         double rho = std::fmax(1.22 / f_yd, 0.0028);
@@ -221,7 +239,8 @@ void Apply_Face_Minimum(const Calc15_Run *run, Calc15_Result_Row *res, bool wall
 // minimum of 9.2.1.1 (1), (9.1N), on the face that the row's cracking
 // moment stretches (M > 0 the bottom; a circle always its outer ring), with
 // f_yk of that face's steel, b_t of that face and d of the design for the
-// moment, in place of the areas designed for it (the cracking-moment rule
+// moment (a circle: of its tension half, see Beam_Minimum), in place of the
+// areas designed for it (the cracking-moment rule
 // is the German annex's own). The moment only picks the face: the row is
 // marked so that the list does not show it beside the area. No face
 // without a moment.
@@ -259,10 +278,15 @@ void Calc15_Minimum_Reinforcement(Calc15_Run *run, int i)
             if (Rule_Applies_To_Direction(run, i)) {
                 const double a_min =
                     Beam_Minimum(run, res, b->materials.steel[0].fyk, res->tension_face == 1);
-                res->as_min_bottom = res->as_min_top = a_min;
+                // A circle's minimum is its outer ring's (its inner bars
+                // are extra); any other section's of either face.
+                const bool circle = b->section_kind == 3;
+                res->as_min_bottom = a_min;
+                res->as_min_top = circle ? 0.0 : a_min;
                 for (double *area : {&res->as_bottom, &res->as_top}) {
-                    if (*area > 0.01 && *area < a_min) {
-                        *area = a_min;
+                    const double least = area == &res->as_bottom ? res->as_min_bottom : res->as_min_top;
+                    if (*area > 0.01 && *area < least) {
+                        *area = least;
                         res->flags |= CALC15_MINIMUM_RAISED;
                     }
                 }

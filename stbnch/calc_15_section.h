@@ -22,6 +22,7 @@
 #include "engine/strip_section.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/msq_law_switch.h"
 
 // Work arrays of the calculation: zeroed at the first call of the program.
 extern double CALC15_LAYER_DEPTH[64];   // depths of the bars handed to the engine [m]
@@ -57,12 +58,12 @@ inline double Calc15_Ratio_Of(const Calc15_Block *b, double steel_cm2)
     return a_c > 0.0 ? 1.0e-2 * steel_cm2 / a_c : 0.0; // cm2 over m2: per cent
 }
 
-// Whether a ratio [%] lies above the largest ratio by more than 0.001
-// (within it, it equals the limit). A ratio of 0 (no concrete, or not
-// compared) is never beyond.
+// Whether a ratio [%] lies beyond the block's largest ratio
+// (Msq_Beyond_Max_Ratio). A ratio of 0 (no concrete, or not compared) is
+// never beyond.
 inline bool Calc15_Beyond_Max_Ratio(const Calc15_Block *b, double ratio)
 {
-    return ratio > 0.0 && ratio > b->max_ratio + 0.001;
+    return Msq_Beyond_Max_Ratio(ratio, b->max_ratio);
 }
 
 // The ratio [%] of a row's areas `steel_cm2` over Calc15_Ratio_Area into

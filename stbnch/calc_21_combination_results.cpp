@@ -102,6 +102,20 @@ void Calc21_Given_Reinforcement(const Calc21_Block *b, Ziruri_Group *handles[MSQ
         Set_State(Calc21_Handle(handles, b->first_opening_group + k), whole);
 }
 
+void Calc21_Areas_Into_Groups(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const double *areas)
+{
+    const int n = std::clamp(b->group_count, 0, CALC21_MAX_GROUPS);
+    for (int k = 0; k < n; ++k) {
+        Ziruri_Group *group = Calc21_Handle(handles, b->first_bar_group + k);
+        const int bars = Ziruri_Count_Points(group) + Ziruri_Count_Lines(group);
+        Ziruri_Group_State state = {0, 0, 0.0};
+        if (areas[k] >= CALC21_ZERO && bars > 0)
+            state = {0, 0, areas[k] / bars};
+        Set_State(group, state);
+        Set_State(Calc21_Handle(handles, b->group_end + k), state);
+    }
+}
+
 void Calc21_Strain_State_Into_Result(Calc21_Result *r, Ziruri_Section *section, const double *engine)
 {
     // The engine's least steel strain leaves out bars without area; the

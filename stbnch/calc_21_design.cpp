@@ -14,6 +14,7 @@
 #include "didivaze/xziruri_group_state.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/msq_law_switch.h"
 
 namespace {
 
@@ -30,6 +31,20 @@ int Group_Count(const Calc21_Block *b)
 bool One_Axis(int mode)
 {
     return mode >= 1 && mode <= 4;
+}
+
+// The ratio [%] of a row's group areas [cm2] to A_c as its result holds
+// them in the end: every group at least at its base area A_s0 (the
+// ultimate design raises every result to it at its close), whatever the
+// design left it. 0 without concrete.
+double Result_Ratio(const Calc21_Block *b, const double *areas)
+{
+    if (!(b->concrete_area > 0.0))
+        return 0.0;
+    double sum = 0.0; // cm2
+    for (int k = 0; k < Group_Count(b); ++k)
+        sum += std::max({areas[k], b->groups[k].base_area, 0.0});
+    return sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
 }
 
 // The steel laws of the minimum-reinforcement rows: every reinforcement
@@ -153,6 +168,9 @@ int Strain_State_And_Lever_Arm(Calc21_Block *b, Ziruri_Section *section, Ziruri_
     Calc21_Strain_State_Into_Result(r, section, CALC21_STATE.result);
     if (i == 0)
         Calc21_Copy_Point_Values(b, section, handles, CALC21_STATE.result);
+    // The resultants of the state with the result's areas: the design left
+    // its designed groups at their unscaled areas (the scale is its result).
+    Calc21_Areas_Into_Groups(b, handles, r->group_area);
     if (Calc21_Plane_Resultants(r) != 0)
         return 5;
     Lever_Values_Into_Result(r);
@@ -235,15 +253,53 @@ bool Tension_On_The_Wrong_Side(int mode, double angle, double m_y, double m_z)
     return false;
 }
 
-// Small areas: beside a group of at least 0.05 cm2 the areas below it go.
-void Drop_Small_Areas(Calc21_Result *r, int groups)
+// Whether the group areas [cm2] carry the row's forces (with the added
+// moments of the minimum eccentricity) as the safety check of fixed
+// areas decides it (Calc21_Safety_Iteration: a load factor of 0.995).
+// The engine's last result and forces stay as they were; the groups are
+// left at these areas.
+bool Areas_Carry(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const Calc21_Combination_Row &row,
+                 const Calc21_Design_Forces &f, const double *areas)
+{
+    Calc21_Section_State &s = CALC21_STATE;
+    Ziruri_Result kept_result;
+    double kept_input[CALC21_INPUT_VALUES];
+    std::copy(std::begin(s.result), std::end(s.result), std::begin(kept_result));
+    std::copy(std::begin(s.force_input), std::end(s.force_input), std::begin(kept_input));
+    Calc21_Areas_Into_Groups(b, handles, areas);
+    Calc21_Combination_Row designed = row;
+    designed.m_y += f.delta_m_y;
+    designed.m_z += f.delta_m_z;
+    const bool carries = Calc21_Safety_Iteration(&designed, row.factor, 0.0, nullptr, s.result) == 0;
+    std::copy(std::begin(kept_result), std::end(kept_result), std::begin(s.result));
+    std::copy(std::begin(kept_input), std::end(kept_input), std::begin(s.force_input));
+    return carries;
+}
+
+// Small areas: beside a group of at least 0.05 cm2 the areas below it go,
+// when the areas left carry the row all the same. Areas that the row
+// needs stay: without them the result would not carry its forces (nor
+// balance its strain state).
+void Drop_Small_Areas(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                      const Calc21_Combination_Row &row, Calc21_Result *r, const Calc21_Design_Forces &f, int groups)
 {
     const double *a = r->group_area;
     if (std::none_of(a, a + groups, [](double v) { return v >= SMALL_AREA; }))
         return;
+    double left[CALC21_MAX_GROUPS];
+    std::copy(a, a + CALC21_MAX_GROUPS, left);
+    bool dropped = false;
     for (int k = 0; k < groups; ++k)
-        if (r->group_area[k] > 0.0 && r->group_area[k] < SMALL_AREA)
-            r->group_area[k] = 0.0;
+        if (left[k] > 0.0 && left[k] < SMALL_AREA) {
+            left[k] = 0.0;
+            dropped = true;
+        }
+    if (!dropped)
+        return;
+    if (Areas_Carry(b, handles, row, f, left))
+        std::copy(left, left + groups, r->group_area);
+    else
+        Calc21_Areas_Into_Groups(b, handles, r->group_area);
 }
 
 } // namespace
@@ -333,15 +389,15 @@ double Ratio_Beyond_Limit(Calc21_Block *b, const Calc21_Combination_Row &row, Ca
     const bool carries = !(r->flags & (CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_ITERATIONS)) &&
                          (code == 5 || (code == 0 && r->factor >= row.factor * (1.0 - TOL)));
     if (carries) {
-        double sum = 0.0; // cm2
+        double areas[CALC21_MAX_GROUPS] = {}; // cm2
         for (int k = 0; k < Group_Count(b); ++k)
-            sum += b->groups[k].rank > rank ? CALC21_START_AREAS[k] : s.required_areas[k];
-        ratio = sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
+            areas[k] = b->groups[k].rank > rank ? CALC21_START_AREAS[k] : s.required_areas[k];
+        ratio = Result_Ratio(b, areas);
     }
     b->max_reinforcement_ratio = limit;
     *r = kept;
     std::copy(std::begin(required), std::end(required), std::begin(s.required_areas));
-    return ratio > limit + TOL ? ratio : 0.0;
+    return Msq_Beyond_Max_Ratio(ratio, limit) ? ratio : 0.0;
 }
 
 // A row that failed: on the largest ratio when its layout without the
@@ -357,20 +413,18 @@ void Fail_On_Ratio_Or_Mark(Calc21_Block *b, Calc21_Result *r, const Calc21_Combi
     Calc21_Mark_Failed(r, row);
 }
 
-// The row's areas as they stand (after a minimum) above the largest ratio
-// by more than the tolerance: the row fails on the ratio with the ratio of
-// those areas, as a design beyond it does. A minimum may carry a row that
-// its design kept within the largest ratio beyond it. Returns true when it
-// failed.
-bool Fail_Beyond_Limit(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row, int groups)
+// The row's areas as its result will hold them (after a minimum, every
+// group at least at its base area) beyond the largest ratio: the row fails
+// on the ratio with the ratio of those areas, as a design beyond it does.
+// A minimum, or the base area of a group that the design did not need,
+// may take a row that its design kept within the largest ratio beyond it.
+// Returns true when it failed.
+bool Fail_Beyond_Limit(Calc21_Block *b, Calc21_Result *r, const Calc21_Combination_Row &row)
 {
     if (!(b->concrete_area > 0.0) || (r->flags & CALC21_FLAG_NO_SOLUTION))
         return false;
-    double sum = 0.0; // cm2
-    for (int k = 0; k < groups; ++k)
-        sum += std::max(r->group_area[k], 0.0);
-    const double ratio = sum * 0.01 / b->concrete_area; // cm2 over m2: per cent
-    if (!(ratio > b->max_reinforcement_ratio + TOL))
+    const double ratio = Result_Ratio(b, r->group_area);
+    if (!Msq_Beyond_Max_Ratio(ratio, b->max_reinforcement_ratio))
         return false;
     Fail_On_Ratio_Or_Mark(b, r, row, ratio);
     return true;
@@ -486,12 +540,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
                         r->group_area[k] = CALC21_START_AREAS[k];
                     }
             }
-            double sum = 0.0;
-            for (int k = 0; k < groups; ++k)
-                sum += r->group_area[k];
-            // Above the largest ratio by more than the tolerance: a design
-            // that ends on the largest ratio reaches it only within it.
-            if (b->concrete_area > 0.0 && sum * 0.01 / b->concrete_area > b->max_reinforcement_ratio + TOL)
+            if (Msq_Beyond_Max_Ratio(Result_Ratio(b, r->group_area), b->max_reinforcement_ratio))
                 r->flags |= CALC21_FLAG_MAX_RATIO;
         }
         if (!again && !min_row) {
@@ -531,11 +580,11 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
     }
     // The small-area rule goes first, so that it cannot take back what the
     // minimum reinforcement spreads over many bars.
-    Drop_Small_Areas(r, groups);
+    Drop_Small_Areas(b, handles, row, r, f, groups);
     double designed[CALC21_MAX_GROUPS];
     std::copy(std::begin(r->group_area), std::end(r->group_area), std::begin(designed));
     Calc21_Minimum_Reinforcement(b, handles, i, f);
-    if (Fail_Beyond_Limit(b, r, row, groups))
+    if (Fail_Beyond_Limit(b, r, row))
         return 0; // no envelope of a failed row
     const int state = State_Of_Final_Areas(b, section, handles, i, f, designed);
     if (state < 0) {

@@ -2,8 +2,10 @@
 // a general section, rank by rank: the groups of the current rank are
 // scaled together by the engine's design until they carry the forces; a
 // group that would need more than its largest area stays at that area,
-// fixed, and the next rank is designed; with every rank at its largest
-// areas the load capacity of those areas is checked.
+// fixed, and the other groups of its rank are designed again beside it;
+// only with every group of the rank at its largest area is the next rank
+// designed; with every rank at its largest areas the load capacity of
+// those areas is checked.
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +98,11 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
     double *in = s.force_input;
     double *engine = s.result;
     bool last_rank_full = false; // a group of the last rank stopped at its largest area
+    // Groups of the current rank held at their largest area: the scale of
+    // a rank fits its groups together, so that the rest of the rank is
+    // designed again with them fixed (a scale found beside a group that
+    // then stops short of it would leave the rank short of the forces).
+    bool held[CALC21_MAX_GROUPS] = {};
     for (;;) {
         std::fill(in, in + CALC21_INPUT_VALUES, 0.0);
         in[0] = n;
@@ -109,8 +116,12 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
             if (b->groups[k].rank > l) {
                 area[k] = CALC21_START_AREAS[k];
             } else if (b->groups[k].rank == l) {
-                area[k] = b->groups[k].area * 10000.0;
-                on_rank = true;
+                if (held[k]) {
+                    area[k] = b->groups[k].max_area;
+                } else {
+                    area[k] = b->groups[k].area * 10000.0;
+                    on_rank = true;
+                }
             }
         }
         if (!on_rank && l <= last_rank) {
@@ -141,7 +152,7 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
             const int members = k < point_groups ? Ziruri_Count_Points(g) : Ziruri_Count_Lines(g);
             Ziruri_Group_State state = {0, 0, 0.0};
             if (area[k] >= CALC21_ZERO && members > 0) {
-                const bool designed = b->groups[k].rank == l;
+                const bool designed = b->groups[k].rank == l && !held[k];
                 state = {designed ? 1 : 0, 0, area[k] / members};
                 if (!designed && b->concrete_area > 0.0) {
                     const double share = area[k] * 0.01 / b->concrete_area; // [%]
@@ -183,11 +194,12 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
         }
         bool capped = false;
         for (int k = 0; k < groups; ++k) {
-            if (b->groups[k].rank != l)
+            if (b->groups[k].rank != l || held[k])
                 continue;
             area[k] *= engine[ZIRURI_R_SCALE];
             if (area[k] > b->groups[k].max_area) {
                 area[k] = b->groups[k].max_area;
+                held[k] = true;
                 capped = true;
                 if (l == last_rank && r) {
                     r->flags |= CALC21_FLAG_LAST_RANK_FULL;
@@ -200,6 +212,7 @@ int Calc21_Design_Reinforcement(Calc21_Block *b, const Calc21_Combination_Row *r
                 r->factor = load_factor;
             return 0;
         }
-        l = order.Next(l, last_rank);
+        // The same rank again with its held groups fixed; with none of
+        // its groups left free the next rank follows (step 3).
     }
 }

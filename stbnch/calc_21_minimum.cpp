@@ -203,10 +203,18 @@ namespace {
 
 // The column minimum a_min [cm2] spread over the bars of the designed
 // groups (rank above 0 and an analysis area), less the start areas of all
-// groups.
+// groups. A_s,min is the least total of the longitudinal bars (EN
+// 1992-1-1, 9.5.2 (2)): a result that holds it already, every group with
+// at least its base area A_s0 as the result keeps it at its close, takes
+// nothing more.
 void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r, double a_min)
 {
     const int groups = Group_Count(b);
+    double held = 0.0; // cm2
+    for (int k = 0; k < groups; ++k)
+        held += std::max({r->group_area[k], b->groups[k].base_area, 0.0});
+    if (held >= a_min - TOL)
+        return;
     double missing = a_min;
     int bars = 0;
     for (int k = 0; k < groups; ++k) {
@@ -251,18 +259,18 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
     const int groups = Group_Count(b);
     if (!(t.a_min > TOL) || CALC21_PLAIN_CONCRETE)
         return;
-    double at_face[CALC21_MAX_GROUPS] = {}; // bars at the face
-    Calc21_Bars_At_Depth(b, handles, t.face, t.d, at_face);
+    double face_bars[CALC21_MAX_GROUPS] = {}; // number of the group's bars at the face
+    Calc21_Bars_At_Depth(b, handles, t.face, t.d, face_bars);
     bool taking[CALC21_MAX_GROUPS] = {};
     double share[CALC21_MAX_GROUPS] = {}; // of the group's area at the face
     int bars[CALC21_MAX_GROUPS] = {};
     double missing = t.a_min, room = 0.0; // cm2
     for (int k = 0; k < groups; ++k) {
         bars[k] = Bars(handles, b, k);
-        if (!(at_face[k] > 0.0) || bars[k] == 0)
+        if (!(face_bars[k] > 0.0) || bars[k] == 0)
             continue;
         const Calc21_Group_Row &g = b->groups[k];
-        share[k] = at_face[k] / bars[k];
+        share[k] = face_bars[k] / bars[k];
         taking[k] = g.rank > 0;
         if (taking[k])
             room += share[k] * std::max(0.0, g.max_area);
@@ -286,35 +294,35 @@ void Beam_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT]
     // the largest share not yet held; held groups stay at A_s1, the
     // groups of smaller shares count what the design left them.
     bool held[CALC21_MAX_GROUPS] = {};
-    double level = 0.0, per_bar = 0.0; // the share taking it now (set by each pass)
+    double taking_share = 0.0, per_bar = 0.0; // the share whose groups take it now (set by each pass)
     for (bool again = true; again;) {
         again = false;
-        double open = 0.0; // the largest share not held
+        double largest_free = 0.0; // the largest share of a group not held
         for (int k = 0; k < groups; ++k)
             if (taking[k] && !held[k])
-                open = std::max(open, share[k]);
-        level = open;
+                largest_free = std::max(largest_free, share[k]);
+        taking_share = largest_free;
         double rest = missing, free_bars = 0.0;
         for (int k = 0; k < groups; ++k) {
             if (!taking[k])
                 continue;
             if (held[k])
                 rest -= share[k] * b->groups[k].max_area;
-            else if (share[k] < level)
+            else if (share[k] < taking_share)
                 rest -= share[k] * std::max(0.0, r->group_area[k]);
             else
-                free_bars += at_face[k];
+                free_bars += face_bars[k];
         }
         per_bar = free_bars > 0.0 ? std::max(0.0, rest) / free_bars : 0.0;
         for (int k = 0; k < groups; ++k)
-            if (taking[k] && !held[k] && share[k] >= level && bars[k] * per_bar > b->groups[k].max_area) {
+            if (taking[k] && !held[k] && share[k] >= taking_share && bars[k] * per_bar > b->groups[k].max_area) {
                 held[k] = true;
                 again = true;
             }
     }
     bool raised = false;
     for (int k = 0; k < groups; ++k) {
-        if (!taking[k] || (!held[k] && share[k] < level))
+        if (!taking[k] || (!held[k] && share[k] < taking_share))
             continue;
         const double want = held[k] ? b->groups[k].max_area : bars[k] * per_bar;
         if (r->group_area[k] > -0.1 && want > r->group_area[k]) {

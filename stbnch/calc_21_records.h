@@ -36,6 +36,7 @@
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 #include "stbnch/heat_grid.h"
+#include "stbnch/msq_law_switch.h"
 
 struct Ziruri_Section;
 struct Fire_Point; // a reinforcement point of a fire check (its drawing module defines it)
@@ -452,12 +453,26 @@ struct Calc21_Block : Calc21_Section_Part, Calc21_Check_Part {
 };
 
 // Whether the hot design of result r lies beyond the block's largest
-// ratio: its fire_ratio above it by more than 0.001 (within, it equals the
-// limit). A ratio of 0 (not compared) is never beyond.
+// ratio (Msq_Beyond_Max_Ratio). A ratio of 0 (not compared) is never beyond.
 inline bool Calc21_Hot_Beyond_Max_Ratio(const Calc21_Block *b, const Calc21_Result &r)
 {
-    return r.fire_ratio > 0.0 && r.fire_ratio > b->max_reinforcement_ratio + 0.001;
+    return Msq_Beyond_Max_Ratio(r.fire_ratio, b->max_reinforcement_ratio);
 }
+
+// Whether result r failed with its groups at their largest or fixed areas:
+// its design ran through every rank, with a group of the last rank at its
+// largest area or with the load capacity not reached, and no ratio beyond
+// the largest one would have carried it (that failure names its ratio).
+inline bool Calc21_Failed_On_Group_Areas(const Calc21_Result &r)
+{
+    const bool beyond_ratio = (r.flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0;
+    return (r.flags & CALC21_FLAG_NO_SOLUTION) && (r.flags & (CALC21_FLAG_LAST_RANK_FULL | CALC21_FLAG_CAPACITY)) &&
+           !beyond_ratio;
+}
+
+// The reason of a minimum that the groups at the stretched face cannot
+// hold (their largest or fixed areas reached), for the list.
+inline constexpr const char *CALC21_GROUPS_FULL_TEXT = "max. Bewehrung der Gruppen in der Zugzone erreicht";
 
 // The parameter block of the biaxial checks, for the whole run.
 extern Calc21_Block CALC21_BLOCK;

@@ -76,6 +76,12 @@ void Calc21_Set_Concrete_Laws(const Calc21_Block *block, Ziruri_Group *handles[M
 // outline and the openings are integrated as defined.
 void Calc21_Given_Reinforcement(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT]);
 
+// The areas [cm2] of every reinforcement group (and its deduction group)
+// fixed in the engine, spread over its bars, as the analyses of a strain
+// state that is not a design take them; a group below CALC21_ZERO off.
+void Calc21_Areas_Into_Groups(const Calc21_Block *block, Ziruri_Group *handles[MSQ_HANDLE_COUNT],
+                              const double *areas);
+
 // The engine's greatest steel strain and two concrete strains into the
 // result, and as the least steel strain that of the plane at the most
 // compressed bar of the section, with or without area (the engine's least

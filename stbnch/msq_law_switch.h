@@ -64,6 +64,19 @@ int Msq_Load_Factor_Code(double load_factor);
 // empty or section is null.
 double Msq_Ratio_To_Section(Ziruri_Section *section, double concrete_m2);
 
+// Tolerance of the tests on the largest ratio [percentage points]: a design
+// that ends on the largest ratio reaches it only within its own tolerance,
+// so a ratio within it above the limit equals the limit.
+constexpr double MSQ_RATIO_TOLERANCE = 0.001;
+
+// Whether a reinforcement ratio [%] lies beyond the largest ratio `limit`
+// [%]: above it by more than MSQ_RATIO_TOLERANCE. A ratio of 0 or less (no
+// concrete, not compared, an error mark) is never beyond.
+inline bool Msq_Beyond_Max_Ratio(double ratio, double limit)
+{
+    return ratio > 0.0 && ratio > limit + MSQ_RATIO_TOLERANCE;
+}
+
 // Most steel groups Msq_Check_With_Areas takes areas for.
 constexpr int MSQ_MAX_AREA_GROUPS = 128;
 

@@ -132,7 +132,7 @@ void Beam_Minimum_Governs(const Output &o)
     else
         Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: %s%s\n",
                    LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum,
-                   o.r.beam_minimum_unplaced == 2 ? "max. Bewehrung der Gruppen in der Zugzone erreicht"
+                   o.r.beam_minimum_unplaced == 2 ? CALC21_GROUPS_FULL_TEXT
                                                   : "keine bemessene Bewehrungsgruppe in der Zugzone",
                    Vev_Colour_Off());
     const Nad_Ec2_Params *a = Nad_Ec2();
@@ -143,7 +143,7 @@ void Beam_Minimum_Governs(const Output &o)
         if (o.r.beam_minimum_rho > 0.0) {
             Vev_Printf(s, "%sA╬\\s,min╬r", LINE_PREFIX);
             Vev_Beam_Minimum_Terms(s, o.r.beam_minimum_rho, o.r.beam_minimum_b_t, o.r.beam_minimum_d,
-                                   o.r.beam_minimum);
+                                   o.r.beam_minimum, false);
         }
     }
     if (raised && o.detail > 0) // level 0 shows no strains
@@ -165,6 +165,10 @@ void Bending(const Output &o, int part)
     Vev_Printf(s, "%sBemessungsgrößen: N╬\\Ed╬r = %.2lf kN, M╬\\y,Ed╬r = %.2lf kNm, M╬\\z,Ed╬r = %.2lf kNm\n",
                LINE_PREFIX, row.n, row.m_y, row.m_z);
     if (o.r.effective_depth < 0.01 && !Calc21_Wholly_Compressed(o.r)) { // the transfer marked the groups failed
+        // A minimum row (the cracking moment) that the groups could not
+        // carry: why.
+        if (part == BIAXIAL_BEAM_MINIMUM && Calc21_Failed_On_Group_Areas(o.r))
+            Vev_Error_Line(s, CALC21_GROUPS_FULL_TEXT);
         Vev_Clear_Tab_Stops();
         return;
     }

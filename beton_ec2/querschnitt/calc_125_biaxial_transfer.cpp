@@ -197,6 +197,7 @@ bool Transfer_Beam_Minimum(Section_Model *m, Calc21_Block *b, int filled, FILE *
             m->extra_minimum_excess[slot - m->extra_results][0] = r.ratio_unlimited;
             m->extra_minimum_excess[slot - m->extra_results][1] = r.ratio_limit;
         }
+        m->extra_minimum_groups_full[slot - m->extra_results] = Calc21_Failed_On_Group_Areas(r) ? 1 : 0;
         slot->forces[FORCE_M_Y] = m_y;
         slot->forces[FORCE_M_Z] = m_z;
         for (int g = 0; g < Groups(b); ++g)

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/section_values.h"
 #include "report/vev_markup.h"
+#include "stbnch/msq_law_switch.h"
 
 double Ratio_Concrete_Area(const Section_Model *model)
 {
@@ -37,8 +38,7 @@ bool Position_Ratio_Exceeded(const Section_Model *model)
 {
     if (!model)
         return false;
-    const double rho = Position_Reinforcement_Ratio(model);
-    return rho > model->max_reinforcement_ratio + RATIO_LIMIT_TOLERANCE;
+    return Msq_Beyond_Max_Ratio(Position_Reinforcement_Ratio(model), model->max_reinforcement_ratio);
 }
 
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)

@@ -9,11 +9,6 @@
 
 struct Section_Model;
 
-// Tolerance of the ratio tests [percentage points]: a ratio within it
-// above the largest ratio equals it, as the designs that end on the
-// largest ratio reach it only within their own tolerance.
-constexpr double RATIO_LIMIT_TOLERANCE = 0.001;
-
 // The concrete [cm2] that the reinforcement amounts of the results belong
 // to, the reference of every reinforcement ratio: a slab's amounts are per
 // metre, so 100 cm x h (its stored width b plays no part); the net area of
@@ -26,8 +21,8 @@ double Ratio_Concrete_Area(const Section_Model *model);
 // is no concrete area.
 double Position_Reinforcement_Ratio(const Section_Model *model);
 
-// true when that ratio exceeds max_reinforcement_ratio by more than
-// RATIO_LIMIT_TOLERANCE; false for a null model and for a ratio of -1.
+// true when that ratio lies beyond max_reinforcement_ratio
+// (Msq_Beyond_Max_Ratio); false for a null model and for a ratio of -1.
 bool Position_Ratio_Exceeded(const Section_Model *model);
 
 // The words of an excess over the largest ratio, the same for the final

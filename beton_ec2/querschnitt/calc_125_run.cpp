@@ -317,6 +317,10 @@ void Result_Block(const Run &run, int t)
     const double tab = 20.0;
     Vev_Set_Tab_Stops(2, nullptr, &tab, 1);
     const Reinforcement_Amounts &envelope = m->envelopes[t];
+    // Levels 4 and 5 write neither the results table nor the minimum
+    // rows' designs: a minimum row's failure gets its reason here.
+    if (t == CHECK_BENDING && run.detail > 3)
+        Vev_Minimum_Row_Failures(s, m);
     if (Check_Only_Mode(m, t)) {
         Check_Only_Verdict(run, t);
     } else if (m->error_flags[t]) {

@@ -31,7 +31,7 @@ const Message ITERATIONS_STANDARD = {0x800, 0, ITERATIONS_GENERAL.text, ARG_NONE
 const Message NO_SOLUTION = {0, 0, "%sBiegebemessung: ╬tLösung nicht ermittelbar\n", ARG_NONE};
 const Message LOAD_LIMIT_GENERAL = {0x80, 0, "%sBiegebemessung: ╬tTraglast erreicht\n", ARG_NONE};
 const Message LOAD_LIMIT_STANDARD = {0x200, 0, LOAD_LIMIT_GENERAL.text, ARG_NONE};
-const Message ALL_GROUPS_GENERAL = {0x40, 0, "%sBiegebemessung: ╬tmax. Bewehrung aller Gruppen überschritten\n", ARG_NONE};
+const Message ALL_GROUPS_GENERAL = {0x40, 0, "%sBiegebemessung: ╬tmax. Bewehrung einer Gruppe des letzten Rangs erreicht\n", ARG_NONE};
 
 const Message BENDING_GENERAL[] = {
     {0x2, 0, "%sBiegebemessung: ╬tmax. Bewehrungsgrad überschritten\n", ARG_NONE},

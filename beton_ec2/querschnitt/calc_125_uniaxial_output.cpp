@@ -128,7 +128,8 @@ void _Minimum_Terms(FILE *s, const Calc15_Result_Row &r)
         return;
     Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd", LINE_PREFIX, a->as_min_beam,
                MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
-    Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d);
+    Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d,
+                           CALC15_BLOCK.section_kind == SECTION_KIND_CIRCLE);
 }
 
 void _Bending(const Output &o, int part)

@@ -445,6 +445,8 @@ struct Section_Model {
     double extra_minimum_terms[4][3];           // per extra result: rho, b_t, d of (9.1N) [-, cm, cm]; rho 0 else
     double extra_minimum_excess[4][2];          // per extra result beyond the largest ratio: its ratio and
                                                 // that limit [%]; 0 else
+    int extra_minimum_groups_full[4];           // per extra result: 1 when it failed with the groups at their
+                                                // largest or fixed areas; 0 else
     Reinforcement_Amounts base_amounts;
     Reinforcement_Amounts min_amounts;
     Reinforcement_Amounts further_amounts;

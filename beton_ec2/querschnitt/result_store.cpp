@@ -60,6 +60,7 @@ void Model_Reset_Results(Section_Model *model)
         std::fill(std::begin(terms), std::end(terms), 0.0);
     for (double(&excess)[2] : model->extra_minimum_excess)
         std::fill(std::begin(excess), std::end(excess), 0.0);
+    std::fill(std::begin(model->extra_minimum_groups_full), std::end(model->extra_minimum_groups_full), 0);
     Clear_Reinforcement_Amounts(&model->base_amounts);
     Clear_Reinforcement_Amounts(&model->min_amounts);
     Clear_Reinforcement_Amounts(&model->further_amounts);

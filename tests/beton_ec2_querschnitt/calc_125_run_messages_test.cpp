@@ -60,7 +60,7 @@ TEST_F(RunMessages, EachBitItsText)
         {GEN, 0, 0x100000, 0, " Biegebemessung: ╬teinachsige Bemessung unwirtschaftlich oder nicht möglich\n"},
         {GEN, 1, 0x8, 0, " Biegebemessung: ╬tmax. Anzahl an Iterationsschritten überschritten\n"},
         {GEN, 1, 0x80, 0, " Biegebemessung: ╬tTraglast erreicht\n"},
-        {GEN, 1, 0x40, 0, " Biegebemessung: ╬tmax. Bewehrung aller Gruppen überschritten\n"},
+        {GEN, 1, 0x40, 0, " Biegebemessung: ╬tmax. Bewehrung einer Gruppe des letzten Rangs erreicht\n"},
         {GEN, 0, 0, 0x8, " Schubbemessung: ╬twurde nicht durchgeführt\n"},
         // Bending, standard-section engine.
         {STD, 0, 0x8, 0, " Biegebemessung: ╬tmax. Bewehrungsgrad überschritten\n"},

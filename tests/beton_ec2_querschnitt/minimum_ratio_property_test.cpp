@@ -6,14 +6,22 @@
 // carries (the combination and the minimum rows behind it: the (9.1N) rows
 // of the standard section, the cracking-moment rows of the German annex):
 // - holds at most rho_max A_c in all, and is carried whenever it needs no
-//   more than that with the limit out of the way;
+//   more than that by hand: the bare design (no minimum, no limit) with
+//   the minimum of its rule added where the bare design holds less (the
+//   beam minimum spread evenly over the bars at the face of the designable
+//   groups most at the face, each such bar at least its even share, or
+//   the column minimum on top of it); a minimum row of the strip model its
+//   hand minimum alone;
 // - holds its minimum at the face that it stretches, by hand: (9.1N)
 //   A_s,min = rho b_t d with rho = max(0.26 f_ctm / f_yk, 0.0013) =
 //   0.0015062 (C30/37: f_ctm = 0.30 x 30^(2/3) = 2.8965 N/mm2, B500) in
 //   the bars at that face (a group by its share of bars there); the
 //   cracking-moment row the steel whose resistance, by the hand model
 //   below, reaches M_cr = f_ctm W of the gross section; the column minimum
-//   0.002 A_c (EN 1992-1-1, 9.5.2 (2), recommended values);
+//   of EN 1992-1-1, 9.5.2 (2), max(0.10 N_Ed / f_yd, 0.002 A_c) with the
+//   recommended values, 0.15 N_Ed / f_yd under the German annex (f_yd =
+//   500 / 1.15 N/mm2), for a column under the axial force N_Ed drawn with
+//   that option;
 // - leaves every group without bars at that face as the design made it.
 // Every other row needs more than the limit and fails; a minimum row's
 // reason names the ratio of its whole requirement (beyond the limit; as a
@@ -32,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,9 +57,11 @@ const double F_CTM = 0.30 * std::pow(30.0, 2.0 / 3.0);       // N/mm2
 const double RHO = std::max(0.26 * F_CTM / 500.0, 0.0013);   // (9.1N)
 constexpr double FACE_TOLERANCE = 1.0;                       // cm: bars this much less deep count at d
 constexpr double RATIO_TOLERANCE = 0.001;                    // percentage points
+const double F_YD = 500.0 / 1.15;                            // N/mm2
 
 struct Bar {
     double y, z; // cm; +M_y stretches the greater z, +M_z the lesser y
+    bool operator==(const Bar &) const = default;
 };
 
 // One reinforcement item of the result: a face of the strip model, or a
@@ -73,6 +84,7 @@ struct Layout {
     int variant; // RECTANGLE: 0 side lines, 1 corner bars
     double b, h, top, bottom, side; // cm: width, height, covers (top z = 0, bottom z = H)
     std::vector<Item> items;
+    double n;        // kN, compression negative
     double m_y, m_z; // kNm
 };
 
@@ -81,7 +93,8 @@ std::string Describe(const Layout &l)
     std::ostringstream s;
     s << (l.road == STANDARD ? "standard" : l.road == RECTANGLE ? "rectangle" : "polygon")
       << (l.german ? " DE" : " REC") << " option " << l.option << " variant " << l.variant << " b/h " << l.b << "/"
-      << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " M_y/M_z " << l.m_y << "/" << l.m_z;
+      << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " N " << l.n << " M_y/M_z " << l.m_y
+      << "/" << l.m_z;
     for (const Item &i : l.items) {
         s << " [r" << i.rank << " " << i.as0 << "/" << i.as1;
         for (const Bar &p : i.points)
@@ -116,9 +129,17 @@ void Standard_Items(Layout &l)
     }
 }
 
+// The generator's seed: 128, or another one from K7_PROPERTY_SEED to run
+// the property over other layouts.
+unsigned Seed()
+{
+    const char *seed = std::getenv("K7_PROPERTY_SEED");
+    return seed && *seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 128u;
+}
+
 std::vector<Layout> Generated_Layouts()
 {
-    std::mt19937 random(128);
+    std::mt19937 random(Seed());
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::vector<Layout> layouts;
     for (int i = 0; i < 240; ++i) {
@@ -134,6 +155,9 @@ std::vector<Layout> Generated_Layouts()
         l.side = pick(4, 6);
         const double m = pick(4, 30) * (pick(0, 1) ? 1.0 : -1.0);
         l.m_y = m, l.m_z = 0.0;
+        // A column (option 3) under an axial force, so that the column
+        // minimum takes its force term.
+        l.n = l.option == 3 ? -10.0 * pick(5, 150) : 0.0;
         if (l.road != STANDARD) {
             switch (pick(0, 3)) {
             case 0: l.m_y = 0.0, l.m_z = m / 2; break;
@@ -160,14 +184,20 @@ std::vector<Layout> Generated_Layouts()
             for (Item &item : all)
                 if (pick(0, 2) > 0 || l.items.empty())
                     l.items.push_back(item);
+            // At least two groups; a second group never repeats the bars
+            // of the first (coincident bars are no position).
             if (l.items.size() < 2)
-                l.items.push_back(all[0]);
+                l.items.push_back(l.items[0].points == all[0].points ? all[1] : all[0]);
             l.top = l.bottom = c; // the covers of the polygon's outermost bars, for the description
         }
         for (Item &item : l.items) {
             const int kind = pick(0, 9);
-            if (kind == 0)
+            if (kind == 0) {
+                // A group of the second rank stands at its start area while
+                // the first rank is designed.
                 item.rank = 2;
+                item.as0 = l.road != STANDARD ? 0.5 * pick(0, 2) : 0.0;
+            }
             else if (kind == 1)
                 item.as1 = 0.5 * pick(1, 4);
             else if (kind == 2 && l.road != STANDARD)
@@ -241,6 +271,7 @@ Model_Ptr Position(const Layout &l, int option, double max_ratio)
         Model_Normalise_Groups(m.get());
     }
     Loads_Alloc_Table(m.get(), 1, CHECK_BENDING);
+    m->loads[CHECK_BENDING][0].n = l.n * 1e3;     // N
     m->loads[CHECK_BENDING][0].m_y = l.m_y * 1e6; // N*mm
     m->loads[CHECK_BENDING][0].m_z = l.m_z * 1e6;
     Model_Derive_Values(m.get());
@@ -318,12 +349,22 @@ struct Face {
     }
 };
 
-Face Face_Of(const Layout &l, double m_y, double m_z)
+// Two equal edge stresses (M_y 12, M_z -8 on 40/60: 12 x 30 / 720000 = 8 x
+// 20 / 320000) stretch both faces alike: either may take the minimum, and
+// `other` gives the second of them.
+bool Equal_Edge_Stresses(const Layout &l, double m_y, double m_z)
+{
+    const double s_y = std::fabs(m_y) * (l.h / 2) / (l.b * l.h * l.h * l.h / 12);
+    const double s_z = std::fabs(m_z) * (l.b / 2) / (l.h * l.b * l.b * l.b / 12);
+    return std::fabs(s_y - s_z) <= 1e-9 * std::max(s_y, s_z);
+}
+
+Face Face_Of(const Layout &l, double m_y, double m_z, bool other = false)
 {
     const double y_min = l.road == POLYGON ? 0.0 : -l.b / 2, y_max = y_min + l.b;
     const double s_y = std::fabs(m_y) * (l.h / 2) / (l.b * l.h * l.h * l.h / 12);
     const double s_z = std::fabs(m_z) * (l.b / 2) / (l.h * l.b * l.b * l.b / 12);
-    const bool about_y = s_y >= s_z;
+    const bool about_y = (s_y >= s_z) != other;
     return {about_y, about_y ? m_y > 0.0 : m_z < 0.0, y_min, y_max, l.h};
 }
 
@@ -387,6 +428,128 @@ double Resistance(const std::vector<Item> &items, const std::vector<double> &are
     return moment / 100.0;
 }
 
+// The face of a row with the depth d of its deepest bars and each item's
+// share of its bars there (FACE_TOLERANCE).
+struct Face_Bars {
+    Face f;
+    double d;
+    std::vector<double> share;
+    double At_Face(const std::vector<double> &area) const
+    {
+        double a = 0.0;
+        for (size_t k = 0; k < share.size(); ++k)
+            a += share[k] * area[k];
+        return a;
+    }
+};
+
+Face_Bars Face_Bars_Of(const Layout &l, const std::vector<Item> &items, double m_y, double m_z, bool other = false)
+{
+    Face_Bars fb{Face_Of(l, m_y, m_z, other), 0.0, std::vector<double>(items.size())};
+    for (const Item &item : items) {
+        for (const Bar &p : item.points)
+            fb.d = std::max(fb.d, fb.f.Depth(p));
+        for (const auto &q : item.lines)
+            fb.d = std::max({fb.d, fb.f.Depth(q.first), fb.f.Depth(q.second)});
+    }
+    for (size_t k = 0; k < items.size(); ++k)
+        fb.share[k] = Bars_At(items[k], fb.f, fb.d - FACE_TOLERANCE) / items[k].Bars();
+    return fb;
+}
+
+// The column minimum [cm2] of EN 1992-1-1, 9.5.2 (2) for the layout's N.
+double Column_Minimum(const Layout &l)
+{
+    const double force = 10.0 * std::fabs(l.n) / F_YD; // |N| / f_yd [cm2]
+    return l.german ? 0.15 * force : std::max(0.10 * force, 0.002 * l.b * l.h);
+}
+
+// What row r needs at most by hand [cm2] when its design holds its
+// minimum: its bare design (no minimum, no limit) `bare` and the minimum
+// on top of it where the bare design holds less (the beam minimum in every
+// bar at the face of the designable groups most at the face, a group held
+// by its largest area A_s1 leaving it unknown; the column minimum whole); a (9.1N) row of the strip model its minimum alone, a
+// cracking-moment row of the strip model the steel at its face that
+// resists M_cr by the hand model (0.5 % above, for the engine's
+// tolerance). -1 when unknown: no bare design, a cracking-moment row of
+// the general section (its ranks spread it over all groups).
+double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row &bare, bool other);
+
+double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row *bare)
+{
+    if (r.minimum_row) {
+        if (l.road != STANDARD)
+            return -1.0;
+        const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+        if (!l.german)
+            return RHO * l.b * fb.d;
+        const double m_cr = F_CTM * l.b * l.h * l.h / 6 / 1000.0; // kNm
+        double lo = 0.0, hi = 0.1 * l.b * l.h;
+        for (int i = 0; i < 100; ++i) {
+            const double a = 0.5 * (lo + hi);
+            std::vector<double> area(items.size());
+            for (size_t k = 0; k < items.size(); ++k)
+                area[k] = fb.share[k] > 0.0 ? a : 0.0;
+            (Resistance(items, area, fb.f, 0.85 * 30.0 / 1.5) < m_cr ? lo : hi) = a;
+        }
+        return 1.005 * hi;
+    }
+    if (!bare || bare->area.empty())
+        return -1.0;
+    const double total = bare->Total();
+    if (l.option == 3) {
+        // The strip model puts half of A_s,min at each face; the general
+        // section the whole of it over its groups' bars.
+        const double col = Column_Minimum(l);
+        if (l.road == STANDARD)
+            return std::max(bare->area[0], col / 2) + std::max(bare->area[1], col / 2);
+        return total >= col ? total : total + col;
+    }
+    if (l.german || l.road == STANDARD)
+        return total; // the combination's own design: no beam minimum on it
+    if (Equal_Edge_Stresses(l, r.m_y, r.m_z)) {
+        const double one = Beam_Need(l, items, r, *bare, false), other = Beam_Need(l, items, r, *bare, true);
+        return one < 0.0 || other < 0.0 ? -1.0 : std::max(one, other);
+    }
+    return Beam_Need(l, items, r, *bare, false);
+}
+
+// The bare design with the beam minimum at the face (`other`: the second
+// of two equally stretched faces) on top of it where it holds less [cm2].
+double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row &bare, bool other)
+{
+    const double total = bare.Total();
+    // The minimum spread evenly over the bars at the face of the designable
+    // groups most at the face: each of their bars holds at least A_s,min
+    // over the number of those bars at the face, a group as many times as
+    // it has bars (at most, the program counting what other groups at the
+    // face hold). A group that holds that already takes nothing more, even
+    // where other bars at the face take more: every bar at the face holds
+    // its even share.
+    const Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z, other);
+    const double a_min = RHO * (fb.f.about_y ? l.b : l.h) * fb.d;
+    double largest = 0.0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].rank > 0 && fb.share[k] > 0.0)
+            largest = std::max(largest, fb.share[k]);
+    if (!(largest > 0.0))
+        return fb.At_Face(bare.area) >= a_min - 1e-3 ? total : -1.0;
+    double face_bars = 0.0;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].rank > 0 && fb.share[k] == largest)
+            face_bars += largest * items[k].Bars();
+    double need = total;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (!(items[k].rank > 0 && fb.share[k] == largest))
+            continue;
+        const double want = items[k].Bars() * a_min / face_bars;
+        if (want > items[k].as1)
+            return -1.0; // held at A_s1: the rest goes to other groups
+        need += std::max(0.0, want - bare.area[k]);
+    }
+    return need;
+}
+
 // The calculation run's fixture (its position folder and globals); each
 // case makes its own position.
 class Minimum_Ratio_Property : public Calc_Run {
@@ -411,7 +574,7 @@ const Row *Same_Moments(const std::vector<Row> &rows, const Row &r)
 
 TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOtherFails)
 {
-    int carried = 0, failed = 0, minimum_rows = 0, minimum_failed = 0, raised = 0, exact = 0;
+    int carried = 0, failed = 0, minimum_rows = 0, minimum_failed = 0, raised = 0, exact = 0, hand_carried = 0;
     for (const Layout &l : Generated_Layouts()) {
         SCOPED_TRACE(Describe(l));
         ASSERT_EQ(Nad_Set_By_Name(l.german ? "Deutschland" : "EC-Standardparameter"), 0);
@@ -434,6 +597,11 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
         const double max_ratio = std::max(0.01, random() % 2 ? need * factor : need / factor);
         SCOPED_TRACE("rho_max " + std::to_string(max_ratio));
         const std::vector<Row> rows = Run(l, l.option, max_ratio);
+        // The same design without the minimum under the same limit: the
+        // engine's search for a rank's scale runs within the ratio the
+        // limit leaves it, so its answer may move within the search's
+        // tolerance with the limit; the minimum alone is compared.
+        const std::vector<Row> plain_rows = Run(l, 0, max_ratio);
 
         for (const Row &r : rows) {
             SCOPED_TRACE(std::string(r.minimum_row ? "minimum row" : "combination") + " M_y/M_z " +
@@ -442,9 +610,11 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             ASSERT_NE(u, nullptr);
             const double need_r = u->area.empty() ? -1.0 : 100.0 * u->Total() / a_c;
             minimum_rows += r.minimum_row;
-            // What needs no more than the limit is carried.
-            if (need_r >= 0.0 && need_r < max_ratio - RATIO_TOLERANCE) {
-                EXPECT_FALSE(r.area.empty()) << need_r;
+            // What needs no more than the limit by hand is carried.
+            const double hand = Hand_Need(l, items, r, r.minimum_row ? nullptr : Same_Moments(bare, r));
+            if (hand >= 0.0 && 100.0 * hand / a_c < max_ratio - RATIO_TOLERANCE) {
+                EXPECT_FALSE(r.area.empty()) << hand;
+                hand_carried += 1;
             }
             if (r.area.empty()) {
                 // Failed: beyond the limit (or no design at any ratio); a
@@ -466,20 +636,21 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             // other may find another layout under the limit than without
             // it; what it holds must then carry the row all the same.)
             EXPECT_LE(100.0 * r.Total() / a_c, max_ratio + RATIO_TOLERANCE);
-            const Face f = Face_Of(l, r.m_y, r.m_z);
-            double d = 0.0;
-            for (const Item &item : items) {
-                for (const Bar &p : item.points)
-                    d = std::max(d, f.Depth(p));
-                for (const auto &q : item.lines)
-                    d = std::max({d, f.Depth(q.first), f.Depth(q.second)});
+            // No group may hold steel (every A_s1 0): a member of plain
+            // concrete (EN 1992-1-1, section 12) takes no minimum.
+            if (std::all_of(items.begin(), items.end(), [](const Item &i) { return i.as1 <= 0.0; }))
+                continue;
+            Face_Bars fb = Face_Bars_Of(l, items, r.m_y, r.m_z);
+            if (!r.minimum_row && Equal_Edge_Stresses(l, r.m_y, r.m_z)) {
+                // Either face may take the beam minimum: the one that holds it.
+                const Face_Bars other = Face_Bars_Of(l, items, r.m_y, r.m_z, true);
+                const double a_min = RHO * (fb.f.about_y ? l.b : l.h) * fb.d;
+                if (fb.At_Face(r.area) < a_min - 1e-3)
+                    fb = other;
             }
-            std::vector<double> share(items.size());
-            double at_face = 0.0;
-            for (size_t k = 0; k < items.size(); ++k) {
-                share[k] = Bars_At(items[k], f, d - FACE_TOLERANCE) / items[k].Bars();
-                at_face += share[k] * r.area[k];
-            }
+            const Face &f = fb.f;
+            const double d = fb.d, at_face = fb.At_Face(r.area);
+            const std::vector<double> &share = fb.share;
             if (r.minimum_row && l.german) {
                 // The cracking moment of the gross section, and steel that
                 // resists it.
@@ -489,15 +660,15 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
                 EXPECT_GE(Resistance(items, r.area, f, 0.85 * 30.0 / 1.5), m_cr * (1.0 - 0.003));
             } else if (r.minimum_row) { // (9.1N) of the strip model's face
                 EXPECT_GE(at_face, RHO * l.b * d - 1e-3);
-            } else if (l.option == 3 && !l.german) {
-                EXPECT_GE(r.Total(), 0.002 * a_c - 1e-3);
+            } else if (l.option == 3) {
+                EXPECT_GE(r.Total(), Column_Minimum(l) - 1e-3);
             } else if (!l.german && l.road != STANDARD) {
                 EXPECT_GE(at_face, RHO * (f.about_y ? l.b : l.h) * d - 1e-3);
             }
             // A combination's groups without bars at the face are left as
             // the design made them.
             if (!r.minimum_row && l.option != 3) {
-                const Row *plain = Same_Moments(bare, r);
+                const Row *plain = Same_Moments(plain_rows, r);
                 ASSERT_NE(plain, nullptr);
                 if (plain->area.empty())
                     continue;
@@ -517,4 +688,6 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
     EXPECT_GT(minimum_failed, 5);
     EXPECT_GT(exact, minimum_failed * 3 / 4);
     EXPECT_GT(raised, 5);
+    EXPECT_GT(hand_carried, 20);
 }
+

@@ -80,9 +80,16 @@ TEST_F(Minimum_Ratio, ARobustnessRowBeyondTheLargestRatioFailsWithItsWholeSteel)
         {"polygon_l, 0.30 %", "polygon_l", 0.30, {0.0, -30.0}, "0.38% > 0.30%", none},
         {"rechteck_brand_zweiachsig", "rechteck_brand_zweiachsig", 0.10, {0.0, 25.0}, "0.11% > 0.10%", none},
         {"M_y 25, 0.12 %", "rechteck_zweiachsig", 0.12, {0.0, 25.0}, nullptr, none},
+        // The row's design, 1.967 cm2 = 0.109 %, lies within 0.12 %; the
+        // base areas of groups 3 and 4 at the other face (second rank, not
+        // designed) add 2 x 0.25 cm2 to the result: 2.467 cm2 = 0.137 %.
+        {"base areas at the compressed face, 0.12 %", "rechteck_zweiachsig", 0.12, {0.0, 25.0}, "0.14% > 0.12%",
+         [](Section_Model *m) {
+             m->groups[2].as_min = m->groups[3].as_min = 0.25;
+         }},
     };
     for (const Road &road : roads) {
-        for (int detail : {0, 1, 3}) {
+        for (int detail : {0, 1, 3, 4, 5}) {
             SCOPED_TRACE(std::string(road.what) + " level " + std::to_string(detail));
             Position(
                 road.example,
@@ -110,6 +117,59 @@ TEST_F(Minimum_Ratio, ARobustnessRowBeyondTheLargestRatioFailsWithItsWholeSteel)
             EXPECT_EQ(bending.find("Fehler bei der Bemessung"), std::string::npos) << bending;
             EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
             EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+        }
+    }
+}
+
+// rechteck_zweiachsig under the German annex, M_y 25 kNm, the two groups
+// at the stretched face (d = 54 cm) held at 0.90 cm2 each, by their
+// largest area or fixed (rank 0): their 1.80 cm2 carry the combination but
+// not the cracking moment, which needs 1.967 cm2 (above). The robustness
+// row fails at every detail level with its reason, once.
+// The combination with both groups fixed is no design but the state of
+// the fixed areas at their capacity: steel at eps_ud = 25 per mille with
+// f_td = 456.52 N/mm2, F_s = 1.80 x 45.652 = 82.17 kN; the parabola of
+// EN 1992-1-1, 3.1.7 with eps_c and x = 54 eps_c / (eps_c + 25) balances it
+// at eps_c = -1.441 per mille (alpha_R = eps_c/2 - eps_c^2/12 = 0.5475, F_c
+// = 0.5475 x 30 x 2.943 x 1.7 = 82.2 kN), x = 2.94 cm, and the lever arm of
+// that state is z = d - k_a x with k_a = (8 - eps_c) / (4 (6 - eps_c)) =
+// 0.3597: 54 - 1.06 = 52.9 cm.
+TEST_F(Minimum_Ratio, ARobustnessRowOnTheGroupsLargestAreasFailsWithItsReason)
+{
+    const std::string reason = "max. Bewehrung der Gruppen in der Zugzone erreicht";
+    for (bool fixed : {false, true}) {
+        for (int detail = 0; detail <= 5; ++detail) {
+            SCOPED_TRACE(std::string(fixed ? "fixed" : "largest areas") + " level " + std::to_string(detail));
+            Position(
+                "rechteck_zweiachsig",
+                [&](Section_Model *m) {
+                    m->min_reinforcement = 1;
+                    m->output_control.detail_level = detail;
+                    m->output_control.intermediate_results = 0;
+                    m->auto_ranking = 0;
+                    for (int k = 0; k < 2; ++k) {
+                        m->groups[k].as_max = 0.90;
+                        if (fixed) {
+                            m->groups[k].as_min = 0.90;
+                            m->groups[k].rank = 0;
+                        }
+                    }
+                    Set_Bending_Loads(m, {{0.0, 25.0}});
+                },
+                "Deutschland");
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(Missing_In_Order(bending, {reason, "Ergebnis nicht ermittelbar"}), "") << bending;
+            EXPECT_EQ(Count(bending, reason), 1u) << bending;
+            EXPECT_EQ(bending.find("aller Gruppen"), std::string::npos) << bending;
+            EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+            if (fixed && detail == 1) {
+                EXPECT_EQ(Missing_In_Order(bending, {"M╬\\y,Ed╬r = 25.00 kNm", "¥╬\\c1╬r = -1.441ë",
+                                                     "d = 54.0 cm, z = 52.9 cm, x = 2.94 cm",
+                                                     "A╬\\s1╬r = 0.90 cm², A╬\\s2╬r = 0.90 cm²"}),
+                          "")
+                    << bending;
+            }
         }
     }
 }

@@ -389,6 +389,48 @@ TEST_F(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
     EXPECT_EQ(a[3], 3.0);
 }
 
+TEST_F(Calc21_Design_Loop, AGroupHeldOnItsRankLeavesTheRestOfItsRankToCarry)
+{
+    // M_y = -140 kNm (N 0, M_z 0) on the bars of groups 3 (y -10) and 4
+    // (y +10), both at z 5 cm, group 3 held at 3 cm2: the unequal bars tilt
+    // the plane. By hand (fibre model of the 30 x 50 rectangle, 120 x 200
+    // fibres, parabola-rectangle at eps_cu2 -3.5 per mille in the most
+    // compressed corner, the steel law of the block; N, M_y + 140 and M_z
+    // zero by Newton's method on the plane's two slopes and A_s4): A_s4 =
+    // 4.658 cm2, steel strains 11.32 (group 3) and 10.18 per mille. Group
+    // 4 needs that whether it stands on the next rank or on the same rank
+    // as group 3 (the rank's scale is found again beside the held group,
+    // not left where the two shared it, which does not carry).
+    struct Case {
+        const char *what;
+        int rank_4, last_rank;
+        int last_rank_full; // flag 0x40: a group of the last rank held
+    };
+    for (const Case &c : {Case{"next rank", 2, 2, 0}, Case{"same rank", 1, 1, 0x40}}) {
+        SCOPED_TRACE(c.what);
+        b->max_reinforcement_ratio = 8.0;
+        const int ranks[4] = {0, 0, 1, c.rank_4};
+        const double max_area[4] = {50.0, 50.0, 3.0, 50.0};
+        for (int k = 0; k < 4; ++k) {
+            b->groups[k].rank = ranks[k];
+            b->groups[k].max_area = max_area[k];
+            b->groups[k].area = ranks[k] > 0 ? 0.0001 : 0.0;
+            CALC21_START_AREAS[k] = 0.0;
+        }
+        const Calc21_Combination_Row row = Row(1.0, 0.0, -140.0, 0.0);
+        Calc21_Result r{};
+        int rank = 1;
+        ASSERT_EQ(
+            Calc21_Design_Reinforcement(b, &row, &r, 10.0, 0.0, 4, c.last_rank, 0, 1, p->handles, &rank, 0.0, 0.0), 0);
+        const double *a = CALC21_STATE.required_areas;
+        EXPECT_EQ(rank, c.rank_4);
+        EXPECT_EQ(a[2], 3.0);
+        EXPECT_NEAR(a[3], 4.658, 0.005 * 4.658);
+        EXPECT_EQ(r.flags & 0x40, c.last_rank_full);
+        EXPECT_NEAR(r.factor, 1.0, 1e-3);
+    }
+}
+
 TEST_F(Calc21_Design_Loop, NoForcesAndNoRow)
 {
     for (int k = 0; k < 4; ++k) {

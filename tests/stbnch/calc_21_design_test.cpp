@@ -482,21 +482,26 @@ TEST_F(Calc21_Design_Test, EffectiveDepthOutsideTheEngineRangeBecomesZero)
     }
 }
 
-TEST(Calc21_Design_Polygon, SmallAreasBesideALargerOneAreDropped)
+TEST(Calc21_Design_Polygon, SmallAreasBesideALargerOneAreDroppedWhereTheRestCarries)
 {
     // The polygon rectangle with its bottom groups on rank 1 and the top
-    // groups on rank 2 (not needed); group 4 spreads 1/200 of the unit
-    // area of group 3, so the design gives it 1/200 of group 3's area.
+    // groups on rank 2 (not needed); group 4 spreads the share f of the
+    // unit area of group 3, so the design gives it f times group 3's area.
     // Under M_y -120 kNm group 3 needs about 7.6 cm2 (one corner bar
-    // carries it): group 4's 0.038 cm2 (below 0.05) goes, in the result and
-    // in the envelope. Under -0.5 kNm every area stays below 0.05 cm2 and
-    // none goes.
+    // carries it). With f = 1/2000 group 4's 0.0038 cm2 (below 0.05) is
+    // 0.05 % of the steel and goes, in the result and in the envelope:
+    // group 3 alone still carries the row (load factor above 0.995). With
+    // f = 1/200 its 0.038 cm2 are 0.5 % of the steel at the same depth, and
+    // without them the load factor of group 3 alone falls below 0.995: the
+    // design needs them and they stay. Under -0.5 kNm every area stays
+    // below 0.05 cm2 and none goes.
     struct Case {
         double m_y;
+        double share; // of group 4's unit area
         bool dropped;
     };
-    for (const Case &c : {Case{-120.0, true}, Case{-0.5, false}}) {
-        SCOPED_TRACE(c.m_y);
+    for (const Case &c : {Case{-120.0, 0.0005, true}, Case{-120.0, 0.005, false}, Case{-0.5, 0.005, false}}) {
+        SCOPED_TRACE(testing::Message() << c.m_y << " " << c.share);
         Block fresh(0);
         Calc21_Block *b = fresh.b;
         b->section_kind = 4;
@@ -510,7 +515,7 @@ TEST(Calc21_Design_Polygon, SmallAreasBesideALargerOneAreDropped)
         const int ranks[4] = {2, 2, 1, 1};
         for (int k = 0; k < 4; ++k)
             b->groups[k].active = ranks[k];
-        b->groups[3].group_factor = 0.005;
+        b->groups[3].group_factor = c.share;
         fresh.Rows({{0.0, c.m_y, 0.0}});
         ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
         const Calc21_Result &r = b->results[0];
@@ -521,9 +526,9 @@ TEST(Calc21_Design_Polygon, SmallAreasBesideALargerOneAreDropped)
             EXPECT_EQ(r.group_area[3], 0.0);
             EXPECT_EQ(b->group_areas[3][0], 0.0);
         } else {
-            EXPECT_LT(r.group_area[2], 0.05);
-            EXPECT_GT(r.group_area[3], 0.0);
-            EXPECT_NEAR(r.group_area[3], 0.005 * r.group_area[2], 0.0001 * r.group_area[2]);
+            EXPECT_LT(r.group_area[3], 0.05);
+            EXPECT_NEAR(r.group_area[3], c.share * r.group_area[2], 0.0001 * r.group_area[2]);
+            EXPECT_EQ(b->group_areas[3][0], r.group_area[3]);
         }
     }
 }

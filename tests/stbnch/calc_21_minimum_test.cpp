@@ -156,29 +156,37 @@ TEST(Calc21_Minimum, ColumnMinimumWithTheAnnexValues)
     EXPECT_NEAR(Calc21_Column_Minimum(m, -1500.0, 0.15), 5.175, 0.0005);
 }
 
-TEST(Calc21_Minimum, ColumnMinimumSpreadOverTheBarsUnlessTheStartAreasCarryIt)
+TEST(Calc21_Minimum, ColumnMinimumSpreadOverTheBarsUnlessTheGroupsHoldIt)
 {
     // Option 3 (columns), recommended values: 3.450 cm2 over four single
     // bars, 0.8625 cm2 each, above the designed 0.5; start areas of 1.0 cm2
-    // per group (4.0 > 3.45) leave the design as it is.
-    for (double start : {0.0, 1.0}) {
-        SCOPED_TRACE(start);
+    // per group (4.0 > 3.45) leave the design as it is; so do base areas
+    // A_s0 of 0.8 cm2 in two groups that the result keeps at its close
+    // (0.5 + 0.5 + 0.8 + 0.8 = 2.6 < 3.45: spread; of 1.5 cm2: 0.5 + 0.5
+    // + 1.5 + 1.5 = 4.0 >= 3.45: held already).
+    struct Case {
+        double start, base; // [cm2] per group, base in groups 3 and 4
+        bool raised;
+    };
+    for (const Case &c : {Case{0.0, 0.0, true}, Case{1.0, 0.0, false}, Case{0.0, 0.8, true}, Case{0.0, 1.5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.base);
         Block block(0);
         Calc21_Block *b = block.b;
         b->min_reinforcement_option = 3.1;
         block.Rows({{-1500.0, 0.0, 0.0}});
+        block.Areas(0.0, 0.0, c.base, c.base);
         Prepared p(b);
         ASSERT_EQ(CALC21_STATE.min_option, 3);
         Calc21_Result &r = b->results[0];
         for (int k = 0; k < 4; ++k) {
             r.group_area[k] = 0.5;
-            CALC21_START_AREAS[k] = start;
+            CALC21_START_AREAS[k] = c.start;
         }
         Calc21_Design_Forces f{};
         Calc21_Minimum_Reinforcement(b, p.handles, 0, f);
         for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(r.group_area[k], start > 0.0 ? 0.5 : 3.450 / 4.0, 0.0002) << k;
-        EXPECT_EQ(r.flags & 0x10000, start > 0.0 ? 0 : 0x10000);
+            EXPECT_NEAR(r.group_area[k], c.raised ? 3.450 / 4.0 : 0.5, 0.0002) << k;
+        EXPECT_EQ(r.flags & 0x10000, c.raised ? 0x10000 : 0);
     }
 }
 
