@@ -127,13 +127,15 @@ TEST_F(Minimum_Ratio, ARobustnessRowBeyondTheLargestRatioFailsWithItsWholeSteel)
 // not the cracking moment, which needs 1.967 cm2 (above). The robustness
 // row fails at every detail level with its reason, once.
 // The combination with both groups fixed is no design but the state of
-// the fixed areas at their capacity: steel at eps_ud = 25 per mille with
-// f_td = 456.52 N/mm2, F_s = 1.80 x 45.652 = 82.17 kN; the parabola of
-// EN 1992-1-1, 3.1.7 with eps_c and x = 54 eps_c / (eps_c + 25) balances it
-// at eps_c = -1.441 per mille (alpha_R = eps_c/2 - eps_c^2/12 = 0.5475, F_c
-// = 0.5475 x 30 x 2.943 x 1.7 = 82.2 kN), x = 2.94 cm, and the lever arm of
-// that state is z = d - k_a x with k_a = (8 - eps_c) / (4 (6 - eps_c)) =
-// 0.3597: 54 - 1.06 = 52.9 cm.
+// the fixed areas under its forces (every printed state balances them):
+// F_s = F_c = M / z with 1.80 cm2; the steel elastic, eps_s = sigma_s /
+// 200000, the parabola of EN 1992-1-1, 3.1.7 in its lower part, alpha_R =
+// eps_c/2 - eps_c^2/12 and k_a = (8 - eps_c) / (4 (6 - eps_c)) with eps_c
+// in per mille and f_cd = 0.85 x 30 / 1.5 = 17 N/mm2. x = 8.21 cm, eps_c =
+// -0.243 per mille: alpha_R = 0.1166, F_c = 0.1166 x 1.7 x 30 x 8.21 =
+// 48.8 kN; k_a = 0.3368, z = 54 - 0.3368 x 8.21 = 51.23 cm; F_s = 25 /
+// 0.5123 = 48.8 kN, sigma_s = 271 N/mm2, eps_s = 1.356 per mille = 0.243 x
+// (54 - 8.21) / 8.21. The lever arm printed is that state's.
 TEST_F(Minimum_Ratio, ARobustnessRowOnTheGroupsLargestAreasFailsWithItsReason)
 {
     const std::string reason = "max. Bewehrung der Gruppen in der Zugzone erreicht";
@@ -164,8 +166,8 @@ TEST_F(Minimum_Ratio, ARobustnessRowOnTheGroupsLargestAreasFailsWithItsReason)
             EXPECT_EQ(bending.find("aller Gruppen"), std::string::npos) << bending;
             EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
             if (fixed && detail == 1) {
-                EXPECT_EQ(Missing_In_Order(bending, {"M╬\\y,Ed╬r = 25.00 kNm", "¥╬\\c1╬r = -1.441ë",
-                                                     "d = 54.0 cm, z = 52.9 cm, x = 2.94 cm",
+                EXPECT_EQ(Missing_In_Order(bending, {"M╬\\y,Ed╬r = 25.00 kNm", "¥╬\\c1╬r = -0.243ë",
+                                                     "d = 54.0 cm, z = 51.2 cm, x = 8.21 cm",
                                                      "A╬\\s1╬r = 0.90 cm², A╬\\s2╬r = 0.90 cm²"}),
                           "")
                     << bending;
