@@ -143,7 +143,7 @@ int Row_Failure(const Calc21_Block *b)
         const Calc21_Result &r = b->results[i];
         if (Groups(b) > 0 && r.fire_group_area[0] <= -0.1)
             return DESIGN_FIRE_HOT_FAILED;
-        if ((static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) || r.beam_minimum_unplaced != 0)
+        if ((static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) || Calc21_Minimum_Unplaced(r))
             failure = DESIGN_FIRE_COLD_FAILED;
     }
     return failure;
