@@ -206,7 +206,11 @@ namespace {
 // groups. A_s,min is the least total of the longitudinal bars (EN
 // 1992-1-1, 9.5.2 (2)): a result that holds it already, every group with
 // at least its base area A_s0 as the result keeps it at its close, takes
-// nothing more.
+// nothing more. No group goes beyond its largest area A_s1: a group whose
+// share would pass it is held at A_s1 and the rest spreads again over the
+// others. When the designed groups at A_s1 and the others at their start
+// areas hold less than A_s,min, nothing is raised and the combination
+// fails (every group area -1.0) with A_s,min and what the groups hold.
 void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Calc21_Result *r, double a_min)
 {
     const int groups = Group_Count(b);
@@ -215,20 +219,51 @@ void Column_Minimum(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUN
         held += std::max({r->group_area[k], b->groups[k].base_area, 0.0});
     if (held >= a_min - TOL)
         return;
-    double missing = a_min;
-    int bars = 0;
+    double missing = a_min, room = 0.0; // cm2: what the designed groups take, and hold at most
+    bool taking[CALC21_MAX_GROUPS] = {};
+    int bars[CALC21_MAX_GROUPS] = {};
     for (int k = 0; k < groups; ++k) {
         missing -= CALC21_START_AREAS[k];
-        if (b->groups[k].rank > 0 && b->groups[k].area > 0.0)
-            bars += Bars(handles, b, k);
+        bars[k] = Bars(handles, b, k);
+        taking[k] = b->groups[k].rank > 0 && b->groups[k].area > 0.0 && bars[k] > 0;
+        if (taking[k])
+            room += std::max(0.0, b->groups[k].max_area);
     }
-    if (bars == 0)
+    if (missing <= TOL)
         return;
-    const double per_bar = std::max(0.0, missing) / bars;
+    if (room < missing - TOL) {
+        r->column_minimum_unplaced = a_min;
+        r->column_minimum_room = a_min - missing + room;
+        for (int k = 0; k < groups; ++k)
+            r->group_area[k] = -1.0;
+        return;
+    }
+    // The area per bar of the groups not held; held groups stay at A_s1.
+    bool held_at_max[CALC21_MAX_GROUPS] = {};
+    double per_bar = 0.0;
+    for (bool again = true; again;) {
+        again = false;
+        double rest = missing;
+        int free_bars = 0;
+        for (int k = 0; k < groups; ++k) {
+            if (held_at_max[k])
+                rest -= b->groups[k].max_area;
+            else if (taking[k])
+                free_bars += bars[k];
+        }
+        per_bar = free_bars > 0 ? std::max(0.0, rest) / free_bars : 0.0;
+        for (int k = 0; k < groups; ++k)
+            if (taking[k] && !held_at_max[k] && bars[k] * per_bar > b->groups[k].max_area) {
+                held_at_max[k] = true;
+                again = true;
+            }
+    }
     bool raised = false;
     for (int k = 0; k < groups; ++k) {
-        const double want = Bars(handles, b, k) * per_bar;
-        if (b->groups[k].rank > 0 && b->groups[k].area > 0.0 && r->group_area[k] > -0.1 && want > r->group_area[k]) {
+        if (!taking[k])
+            continue;
+        const double want = held_at_max[k] ? b->groups[k].max_area : bars[k] * per_bar;
+        if (r->group_area[k] > -0.1 && want > r->group_area[k]) {
             r->group_area[k] = want;
             raised = true;
         }
@@ -344,6 +379,7 @@ void Calc21_Minimum_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HAN
     Calc21_Result *r = &b->results[i];
     r->beam_minimum = r->beam_minimum_rho = r->beam_minimum_b_t = r->beam_minimum_d = 0.0;
     r->beam_minimum_unplaced = 0;
+    r->column_minimum_unplaced = r->column_minimum_room = 0.0;
     if (CALC21_STATE.min_option == 0)
         return;
     const Calc21_Combination_Row &row = b->design_list.rows[i];

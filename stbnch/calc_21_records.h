@@ -202,6 +202,12 @@ struct Calc21_Result {
     double beam_minimum_rho, beam_minimum_b_t, beam_minimum_d;
     int beam_minimum_unplaced;
     double beam_minimum;       // A_s,min of the beam rule when it raised the areas (flags 1) or was not placed [cm2], else 0
+    // The column rule (EN 1992-1-1, 9.5.2 (2); DIN 1045-1, 13.5.2) when
+    // the groups cannot hold it: A_s,min and the most that the groups
+    // hold, the designable ones at their largest areas A_s1 and the others
+    // at their fixed areas [cm2]; every group area is then -1.0 (the
+    // combination failed). Both 0 otherwise.
+    double column_minimum_unplaced, column_minimum_room;
     // A design that failed on the largest reinforcement ratio (flag 0x2):
     // the ratio of the areas that the design's own layout (its
     // arrangement and ranks) takes when the limit is lifted, the smaller
@@ -468,6 +474,13 @@ inline bool Calc21_Failed_On_Group_Areas(const Calc21_Result &r)
     const bool beyond_ratio = (r.flags & CALC21_FLAG_MAX_RATIO) && r.ratio_unlimited > 0.0;
     return (r.flags & CALC21_FLAG_NO_SOLUTION) && (r.flags & (CALC21_FLAG_LAST_RANK_FULL | CALC21_FLAG_CAPACITY)) &&
            !beyond_ratio;
+}
+
+// Whether the minimum rule of result r (beam or column) could not be
+// placed in the groups: the combination failed on it.
+inline bool Calc21_Minimum_Unplaced(const Calc21_Result &r)
+{
+    return r.beam_minimum_unplaced != 0 || r.column_minimum_unplaced > 0.0;
 }
 
 // The reason of a minimum that the groups at the stretched face cannot

@@ -257,7 +257,10 @@ void Calc21_Bars_At_Depth(const Calc21_Block *block, Ziruri_Group *handles[MSQ_H
                           const Calc21_Stretched_Face &face, double d, double at_face[CALC21_MAX_GROUPS]);
 
 // The minimum rule of the combination (after the ratio check): the column
-// minimum spread over the bars of the designed groups, or the beam minimum
+// minimum spread over the bars of the designed groups, none above its
+// largest area A_s1 (a column minimum that they cannot take fails the
+// combination: every group area -1.0, column_minimum_unplaced set), or the
+// beam minimum
 // in the bars at the stretched face (each group by its share of bars at
 // its d): what the groups there hold without being designed (fixed areas)
 // counts towards A_s,min, the rest is spread over the bars there of the
@@ -282,6 +285,6 @@ void Calc21_Merge_Shear_Flags(uint32_t word_y, uint32_t word_z, bool ran_y, bool
 
 // After the combination loop of the ultimate design: links_envelope raised
 // to start_links, and the summaries of the block marked failed by the
-// first result that carries 2, 8, 0x10 or 0x80 or a beam minimum not
-// placed. True when marked: the service and fire steps are skipped.
+// first result that carries 2, 8, 0x10 or 0x80 or a minimum not placed.
+// True when marked: the service and fire steps are skipped.
 bool Calc21_Failure_Marks(Calc21_Block *block);

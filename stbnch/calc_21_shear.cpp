@@ -500,12 +500,12 @@ bool Calc21_Failure_Marks(Calc21_Block *b)
             if (r.flags & CALC21_FLAG_TORSION_FAILED)
                 b->torsion_long_envelope = -1.0;
         }
-        // A beam minimum that could not be placed fails its design too.
-        if (!(static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) && r.beam_minimum_unplaced == 0)
+        // A minimum that could not be placed fails its design too.
+        if (!(static_cast<uint32_t>(r.flags) & CALC21_FAILURE_MASK) && !Calc21_Minimum_Unplaced(r))
             continue;
         // Beyond the largest ratio alone the design has its areas (column 0).
         const bool failed = (r.flags & (CALC21_FLAG_ITERATIONS | CALC21_FLAG_NO_SOLUTION | CALC21_FLAG_CAPACITY)) ||
-                            r.beam_minimum_unplaced != 0;
+                            Calc21_Minimum_Unplaced(r);
         for (int k = 0; k < groups; ++k) {
             double *row = b->group_areas[k];
             if (failed)

@@ -143,7 +143,7 @@ int Row_Failure(const Calc21_Block *b)
     return Fire_Row_Failure(
         rows ? b->design_list.count : 0, [&](int i) { return groups && rows[i].fire_group_area[0] <= -0.1; },
         [&](int i) {
-            return (static_cast<uint32_t>(rows[i].flags) & CALC21_FAILURE_MASK) || rows[i].beam_minimum_unplaced != 0;
+            return (static_cast<uint32_t>(rows[i].flags) & CALC21_FAILURE_MASK) || Calc21_Minimum_Unplaced(rows[i]);
         });
 }
 

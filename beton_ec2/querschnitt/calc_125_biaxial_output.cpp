@@ -150,6 +150,19 @@ void Beam_Minimum_Governs(const Output &o)
         Vev_Printf(s, "%sDehnungen und Bemessungshilfswerte: statisch erforderliche Bewehrung\n", LINE_PREFIX);
 }
 
+// A column minimum that the groups could not hold (the designed ones at
+// their largest areas, the others at their fixed areas): A_s,min and what
+// the groups hold at most. The combination failed on it.
+void Column_Minimum_Unplaced(const Output &o)
+{
+    if (!(o.r.column_minimum_unplaced > 0.0))
+        return;
+    Vev_Printf(o.s,
+               "%s%sMindestbewehrung für Stützen A╬\\s,min╬r = %.2lf cm² nicht eingelegt: "
+               "max. Bewehrung der Gruppen erreicht (zusammen %.2lf cm²)%s\n",
+               LINE_PREFIX, Vev_Red_On(), o.r.column_minimum_unplaced, o.r.column_minimum_room, Vev_Colour_Off());
+}
+
 void Bending(const Output &o, int part)
 {
     const Calc21_Combination_Row &row = o.row;
@@ -174,8 +187,10 @@ void Bending(const Output &o, int part)
     }
     Strains(o, part);
     Group_List(o);
-    if (part == 0)
+    if (part == 0) {
         Beam_Minimum_Governs(o);
+        Column_Minimum_Unplaced(o);
+    }
     Vev_Clear_Tab_Stops();
 }
 
@@ -454,6 +469,7 @@ void Vev_Biaxial_Minimum_Governs(const Calc21_Combination_Row *row, const Calc21
     const Output o{stream, *row, *result, 0, 0, 0, 0.0, 0.0, 0.0, 0.0};
     Tab_Stop();
     Beam_Minimum_Governs(o);
+    Column_Minimum_Unplaced(o);
     Vev_Clear_Tab_Stops();
 }
 

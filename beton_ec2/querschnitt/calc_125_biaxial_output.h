@@ -38,7 +38,9 @@ void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_
 // The lines of a beam minimum of EN 1992-1-1, 9.2.1.1 (1) that governs the
 // combination (or that no group could take): "Mindestbewehrung maßgebend
 // ..." with the terms of (9.1N), as the bending text of the combination
-// writes them.
+// writes them; and the line of a column minimum that the groups could not
+// hold, "Mindestbewehrung für Stützen A_s,min = ... nicht eingelegt: max.
+// Bewehrung der Gruppen erreicht (zusammen ... cm²)".
 // For detail level 0, whose list has no design text. Nothing when no
 // minimum governs, or without a stream, row or result.
 void Vev_Biaxial_Minimum_Governs(const Calc21_Combination_Row *row, const Calc21_Result *result, FILE *stream);

@@ -22,7 +22,10 @@
 //   recommended values, 0.15 N_Ed / f_yd under the German annex (f_yd =
 //   500 / 1.15 N/mm2), for a column under the axial force N_Ed drawn with
 //   that option;
-// - leaves every group without bars at that face as the design made it.
+// - leaves every group without bars at that face as the design made it;
+// - holds no group of the general section beyond its largest area A_s1.
+// A column whose groups hold less than its minimum at most (the designable
+// ones at A_s1, the fixed ones at their areas) fails.
 // Every other row needs more than the limit and fails; a minimum row's
 // reason names the ratio of its whole requirement (beyond the limit; as a
 // rule the ratio of the layout without the limit, which a design whose
@@ -464,6 +467,16 @@ double Column_Minimum(const Layout &l)
     return l.german ? 0.15 * force : std::max(0.10 * force, 0.002 * l.b * l.h);
 }
 
+// The most the groups of the general section hold [cm2]: the designable
+// ones their largest areas A_s1, the fixed ones (A_s0 = A_s1) those.
+double Groups_Room(const std::vector<Item> &items)
+{
+    double room = 0.0;
+    for (const Item &i : items)
+        room += i.as0 + 1e-3 <= i.as1 ? i.as1 : i.as0;
+    return room;
+}
+
 // What row r needs at most by hand [cm2] when its design holds its
 // minimum: its bare design (no minimum, no limit) `bare` and the minimum
 // on top of it where the bare design holds less (the beam minimum in every
@@ -472,7 +485,8 @@ double Column_Minimum(const Layout &l)
 // cracking-moment row of the strip model the steel at its face that
 // resists M_cr by the hand model (0.5 % above, for the engine's
 // tolerance). -1 when unknown: no bare design, a cracking-moment row of
-// the general section (its ranks spread it over all groups).
+// the general section (its ranks spread it over all groups); or when the
+// row cannot be carried: a column minimum beyond what the groups hold.
 double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row &bare, bool other);
 
 double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, const Row *bare)
@@ -503,6 +517,8 @@ double Hand_Need(const Layout &l, const std::vector<Item> &items, const Row &r, 
         const double col = Column_Minimum(l);
         if (l.road == STANDARD)
             return std::max(bare->area[0], col / 2) + std::max(bare->area[1], col / 2);
+        if (Groups_Room(items) < col - 1e-3)
+            return -1.0; // the groups cannot hold it
         return total >= col ? total : total + col;
     }
     if (l.german || l.road == STANDARD)
@@ -616,6 +632,11 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
                 EXPECT_FALSE(r.area.empty()) << hand;
                 hand_carried += 1;
             }
+            // A column minimum that the groups cannot hold fails the row.
+            const bool column = !r.minimum_row && l.option == 3 && l.road != STANDARD;
+            if (column && Groups_Room(items) < Column_Minimum(l) - 1e-3) {
+                EXPECT_TRUE(r.area.empty()) << Groups_Room(items);
+            }
             if (r.area.empty()) {
                 // Failed: beyond the limit (or no design at any ratio); a
                 // minimum row names its whole requirement and the limit.
@@ -636,6 +657,9 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
             // other may find another layout under the limit than without
             // it; what it holds must then carry the row all the same.)
             EXPECT_LE(100.0 * r.Total() / a_c, max_ratio + RATIO_TOLERANCE);
+            for (size_t k = 0; l.road != STANDARD && k < r.area.size(); ++k) {
+                EXPECT_LE(r.area[k], items[k].as1 + 1e-3) << k;
+            }
             // No group may hold steel (every A_s1 0): a member of plain
             // concrete (EN 1992-1-1, section 12) takes no minimum.
             if (std::all_of(items.begin(), items.end(), [](const Item &i) { return i.as1 <= 0.0; }))

@@ -158,35 +158,67 @@ TEST(Calc21_Minimum, ColumnMinimumWithTheAnnexValues)
 
 TEST(Calc21_Minimum, ColumnMinimumSpreadOverTheBarsUnlessTheGroupsHoldIt)
 {
-    // Option 3 (columns), recommended values: 3.450 cm2 over four single
-    // bars, 0.8625 cm2 each, above the designed 0.5; start areas of 1.0 cm2
-    // per group (4.0 > 3.45) leave the design as it is; so do base areas
-    // A_s0 of 0.8 cm2 in two groups that the result keeps at its close
-    // (0.5 + 0.5 + 0.8 + 0.8 = 2.6 < 3.45: spread; of 1.5 cm2: 0.5 + 0.5
-    // + 1.5 + 1.5 = 4.0 >= 3.45: held already).
+    // Option 3 (columns), recommended values: A_s,min = 3.450 cm2 over four
+    // single bars, 0.8625 cm2 each, above the designed 0.5; start areas of
+    // 1.0 cm2 per group (4.0 > 3.45) leave the design as it is; so do base
+    // areas A_s0 of 0.8 cm2 in two groups that the result keeps at its
+    // close (0.5 + 0.5 + 0.8 + 0.8 = 2.6 < 3.45: spread; of 1.5 cm2: 0.5 +
+    // 0.5 + 1.5 + 1.5 = 4.0 >= 3.45: held already).
+    // No group beyond its largest area A_s1: group 1 with A_s1 0.5 stays
+    // there and the other three take (3.450 - 0.5) / 3 = 0.9833 each;
+    // groups 3 and 4 fixed at 0.5 (A_s0 = A_s1) leave 3.450 - 1.0 = 2.450
+    // to groups 1 and 2, 1.225 each within A_s1 2.0; with A_s1 1.0 the
+    // groups hold at most 1.0 + 1.0 + 0.5 + 0.5 = 3.00 < 3.45 cm2: the
+    // combination fails (every group -1.0) and keeps both for its reason.
     struct Case {
-        double start, base; // [cm2] per group, base in groups 3 and 4
-        bool raised;
+        const char *what;
+        double start, base, fixed; // [cm2]: start areas of every group, A_s0 or A_s0 = A_s1 of groups 3 and 4
+        double as1;                // [cm2]: A_s1 of group 1 (and of group 2 beside fixed groups)
+        double area[4];            // [cm2] expected, -1.0 failed
+        double room;               // [cm2] what the groups hold at most when failed
     };
-    for (const Case &c : {Case{0.0, 0.0, true}, Case{1.0, 0.0, false}, Case{0.0, 0.8, true}, Case{0.0, 1.5, false}}) {
-        SCOPED_TRACE(testing::Message() << c.start << " " << c.base);
+    const double spread = 3.450 / 4.0, rest = (3.450 - 0.5) / 3.0;
+    const Case cases[] = {
+        {"spread", 0.0, 0.0, 0.0, 50.0, {spread, spread, spread, spread}, 0.0},
+        {"start areas", 1.0, 0.0, 0.0, 50.0, {0.5, 0.5, 0.5, 0.5}, 0.0},
+        {"base areas 0.8", 0.0, 0.8, 0.0, 50.0, {spread, spread, spread, spread}, 0.0},
+        {"base areas 1.5", 0.0, 1.5, 0.0, 50.0, {0.5, 0.5, 0.5, 0.5}, 0.0},
+        {"group 1 at A_s1", 0.0, 0.0, 0.0, 0.5, {0.5, rest, rest, rest}, 0.0},
+        {"fixed groups, A_s1 2.0", 0.0, 0.0, 0.5, 2.0, {1.225, 1.225, 0.5, 0.5}, 0.0},
+        {"fixed groups, A_s1 1.0", 0.0, 0.0, 0.5, 1.0, {-1.0, -1.0, -1.0, -1.0}, 3.00},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         Block block(0);
         Calc21_Block *b = block.b;
         b->min_reinforcement_option = 3.1;
         block.Rows({{-1500.0, 0.0, 0.0}});
         block.Areas(0.0, 0.0, c.base, c.base);
+        b->groups[0].max_area = c.as1;
+        if (c.fixed > 0.0) {
+            b->groups[1].max_area = c.as1;
+            for (int k : {2, 3})
+                b->groups[k].base_area = b->groups[k].max_area = c.fixed;
+        }
         Prepared p(b);
         ASSERT_EQ(CALC21_STATE.min_option, 3);
         Calc21_Result &r = b->results[0];
         for (int k = 0; k < 4; ++k) {
-            r.group_area[k] = 0.5;
-            CALC21_START_AREAS[k] = c.start;
+            const bool fixed = c.fixed > 0.0 && k >= 2;
+            r.group_area[k] = fixed ? c.fixed : 0.5;
+            if (!fixed)
+                CALC21_START_AREAS[k] = c.start;
         }
         Calc21_Design_Forces f{};
         Calc21_Minimum_Reinforcement(b, p.handles, 0, f);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_NEAR(r.group_area[k], c.raised ? 3.450 / 4.0 : 0.5, 0.0002) << k;
-        EXPECT_EQ(r.flags & 0x10000, c.raised ? 0x10000 : 0);
+        bool raised = false; // above the 0.5 cm2 the design left
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(r.group_area[k], c.area[k], 0.0002) << k;
+            raised = raised || c.area[k] > 0.5 + 0.0002;
+        }
+        EXPECT_EQ(r.flags & 0x10000, raised ? 0x10000 : 0);
+        EXPECT_NEAR(r.column_minimum_unplaced, c.room > 0.0 ? 3.450 : 0.0, 0.0005);
+        EXPECT_NEAR(r.column_minimum_room, c.room, 0.0005);
     }
 }
 
