@@ -30,25 +30,19 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "nad/nad_input_block.h"
-#include "tests/beton_ec2_querschnitt/calc_run_fixture.h"
+#include "tests/beton_ec2_querschnitt/given_areas_fixture.h"
 #include "tests/report/report_fixture.h"
 
 namespace {
 
 constexpr int BAR_8 = 2; // index of 8 mm in the bar sizes
 
-class Check_Only_Run : public Calc_Run {
+class Check_Only_Run : public Given_Areas_Run {
   protected:
     void SetUp() override
     {
-        Calc_Run::SetUp();
+        Given_Areas_Run::SetUp();
         Section_Model *p = m.get();
-        p->check_bending = 0;
-        p->base_on = 1;
-        p->base_as_bars = 0;
-        p->sls_law = 2;
-        p->concrete_tension = 0;
-        p->output_control.sketches = 0;
         p->check_crack = 1;
         p->crack_check_only = 1;
         p->crack_method = 1; // 7.3.4
@@ -59,23 +53,6 @@ class Check_Only_Run : public Calc_Run {
         p->kt_mode = 0; // long-term loading, k_t = 0.4
         p->fct_final_factor = 1.0;
         Given_Areas(6.50, 0.0);
-    }
-
-    // The given areas of the faces [cm2] with the derived values anew.
-    void Given_Areas(double bottom, double top)
-    {
-        m->face_area[0] = bottom;
-        m->face_area[1] = top;
-        Model_Derive_Values(m.get());
-        m->alpha_e[0] = m->alpha_e[1] = 200000.0 / (22000.0 * std::pow(3.8, 0.3));
-    }
-
-    // The report at `level`, from its first check chapter on.
-    std::string Report_At(int level)
-    {
-        m->output_control.detail_level = level;
-        Reset_Report_Globals();
-        return Report();
     }
 };
 

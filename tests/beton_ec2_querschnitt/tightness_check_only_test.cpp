@@ -22,42 +22,21 @@
 
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
-#include "tests/beton_ec2_querschnitt/calc_run_fixture.h"
+#include "tests/beton_ec2_querschnitt/given_areas_fixture.h"
 #include "tests/report/report_fixture.h"
 
 namespace {
 
-class Tightness_Check_Only : public Calc_Run {
+class Tightness_Check_Only : public Given_Areas_Run {
   protected:
     void SetUp() override
     {
-        Calc_Run::SetUp();
+        Given_Areas_Run::SetUp();
         Section_Model *p = m.get();
-        p->check_bending = 0;
-        p->base_on = 1;
-        p->base_as_bars = 0;
-        p->sls_law = 2;
-        p->concrete_tension = 0;
-        p->output_control.sketches = 0;
         p->check_tightness = 1;
         p->tight_kind = 0;
         p->tight_proof = 0;
         p->tight_check_only = 1;
-    }
-
-    void Given_Areas(double bottom, double top)
-    {
-        m->face_area[0] = bottom;
-        m->face_area[1] = top;
-        Model_Derive_Values(m.get());
-        m->alpha_e[0] = m->alpha_e[1] = 200000.0 / (22000.0 * std::pow(3.8, 0.3));
-    }
-
-    std::string Report_At(int level)
-    {
-        m->output_control.detail_level = level;
-        Reset_Report_Globals();
-        return Report();
     }
 };
 
