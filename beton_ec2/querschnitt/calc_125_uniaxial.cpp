@@ -377,7 +377,7 @@ void Transfer_Uniaxial_Bending(Section_Model *m, Calc15_Block *b, int index, int
         } else if (s && !(r.flags & (NO_SOLUTION | CALC15_FAILURE_MASK))) {
             // Level 0: the terms of a governing minimum all the same (a
             // failed row gives them with its reasons).
-            Vev_Uniaxial_Minimum_Governs(&r, s);
+            Vev_Uniaxial_Minimum_Governs(&r, b->section_kind, s);
         }
     }
     if (m->min_reinforcement > 0)

@@ -120,8 +120,8 @@ bool _Raised(const Calc15_Result_Row &r)
 }
 
 // The line of the terms of a minimum of EN 1992-1-1, (9.1N): nothing for a
-// row of another rule (min_rho 0).
-void _Minimum_Terms(FILE *s, const Calc15_Result_Row &r)
+// row of another rule (min_rho 0). A circle (kind) gives its ring too.
+void _Minimum_Terms(FILE *s, const Calc15_Result_Row &r, int kind)
 {
     const Nad_Ec2_Params *a = Nad_Ec2();
     if (!a || !(r.min_rho > 0.0))
@@ -129,7 +129,7 @@ void _Minimum_Terms(FILE *s, const Calc15_Result_Row &r)
     Vev_Printf(s, "%sA╬\\s,min╬r = max(%.2lf%sf╬\\ctm╬r/f╬\\yk╬r; %.4lf)%sb╬\\t╬r%sd", LINE_PREFIX, a->as_min_beam,
                MARKUP_MUL_DOT, a->as_min_beam_floor, MARKUP_MUL_DOT, MARKUP_MUL_DOT);
     Vev_Beam_Minimum_Terms(s, r.min_rho, r.min_b_t, r.min_d, r.min_rho * r.min_b_t * r.min_d,
-                           CALC15_BLOCK.section_kind == SECTION_KIND_CIRCLE);
+                           kind == SECTION_KIND_CIRCLE);
 }
 
 void _Bending(const Output &o, int part)
@@ -170,7 +170,7 @@ void _Bending(const Output &o, int part)
     }
     // The terms of a minimum of EN 1992-1-1, (9.1N), where it shows.
     if (r.as_bottom > ERROR_BELOW && (raised || part != UNIAXIAL_BENDING))
-        _Minimum_Terms(s, r);
+        _Minimum_Terms(s, r, o.kind);
     _Ratio_Excess(o);
     Vev_Clear_Tab_Stops();
 }
@@ -599,12 +599,12 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
         Vev_Run_Messages(f, g, RUN_ENGINE_STANDARD, stream, part);
 }
 
-void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, FILE *stream)
+void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, int kind, FILE *stream)
 {
     if (!stream || !result || !(result->as_bottom > ERROR_BELOW) || !_Raised(*result))
         return;
     _Tab_Stop();
-    _Minimum_Terms(stream, *result);
+    _Minimum_Terms(stream, *result, kind);
     Vev_Clear_Tab_Stops();
 }
 

@@ -50,11 +50,11 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
                                  FILE *stream, int detail, int intermediate, int part);
 
 // The line of the terms of a minimum of EN 1992-1-1, (9.1N) that raised
-// the areas of row `result` (rho, b_t, d and A_s,min), as the bending text
-// of the combination writes it. For detail level 0, whose list has no
-// design text.
+// the areas of row `result` (rho, b_t, d and A_s,min) of a section of
+// `kind`, as the bending text of the combination writes it. For detail
+// level 0, whose list has no design text.
 // Nothing when no such minimum raised the row, or without a stream or row.
-void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, FILE *stream);
+void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, int kind, FILE *stream);
 
 // The limit strains of an ultimate-limit-state design (per mille; kappa in
 // degrees): at detail level 1 and below the line "╬_Grenzdehnungen╬r: ...",
