@@ -55,6 +55,15 @@ void Crack_Width_Check(Calc21_Block *b, double wk, int raise)
     b->wk = wk;
 }
 
+// The crack-width check at w_k = 0.3 mm, no raise, of the crack list's one
+// row M_y = -120 kNm (z = 0 in tension).
+void Crack_Check_Under_120(Calc21_Block *b)
+{
+    b->calc_kind = 4;
+    Crack_Width_Check(b, 0.3, 0);
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+}
+
 struct Stress_Run {
     double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     int code = -1;
@@ -320,9 +329,7 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     Calc21_Block *b = block.b;
     Rectangle_30_60(block);
     Prepared p(b);
-    b->calc_kind = 4;
-    Crack_Width_Check(b, 0.3, 0);
-    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    Crack_Check_Under_120(b);
     Crack_Run crack;
     ASSERT_EQ(crack.Run(b, p), 0);
     const Group_Check_Result &g2 = b->group_results[2];
@@ -504,9 +511,7 @@ TEST(Check21_Crack, EffectiveDepthOfABeamInBending)
             b->materials.annex->k4_crack = 1.0 / 3.6;
         }
         Prepared p(b);
-        b->calc_kind = 4;
-        Crack_Width_Check(b, 0.3, 0);
-        One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+        Crack_Check_Under_120(b);
         Crack_Run crack;
         ASSERT_EQ(crack.Run(b, p), 0);
         EXPECT_NEAR(b->group_results[2].values[0], 312.35, 0.05) << c.annex;
@@ -526,9 +531,7 @@ TEST(Check21_Crack, DesignListForcesTakeTheServiceForceFactor)
     Calc21_Block *b = block.b;
     Rectangle_30_60(block);
     Prepared p(b);
-    b->calc_kind = 4;
-    Crack_Width_Check(b, 0.3, 0);
-    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    Crack_Check_Under_120(b);
     b->design_list.rows[0].m_y = -120.0 / 0.7;
     double sigma[2] = {};
     for (int on : {2, 1}) {
