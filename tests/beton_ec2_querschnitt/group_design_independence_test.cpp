@@ -22,25 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "beton_ec2/querschnitt/point_list.h"
 #include "beton_ec2/querschnitt/result_store.h"
 #include "calc_run_fixture.h"
+#include "polygon_layout_fixture.h"
 
 namespace group_design_test {
 
-struct Spot {
-    double y, z; // cm; +M_y stretches the greater z
-};
-
-// One reinforcement group: its bars (points), or its lines (each a bar's
-// steel spread along it), with rank and start and largest area.
-struct Group {
-    std::vector<Spot> points;
-    std::vector<std::pair<Spot, Spot>> lines;
-    int rank = 1;
-    double as0 = 0.0, as1 = 50.0;
-    int Members() const { return static_cast<int>(points.size() + lines.size()); }
-};
+using polygon_layout::Group;
+using polygon_layout::Result_Order;
+using polygon_layout::Spot;
 
 struct Combination {
     double n, m_y;    // kN, kNm
@@ -58,14 +48,7 @@ std::string Describe(const Layout &l)
 {
     std::ostringstream s;
     s << "b/h " << l.b << "/" << l.h << " steel " << l.steel;
-    for (const Group &g : l.groups) {
-        s << " [r" << g.rank << " " << g.as0 << "/" << g.as1;
-        for (const Spot &p : g.points)
-            s << " (" << p.y << "," << p.z << ")";
-        for (const auto &q : g.lines)
-            s << " (" << q.first.y << "," << q.first.z << ")-(" << q.second.y << "," << q.second.z << ")";
-        s << "]";
-    }
+    polygon_layout::Describe_Groups(s, l.groups);
     for (const Combination &c : l.loads)
         s << " {" << c.n << ", " << c.m_y << "}";
     return s.str();
@@ -103,17 +86,6 @@ Layout Twins(const Layout &l)
             t.groups.push_back(Group{{}, {q}, g.rank, g.as0 / n, g.as1 / n});
     }
     return t;
-}
-
-// The groups in the order of the result (bar groups before line groups).
-std::vector<Group> Result_Order(const std::vector<Group> &groups)
-{
-    std::vector<Group> out;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Group &g : groups)
-            if (g.lines.empty() == (pass == 0))
-                out.push_back(g);
-    return out;
 }
 
 // A polygon symmetric about its vertical axis with groups of bars at
@@ -238,35 +210,10 @@ class Group_Design : public Calc_Run {
     // k at place order[k]; the list at `level`.
     std::string Run(const Layout &l, const std::vector<int> &order, int level, int minimum = 0)
     {
-        m->section_type = SECTION_POLYGON;
-        m->uniaxial = 0;
-        m->auto_ranking = 0;
         m->min_reinforcement = minimum;
         m->min_eccentricity = 0;
         m->steel_index[0] = m->steel_index[1] = l.steel;
-        Clear_Polygon_Lists(m.get());
-        const double outline[4][2] = {{0, 0}, {l.b, 0}, {l.b, l.h}, {0, l.h}};
-        m->outline.count = 4;
-        for (int i = 0; i < 4; ++i)
-            m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
-        int number = 0, points = 0;
-        for (const Group &g : Result_Order(l.groups)) {
-            Point_List &list = g.lines.empty() ? m->bar_groups[m->bar_group_count++]
-                                               : m->line_groups[m->line_group_count++];
-            list.count = 0;
-            for (const Spot &p : g.points)
-                list.entries[list.count++] = Point_Entry{++points, p.y, p.z, 0.0};
-            for (const auto &q : g.lines) {
-                if (list.count == 0)
-                    list.entries[list.count++] = Point_Entry{++points, q.first.y, q.first.z, 0.0};
-                list.entries[list.count++] = Point_Entry{++points, q.second.y, q.second.z, 0.0};
-            }
-            list.group_number = ++number;
-            list.rank = g.rank;
-            list.as0 = g.as0;
-            list.as1 = g.as1;
-        }
-        Model_Normalise_Groups(m.get());
+        polygon_layout::Write_Polygon(m.get(), l.b, l.h, l.groups);
         std::vector<Run_Load> loads(l.loads.size());
         for (size_t k = 0; k < l.loads.size(); ++k)
             loads[order[k]] = {l.loads[k].n, l.loads[k].m_y};

@@ -50,9 +50,9 @@
 #include <vector>
 
 #include "beton_ec2/querschnitt/model_check.h"
-#include "beton_ec2/querschnitt/point_list.h"
 #include "beton_ec2/querschnitt/result_store.h"
 #include "calc_run_fixture.h"
+#include "polygon_layout_fixture.h"
 
 namespace {
 
@@ -62,21 +62,12 @@ constexpr double FACE_TOLERANCE = 1.0;                       // cm: bars this mu
 constexpr double RATIO_TOLERANCE = 0.001;                    // percentage points
 const double F_YD = 500.0 / 1.15;                            // N/mm2
 
-struct Bar {
-    double y, z; // cm; +M_y stretches the greater z, +M_z the lesser y
-    bool operator==(const Bar &) const = default;
-};
+using Bar = polygon_layout::Spot;
 
 // One reinforcement item of the result: a face of the strip model, or a
 // group of the general section with its bars (points) or its lines (each
 // a bar's steel spread along it).
-struct Item {
-    std::vector<Bar> points;
-    std::vector<std::pair<Bar, Bar>> lines;
-    int rank = 1;
-    double as0 = 0.0, as1 = 50.0;
-    int Bars() const { return static_cast<int>(points.size() + lines.size()); }
-};
+using Item = polygon_layout::Group;
 
 enum Road { STANDARD, RECTANGLE, POLYGON };
 
@@ -98,14 +89,7 @@ std::string Describe(const Layout &l)
       << (l.german ? " DE" : " REC") << " option " << l.option << " variant " << l.variant << " b/h " << l.b << "/"
       << l.h << " covers " << l.top << "/" << l.bottom << "/" << l.side << " N " << l.n << " M_y/M_z " << l.m_y
       << "/" << l.m_z;
-    for (const Item &i : l.items) {
-        s << " [r" << i.rank << " " << i.as0 << "/" << i.as1;
-        for (const Bar &p : i.points)
-            s << " (" << p.y << "," << p.z << ")";
-        for (const auto &q : i.lines)
-            s << " (" << q.first.y << "," << q.first.z << ")-(" << q.second.y << "," << q.second.z << ")";
-        s << "]";
-    }
+    polygon_layout::Describe_Groups(s, l.items);
     return s.str();
 }
 
@@ -243,35 +227,7 @@ Model_Ptr Position(const Layout &l, int option, double max_ratio)
             m->groups[k].as_max = l.items[k].as1;
         }
     } else {
-        m->section_type = SECTION_POLYGON;
-        m->uniaxial = 0;
-        m->auto_ranking = 0;
-        Clear_Polygon_Lists(m.get());
-        const double outline[4][2] = {{0, 0}, {l.b, 0}, {l.b, l.h}, {0, l.h}};
-        m->outline.count = 4;
-        for (int i = 0; i < 4; ++i)
-            m->outline.entries[i] = Point_Entry{i + 1, outline[i][0], outline[i][1], 0.0};
-        int number = 0, points = 0;
-        for (int pass = 0; pass < 2; ++pass) { // bar groups first, as the model numbers them
-            for (const Item &item : l.items) {
-                if (item.lines.empty() != (pass == 0))
-                    continue;
-                Point_List &g = pass == 0 ? m->bar_groups[m->bar_group_count++] : m->line_groups[m->line_group_count++];
-                g.count = 0;
-                for (const Bar &p : item.points)
-                    g.entries[g.count++] = Point_Entry{++points, p.y, p.z, 0.0};
-                for (const auto &q : item.lines) {
-                    if (g.count == 0)
-                        g.entries[g.count++] = Point_Entry{++points, q.first.y, q.first.z, 0.0};
-                    g.entries[g.count++] = Point_Entry{++points, q.second.y, q.second.z, 0.0};
-                }
-                g.group_number = ++number;
-                g.rank = item.rank;
-                g.as0 = item.as0;
-                g.as1 = item.as1;
-            }
-        }
-        Model_Normalise_Groups(m.get());
+        polygon_layout::Write_Polygon(m.get(), l.b, l.h, l.items);
     }
     Loads_Alloc_Table(m.get(), 1, CHECK_BENDING);
     m->loads[CHECK_BENDING][0].n = l.n * 1e3;     // N
@@ -279,17 +235,6 @@ Model_Ptr Position(const Layout &l, int option, double max_ratio)
     m->loads[CHECK_BENDING][0].m_z = l.m_z * 1e6;
     Model_Derive_Values(m.get());
     return m;
-}
-
-// The items in the order of the result (bar groups before line groups).
-std::vector<Item> Result_Order(const Layout &l)
-{
-    std::vector<Item> items;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const Item &i : l.items)
-            if (i.lines.empty() == (pass == 0))
-                items.push_back(i);
-    return items;
 }
 
 // One row of the result: its moments, its areas per item (empty when
@@ -396,7 +341,7 @@ double Resistance(const std::vector<Item> &items, const std::vector<double> &are
     const double height = f.about_y ? f.h : f.y_max - f.y_min;
     std::vector<std::pair<double, double>> bars; // depth [cm], area [cm2]
     for (size_t k = 0; k < items.size(); ++k) {
-        const double each = area[k] / items[k].Bars();
+        const double each = area[k] / items[k].Members();
         for (const Bar &p : items[k].points)
             bars.push_back({f.Depth(p), each});
         for (const auto &q : items[k].lines)
@@ -456,7 +401,7 @@ Face_Bars Face_Bars_Of(const Layout &l, const std::vector<Item> &items, double m
             fb.d = std::max({fb.d, fb.f.Depth(q.first), fb.f.Depth(q.second)});
     }
     for (size_t k = 0; k < items.size(); ++k)
-        fb.share[k] = Bars_At(items[k], fb.f, fb.d - FACE_TOLERANCE) / items[k].Bars();
+        fb.share[k] = Bars_At(items[k], fb.f, fb.d - FACE_TOLERANCE) / items[k].Members();
     return fb;
 }
 
@@ -553,12 +498,12 @@ double Beam_Need(const Layout &l, const std::vector<Item> &items, const Row &r, 
     double face_bars = 0.0;
     for (size_t k = 0; k < items.size(); ++k)
         if (items[k].rank > 0 && fb.share[k] == largest)
-            face_bars += largest * items[k].Bars();
+            face_bars += largest * items[k].Members();
     double need = total;
     for (size_t k = 0; k < items.size(); ++k) {
         if (!(items[k].rank > 0 && fb.share[k] == largest))
             continue;
-        const double want = items[k].Bars() * a_min / face_bars;
+        const double want = items[k].Members() * a_min / face_bars;
         if (want > items[k].as1)
             return -1.0; // held at A_s1: the rest goes to other groups
         need += std::max(0.0, want - bare.area[k]);
@@ -595,7 +540,7 @@ TEST_F(Minimum_Ratio_Property, EveryRowWithinTheLimitHoldsItsMinimumAndEveryOthe
         SCOPED_TRACE(Describe(l));
         ASSERT_EQ(Nad_Set_By_Name(l.german ? "Deutschland" : "EC-Standardparameter"), 0);
         const double a_c = l.b * l.h; // cm2
-        const std::vector<Item> items = l.road == POLYGON ? Result_Order(l) : l.items;
+        const std::vector<Item> items = l.road == POLYGON ? polygon_layout::Result_Order(l.items) : l.items;
         // What each row needs with the limit out of the way, with and
         // without the minimum; the largest ratio then on either side of
         // one of them (a minimum row's when there is one).

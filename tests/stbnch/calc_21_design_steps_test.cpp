@@ -331,6 +331,22 @@ class Calc21_Design_Loop : public ::testing::Test {
         p = std::make_unique<Prepared>(b);
     }
     void TearDown() override { p.reset(); }
+
+    // Groups 1 and 2 off the design (rank 0, no area), group 3 on rank 1
+    // with a largest area of 3 cm2, group 4 on rank `rank_4`; no start
+    // areas and the largest ratio 8 %.
+    void Group_3_Held_At_3(int rank_4)
+    {
+        b->max_reinforcement_ratio = 8.0;
+        const int ranks[4] = {0, 0, 1, rank_4};
+        const double max_area[4] = {50.0, 50.0, 3.0, 50.0};
+        for (int k = 0; k < 4; ++k) {
+            b->groups[k].rank = ranks[k];
+            b->groups[k].max_area = max_area[k];
+            b->groups[k].area = ranks[k] > 0 ? 0.0001 : 0.0;
+            CALC21_START_AREAS[k] = 0.0;
+        }
+    }
 };
 
 } // namespace
@@ -342,15 +358,7 @@ TEST_F(Calc21_Design_Loop, CappedGroupsStayFixedWhileTheNextRankIsDesigned)
     // than its 3 cm2 and stops there; group 4 on rank 2 is designed with it
     // fixed, so that both together carry the moment (load factor 1 with the
     // areas found).
-    b->max_reinforcement_ratio = 8.0;
-    const int ranks[4] = {0, 0, 1, 2};
-    const double max_area[4] = {50.0, 50.0, 3.0, 50.0};
-    for (int k = 0; k < 4; ++k) {
-        b->groups[k].rank = ranks[k];
-        b->groups[k].max_area = max_area[k];
-        b->groups[k].area = ranks[k] > 0 ? 0.0001 : 0.0;
-        CALC21_START_AREAS[k] = 0.0;
-    }
+    Group_3_Held_At_3(2);
     const Calc21_Combination_Row row = Row(1.0, 0.0, -140.0, 0.0);
     Calc21_Result r{};
     int rank = 1;
@@ -408,15 +416,7 @@ TEST_F(Calc21_Design_Loop, AGroupHeldOnItsRankLeavesTheRestOfItsRankToCarry)
     };
     for (const Case &c : {Case{"next rank", 2, 2, 0}, Case{"same rank", 1, 1, 0x40}}) {
         SCOPED_TRACE(c.what);
-        b->max_reinforcement_ratio = 8.0;
-        const int ranks[4] = {0, 0, 1, c.rank_4};
-        const double max_area[4] = {50.0, 50.0, 3.0, 50.0};
-        for (int k = 0; k < 4; ++k) {
-            b->groups[k].rank = ranks[k];
-            b->groups[k].max_area = max_area[k];
-            b->groups[k].area = ranks[k] > 0 ? 0.0001 : 0.0;
-            CALC21_START_AREAS[k] = 0.0;
-        }
+        Group_3_Held_At_3(c.rank_4);
         const Calc21_Combination_Row row = Row(1.0, 0.0, -140.0, 0.0);
         Calc21_Result r{};
         int rank = 1;

@@ -55,6 +55,15 @@ void Crack_Width_Check(Calc21_Block *b, double wk, int raise)
     b->wk = wk;
 }
 
+// The crack-width check at w_k = 0.3 mm, no raise, of the crack list's one
+// row M_y = -120 kNm (z = 0 in tension).
+void Crack_Check_Under_120(Calc21_Block *b)
+{
+    b->calc_kind = 4;
+    Crack_Width_Check(b, 0.3, 0);
+    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+}
+
 struct Stress_Run {
     double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
     int code = -1;
@@ -62,6 +71,19 @@ struct Stress_Run {
     {
         code = Check21_Stress(b, &b->stress_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
                               CALC21_STATE.result);
+    }
+};
+
+// The crack check of the crack list with 2 phi 16 in groups 2 and 3: the
+// areas after it, and each group's minimum and the area its width needs
+// [cm2].
+struct Crack_Run {
+    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+    double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
+    int Run(Calc21_Block *b, Prepared &p)
+    {
+        return Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width, CALC21_STATE.force_input,
+                             CALC21_STATE.result);
     }
 };
 
@@ -307,14 +329,9 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     Calc21_Block *b = block.b;
     Rectangle_30_60(block);
     Prepared p(b);
-    b->calc_kind = 4;
-    Crack_Width_Check(b, 0.3, 0);
-    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
-    double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
-    double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
-    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width, CALC21_STATE.force_input,
-                            CALC21_STATE.result),
-              0);
+    Crack_Check_Under_120(b);
+    Crack_Run crack;
+    ASSERT_EQ(crack.Run(b, p), 0);
     const Group_Check_Result &g2 = b->group_results[2];
     EXPECT_NEAR(g2.values[7], 187.5, 1e-9);
     EXPECT_EQ(b->group_results[0].values[7], 0.0);
@@ -337,27 +354,27 @@ TEST(Check21_Crack, CheckOfTheRectangleAndItsMinimumReinforcement)
     // = 190.48, A_s,min = 0.4 x 2.896 x 900 / 190.48 = 5.473 cm2. Every
     // corner group takes half the larger of its two faces: 2.737 cm2.
     for (int k = 0; k < 4; ++k)
-        EXPECT_NEAR(minimum[k], 0.5 * 5.473, 0.01) << k;
-    EXPECT_NEAR(areas[2], AS_2PHI16, 1e-12); // above its minimum
-    EXPECT_NEAR(areas[0], 0.5 * 5.473, 0.01);
-    EXPECT_NEAR(width[2], AS_2PHI16, 1e-12);
+        EXPECT_NEAR(crack.minimum[k], 0.5 * 5.473, 0.01) << k;
+    EXPECT_NEAR(crack.areas[2], AS_2PHI16, 1e-12); // above its minimum
+    EXPECT_NEAR(crack.areas[0], 0.5 * 5.473, 0.01);
+    EXPECT_NEAR(crack.width[2], AS_2PHI16, 1e-12);
 
     // A given k_c of 0.4 gives the same as the computed bending k_c.
     b->kc_choice = 3;
     CHECK21_KC_GIVEN = 0.4;
     double again[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16}, min2[CALC21_MAX_GROUPS] = {};
-    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, again, min2, width, CALC21_STATE.force_input,
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, again, min2, crack.width, CALC21_STATE.force_input,
                             CALC21_STATE.result),
               0);
     for (int k = 0; k < 4; ++k)
-        EXPECT_NEAR(min2[k], minimum[k], 1e-9) << k;
+        EXPECT_NEAR(min2[k], crack.minimum[k], 1e-9) << k;
     Check21_Reset_State();
 
     // More than four groups: no crack-width check can be made, and it must
     // not read as passed.
     b->group_count = 5;
     double five[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16, 1.0};
-    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, five, min2, width, CALC21_STATE.force_input,
+    ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, five, min2, crack.width, CALC21_STATE.force_input,
                             CALC21_STATE.result),
               0);
     EXPECT_EQ(five[0], -1.0);
@@ -423,11 +440,8 @@ TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
         Crack_Width_Check(b, 0.3, 0);
         b->crack_width_on = 0;
         One_Row(&b->crack_list, 0.0, -120.0, 0.0);
-        double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
-        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
-        ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width,
-                                CALC21_STATE.force_input, CALC21_STATE.result),
-                  0);
+        Crack_Run crack;
+        ASSERT_EQ(crack.Run(b, p), 0);
         for (int k = 0; k < c.groups; ++k) {
             const double *v = b->group_results[k].values;
             EXPECT_NEAR(v[13], 190.29, 0.01) << k;
@@ -435,8 +449,8 @@ TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
             EXPECT_NEAR(v[4], 0.4, 1e-12) << k;
             EXPECT_NEAR(v[5], 450.0, 1e-9) << k;
             // 0.4 x 2.8965 x 900 / 190.29 / 2.
-            EXPECT_NEAR(minimum[k], 0.5 * 0.4 * 2.8965 * 900.0 / 190.29, 0.01) << k;
-            EXPECT_NEAR(minimum[k], v[4] * v[9] * b->crack_fct_eff_mean * v[5] / v[13], 1e-9) << k;
+            EXPECT_NEAR(crack.minimum[k], 0.5 * 0.4 * 2.8965 * 900.0 / 190.29, 0.01) << k;
+            EXPECT_NEAR(crack.minimum[k], v[4] * v[9] * b->crack_fct_eff_mean * v[5] / v[13], 1e-9) << k;
         }
     }
 }
@@ -497,14 +511,9 @@ TEST(Check21_Crack, EffectiveDepthOfABeamInBending)
             b->materials.annex->k4_crack = 1.0 / 3.6;
         }
         Prepared p(b);
-        b->calc_kind = 4;
-        Crack_Width_Check(b, 0.3, 0);
-        One_Row(&b->crack_list, 0.0, -120.0, 0.0);
-        double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
-        double minimum[CALC21_MAX_GROUPS] = {}, width[CALC21_MAX_GROUPS] = {};
-        ASSERT_EQ(Check21_Crack(b, &b->crack_list, 0, 0, p.handles, areas, minimum, width,
-                                CALC21_STATE.force_input, CALC21_STATE.result),
-                  0);
+        Crack_Check_Under_120(b);
+        Crack_Run crack;
+        ASSERT_EQ(crack.Run(b, p), 0);
         EXPECT_NEAR(b->group_results[2].values[0], 312.35, 0.05) << c.annex;
         EXPECT_NEAR(b->group_results[2].values[7], c.ac_eff, 0.02) << c.annex;
         EXPECT_NEAR(b->group_results[3].values[7], c.ac_eff, 0.02) << c.annex;
@@ -522,9 +531,7 @@ TEST(Check21_Crack, DesignListForcesTakeTheServiceForceFactor)
     Calc21_Block *b = block.b;
     Rectangle_30_60(block);
     Prepared p(b);
-    b->calc_kind = 4;
-    Crack_Width_Check(b, 0.3, 0);
-    One_Row(&b->crack_list, 0.0, -120.0, 0.0);
+    Crack_Check_Under_120(b);
     b->design_list.rows[0].m_y = -120.0 / 0.7;
     double sigma[2] = {};
     for (int on : {2, 1}) {
