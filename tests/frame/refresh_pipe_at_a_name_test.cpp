@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const std::string NOT_REGULAR = "an ihrer Stelle steht keine gewöhnliche Datei";
 const std::string FOLDER = "an ihrer Stelle steht ein Ordner";
 
-TEST_F(Refresh, NoSpecialFileAtAPositionNameHoldsTheRun)
+TEST_F(Refresh, NoPipeOrFolderAtAPositionNameHoldsTheRun)
 {
     struct Case {
         const char *example;
