@@ -1,9 +1,11 @@
 // position_description.cpp - reader of the position description file.
 #include "frame/position_description.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "frame/position_files.h"
 #include "frame/position_state.h"
 #include "platform/desktop/path.h"
 
@@ -45,12 +47,15 @@ int Read_Position_Description(const char *name)
 {
     POSITION_NUMBER[0] = '\0';
     POSITION_TITLE[0] = '\0';
-    FILE *f = name ? Path_Open_Existing(name, "r") : nullptr;
+    // A regular file only: a pipe at the name would hold the start (and, in
+    // a window, the position's lock) until somebody wrote into it.
+    FILE *f = Open_Regular_File_Existing(name);
     if (!f)
         return 1;
     char first[100];
     if (!Read_Line(f, first, sizeof first)) {
         std::fclose(f);
+        errno = 0;
         return 1;
     }
     char line[100];
@@ -59,6 +64,7 @@ int Read_Position_Description(const char *name)
         Keep(POSITION_NUMBER, line, NUMBER_MAX);
         if (!Read_Line(f, line, sizeof line)) {
             std::fclose(f);
+            errno = 0;
             return 1;
         }
         Keep(POSITION_TITLE, line, TITLE_MAX);

@@ -12,6 +12,10 @@
 // Reads the file name into POSITION_NUMBER and POSITION_TITLE, which are
 // first set empty. Returns 0 when read, 1 when the file is missing or empty,
 // or the three-line form lacks its third line (the number then stays set).
+// Only a regular file is read (a link is followed); a pipe or a device at
+// the name is not waited on. After 1, errno holds why the file did not open
+// (ENOENT missing, EISDIR a folder, EEXIST anything else but a regular
+// file), or 0 when it was read and is empty or incomplete.
 int Read_Position_Description(const char *name);
 
 // Reads the description file of the component: the first four characters of

@@ -24,6 +24,24 @@ FILE *Open_Position_File(const char *suffix, const char *mode)
     return Path_Open_Existing(name, mode);
 }
 
+FILE *Open_Regular_File_Existing(const char *name)
+{
+    if (!name) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    FILE *file = File_Open_Regular_Through_Links(name);
+    if (file || errno != ENOENT)
+        return file;
+    // The name in another letter case, as the other reads find it.
+    char found[PATH_NAME_MAX + 1];
+    if (!Path_Find_Existing(name, found, sizeof found)) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    return File_Open_Regular_Through_Links(found);
+}
+
 FILE *Open_Position_File_Regular(const char *suffix)
 {
     char name[POSITION_NAME_MAX + 1];
@@ -31,16 +49,7 @@ FILE *Open_Position_File_Regular(const char *suffix)
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    FILE *file = File_Open_Regular_Through_Links(name);
-    if (file || errno != ENOENT)
-        return file;
-    // The name in another letter case, as the other reads find it.
-    char found[POSITION_NAME_MAX + 1];
-    if (!Path_Find_Existing(name, found, sizeof found)) {
-        errno = ENOENT;
-        return nullptr;
-    }
-    return File_Open_Regular_Through_Links(found);
+    return Open_Regular_File_Existing(name);
 }
 
 int Read_Position_File(const char *suffix, std::string *bytes)

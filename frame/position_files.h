@@ -21,6 +21,12 @@ FILE *Open_Position_File(const char *suffix, const char *mode);
 // such file), EISDIR (a folder), EEXIST (no regular file), or the open's.
 FILE *Open_Position_File_Regular(const char *suffix);
 
+// The file of a full name opened as Open_Position_File_Regular opens
+// stem + suffix: a regular file only (a link followed, a pipe or a device
+// not waited on), found in another letter case when the exact name is
+// missing. Null with errno as there (ENOENT also for a null name).
+FILE *Open_Regular_File_Existing(const char *name);
+
 // The whole file stem + suffix (opened by Open_Position_File_Regular)
 // appended to *bytes: 0 read; otherwise the errno value (ENOENT only when
 // there is no such file; a folder in its place gives EISDIR, a pipe or a

@@ -33,6 +33,9 @@
 #include "frame/screen_palette.h"
 #include "frame/unreadable_input.h"
 #include "frame/write_report.h"
+#include "itools/file_open_regular.h"
+#include "itools/file_read_whole.h"
+#include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
@@ -151,6 +154,26 @@ void _Fill_Copy_Lines(int kept)
     }
 }
 
+// The export file's backup for leaving without saving. A missing export
+// file needs none; one that cannot be read, or a backup that cannot be
+// written, is said with its reason: leaving without saving then cannot put
+// the export file back.
+void _Back_Up_Export_File()
+{
+    char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
+    if (!_Position_Name(from, sizeof from, ".EXP") || !_Position_Name(to, sizeof to, "_TMP.EXP"))
+        return;
+    int target_failed = 0;
+    errno = 0;
+    if (Copy_File_If_Exists(from, to, &target_failed) == 0)
+        return;
+    const int error = errno;
+    if (target_failed)
+        Report_File_Not_Written("Die Sicherung der Exportdatei", error);
+    else if (error != ENOENT)
+        Report_File_Not_Read("Die Exportdatei", error);
+}
+
 // Drawer of the question sheet for Draw_Many_Load_Cases_Text.
 void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 {
@@ -197,9 +220,7 @@ int Read_Position_Input()
         // writes: it is read as an error like a damaged file, never as a
         // silent default position whose list refresh mode would write.
         int result = Model_Read(file, model);
-        char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
-        if (_Position_Name(from, sizeof from, ".EXP") && _Position_Name(to, sizeof to, "_TMP.EXP"))
-            Copy_File_If_Exists(from, to);
+        _Back_Up_Export_File();
         if (result != 0) {
             // Where the reader refused the file, when it said so: the line,
             // the value within it, the field and what stood there.
@@ -441,23 +462,36 @@ void Show_Single_Case_Output(int i)
         Quick_VEV_View(COMPONENT_ID, name);
 }
 
-int Copy_File_If_Exists(const char *from, const char *to)
+int Copy_File_If_Exists(const char *from, const char *to, int *target_failed)
 {
-    if (!from || !to)
-        return 1;
-    FILE *source = std::fopen(from, "r");
-    if (!source)
-        return 1;
-    FILE *target = std::fopen(to, "w");
-    if (!target) {
-        std::fclose(source);
+    if (target_failed)
+        *target_failed = 0;
+    if (!from || !to) {
+        errno = ENOENT;
         return 1;
     }
-    for (int c; (c = std::fgetc(source)) != EOF;)
-        std::fputc(c, target);
-    std::fclose(source);
-    std::fclose(target);
-    return 0;
+    // Neither name is waited on: the source is opened as a regular file
+    // only (a link followed), and the copy goes into a fresh file beside the
+    // target that replaces it by a rename (never over a pipe, a folder or a
+    // link). Either way a pipe cannot hold the start.
+    std::string bytes;
+    errno = 0;
+    if (int error = File_Read_Whole(File_Open_Regular_Through_Links(from), &bytes)) {
+        errno = error;
+        return 1;
+    }
+    std::string temp;
+    int error = File_Replace_Write_Whole(to, bytes, &temp);
+    if (error == 0 && std::rename(temp.c_str(), to) != 0) {
+        error = errno ? errno : EIO;
+        std::remove(temp.c_str());
+    }
+    if (error == 0)
+        return 0;
+    if (target_failed)
+        *target_failed = 1;
+    errno = error;
+    return 1;
 }
 
 void Reset_Many_Load_Cases_Question()

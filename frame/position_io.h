@@ -113,9 +113,15 @@ int Draw_Many_Load_Cases_Text(int area, int x, int y);
 // shows the list in the viewer.
 void Show_Single_Case_Output(int i);
 
-// Copies the file `from` to `to` character by character. 0 copied; 1 when
-// `from` does not exist or a file cannot be opened (nothing is copied).
-int Copy_File_If_Exists(const char *from, const char *to);
+// Copies the file `from` to `to` byte for byte. 0 copied; 1 when `from`
+// does not exist or a file cannot be opened (nothing is copied), errno then
+// holding the reason (ENOENT: no `from`). `from` is read only when it is a
+// regular file (a link is followed; a pipe or a device is not waited on:
+// EEXIST); `to` is replaced by a rename of a fresh file beside it and is
+// never written through (a pipe, a folder or a link at its name is refused,
+// as File_Replace_Begin refuses it). *target_failed (when given) is set to
+// 1 when `from` was read and `to` could not be written, else to 0.
+int Copy_File_If_Exists(const char *from, const char *to, int *target_failed = nullptr);
 
 // Forgets that the many-load-cases question was shown (used by tests).
 void Reset_Many_Load_Cases_Question();

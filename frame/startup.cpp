@@ -2,10 +2,12 @@
 // check the desktop's folders, then run refresh mode or the main loop.
 #include "frame/startup.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "frame/command_line.h"
+#include "frame/file_error_text.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_description.h"
@@ -80,9 +82,22 @@ int Start_Program(int argc, char **argv)
     Platform_Logf("start", "stem=%s input=%s output=%s description=%s hot=%s plot=%s refresh=%d",
                   Get_Position_Stem(), INPUT_FILE_NAME, VEV_FILE_NAME, DESCRIPTION_FILE_NAME,
                   HOT_FILE_NAME, PLOT_FILE_NAME, REFRESH_MODE);
-    if (Load_Position_Description(COMPONENT_ID) != 0)
+    errno = 0;
+    if (Load_Position_Description(COMPONENT_ID) != 0) {
+        const int error = errno;
+        if (error != 0 && error != ENOENT) {
+            // There, but no file to be read (a pipe, a folder): said where a
+            // person looks, before any window stands to show a box.
+            char text[POSITION_NAME_MAX + 160];
+            std::snprintf(text, sizeof text, "Die Positionsbeschreibung %.4s%s konnte nicht gelesen werden: %s",
+                          COMPONENT_ID, DESCRIPTION_FILE_NAME, File_Error_Text(error));
+            Platform_Logf("start", "%s", text);
+            std::fprintf(stderr, "k7-velta: %s\n", text);
+            std::fflush(stderr);
+        }
         Platform_Logf("start", "position description %.4s%s not read: the position has no number and title",
                       COMPONENT_ID, DESCRIPTION_FILE_NAME);
+    }
 
     // 8. and 9. The desktop's program folder and the private data folder.
     if (!Keep_Folder(EXEC_DIR, sizeof EXEC_DIR, ORVGetEnv("ZIRU")))

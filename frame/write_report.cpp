@@ -1,4 +1,4 @@
-// write_report.cpp - reporting a file that could not be written (see
+// write_report.cpp - reporting a file that could not be written or read (see
 // write_report.h).
 #include "frame/write_report.h"
 
@@ -9,14 +9,25 @@
 #include "platform/gui/message.h"
 #include "platform/log.h"
 
-void Report_File_Not_Written(const char *subject, int error)
+namespace {
+void _Report(const char *category, const char *subject, const char *what, int error)
 {
     char text[300];
-    std::snprintf(text, sizeof text, "%s konnte nicht geschrieben werden: %s", subject,
-                  File_Error_Text(error));
-    Platform_Logf("output", "%s", text);
+    std::snprintf(text, sizeof text, "%s konnte nicht %s werden: %s", subject, what, File_Error_Text(error));
+    Platform_Logf(category, "%s", text);
     std::fprintf(stderr, "k7-velta: %s\n", text);
     std::fflush(stderr);
     if (!REFRESH_MODE)
         PrintMessage(text);
+}
+} // namespace
+
+void Report_File_Not_Written(const char *subject, int error)
+{
+    _Report("output", subject, "geschrieben", error);
+}
+
+void Report_File_Not_Read(const char *subject, int error)
+{
+    _Report("input", subject, "gelesen", error);
 }

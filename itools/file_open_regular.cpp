@@ -63,3 +63,33 @@ FILE *File_Open_Regular_Through_Links(const char *name)
 {
     return _Open_Regular(name, 0);
 }
+
+FILE *File_Open_Regular_For_Writing(const char *name)
+{
+    if (!name || !*name) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    // O_NONBLOCK: a pipe without a reader refuses at once (ENXIO) instead of
+    // waiting for one. No O_TRUNC: nothing is emptied before it is judged.
+    const int fd = open(name, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO)
+            errno = EEXIST; // a pipe (or a device) with nobody at its other end
+        return nullptr;
+    }
+    int error = File_Descriptor_Regular(fd);
+    if (error == 0 && ftruncate(fd, 0) != 0)
+        error = errno ? errno : EIO;
+    const int status = error == 0 ? fcntl(fd, F_GETFL) : 0;
+    if (error == 0 && (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
+        error = errno ? errno : EIO;
+    FILE *stream = error ? nullptr : fdopen(fd, "w");
+    if (!stream) {
+        if (!error)
+            error = errno ? errno : EIO;
+        close(fd);
+        errno = error;
+    }
+    return stream;
+}

@@ -1,6 +1,6 @@
-// file_open_regular.h - a regular file opened for reading as the file it
-// is: the file opened is the file judged, and nothing at the name (a pipe,
-// a device) can make the open wait.
+// file_open_regular.h - a regular file opened for reading (or writing) as
+// the file it is: the file opened is the file judged, and nothing at the
+// name (a pipe, a device) can make the open wait.
 #pragma once
 
 #include <cstdio>
@@ -18,6 +18,13 @@ FILE *File_Open_Regular(const char *name);
 // or behind a link is not waited on (EEXIST); a folder gives EISDIR; a link
 // that leads nowhere gives ENOENT.
 FILE *File_Open_Regular_Through_Links(const char *name);
+
+// Opens name for writing as fopen(name, "w") does (made when missing,
+// emptied when there, a link followed), but only a regular file: a pipe or a
+// device at the name or behind a link is neither waited on nor written
+// (EEXIST), a folder gives EISDIR. What stands there is judged before it is
+// emptied. Null with errno otherwise (the open's own errno).
+FILE *File_Open_Regular_For_Writing(const char *name);
 
 // How the file open at fd stands: 0 a regular file, EISDIR a folder, EEXIST
 // anything else, or the errno value of the status query.

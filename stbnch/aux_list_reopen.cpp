@@ -3,6 +3,7 @@
 #include "stbnch/aux_list_reopen.h"
 
 #include "frame/position_state.h"
+#include "itools/file_open_regular.h"
 
 #include <sys/stat.h>
 
@@ -103,7 +104,10 @@ void Aux_List_Reopen(FILE **stream, Aux_List_Opened *opened, const char *name)
     if (*stream)
         std::fclose(*stream);
     opened->stream = nullptr;
-    *stream = std::fopen(name, "w");
+    // A regular file only: a pipe at the name would hold the calculation
+    // (at a window's start with the automatic calculation, the start) until
+    // somebody read it. Such a list stays unmade, as one that cannot be made.
+    *stream = File_Open_Regular_For_Writing(name);
     if (!*stream)
         return;
     // A profile list holds a picture of tens of thousands of records.

@@ -9,9 +9,11 @@
 // stands where a reopening would leave it: opened here under the same name,
 // its file not removed since and empty (nothing written to it, by this
 // stream or any other), the stream at position 0. Every other list is closed
-// and opened anew with "w". (A file put in its place under the same name by
-// another program is not looked for: the check would cost a path lookup per
-// list and run.)
+// and opened anew with "w" as a regular file only (File_Open_Regular_For_
+// Writing): a pipe or a device at the name is not waited on, and the list
+// stays unmade (a null stream). (A file put in its place under the same
+// name by another program is not looked for: the check would cost a path
+// lookup per list and run.)
 //
 // Whether the file is still linked and empty costs a system call per list
 // and run, which in the combination loop of a calculation run is again more

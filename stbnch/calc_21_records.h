@@ -133,7 +133,7 @@ enum : uint32_t {
     CALC21_FLAG_TORSION_FAILED = 0x400,
     CALC21_FLAG_MIN_LINKS = 0x800,             // minimum links (EN 1992-1-1, 9.2.2)
     CALC21_FLAG_TENSION_STRUT = 0x1000,        // "Querschnitt überzogen"
-    CALC21_FLAG_TORSION_NOT_NEEDED = 0x2000,   // torsion below the limit of the older DIN 1045
+    CALC21_FLAG_TORSION_NOT_NEEDED = 0x2000,   // torsion needs no torsion reinforcement (both directions)
     CALC21_FLAG_INTERACTION = 0x4000,          // shear with torsion failed
     CALC21_FLAG_SLAB_MIN_LINKS = 0x20000,      // a slab: no minimum links
     CALC21_FLAG_LONGITUDINAL = 0x80000,        // the longitudinal reinforcement of the bending design counted

@@ -489,6 +489,7 @@ void Vev_Biaxial_Design_Results(const Calc21_Combination_Row *row, const Calc21_
     // A failure's messages are its reason: written at every level.
     if (detail > 1 || (detail == 1 && (intermediate || Run_Messages_Name_Failure(f, g, RUN_ENGINE_GENERAL, part)))) {
         const double ratio[2] = {result->ratio_unlimited, result->ratio_limit};
-        Vev_Run_Messages(f, g, RUN_ENGINE_GENERAL, stream, part, ratio);
+        Vev_Run_Messages(f, g, RUN_ENGINE_GENERAL, stream, part, Run_Torsion_Rule_Of_Annex(Nad_Base_Number()),
+                         ratio);
     }
 }

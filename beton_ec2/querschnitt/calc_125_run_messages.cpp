@@ -11,7 +11,9 @@
 #include "stbnch/calc_15_flags.h"
 
 namespace {
-enum Argument { ARG_NONE, ARG_ERROR_MARK, ARG_NOTE_MARK, ARG_MUL_DOT };
+// What fills a text's second "%s"; ARG_TORSION_RULE: none, the text is
+// that of the writer's torsion rule.
+enum Argument { ARG_NONE, ARG_ERROR_MARK, ARG_NOTE_MARK, ARG_MUL_DOT, ARG_TORSION_RULE };
 
 struct Message {
     uint32_t f; // any of these bits of the first word ...
@@ -89,10 +91,21 @@ const Message SHEAR_ERRORS_STANDARD[] = {
     {0x20000, 0, SHEAR_ERRORS_GENERAL[2].text, ARG_ERROR_MARK},
 };
 
+// Torsion without torsion reinforcement, by the rule that decided it
+// (Run_Torsion_Rule); the rows of the lists below are written with the text
+// of the writer's rule.
+constexpr const char *TORSION_NOT_NEEDED_TEXTS[] = {
+    "%sSchubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n",
+    "%sSchubbemessung: ╬tT╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r ¾ 1: nur Mindestbewehrung erforderlich (s. EC 2, "
+    "6.3.2(5))\n",
+    "%sSchubbemessung: ╬tT╬\\Ed╬r ¾ T╬\\Rd,c╬r  und  V╬\\Ed,T╬r ¾ V╬\\Rd,c╬r: nur Mindestbewehrung erforderlich "
+    "(s. EC 2, 6.3.2(5))\n",
+};
+
 const Message SHEAR_GENERAL[] = {
     {0x800, 0, "%sSchubbemessung: ╬tMindestbewehrung (s. EC 2, 9.2.2)\n", ARG_NONE},
     {0x1000, 0, "%sSchubbemessung: ╬tQuerschnitt überzogen\n", ARG_NONE},
-    {0x2000, 0, "%sSchubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n", ARG_NONE},
+    {0x2000, 0, TORSION_NOT_NEEDED_TEXTS[RUN_TORSION_DIN_1045], ARG_TORSION_RULE},
     {0x20000, 0, "%sSchubbemessung: ╬tPlatte, keine Mindestbewehrung erforderlich\n", ARG_NONE},
     {0x80000, 0, "%sSchubbemessung: ╬tLängsbewehrung berücksichtigt (s. Biegebemessung)\n", ARG_NONE},
     {0x8000000, 0, "%sSchubbemessung: ╬tunbewehrt (reduzierte Querkraft)\n", ARG_NONE},
@@ -108,7 +121,7 @@ const Message SHEAR_GENERAL[] = {
 const Message SHEAR_STANDARD[] = {
     {0x4000, 0, "%sSchubbemessung: ╬tMindestbewehrung maßgebend\n", ARG_NONE},
     {0x8000, 0, "%sSchubbemessung: ╬tQuerschnitt überzogen\n", ARG_NONE},
-    {0x10000, 0, "%sSchubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n", ARG_NONE},
+    {0x10000, 0, TORSION_NOT_NEEDED_TEXTS[RUN_TORSION_DIN_1045], ARG_TORSION_RULE},
     {0x1000000, 0, "%sSchubbemessung: ╬tMindestbewehrung für Platten\n", ARG_NONE},
     {0x8000000, 0, "%sSchubbemessung: ╬tLängsbewehrung berücksichtigt (s. Biegebemessung)\n", ARG_NONE},
     {0, 0x10, "%sSchubbemessung: ╬tunbewehrter Querschnitt mit Torsion\n", ARG_NONE},
@@ -147,6 +160,7 @@ struct Writer {
     FILE *stream;
     uint32_t f, g;
     const double *ratio = nullptr; // the layout's ratio without the limit and the largest ratio [%], or null
+    Run_Torsion_Rule torsion = RUN_TORSION_EC2;
     int lines = 0;
 
     bool Selected(const Message &m) const { return (f & m.f) || (g & m.g); }
@@ -157,6 +171,7 @@ struct Writer {
         case ARG_NOTE_MARK: Vev_Printf(stream, m.text, LINE_PREFIX, Vev_Mark_Note()); break;
         case ARG_MUL_DOT: Vev_Printf(stream, m.text, LINE_PREFIX, MARKUP_MUL_DOT); break;
         case ARG_NONE: Vev_Printf(stream, m.text, LINE_PREFIX); break;
+        case ARG_TORSION_RULE: Vev_Printf(stream, TORSION_NOT_NEEDED_TEXTS[torsion], LINE_PREFIX); break;
         }
         ++lines;
     }
@@ -245,12 +260,20 @@ bool Run_Messages_Name_Failure(uint32_t flags1, uint32_t flags2, int engine, int
     return part == 3 && w.Any(general ? _List(SHEAR_ERRORS_GENERAL) : _List(SHEAR_ERRORS_STANDARD));
 }
 
-int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part, const double *ratio)
+Run_Torsion_Rule Run_Torsion_Rule_Of_Annex(int annex_base_number)
+{
+    return annex_base_number == 0 ? RUN_TORSION_EC2 : RUN_TORSION_EC2_NATIONAL;
+}
+
+int Vev_Run_Messages(uint32_t flags1, uint32_t flags2, int engine, FILE *stream, int part, Run_Torsion_Rule torsion,
+                     const double *ratio)
 {
     if (!stream || (flags1 == 0 && flags2 == 0))
         return 0;
     const bool general = engine == RUN_ENGINE_GENERAL;
     Writer w{stream, flags1, flags2, ratio};
+    if (torsion >= RUN_TORSION_DIN_1045 && torsion <= RUN_TORSION_EC2_NATIONAL)
+        w.torsion = torsion;
     if (part < 2) {
         const Part_Messages p = _Bending(general);
         if (!_Any_Bending_Bit(w, p))

@@ -596,7 +596,7 @@ void Vev_Uniaxial_Design_Results(const Calc15_Combination_Row *row, Calc15_Resul
     const uint32_t f = static_cast<uint32_t>(result->flags), g = static_cast<uint32_t>(result->flags_2);
     // A failure's messages are its reason: written at every level.
     if (detail > 1 || (detail == 1 && (intermediate || Run_Messages_Name_Failure(f, g, RUN_ENGINE_STANDARD, part))))
-        Vev_Run_Messages(f, g, RUN_ENGINE_STANDARD, stream, part);
+        Vev_Run_Messages(f, g, RUN_ENGINE_STANDARD, stream, part, Run_Torsion_Rule_Of_Annex(Nad_Base_Number()));
 }
 
 void Vev_Uniaxial_Minimum_Governs(const Calc15_Result_Row *result, int kind, FILE *stream)

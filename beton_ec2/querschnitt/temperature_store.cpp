@@ -138,10 +138,17 @@ const char TEMPERATURE_STORE_SUBJECT[] = "Die Temperaturdatei";
 
 int Read_Temperature_Store()
 {
-    FILE *stream = Open_Position_File(HOT_FILE_NAME, "r");
-    if (!stream)
+    // A regular file only, as the input file: a pipe at the name would hold
+    // the start (and a window's lock of the position) until somebody wrote
+    // into it. What is there but no store is said; the profiles are then
+    // computed, and the save refuses to write over it.
+    errno = 0;
+    FILE *stream = Open_Position_File_Regular(HOT_FILE_NAME);
+    if (!stream) {
+        if (errno != ENOENT)
+            Report_File_Not_Read(TEMPERATURE_STORE_SUBJECT, errno);
         return 0;
-    std::rewind(stream);
+    }
     // A damaged file stays as it is: the profiles read from it are kept, and
     // the next save writes the store afresh.
     Dru_Brand_Read_Profile_Store(stream);

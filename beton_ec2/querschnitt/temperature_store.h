@@ -3,8 +3,12 @@
 // store's contents belong to the fire design (stbem/dru_brand_store.h).
 #pragma once
 
-// Opens the store for reading; when it cannot be opened nothing happens.
-// Otherwise reads it into the profile store and closes it. The file is
+// Opens the store for reading; a missing store does nothing. Only a regular
+// file is opened (a link is followed; a pipe or a device at the name is not
+// waited on): anything else there, or a store that may not be read, is
+// reported with its reason (Report_File_Not_Read), and the profiles are
+// computed as without a store. Otherwise reads it into the profile store
+// and closes it. The file is
 // never removed here: a damaged profile is left out of the store and the
 // good ones are kept. Result: always 0.
 int Read_Temperature_Store();

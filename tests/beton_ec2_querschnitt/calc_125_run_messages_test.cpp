@@ -16,9 +16,9 @@ const std::string HEADER = " ╬_Meldungen zum Rechenlauf\n";
 
 // The message lines (without the paragraph format of the tab stop at 14 cm);
 // "" when nothing was written.
-std::string Messages(uint32_t f, uint32_t g, int engine, int part)
+std::string Messages(uint32_t f, uint32_t g, int engine, int part, Run_Torsion_Rule torsion = RUN_TORSION_EC2)
 {
-    std::string text = Text_Of([&](FILE *s) { Vev_Run_Messages(f, g, engine, s, part); });
+    std::string text = Text_Of([&](FILE *s) { Vev_Run_Messages(f, g, engine, s, part, torsion); });
     const std::string open = "\n#SHOWPARA\n0x40\n4\n0x0 1\n2 14\n-1\n";
     if (text.rfind(open, 0) == 0)
         text = text.substr(open.size(), text.find("#END_OF_TEXT\n") - open.size());
@@ -91,7 +91,6 @@ TEST_F(RunMessages, EachBitItsText)
         {GEN, 3, 0x4000, 0, " Schubbemessung: ╬tFehler beim Nachweis für Querkraft mit Torsion " + ERROR_MARK + "\n"},
         {GEN, 3, 0x800, 0, " Schubbemessung: ╬tMindestbewehrung (s. EC 2, 9.2.2)\n"},
         {GEN, 3, 0x1000, 0, " Schubbemessung: ╬tQuerschnitt überzogen\n"},
-        {GEN, 3, 0x2000, 0, " Schubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n"},
         {GEN, 3, 0x20000, 0, " Schubbemessung: ╬tPlatte, keine Mindestbewehrung erforderlich\n"},
         {GEN, 3, 0x80000, 0, " Schubbemessung: ╬tLängsbewehrung berücksichtigt (s. Biegebemessung)\n"},
         {GEN, 3, 0x8000000, 0, " Schubbemessung: ╬tunbewehrt (reduzierte Querkraft)\n"},
@@ -108,7 +107,6 @@ TEST_F(RunMessages, EachBitItsText)
         {STD, 3, 0x20000, 0, " Schubbemessung: ╬tFehler beim Nachweis für Querkraft mit Torsion " + ERROR_MARK + "\n"},
         {STD, 3, 0x4000, 0, " Schubbemessung: ╬tMindestbewehrung maßgebend\n"},
         {STD, 3, 0x8000, 0, " Schubbemessung: ╬tQuerschnitt überzogen\n"},
-        {STD, 3, 0x10000, 0, " Schubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n"},
         {STD, 3, 0x1000000, 0, " Schubbemessung: ╬tMindestbewehrung für Platten\n"},
         {STD, 3, 0x8000000, 0, " Schubbemessung: ╬tLängsbewehrung berücksichtigt (s. Biegebemessung)\n"},
         {STD, 3, 0, 0x10, " Schubbemessung: ╬tunbewehrter Querschnitt mit Torsion\n"},
@@ -127,6 +125,43 @@ TEST_F(RunMessages, EachBitItsText)
     for (const Case &c : cases)
         EXPECT_EQ(Messages(c.f, c.g, c.engine, c.part), HEADER + c.lines)
             << "engine " << c.engine << " part " << c.part << std::hex << " F 0x" << c.f << " G 0x" << c.g;
+}
+
+// Torsion that needs no torsion reinforcement names the comparison of the
+// rule that decided it: under the recommended values of EN 1992-1-1,
+// 6.3.2 (5) with (6.31) the sum of the two utilisations, under a national
+// annex (DIN EN 1992-1-1/NA, 6.3.2 (5)) the torsion and the torsion shear
+// force each against its limit, and only the old DIN 1045 (7.88) the
+// torsion stress against tau_02. The same for both engines' bits.
+TEST_F(RunMessages, TorsionWithoutReinforcementNamesTheRuleOfTheCode)
+{
+    const std::string ec2 = " Schubbemessung: ╬tT╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r ¾ 1: nur "
+                            "Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n";
+    const std::string national = " Schubbemessung: ╬tT╬\\Ed╬r ¾ T╬\\Rd,c╬r  und  V╬\\Ed,T╬r ¾ V╬\\Rd,c╬r: nur "
+                                 "Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n";
+    const std::string din = " Schubbemessung n. DIN 1045 (7'88): Í╬\\t╬r < Í╬\\02╬r\n";
+    const struct {
+        Run_Torsion_Rule rule;
+        const std::string &line;
+    } rules[] = {
+        {Run_Torsion_Rule_Of_Annex(0), ec2},
+        {Run_Torsion_Rule_Of_Annex(1), national},
+        {RUN_TORSION_DIN_1045, din},
+    };
+    const struct {
+        int engine;
+        uint32_t bit;
+    } engines[] = {{RUN_ENGINE_GENERAL, 0x2000}, {RUN_ENGINE_STANDARD, 0x10000}};
+    for (const auto &r : rules) {
+        for (const auto &e : engines) {
+            EXPECT_EQ(Messages(e.bit, 0, e.engine, 3, r.rule), HEADER + r.line)
+                << "rule " << r.rule << " engine " << e.engine;
+        }
+    }
+    // The note keeps its place among the others.
+    EXPECT_EQ(Messages(0x4000 | 0x10000 | 0x1000000, 0, RUN_ENGINE_STANDARD, 3, RUN_TORSION_EC2),
+              HEADER + " Schubbemessung: ╬tMindestbewehrung maßgebend\n" + ec2 +
+                  " Schubbemessung: ╬tMindestbewehrung für Platten\n");
 }
 
 // A failed bending design replaces the list: the red line, the iteration
@@ -201,5 +236,5 @@ TEST_F(RunMessages, NothingToReport)
     EXPECT_EQ(Messages(0, 0, RUN_ENGINE_STANDARD, 0), "");
     EXPECT_EQ(Messages(0x4, 0, RUN_ENGINE_STANDARD, 0), "");  // 0x4 is no bending message
     EXPECT_EQ(Messages(0x40, 0, RUN_ENGINE_STANDARD, 3), ""); // a bending bit in the shear part
-    EXPECT_EQ(Vev_Run_Messages(0x8, 0, RUN_ENGINE_STANDARD, nullptr, 0), 0);
+    EXPECT_EQ(Vev_Run_Messages(0x8, 0, RUN_ENGINE_STANDARD, nullptr, 0, RUN_TORSION_EC2), 0);
 }

@@ -354,6 +354,49 @@ TEST_F(UniaxialOutput, InteractionLimits)
         << text;
 }
 
+// Torsion that needs no torsion reinforcement (the engine's bit 0x10000):
+// the run message names the rule of EC 2 that the block above it applied,
+// never the old DIN 1045's tau_t < tau_02. V_Ed = 150 kN, T_Ed = 20 kNm.
+// Recommended values, EN 1992-1-1, 6.3.2 (5), (6.31): T_Ed/T_Rd,c +
+// V_Ed/V_Rd,c = 20/80 + 150/300 = 0.250 + 0.500 = 0.750 <= 1. National
+// annex (DIN EN 1992-1-1/NA, 6.3.2 (5)): T_Ed = 20 < V_Ed b_w/4.5 = 25 kNm
+// and V_Ed,T = V_Ed (1 + 4.5 T_Ed/(V_Ed b_w)) = 270 < V_Rd,c = 300 kN.
+TEST_F(UniaxialOutput, TorsionWithoutReinforcementNamesTheRuleOfTheAnnex)
+{
+    Shear_Row();
+    Calc15_Shear_Group &g = r.shear;
+    g.v_rd_c = 300.0;
+    g.torsion_links[0] = g.torsion_long[0] = 0.0;
+    r.flags = CALC15_TORSION_NOT_NEEDED;
+    detail = 2;
+    const struct {
+        int base_number;
+        double torsion_limit, v_ed_eff;
+        std::string block, message;
+    } cases[] = {
+        {0, 80.0, 0.0,
+         " Für T╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r = 0.750  <  1: nur Mindestbewehrung erforderlich "
+         "(s. EC 2, 6.3.2(5))\n",
+         " Schubbemessung: ╬tT╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r ¾ 1: nur Mindestbewehrung erforderlich "
+         "(s. EC 2, 6.3.2(5))\n"},
+        {1, 25.0, 270.0,
+         " Für T╬\\Ed╬r < T╬\\Rd,c╬r  und  V╬\\Ed,T╬r < V╬\\Rd,c╬r: nur Mindestbewehrung erforderlich "
+         "(s. EC 2, 6.3.2(5))\n",
+         " Schubbemessung: ╬tT╬\\Ed╬r ¾ T╬\\Rd,c╬r  und  V╬\\Ed,T╬r ¾ V╬\\Rd,c╬r: nur Mindestbewehrung "
+         "erforderlich (s. EC 2, 6.3.2(5))\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.base_number);
+        ACTIVE_NAD.base_number = c.base_number;
+        g.torsion_limit = c.torsion_limit;
+        g.v_ed_eff = c.v_ed_eff;
+        const std::string text = Text(3);
+        EXPECT_NE(text.find(c.block), std::string::npos) << text;
+        EXPECT_NE(text.find(" ╬_Meldungen zum Rechenlauf\n" + c.message), std::string::npos) << text;
+        EXPECT_EQ(text.find("DIN 1045"), std::string::npos) << text;
+    }
+}
+
 // Torsion alone: its heading and only the torsion item in the line; without
 // T_Rd,max the torsion reinforcement cannot be determined. Shear without
 // V_Rd,max likewise.

@@ -166,6 +166,57 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
     }
 }
 
+// A pipe at the name of the temperature store, the export file or the
+// export file's backup: the window's start reads and copies them without
+// waiting for a writer (it would wait for ever, holding the position; an
+// alarm ends the test program should the start hang), says in a box what
+// stands there and why, and editing goes on with the input file's values.
+TEST_F(Position_Save, APipeAtAFileOfTheStartDoesNotHoldTheWindow)
+{
+    const struct {
+        const char *tail;
+        const char *told;
+    } cases[] = {
+        {".HOT", "Die Temperaturdatei konnte nicht gelesen werden: "},
+        {".EXP", "Die Exportdatei konnte nicht gelesen werden: "},
+        {"_TMP.EXP", "Die Sicherung der Exportdatei konnte nicht geschrieben werden: "},
+    };
+    // The store's name as the start formats it (the fixture leaves it empty).
+    std::snprintf(HOT_FILE_NAME, sizeof HOT_FILE_NAME, "_01.HOT");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tail);
+        for (const char *tail : {".HOT", ".EXP", "_TMP.EXP"})
+            fs::remove(File(tail));
+        Write_File(File(".EXP"), "Schnittgrößen aus Position 7\n");
+        fs::remove(File(c.tail));
+        ASSERT_EQ(::mkfifo(File(c.tail).c_str(), 0600), 0);
+        Model_Clear(&POSITION_MODEL);
+        FORM_FILLED = 0;
+        Platform_Log_Clear();
+        const std::string told = std::string(c.told) + "an ihrer Stelle steht keine gewöhnliche Datei";
+        bool edited = false;
+        STEP = 0;
+        STEPS = {
+            [&] {
+                edited = true;
+                EXPECT_EQ(Log_Count(told), 2) << told; // the log's line and the box
+                EXPECT_EQ(POSITION_MODEL.h, 60.0);     // the input file was read
+                Leave_Without_Saving();
+            },
+            [] {}, // the end dialog
+        };
+        ::alarm(20);
+        const int result = Run_Main_Loop();
+        ::alarm(0);
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(result, 0);
+        if (std::strcmp(c.tail, ".HOT") == 0) {
+            EXPECT_EQ(fs::symlink_status(File(".HOT")).type(), fs::file_type::fifo);
+        }
+    }
+    HOT_FILE_NAME[0] = '\0';
+}
+
 // A link in place of the input file is refused at the save and named, as
 // links in place of the list, the plot file and the store are: neither the
 // link nor its target changes, and editing goes on.

@@ -59,6 +59,43 @@ TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
     }
 }
 
+// Opened for writing, what stands at the name is judged before anything is
+// emptied: a regular file (also behind a link) is emptied and written, a
+// missing one made; a folder, a pipe and a link to a pipe are refused with
+// their reason, without waiting for a reader of the pipe (an alarm ends
+// the test program should the open wait).
+TEST(File_Open_Regular, ForWritingOnlyARegularFileIsEmptied)
+{
+    Scratch_Dir dir;
+    Write_File(dir.File("list"), "old list\n");
+    Write_File(dir.File("target"), "old target\n");
+    ASSERT_EQ(::symlink(dir.File("target").c_str(), dir.File("link").c_str()), 0);
+    fs::create_directory(dir.File("folder"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(dir.File("pipe").c_str(), dir.File("pipe link").c_str()), 0);
+    struct Case {
+        const char *name;
+        int error;
+        const char *written; // the file that then holds "new\n"
+    } cases[] = {{"list", 0, "list"},      {"missing", 0, "missing"},   {"link", 0, "target"},
+                 {"folder", EISDIR, ""}, {"pipe", EEXIST, ""}, {"pipe link", EEXIST, ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        errno = 0;
+        ::alarm(20);
+        FILE *file = File_Open_Regular_For_Writing(dir.File(c.name).c_str());
+        ::alarm(0);
+        EXPECT_EQ(file == nullptr ? errno : 0, c.error);
+        if (!file)
+            continue;
+        std::fputs("new\n", file);
+        EXPECT_EQ(std::fclose(file), 0);
+        EXPECT_EQ(Read_File(dir.File(c.written)), "new\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link")));
+}
+
 // A fresh file written whole: on the disk and closed beside its name, the
 // old file untouched until the caller renames. A disk that takes nothing
 // (the first write fails), or a sync that fails, gives that reason and

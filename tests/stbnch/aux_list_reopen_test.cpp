@@ -3,8 +3,12 @@
 // wrote to the file since the last run is still found, and a hold that has
 // ended trusts nothing it knew.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -152,6 +156,36 @@ TEST(AuxListReopen, AKeptListComesBackWithoutAnErrorMark)
     Aux_List_Reopen(&l.a, &l.first, name.c_str());
     EXPECT_EQ(l.a, kept);
     EXPECT_EQ(std::ferror(l.a), 0);
+}
+
+// A pipe at a list's name, with or without a reader at its other end: the
+// list is not made and nothing waits or is written into the pipe (an alarm
+// ends the test program should the opening wait); the pipe stays. Once a
+// file stands there again, the list is made.
+TEST(AuxListReopen, APipeAtTheNameIsNeitherWaitedOnNorWritten)
+{
+    Scratch_Dir dir;
+    const std::string name = dir.File("POS_01_SED.vev");
+    ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+    for (bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "with a reader" : "without a reader");
+        const int end = reader ? ::open(name.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        Lists l;
+        ::alarm(20);
+        Aux_List_Reopen(&l.a, &l.first, name.c_str());
+        ::alarm(0);
+        EXPECT_EQ(l.a, nullptr);
+        if (end >= 0) {
+            char byte;
+            EXPECT_EQ(::read(end, &byte, 1), 0); // nothing was written into it
+            ::close(end);
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(name));
+    }
+    std::remove(name.c_str());
+    Lists l;
+    Aux_List_Reopen(&l.a, &l.first, name.c_str());
+    EXPECT_NE(l.a, nullptr);
 }
 
 // Refresh mode removes the lists at its end unread: an open list is closed
