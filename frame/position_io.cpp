@@ -154,12 +154,18 @@ void _Fill_Copy_Lines(int kept)
     }
 }
 
+// Whether the export file of the start stands without its backup (it
+// could not be read, or the backup not written): leaving without saving
+// then leaves the export file as it is instead of removing it.
+bool EXPORT_WITHOUT_BACKUP = false;
+
 // The export file's backup for leaving without saving. A missing export
 // file needs none; one that cannot be read, or a backup that cannot be
 // written, is said with its reason: leaving without saving then cannot put
-// the export file back.
+// the export file back, and keeps it.
 void _Back_Up_Export_File()
 {
+    EXPORT_WITHOUT_BACKUP = false;
     char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
     if (!_Position_Name(from, sizeof from, ".EXP") || !_Position_Name(to, sizeof to, "_TMP.EXP"))
         return;
@@ -168,6 +174,7 @@ void _Back_Up_Export_File()
     if (Copy_File_If_Exists(from, to, &target_failed) == 0)
         return;
     const int error = errno;
+    EXPORT_WITHOUT_BACKUP = target_failed || error != ENOENT;
     if (target_failed)
         Report_File_Not_Written("Die Sicherung der Exportdatei", error);
     else if (error != ENOENT)
@@ -377,9 +384,14 @@ int Restore_Position_Backup()
     char suffix[48], backup[48];
     std::snprintf(suffix, sizeof suffix, "%s.EXP", Get_File_Id_Suffix());
     std::snprintf(backup, sizeof backup, "%s_TMP.EXP", Get_File_Id_Suffix());
-    Remove_Position_File(suffix);
-    if (Test_Position_File(backup))
-        Rename_Position_File(backup, suffix);
+    // Without a backup of the start's export file that file is kept; a
+    // backup goes back only as the regular file it was written as.
+    std::string bytes;
+    if (!EXPORT_WITHOUT_BACKUP) {
+        Remove_Position_File(suffix);
+        if (Read_Position_File(backup, &bytes) == 0)
+            Rename_Position_File(backup, suffix);
+    }
     int result = 1;
     for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"}) {
         std::snprintf(suffix, sizeof suffix, "%s%s", Get_File_Id_Suffix(), tail);

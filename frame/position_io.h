@@ -86,7 +86,9 @@ int Write_Position_Output();
 int Export_Position_Data();
 
 // Leaving without saving: removes the export file, puts the backup back in
-// its place when there is one, then removes the three auxiliary lists.
+// its place when there is one (a regular file), then removes the three
+// auxiliary lists. An export file whose backup could not be taken at the
+// start (Read_Position_Input said so) is kept as it stands.
 // Result: that of the last removal (0 removed, 1 not); unused by callers.
 int Restore_Position_Backup();
 

@@ -2,6 +2,8 @@
 // many-load-cases question, the file copy and the program's edition code.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +102,30 @@ TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
         EXPECT_NEAR(m.E_cm, 32836.57, 0.01);
         EXPECT_EQ(Read_File(File("_TMP.EXP")), "Export\n");
     }
+}
+
+// An export file whose backup cannot be written at the start (a pipe at
+// the backup's name, never waited on) is kept when the edit is left
+// without saving: neither removed nor replaced by what stands at the
+// backup's name.
+TEST_F(Position_Io, LeavingWithoutSavingKeepsAnExportFileWithoutBackup)
+{
+    std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
+    Write_File(File(".INP"), " -1\n");
+    Write_File(File(".EXP"), "Export\n");
+    std::remove(File("_TMP.EXP").c_str());
+    ASSERT_EQ(mkfifo(File("_TMP.EXP").c_str(), 0600), 0);
+    Platform_Log_Clear();
+    Read_Position_Input();
+    Restore_Position_Backup();
+    EXPECT_TRUE(std::filesystem::is_regular_file(File(".EXP")));
+    EXPECT_EQ(Read_File(File(".EXP")), "Export\n");
+    std::remove(File("_TMP.EXP").c_str());
+    // With the backup taken, leaving puts it back as before.
+    Read_Position_Input();
+    Write_File(File(".EXP"), "nach dem Import\n");
+    Restore_Position_Backup();
+    EXPECT_EQ(Read_File(File(".EXP")), "Export\n");
 }
 
 // A refused value is named in the "Lesefehler" box, between its first line
