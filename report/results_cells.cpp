@@ -264,7 +264,7 @@ void _Cell(FILE *stream, const Results_Table_Columns *c, const Section_Model *m,
         Vev_Value_Cell(stream, c->governing[col], value);
         return;
     case RCOL_U_Y_VT: case RCOL_U_VT:
-        Vev_Utilisation_Cell(stream, c->governing[col], value);
+        Vev_Ratio_Cell(stream, c->governing[col], value);
         return;
     case RCOL_STRAIN:
         // The strain-state error shows in the safety and strain-state tables.

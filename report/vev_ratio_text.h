@@ -1,10 +1,18 @@
-// vev_ratio_text.h - a utilisation ratio as the output list prints it: three
-// decimals, more where three would hide that it lies above 1.
+// vev_ratio_text.h - a utilisation ratio as the output list prints it
+// against 1: three decimals, more where three would hide on which side of 1
+// it lies, and the relation sign of the value itself.
 #pragma once
 
 #include <cstddef>
 
 // Writes ratio into text (size bytes): "%.3lf", or with as many decimals
-// (up to 6) as it takes to show a ratio above 1 as above 1 (1.0004 is
-// "1.0004", never "1.000"). Returns text.
-const char *Vev_Ratio_Text(char *text, size_t size, double ratio);
+// (up to max_decimals, at least 3) as it takes to show a ratio other than 1
+// on its own side of 1 (1.0004 is "1.0004" and 0.9996 is "0.9996", never
+// "1.000"). A ratio still printed as 1 at max_decimals is written with its
+// last decimal away from 1 (1.0000001 at 6 decimals is "1.000001"), so that
+// the text never shows a ratio above 1 as 1 or below it. Returns text.
+const char *Vev_Ratio_Text(char *text, size_t size, double ratio, int max_decimals = 6);
+
+// The relation sign of ratio to 1 as computed (double, no rounding): "<",
+// ">" or the sign "less or equal" (byte 0xF3) for exactly 1.
+const char *Vev_Ratio_Sign(double ratio);

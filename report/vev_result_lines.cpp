@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_21_records.h"
 
@@ -58,7 +59,8 @@ void _Amount(FILE *stream, const char *head, const char *index, double value, co
         Vev_Printf(stream, "%s%s╬r = %.2lf %s", head, index, value, unit);
 }
 
-// One utilisation item "<symbol> = %.3lf <sign> 1 <mark>╬r" or its error form.
+// One fatigue utilisation item "<symbol> = %.3lf <sign> 1 <mark>╬r" or its
+// error form; the fatigue check holds below 1.001.
 void _Utilisation_Item(FILE *stream, const std::string &symbol, double value)
 {
     if (value < -0.1) {
@@ -68,6 +70,20 @@ void _Utilisation_Item(FILE *stream, const std::string &symbol, double value)
     Vev_Printf(stream, "%s = %.3lf %s 1 %s╬r", symbol.c_str(), value,
                Vev_Relation_Sign_Le(static_cast<float>(value), 1.0f),
                value < 1.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+}
+
+// One shear-torsion interaction item as the check compares it (EN 1992-1-1,
+// 6.3.2 (4): above 1 fails), with the decimals that show the value's side
+// of 1, or its error form.
+void _Interaction_Item(FILE *stream, const std::string &symbol, double value)
+{
+    if (value < -0.1) {
+        Vev_Printf(stream, "%s%s Fehler%s", Vev_Red_On(), symbol.c_str(), Vev_Colour_Off());
+        return;
+    }
+    char text[24];
+    Vev_Printf(stream, "%s = %s %s 1 %s╬r", symbol.c_str(), Vev_Ratio_Text(text, sizeof text, value),
+               Vev_Ratio_Sign(value), value <= 1.0 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
 }
 
 const Reinforcement_Amounts *_Envelope(const Section_Model *m, int which)
@@ -232,7 +248,7 @@ void Vev_Shear_Utilisation_Lines(const Section_Model *model, int which,
             continue;
         if (written++ > 0)
             Vev_Printf(stream, ", ");
-        _Utilisation_Item(stream, item.symbol, item.value);
+        _Interaction_Item(stream, item.symbol, item.value);
     }
     // All three fatigue items after shear items take a line of their own.
     const bool new_line = written > 0 && fatigue_items == 3;

@@ -8,6 +8,7 @@
 #include "platform/layout/vev_layout.h"
 #include "platform/layout/vev_number_text.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 
 namespace {
@@ -15,6 +16,19 @@ namespace {
 // printf format of the value ("%7.3lf" / "%7.2lf"), `zero` the text of a
 // zero value, `red_above` the value above which the cell is red (a negative
 // limit: never).
+// The number of a cell: `number` is a printf format of the value, or null
+// for a ratio against 1 in seven places (Vev_Ratio_Text, at most 5
+// decimals).
+void _Number(FILE *stream, const char *number, double value)
+{
+    if (number) {
+        std::fprintf(stream, number, value);
+        return;
+    }
+    char text[24];
+    std::fprintf(stream, "%7s", Vev_Ratio_Text(text, sizeof text, value, 5));
+}
+
 void _Marked_Cell(FILE *stream, double governing, double value, const char *number,
                   const char *zero, double red_above)
 {
@@ -22,14 +36,14 @@ void _Marked_Cell(FILE *stream, double governing, double value, const char *numb
         return;
     if (governing < -1.1) {
         std::fputc(' ', stream);
-        std::fprintf(stream, number, value);
+        _Number(stream, number, value);
         return;
     }
     if (value > 0.0001) {
         bool red = red_above > 0.0 && value > red_above;
         bool underline = std::fabs(value - governing) < 0.0001;
         std::fprintf(stream, " %s%s", red ? Vev_Red_On() : "", underline ? "╬u" : "");
-        std::fprintf(stream, number, value);
+        _Number(stream, number, value);
         std::fprintf(stream, "%s%s", underline ? "╬r" : "", red ? Vev_Colour_Off() : "");
     } else if (value > -0.0001) {
         std::fputs(zero, stream);
@@ -69,6 +83,11 @@ void Vev_End_Ruled_Table(FILE *stream)
 void Vev_Utilisation_Cell(FILE *stream, double governing, double value)
 {
     _Marked_Cell(stream, governing, value, "%7.3lf", "   ---  ", 1.001);
+}
+
+void Vev_Ratio_Cell(FILE *stream, double governing, double value)
+{
+    _Marked_Cell(stream, governing, value, nullptr, "   ---  ", 1.0);
 }
 
 void Vev_Value_Cell(FILE *stream, double governing, double value)

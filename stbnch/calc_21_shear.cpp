@@ -163,8 +163,10 @@ Shear_Forces Forces_Of(const Calc21_Block *b, const Calc21_Combination_Row &row)
 }
 
 // A_sl, the tension reinforcement of V_Rd,c (EN 1992-1-1, 6.2.2 (1)): the
-// given one, or the provided areas of the groups in tension under the
-// combination's forces; 0 where the stresses cannot be found.
+// given one, or the provided areas of the bars in tension under the
+// combination's forces (a group with bars on both sides of the neutral
+// axis by the share of its stretched bars; a compressed group not at all);
+// 0 where the stresses cannot be found.
 double Tension_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const Calc21_Result &r,
                              const Shear_Forces &f)
 {
@@ -182,18 +184,21 @@ double Tension_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_C
         designed[k] = r.group_area[k];
         provided[k] = std::max(r.group_area[k], b->groups[k].base_area);
     }
-    double stresses[CALC21_MAX_GROUPS] = {}, sigma_min = 0.0, sigma_max = 0.0;
+    double stresses[CALC21_MAX_GROUPS] = {}, shares[CALC21_MAX_GROUPS] = {}, sigma_min = 0.0, sigma_max = 0.0;
     if (Check21_Stress_For_Forces(f.n, f.m_y, f.m_z, b, frame.openings, frame.point_openings, handles,
                                   CALC21_STATE.force_input, CALC21_STATE.result, &sigma_min, provided, stresses,
                                   &sigma_max) != 0)
         return 0.0;
     const bool found = Check21_Stress_For_Forces(f.n, f.m_y, f.m_z, b, frame.openings, frame.point_openings, handles,
                                                  CALC21_STATE.force_input, CALC21_STATE.result, &sigma_min, designed,
-                                                 stresses, &sigma_max) == 0;
+                                                 stresses, &sigma_max, nullptr, shares) == 0;
     double a_sl = 0.0;
-    for (int k = 0; k < groups; ++k)
-        if (!found || (stresses[k] >= 0.0 && r.group_area[k] > TOL))
+    for (int k = 0; k < groups; ++k) {
+        if (!found)
             a_sl += provided[k];
+        else if (r.group_area[k] > TOL)
+            a_sl += provided[k] * shares[k];
+    }
     return a_sl;
 }
 

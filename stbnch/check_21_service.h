@@ -48,13 +48,15 @@ int Check21_Stress(Calc21_Block *block, const Calc21_Combination_List *given, in
 // sigma_c_min and sigma_c_max [kN/m2], the largest steel stress of every
 // group [kN/m2] (steel_stresses, group_count values; not below 0), with
 // least_stresses the least of every group as well (not above 0: the
-// compression of a compressed group), and the areas used. The block's
-// limits, switch and results are as before afterwards. 0 done; 1 failed
-// (outputs 0).
+// compression of a compressed group), with tension_shares the share of
+// every group's bars in tension (stress above 0; a line group by its
+// lines' end values), and the areas used. The block's limits, switch and
+// results are as before afterwards. 0 done; 1 failed (outputs 0).
 int Check21_Stress_For_Forces(double n, double m_y, double m_z, Calc21_Block *block, int openings,
                               int point_openings, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *input,
                               double *result, double *sigma_c_min, double *areas, double *steel_stresses,
-                              double *sigma_c_max, double *least_stresses = nullptr);
+                              double *sigma_c_max, double *least_stresses = nullptr,
+                              double *tension_shares = nullptr);
 
 // The crack check (EN 1992-1-1, 7.3): crack-width limitation on rectangles,
 // T- and I-sections with up to four corner groups, and the minimum

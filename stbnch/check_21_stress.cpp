@@ -63,6 +63,20 @@ void Take_Extremes(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT
     }
 }
 
+// The share of a group's bars in tension (stress above 0) in the engine's
+// last state: its point values that are positive over all of them.
+double Tension_Share(const Ziruri_Group *group, const double *res)
+{
+    const Check21_Points p = Check21_Group_Points(group);
+    if (p.offset < 0 || p.count < 1)
+        return 0.0;
+    int stretched = 0;
+    for (int i = 0; i < p.count; ++i)
+        if (res[ZIRURI_R_STRESSES + p.offset + i] > 0.0)
+            ++stretched;
+    return static_cast<double>(stretched) / p.count;
+}
+
 // The factor of a concrete-limit raise (ratio rc above the tolerance).
 double Concrete_Factor(double area, double rc, bool first_pass, double gross_cm2)
 {
@@ -359,7 +373,7 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
 int Check21_Stress_For_Forces(double n_ed, double m_y, double m_z, Calc21_Block *b, int openings,
                               int point_openings, Ziruri_Group *handles[MSQ_HANDLE_COUNT], double *input,
                               double *result, double *sigma_c_min, double *areas, double *steel_stresses,
-                              double *sigma_c_max, double *least_stresses)
+                              double *sigma_c_max, double *least_stresses, double *tension_shares)
 {
     if (!b || !areas || !steel_stresses || !sigma_c_min || !sigma_c_max)
         return 1;
@@ -412,6 +426,8 @@ int Check21_Stress_For_Forces(double n_ed, double m_y, double m_z, Calc21_Block 
         steel_stresses[k] = ok ? b->group_results[k].values[19] : 0.0;
         if (least_stresses)
             least_stresses[k] = ok ? b->group_results[k].values[21] : 0.0;
+        if (tension_shares)
+            tension_shares[k] = ok ? Tension_Share(Calc21_Handle(handles, b->first_bar_group + k), result) : 0.0;
         if (ok)
             areas[k] = work[k];
     }

@@ -37,7 +37,23 @@ void Design_Flange(Shear_Work *w, int i, bool tension, double dF, double dx, dou
         }
         // (6.22): v_Ed <= nu f_cd sin theta_f cos theta_f; (6.21): A_sf/s_f
         // = v_Ed h_f/(f_yd cot theta_f).
-        v_rd_max = area * w->nu * w->fcd_eff / (cot_f + 1.0 / cot_f);
+        const double base = area * w->nu * w->fcd_eff;
+        v_rd_max = base / (cot_f + 1.0 / cot_f);
+        if (dF > v_rd_max + 0.001 && !w->has_theta_user) {
+            // A steeper strut within the range of 6.2.4 (4) (theta_f up to
+            // 45 degrees in tension and compression flanges): sin 2 theta_f
+            // = 2 v_Ed/(nu f_cd), as for the web (6.2.3 (3)). Beyond 45
+            // degrees the flange fails against the largest v_Rd,max,f of
+            // the range, at cot theta_f = 1.
+            const double s = 2.0 * dF / base;
+            if (s > 1.0) {
+                cot_f = 1.0;
+                v_rd_max = base / 2.0;
+            } else if (s > 0.0) {
+                cot_f = 1.0 / std::tan(Shear_Asin_Deg(s) / 2.0 * SHEAR_DEG);
+                v_rd_max = dF;
+            }
+        }
         if (dF > v_rd_max + 0.001) {
             r->a_sw[i + 1] = -1.0;
             w->flags |= SHEAR_FLANGE_STRUT;

@@ -39,8 +39,11 @@ bool Hollow(const Shear_Work *w)
 bool Without_Reinforcement(Shear_Work *w)
 {
     Shear_Params *r = w->r;
-    if (!(w->V_strut > 0.001) || w->strut_failed)
+    if (w->strut_failed)
         return false;
+    // Without shear force the same rules hold with V_Ed = 0 (the shear part
+    // of the design did not run, and V_Rd,c is not needed then).
+    const bool shear = w->V_strut > 0.001;
     if (w->family == SHEAR_EN) {
         // EN 1992-1-1 (6.31): T_Ed/T_Rd,c + V_Ed/V_Rd,c <= 1, with the
         // cracking moment T_Rd,c of 6.3.2 (5): (6.26) with the wall stress
@@ -48,12 +51,13 @@ bool Without_Reinforcement(Shear_Work *w)
         // belongs to the crushing of the struts (6.30), not to cracking;
         // eta_1 turns f_ctd into f_lctd of lightweight concrete (11.3.2).
         const double base = w->t * w->A_k * w->fctd * w->eta1;
-        if (!(base > 0.0005) || !(w->v_rd_c > 0.001))
+        if (!(base > 0.0005) || (shear && !(w->v_rd_c > 0.001)))
             return false;
         const double t_rd_c = 2.0 * base;
         r->torsion_limit = t_rd_c * 1e-6;
-        r->v_eff = w->V / 1000.0;
-        return w->T / t_rd_c + w->V / w->v_rd_c < 1.001;
+        r->v_eff = shear ? w->V / 1000.0 : 0.0;
+        const double sum = w->T / t_rd_c + (shear ? w->V / w->v_rd_c : 0.0);
+        return sum <= 1.0; // as computed, no tolerance
     }
     if (w->family == SHEAR_EN_DE || w->family == SHEAR_DIN1045_1) {
         // DIN EN 1992-1-1/NA, 6.3.2 (5), for roughly rectangular solid
@@ -61,8 +65,9 @@ bool Without_Reinforcement(Shear_Work *w)
         // <= V_Rd,c.
         if (Hollow(w))
             return false;
-        const double limit = w->V * w->b_w / 4.5;
-        const double v_eff = w->V + 4.5 * w->T / w->b_w;
+        const double v = shear ? w->V : 0.0;
+        const double limit = v * w->b_w / 4.5;
+        const double v_eff = v + 4.5 * w->T / w->b_w;
         r->torsion_limit = limit * 1e-6;
         r->v_eff = v_eff / 1000.0;
         return w->T <= limit + 0.001 && v_eff < w->v_rd_c + 0.001;

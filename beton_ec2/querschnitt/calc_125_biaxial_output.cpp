@@ -286,18 +286,17 @@ void Interaction(const Output &o, const Direction &d, bool without)
         // of the utilisations stays at 1. Without both resistances the sum
         // is not defined and the verdict decides.
         if (t_rd_c > 0.001 && v_rd_c > 0.001) {
-            double sum = o.t / t_rd_c + d.force / v_rd_c;
+            // (6.31) as computed, without a tolerance.
+            const double sum = o.t / t_rd_c + d.force / v_rd_c;
+            char text[24];
             Vev_Printf(s, "\n");
             Vev_Printf(s, "%sFür T╬\\Ed╬r/T╬\\%sRd,c╬r+V╬\\%sEd╬r/V╬\\%sRd,c╬r", LINE_PREFIX, sub.c_str(), sub.c_str(),
                        sub.c_str());
-            if (sum < 1.001) {
-                if (sum > 1.0)
-                    sum = 1.0;
-                Vev_Printf(s, " = %.3lf  %s  1", sum, Vev_Relation_Sign_Le((float)sum, 1.0f));
+            Vev_Printf(s, " = %s  %s  1", Vev_Ratio_Text(text, sizeof text, sum), Vev_Ratio_Sign(sum));
+            if (sum <= 1.0) {
                 Vev_Printf(s, ": nur Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n");
                 return;
             }
-            Vev_Printf(s, " = %.3lf  %s  1", sum, Vev_Relation_Sign_Le((float)sum, 1.0f));
         } else {
             Vev_Printf(s, "\n%s", LINE_PREFIX);
         }
@@ -316,7 +315,7 @@ void Interaction(const Output &o, const Direction &d, bool without)
     char text[24];
     Vev_Printf(s, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\%sRd,max╬r)%s+(V╬\\%sEd╬r/V╬\\%sRd,max╬r)%s", sub.c_str(), square,
                sub.c_str(), sub.c_str(), square);
-    Vev_Printf(s, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Relation_Sign_Le((float)ratio, 1.0f),
+    Vev_Printf(s, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Ratio_Sign(ratio),
                ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     if (!ok)
         CHECK_COUNTERS[0] = 1;

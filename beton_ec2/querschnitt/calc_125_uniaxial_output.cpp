@@ -243,6 +243,17 @@ void _Torsion(const Output &o)
         // T_Rd,max is a moment: kNm (the unit of the detail-1 line).
         Vev_Printf(s, "maximale Torsionstragfähigkeit T╬\\Rd,max╬r = %.2lf kNm\n", g.t_rd_max);
     }
+    if (!o.Shear() && Nad_Base_Number() == 0 && g.torsion_limit > 0.0) {
+        // Without shear force (6.31) with V_Ed = 0: T_Ed/T_Rd,c <= 1 needs
+        // the minimum reinforcement only.
+        const double ratio = o.t / g.torsion_limit;
+        char text[24];
+        Vev_Printf(s, "%sTorsionsrissmoment T╬\\Rd,c╬r = %.2lf kNm\n", LINE_PREFIX, g.torsion_limit);
+        Vev_Printf(s, "%sFür T╬\\Ed╬r/T╬\\Rd,c╬r = %s  %s  1", LINE_PREFIX, Vev_Ratio_Text(text, sizeof text, ratio),
+                   Vev_Ratio_Sign(ratio));
+        Vev_Printf(s, "%s", ratio <= 1.0 ? ": nur Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n"
+                                         : ": Torsionsbewehrung erforderlich\n");
+    }
     if (g.torsion_links[0] > ZERO_AREA)
         Vev_Printf(s,
                    "%sBügelbewehrung a╬\\sbt╬r = %.2lf cm²/m (2-schnittig), Längsbewehrung "
@@ -260,8 +271,7 @@ void _Interaction_Verdict(const Output &o, const char *exponent)
     char text[24];
     Vev_Printf(o.stream, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\Rd,max╬r)%s+(V╬\\Ed╬r/V╬\\Rd,max╬r)%s",
                exponent, exponent);
-    Vev_Printf(o.stream, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio),
-               Vev_Relation_Sign_Le(static_cast<float>(ratio), 1.0f),
+    Vev_Printf(o.stream, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Ratio_Sign(ratio),
                holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     if (!holds)
         CHECK_COUNTERS[0] = 1;
@@ -276,25 +286,24 @@ void _Interaction(const Output &o)
     Vev_Printf(s, "%sTorsionsrissmoment T╬\\Rd,c╬r = %.2lf kNm", LINE_PREFIX, g.torsion_limit);
     if (Nad_Base_Number() == 0) {
         // Recommended values, 6.3.2(5): T_Ed/T_Rd,c + V_Ed/V_Rd,c <= 1 needs
-        // the minimum reinforcement only.
+        // the minimum reinforcement only; without shear force V_Ed = 0.
         Vev_Printf(s, "\n");
-        if (g.torsion_limit <= 0.0 || g.v_rd_c <= 0.0) {
+        if (g.torsion_limit <= 0.0 || (o.Shear() && g.v_rd_c <= 0.0)) {
             // Without the cracking resistances the sum has no value; the
             // interaction decides.
             Vev_Printf(s, "%s", LINE_PREFIX);
             _Interaction_Verdict(o, "");
             return;
         }
-        double sum = o.t / g.torsion_limit + o.v / g.v_rd_c;
+        // (6.31) as computed, without a tolerance.
+        const double sum = o.t / g.torsion_limit + (o.Shear() ? o.v / g.v_rd_c : 0.0);
+        char text[24];
         Vev_Printf(s, "%sFür T╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r", LINE_PREFIX);
-        if (sum < 1.001) {
-            if (sum > 1.0)
-                sum = 1.0;
-            Vev_Printf(s, " = %.3lf  %s  1", sum, Vev_Relation_Sign_Le(static_cast<float>(sum), 1.0f));
+        Vev_Printf(s, " = %s  %s  1", Vev_Ratio_Text(text, sizeof text, sum), Vev_Ratio_Sign(sum));
+        if (sum <= 1.0) {
             Vev_Printf(s, "%s", minimum);
             return;
         }
-        Vev_Printf(s, " = %.3lf  %s  1", sum, Vev_Relation_Sign_Le(static_cast<float>(sum), 1.0f));
         _Interaction_Verdict(o, "");
         return;
     }
@@ -317,15 +326,16 @@ void _Flange(const Output &o, int flange, const char *suffix)
     const Calc15_Shear_Group &g = o.r->shear;
     const double a_sf = g.links[1 + flange];
     const double v = g.flange_v_rd_max[flange] * 0.001; // kN/m2 -> N/mm2
-    Vev_Printf(s, "%sLängsschubspannung v╬\\Ed,f%s╬r = %.1lf N/mm²\n", LINE_PREFIX, suffix,
+    // Stresses in the two decimals of the verdict line.
+    Vev_Printf(s, "%sLängsschubspannung v╬\\Ed,f%s╬r = %.2lf N/mm²\n", LINE_PREFIX, suffix,
                g.flange_v_ed[flange] * 0.001);
     if (std::fabs(a_sf) <= 0.001) {
         if (o.detail == 1) {
             Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-            Vev_Printf(s, "min v╬\\Ed,f%s╬r = %.1lf N/mm² ‗ v╬\\Ed,f%s╬r ê a╬\\sf%s╬r = 0\n", suffix, v,
+            Vev_Printf(s, "min v╬\\Ed,f%s╬r = %.2lf N/mm² ‗ v╬\\Ed,f%s╬r ê a╬\\sf%s╬r = 0\n", suffix, v,
                        suffix, suffix);
         } else if (o.detail >= 2) {
-            Vev_Printf(s, "%sminimale Schubspannung min v╬\\Ed,f%s╬r = %.1lf N/mm² ‗ v╬\\Ed,f%s╬r",
+            Vev_Printf(s, "%sminimale Schubspannung min v╬\\Ed,f%s╬r = %.2lf N/mm² ‗ v╬\\Ed,f%s╬r",
                        LINE_PREFIX, suffix, v, suffix);
             Vev_Printf(s, " ê keine Querbewehrung erforderlich (a╬\\sf%s╬r = 0)\n", suffix);
         }
@@ -334,12 +344,19 @@ void _Flange(const Output &o, int flange, const char *suffix)
         const double theta = std::atan2(1.0, cot) * 180.0 / PI; // theta_f = arccot(cot theta_f)
         if (o.detail == 1) {
             Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
-            Vev_Printf(s, "░╬\\f%s╬r = %.2lf°, v╬\\Rd,max,f%s╬r = %.1lf N/mm²\n", suffix, theta,
+            Vev_Printf(s, "░╬\\f%s╬r = %.2lf°, v╬\\Rd,max,f%s╬r = %.2lf N/mm²\n", suffix, theta,
                        suffix, v);
         } else if (o.detail >= 2) {
-            Vev_Printf(s, "%sDruckstrebenwinkel (vereinfacht) ░╬\\f%s╬r = %.2lf° (cot ░╬\\f%s╬r = %.1lf), ",
-                       LINE_PREFIX, suffix, theta, suffix, cot);
-            Vev_Printf(s, "maximale Schubtragfähigkeit v╬\\Rd,max,f%s╬r = %.1lf N/mm²\n", suffix, v);
+            // The annex's angle of the design, or one raised towards 45
+            // degrees so that the strut carries v_Ed,f, or 45 degrees of a
+            // failure (EN 1992-1-1, 6.2.4 (4)).
+            const Nad_Ec2_Params *annex = CALC15_BLOCK.materials.annex ? CALC15_BLOCK.materials.annex
+                                                                       : Nad_Ec2();
+            const bool simplified = a_sf > 0.001 && (std::fabs(cot - annex->cot_theta_f_compression) < 1e-9 ||
+                                                     std::fabs(cot - annex->cot_theta_f_tension) < 1e-9);
+            Vev_Printf(s, "%sDruckstrebenwinkel%s ░╬\\f%s╬r = %.2lf° (cot ░╬\\f%s╬r = %.2lf), ", LINE_PREFIX,
+                       simplified ? " (vereinfacht)" : "", suffix, theta, suffix, cot);
+            Vev_Printf(s, "maximale Schubtragfähigkeit v╬\\Rd,max,f%s╬r = %.2lf N/mm²\n", suffix, v);
             if (a_sf > 0.001)
                 Vev_Printf(s,
                            "%sQuerbewehrung pro Abschnittslänge a╬\\sf%s╬r = A╬\\sf%s╬r/s╬\\f%s╬r = %.2lf cm²/m\n",

@@ -79,15 +79,18 @@ TEST_F(Calc_Run_Shear, TorsionInTheStoreAndTheTable)
 // The shear-torsion interaction (EN 1992-1-1 (6.29)) as computed, without
 // a tolerance: V_Ed = 100 kN with (0, +200 kNm), cot theta = 2.5, so
 // T_Rd,max = 72.828 kNm and V_Rd,max = 564.63 kN as above; T/72.828 +
-// 100/564.63 = 0.99959 (59.9 kNm), 1.00028 (59.95 kNm, printed with the
-// fourth decimal that shows it above 1), 1.00097 (60.0 kNm).
+// 100/564.63 = 0.99959 (59.9 kNm, printed with the fourth decimal that
+// shows it below 1), 1.00028 (59.95 kNm, likewise above 1), 1.00097 (60.0
+// kNm). The check line and the result lines "Ausnutzung" and "maximale
+// Ausnutzung" give the same value and verdict.
 TEST_F(Calc_Run_Shear, InteractionAboveOneFailsAndShowsItsDigits)
 {
     const struct {
         double t;         // kNm
         const char *sum;  // as printed
+        const char *sign; // against 1
         bool holds;
-    } cases[] = {{59.9, " = 1.000  ", true}, {59.95, " = 1.0003  ", false}, {60.0, " = 1.001  ", false}};
+    } cases[] = {{59.9, "0.9996", "<", true}, {59.95, "1.0003", ">", false}, {60.0, "1.001", ">", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.t);
         Loads(CHECK_BENDING, {{0.0, 200.0}});
@@ -98,9 +101,13 @@ TEST_F(Calc_Run_Shear, InteractionAboveOneFailsAndShowsItsDigits)
         const size_t at = list.find("Nachweis: (T╬\\Ed╬r/T╬\\Rd,max╬r)+(V╬\\Ed╬r/V╬\\Rd,max╬r)");
         ASSERT_NE(at, std::string::npos) << list;
         const std::string line = list.substr(at, list.find('\n', at) - at);
-        EXPECT_NE(line.find(c.sum), std::string::npos) << line;
-        EXPECT_NE(line.find(c.holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), std::string::npos) << line;
+        const std::string mark = c.holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok();
+        EXPECT_NE(line.find(std::string(" = ") + c.sum + "  " + c.sign + "  1  " + mark), std::string::npos)
+            << line;
         EXPECT_EQ(list.find("Fehler") == std::string::npos, c.holds) << list;
+        const std::string item = std::string("U╬\\vt╬r = ") + c.sum + " " + c.sign + " 1 " + mark;
+        for (const char *label : {"Ausnutzung: ╬t╬t", "maximale Ausnutzung: ╬t╬t"})
+            EXPECT_NE(list.find(std::string(" ") + label + item), std::string::npos) << label << "\n" << list;
     }
 }
 

@@ -309,20 +309,25 @@ TEST_F(UniaxialOutput, ShearWithTorsion)
         << text;
 }
 
-// The limits of 6.3.2(5) and (4): a sum of 1.0005 counts as 1 and needs the
-// minimum reinforcement only; 1.001 leads to the verdict. The interaction
-// as computed: 1.0 holds; 1.0005 fails, shown with its fourth decimal, and
-// so does 1.0011; a failure marks the check type.
+// The limits of 6.3.2(5) and (4) as computed, without a tolerance: a sum
+// T/T_Rd,c + V/V_Rd,c of 0.9996 needs the minimum reinforcement only and
+// shows its fourth decimal, 1.0005 leads to the verdict. The interaction:
+// 1.0 holds; 1.0005 fails, shown with its fourth decimal, and so does
+// 1.0011; a failure marks the check type.
 TEST_F(UniaxialOutput, InteractionLimits)
 {
     Shear_Row();
     Calc15_Shear_Group &g = r.shear;
     g.v_rd_c = 300.0;                      // V/V_Rd,c = 0.5
-    g.torsion_limit = 20.0 / (1.0005 - 0.5); // T/T_Rd,c = 0.5005
+    g.torsion_limit = 20.0 / (0.9996 - 0.5); // T/T_Rd,c = 0.4996
     std::string text = Text(3);
-    EXPECT_NE(text.find(" = 1.000  ¾  1: nur Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n"
+    EXPECT_NE(text.find(" = 0.9996  <  1: nur Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n"
                         " ╬_Bewehrung"),
-              std::string::npos);
+              std::string::npos)
+        << text;
+    g.torsion_limit = 20.0 / (1.0005 - 0.5); // T/T_Rd,c = 0.5005
+    text = Text(3);
+    EXPECT_NE(text.find(" = 1.0005  >  1  ê  Nachweis:"), std::string::npos) << text;
     g.torsion_limit = 20.0 / (1.001 - 0.5 + 1e-9);
     g.interaction_ratios[0] = 1.0;
     text = Text(3);
@@ -526,9 +531,14 @@ TEST_F(UniaxialOutput, AFailureStatesItsReasonWithTheValuesCompared)
 }
 
 // The flange connection: a T-section has one flange without a label, a
-// double-T labels both. theta_f from cot theta_f = 2.0 is 26.57 deg.
+// double-T labels both. theta_f from cot theta_f = 2.0 is 26.57 deg, the
+// annex's angle of compression flanges ("vereinfacht"); a steeper angle
+// that the design took so that the strut carries v_Ed,f is not. Stresses
+// in the two decimals of the verdict line.
 TEST_F(UniaxialOutput, FlangeConnection)
 {
+    annex.cot_theta_f_compression = 2.0;
+    annex.cot_theta_f_tension = 1.0;
     Shear_Row();
     row.t = 0.0;
     Calc15_Shear_Group &g = r.shear;
@@ -542,8 +552,8 @@ TEST_F(UniaxialOutput, FlangeConnection)
     kind = 1;
     std::string text = Text(3);
     EXPECT_NE(text.find(" ╬_Schubkräfte zwischen Balkensteg und Gurt (EC 2, 6.2.4)\n"
-                        " Längsschubspannung v╬\\Ed,f╬r = 1.9 N/mm²\n"
-                        " Bemessungshilfswerte: ░╬\\f╬r = 26.57°, v╬\\Rd,max,f╬r = 4.2 N/mm²\n"),
+                        " Längsschubspannung v╬\\Ed,f╬r = 1.85 N/mm²\n"
+                        " Bemessungshilfswerte: ░╬\\f╬r = 26.57°, v╬\\Rd,max,f╬r = 4.20 N/mm²\n"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Gurt oben:"), std::string::npos);
@@ -551,45 +561,52 @@ TEST_F(UniaxialOutput, FlangeConnection)
     kind = 2;
     detail = 2;
     text = Text(3);
-    EXPECT_NE(text.find(" Gurt oben:\n Längsschubspannung v╬\\Ed,fo╬r = 1.9 N/mm²\n"
-                        " Druckstrebenwinkel (vereinfacht) ░╬\\fo╬r = 26.57° (cot ░╬\\fo╬r = 2.0), "
-                        "maximale Schubtragfähigkeit v╬\\Rd,max,fo╬r = 4.2 N/mm²\n"
+    EXPECT_NE(text.find(" Gurt oben:\n Längsschubspannung v╬\\Ed,fo╬r = 1.85 N/mm²\n"
+                        " Druckstrebenwinkel (vereinfacht) ░╬\\fo╬r = 26.57° (cot ░╬\\fo╬r = 2.00), "
+                        "maximale Schubtragfähigkeit v╬\\Rd,max,fo╬r = 4.20 N/mm²\n"
                         " Querbewehrung pro Abschnittslänge a╬\\sfo╬r = A╬\\sfo╬r/s╬\\fo╬r = 2.35 cm²/m\n"
-                        " Gurt unten:\n Längsschubspannung v╬\\Ed,fu╬r = 0.9 N/mm²\n"
-                        " minimale Schubspannung min v╬\\Ed,fu╬r = 1.1 N/mm² ‗ v╬\\Ed,fu╬r ê keine "
+                        " Gurt unten:\n Längsschubspannung v╬\\Ed,fu╬r = 0.90 N/mm²\n"
+                        " minimale Schubspannung min v╬\\Ed,fu╬r = 1.10 N/mm² ‗ v╬\\Ed,fu╬r ê keine "
                         "Querbewehrung erforderlich (a╬\\sfu╬r = 0)\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" a╬\\sbv╬r = 5.24 cm²/m, a╬\\sfo╬r = 2.35 cm²/m\n"), std::string::npos);
+    g.flange_cot_theta[0] = 1.1;
+    text = Text(3);
+    EXPECT_NE(text.find(" Druckstrebenwinkel ░╬\\fo╬r = 42.27° (cot ░╬\\fo╬r = 1.10), "), std::string::npos) << text;
 }
 
-// A flange whose struts do not carry v_Ed,f (EN 1992-1-1, 6.2.4 (4), Eq.
-// (6.22)): the engine marks a_sf with -1 and keeps theta_f, v_Rd,max,f and
-// v_Ed,f; the block states the comparison at every level, beside the error
-// of the reinforcement line, and designs no transverse reinforcement.
+// A flange whose struts do not carry v_Ed,f even at 45 degrees (EN 1992-1-1,
+// 6.2.4 (4), Eq. (6.22)): the engine marks a_sf with -1 and keeps theta_f =
+// 45 deg, the largest v_Rd,max,f of the range (C30/37: 0.528 x 20/2 = 5.28
+// N/mm2) and v_Ed,f; the block states the comparison at every level in the
+// same digits, beside the error of the reinforcement line, and designs no
+// transverse reinforcement.
 TEST_F(UniaxialOutput, FlangeStrutFailureStatesItsReason)
 {
-    const std::string reason = " Nachweis: v╬\\Ed,f╬r = 4.60 N/mm²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
-                               "  v╬\\Rd,max,f╬r = 4.20 N/mm²  " + NOT_OK + "\n";
+    annex.cot_theta_f_compression = 1.2;
+    annex.cot_theta_f_tension = 1.0;
+    const std::string reason = " Nachweis: v╬\\Ed,f╬r = 6.95 N/mm²  " + RED_ON + "╬H>╬r" + COLOUR_OFF +
+                               "  v╬\\Rd,max,f╬r = 5.28 N/mm²  " + NOT_OK + "\n";
     const std::string aids[3] = {
         "",
-        " Bemessungshilfswerte: ░╬\\f╬r = 26.57°, v╬\\Rd,max,f╬r = 4.2 N/mm²\n",
-        " Druckstrebenwinkel (vereinfacht) ░╬\\f╬r = 26.57° (cot ░╬\\f╬r = 2.0), maximale Schubtragfähigkeit "
-        "v╬\\Rd,max,f╬r = 4.2 N/mm²\n",
+        " Bemessungshilfswerte: ░╬\\f╬r = 45.00°, v╬\\Rd,max,f╬r = 5.28 N/mm²\n",
+        " Druckstrebenwinkel ░╬\\f╬r = 45.00° (cot ░╬\\f╬r = 1.00), maximale Schubtragfähigkeit "
+        "v╬\\Rd,max,f╬r = 5.28 N/mm²\n",
     };
     for (int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
         Shear_Row();
         row.t = 0.0;
         Calc15_Shear_Group &g = r.shear;
-        g.flange_v_ed[0] = 4600.0; // kN/m2
-        g.flange_v_rd_max[0] = 4200.0;
-        g.flange_cot_theta[0] = 2.0;
+        g.flange_v_ed[0] = 6950.0; // kN/m2
+        g.flange_v_rd_max[0] = 5280.0;
+        g.flange_cot_theta[0] = 1.0;
         g.links[1] = -1.0;
         kind = 1;
         detail = level;
         const std::string text = Text(3);
-        EXPECT_NE(text.find(" Längsschubspannung v╬\\Ed,f╬r = 4.6 N/mm²\n" + aids[level] + reason), std::string::npos)
+        EXPECT_NE(text.find(" Längsschubspannung v╬\\Ed,f╬r = 6.95 N/mm²\n" + aids[level] + reason), std::string::npos)
             << text;
         EXPECT_EQ(text.find("Querbewehrung pro Abschnittslänge"), std::string::npos) << text;
         EXPECT_NE(text.find("a╬\\sf╬r Fehler"), std::string::npos) << text;
@@ -610,6 +627,31 @@ TEST_F(UniaxialOutput, TorsionAloneShowsTheMinimumLinks)
     const std::string text = Text(3);
     EXPECT_EQ(text.find("a╬\\sbv╬r"), std::string::npos) << text;
     EXPECT_NE(text.find(" a╬\\sbt╬r = 2.10 cm²/m (2-schnittig)"), std::string::npos) << text;
+}
+
+// Torsion without shear force under the recommended values: (6.31) with
+// V_Ed = 0. Rectangle 30/60, t_ef = 10 cm, A_k = 1000 cm2, f_ctd = 1.3517
+// N/mm2: T_Rd,c = 2 A_k t_ef f_ctd = 27.03 kNm (EN 1992-1-1, 6.3.2 (5));
+// T = 5 kNm: 5/27.03 = 0.185 <= 1, minimum only; T = 30 kNm: 1.110 > 1.
+TEST_F(UniaxialOutput, TorsionAloneAgainstTheCrackingMoment)
+{
+    const struct {
+        double t;
+        std::string line;
+    } cases[] = {
+        {5.0, " Für T╬\\Ed╬r/T╬\\Rd,c╬r = 0.185  <  1: nur Mindestbewehrung erforderlich (s. EC 2, 6.3.2(5))\n"},
+        {30.0, " Für T╬\\Ed╬r/T╬\\Rd,c╬r = 1.110  >  1: Torsionsbewehrung erforderlich\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.t);
+        Shear_Row();
+        row.v = 0.0;
+        row.t = c.t;
+        r.shear.torsion_limit = 27.0337;
+        r.shear.interaction_ratios[0] = 0.0;
+        const std::string text = Text(3);
+        EXPECT_NE(text.find(" Torsionsrissmoment T╬\\Rd,c╬r = 27.03 kNm\n" + c.line), std::string::npos) << text;
+    }
 }
 
 // The joint: stresses per metre of contact width (b_i = 30 cm: x 100/30);

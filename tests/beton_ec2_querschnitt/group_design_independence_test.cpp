@@ -346,7 +346,12 @@ TEST_F(Group_Design, RowRaisedToItsMinimumPrintsTheStateOfTheRaisedAreas)
 // By hand (EN 1992-1-1, 6.2.3, recommended values): d = 54 cm, z = 0.9 d =
 // 48.6 cm, nu_1 = 0.6 (1 - 30/250) = 0.528, cot theta = 2.5: V_Rd,max =
 // 0.30 x 0.486 x 0.528 x 20000 / 2.9 = 530.91 kN; a_sw = 150 / (0.486 x
-// 43.478 x 2.5) = 2.84 cm2/m. Bending: 8.70 cm2 in each bar.
+// 43.478 x 2.5) = 2.84 cm2/m. Bending: 8.70 cm2 in each bar. V_Rd,c (6.2.2
+// (1)) with the stretched bar at z = 54 only, A_sl = 8.70 cm2 (the
+// compressed one at z = 6 is not tension reinforcement): rho_l = 8.70/(30
+// x 54) = 0.537 %, k = 1 + sqrt(200/540) = 1.6086, V_Rd,c = 0.12 x 1.6086
+// x (0.537 x 30)^(1/3) x 300 x 540 = 78.96 .. 78.98 kN (8.695 .. 8.70
+// cm2); counting both bars gave 1.07 % and 99.50 kN.
 TEST_F(Group_Design, ShearOfAGroupIsThatOfItsSingleBarTwins)
 {
     m->shear_on = 1;
@@ -364,6 +369,9 @@ TEST_F(Group_Design, ShearOfAGroupIsThatOfItsSingleBarTwins)
             EXPECT_NEAR(area, 17.39 / static_cast<double>(a.size()), 0.01);
         EXPECT_NEAR(Amounts(CHECK_BENDING, 0)[AMOUNT_LINKS_SHEAR], 2.8395, 0.001);
         EXPECT_NE(list.find("V╬\\z,Rd,max╬r = 530.91 kN"), std::string::npos) << list;
+        // A_sl of V_Rd,c is the stretched bar only (EN 1992-1-1, 6.2.2 (1)).
+        EXPECT_NE(list.find("╦╬\\lz╬r = 0.54%"), std::string::npos) << list;
+        EXPECT_NE(list.find("V╬\\z,Rd,c╬r = 78.9"), std::string::npos) << list;
         EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
     }
 }

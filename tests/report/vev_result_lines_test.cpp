@@ -129,6 +129,20 @@ TEST_F(VevResultLines, UtilisationsOfShearAndFatigue)
     const std::string shear = "U╬\\vt╬r = 0.850 < 1 " + OK + "╬r";
     EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 0, nullptr, "Ausnutzung", f); }),
               " Ausnutzung: " + TAB + TAB + shear + "\n");
+    // The interaction fails above 1 as computed (EN 1992-1-1, 6.3.2 (4)) and
+    // shows the decimals that place it against 1.
+    const struct {
+        double u;
+        std::string item;
+    } near_one[] = {{1.0005, "U╬\\vt╬r = 1.0005 > 1 " + NOT_OK + "╬r"},
+                    {1.00095, "U╬\\vt╬r = 1.001 > 1 " + NOT_OK + "╬r"},
+                    {0.9996, "U╬\\vt╬r = 0.9996 < 1 " + OK + "╬r"},
+                    {1.0, "U╬\\vt╬r = 1.000 \xF3 1 " + OK + "╬r"}};
+    for (const auto &c : near_one) {
+        m->envelopes[0].value[AMOUNT_TORSION_U_Z] = c.u;
+        EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 0, nullptr, "Ausnutzung", f); }),
+                  " Ausnutzung: " + TAB + TAB + c.item + "\n");
+    }
     // Check types other than 0, 5 and -1 write nothing; so does shear off.
     EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 3, nullptr, "x", f); }), "");
     m->shear_on = 0;

@@ -62,6 +62,31 @@ TEST_F(VevTableCells, UtilisationAndValueCells)
     EXPECT_EQ(Cell([](FILE *f) { Vev_Value_Cell(f, 0.0, 12.345); }).size(), 8u);
 }
 
+// The shear-torsion interaction fails above 1 as computed (EN 1992-1-1,
+// 6.3.2 (4)): its cell shows the decimals that place the value against 1
+// (at most five, eight characters) and is red above 1.
+TEST_F(VevTableCells, RatioCellShowsItsSideOfOne)
+{
+    struct Case {
+        double governing, value;
+        std::string cell;
+    };
+    const std::vector<Case> cases = {
+        {0.9996, 0.9996, " ╬u 0.9996╬r"},
+        {1.2, 0.9996, "  0.9996"},
+        {1.2, 1.0, "   1.000"},
+        {1.2, 1.0005, " " + RED + " 1.0005" + OFF},
+        {1.2, 1.00000001, " " + RED + "1.00001" + OFF},
+        {1.2, 1.001, " " + RED + "  1.001" + OFF},
+        {1.2, 0.75, "   0.750"},
+        {1.0, 0.0, "   ---  "},
+        {1.0, -1.0, RED + "  Fehler" + OFF},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Cell([&](FILE *f) { Vev_Ratio_Cell(f, c.governing, c.value); }), c.cell)
+            << c.governing << " " << c.value;
+}
+
 TEST_F(VevTableCells, FixedWidthAndExtremeCells)
 {
     EXPECT_EQ(Cell([](FILE *f) { Vev_Cell_9_2(f, -120.0); }), "   -120.00");

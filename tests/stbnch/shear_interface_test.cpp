@@ -251,6 +251,41 @@ TEST_F(Shear_Test, FlangeConnectionOfATBeam)
     EXPECT_NEAR(r.flange_cot_theta[0], 1.2, 1e-12);
 }
 
+// EN 1992-1-1, 6.2.4 (4): theta_f may be chosen up to 45 degrees in
+// compression and tension flanges. The compression flange of the T beam
+// above (share 0.35, z = 495 mm, h_f dx = 150 x 1000 mm2, nu f_cd = 0.528
+// x 20 = 10.56 N/mm2) takes v_Rd,max,f = 10.56/(1.2 + 1/1.2) = 5.1934 N/mm2
+// at the annex's cot theta_f = 1.2 and 10.56/2 = 5.28 N/mm2 at 45 deg.
+// dM = 1110 kNm: dF = 0.35 x 1110e6/495 = 784.848 kN, v_Ed = 5.2323 N/mm2
+// lies between: sin 2 theta_f = 2 x 5.2323/10.56 = 0.990970, theta_f =
+// 41.1472 deg, cot = 1.144415, a_sf = 10 x 784848/(1.144415 x 434.783 x
+// 1000) = 15.7736 cm2/m. dM = 2500 kNm: v_Ed = 11.785 N/mm2 > 5.28 N/mm2
+// at 45 deg: the strut fails, stated at cot theta_f = 1 with 5.28 N/mm2.
+TEST_F(Shear_Test, FlangeStrutSteeperUpToFortyFiveDegrees)
+{
+    const struct {
+        double moment; // kNm
+        uint32_t flags;
+        double a_sf, cot, v_rd_max, v_ed; // cm2/m, -, kN/m2, kN/m2
+    } cases[] = {
+        {250.0, 0u, 3.388047, 1.2, 5193.442623, 1178.451178},
+        {1110.0, 0u, 15.773572, 1.144415, 5232.323232, 5232.323232},
+        {2500.0, SHEAR_FLANGE_STRUT | SHEAR_NO_RESULT, -1.0, 1.0, 5280.0, 11784.511785},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        T_Beam();
+        r.m_ed = 300.0;
+        r.flange_length = 1.0;
+        r.flange_moment = c.moment;
+        EXPECT_EQ(Design(), c.flags);
+        EXPECT_NEAR(r.a_sw[1], c.a_sf, 1e-5);
+        EXPECT_NEAR(r.flange_cot_theta[0], c.cot, 1e-6);
+        EXPECT_NEAR(r.flange_v_rd_max[0], c.v_rd_max, 1e-5);
+        EXPECT_NEAR(r.flange_v_ed[0], c.v_ed, 1e-5);
+    }
+}
+
 // EN 1992-1-1, 6.2.4 (6): no transverse reinforcement while v_Ed = dF/(h_f
 // dx) <= k f_ctd, k = 0.4, with f_ctd = alpha_ct f_ctk,0.05/gamma_c of the
 // annex (3.1.6 (2)P). T beam of the case above, compression flange, share

@@ -50,10 +50,12 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
         // Pure torsion, German annex: cot theta 1.0, V_Rd,max = 300 * 495 *
         // 0.75 * 17/2 = 946.6875 kN, T_Rd,max = 2 * 17 * 0.525 * 1e7/2 = 89.25
         // kNm, a_sw,T = 30e6/(2 * 434.78 * 100000) = 3.45, A_sl,T = 4.83,
-        // interaction (30/89.25)^2 = 0.112986.
-        {GERMAN, 0.0, 75.0, 1.0, 946.6875, 89.25, 3.45, 4.83, 0.112986, -1.0, -1.0},
-        // Pure torsion, recommended: 30/72.828 = 0.411932.
-        {RECOMMENDED, 0.0, 75.0, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.411932, -1.0, -1.0},
+        // interaction (30/89.25)^2 = 0.112986. The rule of (NA.6.31.1) with
+        // V_Ed = 0: T_Ed > 0 * b_w/4.5 = 0, V_Ed + 4.5 T/b_w = 450 kN.
+        {GERMAN, 0.0, 75.0, 1.0, 946.6875, 89.25, 3.45, 4.83, 0.112986, 0.0, 450.0},
+        // Pure torsion, recommended: 30/72.828 = 0.411932; (6.31) with V_Ed
+        // = 0: 30/27.034 = 1.11 > 1, torsion reinforcement needed.
+        {RECOMMENDED, 0.0, 75.0, 2.5, 540.744828, 72.827586, 1.38, 12.075, 0.411932, 27.033703, 0.0},
     };
     for (const Torsion_Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " V " << c.v);
@@ -106,30 +108,37 @@ TEST_F(Shear_Test, TorsionWithoutShearKeepsTheMinimumLinks)
 {
     // T = 5 kNm, V = 0. Beam minimum rho_w,min b_w (EN 1992-1-1, 9.2.2 (5),
     // (9.5N)): recommended 0.08 sqrt(30)/500 * 300 mm = 2.629068 cm2/m;
-    // German annex 0.16 * 2.896468/500 * 300 mm = 2.780609 cm2/m. Torsion
-    // links per leg 5e6/(2 cot theta 434.7826 * 100000): cot 2.5 -> 0.23,
-    // cot 1.0 (pure torsion, German annex) -> 0.575 cm2/m. A slab (member
-    // type 2) without shear force and a member with the minimum switched
-    // off get none.
+    // German annex 0.16 * 2.896468/500 * 300 mm = 2.780609 cm2/m. A slab
+    // (member type 2) without shear force and a member with the minimum
+    // switched off get none. Torsion reinforcement by the rule that holds
+    // with shear force, with V_Ed = 0: recommended (6.31) T/T_Rd,c = 5/27.034
+    // = 0.185 <= 1 needs the minimum only; German annex (NA.6.31.1) T_Ed >
+    // V_Ed b_w/4.5 = 0 needs links per leg 5e6/(2 * 1.0 * 434.7826 * 100000)
+    // = 0.575 cm2/m (cot theta 1.0 of pure torsion). 30 kNm, recommended:
+    // 30/27.034 = 1.11 > 1, links per leg 30e6/(2 * 2.5 * 434.7826 * 100000)
+    // = 1.38 cm2/m.
     struct Case {
         Code code;
         int member_type, min_links;
-        double a_sw, a_sw_t;
+        double t, a_sw, a_sw_t;
         uint32_t flags;
     };
+    const uint32_t minimum_only = SHEAR_TORSION_NOT_NEEDED;
     const Case cases[] = {
-        {RECOMMENDED, 0, 1, 2.629068, 0.23, SHEAR_MIN_LINKS},
-        {GERMAN, 0, 1, 2.780609, 0.575, SHEAR_MIN_LINKS},
-        {GERMAN, 1, 1, 2.780609, 0.575, SHEAR_MIN_LINKS}, // b/h = 0.5 < 4: full minimum
-        {RECOMMENDED, 2, 1, 0.0, 0.23, 0u},
-        {RECOMMENDED, 0, 0, 0.0, 0.23, 0u},
+        {RECOMMENDED, 0, 1, 5.0, 2.629068, 0.0, SHEAR_MIN_LINKS | minimum_only},
+        {RECOMMENDED, 0, 1, 30.0, 2.629068, 1.38, SHEAR_MIN_LINKS},
+        {GERMAN, 0, 1, 5.0, 2.780609, 0.575, SHEAR_MIN_LINKS},
+        {GERMAN, 1, 1, 5.0, 2.780609, 0.575, SHEAR_MIN_LINKS}, // b/h = 0.5 < 4: full minimum
+        {RECOMMENDED, 2, 1, 5.0, 0.0, 0.0, minimum_only},
+        {RECOMMENDED, 0, 0, 5.0, 0.0, 0.0, minimum_only},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.code << " type " << c.member_type << " min " << c.min_links);
+        SCOPED_TRACE(testing::Message() << c.code << " type " << c.member_type << " min " << c.min_links << " T "
+                                        << c.t);
         Materials(c.code);
         Beam();
         r.v_ed = 0.0;
-        r.t_ed = 5.0;
+        r.t_ed = c.t;
         r.member_type = c.member_type;
         r.min_links = c.min_links;
         EXPECT_EQ(Design(), c.flags);
