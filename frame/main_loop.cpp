@@ -301,10 +301,12 @@ int _Save_Input(Section_Model *m)
         return 1;
     Form_To_Model(m);
     // A value the next read would refuse (one the design cannot take,
-    // brought in by an annex set or an import) is not saved: the user
-    // corrects it first.
+    // brought in by an annex set or an import), or a hot design without a
+    // side the fire reaches, which the data check refuses, is not saved:
+    // the user corrects it first.
     char refused[256];
-    if (Model_Value_Read_Would_Refuse(m, refused, sizeof refused)) {
+    if (Model_Value_Read_Would_Refuse(m, refused, sizeof refused) ||
+        Model_Fire_Side_Missing(m, refused, sizeof refused)) {
         Model_To_Form(m);
         char line[320];
         std::snprintf(line, sizeof line, "%s.", refused);

@@ -20,6 +20,7 @@
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
+#include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_ranges.h"
@@ -365,7 +366,8 @@ int Export_Position_Data()
     char path[PATH_NAME_MAX + 1];
     if (!temp || !*temp || !Path_Join(path, sizeof path, temp, EXCHANGE_FILE_NAME)) {
         PrintMessage("Die Daten können nicht exportiert werden!");
-    } else if (char refused[256]; Model_Value_Read_Would_Refuse(model, refused, sizeof refused)) {
+    } else if (char refused[256]; Model_Value_Read_Would_Refuse(model, refused, sizeof refused) ||
+                                  Model_Fire_Side_Missing(model, refused, sizeof refused)) {
         // The importing position would refuse the file at this value.
         PrintMessage("%s.\nDie Daten können nicht exportiert werden!", refused);
     } else if (FILE *file = std::fopen(path, "w"); !file) {

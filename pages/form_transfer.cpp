@@ -159,10 +159,7 @@ int Model_To_Form(Section_Model *m)
     }
 
     // Page 8.
-    f.fire_left = (m->fire_sides & 1) != 0;
-    f.fire_right = (m->fire_sides & 2) != 0;
-    f.fire_top = (m->fire_sides & 4) != 0;
-    f.fire_bottom = (m->fire_sides & 8) != 0;
+    Fire_Sides_To_Form(m, m->fire_sides, f);
     f.fire_duration = m->fire_duration;
     f.fire_behaviour = m->fire_behaviour + 1;
     f.fire_aggregate = m->fire_aggregate + 1;

@@ -87,9 +87,7 @@ int _Sides(const Page8 &p, int y)
             g.Box(x + 210, last, "rechts", &f.fire_right);
         }
     }
-    int sides = Fire_Exposed_Sides(m, f);
-    f.fire_left = (sides & 1) != 0;
-    f.fire_right = (sides & 2) != 0;
+    Fire_Sides_To_Form(m, Fire_Exposed_Sides(m, f), f);
     return last + 27;
 }
 
@@ -378,10 +376,28 @@ int Fire_Exposed_Sides(const Section_Model *m, const Form_Variables &f)
         return top | bottom | (top ? 3 : 0);
     case SIDES_PAIR:
     default:
+        // One box for both sides: a fire from either side heats the pair,
+        // so that mirror images of the exposure give one design (the
+        // uniaxial design holds the section symmetric about its axis).
         if (m->uniaxial)
-            return top | bottom | (f.fire_left ? 3 : 0);
+            return top | bottom | (f.fire_left || f.fire_right ? 3 : 0);
         return top | bottom | (f.fire_left ? 1 : 0) | (f.fire_right ? 2 : 0);
     }
+}
+
+void Fire_Sides_To_Form(const Section_Model *m, int sides, Form_Variables &f)
+{
+    f.fire_top = (sides & 4) != 0;
+    f.fire_bottom = (sides & 8) != 0;
+    if (m && m->uniaxial && _Side_Rule(m) == SIDES_PAIR) {
+        // The box "links/rechts" alone holds the pair: unticked, no side
+        // stays behind in the other.
+        f.fire_left = (sides & 3) != 0;
+        f.fire_right = 0;
+        return;
+    }
+    f.fire_left = (sides & 1) != 0;
+    f.fire_right = (sides & 2) != 0;
 }
 
 int Fire_Profile_Only(const Section_Model *m)

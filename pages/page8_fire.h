@@ -28,5 +28,12 @@ int Fire_Tabulated_Methods_Allowed(const Section_Model *model);
 // the form's boxes: for slabs, T-sections and upstand beams only top and
 // bottom are offered and the side bits follow (never, with the bottom,
 // with the top); uniaxial rectangles, I-sections and polygons have one box
-// for both sides; a circle burns all round.
+// for both sides, which either side ticks (a file's left or right alone
+// gives both); a circle burns all round.
 int Fire_Exposed_Sides(const Section_Model *model, const Form_Variables &form);
+
+// The form's boxes from the stored sides `sides`: uniaxial rectangles,
+// I-sections and polygons hold the pair in the one box "links/rechts" (the
+// left box; the right box stays clear, so that unticking the one box clears
+// both sides).
+void Fire_Sides_To_Form(const Section_Model *model, int sides, Form_Variables &form);

@@ -93,6 +93,8 @@ void Hot_Design(FILE *s, const Section_Model &m)
         }
         if (circle) {
             Vev_Printf(s, " allen Seiten,");
+        } else if ((m.fire_sides & 15) == 0) {
+            Vev_Printf(s, " keiner Seite,"); // refused by the data check, named as it stands
         } else {
             if (m.fire_sides & 4)
                 Vev_Printf(s, " oben,");

@@ -590,8 +590,8 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         }
         Sum_Result_Reinforcement(m, &q.amounts);
         const double mu = r.fire_table_level_max, mu_max = r.fire_table_level_adm;
-        Q(q, RESULT_FIRE_UTILISATION) = mu;
-        Q(q, RESULT_FIRE_UTILISATION_MAX) = mu_max;
+        Q(q, RESULT_FIRE_UTILISATION) = Fire_Table_Load_Level(mu); // the list's mu_fi
+        Q(q, RESULT_FIRE_UTILISATION_MAX) = Fire_Table_Load_Level(mu_max);
         if (mu_max < -0.1 || mu < -0.1 || mu_max + 0.001 < mu)
             Mark_Check_Type_Failed(m, CHECK_FIRE);
         if (t.s && t.detail > 0)

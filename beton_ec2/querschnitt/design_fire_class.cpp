@@ -1,10 +1,12 @@
 // design_fire_class.cpp - Design_Fire_Resistance_Class: the fire-resistance
 // class of a compression member in the output list.
 //
-// The load level of the check is N_Ed,fi / N_Rd with N_Rd of first order;
-// FIRE_LOAD_LEVEL (f_I-II, default 0.7) turns it into the level of the
-// tables, mu_fi / f_I-II (N_Rd of second order), and the tables' largest
-// level into mu_fi,max. A failed check ends with its reason, under no "ok".
+// The check computes the ratio N_Ed,fi / N_Rd,I with N_Rd of first order;
+// FIRE_LOAD_LEVEL (f_I-II, default 0.7) turns it into the load level of the
+// tables, mu_fi = N_Ed,fi / (f_I-II N_Rd,I) with N_Rd of second order, which
+// alone is printed as mu_fi (the first-order ratio is named as such), and
+// against the tables' largest level mu_fi,max. A failed check ends with its
+// reason, under no "ok".
 #include "beton_ec2/querschnitt/design_fire_class.h"
 
 #include <algorithm>
@@ -29,6 +31,12 @@
 namespace {
 
 constexpr const char *CLASS_LABELS[6] = {"R 30", "R 60", "R 90", "R 120", "R 180", "R 240"};
+
+// f_I-II of the check: 0.7 when not given.
+double F_I_II()
+{
+    return FIRE_LOAD_LEVEL > 0.001 ? FIRE_LOAD_LEVEL : 0.7;
+}
 
 const char *Class_Label(int index)
 {
@@ -200,14 +208,11 @@ void Write(FILE *s, const Fire_Class_Input &in)
                    "%sVerhältnis der Bemessungsgröße im Brandfall zur Bemessungsgröße im GZT "
                    "S╬\\fi,d,t╬r/S╬\\Ed╬r = %.2lf\n",
                    LINE_PREFIX, in.ratio);
-    const double f = FIRE_LOAD_LEVEL > 0.001 ? FIRE_LOAD_LEVEL : 0.7;
+    const double f = F_I_II();
+    const double mu = Fire_Table_Load_Level(in.mu), mu_max = Fire_Table_Load_Level(in.mu_max);
     Vev_Printf(s, "%sZiel: Feuerwiderstandsklasse %s", LINE_PREFIX, Class_Label(in.target));
-    if (in.mu_max > 0.001) {
-        Vev_Printf(s, "  (ã╬\\fi,max╬r");
-        if (f < 0.99)
-            Vev_Printf(s, " = ã╬\\fi╬r%sf╬/I-II╬r = %.3lf%s%.2lf", MARKUP_MUL_DOT, in.mu_max / f, MARKUP_MUL_DOT, f);
-        Vev_Printf(s, " = %.3lf)", in.mu_max);
-    }
+    if (mu_max > 0.001)
+        Vev_Printf(s, "  (ã╬\\fi,max╬r = %.3lf)", mu_max);
     Vev_Printf(s, "\n");
     if (in.failed) {
         Vev_Error_Line(s, "Fehler bei der Biegebemessung: Ausnutzung nicht ermittelbar");
@@ -226,7 +231,7 @@ void Write(FILE *s, const Fire_Class_Input &in)
     double need_d = 0.0, need_u = 0.0;
 
     if (in.mu < -0.1 || in.mu_max < -0.1) {
-        const double mu_t = in.mu < -0.1 ? -1.0 : in.mu / f;
+        const double mu_t = in.mu < -0.1 ? -1.0 : mu;
         if (in.table == 57) {
             Table_Block_Open(s);
             int cls = -1;
@@ -246,9 +251,17 @@ void Write(FILE *s, const Fire_Class_Input &in)
         return;
     }
 
+    // mu_fi with its derivation: under f_I-II below 1 the first-order
+    // ratio, named as such, over f_I-II.
     Vev_Printf(s, "%sAusnutzung╬r: ", LINE_PREFIX);
-    Vev_Printf(s, "ã╬\\fi╬r = %.3lf %s ã╬\\fi,max╬r = %.3lf  %s\n", in.mu,
-               Vev_Relation_Sign_Le(static_cast<float>(in.mu), static_cast<float>(in.mu_max)), in.mu_max,
+    if (f < 0.99)
+        Vev_Printf(s,
+                   "ã╬\\fi╬r = N╬\\Ed,fi╬r/(f╬/I-II╬r%sN╬\\Rd╬r╬/I╬r) = %.3lf/%.2lf = ", MARKUP_MUL_DOT,
+                   in.mu, f);
+    else
+        Vev_Printf(s, "ã╬\\fi╬r = N╬\\Ed,fi╬r/N╬\\Rd╬r = ");
+    Vev_Printf(s, "%.3lf %s ã╬\\fi,max╬r = %.3lf  %s\n", mu,
+               Vev_Relation_Sign_Le(static_cast<float>(in.mu), static_cast<float>(in.mu_max)), mu_max,
                in.mu < in.mu_max + 0.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     if (in.raised) {
         char note[80];
@@ -257,7 +270,7 @@ void Write(FILE *s, const Fire_Class_Input &in)
         Vev_Note_Line(s, note);
     }
 
-    const double mu_t = in.mu / f;
+    const double mu_t = mu;
     auto verdict = [&](int reached) {
         Vev_Printf(s, "  %s  %s  %s\n",
                    Vev_Relation_Sign_Ge(static_cast<float>(reached), static_cast<float>(in.target)),
@@ -414,6 +427,13 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
 }
 
 } // namespace
+
+double Fire_Table_Load_Level(double first_order_ratio)
+{
+    if (first_order_ratio < -0.1)
+        return first_order_ratio;
+    return first_order_ratio / F_I_II();
+}
 
 void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, int engine)
 {

@@ -328,6 +328,35 @@ static int Check_Fire_Duration(const Section_Model *m, FILE *out, int show)
     return 1;
 }
 
+// The hot design needs a face the fire reaches, for the temperature field
+// and for the faces that given damaged depths reduce: a slab, a T-section
+// and an upstand beam burn at their top or bottom face only (their sides
+// follow those faces or never burn), the other sections at any face.
+static int Check_Fire_Sides(const Section_Model *m, FILE *out, int show)
+{
+    char text[128];
+    if (!Model_Fire_Side_Missing(m, text, sizeof text))
+        return 0;
+    Report(out, show, text, text);
+    return 1;
+}
+
+int Model_Fire_Side_Missing(const Section_Model *m, char *buffer, size_t size)
+{
+    if (buffer && size > 0)
+        buffer[0] = '\0';
+    if (!m || !m->check_fire || !Check_Possible_On_Section(m, CHECK_FIRE) || m->fire_method != 0)
+        return 0;
+    const int type = m->section_type;
+    const bool faces_only = type == SECTION_SLAB || type == SECTION_T_BEAM || type == SECTION_UPSTAND;
+    if ((m->fire_sides & (faces_only ? 4 | 8 : 1 | 2 | 4 | 8)) != 0)
+        return 0;
+    if (buffer && size > 0)
+        std::snprintf(buffer, size, "Brandbemessung: keine Brandseite, %s nicht möglich",
+                      m->fire_profile_method < 0 ? "Bemessung" : "Temperaturermittlung");
+    return 1;
+}
+
 // Every value the design takes within its range (used_value_ranges.h):
 // below it the material laws would design with another value than the one
 // the list prints (a partial factor of 0 as 1.0, a free steel's E_s of 0 as
@@ -431,6 +460,7 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show)
     result |= Check_Tightness(m, out, show);
     result |= Check_Free_Strut_Angle(m, out, show);
     result |= Check_Fire_Duration(m, out, show);
+    result |= Check_Fire_Sides(m, out, show);
 
     // Tensile strength of the service laws' tension branch: f_ctm, the value
     // the minimum reinforcement against cracking takes as well (EN 1992-1-1,

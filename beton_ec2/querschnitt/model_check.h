@@ -5,6 +5,7 @@
 // checks and reports the inputs that make a design impossible.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 struct Section_Model;
@@ -34,6 +35,15 @@ int Model_Check_Data(Section_Model *model, FILE *out, int show);
 // check's inputs; the calculation run says in the check's chapter that it
 // is not made. 1 for the other types, 0 for null.
 int Check_Possible_On_Section(const Section_Model *model, int type);
+
+// 1 when the hot design (fire check on and possible on the section, method
+// 0, the profile computed or the temperatures given) has no exposed side
+// that the section takes: a slab, a T-section or an upstand beam
+// neither its top nor its bottom face, another section no face at all. The
+// data check refuses such a model; a save or an export is refused with the
+// same reason, written to buffer (size bytes; "" when 0 is answered). 0 for
+// a null model.
+int Model_Fire_Side_Missing(const Section_Model *model, char *buffer, size_t size);
 
 // Builds the reinforcement groups of a biaxially designed section: corner
 // groups of the standard sections, dropping of groups outside a rectangle of

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/result_store.h"
@@ -214,12 +215,16 @@ TEST_F(Biaxial_Service, StrainStateAndSummaryOfStressAndCrackChecks)
     }
 }
 
-// The fire design by tabulated data: the groups' totals, the load level
-// against the permitted one (0.6995 + 0.001 = 0.7005 reaches 0.7; 0.6985 +
-// 0.001 = 0.6995 does not), an error code of either failing; the base
-// reinforcement is the groups' given area.
+// The fire design by tabulated data: the groups' totals, the first-order
+// load level against the permitted one (0.6995 + 0.001 = 0.7005 reaches
+// 0.7; 0.6985 + 0.001 = 0.6995 does not), an error code of either failing;
+// the result keeps mu_fi and mu_fi,max as the list prints them, over f_I-II
+// 0.7 (0.5 / 0.7 = 0.714, 0.7 / 0.7 = 1); the base reinforcement is the
+// groups' given area.
 TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
 {
+    const double saved_level = FIRE_LOAD_LEVEL;
+    FIRE_LOAD_LEVEL = 0.7;
     m->check_fire = 1;
     m->fire_method = 1;
     Table(CHECK_FIRE, {{0.0, 140.0}});
@@ -238,13 +243,15 @@ TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
         EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &h.block, CHECK_FIRE, 0, 1, false, nullptr), c.failed);
         EXPECT_EQ(m->error_flags[CHECK_FIRE], c.failed);
         const Combination_Result &q = m->results[CHECK_FIRE][0];
-        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION), c.level);
-        EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_FIRE_UTILISATION_MAX), c.permitted);
+        EXPECT_NEAR(Result_Value(&q, RESULT_FIRE_UTILISATION), c.level < 0.0 ? -1.0 : c.level / 0.7, 1e-12);
+        EXPECT_NEAR(Result_Value(&q, RESULT_FIRE_UTILISATION_MAX), c.permitted < 0.0 ? -1.0 : c.permitted / 0.7,
+                    1e-12);
         EXPECT_DOUBLE_EQ(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST + 2), 6.5);
         // The total as the ratio of the groups' sum to A_c = 30 x 60 cm2.
         EXPECT_NEAR(Result_Value(&q, RESULT_AMOUNTS_FIRST + AMOUNT_TOTAL), (3 * 4.0 + 6.5) / 1800.0, 1e-12);
         EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_GROUP_FIRST + 2], 3.0);
     }
+    FIRE_LOAD_LEVEL = saved_level;
 }
 
 TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)

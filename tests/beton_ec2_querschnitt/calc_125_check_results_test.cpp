@@ -4,6 +4,7 @@
 // fatigue values and the fire load levels.
 #include <gtest/gtest.h>
 
+#include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_check_results.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -193,10 +194,13 @@ TEST_F(Check_Results, FatigueValues)
     }
 }
 
-// Fire resistance by tabulated data: a load level up to the admissible one
-// + 0.001 holds.
+// Fire resistance by tabulated data: a first-order load level up to the
+// admissible one + 0.001 holds; the result keeps mu_fi and mu_fi,max as the
+// list prints them, over f_I-II 0.7 (0.7 / 0.7 = 1).
 TEST_F(Check_Results, FireLoadLevel)
 {
+    const double saved_level = FIRE_LOAD_LEVEL;
+    FIRE_LOAD_LEVEL = 0.7;
     m->fire_method = 1;
     b->result.total_as[0] = 8.0;
     b->result.total_as[1] = 2.0;
@@ -210,10 +214,11 @@ TEST_F(Check_Results, FireLoadLevel)
         b->result.fire_table_level_max = c.level;
         EXPECT_EQ(Transfer(CHECK_FIRE), 0);
         EXPECT_EQ(m->error_flags[CHECK_FIRE], c.failed);
-        EXPECT_EQ(Entry(CHECK_FIRE, RESULT_FIRE_UTILISATION), c.level);
-        EXPECT_EQ(Entry(CHECK_FIRE, RESULT_FIRE_UTILISATION_MAX), 0.7);
+        EXPECT_NEAR(Entry(CHECK_FIRE, RESULT_FIRE_UTILISATION), c.level < 0.0 ? -1.0 : c.level / 0.7, 1e-12);
+        EXPECT_NEAR(Entry(CHECK_FIRE, RESULT_FIRE_UTILISATION_MAX), 1.0, 1e-12);
         EXPECT_EQ(Bottom(CHECK_FIRE), 8.0);
     }
+    FIRE_LOAD_LEVEL = saved_level;
 }
 
 // A list of more than one row transfers nothing for the types 1 to 4.

@@ -107,15 +107,22 @@ TEST_F(Fire_Class, LoadLevelAgainstItsLimit)
     b->result.fire_table_level_max = 0.400;
     b->result.fire_table_level_adm = 0.4005;
     std::string text = Text();
-    EXPECT_EQ(Count(text, std::string("ã╬\\fi╬r = 0.400 ")), 1u) << text;
+    // f_I-II = 1.0: mu_fi = N_Ed,fi / N_Rd, the forces of second order.
+    EXPECT_EQ(Count(text, "ã╬\\fi╬r = N╬\\Ed,fi╬r/N╬\\Rd╬r = 0.400 "), 1u) << text;
     EXPECT_EQ(Count(text, std::string("0.401  ") + Vev_Mark_Ok()), 1u) << text;
-    // f_I-II = 1.0: only the value of mu_fi,max in the parenthesis.
     EXPECT_EQ(Count(text, "  (ã╬\\fi,max╬r = 0.401)"), 1u) << text;
+    EXPECT_EQ(Count(text, "ã╬\\fi╬r = 0.400\n"), 1u) << text; // eq. (5.7)
     EXPECT_EQ(Count(text, "I-II"), 0u);
+    // f_I-II = 0.7: the first-order ratio 0.400 named as such; mu_fi = 0.400
+    // / 0.7 = 0.571 against mu_fi,max = 0.4005 / 0.7 = 0.572, one value of
+    // mu_fi in the check and in eq. (5.7) (EN 1992-1-2, 5.3.2 (3)).
     FIRE_LOAD_LEVEL = 0.7;
     text = Text();
-    EXPECT_EQ(Count(text, " = ã╬\\fi╬r"), 1u) << text; // mu_fi,max = (mu_fi,max / 0.7) x 0.7
-    EXPECT_EQ(Count(text, "0.572"), 1u) << text;       // 0.4005 / 0.7
+    EXPECT_EQ(Count(text, "ã╬\\fi╬r = N╬\\Ed,fi╬r/(f╬/I-II╬r╬/.╬rN╬\\Rd╬r╬/I╬r) = 0.400/0.70 = 0.571 "), 1u) << text;
+    EXPECT_EQ(Count(text, std::string("ã╬\\fi,max╬r = 0.572  ") + Vev_Mark_Ok()), 1u) << text;
+    EXPECT_EQ(Count(text, "  (ã╬\\fi,max╬r = 0.572)"), 1u) << text;
+    EXPECT_EQ(Count(text, "ã╬\\fi╬r = 0.571\n"), 1u) << text; // eq. (5.7)
+    EXPECT_EQ(Count(text, "ã╬\\fi╬r = 0.400"), 0u) << text;
     EXPECT_TRUE(Text(0).empty());
 }
 

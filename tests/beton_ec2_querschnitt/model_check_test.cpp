@@ -227,6 +227,25 @@ const std::vector<Fault_Case> &Fault_Cases()
          },
          "Brandbemessung: Beflammungsdauer = -30 min, Temperaturermittlung nicht möglich",
          "Brandbemessung: Beflammungsdauer = -30 min, Temperaturermittlung nicht möglich"},
+        {"slab exposed on its sides only: the data check clears them, no face is left",
+         [](Section_Model *m) {
+             m->section_type = SECTION_SLAB;
+             m->check_fire = 1;
+             m->fire_method = 0;
+             m->fire_profile_method = 0;
+             m->fire_sides = 1 | 2;
+         },
+         "Brandbemessung: keine Brandseite, Temperaturermittlung nicht möglich",
+         "Brandbemessung: keine Brandseite, Temperaturermittlung nicht möglich"},
+        {"hot design with given temperatures and no exposed side",
+         [](Section_Model *m) {
+             m->check_fire = 1;
+             m->fire_method = 0;
+             m->fire_profile_method = -1;
+             m->fire_sides = 0;
+         },
+         "Brandbemessung: keine Brandseite, Bemessung nicht möglich",
+         "Brandbemessung: keine Brandseite, Bemessung nicht möglich"},
         {"polygon with crossing outline edges",
          [](Section_Model *m) {
              Make_Polygon(m, 2, 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/position_io.h"
+#include "pages/form_transfer.h"
 #include "itools/file_open_regular.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
@@ -306,6 +307,35 @@ TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
     };
     EXPECT_EQ(Run_Main_Loop(), 1);
     EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
+}
+
+// A hot design without a face the fire reaches, which the data check of
+// the next run refuses, is not saved either; with the bottom face exposed
+// the save writes it.
+TEST_F(Position_Save, AHotDesignWithoutAnExposedSideIsNotSaved)
+{
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [] {
+            POSITION_MODEL.section_type = SECTION_RECTANGLE;
+            POSITION_MODEL.check_fire = 1;
+            POSITION_MODEL.fire_method = 0;
+            POSITION_MODEL.fire_profile_method = 0;
+            POSITION_MODEL.fire_sides = 0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Brandbemessung: keine "
+                                "Brandseite, Temperaturermittlung nicht möglich."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            FORM.fire_bottom = 1;
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_NE(Read_File(File(".INP")), input);
 }
 
 // The same value is not exported either: the importing position would

@@ -10,8 +10,8 @@
 // e = max(e_0 + l_0/400, h/30, 20 mm) (EN 1992-1-1, 5.2 (9) and 6.1 (4)),
 // parabola-rectangle of 3.1.7 (1), B500A of 3.2.7 (2a) with the inclined
 // branch to 1.05 f_yd at 22.5 per mille, the strain limits of 6.1 (5),
-// gross concrete, integrated in 2000 layers; mu_fi = N_Ed,fi / N_Rd, the
-// tables' level mu_fi / f_I-II; R by eq. (5.7) with R_a = 1.6 (45 - 30) =
+// gross concrete, integrated in 2000 layers; mu_fi = N_Ed,fi / (f_I-II
+// N_Rd,I), the level the tables take; R by eq. (5.7) with R_a = 1.6 (45 - 30) =
 // 24, R_l = 9.6 (5 - 3) = 19.2, R_b = 0.09 x 300 = 27, R_n = 0.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,35 @@ double Number_After(const std::string &text, const std::string &label)
 {
     const size_t at = text.find(label);
     return at == std::string::npos ? NAN : std::stod(text.substr(at + label.size()));
+}
+
+// mu_fi as the "Ausnutzung" line states it: the value before its relation
+// sign to mu_fi,max (NAN when there is none).
+double Mu_Fi(const std::string &text)
+{
+    const size_t at = text.find(MU_LINE);
+    if (at == std::string::npos)
+        return NAN;
+    const std::string line = text.substr(at, text.find(" ã╬\\fi,max", at) - at);
+    const size_t value = line.rfind("= ");
+    return value == std::string::npos ? NAN : std::stod(line.substr(value + 2));
+}
+
+// One symbol, one value: every "mu_fi = <number>" of the chapter (the
+// "Ausnutzung" line and eq. (5.7)) is the load level `mu` of EN 1992-1-2,
+// 5.3.2 (3) that Table 5.2a and eq. (5.7) take.
+void Expect_One_Mu_Fi(const std::string &text, double mu)
+{
+    const std::string symbol = "ã╬\\fi╬r = ";
+    int found = 0;
+    for (size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + 1)) {
+        const char next = text[at + symbol.size()];
+        if (next < '0' || next > '9')
+            continue; // the derivation "mu_fi = N_Ed,fi / ..."
+        EXPECT_DOUBLE_EQ(std::stod(text.substr(at + symbol.size())), mu) << text.substr(at, 60);
+        ++found;
+    }
+    EXPECT_GE(found, 1) << text; // eq. (5.7); the "Ausnutzung" line derives it (Mu_Fi)
 }
 
 class Column_Fire : public Ratio_Position {
@@ -136,9 +165,11 @@ TEST_F(Column_Fire, TheRectangleAndTheGeneralSectionGiveOneLevelAndClass)
             }
             continue;
         }
-        const double mu_s = Number_After(standard, MU_LINE), mu_g = Number_After(general, MU_LINE);
+        const double mu_s = Mu_Fi(standard), mu_g = Mu_Fi(general);
         ASSERT_FALSE(std::isnan(mu_s)) << standard;
         ASSERT_FALSE(std::isnan(mu_g)) << general;
+        Expect_One_Mu_Fi(standard, mu_s);
+        Expect_One_Mu_Fi(general, mu_g);
         if (c.mu_step == 0.0) {
             EXPECT_EQ(mu_s, mu_g);
             EXPECT_EQ(Number_After(standard, DURATION_LINE), Number_After(general, DURATION_LINE));
@@ -186,14 +217,18 @@ TEST_F(Column_Fire, TheGeneralSectionsFailuresSayWhyUnderNoOk)
 // needs no steel: N_Rd at e 20 mm of the bare section 1516.9 kN by hand;
 // the fire check starts from nothing and raises both faces in 0.1 cm2
 // steps near the level):
-// - N_Ed,fi 1000, f_I-II 0.7: 14.80 cm2 a face, N_Rd 2596.9 kN, mu_fi
-//   0.3851 (14.70: 0.3862, above 0.385 + 0.001); omega 0.715, mu_fi / 0.7 =
-//   0.550 -> R 91 min, R 90 granted.
+// - N_Ed,fi 1000, f_I-II 0.7: 14.80 cm2 a face, N_Rd,I 2596.9 kN, the
+//   first-order ratio N_Ed,fi / N_Rd,I 0.3851 (14.70: 0.3862, above 0.385
+//   + 0.001); mu_fi = 0.385 / 0.70 = 0.550, omega 0.715 -> R 91 min, R 90
+//   granted.
 // - the same with f_I-II 1.0: 5.10 cm2 a face, N_Rd 1888.8 kN, mu_fi 0.5294
 //   <= 0.530 + 0.001 (5.00: 0.5315); omega 0.246 -> R 91 min.
 // - the German annex (alpha_cc 0.85, f_cd 17 N/mm2), f_I-II 0.7: 14.39
-//   cm2 a face, N_Rd 2339.5 kN, mu_fi 0.4274 (mu_fi / 0.7 = 0.611 against
-//   0.610); omega 0.818 -> R 90 min.
+//   cm2 a face, N_Rd,I 2339.5 kN, ratio 0.4274 within 0.001 of the
+//   admissible 0.70 x 0.610 = 0.427, mu_fi = 0.427 / 0.70 = 0.610; omega
+//   0.818 -> R 90 min.
+// mu_fi is the one value printed as mu_fi, on the "Ausnutzung" line and in
+// eq. (5.7); the first-order ratio is named N_Ed,fi / N_Rd,I.
 // - N_Ed,fi 1400, f_I-II 0.7: not reachable (see the test above).
 TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
 {
@@ -201,11 +236,12 @@ TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
         Column column;
         double as_face; // cm2; 0: fails
         double mu, r;   // printed mu_fi, R [min]
+        const char *first_order; // the first-order ratio over f_I-II as printed; null: f_I-II 1.0
     } cases[] = {
-        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 14.80, 0.385, 91.0},
-        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 5.10, 0.530, 91.0},
-        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 14.39, 0.427, 90.0},
-        {{-1500.0, 30.0, -1400.0, 0.0, 0.7, nullptr}, 0.0, 0.0, 0.0},
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 14.80, 0.550, 91.0, "= 0.385/0.70 = 0.550 "},
+        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 5.10, 0.530, 91.0, nullptr},
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 14.39, 0.610, 90.0, "= 0.427/0.70 = 0.610 "},
+        {{-1500.0, 30.0, -1400.0, 0.0, 0.7, nullptr}, 0.0, 0.0, 0.0, nullptr},
     };
     for (const Case &c : cases) {
         const Column &k = c.column;
@@ -221,7 +257,15 @@ TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
         }
         EXPECT_DOUBLE_EQ(Number_After(chapter, "A╬\\so╬r = "), c.as_face) << chapter;
         EXPECT_DOUBLE_EQ(Number_After(chapter, "A╬\\su╬r = "), c.as_face) << chapter;
-        EXPECT_DOUBLE_EQ(Number_After(chapter, MU_LINE), c.mu) << chapter;
+        EXPECT_DOUBLE_EQ(Mu_Fi(chapter), c.mu) << chapter;
+        Expect_One_Mu_Fi(chapter, c.mu);
+        if (c.first_order) {
+            EXPECT_NE(chapter.find(MU_LINE + "N╬\\Ed,fi╬r/(f╬/I-II╬r╬/.╬rN╬\\Rd╬r╬/I╬r) " + c.first_order),
+                      std::string::npos)
+                << chapter;
+        } else {
+            EXPECT_NE(chapter.find(MU_LINE + "N╬\\Ed,fi╬r/N╬\\Rd╬r = "), std::string::npos) << chapter;
+        }
         EXPECT_DOUBLE_EQ(Number_After(chapter, DURATION_LINE), c.r) << chapter;
         EXPECT_EQ(Missing_In_Order(chapter, {CLASS_LINE + "R 90  ‗  R 90  ", OK_MARK}), "") << chapter;
         EXPECT_NE(chapter.find("Die Längsbewehrung wurde gleichmäßig erhöht"), std::string::npos) << chapter;

@@ -2,8 +2,8 @@
 // method (EN 1992-1-2, B.2) reduces on their own heated faces, run in
 // refresh mode on copies of "rechteck_brand" (C30/37, B500B, R 90 under the
 // standard fire, the zone method with 10 zones, fire from below and both
-// sides) edited through the model; and a fire check without a temperature
-// field, which ends the chapter.
+// sides) edited through the model; and a T-section exposed on its sides
+// only, which the data check refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,14 +115,17 @@ TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
         << chapter;
 }
 
-// A T-section exposed on its sides only has no temperature field (only
-// its top and bottom count): the fire check fails with its own reason,
-// which ends the chapter before the profile, and the design fails.
-TEST_F(Fire_Parts, AFireCheckWithoutATemperatureFieldEndsTheChapter)
+// A T-section whose file names its sides only has no face the fire
+// reaches (its sides burn with its bottom face): the data check refuses
+// the hot design with its reason at every detail level, before any
+// temperature field, and the design fails.
+TEST_F(Fire_Parts, AFireCheckWithoutATemperatureFieldIsRefused)
 {
     for (int detail : {0, 1, 3}) {
         SCOPED_TRACE(detail);
-        Position("rechteck_brand", [&](Section_Model *m) {
+        std::filesystem::remove_all(dir.Path() + "/rechteck_brand");
+        Copy_Example("rechteck_brand");
+        Edit_Input([&](Section_Model *m) {
             m->section_type = SECTION_T_BEAM;
             m->b_top = 100.0;
             m->h_top = 15.0;
@@ -131,10 +134,15 @@ TEST_F(Fire_Parts, AFireCheckWithoutATemperatureFieldEndsTheChapter)
         });
         if (HasFatalFailure())
             return;
-        const std::string chapter = Chapter();
-        EXPECT_NE(chapter.find("Temperaturprofil kann nicht ermittelt werden"), std::string::npos) << chapter;
-        for (const char *line : {"Temperaturprofil:", "Heißbemessung:", "Materialdaten:", "Zonen"})
-            EXPECT_EQ(chapter.find(line), std::string::npos) << line;
-        EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+        EXPECT_EQ(Run().exit_code, 1);
+        list = List();
+        EXPECT_EQ(Missing_In_Order(list, {"Achtung: Eingabedatei: Brandseiten, Seite 8 = 3, bemessen mit 0",
+                                          "Beflammung eines Balkens von keiner Seite",
+                                          "Brandbemessung: keine Brandseite, Temperaturermittlung nicht möglich",
+                                          FAILURE}),
+                  "")
+            << list;
+        for (const char *line : {"Temperaturprofil:", "Materialdaten:", "Zonen mit", SUCCESS.c_str()})
+            EXPECT_EQ(list.find(line), std::string::npos) << line;
     }
 }

@@ -186,6 +186,23 @@ TEST_F(FormTransfer, CodingsOfListsAndFlags)
              FORM.fire_top = 1;
          },
          [](const Section_Model *s) { EXPECT_EQ(s->fire_sides, 1 | 4 | 8); }},
+        {"uniaxial sides: the right alone ticks the one box, which holds the pair",
+         [](Section_Model *s) {
+             s->uniaxial = 1;
+             s->fire_sides = 2 | 8;
+         },
+         [](Section_Model *) {
+             EXPECT_EQ(FORM.fire_left, 1);
+             EXPECT_EQ(FORM.fire_right, 0);
+         },
+         [](const Section_Model *s) { EXPECT_EQ(s->fire_sides, 1 | 2 | 8); }},
+        {"uniaxial sides: the one box unticked clears both",
+         [](Section_Model *s) {
+             s->uniaxial = 1;
+             s->fire_sides = 1 | 2 | 8;
+         },
+         [](Section_Model *) { FORM.fire_left = 0; },
+         [](const Section_Model *s) { EXPECT_EQ(s->fire_sides, 8); }},
         {"strain state from fatigue (5) as list index 3",
          [](Section_Model *s) {
              s->strain_take_forces = 5;
