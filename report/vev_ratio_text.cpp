@@ -1,14 +1,19 @@
-// vev_ratio_text.cpp - a utilisation ratio with the decimals that show it.
+// vev_ratio_text.cpp - a ratio or a compared value with the decimals that
+// show it.
 #include "report/vev_ratio_text.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals)
+{
+    std::snprintf(text, size, "%.*lf", decimals, value);
+    while (value > limit && decimals < 6 && !(std::strtod(text, nullptr) > limit))
+        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    return text;
+}
+
 const char *Vev_Ratio_Text(char *text, size_t size, double ratio)
 {
-    int decimals = 3;
-    std::snprintf(text, size, "%.*lf", decimals, ratio);
-    while (ratio > 1.0 && decimals < 6 && !(std::strtod(text, nullptr) > 1.0))
-        std::snprintf(text, size, "%.*lf", ++decimals, ratio);
-    return text;
+    return Vev_Above_Limit_Text(text, size, ratio, 1.0, 3);
 }
