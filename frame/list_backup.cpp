@@ -250,7 +250,7 @@ bool _Position_Held()
                       STORE_NAME.c_str(), name);
         return false;
     }
-    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + std::strerror(lock) + ")",
+    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + Position_Lock_Reason(lock) + ")",
           std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " +
               File_Error_Text(lock) + ".");
     MEMORY_ONLY = true;

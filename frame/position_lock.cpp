@@ -128,11 +128,18 @@ void Position_Lock_Name(char *buffer, size_t size)
         std::snprintf(buffer, size, "%s", Path_File_Part(path.c_str()));
 }
 
+const char *Position_Lock_Reason(int error)
+{
+    if (error == EEXIST)
+        return "not a regular file";
+    return error > 0 ? std::strerror(error) : "unknown error";
+}
+
 void Tell_Position_Lock_Missing(int error, const char *consequence)
 {
     char name[POSITION_NAME_MAX + 1];
     Position_Lock_Name(name, sizeof name);
-    const char *reason = error > 0 ? std::strerror(error) : "unknown error";
+    const char *reason = Position_Lock_Reason(error);
     Platform_Logf("start", "position %s: no lock %s (%s): %s", Get_Position_Stem(), name, reason, consequence);
     std::fprintf(stderr, "k7-velta: position %s: no lock %s (%s): %s\n", Get_Position_Stem(), name, reason,
                  consequence);

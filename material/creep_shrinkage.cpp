@@ -203,9 +203,9 @@ double Creep_Shrinkage_Text(int cement_class, FILE *out, double rh, double h0, d
                    "%.3lfë,\n",
                    DOT, DOT, 1000.0 * eps_cd, DOT, DOT, DOT, DOT, DOT, 1000.0 * eps_cd0);
         Vev_Printf(out,
-                   "    k╬\\h╬r = %.2lf für h╬\\0╬r = %.1lf cm, ║╬\\ds1╬r = %.1lf und ║╬\\ds2╬r = %.2lf für "
+                   "    k╬\\h╬r = %.2lf für h╬\\0╬r = %.*lf cm, ║╬\\ds1╬r = %.1lf und ║╬\\ds2╬r = %.2lf für "
                    "Zementgruppe %s,\n",
-                   k_h, h0 / 10.0, ALPHA_DS1[group], ALPHA_DS2_EC[group], GROUP_LETTERS[group]);
+                   k_h, Creep_Thickness_Decimals(h0 / 10.0), h0 / 10.0, ALPHA_DS1[group], ALPHA_DS2_EC[group], GROUP_LETTERS[group]);
         Vev_Printf(out,
                    "    ╗╬\\RH╬r = 1.55%s(1-(RH/100)╬/3╬r) = %.3lf für RH = %.0lf%%, "
                    "╗╬\\ds╬r = út/(út+0.04%s(h╬\\0╬r╬/3╬r)╬/1/2╬r) = %.3lf, út = t-t╬\\s╬r = ",
@@ -213,6 +213,13 @@ double Creep_Shrinkage_Text(int cement_class, FILE *out, double rh, double h0, d
         print_days(out, dt, "\n");
     }
     return eps_cs;
+}
+
+int Creep_Thickness_Decimals(double h0_cm)
+{
+    if (!(h0_cm > 0.0) || h0_cm >= 1.0)
+        return 1;
+    return std::min(2 - static_cast<int>(std::floor(std::log10(h0_cm))), 8);
 }
 
 double Creep_Shrinkage(double rh, int cement_class, double h0, double ts, double t, double fcm, double fck,

@@ -35,6 +35,12 @@ const char *Creep_Cement_Group(int cement_class);
 // beta_cc(t) = exp(s (1 - sqrt(28/t))), EN 1992-1-1 Eq. (3.2); 0 for t <= 0.
 double Creep_Strength_Development(int cement_class, double t);
 
+// Decimals with which a notional size h0 in cm is printed: one from 1 cm
+// (and for 0), below 1 cm as many as show three significant digits (at
+// most 8), so that the value printed is the value designed with (0.036 cm
+// is "0.0360", never "0.0").
+int Creep_Thickness_Decimals(double h0_cm);
+
 // Creep coefficient phi(t, t0), EN 1992-1-1 Annex B.1 (B.1 .. B.9, with
 // beta(fcm) = 16.76/sqrt(fcm)). 0 when h0 <= 0.001 mm or fcm <= 0.001.
 // With a non-null output list the derivation is written.

@@ -202,11 +202,12 @@ void _Write_Creep(FILE *s, const Section_Model &m, int level)
         Vev_Printf(s, ",\n%s", LINE_PREFIX);
         Vev_Printf(s, "A╬\\c╬r = %.1lf cm²", m.area);
         Vev_Printf(s, "  ê  ");
-        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = 2%sA╬\\c╬r/U╬\\c╬r = %.1lf cm", MARKUP_MUL_DOT, m.h0);
+        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = 2%sA╬\\c╬r/U╬\\c╬r = %.*lf cm", MARKUP_MUL_DOT,
+                   Creep_Thickness_Decimals(m.h0), m.h0);
         Vev_Printf(s, ", ");
     } else {
         Vev_Printf(s, ", ");
-        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = %.1lf cm", m.h0);
+        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = %.*lf cm", Creep_Thickness_Decimals(m.h0), m.h0);
         Vev_Printf(s, ",\n%s", LINE_PREFIX);
     }
     Vev_Printf(s, "Belastungsbeginn t╬\\0k╬r = %.0lf d", m.t0);
@@ -253,9 +254,10 @@ void _Write_Early_Age_Values(FILE *s, const Section_Model &m)
         Vev_Printf(s, ", ");
         Vev_Printf(s, "A╬\\c╬r = %.1lf cm²", m.area);
         Vev_Printf(s, "  ê\n%s", LINE_PREFIX);
-        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = 2%sA╬\\c╬r/U╬\\c╬r = %.1lf cm", MARKUP_MUL_DOT, m.h0);
+        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = 2%sA╬\\c╬r/U╬\\c╬r = %.*lf cm", MARKUP_MUL_DOT,
+                   Creep_Thickness_Decimals(m.h0), m.h0);
     } else {
-        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = %.1lf cm", m.h0);
+        Vev_Printf(s, "wirksame Querschnittsdicke h╬\\0╬r = %.*lf cm", Creep_Thickness_Decimals(m.h0), m.h0);
     }
     Vev_Printf(s, "\n");
 }
@@ -335,14 +337,13 @@ void _Write_Laws(FILE *s, Section_Model &m, bool sketches)
         case 1:
             Vev_Printf(s, "EC 2-1-1, 3.1.5 (wirklichkeitsnah)");
             break;
-        case 2:
-            Vev_Printf(s, "║╬\\E╬r = E╬\\s╬r/E╬\\cm╬r = %.3lf (bilinear)", m.alpha_e[0]);
-            break;
         default:
-            // The modulus the design takes: E_c = E_s / alpha_E of the law
-            // the engines set up (EN 1992-1-1, 7.1 (2); material/stbmat.cpp),
-            // with alpha_E of the second steel entry and E_s of the first.
-            Vev_Printf(s, "║╬\\E╬r = %.1lf  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = %.1lf N/mm² (bilinear)", m.alpha_e[1],
+            // Both linear laws design with the modulus E_c = E_s / alpha_E of
+            // the law the engines set up (EN 1992-1-1, 7.1 (2);
+            // material/stbmat.cpp), with alpha_E of the second steel entry
+            // and E_s of the first: the ratio given and the modulus it gives.
+            Vev_Printf(s, m.sls_law == 2 ? "║╬\\E╬r = %.3lf" : "║╬\\E╬r = %.1lf", m.alpha_e[1]);
+            Vev_Printf(s, "  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = %.1lf N/mm² (bilinear)",
                        m.alpha_e[1] > 0.0 ? m.E_s[0] / m.alpha_e[1] : 0.0);
             break;
         }

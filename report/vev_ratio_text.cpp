@@ -1,10 +1,18 @@
-// vev_ratio_text.cpp - a utilisation ratio with the decimals that show where
-// it stands against 1.
+// vev_ratio_text.cpp - a utilisation ratio, or a value compared with its
+// limit, with the decimals that show where it stands.
 #include "report/vev_ratio_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals)
+{
+    std::snprintf(text, size, "%.*lf", decimals, value);
+    while (value > limit && decimals < 6 && !(std::strtod(text, nullptr) > limit))
+        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    return text;
+}
 
 namespace {
 bool _Reads_As_One(const char *text) { return std::strtod(text, nullptr) == 1.0; }

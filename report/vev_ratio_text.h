@@ -1,9 +1,17 @@
 // vev_ratio_text.h - a utilisation ratio as the output list prints it
-// against 1: three decimals, more where three would hide on which side of 1
-// it lies, and the relation sign of the value itself.
+// against 1 (three decimals, more where three would hide on which side of 1
+// it lies, and the relation sign of the value itself), and a value compared
+// with its limit (the decimals asked for, more where they would hide that it
+// lies above its limit).
 #pragma once
 
 #include <cstddef>
+
+// Writes value into text (size bytes) with `decimals` decimals, or with as
+// many more (up to 6) as it takes to show a value above limit as above the
+// limit printed with fewer decimals (a crack width 0.3004 mm against 0.30 mm
+// is "0.3004", never "0.300"). Returns text.
+const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals);
 
 // Writes ratio into text (size bytes): "%.3lf", or with as many decimals
 // (up to max_decimals, at least 3) as it takes to show a ratio other than 1

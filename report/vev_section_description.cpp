@@ -257,23 +257,15 @@ void _Write_Polygon_Block(FILE *s, const Section_Model &m, bool ranks, bool diam
     _End_Legend(s);
 }
 
-void _Write_Equivalent_Rectangle(FILE *s, const Section_Model &m, bool shear, bool crack, bool tightness)
+// The rectangle (solid, or hollow with the variant switch) that stands for
+// the polygon in the shear design.
+void _Write_Equivalent_Rectangle(FILE *s, const Section_Model &m)
 {
-    Vev_Printf(s, "%sErsatzquerschnitt (Rechteck) für", LINE_PREFIX);
-    const char *purposes[3] = {shear ? " die Schubbemessung" : nullptr, crack ? " den Rissnachweis" : nullptr,
-                               tightness ? " den Dichtigkeitsnachweis" : nullptr};
-    bool first = true;
-    for (const char *p : purposes) {
-        if (!p)
-            continue;
-        Vev_Printf(s, "%s%s", first ? "" : ",", p);
-        first = false;
-    }
-    Vev_Printf(s, ":");
-    if (shear && !crack && !tightness && !m.hollow)
-        Vev_Printf(s, " ");
-    else
+    Vev_Printf(s, "%sErsatzquerschnitt (Rechteck) für die Schubbemessung:", LINE_PREFIX);
+    if (m.hollow)
         Vev_Printf(s, "\n%s", LINE_PREFIX);
+    else
+        Vev_Printf(s, " ");
     Vev_Printf(s, "h = %.1lf cm, b = %.1lf cm", m.h, m.b);
     if (m.hollow)
         Vev_Printf(s, ", h╬\\o╬r = %.1lf cm, h╬\\u╬r = %.1lf cm, b╬\\l╬r = %.1lf cm, b╬\\r╬r = %.1lf cm", m.t_top,
@@ -439,8 +431,11 @@ void Vev_Section_Description(const Section_Model *model, FILE *stream, int extra
     if (line_open && !circle_axis)
         Vev_Printf(s, "\n");
     if (m.section_type == SECTION_POLYGON) {
-        if (shear_equivalent || crack || tightness)
-            _Write_Equivalent_Rectangle(s, m, shear_equivalent != 0, crack != 0, tightness != 0);
+        // The crack and water-tightness checks are not made on a polygon
+        // (their chapters say so): its rectangle stands for the shear
+        // design alone.
+        if (shear_equivalent)
+            _Write_Equivalent_Rectangle(s, m);
         if (m.uniaxial)
             _Write_Uniaxial_Reinforcement(s, m);
     } else if (!m.uniaxial) {

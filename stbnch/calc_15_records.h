@@ -215,6 +215,8 @@ struct Calc15_Result_Area {
     double crack_strain_diff[4];    // eps_sm - eps_cm [per mille]
     double crack_sr_max[4];         // maximum crack spacing [mm]
     double crack_ac_eff[4];         // effective tension area of the load check [cm2]
+    int crack_steel_yields;         // 1: check only, the error code of crack_add_as says that the given
+                                    // reinforcement has no service state: its steel yields (sigma_s > f_yk)
 
     // Fatigue check.
     double fatigue_sigma_max[4], fatigue_sigma_min[4];             // final reinforcement [kN/m2]

@@ -22,6 +22,7 @@
 #include "frame/mem_alloc.h"
 #include "material/reinforcing_steels.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbnch/brand_points.h"
@@ -243,15 +244,22 @@ void Crack_Exceedances(const Transfer &t, int code)
     const Calc15_Result_Area &r = b->result;
     const int part = m->crack_width_limit ? EXCEEDANCE_LOADS : EXCEEDANCE_MINIMUM;
     Exceedances_Clear(CHECK_CRACK, t.index, part);
-    if (code != 0)
-        return; // the error code fails the check with its own line
+    if (code != 0) {
+        // The error code fails the check with its own line; without raising,
+        // a given reinforcement that has no service state under the load
+        // names that reason.
+        if (m->crack_check_only && r.crack_steel_yields)
+            Exceedance_Add(CHECK_CRACK, t.index, part, "%s", STEEL_YIELDS_TEXT);
+        return;
+    }
     for (int q = 0; q < (t.circle ? 1 : 2); ++q) {
         const char *x = t.circle ? "a" : q == 1 ? "o" : "u";
         if (m->crack_width_limit && Crack_Face_Exceeded(b, q)) {
             const double w_lim = b->crack_width[q == 1 ? 0 : 1];
+            char w[32];
             if (b->crack_method == 4 && r.crack_wk[q] > 0.0)
-                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %.3lf mm > w╬\\%s,lim╬r = %.2f mm", x,
-                               r.crack_wk[q], x, w_lim);
+                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %.2f mm", x,
+                               Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], w_lim, 3), x, w_lim);
             else
                 Exceedance_Add(CHECK_CRACK, t.index, part, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
                                b->crack_bar_diameter[q], x, r.crack_value[q]);
@@ -348,8 +356,7 @@ void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_pa
     const Calc15_Result_Area &r = b->result;
     if (tightness_part) {
         if (r.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS && !b->tightness_raise)
-            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS,
-                           "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand");
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "%s", STEEL_YIELDS_TEXT);
         const double required = Tightness_Required_Depth(b);
         for (int q = 0; q < 2; ++q)
             if (Tightness_Face_Short(b, q))

@@ -7,6 +7,7 @@
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_21_records.h"
@@ -184,7 +185,10 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
     Vev_Printf(s, circle ? "%sAnfangsbewehrung A╬\\s%s,0╬r = %.2lf cm²" : "%sAnfangsbewehrung: A╬\\s%s,0╬r = %.2lf cm²",
                LINE_PREFIX, x, r.design_as[q]);
     Vev_Printf(s, ", zul. Rissbreite w╬\\%s,lim╬r = %.2f mm\n", x, f.w_lim);
-    Vev_Printf(s, "%smittlere Stahlspannung %s╬\\s%s╬r = %.1f N/mm²", LINE_PREFIX, "╠", x, sigma);
+    // The circle's crack width takes the stress of its bars at the tension
+    // face, not a mean over the stretched ring: the label says which.
+    Vev_Printf(s, "%s%s %s╬\\s%s╬r = %.1f N/mm²", LINE_PREFIX,
+               circle ? "Stahlspannung am Zugrand" : "mittlere Stahlspannung", "╠", x, sigma);
     if (r.crack_ac_eff[q] > 0.1)
         Vev_Printf(s, circle ? ", Risszone A╬\\ceff%s╬r = %.2f dm²" : ", Risszone A╬\\c,eff,%s╬r = %.2f dm²", x,
                    0.01 * r.crack_ac_eff[q]);
@@ -201,8 +205,9 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
                    Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
         if (r.crack_spacing[q] > 0.0)
             Vev_Printf(s, ", s╬\\%s╬r = %.1lf cm", x, r.crack_spacing[q]);
+        char w[32];
         if (r.crack_wk[q] > 0.0)
-            Vev_Printf(s, ", w╬\\%s╬r = %.3lf mm", x, r.crack_wk[q]);
+            Vev_Printf(s, ", w╬\\%s╬r = %s mm", x, Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], f.w_lim, 3));
         // The verdict is the transfer's (it records the exceedance for the
         // crack check, or for the water-tightness check whose crack part
         // this is); the text only shows it.
@@ -355,8 +360,9 @@ void General_Width(const Calc21_Block *b, FILE *s)
             if (sigma > 0.01) {
                 Vev_Printf(s, "  %s  î╬\\r%d╬r = %.1f mm %s %.0f mm", "ê", i, phi_lim,
                            Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
+                char w[32];
                 if (v[GROUP_WK] > 0.001)
-                    Vev_Printf(s, ", w╬\\%d╬r = %.3lf mm", i, v[GROUP_WK]);
+                    Vev_Printf(s, ", w╬\\%d╬r = %s mm", i, Vev_Above_Limit_Text(w, sizeof w, v[GROUP_WK], b->wk, 3));
                 if (phi - 0.001 > phi_lim) {
                     Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
                     CHECK_COUNTERS[CHECK_CRACK] = 1;
@@ -409,10 +415,14 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
         return;
     if (engine == SERVICE_ENGINE_STANDARD) {
         const Calc15_Block *b = static_cast<const Calc15_Block *>(block);
-        Crack_Parts(minimum_part && Restraint_With_Minimum(b), crack_width_part != 0,
-                    Result_Error_Code(b->result.crack_add_as[0]), false, stream,
+        const int e = Result_Error_Code(b->result.crack_add_as[0]);
+        Crack_Parts(minimum_part && Restraint_With_Minimum(b), crack_width_part != 0, e, false, stream,
                     [&] { Minimum_Part(b, detail_level, stream); }, [&] { Forces_Line(b, stream); },
                     [&] { Width_Part(b, stream); });
+        // Without raising, the reason why the given reinforcement has no
+        // result: no service state under the load.
+        if (e != 0 && b->result.crack_steel_yields)
+            Vev_Error_Line(stream, STEEL_YIELDS_TEXT);
         return;
     }
     const Calc21_Block *b = static_cast<const Calc21_Block *>(block);

@@ -92,7 +92,7 @@ bool Strain_State_Failed(const Calc15_Block *b)
 void Strain_State_Reason(const Calc15_Block *b, FILE *s)
 {
     if (b->result.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS)
-        Vev_Error_Line(s, "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand");
+        Vev_Error_Line(s, STEEL_YIELDS_TEXT);
     else
         Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
 }

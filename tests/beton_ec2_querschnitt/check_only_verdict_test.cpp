@@ -28,6 +28,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "nad/nad_input_block.h"
 #include "tests/beton_ec2_querschnitt/given_areas_fixture.h"
@@ -108,6 +109,38 @@ TEST_F(Check_Only_Run, ExceededCrackWidthFailsAtEveryLevel)
         EXPECT_EQ(verdict.find("Bemessung erfolgreich"), std::string::npos);
         EXPECT_EQ(CHECK_COUNTERS[CHECK_CRACK], 1);
     }
+}
+
+// A given 3.00 cm2 under M = 120 kNm has no service state: by the header's
+// cracked section rho = 0.0018182, x = 7.599 cm and sigma_s = 120 kNm /
+// (3.00 cm2 x 52.47 cm) = 762.4 N/mm2 > f_yk = 500 N/mm2 (and even the
+// tensile strength f_tk = 525 N/mm2 gives only about 3.00 x 52.5 x 0.525 =
+// 83 kNm). The chapter names that reason at every detail level, beside
+// the failure, and the final result names the check with it.
+TEST_F(Check_Only_Run, GivenSteelThatYieldsNamesTheReason)
+{
+    Given_Areas(3.0, 0.0);
+    Loads(CHECK_CRACK, {{0.0, 120.0}});
+    double sigma_s = 0.0;
+    Hand_Crack_Width(3.0, 120.0, 8.0, &sigma_s);
+    EXPECT_NEAR(sigma_s, 762.4, 0.1);
+    const std::string reason = "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand";
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const std::string text = Report_At(level);
+        const size_t chapter = text.find(". Rissnachweis»");
+        const size_t final_result = text.rfind("Endergebnis");
+        ASSERT_NE(chapter, std::string::npos);
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_NE(text.substr(chapter, final_result - chapter).find(reason), std::string::npos) << text;
+        const std::string verdict = Final_Chapter(text);
+        EXPECT_NE(verdict.find("s. Rissnachweis"), std::string::npos) << verdict;
+        EXPECT_EQ(verdict.find("Bemessung erfolgreich"), std::string::npos);
+        EXPECT_EQ(Exceedance_Count(CHECK_CRACK, 0), 1);
+    }
+    // 6.50 cm2 under the same load stays elastic (359.2 N/mm2): no such reason.
+    Given_Areas(6.5, 0.0);
+    EXPECT_EQ(Report_At(3).find(reason), std::string::npos);
 }
 
 // The same section under M = 100 kNm holds (w_k = 0.2647 mm by hand): the

@@ -957,7 +957,7 @@ TEST_F(Refresh, ALockThatCannotBeHadIsSaid)
          },
          "Too many levels of symbolic links"},
         {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
-         "File exists"},
+         "not a regular file"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -67,7 +67,7 @@ TEST_F(Standard_Service, CircleCrackWidthAtTheTensionFace)
             Name_Annex("Deutschland");
         Run();
         const std::string list = List();
-        const std::string sigma = "mittlere Stahlspannung ╠╬\\sa╬r = ";
+        const std::string sigma = "Stahlspannung am Zugrand ╠╬\\sa╬r = ";
         const size_t at = list.find(sigma);
         ASSERT_NE(at, std::string::npos) << list;
         EXPECT_NEAR(Number_After(list, "Risszone A╬\\ceffa╬r = ", at), 18.65, 0.005);

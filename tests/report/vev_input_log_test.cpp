@@ -7,6 +7,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/derived_values.h"
+#include "material/creep_shrinkage.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_set.h"
 #include "report/vev_heading.h"
@@ -79,20 +80,77 @@ TEST_F(Input_Log, LevelsBalanceWithTwoCheckTypes)
     EXPECT_LT(sub, crack);
 }
 
-// The service law linear with the modular ratio prints the modulus the
-// design takes, E_c = E_s / alpha_E (EN 1992-1-1, 7.1 (2)): 200000 / 10 =
-// 20000 N/mm2, not the class's E_cm (32836.6 N/mm2 for C30/37).
-TEST_F(Input_Log, TheModularRatioLawPrintsTheModulusDesignedWith)
+// Both service laws linear with the modular ratio print the ratio given and
+// the modulus the design takes, E_c = E_s / alpha_E (EN 1992-1-1, 7.1 (2)):
+// by hand 200000 / 10 = 20000 N/mm2 and 200000 / 8 = 25000 N/mm2, neither
+// the class's E_cm (32836.6 N/mm2 for C30/37) nor E_s / E_cm (6.09).
+TEST_F(Input_Log, TheModularRatioLawsPrintTheModulusDesignedWith)
 {
+    struct Case {
+        int law;
+        double alpha_e;
+        const char *line;
+    } cases[] = {
+        {3, 10.0, "║╬\\E╬r = 10.0  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = 20000.0 N/mm² (bilinear)\n"},
+        {2, 10.0, "║╬\\E╬r = 10.000  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = 20000.0 N/mm² (bilinear)\n"},
+        {2, 8.0, "║╬\\E╬r = 8.000  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = 25000.0 N/mm² (bilinear)\n"},
+    };
     m->check_bending = 0;
     m->check_stress = 1;
-    m->sls_law = 3;
     m->E_s[0] = m->E_s[1] = 200000.0;
-    m->alpha_e[0] = m->alpha_e[1] = 10.0;
-    const std::string text = Log({-1});
-    EXPECT_NE(text.find("║╬\\E╬r = 10.0  ê  E╬\\c╬r = E╬\\s╬r/║╬\\E╬r = 20000.0 N/mm² (bilinear)\n"), std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("32836"), std::string::npos) << text;
+    for (const Case &c : cases) {
+        VEV_CHAPTER_NUMBER = 2;
+        SCOPED_TRACE(c.line);
+        m->sls_law = c.law;
+        m->alpha_e[0] = m->alpha_e[1] = c.alpha_e;
+        const std::string text = Log({-1});
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_EQ(text.find("32836"), std::string::npos) << text;
+        EXPECT_EQ(text.find("E╬\\s╬r/E╬\\cm╬r"), std::string::npos) << text;
+        Vev_Input_Log_End(nullptr);
+    }
+}
+
+// h_0 = 2 A_c / U of the rectangle 30/60 (A_c = 1800 cm2) with a perimeter
+// exposed to drying of 100000 cm is 0.036 cm: the input log prints the value
+// designed with (three significant digits below 1 cm), in the line of h_0
+// and, with the derivation (level 2), in that of k_h (EN 1992-1-1, Table
+// 3.3: 1.00 up to 100 mm, 0.85 at 200 mm); from 1 cm on one decimal as
+// before.
+TEST_F(Input_Log, EffectiveThicknessPrintedAsDesigned)
+{
+    const struct {
+        double perimeter, h0;
+        const char *shown, *k_h;
+    } cases[] = {
+        {100000.0, 0.036, "0.0360", "1.00"},
+        {7200.0, 0.5, "0.500", "1.00"},
+        {180.0, 20.0, "20.0", "0.85"}, // 200 mm: 1 - 0.0015 x 100
+    };
+    Creep_Set_Code_Mode(4);
+    m->check_bending = 0;
+    m->check_stress = 1;
+    m->creep_on = m->creep_compute = 1;
+    m->drying_exposed = 1;
+    m->area = 1800.0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_NEAR(2.0 * m->area / c.perimeter, c.h0, 1e-12);
+        m->perimeter = c.perimeter;
+        m->h0 = c.h0;
+        for (int level : {1, 2}) {
+            m->output_control.detail_level = level;
+            VEV_CHAPTER_NUMBER = 2;
+            const std::string text = Log({-1});
+            EXPECT_NE(text.find(std::string("/U╬\\c╬r = ") + c.shown + " cm"), std::string::npos) << text;
+            if (level == 2) {
+                EXPECT_NE(text.find(std::string("k╬\\h╬r = ") + c.k_h + " für h╬\\0╬r = " + c.shown + " cm"),
+                          std::string::npos)
+                    << text;
+            }
+            Vev_Input_Log_End(nullptr);
+        }
+    }
 }
 
 TEST_F(Input_Log, LinesOnlyWhereTheirChecksAre)

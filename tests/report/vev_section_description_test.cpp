@@ -146,10 +146,38 @@ TEST_F(Section_Description, PolygonShowsEachGroupsValuesOnce)
                         "Gruppe 0, Rang 0: Bewehrung wird ignoriert.\n"),
               std::string::npos)
         << text;
-    // The equivalent rectangle for the crack check, on a line of its own.
-    EXPECT_NE(text.find(" Ersatzquerschnitt (Rechteck) für den Rissnachweis:\n h = 60.0 cm, b = 30.0 cm\n"),
-              std::string::npos)
-        << text;
+}
+
+// The polygon's equivalent rectangle (h and b of the file's rectangle
+// fields, 60 x 30 cm) stands for the shear design alone: the crack and the
+// water-tightness checks are not made on a polygon, so the line never
+// names them, and without the shear design it is not printed at all.
+TEST_F(Section_Description, PolygonEquivalentRectangleOnlyForTheShearDesign)
+{
+    const struct {
+        int shear, crack, tightness;
+        const char *line; // null: no equivalent rectangle
+    } cases[] = {
+        {1, 0, 0, " Ersatzquerschnitt (Rechteck) für die Schubbemessung: h = 60.0 cm, b = 30.0 cm\n"},
+        {1, 1, 1, " Ersatzquerschnitt (Rechteck) für die Schubbemessung: h = 60.0 cm, b = 30.0 cm\n"},
+        {0, 1, 0, nullptr},
+        {0, 0, 1, nullptr},
+        {0, 1, 1, nullptr},
+    };
+    Model_Ptr m = Polygon_With_Groups(1, 2);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shear << c.crack << c.tightness);
+        Captured_Stream out;
+        Vev_Section_Description(m.get(), out.get(), 0, 1, c.shear, c.crack, c.tightness, 0, 0);
+        Vev_End_Text(out.get());
+        const std::string text = out.Text();
+        if (c.line)
+            EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("Ersatzquerschnitt"), std::string::npos) << text;
+        EXPECT_EQ(text.find("den Rissnachweis"), std::string::npos) << text;
+        EXPECT_EQ(text.find("den Dichtigkeitsnachweis"), std::string::npos) << text;
+    }
 }
 
 TEST_F(Section_Description, GroupTableOfTheBiaxialDesign)
