@@ -11,6 +11,7 @@
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
 #include "pages/page_activity_cells.h"
+#include "report/vev_ratio_text.h"
 #include "toolkit/view_area.h"
 
 namespace {
@@ -38,9 +39,11 @@ void _Wrap(Strip &s)
     }
 }
 
-// One item "erf" <letter><subscript> value unit at s.t; format "%6.2f" or
-// "%6.3f"; `red_above` colours the value red above it (0: never). Result:
-// false when the value showed as a failed design.
+// One item "erf" <letter><subscript> value unit at s.t; format "%6.2f", or
+// null for a utilisation against 1 in the decimals that show its side of 1
+// (Vev_Ratio_Text, six places at least); `red_above` colours the value red
+// above it (0: never). Result: false when the value showed as a failed
+// design.
 bool _Item(Strip &s, bool erf, const char *letter, const char *subscript, double value,
            const char *format, const char *unit, int step, double red_above)
 {
@@ -55,7 +58,12 @@ bool _Item(Strip &s, bool erf, const char *letter, const char *subscript, double
         return false;
     }
     char text[32];
-    std::snprintf(text, sizeof text, format, value);
+    if (format) {
+        std::snprintf(text, sizeof text, format, value);
+    } else {
+        char ratio[24];
+        std::snprintf(text, sizeof text, "%6s", Vev_Ratio_Text(ratio, sizeof ratio, value));
+    }
     int colour = red_above > 0.0 && value > red_above ? p.red : p.brown;
     View_Area_Add_Text(s.area, s.t + 35, s.y, text, p.normal_text, colour, 0);
     if (unit)
@@ -123,7 +131,8 @@ void _Ratio(Strip &s, const char *subscript, double value)
     if (std::fabs(value) <= 0.001)
         return;
     _Wrap(s);
-    _Item(s, false, "U", subscript, value, "%6.3f", nullptr, STEP_A, 1.001);
+    // A fatigue utilisation fails above 1 as computed (EN 1992-1-1, 6.8.7).
+    _Item(s, false, "U", subscript, value, nullptr, nullptr, STEP_A, 1.0);
 }
 } // namespace
 

@@ -17,7 +17,8 @@ struct Section_Model;
 //                hollow) or one amount per reinforcement group (biaxial, up
 //                to the first failed group), then the link, torsion, flange
 //                and joint amounts above 0.01, and for kinds -1 and 5 the
-//                fatigue utilisations U above 0.001 (red above 1.001).
+//                fatigue utilisations U above 0.001 in the decimals that
+//                show their side of 1 (red above 1 as computed).
 //                The links a_sbV of kind -1 are the largest of the check
 //                types that designed, without the given basic links.
 // A value below -0.1 is a failed design and shows " XXX" in bold red. A

@@ -9,6 +9,7 @@
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_result_lines.h"
 #include "report/vev_text.h"
 
@@ -352,8 +353,9 @@ void _Links(const Chapter &c)
     }
 }
 
-// Verdict of a shear utilisation u with its text (a format with "%.3lf",
-// the relation sign and the mark, after an optional direction text).
+// Verdict of a shear utilisation u with its text (a format with "%s" for
+// the value in the decimals that show its side of 1, the relation sign and
+// the mark, after an optional direction text).
 void _Shear_Verdict(FILE *s, double u, const char *format, const char *dir)
 {
     if (u <= -TOL) {
@@ -362,10 +364,12 @@ void _Shear_Verdict(FILE *s, double u, const char *format, const char *dir)
     }
     Vev_Printf(s, "  ê  ");
     const char *mark = Fatigue_Utilisation_Ok(u) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok();
+    char text[24];
+    Vev_Ratio_Text(text, sizeof text, u);
     if (dir)
-        Vev_Printf(s, format, dir, u, _Sign(u, 1.0), mark);
+        Vev_Printf(s, format, dir, text, Vev_Ratio_Sign(u), mark);
     else
-        Vev_Printf(s, format, u, _Sign(u, 1.0), mark);
+        Vev_Printf(s, format, text, Vev_Ratio_Sign(u), mark);
 }
 
 // Step 8: the concrete.
@@ -393,7 +397,7 @@ void _Concrete(const Chapter &c)
     }
     const double u1 = c.sum[FATIGUE_U_C1], u2 = c.sum[FATIGUE_U_C2], limit = c.sum[FATIGUE_U_C2_LIMIT];
     const double f_cd_fat = c.sum[FATIGUE_F_CD_FAT];
-    const double u = std::fabs(u1 - u2) < TOL ? u2 : u1;
+    const double u = u1;
     Vev_Printf(s, "%sU╬\\c1╬r", LINE_PREFIX);
     if (c.detailed) {
         Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cd_fat);
@@ -411,7 +415,8 @@ void _Concrete(const Chapter &c)
     }
     if (u_c > 0.0) {
         Vev_Printf(s, "  ê  ");
-        Vev_Printf(s, "U╬\\c╬r = %.3lf  %s  1  %s\n", u_c, _Sign(u_c, 1.0),
+        char text[24];
+        Vev_Printf(s, "U╬\\c╬r = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, u_c), Vev_Ratio_Sign(u_c),
                    Fatigue_Utilisation_Ok(u_c) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
     } else {
         Vev_Printf(s, " < 0 %s\n", Vev_Mark_Not_Ok());
@@ -423,7 +428,7 @@ void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, co
                   const Fatigue_Extremes &e, double term1, double term2, double f_cdv)
 {
     FILE *s = c.s;
-    const double u = Fatigue_Shear_Term(term1, term2), limit = c.sum[FATIGUE_SHEAR_LIMIT];
+    const double u = term1, limit = c.sum[FATIGUE_SHEAR_LIMIT];
     Vev_Printf(s, u1_text, LINE_PREFIX, dir);
     if (c.detailed) {
         Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cdv);
@@ -460,7 +465,7 @@ void _Strut(const Chapter &c)
         }
         _Strut_Terms(c, "%sU╬\\y,cv1╬r%s", "  %s  U╬\\y,cv2╬r%s", "", e, c.sum[FATIGUE_U_Y_CV1], c.sum[FATIGUE_U_Y_CV2],
                      f_cdv);
-        _Shear_Verdict(s, c.sum[FATIGUE_U_Y_CV], "U╬\\y,cv╬r = %.3lf  %s  1  %s\n", nullptr);
+        _Shear_Verdict(s, c.sum[FATIGUE_U_Y_CV], "U╬\\y,cv╬r = %s  %s  1  %s\n", nullptr);
     }
     if (_Present(c.sum[FATIGUE_U_CV])) {
         any = true;
@@ -473,7 +478,7 @@ void _Strut(const Chapter &c)
         }
         _Strut_Terms(c, "%sU╬\\%scv1╬r", "  %s  U╬\\%scv2╬r", c.dir, e, c.sum[FATIGUE_U_CV1], c.sum[FATIGUE_U_CV2],
                      f_cdv);
-        _Shear_Verdict(s, c.sum[FATIGUE_U_CV], "U╬\\%scv╬r = %.3lf  %s  1  %s\n", c.dir);
+        _Shear_Verdict(s, c.sum[FATIGUE_U_CV], "U╬\\%scv╬r = %s  %s  1  %s\n", c.dir);
     }
     if (!any && c.level >= 1)
         Vev_Printf(s, "%sNachweis nicht geführt %s\n", LINE_PREFIX, Vev_Mark_Note());
@@ -510,7 +515,7 @@ void _Unreinforced_Direction(const Chapter &c, bool y, double term1, double term
         Vev_Printf(s, "%sLk %d: V╬\\%sEd,max╬r = %.2lf kN, zugeh.V╬\\%sRdct╬r = %.2lf kN\n", LINE_PREFIX, k_max, d, v_max,
                    d, r_max);
     }
-    const double u = Fatigue_Shear_Term(term1, term2), limit = c.sum[FATIGUE_SHEAR_LIMIT];
+    const double u = term1, limit = c.sum[FATIGUE_SHEAR_LIMIT];
     const bool opposite = v_max * v_min < 0.0;
     Vev_Printf(s, opposite ? "%sV╬\\%sEd,min╬r/V╬\\%sEd,max╬r < 0: " : "%sV╬\\%sEd,min╬r/V╬\\%sEd,max╬r ‗ 0: ",
                LINE_PREFIX, d, d);
@@ -533,9 +538,9 @@ void _Unreinforced_Direction(const Chapter &c, bool y, double term1, double term
             Vev_Printf(s, "  %s  %.1lf", _Sign(term2, limit), limit);
     }
     if (y)
-        _Shear_Verdict(s, u_stored, "U╬\\y,cv╬r = %.3lf  %s  1  %s\n", nullptr);
+        _Shear_Verdict(s, u_stored, "U╬\\y,cv╬r = %s  %s  1  %s\n", nullptr);
     else
-        _Shear_Verdict(s, u_stored, "U╬\\%scv╬r = %.3lf  %s  1  %s\n", c.dir);
+        _Shear_Verdict(s, u_stored, "U╬\\%scv╬r = %s  %s  1  %s\n", c.dir);
 }
 
 // Step 10: the member without shear reinforcement.

@@ -59,23 +59,11 @@ void _Amount(FILE *stream, const char *head, const char *index, double value, co
         Vev_Printf(stream, "%s%s╬r = %.2lf %s", head, index, value, unit);
 }
 
-// One fatigue utilisation item "<symbol> = %.3lf <sign> 1 <mark>╬r" or its
-// error form; the fatigue check holds below 1.001.
-void _Utilisation_Item(FILE *stream, const std::string &symbol, double value)
-{
-    if (value < -0.1) {
-        Vev_Printf(stream, "%s%s Fehler%s", Vev_Red_On(), symbol.c_str(), Vev_Colour_Off());
-        return;
-    }
-    Vev_Printf(stream, "%s = %.3lf %s 1 %s╬r", symbol.c_str(), value,
-               Vev_Relation_Sign_Le(static_cast<float>(value), 1.0f),
-               value < 1.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
-}
-
-// One shear-torsion interaction item as the check compares it (EN 1992-1-1,
-// 6.3.2 (4): above 1 fails), with the decimals that show the value's side
-// of 1, or its error form.
-void _Interaction_Item(FILE *stream, const std::string &symbol, double value)
+// One utilisation item as its check compares it (the shear-torsion
+// interaction, EN 1992-1-1, 6.3.2 (4), and the fatigue utilisations, 6.8.7:
+// above 1 fails), with the decimals that show the value's side of 1, or its
+// error form.
+void _Ratio_Item(FILE *stream, const std::string &symbol, double value)
 {
     if (value < -0.1) {
         Vev_Printf(stream, "%s%s Fehler%s", Vev_Red_On(), symbol.c_str(), Vev_Colour_Off());
@@ -248,7 +236,7 @@ void Vev_Shear_Utilisation_Lines(const Section_Model *model, int which,
             continue;
         if (written++ > 0)
             Vev_Printf(stream, ", ");
-        _Interaction_Item(stream, item.symbol, item.value);
+        _Ratio_Item(stream, item.symbol, item.value);
     }
     // All three fatigue items after shear items take a line of their own.
     const bool new_line = written > 0 && fatigue_items == 3;
@@ -262,7 +250,7 @@ void Vev_Shear_Utilisation_Lines(const Section_Model *model, int which,
             Vev_Printf(stream, ", ");
         first_fatigue = false;
         ++written;
-        _Utilisation_Item(stream, item.symbol, item.value);
+        _Ratio_Item(stream, item.symbol, item.value);
     }
     Vev_Printf(stream, "\n");
 }

@@ -71,10 +71,9 @@ void Vev_Reinforcement_Lines(const Reinforcement_Amounts *amounts, const Section
 // `result` or else of the envelope of check type `which` (-1: the overall
 // envelope). which 0 writes the shear group, 5 the fatigue group, -1 both;
 // other values nothing. Only items with |value| > 0.001 are written, and
-// nothing when none qualifies. A shear-torsion item is "= %s %s 1 %s╬r"
-// with the value in the decimals that show its side of 1 (Vev_Ratio_Text),
-// its relation sign to 1 and the ok mark up to 1 as computed; a fatigue
-// item is "= %.3lf %s 1 %s╬r" with the ok mark below 1.001.
+// nothing when none qualifies. Each item is "= %s %s 1 %s╬r" with the value
+// in the decimals that show its side of 1 (Vev_Ratio_Text), its relation
+// sign to 1 and the ok mark up to 1 as computed.
 void Vev_Shear_Utilisation_Lines(const Section_Model *model, int which,
                                  const Combination_Result *result, const char *label,
                                  FILE *stream);

@@ -204,15 +204,15 @@ void _Fatigue_Rows(FILE *stream, const Section_Model *m, const Results_Table_Col
             Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_GROUP_FIRST + g]);
     }
     if (u_c)
-        Vev_Utilisation_Cell(stream, -1.0, summary[FATIGUE_U_C]);
+        Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_C]);
     if (links_y)
         Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_LINKS_Y]);
     if (links_z)
         Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_LINKS_Z]);
     if (u_y_cv)
-        Vev_Utilisation_Cell(stream, -1.0, summary[FATIGUE_U_Y_CV]);
+        Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_Y_CV]);
     if (u_cv || u_z_cv)
-        Vev_Utilisation_Cell(stream, -1.0, summary[FATIGUE_U_CV]);
+        Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_CV]);
     std::fputs("\n", stream);
 }
 

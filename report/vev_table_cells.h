@@ -39,7 +39,7 @@ void Vev_End_Ruled_Table(FILE *stream);
 void Vev_Utilisation_Cell(FILE *stream, double governing, double value);
 
 // A utilisation that fails above 1 as computed (the shear-torsion
-// interaction), 8 characters: as Vev_Utilisation_Cell, with the value in
+// interaction, the fatigue utilisations), 8 characters: as Vev_Utilisation_Cell, with the value in
 // the decimals that show its side of 1 (Vev_Ratio_Text, at most 5) and red
 // when above 1.
 void Vev_Ratio_Cell(FILE *stream, double governing, double value);

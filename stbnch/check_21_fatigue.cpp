@@ -41,7 +41,9 @@ void Concrete_Check(Calc21_Block *b, const Ranges &c, double fcd_fat)
     double *v = b->fatigue_concrete_values;
     const double fck = b->materials.concrete[0].fck;
     const bool simplified = b->fatigue_simplified == 1;
-    const double c_lim = fck < 54.9 ? 0.901 : 0.801;
+    // EN 1992-1-1, (6.77): the right-hand side at most 0.9 (f_ck <= 50
+    // N/mm2) or 0.8, compared as computed.
+    const double c_lim = fck < 54.9 ? 0.9 : 0.8;
     double best = -1.0;
     for (size_t i = 0; i < c.hi.size(); ++i) {
         const double top = std::min(c.hi[i], 0.0), bot = std::min(c.lo[i], 0.0);
@@ -79,8 +81,6 @@ void Concrete_Check(Calc21_Block *b, const Ranges &c, double fcd_fat)
             }
         }
     }
-    if (v[2] > 1.0 && v[2] < 1.001)
-        v[2] = 1.0;
 }
 
 // The largest sum of the areas a raise of the check may reach [cm2]: the

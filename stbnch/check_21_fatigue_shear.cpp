@@ -294,7 +294,8 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
     }
     for (Extremes &e : dir)
         e.Settle();
-    const double c_lim = m.concrete[0].fck < 54.9 ? 0.901 : 0.801;
+    // EN 1992-1-1, (6.77) and (6.78): 0.9 (f_ck <= 50 N/mm2) or 0.8, as computed.
+    const double c_lim = m.concrete[0].fck < 54.9 ? 0.9 : 0.8;
     bool governing = false;
     if (links) {
         double *ly = out + FS_LINK_Y, *lz = out + FS_LINK_Z;
@@ -335,6 +336,4 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
             Store(out, d, v_min, v_max, r_min, r_max, check, &governing);
         }
     }
-    if (out[FS_UTILISATION] > 1.0 && out[FS_UTILISATION] <= 1.001)
-        out[FS_UTILISATION] = 1.0;
 }

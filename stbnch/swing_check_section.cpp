@@ -310,8 +310,6 @@ void Concrete_Check(const Bar_Pass *b)
             r->sigma_c_high = -c;
         }
     }
-    if (r->util_concrete > 1.0 && r->util_concrete < 1.001)
-        r->util_concrete = 1.0;
 }
 
 bool Shear_Forces(const Fatigue_Record *r)
@@ -377,7 +375,7 @@ int Swing_Check_Section(int new_code, Fatigue_Record *r)
         // the damage-equivalent ranges; 1.0 for the simplified check.
         const Nad_Ec2_Params *annex = w.m->annex;
         w.gamma_fat = !r->simplified && annex && annex->gamma_f_fat > 0.001 ? annex->gamma_f_fat : 1.0;
-        w.limit = w.m->concrete[0].fck < 54.9 ? 0.901 : 0.801;
+        w.limit = w.m->concrete[0].fck < 54.9 ? 0.9 : 0.8;
         double second_z = 0.0;
         double product = 0.0;
         Section_Values_Std(w.kind, r->depth, r->width, r->flange_depth, r->flange_width, r->flange2_depth,
@@ -386,8 +384,6 @@ int Swing_Check_Section(int new_code, Fatigue_Record *r)
         if (new_code != 0 && r->section_kind != 6 && r->as_bottom >= -0.001 && r->a_sw >= -0.001 &&
             r->check_links && Shear_Forces(r))
             Swing_Links_And_Struts(&w);
-        else if (r->util_strut > 1.0 && r->util_strut <= 1.001)
-            r->util_strut = 1.0;
     }
 
     // 10: result.

@@ -15,7 +15,7 @@ struct Swing_Check {
     double inertia;   // second moment I [cm4]
     double z_s;       // centroid below the upper edge [cm]
     double gamma_fat; // gamma_F,fat on the steel stresses
-    double limit;     // 0.901 below f_ck 54.9 N/mm2, else 0.801 (EN 1992-1-1, 6.8.7: 0.9 / 0.8)
+    double limit;     // 0.9 below f_ck 54.9 N/mm2, else 0.8 (EN 1992-1-1, 6.8.7), as computed
 };
 
 // Links and struts (EN 1992-1-1, 6.8.4 and 6.8.7 (2)-(4)) of the

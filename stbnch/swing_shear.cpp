@@ -243,8 +243,6 @@ void Swing_Links_And_Struts(Swing_Check *w)
             }
         }
     }
-    if (r->util_strut > 1.0 && r->util_strut <= 1.001)
-        r->util_strut = 1.0;
     Stbmat_Free(&copy);
     Mem_Free(__FILE__, __LINE__, "fatigue lever", lever);
     Mem_Free(__FILE__, __LINE__, "fatigue V_Rd,c", v_rd_c);

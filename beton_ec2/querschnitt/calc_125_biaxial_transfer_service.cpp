@@ -359,7 +359,7 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
     }
     const double fck = b->materials.concrete_count > 0 ? b->materials.concrete[0].fck : 0.0;
     const double factor = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
-    const double c_lim = fck < 54.9 ? 0.901 : 0.801;
+    const double c_lim = fck < 54.9 ? 0.9 : 0.8; // EN 1992-1-1, (6.77), as computed
     // Per direction: E over factor x limit; a limit beyond 0.9 (0.8) is a
     // strut limit that cannot be met (utilisation -1).
     auto direction = [&](const double *row, int e_entry, int limit_entry, int u_entry) {
@@ -384,7 +384,7 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
     }
-    if (u_y > 1.001 || u_z > 1.001) {
+    if (u_y > 1.0 || u_z > 1.0) { // as computed (EN 1992-1-1, 6.8.7)
         Mark_Check_Failed(m);
         failed = true;
     }
@@ -430,11 +430,9 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
     if (u < -0.001) {
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
-    } else if (u > 1.001) {
+    } else if (u > 1.0) { // as computed (EN 1992-1-1, 6.8.7)
         // Determined but not satisfied: "nicht ok", not a failed check.
         Mark_Check_Failed(m);
-    } else if (u > 1.0) {
-        u = 1.0;
     }
     sum[FATIGUE_U_C] = u;
     sum[FATIGUE_F_CD_FAT] = b->fcd_fat;

@@ -678,16 +678,14 @@ double Range(double first, double second)
     return 0.001 * d;
 }
 
-// A utilisation tested against 1: an error code fails the type, above
-// 1.001 the check; between 1 and 1.001 it is 1.
+// A utilisation tested against 1 as computed: an error code fails the
+// type, a value above 1 the check.
 double Utilisation(Section_Model *m, double u)
 {
     if (u < -0.001)
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
-    else if (u > 1.001)
-        Mark_Check_Failed(m);
     else if (u > 1.0)
-        u = 1.0;
+        Mark_Check_Failed(m);
     return u;
 }
 
@@ -736,10 +734,8 @@ void Fatigue_Values(const Transfer &t)
     double ratio = -1.0;
     if (a > 0.0 && c > 0.0) {
         ratio = a / (limit * c);
-        if (ratio > 1.001)
+        if (ratio > 1.0) // as computed (EN 1992-1-1, 6.8.7)
             Mark_Check_Failed(m);
-        else if (ratio > 1.0)
-            ratio = 1.0;
     } else {
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
     }

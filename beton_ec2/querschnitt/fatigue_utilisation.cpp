@@ -123,14 +123,9 @@ int Fatigue_Face_Has_Steel(const Section_Model *m, int amount)
     return m && (m->base_amounts.value[amount] > TOL || m->further_amounts.value[amount] > TOL);
 }
 
-double Fatigue_Shear_Term(double term1, double term2)
-{
-    return std::fabs(term1 - term2) < TOL ? term2 : term1;
-}
-
 double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid)
 {
-    const double u = Fatigue_Shear_Term(term1, term2);
+    const double u = term1;
     if (std::fabs(u) < TOL)
         return 0.0;
     if (term2 <= 0.0 || limit <= 0.0 || u <= 0.0) {
@@ -138,13 +133,12 @@ double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *
             *invalid = 1;
         return -1.0;
     }
-    const double r = u / (limit * term2);
-    return r > 1.0 && r <= 1.0 + TOL ? 1.0 : r;
+    return u / (limit * term2);
 }
 
 int Fatigue_Utilisation_Ok(double u)
 {
-    return u > -TOL && u <= 1.0 + TOL;
+    return u > -TOL && u <= 1.0; // as computed: above 1 fails
 }
 
 int Fatigue_Range_Ok(double range, double zul)

@@ -7,8 +7,8 @@
 // chapter and the closing verdict show the same values.
 //
 // One rule for every verdict: a stress range is not ok above its
-// permissible range + 0.001 N/mm2, a utilisation above 1.001; an error code
-// (below -0.001) is not ok.
+// permissible range + 0.001 N/mm2, a utilisation above 1 as computed (no
+// tolerance, EN 1992-1-1, 6.8.7); an error code (below -0.001) is not ok.
 #pragma once
 
 struct Section_Model;
@@ -41,17 +41,13 @@ double Fatigue_Initial_Links(const Section_Model *model);
 // 0.001 cm2. A face without either has no stress range to check.
 int Fatigue_Face_Has_Steel(const Section_Model *model, int amount);
 
-// The shear term shown in the utilisation line: term 1, or term 2 when the
-// two differ by less than 0.001.
-double Fatigue_Shear_Term(double term1, double term2);
-
 // Utilisation of the strut or of the member without links from its two
 // terms and the limit of the shear terms: |U| < 0.001 gives 0; term 2, the
-// limit or U not positive give -1 (*invalid set); else U/(limit * term 2),
-// between 1 and 1.001 taken as 1.
+// limit or U not positive give -1 (*invalid set); else U/(limit * term 2)
+// as computed.
 double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid);
 
-// 1 when a utilisation passes: above -0.001 and at most 1.001.
+// 1 when a utilisation passes: above -0.001 and at most 1 as computed.
 int Fatigue_Utilisation_Ok(double u);
 // 1 when a stress range passes: above -0.001 and at most zul + 0.001.
 int Fatigue_Range_Ok(double range, double zul);

@@ -130,7 +130,10 @@ TEST_F(Biaxial_Service, FatigueUtilisationToleranceAndTheUnusableList)
     const struct {
         double u, stored, code;
         int check_failed, type_failed;
-    } cases[] = {{1.0005, 1.0, 0.0, 0, 0}, {1.002, 1.002, 0.0, 1, 0}, {0.5, 0.5, -3.0, 1, 1}};
+    } cases[] = {{1.0, 1.0, 0.0, 0, 0},
+                 {1.0005, 1.0005, 0.0, 1, 0}, // above 1 as computed: not satisfied
+                 {1.002, 1.002, 0.0, 1, 0},
+                 {0.5, 0.5, -3.0, 1, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.u);
         m->error_flags[RUN_CHECK_FAILED] = m->error_flags[CHECK_FATIGUE] = 0;

@@ -159,7 +159,7 @@ TEST_F(Check_Results, CrackCodesAndMinimum)
 // Fatigue: the stress range of a face (max - min [kN/m2]) shows as N/mm2
 // above 10 kN/m2, as 0 between -10 and 10 and as -1 below -10; the concrete
 // limit of the simplified check is 0.9 below f_ck 54.9 N/mm2, else 0.8; a
-// utilisation within 0.001 above 1 is 1, above that the check fails.
+// utilisation above 1 fails the check as computed.
 TEST_F(Check_Results, FatigueValues)
 {
     struct Case {
@@ -169,7 +169,8 @@ TEST_F(Check_Results, FatigueValues)
         double want_range, want_limit, want_u;
         int check_failed;
     } const cases[] = {
-        {194880.0, 30.0, 1.0005, 194.88, 0.9, 1.0, 0},
+        {194880.0, 30.0, 1.0, 194.88, 0.9, 1.0, 0},
+        {194880.0, 30.0, 1.0005, 194.88, 0.9, 1.0005, 1},
         {9.9, 54.8, 0.5, 0.0, 0.9, 0.5, 0},
         {-10.5, 54.9, 1.002, -1.0, 0.8, 1.002, 1},
     };
@@ -184,6 +185,7 @@ TEST_F(Check_Results, FatigueValues)
         b->result.fatigue_sigma_min[0] = 200000.0 - c.range;
         b->result.fatigue_util_concrete[0] = c.utilisation;
         b->result.fatigue_fcd_fat = 14.96;
+        m->error_flags[RUN_CHECK_FAILED] = 0;
         EXPECT_EQ(Transfer(CHECK_FATIGUE), 0);
         const double *sum = Fatigue_Summary(m.get());
         EXPECT_NEAR(sum[FATIGUE_RANGE_BOTTOM], c.want_range, 1e-9);

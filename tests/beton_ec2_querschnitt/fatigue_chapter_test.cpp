@@ -34,11 +34,11 @@ TEST(FatigueVerdicts, UtilisationAndRangeRules)
         int invalid;
     } cases[] = {
         {0.45, 0.5, 1.0, 0.9, 0},       // 0.45 / (1.0 x 0.5)
-        {0.5004, 0.5, 1.0, 1.0 / 1.0, 0}, // terms within 0.001: U = term 2, r = 1
-        {0.5004, 0.5, 0.9, 0.5 / 0.45, 0},
+        {0.5004, 0.5, 1.0, 1.0008, 0},  // terms within 0.001 stay as computed
+        {0.5004, 0.5, 0.9, 0.5004 / 0.45, 0},
         {0.45, 0.5, 0.9, 1.0, 0},       // 1.0000 exactly
-        {0.4502, 0.5, 0.9, 1.0, 0},     // 1.00044: between 1 and 1.001 -> 1
-        {0.4506, 0.5, 0.9, 0.4506 / 0.45, 0}, // 1.00133 kept
+        {0.4502, 0.5, 0.9, 0.4502 / 0.45, 0}, // 1.00044 as computed
+        {0.4506, 0.5, 0.9, 0.4506 / 0.45, 0}, // 1.00133
         {0.0005, 0.5, 0.9, 0.0, 0},     // not present
         {0.3, -0.2, 0.9, -1.0, 1},      // term 2 not positive
         {0.3, 0.5, 0.0, -1.0, 1},       // no limit
@@ -49,12 +49,15 @@ TEST(FatigueVerdicts, UtilisationAndRangeRules)
         EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.limit, &invalid), c.expected, 1e-12) << c.t1 << " " << c.limit;
         EXPECT_EQ(invalid, c.invalid) << c.t1;
     }
-    // One rule: not ok above the limit + 0.001, error codes never ok.
+    // Ranges: not ok above the limit + 0.001 N/mm2; utilisations: not ok
+    // above 1 as computed (EN 1992-1-1, 6.8.7); error codes never ok.
     EXPECT_TRUE(Fatigue_Range_Ok(141.301, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(141.302, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(-2.0, 141.30));
-    EXPECT_TRUE(Fatigue_Utilisation_Ok(1.001));
-    EXPECT_FALSE(Fatigue_Utilisation_Ok(1.0011));
+    EXPECT_TRUE(Fatigue_Utilisation_Ok(0.9996));
+    EXPECT_TRUE(Fatigue_Utilisation_Ok(1.0));
+    EXPECT_FALSE(Fatigue_Utilisation_Ok(1.0004));
+    EXPECT_FALSE(Fatigue_Utilisation_Ok(1.001));
     EXPECT_FALSE(Fatigue_Utilisation_Ok(-0.0011));
 }
 
@@ -123,6 +126,25 @@ TEST_F(Fatigue_Chapter, CaseAByHandAtThreeLevels)
     CHECK_COUNTERS[CHECK_FATIGUE] = 0;
     Chapter(2);
     EXPECT_EQ(CHECK_COUNTERS[CHECK_FATIGUE], 0);
+}
+
+// The verdict line of the concrete shows the utilisation's side of 1 and
+// fails above 1 as computed (EN 1992-1-1, 6.8.7), without tolerance.
+TEST_F(Fatigue_Chapter, ConcreteVerdictNearOne)
+{
+    Report();
+    const struct {
+        double u;
+        std::string line;
+    } cases[] = {{0.9996, "U╬\\c╬r = 0.9996  <  1  " + OK + "\n"},
+                 {1.0, "U╬\\c╬r = 1.000  \xF3  1  " + OK + "\n"},
+                 {1.0004, "U╬\\c╬r = 1.0004  >  1  " + NOT_OK + "\n"},
+                 {1.001, "U╬\\c╬r = 1.001  >  1  " + NOT_OK + "\n"}};
+    for (const auto &c : cases) {
+        Fatigue_Summary(m.get())[FATIGUE_U_C] = c.u;
+        const std::string text = Chapter(1);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.u << "\n" << text;
+    }
 }
 
 // Case A has no bars at the top: that face has no initial reinforcement and

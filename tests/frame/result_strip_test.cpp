@@ -102,9 +102,14 @@ TEST_F(ResultStrip, ValuesAndColours)
         {"safety 0.999 red", 6, [](Section_Model *s) { s->governing_value = 0.999; }, "  1.00", p.red, nullptr},
         {"safety 0.9991 brown", 6, [](Section_Model *s) { s->governing_value = 0.9991; }, "  1.00", p.brown,
          nullptr},
-        {"fatigue ratio 1.001 brown", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.001; }, " 1.001",
+        // A fatigue ratio fails above 1 as computed and shows its side of 1.
+        {"fatigue ratio 0.9996 brown", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 0.9996; }, "0.9996",
          p.brown, nullptr},
-        {"fatigue ratio 1.0011 red", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.0011; }, " 1.001",
+        {"fatigue ratio 1 brown", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.0; }, " 1.000", p.brown,
+         nullptr},
+        {"fatigue ratio 1.0004 red", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.0004; }, "1.0004",
+         p.red, nullptr},
+        {"fatigue ratio 1.001 red", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 1.001; }, " 1.001",
          p.red, nullptr},
         {"solid circle: no si", 0,
          [](Section_Model *s) {

@@ -143,6 +143,17 @@ TEST_F(VevResultLines, UtilisationsOfShearAndFatigue)
         EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 0, nullptr, "Ausnutzung", f); }),
                   " Ausnutzung: " + TAB + TAB + c.item + "\n");
     }
+    // The fatigue utilisations follow the same rule (EN 1992-1-1, 6.8.7):
+    // no tolerance above 1.
+    m->check_fatigue = 1;
+    for (const auto &c : near_one) {
+        Fatigue_Summary(m.get())[FATIGUE_U_C] = c.u;
+        const std::string item = "U╬\\c" + c.item.substr(std::string("U╬\\vt").size());
+        EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 5, nullptr, "Ausnutzung", f); }),
+                  " Ausnutzung: " + TAB + TAB + item + "\n");
+    }
+    Fatigue_Summary(m.get())[FATIGUE_U_C] = 0.0;
+    m->check_fatigue = 0;
     // Check types other than 0, 5 and -1 write nothing; so does shear off.
     EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Shear_Utilisation_Lines(m.get(), 3, nullptr, "x", f); }), "");
     m->shear_on = 0;

@@ -62,10 +62,12 @@ TEST(Check21_Fatigue_Shear, FatigueStrutAngleAndTheUnlinkedRule)
         {100.0, -100.0, 0.5, 0.0, -1.0},                  // |V_min|/V_Rd,c 0.5 > 0.499
         {100.0, 50.0, 0.5, 0.5 + 0.45 * 0.25, 0.5 / 0.6125}, // 0.5 + 0.45 x 50/200
         {100.0, 99.95, 0.0, 0.0, 0.0},                    // ratio 0.9995
-        {190.0, 185.0, 0.95, 0.5 + 0.45 * 0.925, -1.0},   // limit 0.91625 beyond 0.901
+        {190.0, 185.0, 0.95, 0.5 + 0.45 * 0.925, -1.0},   // limit 0.91625 beyond 0.9
+        {180.0, 178.0, 0.9, 0.5 + 0.45 * 0.89, -1.0},     // limit 0.9005: beyond 0.9, no tolerance
+        {180.0, 176.0, 0.9, 0.5 + 0.45 * 0.88, 0.9 / 0.896}, // 1.00446 as computed
     };
     for (const auto &c : cases) {
-        const Fatigue_Unlinked f = Fatigue_Unlinked_Check(c.v_max, 200.0, c.v_min, 200.0, 0.901);
+        const Fatigue_Unlinked f = Fatigue_Unlinked_Check(c.v_max, 200.0, c.v_min, 200.0, 0.9);
         EXPECT_NEAR(f.e, c.e, 1e-12) << c.v_min;
         EXPECT_NEAR(f.limit, c.limit, 1e-12) << c.v_min;
         EXPECT_NEAR(f.utilisation, c.u, 1e-12) << c.v_min;

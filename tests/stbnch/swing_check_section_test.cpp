@@ -151,7 +151,7 @@ TEST_F(Fatigue_Check_Test, ConcreteSimplified)
     EXPECT_EQ(r.util_concrete, -1.0);
     EXPECT_NEAR(r.e_limit, 0.85, 1e-6);
 
-    // A utilisation of 1.0005 is reported as 1.0: E / rhs = c_high /
+    // A utilisation of 1.0005 stays as computed: E / rhs = c_high /
     // (0.5 F + 0.45 c_low) = 1.0005 for F = (c_high / 1.0005 - 0.45 c_low) / 0.5.
     set.concrete[0].fck = 30.0;
     Reference();
@@ -163,7 +163,7 @@ TEST_F(Fatigue_Check_Test, ConcreteSimplified)
     r.simplified = 1;
     r.fcd_fat = (c_high / 1.0005 - 0.45 * c_low) / 0.5;
     Swing_Check_Section(1, &r);
-    EXPECT_EQ(r.util_concrete, 1.0);
+    EXPECT_NEAR(r.util_concrete, 1.0005, 1e-9);
 }
 
 TEST_F(Fatigue_Check_Test, NoRangeAndZeroForces)
