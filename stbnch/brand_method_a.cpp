@@ -165,7 +165,7 @@ double Fire_Method_A_Columns(int shape, double b, double h, double a, double l0f
                    c.A_s, MARKUP_MUL_DOT, 0.04 * c.A_c);
         return -1.0;
     }
-    if (mu_fi > 1.001) {
+    if (mu_fi > 1.0) {
         Vev_Printf(stream, "%s╬HFehler:╬r ã╬\\fi╬r > 1 !!\n", p);
         return -1.0;
     }

@@ -217,12 +217,14 @@ void Pass(Table_Pass *t, bool raising)
                 mu *= t->f_mu;
             if (!raising) {
                 r->fire_load_level = mu;
-                if (mu > res->fire_table_level_max + 0.001)
+                if (mu > res->fire_table_level_max)
                     res->fire_table_level_max = mu;
                 res->fire_table_level_adm = adm;
                 break;
             }
-            if (mu <= adm + 0.001 || step >= MAX_RAISES)
+            // The level as computed against the admissible one (EN 1992-1-2,
+            // 5.3.2): no allowance above it.
+            if (mu <= adm || step >= MAX_RAISES)
                 break;
             Raise(run, i, areas, mu <= 1.1 * adm ? 0.1 : 1.0, et, eb);
             r->flags_2 |= CALC15_FIRE_RAISED;
@@ -281,8 +283,6 @@ void Calc15_Fire_Table_Stage(Calc15_Run *run)
     if (!t.failed && members)
         for (int p = 0; p < run->positions; ++p)
             res->total_as[p] = t.work[p];
-    if (std::fabs(res->fire_table_level_max - res->fire_table_level_adm) < 0.001)
-        res->fire_table_level_max = res->fire_table_level_adm;
     if (t.failed && members) {
         for (int p = 0; p < run->positions; ++p)
             res->total_as[p] = -1.0;

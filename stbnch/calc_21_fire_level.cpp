@@ -262,7 +262,7 @@ double Calc21_Fire_Load_Level(double F)
 
 int Calc21_Fire_Raise(const Calc21_Block *b, double level, double permitted, double *areas)
 {
-    if (level <= permitted + 0.001)
+    if (level <= permitted)
         return 0;
     const double step = level > 1.1 * permitted ? 1.0 : 0.1; // [cm2]
     // A section whose design left every designed group empty (a column

@@ -162,7 +162,7 @@ int Transfer_Table(Section_Model *m, const Calc21_Block *b, Combination_Result &
     const double mu = b->fire_level_max, mu_max = b->fire_level_permitted;
     Q(q, RESULT_FIRE_UTILISATION) = Fire_Table_Load_Level(mu); // the list's mu_fi
     Q(q, RESULT_FIRE_UTILISATION_MAX) = Fire_Table_Load_Level(mu_max);
-    const bool failed = mu < -0.1 || mu_max < -0.1 || mu_max + 0.001 < mu;
+    const bool failed = mu < -0.1 || mu_max < -0.1 || mu > mu_max;
     if (failed)
         Mark_Check_Type_Failed(m, CHECK_FIRE);
     if (s && m->output_control.detail_level > 0)

@@ -599,7 +599,7 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         const double mu = r.fire_table_level_max, mu_max = r.fire_table_level_adm;
         Q(q, RESULT_FIRE_UTILISATION) = Fire_Table_Load_Level(mu); // the list's mu_fi
         Q(q, RESULT_FIRE_UTILISATION_MAX) = Fire_Table_Load_Level(mu_max);
-        if (mu_max < -0.1 || mu < -0.1 || mu_max + 0.001 < mu)
+        if (mu_max < -0.1 || mu < -0.1 || mu > mu_max)
             Mark_Check_Type_Failed(m, CHECK_FIRE);
         if (t.s && t.detail > 0)
             Design_Fire_Resistance_Class(b, t.s, t.detail, SERVICE_ENGINE_STANDARD);

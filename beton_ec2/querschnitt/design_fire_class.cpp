@@ -17,6 +17,7 @@
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "platform/layout/vev_layout.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbnch/brand_fire_tables.h"
 #include "stbnch/brand_method_a.h"
@@ -260,9 +261,12 @@ void Write(FILE *s, const Fire_Class_Input &in)
                    in.mu, f);
     else
         Vev_Printf(s, "ã╬\\fi╬r = N╬\\Ed,fi╬r/N╬\\Rd╬r = ");
-    Vev_Printf(s, "%.3lf %s ã╬\\fi,max╬r = %.3lf  %s\n", mu,
-               Vev_Relation_Sign_Le(static_cast<float>(in.mu), static_cast<float>(in.mu_max)), mu_max,
-               in.mu < in.mu_max + 0.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+    // Compared as computed; a level above its limit shows the digits that
+    // put it there.
+    char level[24];
+    Vev_Above_Limit_Text(level, sizeof level, mu, mu_max, 3);
+    Vev_Printf(s, "%s %s ã╬\\fi,max╬r = %.3lf  %s\n", level, in.mu > in.mu_max ? ">" : "\xF3", mu_max,
+               in.mu > in.mu_max ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
     if (in.raised) {
         char note[80];
         std::snprintf(note, sizeof note, "Die Längsbewehrung wurde %serhöht",

@@ -219,8 +219,9 @@ TEST_F(Biaxial_Service, StrainStateAndSummaryOfStressAndCrackChecks)
 }
 
 // The fire design by tabulated data: the groups' totals, the first-order
-// load level against the permitted one (0.6995 + 0.001 = 0.7005 reaches
-// 0.7; 0.6985 + 0.001 = 0.6995 does not), an error code of either failing;
+// load level against the permitted one as computed (0.7 holds at 0.7 and
+// fails at 0.6995: no allowance above the limit), an error code of either
+// failing;
 // the result keeps mu_fi and mu_fi,max as the list prints them, over f_I-II
 // 0.7 (0.5 / 0.7 = 0.714, 0.7 / 0.7 = 1); the base reinforcement is the
 // groups' given area.
@@ -234,7 +235,7 @@ TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
     const struct {
         double level, permitted;
         int failed;
-    } cases[] = {{0.5, 0.7, 0}, {0.7, 0.6995, 0}, {0.7, 0.6985, 1}, {-1.0, 0.7, 1}, {0.5, -1.0, 1}};
+    } cases[] = {{0.5, 0.7, 0}, {0.7, 0.7, 0}, {0.7, 0.6995, 1}, {0.7, 0.6985, 1}, {-1.0, 0.7, 1}, {0.5, -1.0, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.level << " " << c.permitted);
         m->error_flags[CHECK_FIRE] = 0;

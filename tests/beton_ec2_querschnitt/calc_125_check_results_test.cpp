@@ -197,7 +197,7 @@ TEST_F(Check_Results, FatigueValues)
 }
 
 // Fire resistance by tabulated data: a first-order load level up to the
-// admissible one + 0.001 holds; the result keeps mu_fi and mu_fi,max as the
+// admissible one holds, one above it fails however little (no allowance); the result keeps mu_fi and mu_fi,max as the
 // list prints them, over f_I-II 0.7 (0.7 / 0.7 = 1).
 TEST_F(Check_Results, FireLoadLevel)
 {
@@ -210,7 +210,7 @@ TEST_F(Check_Results, FireLoadLevel)
     struct Case {
         double level;
         int failed;
-    } const cases[] = {{0.7005, 0}, {0.702, 1}, {-1.0, 1}};
+    } const cases[] = {{0.7, 0}, {0.7005, 1}, {0.702, 1}, {-1.0, 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.level);
         b->result.fire_table_level_max = c.level;

@@ -139,8 +139,8 @@ TEST_F(Column_Fire, TheRectangleAndTheGeneralSectionGiveOneLevelAndClass)
         double mu_step; // 0: the same printed digits; else the difference of one raise
         const char *reason; // null: the class is granted
     } cases[] = {
-        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 0.0, nullptr},        // raised from nothing
-        {{-1500.0, 30.0, -1000.0, 5.0, 0.7, nullptr}, 0.0, nullptr},        // e 5 mm, the minimum governs
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 0.004, nullptr},      // raised from nothing, steps apart
+        {{-1500.0, 30.0, -1000.0, 5.0, 0.7, nullptr}, 0.004, nullptr},      // e 5 mm, the minimum governs
         {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 0.004, nullptr},      // raised, steps apart
         {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 0.004, nullptr}, // alpha_cc 0.85
         {{-2000.0, 60.0, -1000.0, 20.0, 1.0, nullptr}, 0.0, nullptr},       // the bending design's A_s suffices
@@ -217,16 +217,22 @@ TEST_F(Column_Fire, TheGeneralSectionsFailuresSayWhyUnderNoOk)
 // needs no steel: N_Rd at e 20 mm of the bare section 1516.9 kN by hand;
 // the fire check starts from nothing and raises both faces in 0.1 cm2
 // steps near the level):
-// - N_Ed,fi 1000, f_I-II 0.7: 14.80 cm2 a face, N_Rd,I 2596.9 kN, the
-//   first-order ratio N_Ed,fi / N_Rd,I 0.3851 (14.70: 0.3862, above 0.385
-//   + 0.001); mu_fi = 0.385 / 0.70 = 0.550, omega 0.715 -> R 91 min, R 90
-//   granted.
+// The level is compared with the admissible one as computed, without an
+// allowance above it; R of eq. (5.7) with R_a = 1.6 (45 - 30) = 24, R_l =
+// 9.6 (5 - 3) = 19.2, R_b = 0.09 x 300 = 27, R_n = 0 (4 bars):
+// - N_Ed,fi 1000, f_I-II 0.7: 14.80 cm2 a face gives N_Rd,I 2596.9 kN, the
+//   first-order ratio 0.3851 above the admissible 0.385, so one more step:
+//   14.90 cm2, N_Rd,I about 2604.5 kN (+7.6 kN a step, as from 14.70 to
+//   14.80), ratio 0.3840, mu_fi = 0.384 / 0.70 = 0.5485; omega = 2 x 1490 x
+//   434.8 / (90000 x 20) = 0.7198, R_eta = 83 (1 - 0.5485 x 1.7198 /
+//   1.5698) = 33.12, R = 120 (103.32 / 120)^1.8 = 91.7 -> R 92 min.
 // - the same with f_I-II 1.0: 5.10 cm2 a face, N_Rd 1888.8 kN, mu_fi 0.5294
-//   <= 0.530 + 0.001 (5.00: 0.5315); omega 0.246 -> R 91 min.
+//   (5.00: 0.5315); omega 0.2464, R_eta 33.05, R = 91.5 -> R 92 min.
 // - the German annex (alpha_cc 0.85, f_cd 17 N/mm2), f_I-II 0.7: 14.39
-//   cm2 a face, N_Rd,I 2339.5 kN, ratio 0.4274 within 0.001 of the
-//   admissible 0.70 x 0.610 = 0.427, mu_fi = 0.427 / 0.70 = 0.610; omega
-//   0.818 -> R 90 min.
+//   cm2 a face gives N_Rd,I 2339.5 kN, the ratio 0.4274 above the
+//   admissible 0.427; 14.49 cm2, N_Rd,I about 2347 kN, ratio 0.4261, mu_fi
+//   = 0.6087; omega 0.8236, R_eta = 83 (1 - 0.6087) = 32.48, R = 90.6 ->
+//   R 91 min.
 // mu_fi is the one value printed as mu_fi, on the "Ausnutzung" line and in
 // eq. (5.7); the first-order ratio is named N_Ed,fi / N_Rd,I.
 // - N_Ed,fi 1400, f_I-II 0.7: not reachable (see the test above).
@@ -238,9 +244,9 @@ TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
         double mu, r;   // printed mu_fi, R [min]
         const char *first_order; // the first-order ratio over f_I-II as printed; null: f_I-II 1.0
     } cases[] = {
-        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 14.80, 0.550, 91.0, "= 0.385/0.70 = 0.550 "},
-        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 5.10, 0.530, 91.0, nullptr},
-        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 14.39, 0.610, 90.0, "= 0.427/0.70 = 0.610 "},
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, nullptr}, 14.90, 0.549, 92.0, "= 0.384/0.70 = 0.549 "},
+        {{-1500.0, 30.0, -1000.0, 0.0, 1.0, nullptr}, 5.10, 0.529, 92.0, nullptr},
+        {{-1500.0, 30.0, -1000.0, 0.0, 0.7, "Deutschland"}, 14.49, 0.609, 91.0, "= 0.426/0.70 = 0.609 "},
         {{-1500.0, 30.0, -1400.0, 0.0, 0.7, nullptr}, 0.0, 0.0, 0.0, nullptr},
     };
     for (const Case &c : cases) {

@@ -361,7 +361,8 @@ TEST(Fire_Rules, PointGroupsLevelsRaisingAndStressBlock)
     const Case cases[] = {
         {0.60, 0.50, {2.0, 9.5, 3.0, 0.0}, 1, {3.0, 10.0, 3.0, 0.0}},  // 20 % above: 1.0 cm2, capped at max_area
         {0.54, 0.50, {2.0, 3.0, 3.0, 0.0}, 1, {2.1, 3.1, 3.0, 0.0}},   // within 10 %: 0.1 cm2
-        {0.5005, 0.50, {2.0, 3.0, 3.0, 0.0}, 0, {2.0, 3.0, 3.0, 0.0}}, // within the permitted level
+        {0.50, 0.50, {2.0, 3.0, 3.0, 0.0}, 0, {2.0, 3.0, 3.0, 0.0}},   // at the permitted level
+        {0.5005, 0.50, {2.0, 3.0, 3.0, 0.0}, 1, {2.1, 3.1, 3.0, 0.0}}, // above it however little: raised
         {0.60, 0.50, {10.0, 10.0, 3.0, 0.0}, -1, {10.0, 10.0, 3.0, 0.0}}, // nothing can grow: fails
         {0.60, 0.50, {0.0, 0.0, 3.0, 0.0}, 1, {1.0, 1.0, 3.0, 1.0}},     // none designed: every group of rank 1
     };
