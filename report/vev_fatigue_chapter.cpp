@@ -5,6 +5,8 @@
 #include "report/vev_fatigue_chapter.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -20,6 +22,20 @@ const double TOL = 0.001;
 bool _Present(double x)
 {
     return std::fabs(x) > TOL;
+}
+
+// The decimals (3 to 6) at which a and b, if they differ, print apart.
+int _Digits_Apart(double a, double b)
+{
+    int digits = 3;
+    char x[40], y[40];
+    for (; a != b && digits < 6; ++digits) {
+        std::snprintf(x, sizeof x, "%.*f", digits, a);
+        std::snprintf(y, sizeof y, "%.*f", digits, b);
+        if (std::strcmp(x, y) != 0)
+            break;
+    }
+    return digits;
 }
 
 const char *_Sign(double a, double b)
@@ -404,12 +420,14 @@ void _Concrete(const Chapter &c)
         if (c.method == 0)
             Vev_Printf(s, "+0.43%s(1-%.2lf/%.2lf)╬/1/2╬r", MARKUP_MUL_DOT, e.min, e.max);
     }
-    Vev_Printf(s, " = %.3f", u);
+    // Two terms that differ show the digits that tell them apart.
+    const int digits = _Digits_Apart(u, u2);
+    Vev_Printf(s, " = %.*f", digits, u);
     if (u > -TOL) {
         Vev_Printf(s, "  %s  U╬\\c2╬r", _Sign(u, u2));
         if (c.detailed && c.method == 1)
             Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, e.min, f_cd_fat);
-        Vev_Printf(s, " = %.3f", u2);
+        Vev_Printf(s, " = %.*f", digits, u2);
         if (c.method == 1 && u2 > -TOL)
             Vev_Printf(s, "  %s  %.1f", _Sign(u2, limit), limit);
     }
@@ -435,12 +453,13 @@ void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, co
         if (c.method == 0)
             Vev_Printf(s, "+0.43%s(1-%.2lf/%.2lf)╬/1/2╬r", MARKUP_MUL_DOT, e.min, e.max);
     }
-    Vev_Printf(s, " = %.3f", u);
+    const int digits = _Digits_Apart(u, term2);
+    Vev_Printf(s, " = %.*f", digits, u);
     if (u > -TOL) {
         Vev_Printf(s, u2_text, _Sign(u, term2), dir);
         if (c.detailed && c.method == 1)
             Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, e.min, f_cdv);
-        Vev_Printf(s, " = %.3f", term2);
+        Vev_Printf(s, " = %.*f", digits, term2);
         if (c.method == 1 && term2 > -TOL)
             Vev_Printf(s, "  %s  %.1f", _Sign(term2, limit), limit);
     }

@@ -563,9 +563,10 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
 //   factor; the concrete with gamma_C,fat = 1.5, 2.4.2.3): the bars raised
 //   to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the concrete 8.84 /
 //   3.02 N/mm2 against f_cd,fat = 0.85 x 30 / 1.5 x 0.88 = 14.96 (6.76):
-//   8.84 / 14.96 = 0.59091 against 0.5 + 0.45 x 3.02 / 14.96 = 0.59084,
-//   U_c = 1.0001 > 1: the concrete fails by 0.01 % (6.77 has no
-//   tolerance), and with it the design; the links with cot theta = 2.5 (tan theta_fat =
+//   8.84 / 14.96 = 0.59091 against 0.5 + 0.45 x 3.02 / 14.96 = 0.59084
+//   (with the stresses unrounded the terms print 0.5908 and 0.5907, the
+//   digits that tell them apart), U_c = 1.0001 > 1: the concrete fails by
+//   0.01 % (6.77 has no tolerance), and with it the design; the links with cot theta = 2.5 (tan theta_fat =
 //   sqrt 0.4) and z = 0.9 d = 48.6 cm need a_sw,fat = 1000 (150 - 50) /
 //   (70 x 48.6 x 1.5811) = 18.59 cm2/m, whose stresses are 105.00 / 35.00
 //   N/mm2; the struts sigma_cd = V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2
@@ -584,7 +585,7 @@ TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
                                       "w╬\\1╬r = 0.286 mm", "Ermüdungsnachweis",
                                       "ú╠╬\\s╬r = 104.26-34.67 = 69.59 N/mm²",
                                       "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
-                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.591",
+                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.5908  >  U╬\\c2╬r = 0.5+0.45╬/.╬r3.02/14.96 = 0.5907",
                                       "U╬\\c╬r = 1.0001  >  1  " + not_ok, "U╬\\z,cv1╬r = 2.98/7.90 = 0.378",
                                       "U╬\\z,cv╬r = 0.754  <  1  " + ok, "Fehler bei der Bemessung"}),
               "");
