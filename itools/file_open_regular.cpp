@@ -1,4 +1,4 @@
-// file_open_regular.cpp - regular files opened for reading
+// file_open_regular.cpp - regular files opened for reading or writing
 // (file_open_regular.h).
 #include "itools/file_open_regular.h"
 
@@ -14,6 +14,24 @@ int System_Open(const char *name, int flags)
     return open(name, flags);
 }
 
+// The stream of fd, opened without blocking and judged (error: 0 when it
+// holds a regular file), back to blocking transfers; on any failure fd is
+// closed and null returned with errno set.
+FILE *_Stream_Of(int fd, int error, const char *mode)
+{
+    const int status = error == 0 ? fcntl(fd, F_GETFL) : 0;
+    if (error == 0 && (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
+        error = errno ? errno : EIO;
+    FILE *stream = error ? nullptr : fdopen(fd, mode);
+    if (!stream) {
+        if (!error)
+            error = errno ? errno : EIO;
+        close(fd);
+        errno = error;
+    }
+    return stream;
+}
+
 // Opens name with the extra flags; the file opened must be a regular file.
 FILE *_Open_Regular(const char *name, int flags)
 {
@@ -27,18 +45,7 @@ FILE *_Open_Regular(const char *name, int flags)
     const int fd = FILE_OPEN_REGULAR_OPEN(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0)
         return nullptr;
-    int error = File_Descriptor_Regular(fd);
-    const int status = error == 0 ? fcntl(fd, F_GETFL) : 0;
-    if (error == 0 && (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)) // back to blocking reads
-        error = errno ? errno : EIO;
-    FILE *stream = error ? nullptr : fdopen(fd, "rb");
-    if (!stream) {
-        if (!error)
-            error = errno ? errno : EIO;
-        close(fd);
-        errno = error;
-    }
-    return stream;
+    return _Stream_Of(fd, File_Descriptor_Regular(fd), "rb");
 }
 } // namespace
 
@@ -81,15 +88,5 @@ FILE *File_Open_Regular_For_Writing(const char *name)
     int error = File_Descriptor_Regular(fd);
     if (error == 0 && ftruncate(fd, 0) != 0)
         error = errno ? errno : EIO;
-    const int status = error == 0 ? fcntl(fd, F_GETFL) : 0;
-    if (error == 0 && (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0))
-        error = errno ? errno : EIO;
-    FILE *stream = error ? nullptr : fdopen(fd, "w");
-    if (!stream) {
-        if (!error)
-            error = errno ? errno : EIO;
-        close(fd);
-        errno = error;
-    }
-    return stream;
+    return _Stream_Of(fd, error, "w");
 }
