@@ -241,8 +241,8 @@ class Group_Design : public Calc_Run {
     }
 };
 
-// One group of two bars at (15, 5) and (15, 45) of the polygon 30/50 (the
-// issue's table): by the hand model (tension bar at eps_ud = 22.5 per mille,
+// One group of two bars at (15, 5) and (15, 45) of the polygon 30/50, C30/37,
+// B500A, under the recommended values: by the hand model (tension bar at eps_ud = 22.5 per mille,
 // both bars of the group equal) M_y = 25 kNm needs 2.377 cm2 in all
 // (eps_c1 = -1.39 per mille), 100 kNm 10.251 cm2 (eps_c1 = -2.83); -25 kNm
 // mirrors 25 kNm. N = -1500 kN with M_y = 150 kNm needs none: the concrete
