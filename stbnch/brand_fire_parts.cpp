@@ -140,9 +140,8 @@ void Find_Heated_Faces(const Temperature_Grid &g, int exposed, Part *p)
 // y of the grid column nearest to y.
 double Snap_To_Column(double y, const Temperature_Grid &g)
 {
-    const Temperature_Cell *c = Nearest(g, y, g.cells ? g.cells[0].z : 0.0);
     double best = y, d_best = std::numeric_limits<double>::max();
-    for (int k = 0; c && g.cells && k < g.count; ++k)
+    for (int k = 0; g.cells && k < g.count; ++k)
         if (g.cells[k].state != 0 && std::fabs(g.cells[k].y - y) < d_best) {
             d_best = std::fabs(g.cells[k].y - y);
             best = g.cells[k].y;
@@ -210,7 +209,7 @@ int Section_Faces(int faces, int rotation)
 // on every face that is not marked adiabatic (stbnch/heat_mesh.cpp).
 int Solver_Faces(const Brand_Heat_Frame &f)
 {
-    if (f.shape == 3 && (f.faces & (L | R)) && (f.faces & 15) != 15)
+    if (f.shape == 3 && (f.faces & (L | R)))
         return 15;
     return f.faces;
 }

@@ -198,16 +198,7 @@ bool State_Under_Design_Forces(const Calc21_Block *b, Ziruri_Group *handles[MSQ_
                                const Calc21_Design_Forces &f, const double *areas)
 {
     Calc21_Section_State &s = CALC21_STATE;
-    for (int k = 0; k < Group_Count(b); ++k) {
-        Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
-        const int members = k < s.frame.point_groups ? Ziruri_Count_Points(g) : Ziruri_Count_Lines(g);
-        Ziruri_Group_State state = {0, 0, 0.0};
-        if (areas[k] >= CALC21_ZERO && members > 0)
-            state = {0, 0, areas[k] / members};
-        Ziruri_Group_State previous;
-        Ziruri_Set_Group_State(&previous, g, &state);
-        Ziruri_Set_Group_State(&previous, Calc21_Handle(handles, b->group_end + k), &state);
-    }
+    Calc21_Areas_Into_Groups(b, handles, areas);
     double *in = s.force_input;
     std::fill(in, in + CALC21_INPUT_VALUES, 0.0);
     in[0] = f.n;
@@ -218,8 +209,9 @@ bool State_Under_Design_Forces(const Calc21_Block *b, Ziruri_Group *handles[MSQ_
 }
 
 // The printed state belongs to the printed areas: where a minimum
-// reinforcement raised the areas of the design (cm2, `designed`), the
-// state is the one under the design forces with the raised areas (a
+// reinforcement, or the groups' base areas A_s0 that every result keeps at
+// the end of the design, raised the areas of the design (cm2, `designed`),
+// the state is the one under the design forces with the raised areas (a
 // raised row carries more than its forces). 0 (also for a
 // row of the old global safety factor, whose state is a limit state, and
 // for a failed row), -1 no state under the forces with those areas, or
@@ -231,12 +223,15 @@ int State_Of_Final_Areas(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group 
     const int groups = Group_Count(b);
     if (!f.own_factor || std::any_of(r.group_area, r.group_area + groups, [](double a) { return a < -0.1; }))
         return 0;
+    double printed[CALC21_MAX_GROUPS] = {};
     bool changed = false;
-    for (int k = 0; k < groups; ++k)
-        changed = changed || std::fabs(r.group_area[k] - designed[k]) > CALC21_ZERO;
+    for (int k = 0; k < groups; ++k) {
+        printed[k] = std::max(r.group_area[k], b->groups[k].base_area);
+        changed = changed || std::fabs(printed[k] - designed[k]) > CALC21_ZERO;
+    }
     if (!changed)
         return 0;
-    if (!State_Under_Design_Forces(b, handles, f, r.group_area))
+    if (!State_Under_Design_Forces(b, handles, f, printed))
         return -1;
     return Strain_State_And_Lever_Arm(b, section, handles, i, f, true);
 }

@@ -145,7 +145,7 @@ void Calc21_Fire_Level_Design(Calc21_Block *block, Ziruri_Section *section, Ziru
 // below -0.001 (failed).
 double Calc21_Fire_Load_Level(double load_factor);
 
-// One raise of the load-level design: with level above permitted + 0.001
+// One raise of the load-level design: with level above permitted
 // every group of rank above 0 with an area above 0.001 (every group of rank
 // above 0 when none has one) grows by 1.0 cm2 when the level exceeds 1.1 x
 // permitted, else by 0.1 cm2, at most to its max_area. Returns 1 when some group grew, 0 when the level is within the

@@ -67,7 +67,7 @@ bool Column_Table(const Calc21_Block *b)
     return t == 57 || t == 521 || t == 522;
 }
 
-// One set of fire forces with its load level.
+// One set of fire forces (N, M_y, M_z).
 struct Fire_Forces {
     double n, m_y, m_z; // kN, kNm
 };

@@ -23,8 +23,9 @@ void Raise_Layer(double *area, double factor) { *area = *area < 0.001 ? STEP : f
 double Raise_Factor(double q) { return q >= 1.21 ? std::sqrt(q) : 1.1; }
 
 // Ratio of the larger layer strain (either sign) to the yield strain
-// f_yk / E_s of the reinforcing steel (entry 0, both layers), over the
-// layers that carry an area; 0 when no layer does. Above 1 the state lies beyond the elastic range of the
+// f_yk / E_s of the layer's own reinforcing steel (entry 0 bottom, entry 1
+// top, as the strip section builds them), over the layers that carry an
+// area; 0 when no layer does. Above 1 the state lies beyond the elastic range of the
 // steel, where a compression zone is no service-state value.
 double Yield_Ratio(const Tightness_Record *r, const Strip_Section *s, double e_top, double e_bottom, int *layer)
 {
@@ -33,11 +34,9 @@ double Yield_Ratio(const Tightness_Record *r, const Strip_Section *s, double e_t
     const double depths[2] = {s->bottom_bar_depth, s->top_bar_depth};
     double ratio = 0.0;
     *layer = -1;
-    const Reinforcing_Steel &st = m->steel[0];
-    if (st.es <= 0.0 || st.fyk <= 0.0)
-        return 0.0;
     for (int k = 0; k < 2; ++k) {
-        if (areas[k] < 0.001)
+        const Reinforcing_Steel &st = m->steel[k];
+        if (areas[k] < 0.001 || st.es <= 0.0 || st.fyk <= 0.0)
             continue;
         const double e = std::fabs(Strip_Strain_At(s->height, e_top, e_bottom, depths[k]));
         const double q = e / (st.fyk / st.es);
