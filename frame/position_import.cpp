@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
+#include "frame/input_settle.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
 #include "pages/form_transfer.h"
@@ -63,15 +64,14 @@ void _Read_Error()
     Draw_Message();
 }
 
-// The model was replaced: the form is filled anew, once-only values too.
+// The model was replaced: it takes what the read of an input file takes
+// (the pages' rules, the general page's table, the design forces taken
+// over), and the form is filled anew, once-only values too.
 void _Accept(Section_Model *m)
 {
-    FORM_FILLED = 0;
-    Form_Reset_Once_Only_Values();
-    Model_To_Form(m);
-    Normalise_Input(m);
-    Form_To_Model(m);
+    Settle_Read_Input(m);
     Read_Corrections_Clear(); // the model is no longer the input file's
+    Model_To_Form(m);
     PrintMessage("Die Daten wurden erfolgreich importiert.");
 }
 

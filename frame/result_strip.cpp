@@ -131,7 +131,8 @@ void _Ratio(Strip &s, const char *subscript, double value)
     if (std::fabs(value) <= 0.001)
         return;
     _Wrap(s);
-    // A fatigue utilisation fails above 1 as computed (EN 1992-1-1, 6.8.7).
+    // A fatigue utilisation fails above 1 as computed (EN 1992-1-1, 6.8.4
+    // to 6.8.7).
     _Item(s, false, "U", subscript, value, nullptr, nullptr, STEP_A, 1.0);
 }
 } // namespace

@@ -30,7 +30,7 @@ FILE *File_Open_Regular_For_Writing(const char *name);
 // anything else, or the errno value of the status query.
 int File_Descriptor_Regular(int fd);
 
-// The system's open(name, flags) that both opens call; tests put a function
+// The system's open(name, flags) that the two reading opens call; tests put a function
 // in its place to make an open fail as it fails without the right to read
 // (the tests run with every right). Result and errno as open's.
 extern int (*FILE_OPEN_REGULAR_OPEN)(const char *name, int flags);

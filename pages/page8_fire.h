@@ -32,8 +32,8 @@ int Fire_Tabulated_Methods_Allowed(const Section_Model *model);
 // gives both); a circle burns all round.
 int Fire_Exposed_Sides(const Section_Model *model, const Form_Variables &form);
 
-// The form's boxes from the stored sides `sides`: uniaxial rectangles,
-// I-sections and polygons hold the pair in the one box "links/rechts" (the
+// The form's boxes from the stored sides `sides`: uniaxial rectangles and
+// I-sections hold the pair in the one box "links/rechts" (the
 // left box; the right box stays clear, so that unticking the one box clears
 // both sides).
 void Fire_Sides_To_Form(const Section_Model *model, int sides, Form_Variables &form);

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
 #include "drawings/stress_strain_plot.h"
 #include "material/concrete_classes.h"
 #include "material/creep_shrinkage.h"
@@ -380,9 +381,11 @@ void _Write_Laws(FILE *s, Section_Model &m, bool sketches)
     m.creep_on = creep_on;
 }
 
+// A hot design asked for that the section can take (one it cannot take is
+// said in the fire chapter; its factors and laws are not logged).
 bool _Hot_Design(const Section_Model &m)
 {
-    return m.check_fire && m.fire_method == 0 && m.fire_hot_design;
+    return m.check_fire && Check_Possible_On_Section(&m, CHECK_FIRE) && m.fire_method == 0 && m.fire_hot_design;
 }
 
 // Step 11: the partial safety factors.
@@ -405,7 +408,9 @@ void _Write_Safety(FILE *s, const Section_Model &m, int level)
     int bits = 3;
     if (m.check_bending || m.check_safety)
         bits += 4;
-    if (m.check_crack || m.check_stress || m.check_tightness || m.check_strain)
+    const bool crack = m.check_crack && Check_Possible_On_Section(&m, CHECK_CRACK);
+    const bool tightness = m.check_tightness && Check_Possible_On_Section(&m, CHECK_TIGHTNESS);
+    if (crack || m.check_stress || tightness || m.check_strain)
         bits += 8;
     if (m.check_fatigue)
         bits += 0x10;

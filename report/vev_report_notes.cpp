@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
 #include "nad/nad_set.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -85,11 +86,14 @@ const char *const NOTE_TEXTS[NOTE_COUNT] = {
 void _Applying_Notes(const Section_Model *m, bool (&applies)[NOTE_COUNT])
 {
     const bool shear = m->check_bending && m->shear_on;
+    // A check the section cannot take is said in its chapter: no notes.
+    const bool crack = m->check_crack && Check_Possible_On_Section(m, CHECK_CRACK);
+    const bool tightness = m->check_tightness && Check_Possible_On_Section(m, CHECK_TIGHTNESS);
     const int type = m->section_type;
     applies[0] = m->code == CODE_BRIDGES && Nad_Base_Number() != 0 &&
                  m->concrete_class > LAST_NORMAL_CLASS && m->concrete_class < FREE_CONCRETE_CLASS;
-    applies[1] = m->check_crack && !m->crack_min_restraint;
-    applies[2] = m->check_crack && !m->crack_width_limit;
+    applies[1] = crack && !m->crack_min_restraint;
+    applies[2] = crack && !m->crack_width_limit;
     applies[3] = m->check_stress && !m->stress_concrete;
     applies[4] = m->check_stress && !m->stress_steel;
     applies[5] = m->check_fatigue && !m->fatigue_concrete;
@@ -98,9 +102,9 @@ void _Applying_Notes(const Section_Model *m, bool (&applies)[NOTE_COUNT])
                  (!m->flange_on || m->flange_a_v < 0.1 || std::fabs(m->flange_delta_m) < 0.001);
     applies[8] = shear && (type == SECTION_SLAB || (type == SECTION_RECTANGLE && m->min_shear_mode == 2));
     applies[9] = shear && !m->uniaxial && !m->oblique_bending_shear;
-    applies[10] = m->check_crack && _Crack_Width(m) < 0.099;
-    applies[11] = m->check_tightness && m->tight_proof == 1 && _Tightness_Width(m) < 0.099;
-    applies[12] = m->check_tightness && m->tight_kind == 1 && m->tight_proof == 0 &&
+    applies[10] = crack && _Crack_Width(m) < 0.099;
+    applies[11] = tightness && m->tight_proof == 1 && _Tightness_Width(m) < 0.099;
+    applies[12] = tightness && m->tight_kind == 1 && m->tight_proof == 0 &&
                   m->e_tk_allowed < 50.0 / m->gamma_e_tight - 0.001;
     applies[13] = type == SECTION_SLAB;
     applies[14] = m->check_strain && !m->uniaxial && m->creep_on && m->eps_cs < -0.001 &&

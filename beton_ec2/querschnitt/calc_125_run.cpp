@@ -291,7 +291,9 @@ void Check_Only_Verdict(const Run &run, int t)
 {
     Section_Model *m = run.m;
     FILE *s = run.stream;
-    if (!m->error_flags[t]) {
+    // The areas checked stand whenever the check reached a verdict on them:
+    // a failure with its exceedances is a result, not a missing one.
+    if (!m->error_flags[t] || Exceedance_Count(t, -1) > 0) {
         const int reach = t == CHECK_FATIGUE && m->fatigue_shear ? 1 : 0;
         Vev_Reinforcement_Lines(&m->envelopes[t], m, s, nullptr, "Bewehrung", 0, 0, reach);
     } else {

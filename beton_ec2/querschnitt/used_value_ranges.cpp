@@ -188,8 +188,8 @@ constexpr const char *STRESS = "N/mm²";
 //   phi_RH of (B.3) and beta_RH of (B.12) hold below 100 %); the pages keep
 //   it there.
 // - The effective thickness h0 = 2 A_c / u above 0 (Annex B (B.6); the
-//   formulas give no creep and no drying for 0), from 0.1 cm: the list and
-//   the page show it with one decimal, so that the value shown is the
+//   formulas give no creep and no drying for 0), from 0.1 cm, which the
+//   page's one decimal shows; the list prints the decimals that show the
 //   value designed with.
 // - The age at loading t0 from 0 to the 70 years that stand for t =
 //   infinity (an older age is no loading); Annex B (B.9) counts at least

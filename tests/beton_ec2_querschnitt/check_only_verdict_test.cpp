@@ -111,6 +111,40 @@ TEST_F(Check_Only_Run, ExceededCrackWidthFailsAtEveryLevel)
     }
 }
 
+// A stress check without raising that fails is a result of the given
+// areas: the cracked section of the header carries 6.50 cm2 at sigma_s =
+// 359.18 N/mm2 under 120 kNm, so 419.0 N/mm2 under 140 kNm, above 0.8 f_yk
+// = 400 N/mm2 (EN 1992-1-1, 7.2 (5)). The chapter's result names the areas
+// checked and the exceedance, never "Ergebnis nicht ermittelbar", at every
+// detail level, and the list ends with the failure.
+TEST_F(Check_Only_Run, FailedStressCheckShowsTheAreasChecked)
+{
+    m->check_crack = 0;
+    m->check_stress = 1;
+    m->stress_check_only = 1;
+    m->stress_steel = 1;
+    m->stress_steel_mode = 0;
+    m->sigma_s_factor[0] = m->sigma_s_factor[1] = 0.8;
+    m->stress_concrete = 0;
+    Loads(CHECK_STRESS, {{0.0, 140.0}});
+    double sigma_s = 0.0;
+    Hand_Crack_Width(6.5, 140.0, 8.0, &sigma_s);
+    ASSERT_NEAR(sigma_s, 419.0, 0.1);
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        const std::string text = Report_At(level);
+        const size_t chapter = text.find(". Spannungsnachweis");
+        const size_t final_result = text.rfind("Endergebnis");
+        ASSERT_NE(chapter, std::string::npos) << text;
+        ASSERT_NE(final_result, std::string::npos);
+        const std::string stress = text.substr(chapter, final_result - chapter);
+        EXPECT_EQ(stress.find("Ergebnis nicht ermittelbar"), std::string::npos) << stress;
+        EXPECT_NE(stress.find("Bewehrung"), std::string::npos) << stress;
+        EXPECT_NE(stress.find("nicht ok !!"), std::string::npos) << stress;
+        EXPECT_NE(Final_Chapter(text).find("Fehler bei der Bemessung !!"), std::string::npos);
+    }
+}
+
 // A given 3.00 cm2 under M = 120 kNm has no service state: by the header's
 // cracked section rho = 0.0018182, x = 7.599 cm and sigma_s = 120 kNm /
 // (3.00 cm2 x 52.47 cm) = 762.4 N/mm2 > f_yk = 500 N/mm2 (and even the
@@ -262,6 +296,7 @@ TEST_F(Check_Only_Run, PolygonCrackCheckIsNotDropped)
     ASSERT_EQ(m->section_type, SECTION_POLYGON);
     m->check_crack = 1;
     m->crack_check_only = 0;
+    m->crack_min_restraint = 0; // a note of a crack check made would say so
     m->output_control.sketches = 0;
     Loads(CHECK_CRACK, {{0.0, 60.0}});
     for (int level : {0, 3}) {
@@ -271,6 +306,8 @@ TEST_F(Check_Only_Run, PolygonCrackCheckIsNotDropped)
         ASSERT_NE(chapter, std::string::npos) << text;
         EXPECT_NE(text.find("polygonaler Querschnitt: Rissnachweis kann nicht geführt werden !", chapter),
                   std::string::npos);
+        // No note of a check not made.
+        EXPECT_EQ(text.find("Rissnachweis: Mindestbewehrung (Zwang) wird nicht berechnet."), std::string::npos);
         const std::string verdict = Final_Chapter(text);
         EXPECT_NE(verdict.find("Rissnachweis nicht geführt"), std::string::npos) << verdict;
         EXPECT_NE(verdict.find("s. Rissnachweis"), std::string::npos);
