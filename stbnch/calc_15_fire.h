@@ -52,6 +52,17 @@ enum Calc15_Fire_Table_Failure {
     FIRE_TABLE_NO_RESISTANCE = 4 // no resistance N_Rd of the section
 };
 
+// Largest eccentricity of method A over the section's depth in its plane,
+// e_max / h (EN 1992-1-2, 5.3.2 (2)).
+inline constexpr double FIRE_COLUMN_E_MAX_RATIO = 0.15;
+
+// Whether table number `table` is one of the column tables of method A
+// (Table 5.2a, eq. (5.7)).
+inline bool Fire_Column_Table_Number(int table)
+{
+    return table == 57 || table == 521 || table == 522;
+}
+
 // The column tables of method A (Table 5.2a, eq. (5.7)) on a section that
 // is not a plate: N_Rd takes the eccentricity of the fire force, and a
 // raise goes to both faces (to every bar of a circle).

@@ -29,7 +29,6 @@ double FIRE_LOAD_LEVEL = 0.7;
 namespace {
 
 constexpr int MAX_RAISES = 1000;
-constexpr double E_MAX_RATIO = 0.15; // e_max / h, EN 1992-1-2, 5.3.2 (2)
 
 struct Table_Pass {
     Calc15_Run *run;
@@ -200,7 +199,7 @@ void Pass(Table_Pass *t, bool raising)
                 res->fire_table_level_max = 0.002;
             continue;
         }
-        if (column && n < 0.0 && std::fabs(m) > E_MAX_RATIO * Bending_Depth(b) * -n + 1.0e-9) {
+        if (column && n < 0.0 && std::fabs(m) > FIRE_COLUMN_E_MAX_RATIO * Bending_Depth(b) * -n + 1.0e-9) {
             res->fire_table_eccentricity = 1000.0 * std::fabs(m / n);
             fail(r, FIRE_TABLE_ECCENTRICITY);
             break;
@@ -244,8 +243,7 @@ void Pass(Table_Pass *t, bool raising)
 
 bool Calc15_Fire_Column_Table(const Calc15_Block *b)
 {
-    const int t = b->fire_table_number;
-    return !Calc15_Plate_Kind(b->section_kind) && (t == 57 || t == 521 || t == 522);
+    return !Calc15_Plate_Kind(b->section_kind) && Fire_Column_Table_Number(b->fire_table_number);
 }
 
 double Calc15_Fire_Column_Eccentricity(double e_0, double h, double l_0)

@@ -60,13 +60,6 @@ double Permitted_Level(const Calc21_Block *b, const double *areas)
     return level < 0.0 ? -1.0 : level * FIRE_LOAD_LEVEL;
 }
 
-// The column tables of method A (Table 5.2a, eq. (5.7)).
-bool Column_Table(const Calc21_Block *b)
-{
-    const int t = b->fire_table_number;
-    return t == 57 || t == 521 || t == 522;
-}
-
 // One set of fire forces (N, M_y, M_z).
 struct Fire_Forces {
     double n, m_y, m_z; // kN, kNm
@@ -151,7 +144,7 @@ bool Combination(Pass *p, int i, bool raising)
     double level = 0.0;
     bool ok = true;
     int why = FIRE_TABLE_OK;
-    const bool column = p->tables && Column_Table(b) && fire.n < 0.0;
+    const bool column = p->tables && Fire_Column_Table_Number(b->fire_table_number) && fire.n < 0.0;
     if (column) {
         // e = M_Ed,fi / N_Ed,fi in the plane of the moment against 0.15 h
         // of that plane (EN 1992-1-2, 5.3.2 (2)).
@@ -159,7 +152,7 @@ bool Combination(Pass *p, int i, bool raising)
         const double depth = moment > 0.0 ? (std::fabs(fire.m_y) * b->fire_member_height +
                                              std::fabs(fire.m_z) * b->fire_member_width) / moment
                                           : 0.0; // cm
-        const double e = moment / -fire.n, e_max = 0.0015 * depth; // m
+        const double e = moment / -fire.n, e_max = 0.01 * FIRE_COLUMN_E_MAX_RATIO * depth; // m
         if (e > e_max + 1.0e-9) {
             b->fire_table_eccentricity = 1000.0 * e;
             b->fire_table_e_max = 1000.0 * e_max;

@@ -286,9 +286,9 @@ void _Interaction(const Output &o)
     Vev_Printf(s, "%sTorsionsrissmoment T╬\\Rd,c╬r = %.2lf kNm", LINE_PREFIX, g.torsion_limit);
     if (Nad_Base_Number() == 0) {
         // Recommended values, 6.3.2(5): T_Ed/T_Rd,c + V_Ed/V_Rd,c <= 1 needs
-        // the minimum reinforcement only; without shear force V_Ed = 0.
+        // the minimum reinforcement only (torsion alone: _Torsion).
         Vev_Printf(s, "\n");
-        if (g.torsion_limit <= 0.0 || (o.Shear() && g.v_rd_c <= 0.0)) {
+        if (g.torsion_limit <= 0.0 || g.v_rd_c <= 0.0) {
             // Without the cracking resistances the sum has no value; the
             // interaction decides.
             Vev_Printf(s, "%s", LINE_PREFIX);
@@ -296,7 +296,7 @@ void _Interaction(const Output &o)
             return;
         }
         // (6.31) as computed, without a tolerance.
-        const double sum = o.t / g.torsion_limit + (o.Shear() ? o.v / g.v_rd_c : 0.0);
+        const double sum = o.t / g.torsion_limit + o.v / g.v_rd_c;
         char text[24];
         Vev_Printf(s, "%sFür T╬\\Ed╬r/T╬\\Rd,c╬r+V╬\\Ed╬r/V╬\\Rd,c╬r", LINE_PREFIX);
         Vev_Printf(s, " = %s  %s  1", Vev_Ratio_Text(text, sizeof text, sum), Vev_Ratio_Sign(sum));

@@ -331,7 +331,7 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     in.mu_max = r.fire_table_level_adm;
     in.table_failure = r.fire_table_failure;
     in.eccentricity = r.fire_table_eccentricity;
-    in.e_max = 0.15 * 10.0 * (in.circle ? 2.0 * in.radius : in.h);
+    in.e_max = FIRE_COLUMN_E_MAX_RATIO * 10.0 * (in.circle ? 2.0 * in.radius : in.h);
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
     in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
