@@ -211,6 +211,32 @@ TEST_F(Tightness_Check_Test, ZoneOnlyInAnElasticState)
     EXPECT_EQ(r.as_top, 0.0);
 }
 
+// Each layer yields by its own steel: in hogging the top layer of 4 bars
+// 16 mm carries sigma_s = 120000 / (8.04 x (55 - 11.87 / 3)) = 292 N/mm2
+// (the reference's cracked rectangle), within f_yk = 500 of the bottom
+// steel but beyond a top steel of f_yk = 250 N/mm2: without raising the
+// check fails on the yielding steel; with the top steel at 500 it holds.
+TEST_F(Tightness_Check_Test, EachLayerYieldsByItsOwnSteel)
+{
+    const double sigma_s = Cracked_State(30.0, 55.0, AS_4_16, Alpha_E(), 120.0).sigma_s;
+    ASSERT_GT(sigma_s, 250.0);
+    ASSERT_LT(sigma_s, 500.0);
+    for (const double fyk_top : {250.0, 500.0}) {
+        SCOPED_TRACE(fyk_top);
+        Reference();
+        set.steel[1] = set.steel[0];
+        set.steel[1].fyk = fyk_top;
+        r.m = -120.0;
+        r.as_bottom = 0.0;
+        r.as_top = AS_4_16;
+        r.iterate = 0;
+        r.x_required = 30.0;
+        const int code = Dicht_Check_Section(1, &r);
+        const bool yields = r.as_top == TIGHTNESS_STEEL_YIELDS || r.as_bottom == TIGHTNESS_STEEL_YIELDS;
+        EXPECT_EQ(code != 0 && yields, fyk_top < 300.0) << code << " " << r.as_top << " " << r.as_bottom;
+    }
+}
+
 TEST_F(Tightness_Check_Test, GlassFibreBarsAreRefused)
 {
     set.steel[0].steel_index = 5;
