@@ -341,6 +341,27 @@ TEST_F(Group_Design, RowRaisedToItsMinimumPrintsTheStateOfTheRaisedAreas)
     }
 }
 
+// A group's base area A_s0 is the least it prints whatever the design
+// needs: the same group at A_s0 = 4.067 cm2 (the minimum above, now given),
+// M_y 25 kNm, which needs 2.377 cm2, prints 4.067 cm2 and the state of those
+// areas under the forces, the hand state of the test above (2.033 cm2 a
+// bar: eps_c1 -0.272, eps_c2 +1.639 per mille), not the design's.
+TEST_F(Group_Design, RowRaisedToItsBaseAreaPrintsTheStateOfTheRaisedAreas)
+{
+    Layout l;
+    l.groups = {Group{{{15, 5}, {15, 45}}, {}, 1, 4.067, 50.0}};
+    l.loads = {{0, 25}};
+    for (int level = 0; level <= 3; ++level) {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        const std::string list = Run(l, {0}, level);
+        EXPECT_EQ(m->error_flags[CHECK_BENDING], 0) << list;
+        const Combination_Result &r = m->results[CHECK_BENDING][0];
+        EXPECT_NEAR(Areas(1, 0)[0], 4.067, 0.001);
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C1), -0.272, 0.002);
+        EXPECT_NEAR(Result_Value(&r, RESULT_EPS_C2), 1.639, 0.002);
+    }
+}
+
 // The shear of a group is that of its single-bar twins: polygon 30/60,
 // covers 6 cm, bars at z = 6 and 54, M_y = 200 kNm, V_z = 150 kN, level 3.
 // By hand (EN 1992-1-1, 6.2.3, recommended values): d = 54 cm, z = 0.9 d =
