@@ -86,11 +86,26 @@ struct Calc21_Group_Row {
 };
 
 // Check results of one reinforcement group.
+// The parts of a T or I section that the restraint minimum of a group's
+// governing face takes (EN 1992-1-1, 7.3.2 (2): web and flanges each on
+// their own); all 0 on a rectangle.
+struct Group_Restraint_Parts {
+    double web_breadth;  // breadth of the web's tension zone [cm]: b_w on the top and bottom faces,
+                         // the web's height between the flanges on a side face
+    int side_face;       // 1: the governing face is a side face
+    double flange_width; // b_f of the face's flange in tension [cm]; 0 none
+    double flange_depth; // its thickness h_f [cm]
+    double flange_kc;    // k_c of the flange, (7.3) (1.0 under central restraint)
+    double flange_k;     // k of the flange
+    double flange_act;   // the group's half of the flange's A_ct [cm2]
+};
+
 struct Group_Check_Result {
     double values[22];      // indices 0 to 21: crack (0 to 13), fatigue (14 to 17), stresses (18 to 21)
     int crack_combination;  // governing combination of the crack check, -1 none
     int stress_combination; // governing combination of the stress check, -1 none
     double fire[5];         // indices 23 to 27: bar temperature, f_y,theta, f_p,theta, E_s,theta, thermal strain
+    Group_Restraint_Parts restraint; // parts of the crack check's restraint minimum ([4], [5], [9] the web's)
 };
 
 // Indexes of the shear values of one direction (Calc21_Result::shear_y, shear_z).

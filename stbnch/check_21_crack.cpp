@@ -554,6 +554,7 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
         minimum[k] = 0.0;
         for (int v : {4, 5, 6, 9, 12, 13})
             b->group_results[k].values[v] = 0.0;
+        b->group_results[k].restraint = Group_Restraint_Parts{};
     }
     b->crack_restraint_mean = b->crack_fct_eff_mean = 0.0;
     const bool given_kc = b->kc_choice == 3;
@@ -564,13 +565,10 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
         if (b->keep_min_fct && ratio > 0.999 && f < fmin)
             f = fmin;
     };
+    // Bending restraint: the given axial force alone; the restraint's own
+    // bending is the engine's, face by face (a T or I section by its parts).
     double n_ct = b->restraint_force;
-    if (kind == 0 && (b->section_kind == 1 || b->section_kind == 2)) {
-        keep_min();
-        const double zc = b->centroid_z;
-        if (h - zc > 0.001)
-            n_ct = b->restraint_force + 1000.0 * b->concrete_area * f * h / (2.0 * (h - zc));
-    } else if (kind == 1) {
+    if (kind == 1) {
         keep_min();
         n_ct = 1000.0 * b->concrete_area * f;
         if (b->restraint_force > 0.001)
@@ -584,11 +582,12 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             const int slot = face <= 1 ? 0 : 1;
             double phis[2] = {}, covers[2] = {}, act[2] = {}, as_min[2] = {}, kc[2] = {}, ac[2] = {}, mcr[2] = {},
                    ss[2] = {};
+            Riss_Flange_Part flange[2] = {};
             const double phi = b->groups[k].bar_diameter;
             phis[slot] = phi;
             covers[slot] = std::min(Check21_Face_Distance(b, face) - 0.05 * phi, 3.0) * 10.0;
             Crack_Record r;
-            Check21_Face_Record(face, h, w, &r);
+            Check21_Restraint_Face_Record(b, face, h, w, n_ct, &r);
             r.layer_count = 2;
             r.mode = 1;
             r.environment_class = b->environment_class;
@@ -598,7 +597,6 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             r.keep_min_fct = b->keep_min_fct;
             r.slow_hardening = b->slow_hardening;
             r.k_given = b->user_k;
-            r.restraint_force = n_ct;
             r.bar_diameters = phis;
             r.layer_covers = covers;
             r.w_lim_even = r.w_lim_odd = b->wk;
@@ -613,6 +611,7 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
             r.ac_eff = ac;
             r.m_cr = mcr;
             r.sigma_s = ss;
+            r.flange_part = flange;
             Riss_Crack_Engine(&r);
             const double a = as_min[slot];
             const bool first = face == CHECK21_CORNER_FACES[k][0];
@@ -627,6 +626,7 @@ void Minimum_Reinforcement(Crack_Run &c, double *minimum)
                 v[9] = r.k_out;
                 v[12] = mcr[slot];
                 v[13] = ss[slot];
+                Check21_Restraint_Parts(b, face, flange[slot], &b->group_results[k].restraint);
             }
             fct_sum += r.fct_eff;
             ++faces;

@@ -8,6 +8,7 @@
 #include "stbnch/check_21_service.h"
 
 struct Crack_Record;
+struct Riss_Flange_Part;
 
 // Index of the group's first value among the engine's point values of the
 // current section and the number of its values (a point group its points,
@@ -95,6 +96,26 @@ int Check21_Stretched_Faces(int group, const double *f, int faces[2]);
 // the top and bottom faces across h (breadth width), the side faces across
 // the width (breadth h); centroid and stress level at mid-depth.
 void Check21_Face_Record(int face, double h, double width, Crack_Record *record);
+
+// The crack-control engine's record of face `face` (0..3) for the minimum
+// reinforcement against restraint (EN 1992-1-1, 7.3.2) under the restraint
+// force n_ct [kN, tension positive], cleared and filled with the geometry
+// (h x width [cm] the block's depth and web width): a rectangle as
+// Check21_Face_Record; a T or I section (section kinds 1, 2; the upstand a
+// T with its wide part at z = H) with its web and flanges each on their
+// own (7.3.2 (2)): the top and bottom faces with the whole section's
+// values, its web width and its flanges (the engine's top face is the
+// block's z = 0 edge), the side faces as the web between the flanges (a
+// symmetric rectangle, its share n_ct A_web / A_c of the force).
+void Check21_Restraint_Face_Record(const Calc21_Block *block, int face, double h, double width, double n_ct,
+                                   Crack_Record *record);
+
+// The parts of a T or I section that face `face` takes, for the group's
+// result row: the breadth of the web's tension zone and the flange in
+// tension as the engine wrote it for the face (the group's half of its
+// A_ct); all 0 on a rectangle.
+void Check21_Restraint_Parts(const Calc21_Block *block, int face, const Riss_Flange_Part &part,
+                             Group_Restraint_Parts *parts);
 
 // EN 1992-1-1, 7.3.3 (2) with the recommended values: the factor of (7.6N)
 // or (7.7N) on phi*_s f_ct,eff / 2.9 for corner group `group` (0..3) under

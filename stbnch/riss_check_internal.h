@@ -22,6 +22,7 @@ struct Riss_Check {
     double inertia;        // second moment I [cm4]
     double z_o;            // top edge to the centroid [cm]
     double total;          // total depth for the uncracked stresses [cm] (circle 2R)
+    Riss_Flanges flanges;  // web and flanges of a T or I section as handed in (minimum reinforcement)
     double es;             // E_s of steel entry 0 [N/mm2]
     double fyd;            // f_yd of steel entry 0 [N/mm2]
     double saved_value[2]; // bar diameters (method 0: permissible strains) as handed in

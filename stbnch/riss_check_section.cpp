@@ -64,6 +64,7 @@ bool Prepare_Geometry(Riss_Check *c)
     Section_Values_Std(c->type, p->dim_h, p->dim_b, p->dim_hf, p->dim_bf, p->dim_hf2, p->dim_bf2, &c->area,
                        &c->inertia, &c->z_o, &second_z, &product);
     c->total = c->circle ? 2.0 * c->radius : p->dim_h;
+    c->flanges = Riss_Standard_Flanges(c->type, p->dim_h, p->dim_b, p->dim_bf, p->dim_hf, p->dim_bf2, p->dim_hf2);
     return true;
 }
 
@@ -310,8 +311,14 @@ void Minimum_Reinforcement(Riss_Check *c)
     r.d1_layer1 = r.d1_layer3 = c->circle ? p->d1_bottom : p->d1_top;
     Riss_Record_Geometry(c, &r);
     r.materials = p->materials;
-    for (int i = 0; i < 2; ++i)
+    // T and I sections: web and flanges each on their own (EN 1992-1-1,
+    // 7.3.2 (2)), with the whole flange widths as handed in.
+    r.flanges = c->flanges;
+    r.flange_part = p->flange_min;
+    for (int i = 0; i < 2; ++i) {
         p->as_min[i] = p->act_min[i] = p->kc_min[i] = p->ac_eff_min[i] = p->m_cr_min[i] = p->sigma_s_min[i] = 0.0;
+        p->flange_min[i] = Riss_Flange_Part{};
+    }
     r.as_min = p->as_min;
     r.act = p->act_min;
     r.kc = p->kc_min;
@@ -337,6 +344,7 @@ int Finish(Crack_Params *p)
         p->act_min[0] = p->act_min[1] = 0.0;
         p->ac_eff_min[0] = p->ac_eff_min[1] = 0.0;
         p->kc_min[0] = p->kc_min[1] = 0.0;
+        p->flange_min[0] = p->flange_min[1] = Riss_Flange_Part{};
         p->k_min = 0.0;
     }
     if (p->as_bottom < -0.1) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "material/stbmat.h"
+#include "stbnch/riss_flange.h"
 
 struct Crack_Record {
     int section_type;       // caller's section type; 5, 6, 7: general-section kinds
@@ -53,6 +54,14 @@ struct Crack_Record {
     double *ac_eff;         // out: effective tension area per layer [cm2]
     double *m_cr;           // out: cracking moment of the layer's face, odd layers negative [kNm]
     double *sigma_s;        // out: permissible steel stress per layer [N/mm2] (EN only)
+    // Flanged sections under EN 1992-1-1: the web's tension zone and a
+    // flange in tension each on their own (7.3.2 (2)). `width` is then the
+    // web width and the section values (area, inertia, top_to_centroid) are
+    // those of the whole section; without a flange (web_width 0) the
+    // tension zone is `width` wide over its whole depth.
+    Riss_Flanges flanges;
+    Riss_Flange_Part *flange_part; // out per layer, may be null: the face's flange (act 0: none);
+                                   // act, kc and k_out then hold the web's part
 };
 
 // Clears every field of the crack work record (pointers null) and returns

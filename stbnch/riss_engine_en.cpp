@@ -76,6 +76,21 @@ double Central_Bound(double rho, double act, double k, double f, double fyd, dou
     return std::min(rho * act, std::max(yield_term, f * ac_eff / sigma)) / act;
 }
 
+// k of a flange (EN 1992-1-1, 7.3.2 (2)): by its width with the
+// recommended values ("flanges with widths less than 300 mm ... greater than
+// 800 mm"); under the annex rules by its thickness h_f, or the smaller of
+// h_f and b_f (DIN EN 1992-1-1/NA: the smaller of depth and width of the
+// part). k_rule 1 and 2 as for the web.
+double Flange_K(const Crack_Record *r, bool recommended, const Riss_Parts &p)
+{
+    if (p.act_flange <= 0.0)
+        return 0.0;
+    if (recommended)
+        return K_Of_Rule(r, K_Linear(p.width_flange, 1.0, 0.65, 0.007));
+    const double h = r->k_depth_only ? p.depth_flange : std::min(p.depth_flange, p.width_flange);
+    return K_Of_Rule(r, 0.8 * K_Linear(h, 1.0, 0.65, 0.007));
+}
+
 } // namespace
 
 void Riss_Engine_En(Riss_Engine_Work *w)
@@ -94,6 +109,7 @@ void Riss_Engine_En(Riss_Engine_Work *w)
     double sigma_c;
     if (!Store_Strength(w, Effective_Strength(r, 4), k, &f, &sigma_c))
         return;
+    const bool flanged = Riss_Has_Flange(r->flanges);
 
     // 3.5: the layers.
     for (int i = 0; i < w->n; ++i) {
@@ -109,12 +125,26 @@ void Riss_Engine_En(Riss_Engine_Work *w)
             continue;
         if (bending && (l.odd ? face.moment > -1.0 : face.moment < 1.0))
             continue;
+        // A flanged section: the web and the face's flange each on their own
+        // (7.3.2 (2)); the face's bars lie in the flange, so the flange's k_c
+        // enters (7.6N).
+        Riss_Parts parts{};
+        double kc_phi = kc;
+        double k_flange = 0.0;
+        if (flanged) {
+            parts = Riss_Flanged_Parts(r, l, bending, f, sigma_c, face);
+            kc = parts.kc_web;
+            act = parts.act_web;
+            kc_phi = parts.act_flange > 0.0 ? parts.kc_flange : kc;
+            k_flange = Flange_K(r, recommended, parts);
+        }
+        const double act_total = act + parts.act_flange;
         // Modified diameter phi*_s of the table: (7.6N), (7.7N) read for phi*_s
         // under the recommended values; the annex rules f_ct,eff / 2.9 alone.
         double phi_star = l.phi * 2.9 / f;
         double factor = 1.0;
         if (recommended)
-            factor = Riss_Diameter_Factor(bending, kc, face.h_t, l.d1);
+            factor = Riss_Diameter_Factor(bending, kc_phi, face.h_t, l.d1);
 
         // Effective tension area (EN 1992-1-1, 7.3.2 (3), Figure 7.1).
         double ac_eff = 0.0;
@@ -128,8 +158,11 @@ void Riss_Engine_En(Riss_Engine_Work *w)
                     h_ef = face.h_t / 2.0;
             }
             ac_eff = r->width * h_ef;
+            if (parts.act_flange > 0.0) // the face's bars across the flange
+                ac_eff = parts.width_flange * std::min(h_ef, parts.depth_flange) +
+                         r->width * std::max(h_ef - parts.depth_flange, 0.0);
             if (bending)
-                ac_eff = std::min(ac_eff, act / 2.0);
+                ac_eff = std::min(ac_eff, act_total / 2.0);
             formed = true;
         }
         // Permissible steel stress: Table 7.2N, or under the annex rules
@@ -147,7 +180,18 @@ void Riss_Engine_En(Riss_Engine_Work *w)
         } else {
             found = (sigma = Riss_Stress_From_Formula(l.es * 0.174 * 100.0 * l.w, phi_star, l.fyk)) >= 0.001;
         }
-        if (found) {
+        if (found && flanged) {
+            // EN 1992-1-1, (7.1) summed over the parts, as a ratio of their A_ct.
+            const double k_act = k * act + k_flange * parts.act_flange;
+            double as = (kc * k * act + parts.kc_flange * k_flange * parts.act_flange) * f / sigma;
+            if (!recommended && !bending)
+                as = std::min(as, std::max(l.fyd > 0.001 ? k_act * f / l.fyd : 0.0, f * ac_eff / sigma));
+            rho = act_total > 0.001 ? as / act_total : 0.0;
+            if (r->slow_hardening)
+                rho *= 0.85;
+            if (rho < RHO_ZERO)
+                rho = 0.0;
+        } else if (found) {
             rho = kc * k * f / sigma; // EN 1992-1-1, (7.1)
             if (!recommended && !bending)
                 rho = Central_Bound(rho, act, k, f, l.fyd, ac_eff, sigma);
@@ -163,7 +207,9 @@ void Riss_Engine_En(Riss_Engine_Work *w)
         r->ac_eff[i] = formed ? ac_eff : 0.0;
         r->m_cr[i] = face.moment * 0.001;
         r->sigma_s[i] = sigma;
-        w->act[i] = act;
+        if (r->flange_part)
+            r->flange_part[i] = Riss_Flange_Part{parts.act_flange, parts.kc_flange, k_flange};
+        w->act[i] = act_total;
         w->rho[i] = rho;
     }
 }

@@ -51,6 +51,27 @@ double Riss_Restraint_Stress(const Crack_Record *r);
 bool Riss_Layer_Tension(const Crack_Record *r, const Riss_Layer &layer, int bending, double f, double sigma_c,
                         Riss_Face *face, double *kc, double *act);
 
+// The tension zone of a face of a flanged section (EN 1992-1-1, 7.3.2 (2):
+// each part on its own), record->flanges set. Part of the section in
+// compression (bending restraint, sigma_c below f): the web takes
+// b_w (h_t - h_f) with k_c of (7.2) at the mean stress sigma_c, the face's
+// flange its tension part b_f min(h_t, h_f) with k_c = 0.9 F_cr / (A_ct f)
+// >= 0.5 of (7.3), F_cr the tensile force of that part just before the
+// face's edge cracks at f. The whole section in tension (central
+// restraint, or sigma_c at f): the face takes the section on its side of
+// mid-depth, flange and web with k_c 1.0. A given k_c (kc_given) holds for
+// both parts.
+struct Riss_Parts {
+    double act_web;      // A_ct of the web [cm2]
+    double kc_web;
+    double act_flange;   // A_ct of the face's flange [cm2]; 0 none in tension
+    double kc_flange;
+    double width_flange; // b_f of the face's flange [cm]; 0 none
+    double depth_flange; // h_f [cm]
+};
+Riss_Parts Riss_Flanged_Parts(const Crack_Record *r, const Riss_Layer &layer, int bending, double f, double sigma_c,
+                              const Riss_Face &face);
+
 // k_c of EN 1992-1-1 (7.2), (7.3) (bending: with the stress sigma_x at the
 // face's middle; central restraint 1.0), within 0..1.
 double Riss_Kc(int bending, double sigma_x, double f, double depth);

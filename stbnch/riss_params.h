@@ -11,6 +11,7 @@
 #pragma once
 
 #include "material/stbmat.h"
+#include "stbnch/riss_flange.h"
 
 struct Crack_Params {
     double restraint_force;      // in: restraint axial force for the minimum reinforcement, tension positive
@@ -76,6 +77,8 @@ struct Crack_Params {
     double ac_eff_load[2];       // out: effective tension areas of the load check, bottom, top
     double m_cr_min[2];          // out: cracking moments of the minimum reinforcement
     double sigma_s_min[2];       // out: permissible steel stresses of the minimum reinforcement
+    Riss_Flange_Part flange_min[2]; // out: the flange of a face of a flanged section (EN 1992-1-1,
+                                 // (7.3)), bottom, top; act_min, kc_min and k_min then hold the web
     double strain_bottom_edge;   // out: bottom-edge strain of the last strain state, per mille
     double strain_top_edge;      // out: top-edge strain, per mille
 };

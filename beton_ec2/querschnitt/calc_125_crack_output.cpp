@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "beton_ec2/querschnitt/calc_125_restraint_output.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -81,9 +82,11 @@ void Minimum_Face(const Calc15_Block *b, const Face &f, FILE *s)
     if (std::fabs(r.crack_m_cr[f.q]) > 0.01)
         Vev_Printf(s, "%sRissmoment M╬\\cr%s╬r = %.2f kNm\n", LINE_PREFIX, x, r.crack_m_cr[f.q]);
     Vev_Printf(s, "%szul. Rissbreite w╬\\%s,lim╬r = %.2f mm\n", LINE_PREFIX, x, f.w_lim);
-    Vev_Printf(s, "%sBeiwert für die Spannungsverteilung k╬\\c%s╬r = %.2f, ", LINE_PREFIX, x, r.crack_kc[f.q]);
-    Vev_Printf(s, "Zugzone A╬\\ct%s╬r = %.2f dm², ", x, 0.01 * r.crack_act[f.q]);
-    Vev_Printf(s, "Risszone A╬\\c,eff,%s╬r = %.2f dm²\n", x, 0.01 * r.crack_ac_eff_min[f.q]);
+    if (!Vev_Restraint_Face_Parts(b, f.q, x, s)) {
+        Vev_Printf(s, "%sBeiwert für die Spannungsverteilung k╬\\c%s╬r = %.2f, ", LINE_PREFIX, x, r.crack_kc[f.q]);
+        Vev_Printf(s, "Zugzone A╬\\ct%s╬r = %.2f dm², ", x, 0.01 * r.crack_act[f.q]);
+        Vev_Printf(s, "Risszone A╬\\c,eff,%s╬r = %.2f dm²\n", x, 0.01 * r.crack_ac_eff_min[f.q]);
+    }
     if (r.crack_sigma_s_min[f.q] > 0.1)
         Vev_Printf(s, "%sSpannung in der Bewehrung ╠╬\\sr%s╬r = %.1f N/mm²\n", LINE_PREFIX, x,
                    r.crack_sigma_s_min[f.q]);
@@ -120,7 +123,11 @@ void Minimum_Part(const Calc15_Block *b, int detail, FILE *s)
 {
     const Calc15_Result_Area &r = b->result;
     const bool circle = b->section_kind == 3;
-    const double area = circle ? PI * b->dim_h * b->dim_h : b->dim_h * b->dim_b; // [cm2]
+    const bool flanged = b->section_kind == 1 || b->section_kind == 2;
+    // A_c [cm2]: of a T or I section its whole area (the restraint force is
+    // that of the whole section), not the web's.
+    const double area = circle ? PI * b->dim_h * b->dim_h
+                               : flanged && b->concrete_area > 0.0 ? 1.0e4 * b->concrete_area : b->dim_h * b->dim_b;
     Vev_Printf(s, "%s", LINE_PREFIX);
     if (std::fabs(r.crack_restraint_force) > 0.01) {
         Vev_Printf(s, "Rissspannung ╠╬\\cr╬r");
@@ -294,7 +301,8 @@ void General_Forces_Line(const Calc21_Block *b, FILE *s)
 
 void General_Minimum(const Calc21_Block *b, int detail, FILE *s)
 {
-    const double area = b->height * b->width; // [cm2]
+    // A_c [cm2] of the whole section (a T or I section's, not height x width).
+    const double area = b->concrete_area > 0.0 ? 1.0e4 * b->concrete_area : b->height * b->width;
     Vev_Printf(s, "%s", LINE_PREFIX);
     if (std::fabs(b->crack_restraint_mean) > 0.01) {
         Vev_Printf(s, "Rissspannung ╠╬\\cr╬r");
@@ -311,10 +319,12 @@ void General_Minimum(const Calc21_Block *b, int detail, FILE *s)
         Vev_Printf(s, "%s╬_Bewehrung %d:\n", LINE_PREFIX, i);
         if (std::fabs(v[GROUP_M_CR]) > 0.01)
             Vev_Printf(s, "%sRissmoment M╬\\cr,%d╬r = %.2f kNm\n", LINE_PREFIX, i, v[GROUP_M_CR]);
-        Vev_Printf(s, "%sBeiwert für nichtlineare Eigenspannungen k╬\\%d╬r = %.2f", LINE_PREFIX, i, v[GROUP_K]);
-        Vev_Printf(s, ", Beiwert für die Spannungsverteilung k╬\\c,%d╬r = %.2f\n", i, v[GROUP_KC]);
-        Vev_Printf(s, "%sZugzone A╬\\ct,%d╬r = %.2f dm²", LINE_PREFIX, i, 0.01 * v[GROUP_ACT]);
-        Vev_Printf(s, ", Risszone A╬\\c,eff,%d╬r = %.2f dm²\n", i, 0.01 * v[GROUP_AC_EFF_MIN]);
+        if (!Vev_Restraint_Group_Parts(b, g, s)) {
+            Vev_Printf(s, "%sBeiwert für nichtlineare Eigenspannungen k╬\\%d╬r = %.2f", LINE_PREFIX, i, v[GROUP_K]);
+            Vev_Printf(s, ", Beiwert für die Spannungsverteilung k╬\\c,%d╬r = %.2f\n", i, v[GROUP_KC]);
+            Vev_Printf(s, "%sZugzone A╬\\ct,%d╬r = %.2f dm²", LINE_PREFIX, i, 0.01 * v[GROUP_ACT]);
+            Vev_Printf(s, ", Risszone A╬\\c,eff,%d╬r = %.2f dm²\n", i, 0.01 * v[GROUP_AC_EFF_MIN]);
+        }
         if (v[GROUP_SIGMA_SR] > 0.1)
             Vev_Printf(s, "%sSpannung in der Bewehrung ╠╬\\sr,%d╬r = %.1f N/mm²\n", LINE_PREFIX, i, v[GROUP_SIGMA_SR]);
         Vev_Printf(s, "%sBewehrung (Mindestbewehrung) ", LINE_PREFIX);
