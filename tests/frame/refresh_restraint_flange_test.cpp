@@ -153,7 +153,8 @@ TEST_F(Restraint_Flange, EachFaceTakesItsWebAndItsFlange)
          {"Mindestbewehrung: ╬tA╬\\s1,Min╬r = 2.35 cm², A╬\\s2,Min╬r = 2.35 cm², A╬\\s3,Min╬r = 1.30 cm², "
           "A╬\\s4,Min╬r = 1.30 cm²"}},
         {"general T, central", "rechteck_zweiachsig_nachweise", Shape::T, 1, false, false,
-         {"Mindestbewehrung: ╬tA╬\\s1,Min╬r = 2.89 cm², A╬\\s2,Min╬r = 2.89 cm², A╬\\s3,Min╬r = 3.52 cm², "
+         {"Rissspannung ╠╬\\cr╬r = N╬\\ct╬r/A╬\\c╬r = 1.88 N/mm²",
+          "Mindestbewehrung: ╬tA╬\\s1,Min╬r = 2.89 cm², A╬\\s2,Min╬r = 2.89 cm², A╬\\s3,Min╬r = 3.52 cm², "
           "A╬\\s4,Min╬r = 3.52 cm²"}},
         {"general T, bending, German annex", "rechteck_zweiachsig_nachweise", Shape::T, 0, true, false,
          {"Mindestbewehrung: ╬tA╬\\s1,Min╬r = 1.33 cm², A╬\\s2,Min╬r = 1.33 cm², A╬\\s3,Min╬r = 2.79 cm², "
