@@ -45,7 +45,13 @@
 // flanges (45 cm high on the T) in lateral bending, A_ct = 45 x 15 = 675
 // cm2, k 1.0, k_c 0.4, (7.6N) with h_cr 15 and the side's d1: phi 10, d1 5:
 // phi* 25.67, sigma_s 196.19: 2.591 cm2; phi 8, d1 3: phi* 12.32, 276.77:
-// 1.837 cm2. The rectangle 30/60 keeps its side faces, 4 x 1.73 cm2.
+// 1.837 cm2. With the example's bars 10 mm (d1 4 at the flange, 6 at the
+// web's end) the flange face needs 3.670 cm2 (phi* 9.635, 327.30), the
+// web's end 2.447 (phi* 12.069, 279.31), and the side faces govern the
+// groups at the web's end: 1.30 / 1.30 / 1.83 / 1.83 cm2. With bars 8 mm,
+// d1 5 at the web's end and 3 at the sides the faces of the standard
+// section's hand values govern: 0.95 (1.903 / 2) and 1.64 (3.283 / 2) cm2.
+// The rectangle 30/60 keeps its side faces, 4 x 1.73 cm2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,7 +95,7 @@ struct Case {
     Shape shape;
     int kc_mode;
     bool german;
-    bool issue_layout; // general section: bars 8 mm, d1 bottom 5, sides 3 cm
+    bool small_bars; // general section: bars 8 mm, d1 bottom 5, sides 3 cm
     std::vector<std::string> lines; // in the order of the list
 };
 
@@ -128,7 +134,7 @@ TEST_F(Restraint_Flange, EachFaceTakesItsWebAndItsFlange)
         {"rectangle, bending, recommended", "rechteck_nachweise", Shape::RECTANGLE, 0, false, false,
          {top, "Beiwert für die Spannungsverteilung k╬\\co╬r = 0.40, Zugzone A╬\\cto╬r = 9.00 dm²",
           "A╬\\so,Min╬r = 1.51 cm²", bottom, "A╬\\su,Min╬r = 1.70 cm²"}},
-        {"general T, bending, the issue's layout", "rechteck_zweiachsig_nachweise", Shape::T, 0, false, true,
+        {"general T, bending, bars 8 mm, sides 3 cm", "rechteck_zweiachsig_nachweise", Shape::T, 0, false, true,
          {"╬_Bewehrung 1:",
           "Steg (b╬\\w╬r = 30.0 cm): Beiwert für nichtlineare Eigenspannungen k╬\\1╬r = 0.79, Beiwert für die "
           "Spannungsverteilung k╬\\c,1╬r = 0.40 (Gl. 7.2)",
@@ -169,7 +175,7 @@ TEST_F(Restraint_Flange, EachFaceTakesItsWebAndItsFlange)
         Copy_Example(c.example);
         Edit_Input([&](Section_Model *m) {
             Make_Section(m, c.shape, c.kc_mode);
-            if (c.issue_layout) {
+            if (c.small_bars) {
                 m->d_bottom = 5.0;
                 m->d_left = m->d_right = 3.0;
                 for (int k = 0; k < 4; ++k)
