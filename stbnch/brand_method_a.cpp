@@ -181,7 +181,12 @@ double Fire_Method_A_Columns(int shape, double b, double h, double a, double l0f
     Vev_Printf(stream, "%sR╬\\a╬r = 1.6%s(d╬\\1╬r-30) = %.2lf", p, MARKUP_MUL_DOT, t.R_a);
     Vev_Printf(stream, ", R╬\\l╬r = 9.6%s(5-l╬\\0,fi╬r) = %.2lf", MARKUP_MUL_DOT, t.R_l);
     Vev_Printf(stream, ", R╬\\b╬r = 0.09%sb' = %.2lf", MARKUP_MUL_DOT, t.R_b);
-    Vev_Printf(stream, ", R╬\\n╬r = %.0lf für n %s 4 Stäbe\n", t.R_n, bars > 4 ? ">" : "¾");
+    // R_n for the bars the input gives; none given: at least 4 (EN 1992-1-1,
+    // 9.5.2 (4)), R_n = 0.
+    if (bars > 0)
+        Vev_Printf(stream, ", R╬\\n╬r = %.0lf für n = %d %s 4 Stäbe\n", t.R_n, bars, bars > 4 ? ">" : "¾");
+    else
+        Vev_Printf(stream, ", R╬\\n╬r = 0 für n ¾ 4 Stäbe (Stabanzahl nicht angegeben)\n");
 
     double ratio = _Ratio(t);
     double R = ratio > 0.0 ? 120.0 * ratio : 0.0;

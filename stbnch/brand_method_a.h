@@ -8,7 +8,9 @@
 // diameter of a circle), l0fi in m, A_s in cm2, f_yd and f_cd in N/mm2. Inside,
 // lengths are in mm and areas in mm2.
 //   shape   0 rectangle, 1 circle;
-//   bars    number of longitudinal bars (R_n = 12 for more than 4);
+//   bars    number of longitudinal bars the input gives (R_n = 12 for more
+//           than 4), 0 or less when it gives none (R_n = 0: EN 1992-1-1,
+//           9.5.2 (4) allows 4 bars in a circle as in a rectangle);
 //   A_s     below -0.001: not given (omega = 0, the safe side of eq. (5.7));
 //   mu_fi   below -0.1: not given (mu_fi = eta_fi = 0.7 is taken, EN 1992-1-2,
 //           2.4.2 (3) and 5.3.2 (3)).

@@ -16,11 +16,17 @@ extern Material_Set CALC15_FIRE_MATERIALS;
 constexpr int CALC15_BAR_COUNT = 128;
 extern double CALC15_BAR_TEMPERATURES[CALC15_BAR_COUNT];
 
-// f_I-II: the factor that turns the first-order resistance N_Rd of the
+// f_I-II: the factor that turns the first-order resistance N_Rd,I of the
 // load level into one of second order, applied to the admissible level of
-// the tables (1.0: the forces already are of second order); 0.7 unless the
-// set-up takes the model's value.
+// the tables; N_Rd of a column is at most its own N_Rd,II by nominal
+// curvature (1.0: the forces already are of second order, N_Rd,I alone);
+// 0.7 unless the set-up takes the model's value.
 extern double FIRE_LOAD_LEVEL;
+// The number of longitudinal bars of a column that the input gives (the
+// base reinforcement as bars), 0 when it gives none: eq. (5.7) grants R_n
+// = 12 only for more than 4 bars given (EN 1992-1-1, 9.5.2 (4) allows 4
+// in a circle), Table 5.2a its classes asking for 8 bars only for 8 given.
+extern int FIRE_COLUMN_BARS;
 
 // Fire design by temperature profile (calc_kind 0, fire_switch on, kinds 0
 // to 3): the temperature field (the fire check), the values at temperature,

@@ -9,22 +9,28 @@
 // forces where the rows hold design forces (1 where they are the fire
 // combination's own). For the column tables N_Rd is the resistance at
 // normal temperature with the eccentricity of N_Ed,fi, its imperfection and
-// the minimum eccentricity of EN 1992-1-1, 6.1 (4); the admissible level of
-// the tables is multiplied by FIRE_LOAD_LEVEL (f_I-II, default 0.7), the
-// factor that turns this first-order N_Rd into one of second order (1.0:
-// the forces already are of second order). The method holds for e =
-// M_Ed,fi / N_Ed,fi up to e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2)).
+// the minimum eccentricity of EN 1992-1-1, 6.1 (4), N_Rd,I, made of second
+// order as the smaller of f_I-II N_Rd,I (FIRE_LOAD_LEVEL, default 0.7) and
+// the column's own resistance N_Rd,II at l_0,fi by nominal curvature
+// (EN 1992-1-1, 5.8.8; brand_nominal_curvature.h); f_I-II 1.0 says the
+// forces already are of second order and takes N_Rd,I alone. The level is
+// held as f_I-II N_Ed,fi / N_Rd (the first-order ratio N_Ed,fi / N_Rd,I
+// where f_I-II N_Rd,I governs) against the tables' level times f_I-II. The
+// tables take the bars the input gives (FIRE_COLUMN_BARS). The method holds
+// for e = M_Ed,fi / N_Ed,fi up to e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2)).
 #include <algorithm>
 #include <cmath>
 
 #include "engine/strip_load_factor.h"
 #include "stbnch/brand_fire_tables.h"
 #include "stbnch/brand_method_a.h"
+#include "stbnch/brand_nominal_curvature.h"
 #include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_slots.h"
 
 double FIRE_LOAD_LEVEL = 0.7;
+int FIRE_COLUMN_BARS = 0;
 
 namespace {
 
@@ -76,12 +82,12 @@ double Admissible_Level(const Calc15_Block *b, const double *areas, int position
     const int shape = circle ? 1 : plate ? 2 : 0;
     double level = -1.0;
     if (b->fire_table_number == 57) {
-        level = Fire_Method_A_Max_Utilisation(circle ? 1 : 0, circle ? h : w, h, a, l0, circle ? 12 : 4, as,
+        level = Fire_Method_A_Max_Utilisation(circle ? 1 : 0, circle ? h : w, h, a, l0, FIRE_COLUMN_BARS, as,
                                               m.steel[0].fyd, m.concrete[0].fcd,
                                               m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0, cls);
     } else {
         const double ac = b->concrete_area * 1.0e4;
-        level = Fire_Tab_Utilisation_Lookup(0, b->fire_table_number, shape, l0, as, ac, circle ? 12 : 4,
+        level = Fire_Tab_Utilisation_Lookup(0, b->fire_table_number, shape, l0, as, ac, FIRE_COLUMN_BARS,
                                             10.0 * (circle ? h : std::fmin(w, h)), 10.0 * a, cls);
     }
     return level < 0.0 ? -1.0 : FIRE_LOAD_LEVEL * level;
@@ -105,28 +111,97 @@ double Load_Level(Calc15_Run *run, int i, const double *areas, double n, double 
     return lambda < 0.001 ? 99.0 : 1.0 / lambda;
 }
 
-// Load level of a column row: N_Ed,fi against N_Rd at the eccentricity of
-// Calc15_Fire_Column_Eccentricity, on the side of the moment; where the
-// eccentricity is the minimum one (or there is no moment) on the side that
-// gives the higher level. Other rows (tension) as they are.
-double Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m, double *et, double *eb)
+// The square of the radius of gyration [m2] of the row's bars with the
+// areas [cm2] about the section's reference axis, in the plane of bending
+// (EN 1992-1-1, 5.8.8.3 (2)); without steel the bars' places alone.
+double Bars_I_S2(Calc15_Run *run, int i, const double *areas)
+{
+    int p_bottom = 0, p_top = 1;
+    Calc15_Row_Positions(run, i, &p_bottom, &p_top);
+    Calc15_Place_Bars(run, i, areas[p_bottom], areas[p_top]);
+    const double axis = run->section->axis_depth;
+    double sum = 0.0, moment = 0.0, count = 0.0, places = 0.0;
+    for (int j = 0; j < run->n_bars; ++j) {
+        const double u2 = (CALC15_LAYER_DEPTH[j] - axis) * (CALC15_LAYER_DEPTH[j] - axis);
+        sum += std::max(CALC15_LAYER_AREA[j], 0.0);
+        moment += std::max(CALC15_LAYER_AREA[j], 0.0) * u2;
+        count += 1.0;
+        places += u2;
+    }
+    return sum > 1.0e-9 ? moment / sum : count > 0.0 ? places / count : 0.0;
+}
+
+// The level of one side of a column: f_I-II N_Ed,fi / N_Rd with N_Rd the
+// smaller of f_I-II N_Rd,I and N_Rd,II (EN 1992-1-2, 5.3.2 (3)), both at the
+// first-order eccentricity e_1 [m] on the side `side` (+1: the moment's
+// positive side) - the first-order ratio N_Ed,fi / N_Rd,I where f_I-II N_Rd,I
+// governs; the edge strains of N_Rd,I; how N_Rd was taken. Negative when the
+// section has no resistance.
+double Column_Side_Level(Calc15_Run *run, int i, const double *areas, double n, double e_1, double side,
+                         double *et, double *eb, Fire_Column_N_Rd *n_rd)
 {
     const Calc15_Block *b = run->block;
-    if (!(n < 0.0))
-        return Load_Level(run, i, areas, n, m, et, eb);
+    const double level = Load_Level(run, i, areas, n, side * -n * e_1, et, eb);
+    if (level < 0.0)
+        return -1.0;
+    const double f = FIRE_LOAD_LEVEL;
+    *n_rd = {FIRE_N_RD_FIRST_ORDER, -n, f * -n / level, 0.0};
+    if (Fire_Forces_Of_Second_Order(f))
+        return level;
+    const Material_Set &m = b->materials;
+    double A_s = 0.0;
+    for (int p = 0; p < run->positions; ++p)
+        A_s += std::max(areas[p], 0.0) * 1.0e-4;
+    const Nominal_Curvature_Column column{b->fire_table_values[FIRE_TAB_L0],
+                                          b->concrete_area,
+                                          1000.0 * m.concrete[0].fcd,
+                                          A_s,
+                                          1000.0 * m.steel[0].fyd,
+                                          1000.0 * m.steel[0].es,
+                                          Nominal_Curvature_Depth(Bending_Depth(b), Bars_I_S2(run, i, areas))};
+    // The section's resistance at e [kN]; none found (an eccentricity that
+    // the section cannot reach in compression) counts as 0.
+    auto resistance = [&](double e) {
+        double t = 0.0, u = 0.0;
+        const double l = Load_Level(run, i, areas, n, side * -n * e, &t, &u);
+        return l > 0.0 ? -n / l : 0.0;
+    };
+    const double n_rd_2 = Nominal_Curvature_Resistance(column, e_1, resistance);
+    n_rd->n_rd_2 = n_rd_2;
+    const double level_2 = n_rd_2 > 0.001 * -n ? f * -n / n_rd_2 : 99.0;
+    n_rd->basis = level_2 > level ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
+    return std::max(level, level_2);
+}
+
+// Load level of a column row, as Column_Side_Level takes it, at the
+// eccentricity of Calc15_Fire_Column_Eccentricity on the side of the
+// moment; where the eccentricity is the minimum one (or there is no moment)
+// on the side that gives the higher level. Other rows (tension) as they
+// are.
+double Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m, double *et, double *eb,
+                         Fire_Column_N_Rd *n_rd)
+{
+    const Calc15_Block *b = run->block;
+    if (!(n < 0.0)) {
+        const double level = Load_Level(run, i, areas, n, m, et, eb);
+        *n_rd = {FIRE_N_RD_FIRST_ORDER, -n, 0.0, 0.0};
+        return level;
+    }
     const double e_0 = std::fabs(m / n);
     const double e_i = b->fire_table_values[FIRE_TAB_L0] / 400.0;
     const double e = Calc15_Fire_Column_Eccentricity(e_0, Bending_Depth(b), b->fire_table_values[FIRE_TAB_L0]);
     if (m != 0.0 && e_0 + e_i >= e)
-        return Load_Level(run, i, areas, n, std::copysign(-n * e, m), et, eb);
+        return Column_Side_Level(run, i, areas, n, e, m > 0.0 ? 1.0 : -1.0, et, eb, n_rd);
     double et_2 = 0.0, eb_2 = 0.0;
-    const double up = Load_Level(run, i, areas, n, -n * e, et, eb);
-    const double down = Load_Level(run, i, areas, n, n * e, &et_2, &eb_2);
+    Fire_Column_N_Rd n_rd_2{};
+    const double up = Column_Side_Level(run, i, areas, n, e, 1.0, et, eb, n_rd);
+    const double down = Column_Side_Level(run, i, areas, n, e, -1.0, &et_2, &eb_2, &n_rd_2);
     if (up < 0.0 || down < 0.0)
         return -1.0;
     if (down > up) {
         *et = et_2;
         *eb = eb_2;
+        *n_rd = n_rd_2;
         return down;
     }
     return up;
@@ -206,18 +281,23 @@ void Pass(Table_Pass *t, bool raising)
         }
         for (int step = 0;; ++step) {
             double et = 0.0, eb = 0.0;
-            double mu = column ? Column_Load_Level(run, i, areas, n, m, &et, &eb)
+            Fire_Column_N_Rd n_rd{FIRE_N_RD_FIRST_ORDER, -n, 0.0, 0.0};
+            double mu = column ? Column_Load_Level(run, i, areas, n, m, &et, &eb, &n_rd)
                                : Load_Level(run, i, areas, n, m, &et, &eb);
             if (mu < 0.0) {
                 fail(r, FIRE_TABLE_NO_RESISTANCE);
                 break;
             }
-            if (members)
+            if (members) {
                 mu *= t->f_mu;
+                n_rd.n_ed *= t->f_mu;
+            }
             if (!raising) {
                 r->fire_load_level = mu;
-                if (mu > res->fire_table_level_max)
+                if (mu > res->fire_table_level_max) {
                     res->fire_table_level_max = mu;
+                    res->fire_table_n_rd = n_rd;
+                }
                 res->fire_table_level_adm = adm;
                 break;
             }
@@ -267,6 +347,7 @@ void Calc15_Fire_Table_Stage(Calc15_Run *run)
     res->fire_table_level_adm = 0.0;
     res->fire_table_failure = FIRE_TABLE_OK;
     res->fire_table_eccentricity = 0.0;
+    res->fire_table_n_rd = Fire_Column_N_Rd{};
     if (members) {
         Pass(&t, true);
         for (int p = 0; p < run->positions && !t.failed; ++p) {

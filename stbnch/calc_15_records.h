@@ -24,6 +24,7 @@
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 #include "stbnch/brand_fire_record.h"
+#include "stbnch/brand_nominal_curvature.h"
 
 struct Temperature_Cell; // a cell of the temperature field (stbnch/heat_grid.h)
 struct Fire_Point;       // a reinforcement point of a fire check
@@ -190,9 +191,13 @@ struct Calc15_Result_Area {
     double fire_bar_temps[2];       // outer (bottom) and inner (top) bars
     double fire_steel_values[4][4]; // per steel entry: k_s f_yk, k_p f_yk, k_E E_s, thermal strain (negated)
 
+    // The largest level of the rows and the tables' admissible one, both
+    // times f_I-II for the column tables (f_I-II N_Ed,fi / N_Rd against
+    // f_I-II mu_fi,max; calc_15_fire_table.cpp).
     double fire_table_level_max, fire_table_level_adm;
     int fire_table_failure;         // why the tabulated check failed (Calc15_Fire_Table_Failure); 0 none
     double fire_table_eccentricity; // e = M_Ed,fi / N_Ed,fi of the row beyond e_max [mm]
+    Fire_Column_N_Rd fire_table_n_rd; // how N_Rd of the row of fire_table_level_max was taken
 
     // Crack check.
     double crack_value[4];          // limit bar diameter [mm] or permissible steel strain, at most 99

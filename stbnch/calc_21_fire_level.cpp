@@ -14,11 +14,17 @@
 // extent of the section in that plane; without a moment, or where the
 // minimum governs, in both planes on both sides, the highest level
 // counting (EN 1992-1-1, 5.8.9 (2): the imperfection in one direction at a
-// time). The method holds for e up to 0.15 h (EN 1992-1-2, 5.3.2 (2)).
+// time). N_Rd of each is the smaller of f_I-II N_Rd,I and the column's own
+// N_Rd,II at l_0,fi by nominal curvature in that plane (EN 1992-1-1, 5.8.8;
+// f_I-II 1.0: the forces already are of second order), held as on the
+// standard road as f_I-II N_Ed,fi / N_Rd. The method holds for e up to
+// 0.15 h (EN 1992-1-2, 5.3.2 (2)). The general section's input gives no
+// number of bars: eq. (5.7) takes R_n = 0 and Table 5.2a fewer than 8 bars.
 #include <algorithm>
 #include <cmath>
 
 #include "didivaze/xziruri_default_laws.h"
+#include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_result.h"
 #include "stbnch/brand_fire_tables.h"
 #include "stbnch/brand_method_a.h"
@@ -49,12 +55,12 @@ double Permitted_Level(const Calc21_Block *b, const double *areas)
     double level = -1.0;
     if (b->fire_table_number == 57) {
         const double alpha_cc = m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0;
-        level = Fire_Method_A_Max_Utilisation(0, bw, h, a, b->fire_effective_length, 4, as,
+        level = Fire_Method_A_Max_Utilisation(0, bw, h, a, b->fire_effective_length, 0, as,
                                               m.steel_count > 0 ? m.steel[0].fyd : 0.0, m.concrete[0].fcd, alpha_cc,
                                               b->fire_table_mode);
     } else {
         level = Fire_Tab_Utilisation_Lookup(b->fire_table_value > 0.001 ? 1 : 0, b->fire_table_number, 0,
-                                            b->fire_effective_length, as, b->concrete_area * 1.0e4, 4, 10.0 * bw,
+                                            b->fire_effective_length, as, b->concrete_area * 1.0e4, 0, 10.0 * bw,
                                             10.0 * a, b->fire_table_mode);
     }
     return level < 0.0 ? -1.0 : level * FIRE_LOAD_LEVEL;
@@ -89,6 +95,103 @@ int Column_Forces(const Calc21_Block *b, const Fire_Forces &fire, Fire_Forces ou
     out[2] = {fire.n, 0.0, n * e_y};
     out[3] = {fire.n, 0.0, -n * e_y};
     return 4;
+}
+
+// The square of the radius of gyration [m2] of the reinforcement groups
+// with the working areas [cm2] about the section's centroid, along the
+// direction (u_y, u_z) of the eccentricity (EN 1992-1-1, 5.8.8.3 (2)): a
+// group's area spread over its bars or along its lines; without steel the
+// groups' places alone.
+double Groups_I_S2(const Calc21_Block *b, Ziruri_Group **handles, const double *areas, double u_y, double u_z)
+{
+    const double y_c = 0.01 * b->centroid_y, z_c = 0.01 * b->centroid_z;
+    auto u = [&](const Ziruri_Node *node) { return (node->y - y_c) * u_y + (node->z - z_c) * u_z; };
+    double sum = 0.0, moment = 0.0, places = 0.0;
+    int count = 0;
+    for (int k = 0; k < Group_Count(b); ++k) {
+        const Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
+        if (!g)
+            continue;
+        double mean = 0.0; // mean of u2 over the group's steel [m2]
+        int units = 0;
+        for (int i = 0; i < Ziruri_Count_Points(g); ++i) {
+            const Ziruri_Point *pt = Ziruri_Get_Point(g, i);
+            if (pt && pt->node) {
+                mean += u(pt->node) * u(pt->node);
+                ++units;
+            }
+        }
+        for (int i = 0; i < Ziruri_Count_Lines(g); ++i) {
+            const Ziruri_Line *l = Ziruri_Get_Line(g, i);
+            if (l && l->edge && l->edge->anf && l->edge->end) {
+                const double p = u(l->edge->anf), q = u(l->edge->end);
+                mean += (p * p + p * q + q * q) / 3.0; // along a straight line
+                ++units;
+            }
+        }
+        if (units == 0)
+            continue;
+        mean /= units;
+        sum += std::max(areas[k], 0.0);
+        moment += std::max(areas[k], 0.0) * mean;
+        places += mean;
+        ++count;
+    }
+    return sum > 1.0e-9 ? moment / sum : count > 0 ? places / count : 0.0;
+}
+
+// The level of one set of column forces (the first-order eccentricity e_1
+// with its imperfection): f_I-II N_Ed,fi / N_Rd with N_Rd the smaller of
+// f_I-II N_Rd,I and N_Rd,II (EN 1992-1-2, 5.3.2 (3)), the first-order ratio
+// where f_I-II N_Rd,I governs; how N_Rd was taken. Negative when the
+// section has no resistance.
+double Column_Set_Level(const Calc21_Block *b, Ziruri_Group **handles, const double *areas, const Fire_Forces &set,
+                        Calc21_Result *working, Fire_Column_N_Rd *n_rd)
+{
+    // The level N_Ed,fi / N_Rd of the set's force moved to `scale` times its
+    // eccentricity, in the set's plane.
+    auto level_at = [&](double scale) {
+        const Calc21_Combination_Row load{1.0, set.n, set.m_y * scale, set.m_z * scale, 0, 0, 0, 0, 0, 0, 0, 0};
+        double engine[ZIRURI_RESULT_SIZE] = {};
+        const int code = Calc21_Safety_Iteration(&load, 1.0, 0.0, working, engine);
+        return code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
+    };
+    const double moment = std::hypot(set.m_y, set.m_z), n = -set.n;
+    const double level = level_at(1.0);
+    if (level < 0.0)
+        return -1.0;
+    const double f = FIRE_LOAD_LEVEL;
+    *n_rd = {FIRE_N_RD_FIRST_ORDER, n, f * n / level, 0.0};
+    if (Fire_Forces_Of_Second_Order(f) || !(moment > 0.0))
+        return level;
+    double A_s = 0.0;
+    for (int k = 0; k < Group_Count(b); ++k)
+        A_s += std::max(areas[k], 0.0) * 1.0e-4;
+    // The plane of the eccentricity (-M_z, M_y) / |M| in y and z, with the
+    // section's depth in it [m].
+    const double u_y = -set.m_z / moment, u_z = set.m_y / moment;
+    const double depth = 0.01 * (std::fabs(u_z) * b->fire_member_height + std::fabs(u_y) * b->fire_member_width);
+    const Material_Set &m = b->materials;
+    const Nominal_Curvature_Column column{b->fire_effective_length,
+                                          b->concrete_area,
+                                          1000.0 * m.concrete[0].fcd,
+                                          A_s,
+                                          m.steel_count > 0 ? 1000.0 * m.steel[0].fyd : 0.0,
+                                          m.steel_count > 0 ? 1000.0 * m.steel[0].es : 0.0,
+                                          Nominal_Curvature_Depth(depth, Groups_I_S2(b, handles, areas, u_y, u_z))};
+    // The resistance [kN] under the set's force at e [m]; none found (an
+    // eccentricity that the section cannot reach in compression) counts as
+    // 0.
+    const double e_1 = moment / n;
+    auto resistance = [&](double e) {
+        const double l = level_at(e / e_1);
+        return l > 0.0 ? n / l : 0.0;
+    };
+    const double n_rd_2 = Nominal_Curvature_Resistance(column, e_1, resistance);
+    n_rd->n_rd_2 = n_rd_2;
+    const double level_2 = n_rd_2 > 0.001 * n ? f * n / n_rd_2 : 99.0;
+    n_rd->basis = level_2 > level ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
+    return std::max(level, level_2);
 }
 
 // The working areas as the groups' given reinforcement; the group rows'
@@ -142,6 +245,7 @@ bool Combination(Pass *p, int i, bool raising)
                                       row.factor * eta * row.m_z, 0, 0, 0, 0, 0, 0, 0, 0};
     double permitted = p->mu;
     double level = 0.0;
+    Fire_Column_N_Rd n_rd{FIRE_N_RD_FIRST_ORDER, 0.0, 0.0, 0.0};
     bool ok = true;
     int why = FIRE_TABLE_OK;
     const bool column = p->tables && Fire_Column_Table_Number(b->fire_table_number) && fire.n < 0.0;
@@ -186,11 +290,20 @@ bool Combination(Pass *p, int i, bool raising)
         Fire_Forces sets[4] = {{fire.n, fire.m_y, fire.m_z}};
         const int count = column ? Column_Forces(b, sets[0], sets) : 1;
         level = 0.0;
+        n_rd = {FIRE_N_RD_FIRST_ORDER, -fire.n, 0.0, 0.0};
         for (int k = 0; k < count && level >= 0.0; ++k) {
-            const Calc21_Combination_Row load{1.0, sets[k].n, sets[k].m_y, sets[k].m_z, 0, 0, 0, 0, 0, 0, 0, 0};
-            double engine[ZIRURI_RESULT_SIZE] = {};
-            const int code = Calc21_Safety_Iteration(&load, 1.0, 0.0, &working, engine);
-            const double one = code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
+            Fire_Column_N_Rd one_n_rd{FIRE_N_RD_FIRST_ORDER, -sets[k].n, 0.0, 0.0};
+            double one = -1.0;
+            if (column) {
+                one = Column_Set_Level(b, p->handles, areas, sets[k], &working, &one_n_rd);
+            } else {
+                const Calc21_Combination_Row load{1.0, sets[k].n, sets[k].m_y, sets[k].m_z, 0, 0, 0, 0, 0, 0, 0, 0};
+                double engine[ZIRURI_RESULT_SIZE] = {};
+                const int code = Calc21_Safety_Iteration(&load, 1.0, 0.0, &working, engine);
+                one = code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
+            }
+            if (one > level || one < 0.0)
+                n_rd = one_n_rd;
             level = one < 0.0 ? -1.0 : std::max(level, one);
         }
         if (level < 0.0) {
@@ -198,8 +311,10 @@ bool Combination(Pass *p, int i, bool raising)
             why = FIRE_TABLE_NO_RESISTANCE;
             break;
         }
-        if (p->tables && level > 0.001)
+        if (p->tables && level > 0.001) {
             level *= p->level_factor;
+            n_rd.n_ed *= p->level_factor;
+        }
         if (!raising || !p->raising || level <= 0.001)
             break;
         const int grown = Calc21_Fire_Raise(b, level, permitted, areas);
@@ -225,6 +340,7 @@ bool Combination(Pass *p, int i, bool raising)
     if (b->fire_level_max > -0.5 && level > b->fire_level_max) {
         b->fire_level_max = level;
         b->fire_level_permitted = permitted;
+        b->fire_n_rd = n_rd;
     }
     if (r.flags & CALC21_FLAG_FIRE_RAISED)
         for (int k = 0; k < Group_Count(b); ++k)
@@ -236,6 +352,7 @@ void Run_Pass(Pass *p, bool raising)
 {
     Calc21_Block *b = p->b;
     b->fire_level_max = b->fire_level_permitted = 0.0;
+    b->fire_n_rd = Fire_Column_N_Rd{};
     const int rows = std::min(CALC21_STATE.ordinary_rows, b->design_list.count);
     for (int i = 0; i < rows && b->design_list.rows && b->results; ++i)
         if (!Combination(p, i, raising))

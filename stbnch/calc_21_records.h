@@ -35,6 +35,7 @@
 
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
+#include "stbnch/brand_nominal_curvature.h"
 #include "stbnch/heat_grid.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -454,10 +455,12 @@ struct Calc21_Check_Part {
     // The column check of the load-level design: why it failed
     // (Calc15_Fire_Table_Failure, 0 none), the eccentricity M_Ed,fi /
     // N_Ed,fi beyond e_max and e_max = 0.15 h in its plane [mm], and the
-    // member's extents in y and z [cm].
+    // member's extents in y and z [cm], and how N_Rd of the combination of
+    // fire_level_max was taken.
     int fire_table_failure;
     double fire_table_eccentricity, fire_table_e_max;
     double fire_member_width, fire_member_height;
+    Fire_Column_N_Rd fire_n_rd;
     Group_Check_Result group_results[CALC21_MAX_GROUPS];
     // Input-file part (carried for the member-21 input file).
     int entry_options[5];

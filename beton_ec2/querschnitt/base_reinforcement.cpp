@@ -92,3 +92,18 @@ void Model_Derive_Base_Reinforcement(Section_Model *m)
     m->base_shear_reinforcement =
         m->stirrup_spacing > 0.01 ? link_area * m->stirrup_legs / m->stirrup_spacing * 100.0 : 0.0;
 }
+
+int Model_Base_Bar_Count(const Section_Model *m)
+{
+    if (m == nullptr || !m->base_on || !m->base_as_bars)
+        return 0;
+    if (m->section_type == SECTION_CIRCLE)
+        return m->bar_count[0][0] + (m->hollow ? m->bar_count[1][0] : 0);
+    if (m->section_type != SECTION_RECTANGLE || m->mesh_on[0] || m->mesh_on[1])
+        return 0;
+    int bars = 0;
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < BAR_LAYERS && m->bar_count[f][k] >= 1; ++k)
+            bars += m->bar_count[f][k];
+    return bars;
+}

@@ -12,3 +12,9 @@ struct Section_Model;
 // Reads TOP_FACE_IS_PLATE and BOTTOM_FACE_IS_PLATE of the current pass of
 // Model_Derive_Values. Nothing for null.
 void Model_Derive_Base_Reinforcement(Section_Model *model);
+
+// The number of longitudinal bars that the base reinforcement gives as
+// bars: a circle's rings (layer 0 of each face), a rectangle's layers of
+// both faces; 0 when it gives none (switched off, given as areas, another
+// section, a face of a welded mesh).
+int Model_Base_Bar_Count(const Section_Model *model);

@@ -1,12 +1,15 @@
 // design_fire_class.cpp - Design_Fire_Resistance_Class: the fire-resistance
 // class of a compression member in the output list.
 //
-// The check computes the ratio N_Ed,fi / N_Rd,I with N_Rd of first order;
-// FIRE_LOAD_LEVEL (f_I-II, default 0.7) turns it into the load level of the
-// tables, mu_fi = N_Ed,fi / (f_I-II N_Rd,I) with N_Rd of second order, which
-// alone is printed as mu_fi (the first-order ratio is named as such), and
-// against the tables' largest level mu_fi,max. A failed check ends with its
-// reason, under no "ok".
+// The check computes the ratio f_I-II N_Ed,fi / N_Rd with N_Rd of second
+// order, the smaller of f_I-II N_Rd,I (FIRE_LOAD_LEVEL, default 0.7) and
+// the column's own N_Rd,II by nominal curvature: the first-order ratio
+// N_Ed,fi / N_Rd,I where f_I-II N_Rd,I governs. Over f_I-II it is the load
+// level of the tables, mu_fi = N_Ed,fi / N_Rd, which alone is printed as
+// mu_fi (the first-order ratio is named as such), with the N_Rd taken, and
+// against the tables' largest level mu_fi,max. Eq. (5.7) and the tables
+// take the bars the input gives (FIRE_COLUMN_BARS; none on the general
+// road). A failed check ends with its reason, under no "ok".
 #include "beton_ec2/querschnitt/design_fire_class.h"
 
 #include <algorithm>
@@ -66,6 +69,8 @@ struct Fire_Class_Input {
     double eccentricity;   // e = M_Ed,fi / N_Ed,fi beyond e_max [mm]
     double e_max;          // 0.15 h [mm]
     double n, m;           // kN, kNm
+    Fire_Column_N_Rd n_rd; // how N_Rd of the printed level was taken
+    int bars;              // longitudinal bars the input gives; 0 none
     double as_1, as_2;     // outer/bottom and inner/top [cm2]
     bool inner;            // a circle with an inner layer
     // The general sections' block: forces about both axes and the areas of
@@ -164,6 +169,23 @@ void Table_Failure(FILE *s, const Fire_Class_Input &in)
     Vev_Error_Line(s, line);
 }
 
+// Which N_Rd the level takes (EN 1992-1-2, 5.3.2 (3)): the smaller of
+// f_I-II N_Rd,I and the column's own N_Rd,II by nominal curvature
+// (EN 1992-1-1, 5.8.8) at l_0 = l_0,fi; nothing where the check took N_Rd,I
+// alone (f_I-II 1.0, tension).
+void N_Rd_Line(FILE *s, const Fire_Column_N_Rd &n_rd)
+{
+    if (n_rd.basis == FIRE_N_RD_FIRST_ORDER)
+        return;
+    char first[80];
+    std::snprintf(first, sizeof first, "f╬/I-II╬r%sN╬\\Rd╬r╬/I╬r = %.1lf kN", MARKUP_MUL_DOT, n_rd.n_rd_1);
+    if (n_rd.basis == FIRE_N_RD_CURVATURE)
+        Vev_Printf(s, "%sN╬\\Rd╬r = N╬\\Rd╬r╬/II╬r = %.1lf kN < %s", LINE_PREFIX, n_rd.n_rd_2, first);
+    else
+        Vev_Printf(s, "%sN╬\\Rd╬r = %s ¾ N╬\\Rd╬r╬/II╬r = %.1lf kN", LINE_PREFIX, first, n_rd.n_rd_2);
+    Vev_Printf(s, " (N╬\\Rd╬r╬/II╬r: Nennkrümmung, EC 2-1-1, 5.8.8, l╬\\0╬r = l╬\\0,fi╬r)\n");
+}
+
 // The derivation of eq. (5.7) stands in a text block of its own (its
 // writer opens its paragraph through the text layer).
 void Table_Block_Open(FILE *s)
@@ -221,7 +243,7 @@ void Write(FILE *s, const Fire_Class_Input &in)
     }
 
     // Member data of the tables (mm, cm2) and of eq. (5.7) (cm).
-    const int bars = in.circle ? 12 : 4;
+    const int bars = in.bars;
     const double dim = in.circle ? 2.0 * in.radius : in.rectangle ? std::fmin(in.b, in.h) : 2.0 * in.b;
     // A circle's bars are its outer layer (axis distance from the outer face).
     const double axis = in.rectangle ? std::fmin(in.a_1, in.a_2) : in.circle ? in.a_2 : in.a_1;
@@ -252,10 +274,13 @@ void Write(FILE *s, const Fire_Class_Input &in)
         return;
     }
 
-    // mu_fi with its derivation: under f_I-II below 1 the first-order
-    // ratio, named as such, over f_I-II.
+    // mu_fi with its derivation: N_Rd,II where it governs; else under
+    // f_I-II below 1 the first-order ratio, named as such, over f_I-II.
+    N_Rd_Line(s, in.n_rd);
     Vev_Printf(s, "%sAusnutzung╬r: ", LINE_PREFIX);
-    if (f < 0.99)
+    if (in.n_rd.basis == FIRE_N_RD_CURVATURE)
+        Vev_Printf(s, "ã╬\\fi╬r = N╬\\Ed,fi╬r/N╬\\Rd╬r╬/II╬r = %.2lf/%.2lf = ", in.n_rd.n_ed, in.n_rd.n_rd_2);
+    else if (f < 0.99)
         Vev_Printf(s,
                    "ã╬\\fi╬r = N╬\\Ed,fi╬r/(f╬/I-II╬r%sN╬\\Rd╬r╬/I╬r) = %.3lf/%.2lf = ", MARKUP_MUL_DOT,
                    in.mu, f);
@@ -331,6 +356,8 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     in.mu_max = r.fire_table_level_adm;
     in.table_failure = r.fire_table_failure;
     in.eccentricity = r.fire_table_eccentricity;
+    in.n_rd = r.fire_table_n_rd;
+    in.bars = FIRE_COLUMN_BARS;
     in.e_max = FIRE_COLUMN_E_MAX_RATIO * 10.0 * (in.circle ? 2.0 * in.radius : in.h);
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
@@ -391,6 +418,8 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
     in.table_failure = b->fire_table_failure;
     in.eccentricity = b->fire_table_eccentricity;
     in.e_max = b->fire_table_e_max;
+    in.n_rd = b->fire_n_rd;
+    in.bars = 0; // the general section's input gives no number of bars
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;
     in.f_cd = m.concrete ? m.concrete[0].fcd : 0.0;
@@ -432,11 +461,11 @@ Fire_Class_Input Biaxial_Input(const Calc21_Block *b, int detail)
 
 } // namespace
 
-double Fire_Table_Load_Level(double first_order_ratio)
+double Fire_Table_Load_Level(double ratio)
 {
-    if (first_order_ratio < -0.1)
-        return first_order_ratio;
-    return first_order_ratio / F_I_II();
+    if (ratio < -0.1)
+        return ratio;
+    return ratio / F_I_II();
 }
 
 void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, int engine)

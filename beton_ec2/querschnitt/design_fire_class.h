@@ -13,10 +13,10 @@
 // block, or below detail 1. The tab stops are cleared at the end.
 void Design_Fire_Resistance_Class(const void *block, FILE *stream, int detail, int engine);
 
-// The load level mu_fi of EN 1992-1-2, 5.3.2 (3), which Table 5.2a and
-// eq. (5.7) take, from the check's first-order ratio N_Ed,fi / N_Rd,I: that
-// ratio over f_I-II (FIRE_LOAD_LEVEL, 0.7 when not given), the factor that
-// turns N_Rd of first order into one of second order. A value below -0.1
-// (not determinable) is answered as it is. The admissible first-order ratio
-// turns into mu_fi,max alike.
-double Fire_Table_Load_Level(double first_order_ratio);
+// The load level mu_fi = N_Ed,fi / N_Rd of EN 1992-1-2, 5.3.2 (3), which
+// Table 5.2a and eq. (5.7) take, from the check's ratio f_I-II N_Ed,fi /
+// N_Rd (the first-order ratio N_Ed,fi / N_Rd,I where f_I-II N_Rd,I is the
+// smaller N_Rd): that ratio over f_I-II (FIRE_LOAD_LEVEL, 0.7 when not
+// given). A value below -0.1 (not determinable) is answered as it is. The
+// admissible ratio turns into mu_fi,max alike.
+double Fire_Table_Load_Level(double ratio);

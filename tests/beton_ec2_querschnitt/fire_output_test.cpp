@@ -34,15 +34,17 @@ std::string Class_Text(const void *block, int detail, int engine)
     return out.Text();
 }
 
-// The column 300 x 300 mm, a = 40 mm, l_0,fi = 3 m, 4 bars, C30/37 with
-// alpha_cc 1.0 (f_cd 20 N/mm2), f_yd 435 N/mm2 and A_s = 0.1 x 900 x 20 /
-// 435 = 4.138 cm2 (omega = 0.1), checked by eq. (5.7).
+// The column 300 x 300 mm, a = 40 mm, l_0,fi = 3 m, no number of bars given
+// (R_n = 0), C30/37 with alpha_cc 1.0 (f_cd 20 N/mm2), f_yd 435 N/mm2 and
+// A_s = 0.1 x 900 x 20 / 435 = 4.138 cm2 (omega = 0.1), checked by eq.
+// (5.7).
 class Fire_Class : public ::testing::Test {
   protected:
     std::unique_ptr<Calc15_Block> owner{new Calc15_Block()};
     Calc15_Block *b = owner.get();
     Calc15_Combination_Row row{};
     double saved_level = FIRE_LOAD_LEVEL;
+    int saved_bars = FIRE_COLUMN_BARS;
 
     void SetUp() override
     {
@@ -67,6 +69,7 @@ class Fire_Class : public ::testing::Test {
         b->bending_list.count = 1;
         b->bending_list.rows = &row;
         FIRE_LOAD_LEVEL = 1.0;
+        FIRE_COLUMN_BARS = 0;
     }
     void TearDown() override
     {
@@ -74,6 +77,7 @@ class Fire_Class : public ::testing::Test {
         b->bending_list.rows = nullptr;
         Stbmat_Free(&b->materials);
         FIRE_LOAD_LEVEL = saved_level;
+        FIRE_COLUMN_BARS = saved_bars;
     }
     std::string Text(int detail = 1) { return Class_Text(b, detail, 1); }
 };

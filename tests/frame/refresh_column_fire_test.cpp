@@ -279,4 +279,179 @@ TEST_F(Column_Fire, TheStandardRectangleAgainstTheHandValues)
     }
 }
 
+// A column by eq. (5.7) with its own size, effective length and class,
+// fire on four sides, C30/37, B500A, alpha_cc 1.0, f_I-II 0.7; the bending
+// design's forces -700 / 0 (no steel) and the fire forces N_Ed,fi, M_Ed,fi.
+// bars > 0: the base reinforcement as that many bars of 6 mm (a circle's
+// ring).
+struct Slender_Column {
+    bool circle;
+    double size; // side or diameter [cm]
+    double a;    // axis distance [cm]
+    double l0;   // l_0,fi [m]
+    int target;  // class index
+    double n_fi, m_fi;
+    int bars;
+};
+
+class Column_Own_Second_Order : public Column_Fire {
+  protected:
+    std::string Chapter(const Slender_Column &c, bool general, int method = 2)
+    {
+        auto edit = [&](Section_Model *m) {
+            Column_Settings(m, {-700.0, 0.0, c.n_fi, c.m_fi, 0.7, nullptr}, 3);
+            if (c.circle) {
+                m->section_type = SECTION_CIRCLE;
+                m->r_outer = 0.5 * c.size;
+                m->d_outer = c.a;
+            } else if (general) {
+                m->h = m->b = c.size;
+                m->d_top = m->d_bottom = m->d_left = m->d_right = c.a;
+                Model_Normalise_Groups(m);
+            } else {
+                m->h = m->b = c.size;
+                m->d_top = m->d_bottom = m->d_side = c.a;
+                m->arrangement = 2;
+            }
+            m->fire_method = method;
+            m->fire_class = c.target;
+            m->fire_l0 = c.l0;
+            if (c.bars > 0) {
+                m->base_on = 1;
+                m->base_as_bars = 1;
+                m->bar_count[0][0] = c.bars;
+                m->bar_diameter[0][0] = 0; // 6 mm
+            }
+        };
+        Position(general ? "rechteck_zweiachsig" : "rechteck", edit);
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung»", end);
+        EXPECT_NE(from, std::string::npos) << list;
+        return from < end && end != std::string::npos ? list.substr(from, end - from) : std::string();
+    }
+};
+
+const std::string N_RD_II_LINE = "N╬\\Rd╬r = N╬\\Rd╬r╬/II╬r = ";
+const std::string N_RD_FACTOR_LINE = "N╬\\Rd╬r = f╬/I-II╬r╬/.╬rN╬\\Rd╬r╬/I╬r = ";
+const std::string CURVATURE_NOTE = " (N╬\\Rd╬r╬/II╬r: Nennkrümmung, EC 2-1-1, 5.8.8, l╬\\0╬r = l╬\\0,fi╬r)\n";
+
+// N_Rd of method A is the smaller of f_I-II N_Rd,I and the column's own
+// N_Rd,II at l_0,fi by nominal curvature (EN 1992-1-2, 5.3.2 (3); EN
+// 1992-1-1, 5.8.8 with K_phi = 1, c = 10), on both roads, and the list says
+// which. Hand values (the section of EN 1992-1-1, 3.1.7 (1), 3.2.7 (2a)
+// and 6.1 (5) in 2000 layers, e_1 = max(e_0 + l_0/400, h/30, 20 mm), d =
+// h - a, N = N_Rd(e_1 + e_2(N)) iterated from 0):
+// - the slender column 20/20, a = 4 cm, l_0,fi 6 m, N_Ed,fi 150 kN: e_2 =
+//   2.174e-3 / (0.45 x 0.16) x 36 / 10 = 108.7 mm (K_r = 1). R 60 is out of
+//   reach within A_s = 0.04 A_c (8 cm2 a face: N_Rd,II 476.3 kN, mu_fi
+//   0.315, omega 0.870, R 56.5 min); f_I-II 0.7 alone granted it. R 30: the
+//   standard section raised to 3.50 cm2 a face, N_Rd,II 276.5 kN (3.40:
+//   271.1 kN, mu_fi 0.553 > 0.550), mu_fi = 150 / 276.5 = 0.5425, f_I-II
+//   N_Rd,I 595.2 kN; the general section to 2.00 cm2 in each corner group,
+//   N_Rd,II 303.0 kN, mu_fi 0.495, f_I-II N_Rd,I 617.7 kN.
+// - the stocky column of the tests above (30/30, l_0,fi 3 m, N_Ed,fi 1000
+//   kN) keeps f_I-II: at 14.90 cm2 a face N_Rd,II = 2521.9 kN = 0.968 N_Rd,I
+//   (e_2 4.1 mm, K_r 0.24), above 0.7 N_Rd,I = 1822.8 kN: mu_fi = 1000 /
+//   1822.8 = 0.5486.
+// The tolerance is that of N_Rd above (0.3 %) and the printed digits.
+TEST_F(Column_Own_Second_Order, NRdIsTheSmallerOfFactorAndNominalCurvatureOnBothRoads)
+{
+    const struct Case {
+        Slender_Column column;
+        bool general;
+        const char *reason; // null: the class is granted
+        double as;          // the standard section's face or the general section's group [cm2]
+        double n_rd_ii;     // hand N_Rd,II [kN]
+        double mu;          // hand mu_fi
+        bool curvature;     // N_Rd,II governs
+    } cases[] = {
+        {{false, 20.0, 4.0, 6.0, 1, -150.0, 0.0, 0}, false, NOT_REACHED_LINE.c_str(), 0, 0, 0, true},
+        {{false, 20.0, 4.0, 6.0, 1, -150.0, 0.0, 0}, true, NOT_REACHED_LINE.c_str(), 0, 0, 0, true},
+        {{false, 20.0, 4.0, 6.0, 0, -150.0, 0.0, 0}, false, nullptr, 3.50, 276.5, 0.5425, true},
+        {{false, 20.0, 4.0, 6.0, 0, -150.0, 0.0, 0}, true, nullptr, 2.00, 303.0, 0.495, true},
+        {{false, 30.0, 4.5, 3.0, 2, -1000.0, 0.0, 0}, false, nullptr, 14.90, 2521.9, 0.5486, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.column.size << " l0 " << c.column.l0 << " R index " << c.column.target
+                                        << (c.general ? " general" : " standard"));
+        const std::string chapter = Chapter(c.column, c.general);
+        if (HasFatalFailure())
+            return;
+        if (c.reason) {
+            EXPECT_NE(chapter.find(c.reason), std::string::npos) << chapter;
+            EXPECT_EQ(chapter.find(OK_MARK), std::string::npos) << chapter;
+            EXPECT_EQ(chapter.find(CLASS_LINE), std::string::npos) << chapter;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(Number_After(chapter, c.general ? "A╬\\s1╬r = " : "A╬\\so╬r = "), c.as) << chapter;
+        const double mu = Mu_Fi(chapter);
+        EXPECT_NEAR(mu, c.mu, 0.003 * c.mu + 0.0005) << chapter;
+        Expect_One_Mu_Fi(chapter, mu);
+        const double n_rd_ii = Number_After(chapter, c.curvature ? N_RD_II_LINE : "¾ N╬\\Rd╬r╬/II╬r = ");
+        EXPECT_NEAR(n_rd_ii, c.n_rd_ii, 0.003 * c.n_rd_ii) << chapter;
+        EXPECT_NE(chapter.find(c.curvature ? N_RD_II_LINE : N_RD_FACTOR_LINE), std::string::npos) << chapter;
+        EXPECT_NE(chapter.find(CURVATURE_NOTE), std::string::npos) << chapter;
+        if (c.curvature) // mu_fi derived from N_Rd,II
+            EXPECT_NE(chapter.find(MU_LINE + "N╬\\Ed,fi╬r/N╬\\Rd╬r╬/II╬r = 150.00/"), std::string::npos) << chapter;
+        else
+            EXPECT_NE(chapter.find(MU_LINE + "N╬\\Ed,fi╬r/(f╬/I-II╬r╬/.╬rN╬\\Rd╬r╬/I╬r) = 0.384/0.70 = 0.549 "),
+                      std::string::npos)
+                << chapter;
+        EXPECT_EQ(Missing_In_Order(chapter, {CLASS_LINE, OK_MARK}), "") << chapter;
+    }
+}
+
+// R_n of eq. (5.7) only for bars the input gives (EN 1992-1-1, 9.5.2 (4)
+// allows 4 bars in a circle): the circle D 40, a 4.5 cm, l_0,fi 3 m, R 90,
+// N_Ed,fi 1200 kN. With 8 bars given the check raises the ring to 7.76
+// cm2: N_Rd,I 2452.1 kN by hand (the ring of bars continuous), mu_fi =
+// 1200 / (0.7 x 2452.1) = 0.6991 <= 0.70 (7.66 cm2: 0.7001), omega 0.134,
+// R_eta 16.1, R = 120 ((16.1 + 24 + 19.2 + 36 + 12) / 120)^1.8 = 98 min;
+// those 7.76 cm2 with R_n = 0 give R 79 min (mu_fi,max for R 90 0.62), so
+// without a count (or with 4 bars) the check raises the ring to 15.20 cm2
+// (15.23 from the 4 bars' 1.13 cm2): N_Rd,I 2721.5 kN, mu_fi 0.6299 <=
+// 0.63 (15.10 cm2: 0.6307), omega 0.263, R = 91 min (90.95). N_Rd,II stays
+// above 0.7 N_Rd,I (0.977 N_Rd,I).
+TEST_F(Column_Own_Second_Order, BarsOfEquation57AreThoseTheInputGives)
+{
+    const struct Case {
+        int bars;
+        double as; // cm2
+        double mu, r;
+        const char *r_n;
+    } cases[] = {
+        {8, 7.76, 0.6991, 98.0, "R╬\\n╬r = 12 für n = 8 > 4 Stäbe\n"},
+        {0, 15.20, 0.6299, 91.0, "R╬\\n╬r = 0 für n ¾ 4 Stäbe (Stabanzahl nicht angegeben)\n"},
+        {4, 15.23, 0.6299, 91.0, "R╬\\n╬r = 0 für n = 4 ¾ 4 Stäbe\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bars);
+        const std::string chapter = Chapter({true, 40.0, 4.5, 3.0, 2, -1200.0, 0.0, c.bars}, false);
+        if (HasFatalFailure())
+            return;
+        EXPECT_DOUBLE_EQ(Number_After(chapter, "A╬\\sa╬r = "), c.as) << chapter;
+        EXPECT_NEAR(Mu_Fi(chapter), c.mu, 0.003 * c.mu + 0.0005) << chapter;
+        EXPECT_NE(chapter.find(c.r_n), std::string::npos) << chapter;
+        EXPECT_DOUBLE_EQ(Number_After(chapter, DURATION_LINE), c.r) << chapter;
+        EXPECT_EQ(Missing_In_Order(chapter, {CLASS_LINE + "R 90  ‗  R 90  ", OK_MARK}), "") << chapter;
+    }
+}
+
+// Table 5.2a grants the classes it gives for at least 8 bars (R 180 at
+// mu_fi 0.2) only where the input gives 8 bars: the circle D 40, a 4.5
+// cm, l_0,fi 3 m, R 180, N_Ed,fi 300 kN with 8 bars of 6 mm (2.26 cm2):
+// N_Rd,I 2253.3 kN by hand, mu_fi = 300 / (0.7 x 2253.3) = 0.1902 <=
+// 0.200, 350/45 mm met; without a count the table gives R 180 at no level.
+TEST_F(Column_Own_Second_Order, BarsOfTable52aAreThoseTheInputGives)
+{
+    const std::string eight = Chapter({true, 40.0, 4.5, 3.0, 4, -300.0, 0.0, 8}, false, 1);
+    if (HasFatalFailure())
+        return;
+    EXPECT_NEAR(Mu_Fi(eight), 0.1902, 0.003 * 0.1902 + 0.0005) << eight;
+    EXPECT_EQ(Missing_In_Order(eight, {CLASS_LINE + " R 180   ‗  R 180  ", OK_MARK}), "") << eight;
+    const std::string none = Chapter({true, 40.0, 4.5, 3.0, 4, -300.0, 0.0, 0}, false, 1);
+    EXPECT_NE(none.find("Voraussetzungen nicht erfüllt: Ausnutzung nicht ermittelbar"), std::string::npos) << none;
+    EXPECT_EQ(none.find(OK_MARK), std::string::npos) << none;
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // brand_method_a_test.cpp - columns by method A of EN 1992-1-2, 5.3.2 (4),
 // eq. (5.7): the value of R against an evaluation written here, its
-// conditions, the derivation lines and the largest load level for a class.
+// conditions, the derivation lines and the largest load level for a class;
+// N_Rd of a column by nominal curvature (EN 1992-1-1, 5.8.8) against hand
+// values: e_2 of (5.33) to (5.36) with K_phi = 1 and c = 10, and the
+// resistance the iteration settles on.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +11,7 @@
 
 #include "report/vev_text.h"
 #include "stbnch/brand_method_a.h"
+#include "stbnch/brand_nominal_curvature.h"
 #include "tests/report/vev_capture.h"
 
 namespace {
@@ -51,7 +55,7 @@ TEST_F(MethodA, SquareColumnWithEightBars)
     EXPECT_EQ(cls, 2);
     EXPECT_TRUE(
         Wrote("R╬\\a╬r = 1.6╬/.╬r(d╬\\1╬r-30) = 16.00, R╬\\l╬r = 9.6╬/.╬r(5-l╬\\0,fi╬r) = 19.20, "
-              "R╬\\b╬r = 0.09╬/.╬rb' = 36.00, R╬\\n╬r = 12 für n > 4 Stäbe\n"));
+              "R╬\\b╬r = 0.09╬/.╬rb' = 36.00, R╬\\n╬r = 12 für n = 8 > 4 Stäbe\n"));
     EXPECT_TRUE(Wrote(" ê  Feuerwiderstandsklasse  R 90  \n"));
     EXPECT_TRUE(Wrote("A╬\\s╬r = 2513 mm², ã╬\\fi╬r = 0.500\n"));
     // Without class output the result is R itself and nothing is written
@@ -76,7 +80,7 @@ TEST_F(MethodA, TermsAndLimits)
     EXPECT_TRUE(Wrote("ð = (A╬\\s╬r╬/.╬rf╬\\yd╬r)/(A╬\\c╬r╬/.╬rf╬\\cd╬r) = 0.100 "));
     EXPECT_TRUE(
         Wrote("= 16.00, R╬\\l╬r = 9.6╬/.╬r(5-l╬\\0,fi╬r) = 19.20, R╬\\b╬r = 0.09╬/.╬rb' = 27.00, "
-              "R╬\\n╬r = 0 für n ¾ 4 Stäbe\n"));
+              "R╬\\n╬r = 0 für n = 4 ¾ 4 Stäbe\n"));
     // a above 80 mm counts as 80, l0fi below 2 m as 2 m, five bars give 12.
     double R = Fire_Method_A_Columns(0, 30, 30, 9, 1.5, 5, 5.4, 500, 30, 1.0, 0.5, nullptr, nullptr,
                                      nullptr);
@@ -153,4 +157,91 @@ TEST_F(MethodA, LargestLoadLevelForAClass)
     // never at a negative one.
     EXPECT_EQ(Fire_Method_A_Max_Utilisation(0, 20, 20, 2.5, 4, 4, -1, 500, 30, 1.0, 2), 0.0);
     EXPECT_EQ(Fire_Method_A_Max_Utilisation(0, 20, 20, 2.5, 4, 4, -1, 500, 30, 1.0, 3), -1);
+}
+
+// R_n only for bars given (EN 1992-1-1, 9.5.2 (4) allows 4 bars in a
+// circle): the circle D 40 cm, a 45 mm, l0fi 3 m with 7.76 cm2 at mu_fi
+// 0.699 (f_yd 434.78, f_cd 20 N/mm2: omega 0.1342, R_eta,fi 16.13) gives R =
+// 120 ((16.13 + 24 + 19.2 + 36 + 12) / 120)^1.8 = 98.2 min with more than 4
+// bars and 79.3 min without R_n, for 4 bars and where the input gives no
+// count; the largest level for R 90 falls from 0.70 to 0.62 (R 89.5 at
+// 0.63, 91.0 at 0.62).
+TEST_F(MethodA, RnOnlyForMoreThanFourBarsGiven)
+{
+    const struct {
+        int bars; // 0: none given
+        double R, mu_90;
+        const char *line;
+    } cases[] = {
+        {8, 98.17, 0.70, "R╬\\n╬r = 12 für n = 8 > 4 Stäbe\n"},
+        {5, 98.17, 0.70, "R╬\\n╬r = 12 für n = 5 > 4 Stäbe\n"},
+        {4, 79.30, 0.62, "R╬\\n╬r = 0 für n = 4 ¾ 4 Stäbe\n"},
+        {0, 79.30, 0.62, "R╬\\n╬r = 0 für n ¾ 4 Stäbe (Stabanzahl nicht angegeben)\n"},
+    };
+    for (const auto &c : cases) {
+        Vev_End_Text(nullptr);
+        Captured_Stream s;
+        const double R = Fire_Method_A_Columns(1, 40, 40, 4.5, 3, c.bars, 7.76, 434.78, 20, 1.0, 0.6991, nullptr,
+                                               s.get(), "");
+        EXPECT_NEAR(R, c.R, 0.01) << c.bars;
+        EXPECT_NE(s.Text().find(c.line), std::string::npos) << c.bars << s.Text();
+        EXPECT_DOUBLE_EQ(Fire_Method_A_Max_Utilisation(1, 40, 40, 4.5, 3, c.bars, 7.76, 434.78, 20, 1.0, 2), c.mu_90)
+            << c.bars;
+    }
+}
+
+namespace {
+
+// C30/37 (f_cd 20 N/mm2) and B500 (f_yd 434.78, E_s 200000 N/mm2) in kN/m2.
+constexpr double F_CD = 20.0e3, F_YD = 500.0e3 / 1.15, E_S = 200.0e6;
+
+// The slender column 20/20 with 2 x 2.70 cm2, a = 4 cm, l_0 6 m, and the
+// stocky column 30/30 with 2 x 14.90 cm2, a = 4.5 cm, l_0 3 m.
+const Nominal_Curvature_Column SLENDER{6.0, 0.04, F_CD, 5.4e-4, F_YD, E_S, 0.16};
+const Nominal_Curvature_Column STOCKY{3.0, 0.09, F_CD, 29.8e-4, F_YD, E_S, 0.255};
+
+} // namespace
+
+// By hand: 1/r_0 = 2.1739e-3 / (0.45 d); slender: 1/r_0 = 0.030193 1/m,
+// e_2 = 0.030193 x 36 / 10 = 108.70 mm while n = N / 800 stays below n_bal
+// = 0.4 (K_r 1, capped); stocky at N 2521.91 kN: omega = 29.8 x 43.478 /
+// 1800 = 0.7198, n = 1.4011, K_r = (1.7198 - 1.4011) / (1.7198 - 0.4) =
+// 0.24151, 1/r_0 = 0.018945, e_2 = 0.24151 x 0.018945 x 0.9 = 4.118 mm;
+// beyond n_u (N 4000 kN, n 2.22) K_r and e_2 are 0.
+TEST(Nominal_Curvature, SecondOrderEccentricity)
+{
+    const struct {
+        const Nominal_Curvature_Column *column;
+        double N, e_2; // kN, m
+    } cases[] = {
+        {&SLENDER, 0.0, 0.10869565}, {&SLENDER, 232.08, 0.10869565}, {&SLENDER, 320.0, 0.10869565},
+        {&STOCKY, 2521.91, 0.00411781}, {&STOCKY, 4000.0, 0.0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(Nominal_Curvature_E_2(*c.column, c.N), c.e_2, 1e-8) << c.N;
+    // d = h / 2 + i_s: bars on two faces 4 cm from each, i_s = 6 cm.
+    EXPECT_DOUBLE_EQ(Nominal_Curvature_Depth(0.20, 0.06 * 0.06), 0.16);
+}
+
+// The iteration settles on the N that the section carries at e_1 + e_2(N),
+// here for resistances N(e) = N_0 / (1 + e / e_r) (a section that carries
+// less the further out the force acts), e_1 = 20 mm, by hand (bisection of
+// N - N(e_1 + e_2(N))): slender, K_r 1: 800 / (1 + 0.12870 / 0.03) =
+// 151.233 kN; stocky, K_r below 1: 2305.440 kN with e_2 5.671 mm.
+TEST(Nominal_Curvature, ResistanceAtTheColumnsOwnDeflection)
+{
+    const struct {
+        const Nominal_Curvature_Column *column;
+        double N_0, e_r; // kN, m
+        double N_Rd;     // kN
+    } cases[] = {
+        {&SLENDER, 800.0, 0.03, 151.233},
+        {&STOCKY, 2700.0, 0.15, 2305.440},
+    };
+    for (const auto &c : cases) {
+        auto resistance = [&](double e) { return c.N_0 / (1.0 + e / c.e_r); };
+        EXPECT_NEAR(Nominal_Curvature_Resistance(*c.column, 0.020, resistance), c.N_Rd, 0.001) << c.N_0;
+    }
+    // A section without resistance at that eccentricity: N_Rd,II 0.
+    EXPECT_EQ(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }), 0.0);
 }

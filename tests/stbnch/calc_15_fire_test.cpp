@@ -13,6 +13,7 @@
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_section.h"
 #include "didivaze/xziruri_section_values.h"
+#include "report/vev_text.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_concrete.h"
@@ -24,6 +25,7 @@
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/hot_design_failure.h"
+#include "tests/report/vev_capture.h"
 #include "tests/stbnch/calc_15_section_fixture.h"
 
 namespace {
@@ -705,19 +707,25 @@ double Hand_N_Rd(double b_cm, double h_cm, double a_cm, double top_cm2, double b
 }
 
 // Method A for columns (EN 1992-1-2, 5.3.2): mu_fi = N_Ed,fi / N_Rd with
-// N_Rd of the column at normal temperature under the eccentricity of
+// N_Rd of the column at normal temperature under the eccentricity e_1 of
 // N_Ed,fi plus the imperfection l_0 / 400 (EN 1992-1-1, 5.2 (9)), at least
 // h / 30 and 20 mm (6.1 (4)), on the side of the moment (the minimum on
-// the weaker side), made of second order by f_I-II. Over generated columns
-// with symmetric and one-sided reinforcement (raised by the stage where
-// needed) the class granted by eq. (5.7) with the stage's level is never
-// above the class of the hand level with the stage's reinforcement, and the
-// two levels agree within 0.3 % (the search's angle tolerance of about 0.1
-// mm of e and the layers of the hand diagram).
+// the weaker side), made of second order: the smaller of f_I-II N_Rd,I and
+// the column's own N_Rd,II at l_0,fi by nominal curvature (EN 1992-1-1,
+// 5.8.8: the N that the section carries at e_1 + e_2(N), e_2 = K_r
+// eps_yd / (0.45 d) l_0^2 / 10, K_r = (1 + omega - n) / (0.6 + omega) <=
+// 1, d = h - a; found by hand as N = N_Rd(e_1 + e_2(N)) from N = 0; f_I-II
+// 1.0: N_Rd,I alone). Over generated columns with symmetric and one-sided
+// reinforcement (raised by the stage where needed), stocky ones for R 90
+// and slender ones (l_0,fi 6 m: N_Rd,II governs) for R 30, the class
+// granted by eq. (5.7) with the stage's level is never above the class of
+// the hand level with the stage's reinforcement, and the two levels agree
+// within 0.3 % (the search's angle tolerance of about 0.1 mm of e and the
+// layers of the hand diagram).
 TEST_F(Fire_Table, ClassGrantedNeverAboveTheClassOfTheHandLoadLevel)
 {
     const double saved = FIRE_LOAD_LEVEL;
-    int designed = 0;
+    int designed = 0, curvature = 0;
     const struct {
         double top, bottom; // cm2
     } layouts[] = {{1.0, 1.0}, {6.0, 6.0}, {2.0, 14.0}, {14.0, 2.0}};
@@ -726,14 +734,15 @@ TEST_F(Fire_Table, ClassGrantedNeverAboveTheClassOfTheHandLoadLevel)
             for (const auto &given : layouts)
                 for (const double n : {-800.0, -1500.0})
                     for (const double e_0 : {0.0, 0.01, -0.04})
-                        for (const double l0 : {2.5, 4.5})
+                        for (const double l0 : {2.5, 4.5, 6.0})
                             for (const double f : {0.7, 1.0}) {
                                 Rectangle(side, side);
                                 b->axis_dist_1 = b->axis_dist_2 = a;
                                 GIVEN_REINF_CM2[0] = given.bottom;
                                 GIVEN_REINF_CM2[1] = given.top;
                                 b->fire_table_values[FIRE_TAB_L0] = l0;
-                                b->fire_settings[FIRE_SET_CLASS] = 2; // R 90
+                                const int cls = l0 > 5.0 ? 0 : 2; // R 30 for the slender columns, else R 90
+                                b->fire_settings[FIRE_SET_CLASS] = cls;
                                 FIRE_LOAD_LEVEL = f;
                                 b->fire_table_member = 3;
                                 Rows({{n, -n * e_0}});
@@ -742,17 +751,42 @@ TEST_F(Fire_Table, ClassGrantedNeverAboveTheClassOfTheHandLoadLevel)
                                 SCOPED_TRACE(testing::Message()
                                              << side << " a " << a << " As " << given.top << "/" << given.bottom
                                              << " N " << n << " e0 " << e_0 << " l0 " << l0 << " f " << f);
-                                if (bottom < 0.0) { // R 90 not reachable within 4 %: no class is granted
+                                if (bottom < 0.0) { // the class not reachable within 4 %: no class is granted
                                     EXPECT_LT(Result().fire_table_level_max, -0.5);
                                     Next();
                                     continue;
                                 }
                                 // M = -N e_0 > 0 puts the force above the middle: e towards the top.
                                 const double e = std::max({std::fabs(e_0) + l0 / 400.0, 0.01 * side / 30.0, 0.020});
-                                double n_rd = Hand_N_Rd(side, side, a, top, bottom, std::copysign(e, e_0));
+                                // N_Rd of one side (e_1 signed) [kN].
+                                const double h = 0.01 * side, A_c = h * h, d = h - 0.01 * a; // m, m2
+                                const double omega = (top + bottom) * 1.0e-4 * 434782.6 / (A_c * 20000.0);
+                                bool by_curvature = false;
+                                auto n_rd_side = [&](double e_1) {
+                                    const double n_rd_1 = f * Hand_N_Rd(side, side, a, top, bottom, e_1);
+                                    if (f > 0.999)
+                                        return n_rd_1;
+                                    auto e_2 = [&](double N) {
+                                        const double K_r = (1.0 + omega - N / (A_c * 20000.0)) / (0.6 + omega);
+                                        return std::clamp(K_r, 0.0, 1.0) * 2.173913e-3 / (0.45 * d) * l0 * l0 / 10.0;
+                                    };
+                                    double N = 0.0;
+                                    for (int k = 0; k < 50; ++k) {
+                                        const double next =
+                                            Hand_N_Rd(side, side, a, top, bottom, std::copysign(e + e_2(N), e_1));
+                                        const bool settled = std::fabs(next - N) < 1.0e-6 * next;
+                                        N = next;
+                                        if (settled)
+                                            break;
+                                    }
+                                    by_curvature = by_curvature || N < n_rd_1;
+                                    return std::min(n_rd_1, N);
+                                };
+                                double n_rd = n_rd_side(std::copysign(e, e_0));
                                 if (e > std::fabs(e_0) + l0 / 400.0)
-                                    n_rd = std::min(n_rd, Hand_N_Rd(side, side, a, top, bottom, -e));
-                                const double mu_hand = -n / (f * n_rd);
+                                    n_rd = std::min(n_rd, n_rd_side(-e));
+                                curvature += by_curvature ? 1 : 0;
+                                const double mu_hand = -n / n_rd;
                                 const double mu = Row(0).fire_load_level / f;
                                 EXPECT_NEAR(mu, mu_hand, 0.003 * mu_hand);
                                 auto class_at = [&](double level) {
@@ -766,6 +800,81 @@ TEST_F(Fire_Table, ClassGrantedNeverAboveTheClassOfTheHandLoadLevel)
                                 Next();
                             }
     EXPECT_GT(designed, 0); // the property is not held vacuously
+    EXPECT_GT(curvature, 0); // nor without N_Rd,II governing
+    FIRE_LOAD_LEVEL = saved;
+}
+
+// N_Rd of method A is the smaller of f_I-II N_Rd,I and the column's own
+// N_Rd,II at l_0,fi by nominal curvature (EN 1992-1-1, 5.8.8, K_phi = 1,
+// c = 10, d = h/2 + i_s), both at e_1 = max(e_0 + l_0/400, h/30, 20 mm);
+// the stage holds f_I-II N_Ed,fi / N_Rd (the first-order ratio N_Ed,fi /
+// N_Rd,I where f_I-II N_Rd,I governs). Levels only (member 0), the given
+// reinforcement; hand values of N_Rd,I and N_Rd,II by the section of
+// Hand_N_Rd (4000 layers; the circle with its ring of bars continuous, 3000
+// layers) and the iteration N = N_Rd(e_1 + e_2(N)):
+// - slender 20/20, 2 x 2.70 cm2, a 4 cm, l_0 6 m, N 150 kN: e_2 108.70 mm,
+//   N_Rd,I 798.37, N_Rd,II 232.08 kN (231.66 kN with the steel's top
+//   branch horizontal), mu_fi = 150 / 232.08 = 0.646, R = 22 min;
+//   with e_0 10 mm (e_1 25 mm) N_Rd,II 219.47 kN; f_I-II 1.0: the forces
+//   are of second order, N_Rd,I alone, 150 / 798.37 = 0.1879;
+// - stocky 30/30, 2 x 14.90 cm2, a 4.5 cm, l_0 3 m, N 1000 kN: N_Rd,I
+//   2604.04, N_Rd,II 2521.91 kN (0.968 N_Rd,I, e_2 4.12 mm): f_I-II 0.7
+//   governs, 1000 / 2604.04 = 0.3840;
+// - circle D 40, a 4.5 cm, 7.76 cm2, l_0 3 m, N 1200 kN: N_Rd,I 2452.14,
+//   N_Rd,II 2395.30 kN (0.977): 1200 / 2452.14 = 0.4894.
+// The tolerance is that of the test above (the search and the layers).
+TEST_F(Fire_Table, ColumnsOwnSecondOrderAgainstTheHandValues)
+{
+    const double saved = FIRE_LOAD_LEVEL;
+    const struct {
+        const char *what;
+        double size, a, as; // cm; cm2 a face, the circle's ring
+        bool circle;
+        double l0, n, m, f;
+        int basis;
+        double level, n_rd_ii; // the stage's level, kN
+    } cases[] = {
+        {"slender", 20.0, 4.0, 2.70, false, 6.0, -150.0, 0.0, 0.7, FIRE_N_RD_CURVATURE, 0.7 * 150.0 / 232.08, 232.08},
+        {"slender e_0", 20.0, 4.0, 2.70, false, 6.0, -150.0, 1.5, 0.7, FIRE_N_RD_CURVATURE, 0.7 * 150.0 / 219.47,
+         219.47},
+        {"slender f 1.0", 20.0, 4.0, 2.70, false, 6.0, -150.0, 0.0, 1.0, FIRE_N_RD_FIRST_ORDER, 150.0 / 798.37, 0.0},
+        {"stocky", 30.0, 4.5, 14.90, false, 3.0, -1000.0, 0.0, 0.7, FIRE_N_RD_FACTOR, 1000.0 / 2604.04, 2521.91},
+        {"circle", 40.0, 4.5, 7.76, true, 3.0, -1200.0, 0.0, 0.7, FIRE_N_RD_FACTOR, 1200.0 / 2452.14, 2395.30},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.circle) {
+            b->section_kind = 3;
+            b->dim_h = 0.5 * c.size;
+            b->dim_hf = b->dim_b = 0.0;
+            b->concrete_area = std::numbers::pi * 0.25 * c.size * c.size * 0.0001;
+            GIVEN_REINF_CM2[0] = c.as;
+            GIVEN_REINF_CM2[1] = 0.0;
+        } else {
+            Rectangle(c.size, c.size);
+            GIVEN_REINF_CM2[0] = GIVEN_REINF_CM2[1] = c.as;
+        }
+        b->axis_dist_1 = b->axis_dist_2 = c.a;
+        b->fire_table_values[FIRE_TAB_L0] = c.l0;
+        FIRE_LOAD_LEVEL = c.f;
+        b->fire_table_member = 0;
+        Rows({{c.n, c.m}});
+        Calculate();
+        const Fire_Column_N_Rd &n_rd = Result().fire_table_n_rd;
+        EXPECT_EQ(n_rd.basis, c.basis);
+        EXPECT_NEAR(Row(0).fire_load_level, c.level, 0.003 * c.level);
+        EXPECT_NEAR(n_rd.n_rd_2, c.n_rd_ii, 0.003 * c.n_rd_ii);
+        EXPECT_DOUBLE_EQ(n_rd.n_ed, -c.n);
+        if (c.basis == FIRE_N_RD_CURVATURE && c.m == 0.0) { // R 22 min, below R 30
+            Vev_End_Text(nullptr);
+            Captured_Stream s;
+            EXPECT_EQ(Fire_Method_A_Columns(0, 20.0, 20.0, 4.0, 6.0, 0, 5.4, 434.78, 20.0, 1.0,
+                                            Row(0).fire_load_level / c.f, nullptr, s.get(), ""),
+                      -1.0);
+            EXPECT_NE(s.Text().find("╬/1.8╬r = 22 min\n"), std::string::npos) << s.Text();
+        }
+        Next();
+    }
     FIRE_LOAD_LEVEL = saved;
 }
 

@@ -1,0 +1,47 @@
+// brand_nominal_curvature.cpp - N_Rd of a column with second-order effects
+// by nominal curvature (EN 1992-1-1, 5.8.8) for method A in fire.
+#include "stbnch/brand_nominal_curvature.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double N_BAL = 0.4;         // n_bal, EN 1992-1-1, 5.8.8.3 (3)
+constexpr double C_CURVATURE = 10.0;  // c = pi^2 of a constant section, EN 1992-1-1, 5.8.8.2 (4)
+constexpr double K_PHI = 1.0;         // K_phi: no creep in fire
+constexpr int MAX_STEPS = 200;
+constexpr double SETTLED = 1.0e-7;    // relative change of N at which the iteration ends
+
+} // namespace
+
+double Nominal_Curvature_Depth(double h, double i_s2)
+{
+    return 0.5 * h + std::sqrt(std::max(i_s2, 0.0));
+}
+
+double Nominal_Curvature_E_2(const Nominal_Curvature_Column &c, double N)
+{
+    if (!(c.A_c > 0.0) || !(c.f_cd > 0.0) || !(c.d > 0.0) || !(c.E_s > 0.0))
+        return 0.0;
+    const double omega = c.A_s * c.f_yd / (c.A_c * c.f_cd);
+    const double n_u = 1.0 + omega;
+    const double n = std::max(N, 0.0) / (c.A_c * c.f_cd);
+    const double K_r = std::clamp((n_u - n) / (n_u - N_BAL), 0.0, 1.0); // (5.36)
+    const double r_0 = c.f_yd / c.E_s / (0.45 * c.d);                  // 1/r_0, (5.34)
+    return K_r * K_PHI * r_0 * c.l_0 * c.l_0 / C_CURVATURE;            // (5.33)
+}
+
+double Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
+                                    const std::function<double(double)> &resistance)
+{
+    double N = 0.0;
+    for (int step = 0; step < MAX_STEPS; ++step) {
+        const double next = std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0);
+        const bool settled = std::fabs(next - N) <= SETTLED * next;
+        N = next;
+        if (settled)
+            break;
+    }
+    return N;
+}
