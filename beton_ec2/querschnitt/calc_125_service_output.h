@@ -75,10 +75,15 @@ void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
 // gamma_E e_tk of the guideline on water-endangering substances.
 double Tightness_Required_Depth(const Calc15_Block *block);
 
+// Which failure the error mark of the water-tightness check of the
+// standard block is (a Service_Failure, stbnch/service_failure.h); 0 when
+// tightness_add_as[0] holds no mark, and for null.
+int Tightness_Failure(const Calc15_Block *block);
+
 // 1 when the water-tightness check of the standard block ran without
 // raising and its error mark -1.0 only says that the compression zone of a
-// strain state it found (edge strains left in the block) is too shallow:
-// the check was made and failed, no error. 0 otherwise and for null.
+// strain state it found is too shallow: the check was made and failed, no
+// error. 0 otherwise and for null.
 int Tightness_Zone_Short_Only(const Calc15_Block *block);
 
 // 1 when face q (0 the bottom face, 1 the top face) of the water-tightness

@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "platform/layout/vev_number_text.h"
 #include "report/vev_markup.h"
@@ -342,6 +343,9 @@ void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine)
     const int e = static_cast<int>(-std::min(add_bottom, 0.0));
     if (e != 0) {
         Error_Line(e, stream);
+        // Without raising, why the given reinforcement has no stresses.
+        if (const char *why = Service_Failure_Text(r.stress_failure))
+            Vev_Error_Line(stream, why);
         return;
     }
     const bool circle = b->section_kind == 3;
