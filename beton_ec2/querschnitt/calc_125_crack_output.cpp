@@ -428,9 +428,13 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
         return;
     }
     const Calc21_Block *b = static_cast<const Calc21_Block *>(block);
-    Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, General_Error(b), true, stream,
+    const int e = General_Error(b);
+    Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, e, true, stream,
                 [&] { General_Minimum(b, detail_level, stream); }, [&] { General_Forces_Line(b, stream); },
                 [&] { General_Width(b, stream); });
+    const char *why = e != 0 ? Service_Failure_Text(b->crack_failure) : nullptr;
+    if (why)
+        Vev_Error_Line(stream, why);
 }
 
 int Crack_Face_Exceeded(const Calc15_Block *b, int q)

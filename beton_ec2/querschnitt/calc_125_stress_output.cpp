@@ -259,6 +259,9 @@ void General_Stress(const Calc21_Block *b, FILE *s)
     if (e != 0) {
         Vev_Clear_Tab_Stops();
         Error_Line(e, s);
+        // Without raising, why the given areas have no stresses.
+        if (const char *why = Service_Failure_Text(b->stress_failure))
+            Vev_Error_Line(s, why);
         return;
     }
     const double c_first = Shown(b->sigma_c_min_first), c_final = Shown(b->sigma_c_min);
