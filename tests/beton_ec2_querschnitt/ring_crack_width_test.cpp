@@ -65,8 +65,8 @@ class Ring_Crack_Run : public Given_Areas_Run {
 };
 
 // Without raising the given 11.25 cm2 fail with w_k = 0.334 mm on A_c,eff =
-// 18.65 dm2, and 12.08 cm2 hold; raising ends at 12.08 cm2 or above with a
-// width within the limit.
+// 18.65 dm2, and 12.08 cm2 hold; raising, from 11.25 cm2 or from none,
+// ends at 12.08 cm2 or above with a width within the limit.
 TEST_F(Ring_Crack_Run, EffectiveAreaIsTheBandAlongTheOuterFace)
 {
     const struct {
@@ -77,6 +77,7 @@ TEST_F(Ring_Crack_Run, EffectiveAreaIsTheBandAlongTheOuterFace)
         {1, 11.25, 0.3340, false},
         {1, 12.08, 0.2999, true},
         {0, 11.25, NAN, true},
+        {0, 0.0, NAN, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "A_s " << c.given << " check only " << c.check_only);
