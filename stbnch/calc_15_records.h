@@ -223,8 +223,8 @@ struct Calc15_Result_Area {
     double crack_strain_diff[4];    // eps_sm - eps_cm [per mille]
     double crack_sr_max[4];         // maximum crack spacing [mm]
     double crack_ac_eff[4];         // effective tension area of the load check [cm2]
-    int crack_steel_yields;         // 1: check only, the error code of crack_add_as says that the given
-                                    // reinforcement has no service state: its steel yields (sigma_s > f_yk)
+    int crack_failure;              // why the error code of crack_add_as failed the given reinforcement
+                                    // (check only): a Service_Failure (stbnch/service_failure.h), 0 none
 
     // Fatigue check.
     double fatigue_sigma_max[4], fatigue_sigma_min[4];             // final reinforcement [kN/m2]
@@ -239,18 +239,25 @@ struct Calc15_Result_Area {
     double fatigue_v_rd_c_low[2], fatigue_v_rd_c_high[2];          // [kN]
     double fatigue_util_strut[2], fatigue_strut_e_max[2], fatigue_strut_limit[2];
     int fatigue_factors_assumed;    // 1: gamma_C,fat and gamma_S,fat were not set, Table 2.1N taken
+    int fatigue_failure;            // why the error code of fatigue_add_as failed the given reinforcement
+                                    // (check only): a Service_Failure, 0 none
+    int fatigue_failure_comb;       // the combination of that failure
 
     // Stress limits.
     double stress_sigma_s_max[4], stress_sigma_s_min[4]; // [kN/m2]
     double stress_sigma_c[2], stress_sigma_ct[2];        // [kN/m2]
     int stress_comb[4];                                  // governing combination; -1 none
     double stress_work[10];         // working envelope: steel max 4, steel min 4, concrete 2
+    int stress_failure;             // why the error code of stress_add_as failed the given reinforcement
+                                    // (check only): a Service_Failure, 0 none
 
     // Water-tightness.
     double tightness_x[4];          // smallest compression-zone depth [mm]; -1.0 none
     double tightness_util[4];       // its uncracked utilisation
     double tightness_x_given[4];    // with the reinforcement handed in [mm]
     int tightness_comb[4];          // governing combination; -1 none
+    int tightness_failure;          // which failure the error code of tightness_add_as marks: a
+                                    // Service_Failure (stbnch/service_failure.h), 0 none
 };
 
 // Sizes of the check work area's texts.

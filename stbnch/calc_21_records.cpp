@@ -118,6 +118,7 @@ void Clear_Service_State(Calc21_Check_Part *c)
     c->strain_switch = c->strain_option = 0;
     c->service_eps_1 = c->service_eps_2 = c->service_angle = 0.0;
     c->service_state_set = 0;
+    c->crack_failure = c->stress_failure = c->fatigue_failure = c->fatigue_failure_comb = 0;
     c->user_k = c->user_kt = 0.0;
 }
 

@@ -408,6 +408,11 @@ struct Calc21_Check_Part {
     double service_eps_1, service_eps_2; // extreme concrete strains of the first evaluated combination
     double service_angle;          // 0 .. 360
     int service_state_set;         // 1 when the three values are stored
+    // Why the crack, stress or fatigue check without raising failed on its
+    // given areas (area code -1 in its column): a Service_Failure
+    // (stbnch/service_failure.h), 0 none.
+    int crack_failure, stress_failure, fatigue_failure;
+    int fatigue_failure_comb;      // the fatigue combination of that failure
     // Check lists.
     Calc21_Combination_List crack_list, fatigue_list, stress_list, fire_list;
     int fire_check_switch;         // carried for the older record

@@ -432,7 +432,16 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
             if (Calc21_All_Below(f, 0.001 - 1e-15))
                 continue;
             bool found = Check21_Analyse_Forces(f, c.input, c.result);
-            if (!found && b->crack_raise_on) {
+            if (!found && !b->crack_raise_on) {
+                // Check only: the given areas have no equilibrium in the
+                // cracked state under the row's forces (no bar across the
+                // crack, or too little): the crack width is unbounded and
+                // the check fails with that reason.
+                c.w[0] = -1.0;
+                b->crack_failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
+                return Width::HAND_BACK;
+            }
+            if (!found) {
                 found = Recover(c, f, sum);
                 if (!found) {
                     c.w[0] = -1.0;
@@ -494,6 +503,8 @@ Width Crack_Width_Passes(Crack_Run &c, double *width_areas)
                 return Width::MINIMUM;
             if (!Check21_Analyse_Forces(f, c.input, c.result)) {
                 c.w[0] = -1.0;
+                if (!b->crack_raise_on)
+                    b->crack_failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
                 return Width::HAND_BACK;
             }
             const double e1 = std::min(c.result[ZIRURI_R_CONCRETE_MIN], c.result[ZIRURI_R_CONCRETE_MAX]);
@@ -665,6 +676,7 @@ int Check21_Crack(Calc21_Block *b, const Calc21_Combination_List *list, int open
         c.given[k] = c.w[k];
     }
     b->crack_fct_eff = b->crack_fct_eff_mean = b->crack_restraint_mean = 0.0;
+    b->crack_failure = SERVICE_FAILURE_NONE;
     const Material_Set &m = b->materials;
     const bool shape = b->section_kind >= 0 && b->section_kind <= 2;
     if (!shape || c.n > 4 || c.n < 1 || b->bar_layout == 0 || b->bar_layout == 3 || m.concrete_count < 1 ||

@@ -134,6 +134,8 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
         return 0;
     Material_Set &m = b->materials;
     const int n = Check21_Groups(b);
+    b->fatigue_failure = SERVICE_FAILURE_NONE;
+    b->fatigue_failure_comb = 0;
     if (m.concrete_count < 1 || m.steel_count < n)
         return 0;
     const double lambda = b->fatigue_simplified == 0 && m.annex ? m.annex->gamma_f_fat : 1.0;
@@ -242,6 +244,8 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
                 // fails.
                 if (!b->fatigue_raise_on) {
                     w[0] = -1.0;
+                    b->fatigue_failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
+                    b->fatigue_failure_comb = c;
                     return finish();
                 }
                 if (!Raise_To_Equilibrium(b, handles, w, n, f, input, result)) {

@@ -10,7 +10,9 @@
 // handle table and on the working areas per group [cm2] it is handed. A
 // check raises the areas in place; an area code below -0.1 in the first
 // area marks a failure:
-//   -1 no strain state, -2 pass limit or areas at the gross section,
+//   -1 no strain state (a check without raising names the reason in the
+//      block's crack_failure, stress_failure or fatigue_failure),
+//   -2 pass limit or areas at the gross section,
 //   -3 (or the crack engine's own code) minimum reinforcement failed,
 //   -4 a limit cannot be met within the largest areas,
 //   -6 a limit exceeded with linear concrete (stress) or the bar-diameter
@@ -23,6 +25,7 @@
 #include "didivaze/xziruri_model.h"
 #include "stbnch/calc_21_records.h"
 #include "stbnch/msq_groups.h"
+#include "stbnch/service_failure.h"
 
 // Start area [cm2] that the crack, fatigue and stress checks give a group
 // without area, and their area step.

@@ -97,6 +97,7 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
     if (!b || !handles || !areas || !input || !result)
         return 0;
     const int n = Check21_Groups(b);
+    b->stress_failure = SERVICE_FAILURE_NONE;
     Concrete_Laws_Back laws{b, handles, {}};
     Ziruri_Get_Law_Params(laws.saved, Calc21_Handle(handles, b->outline_group));
 
@@ -229,6 +230,11 @@ int Check21_Stress(Calc21_Block *b, const Calc21_Combination_List *given, int op
                 }
             }
             if (!found) {
+                // No equilibrium of the cracked section under the row's
+                // forces: no stresses, the check fails (without raising, as
+                // the given areas' failure with that reason).
+                if (!raise)
+                    b->stress_failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
                 code = -1.0;
                 return finish();
             }

@@ -116,6 +116,14 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
         if (Strip_Solve_Strain_State(s, areas, depths, 2, r->n, r->m, 0, &e_top, &e_bottom) != 0) {
             if (r->raise == 0 ||
                 !Service_Steps_After_Failure(0, e_top, e_bottom, pre, STEP, &r->as_bottom, &r->as_top)) {
+                r->failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
+                if (r->raise == 0) {
+                    Service_Bars bars{};
+                    bars.count = 2;
+                    std::copy(areas, areas + 2, bars.area);
+                    std::copy(depths, depths + 2, bars.depth);
+                    r->failure = Service_No_State_Reason(s, &bars, r->as_bottom, r->as_top, e_top, e_bottom);
+                }
                 r->as_bottom = -1.0;
                 r->x = 0.0;
                 return FAILED_RETURN;
@@ -139,7 +147,8 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
             const double q = Yield_Ratio(r, s, e_top, e_bottom, &layer);
             if (q > SERVICE_LIMIT_RATIO) {
                 if (!r->iterate || r->raise != 1) {
-                    r->as_bottom = TIGHTNESS_STEEL_YIELDS;
+                    r->as_bottom = -1.0;
+                    r->failure = SERVICE_FAILURE_STEEL_YIELDS;
                     return VERDICT;
                 }
                 // Steps of 10 %: beyond yield the strain ratio says little
@@ -187,8 +196,11 @@ int Verdict(Tightness_Record *r, double required)
     if (r->skip_no_zone && r->x < 0.001)
         return failed ? 1 : 0;
     if (required > r->x) {
-        if (r->as_bottom != TIGHTNESS_STEEL_YIELDS)
-            r->as_bottom = -1.0;
+        // A zone too shallow in a state found; a failure before it keeps
+        // its own reason.
+        if (!failed)
+            r->failure = SERVICE_FAILURE_ZONE_SHORT;
+        r->as_bottom = -1.0;
         return 1;
     }
     return failed ? 1 : 0;
@@ -202,6 +214,7 @@ int Dicht_Check_Section(int new_code, Tightness_Record *r)
     if (!r)
         return 1;
     r->x = r->x_given = r->eps_top = r->eps_bottom = 0.0;
+    r->failure = SERVICE_FAILURE_NONE;
     if (r->x_required < 0.001)
         return Verdict(r, 0.0); // nothing required
     Material_Set *m = r->materials;

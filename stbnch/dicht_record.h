@@ -10,11 +10,7 @@
 #include <cstdint>
 
 #include "material/stbmat.h"
-
-// Code in as_bottom: the compression zone was found only in a state whose
-// steel lies beyond f_yk (not a service state), and the check may not raise
-// the reinforcement out of it.
-constexpr double TIGHTNESS_STEEL_YIELDS = -7.0;
+#include "stbnch/service_failure.h"
 
 struct Tightness_Record {
     double n;                // axial force, tension positive
@@ -33,13 +29,16 @@ struct Tightness_Record {
     double x_required;       // required compression-zone depth [mm]
     double utilisation;      // out: uncracked utilisation; 2.0 when the cracked state decided
     double gamma;            // factor on the uncracked stresses
-    double as_bottom;        // in/out: lower layer; -1.0 failed or not possible, -2.0 no solution,
-                             // TIGHTNESS_STEEL_YIELDS the steel yields in the state of the check
+    double as_bottom;        // in/out: lower layer; -1.0 failed or not possible, -2.0 no solution
     double as_top;           // in/out: upper layer
     double x;                // out: compression-zone depth from the compressed edge; -1.0 no forces
     double x_given;          // out: the same with the reinforcement handed in
     double eps_bottom;       // out: lower-edge strain
     double eps_top;          // out: upper-edge strain
+    int32_t failure;         // out: which failure the -1.0 in as_bottom is (Service_Failure): the
+                             // compression zone too shallow in a state found, the steel yielding in
+                             // the state of the check (not a service state; the check may not raise
+                             // the reinforcement out of it), or no strain state; 0 otherwise
 };
 
 // Sets every field to 0 (materials null) except raise 1; returns the record.

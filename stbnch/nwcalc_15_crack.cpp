@@ -9,6 +9,7 @@
 #include "stbnch/nwcalc_15.h"
 #include "stbnch/nwcalc_15_internal.h"
 #include "stbnch/riss_check_section.h"
+#include "stbnch/service_failure.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ bool Load_Check(Crack_Driver *c, const Calc15_Check_List *list, const double *ha
                         reinf[0] = -3.0;
                     else
                         reinf[0] = load_as[0] = a;
-                    r->crack_steel_yields = reinf[0] == a && p.steel_yields ? 1 : 0;
+                    r->crack_failure = reinf[0] == a ? p.failure : SERVICE_FAILURE_NONE;
                     r->crack_comb[0] = i;
                     return false;
                 }
@@ -284,7 +285,7 @@ int Nwcalc15_Crack_Checks(Calc15_Block *block, Calc15_Check_List *own, double, d
         r->crack_comb[q] = -1;
     }
     r->crack_restraint_force = r->crack_fct_eff_load = r->crack_fct_eff_min = r->crack_k = 0.0;
-    r->crack_steel_yields = 0;
+    r->crack_failure = SERVICE_FAILURE_NONE;
     b->strain_top = b->strain_bottom = 0.0;
     const Material_Set &m = b->materials;
     if (m.concrete_count < 1 || !m.concrete || m.steel_count < 2 || !m.steel)

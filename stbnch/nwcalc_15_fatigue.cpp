@@ -192,6 +192,8 @@ bool Bar_Pass(Fatigue_Driver *f, const double *handed, double *reinf)
             const Layer_Stresses s = Layer(f->rec, face);
             if (a < -0.1) {
                 reinf[0] = a;
+                r->fatigue_failure = f->rec.failure;
+                r->fatigue_failure_comb = f->rec.failure_comb;
                 r->fatigue_sigma_max_given[q] = 1000.0 * s.max_given;
                 r->fatigue_sigma_min_given[q] = 1000.0 * s.min_given;
                 return false;
@@ -342,6 +344,8 @@ bool Concrete_Pass(Fatigue_Driver *f, double *reinf)
         }
         if (f->rec.as_bottom < -0.1) { // a strain state that cannot be found fails the check
             reinf[0] = f->rec.as_bottom;
+            r->fatigue_failure = f->rec.failure;
+            r->fatigue_failure_comb = f->rec.failure_comb;
             return false;
         }
         const bool first = Nwcalc15_Direction_Start(g, f->sub_rows);
@@ -454,6 +458,8 @@ int Nwcalc15_Fatigue_Checks(Calc15_Block *block, Calc15_Check_List *own, double,
     Factor_Guard guard(m);
     double gamma_c = b->fatigue_gamma_c, gamma_s = b->fatigue_gamma_s;
     r->fatigue_factors_assumed = 0;
+    r->fatigue_failure = SERVICE_FAILURE_NONE;
+    r->fatigue_failure_comb = 0;
     if (gamma_c <= 0.001 || gamma_s <= 0.001) {
         if (m->new_codes) {
             // Unset factors would pass a fatigue check with 1.0 that the

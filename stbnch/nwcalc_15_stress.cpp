@@ -83,6 +83,7 @@ void Clear_Results(Calc15_Block *b)
     }
     for (int d = 0; d < 2; ++d)
         r->stress_sigma_c[d] = r->stress_sigma_ct[d] = 0.0;
+    r->stress_failure = SERVICE_FAILURE_NONE;
     b->strain_top = b->strain_layer_1 = b->strain_layer_2 = b->strain_bottom = 0.0;
 }
 
@@ -114,6 +115,7 @@ void Single_Mode(Calc15_Block *b, const Calc15_Check_List *list, double *reinf)
     Calc15_Result_Area *r = &b->result;
     if (rec.as_bottom < -0.1) {
         reinf[0] = rec.as_bottom;
+        r->stress_failure = rec.failure;
         return;
     }
     reinf[0] = rec.as_bottom;
@@ -231,6 +233,7 @@ bool Raising_Pass(const Stress_Driver *s, const double *work, double *reinf, dou
         if (rec.as_bottom < -0.1 || rec.as_top < -0.1) {
             reinf[0] = rec.as_bottom < -0.1 ? rec.as_bottom : rec.as_top;
             r->stress_comb[0] = i;
+            r->stress_failure = rec.failure;
             return false;
         }
         if (Nwcalc15_Direction_Start(i, s->sub_rows)) {

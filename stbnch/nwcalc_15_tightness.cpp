@@ -79,6 +79,8 @@ bool Raising_Pass(Tightness_Driver *t, const double *handed, double *reinf)
         t->rows[static_cast<size_t>(i)] = rec;
         if (rec.as_bottom < -0.1) {
             Store(t, lo, rec.as_bottom, i, reinf);
+            if (lo == 0)
+                r->tightness_failure = rec.failure; // which failure the mark in reinf[0] is
             if (reinf[up] >= -0.1)
                 Store(t, up, rec.as_bottom, i, reinf);
             error = true;
@@ -170,6 +172,7 @@ int Nwcalc15_Tightness_Checks(Calc15_Block *block, Calc15_Check_List *own, doubl
     }
     r->tightness_x_min = -1.0;
     r->tightness_x_max = 0.0;
+    r->tightness_failure = SERVICE_FAILURE_NONE;
     b->strain_top = b->strain_bottom = 0.0;
 
     // 3. The list.

@@ -21,7 +21,7 @@ struct Riss_Check {
     double area;           // gross area A [cm2]
     double inertia;        // second moment I [cm4]
     double z_o;            // top edge to the centroid [cm]
-    double total;          // total depth for the uncracked stresses [cm] (circle 2R)
+    double total;          // overall depth h [cm] (circle 2R): uncracked stresses, depth of A_c,eff
     Riss_Flanges flanges;  // web and flanges of a T or I section as handed in (minimum reinforcement)
     double es;             // E_s of steel entry 0 [N/mm2]
     double fyd;            // f_yd of steel entry 0 [N/mm2]

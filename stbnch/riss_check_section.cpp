@@ -155,32 +155,11 @@ int Compare_Faces(Riss_Check *c)
     return raised;
 }
 
-// Check only, no strain state found for the loads: whether the state the
-// solver ended with (the ultimate state in the direction of the forces)
-// stretches a bar beyond its yield strain f_yk / E_s, so that the given
-// reinforcement has no service state because its steel yields.
-bool Steel_Beyond_Yield(const Riss_Check *c)
-{
-    const Strip_Section *s = c->strip;
-    const auto beyond = [&](const Strip_Steel_Law &law, double depth) {
-        const double e = Strip_Strain_At(s->height, c->eps_top, c->eps_bottom, depth);
-        return law.es > 0.0 && e > law.fy / law.es;
-    };
-    if (c->circle) {
-        for (int k = 0; k < c->bars.count; ++k)
-            if (c->bars.area[k] > 0.0 && beyond(s->steel_bars, c->bars.depth[k]))
-                return true;
-        return false;
-    }
-    return (c->p->as_bottom > 0.001 && beyond(s->steel_bottom, s->bottom_bar_depth)) ||
-           (c->p->as_top > 0.001 && beyond(s->steel_top, s->top_bar_depth));
-}
-
 // 6: the raising passes of the load check.
 void Load_Check(Riss_Check *c)
 {
     Crack_Params *p = c->p;
-    p->steel_yields = 0;
+    p->failure = SERVICE_FAILURE_NONE;
     const double pre_strain = c->strip->concrete.pre_strain;
     const bool pre = std::fabs(pre_strain) > SERVICE_EPS;
     for (c->pass = 1; c->pass <= SERVICE_MAX_PASSES; ++c->pass) {
@@ -209,7 +188,8 @@ void Load_Check(Riss_Check *c)
                                                     p->force_n, p->moment_m, 0, &c->eps_top, &c->eps_bottom);
         if (solved != 0) {
             if (!p->raise) {
-                p->steel_yields = Steel_Beyond_Yield(c) ? 1 : 0;
+                p->failure = Service_No_State_Reason(c->strip, &c->bars, p->as_bottom, p->as_top, c->eps_top,
+                                                     c->eps_bottom);
                 p->as_bottom = RISS_CHECK_FAILED;
                 return;
             }

@@ -4,6 +4,7 @@
 // B 4700, DIN 1045 (7.88)) or the calculated crack width (EN 1992-1-1 7.3.4).
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/strip_resultants.h"
 #include "stbnch/riss_check_internal.h"
@@ -28,7 +29,7 @@ int Raise_From_Bound(double *as, double sigma, double bound)
 // (EN 1992-1-1, 7.3.2 (3), Figure 7.1: h_c,ef = min(2.5 (h - d), L), within
 // the flange of a flanged face). L is h/2 in tension throughout; in bending
 // (h - x)/3 of the cracked section under the recommended values, or the
-// zero-line rule chosen with depth_rules, else h.
+// zero-line rule chosen with depth_rules, else h (circles: h = 2R).
 void Areas_From_Depth(Riss_Check *c, double depth)
 {
     const Crack_Params *p = c->p;
@@ -44,9 +45,13 @@ void Areas_From_Depth(Riss_Check *c, double depth)
         c->ac_eff[RISS_TOP] = p->dim_bf * std::min({p->dim_hf, top, depth});
         break;
     case 3: {
-        // Ring of depth 2.5 d1 along the outer face: A (2q - q^2), q = 2.5 d1 / R.
-        const double q = c->radius > 0.0 ? std::clamp(bottom / c->radius, 0.0, 1.0) : 0.0;
-        c->ac_eff[RISS_BOTTOM] = c->area * std::min(1.0, q * (2.0 - q));
+        // The concrete within h_c,ef of the outer face, the bars' ring in
+        // its middle (Figure 7.1): pi (R^2 - max(R - h_c,ef, r_i)^2), so that
+        // a hollow section counts only its wall (r_i the inner radius, 0 for
+        // a full circle).
+        const double r_i = std::clamp(p->dim_hf, 0.0, c->radius);
+        const double inner = std::max(c->radius - std::max(std::min(bottom, depth), 0.0), r_i);
+        c->ac_eff[RISS_BOTTOM] = std::numbers::pi * (c->radius * c->radius - inner * inner);
         c->ac_eff[RISS_TOP] = 0.0;
         break;
     }
@@ -66,10 +71,10 @@ double Depth_From_Zero_Line(const Riss_Check *c, bool bottom_tension)
 {
     const Crack_Params *p = c->p;
     if (std::fabs(p->moment_m) < 0.001 || c->area <= 0.0 || c->inertia <= 0.0)
-        return 0.75 * c->h;
+        return 0.75 * c->total;
     const double gradient = 1000.0 * p->moment_m / c->inertia; // N/mm2 per cm
-    const double x_i = std::clamp(c->z_o - 10.0 * (p->force_n / c->area) / gradient, 0.0, c->h);
-    const double tension = bottom_tension ? c->h - x_i : x_i;
+    const double x_i = std::clamp(c->z_o - 10.0 * (p->force_n / c->area) / gradient, 0.0, c->total);
+    const double tension = bottom_tension ? c->total - x_i : x_i;
     const bool half = c->variant == 1 || (c->variant == 4 && c->annex_code != 0);
     return tension / (half ? 2.0 : 3.0);
 }
@@ -85,9 +90,9 @@ double Depth_From_Cracked_State(const Riss_Check *c, bool bottom_tension)
     const double compressed = bottom_tension ? c->eps_top : c->eps_bottom;
     const double height = 100.0 * c->strip->height; // [cm]
     if (stretched <= 0.0 || stretched - compressed <= 0.0)
-        return c->h / 2.0;
+        return c->total / 2.0;
     const double tension = height * stretched / (stretched - compressed);
-    return std::min(tension / 3.0, c->h / 2.0);
+    return std::min(tension / 3.0, c->total / 2.0);
 }
 
 // OENORM B 4700 with limit diameters: the tension areas of the code.
@@ -302,13 +307,13 @@ void Riss_Effective_Areas(Riss_Check *c)
             Oenorm_Areas(c, false);
             return;
         }
-        depth = c->h / 2.0;
+        depth = c->total / 2.0;
     } else if (bottom_only || top_only) {
         if (oenorm_table) {
             Oenorm_Areas(c, true);
             return;
         }
-        depth = c->h;
+        depth = c->total;
         if (p->method >= 2 && p->depth_rules)
             depth = Depth_From_Zero_Line(c, bottom_only);
         else if (p->method >= 2 && c->variant == 4 && c->annex_code == 0)

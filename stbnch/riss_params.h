@@ -12,6 +12,7 @@
 
 #include "material/stbmat.h"
 #include "stbnch/riss_flange.h"
+#include "stbnch/service_failure.h"
 
 struct Crack_Params {
     double restraint_force;      // in: restraint axial force for the minimum reinforcement, tension positive
@@ -65,8 +66,8 @@ struct Crack_Params {
     double strain_diff_top;      // out
     double sr_max_bottom;        // out: method 4: maximum crack spacing s_r,max [mm]
     double sr_max_top;           // out
-    int steel_yields;            // out: check only, 1 when no service state was found because the
-                                 // steel would yield (a bar beyond f_yk / E_s); as_bottom holds -1
+    int failure;                 // out: check only, why no service state was found (as_bottom -1):
+                                 // a Service_Failure (stbnch/service_failure.h), 0 otherwise
     double as_min[2];            // out: minimum reinforcement bottom, top; [0] may hold an error code
     double act_min[2];           // out: tension areas of the minimum reinforcement
     double ac_eff_min[2];        // out: effective tension areas of the minimum reinforcement

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/strip_resultants.h"
 #include "frame/mem_alloc.h"
 #include "stbnch/brand_std_section.h"
 
@@ -183,4 +184,24 @@ double Service_Raised_Area(double area, double ratio, double step, int first_pas
     else
         f = ratio > 2.25 && area > 0.001 * gross_area ? 1.5 : root;
     return f * area;
+}
+
+Service_Failure Service_No_State_Reason(const Strip_Section *s, const Service_Bars *bars, double as_bottom,
+                                        double as_top, double e_top, double e_bottom)
+{
+    if (!s || !bars)
+        return SERVICE_FAILURE_NO_EQUILIBRIUM;
+    const auto beyond = [&](const Strip_Steel_Law &law, double depth) {
+        const double e = Strip_Strain_At(s->height, e_top, e_bottom, depth);
+        return law.es > 0.0 && e > law.fy / law.es;
+    };
+    for (int k = 0; k < bars->count; ++k) {
+        const bool upper = bars->circle ? k < bars->inner_count : k == 1;
+        if ((upper ? as_top : as_bottom) <= 0.001)
+            continue;
+        const Strip_Steel_Law &law = bars->circle ? s->steel_bars : upper ? s->steel_top : s->steel_bottom;
+        if (beyond(law, bars->depth[k]))
+            return SERVICE_FAILURE_STEEL_YIELDS;
+    }
+    return SERVICE_FAILURE_NO_EQUILIBRIUM;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/strip_section.h"
 #include "material/stbmat.h"
+#include "stbnch/service_failure.h"
 
 // 2^-23: strains of smaller magnitude count as zero.
 constexpr double SERVICE_EPS = 1.1920928955078125e-07;
@@ -97,3 +98,14 @@ bool Service_Steps_After_Failure(int circle, double eps_top, double eps_bottom, 
 //   in later passes 1.5 when r > 2.25 and the area exceeds gross_area/1000,
 //   else sqrt(r).
 double Service_Raised_Area(double area, double ratio, double step, int first_pass, double gross_area);
+
+// Why no strain state was found for the loads with the given areas (a
+// check without raising): SERVICE_FAILURE_STEEL_YIELDS when the state the
+// solver ended with (the ultimate state in the direction of the forces,
+// edge strains e_top and e_bottom as fractions) stretches a bar of a layer
+// with area (as_bottom, as_top above 0.001 cm2; circles: the outer and the
+// inner ring) beyond the yield strain f_y / E_s of its law, so that the
+// given steel has no service state; SERVICE_FAILURE_NO_EQUILIBRIUM
+// otherwise (no bar carries the cracked section's tension).
+Service_Failure Service_No_State_Reason(const Strip_Section *section, const Service_Bars *bars, double as_bottom,
+                                        double as_top, double e_top, double e_bottom);

@@ -69,6 +69,17 @@ int Solve(Spann *c, double n, double m, double *e_top, double *e_bottom)
     return result;
 }
 
+// No strain state under the forces: without raising the check fails with
+// the reason (the state the solver ended with, e_t, e_b).
+Next No_State(Spann *c, double e_t, double e_b)
+{
+    Stress_Record *r = c->r;
+    if (r->raise == 0)
+        r->failure = c->bar_count > 0 ? Service_No_State_Reason(c->s, &c->bars, r->as_bottom, r->as_top, e_t, e_b)
+                                      : SERVICE_FAILURE_NO_EQUILIBRIUM;
+    return FAILED;
+}
+
 double Strain_At(const Spann *c, double e_top, double e_bottom, double depth)
 {
     return Strip_Strain_At(c->s->height, e_top, e_bottom, depth);
@@ -174,7 +185,7 @@ Next Concrete(Spann *c)
     double e_t = 0.0;
     double e_b = 0.0;
     if (Solve(c, r->n_conc, r->m_conc, &e_t, &e_b) != 0)
-        return FAILED;
+        return No_State(c, e_t, e_b);
     r->sigma_c = 0.001 * Strip_Concrete_Stress(&c->s->concrete, std::min(e_t, e_b) - c->pre);
     if (r->linear)
         r->sigma_ct = 0.001 * Strip_Concrete_Stress(&c->s->concrete, std::max(e_t, e_b) - c->pre);
@@ -250,8 +261,9 @@ Next Iterate(Spann *c)
             double e_t = 0.0;
             double e_b = 0.0;
             if (Solve(c, r->n, r->m, &e_t, &e_b) != 0) {
-                if (r->raise == 0 ||
-                    !Service_Steps_After_Failure(c->circle, e_t, e_b, c->pre, c->step, &r->as_bottom, &r->as_top))
+                if (r->raise == 0)
+                    return No_State(c, e_t, e_b);
+                if (!Service_Steps_After_Failure(c->circle, e_t, e_b, c->pre, c->step, &r->as_bottom, &r->as_top))
                     return FAILED;
                 continue;
             }
@@ -282,6 +294,7 @@ int Spann_Check_Section(Stress_Record *r)
         return 1;
     r->sigma_s_bottom = r->sigma_s_top = r->sigma_c = r->sigma_ct = 0.0;
     r->eps_bottom = r->eps_top = r->eps_bottom_conc = r->eps_top_conc = 0.0;
+    r->failure = SERVICE_FAILURE_NONE;
     Spann c{};
     c.r = r;
     c.m = r->materials;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "material/stbmat.h"
+#include "stbnch/service_failure.h"
 
 struct Stress_Record {
     double n;                   // axial force for the steel stresses, tension positive
@@ -46,6 +47,8 @@ struct Stress_Record {
     double eps_top;             // out: upper-edge strain under n, m
     double eps_bottom_conc;     // out: lower-edge strain under n_conc, m_conc
     double eps_top_conc;        // out: upper-edge strain under n_conc, m_conc
+    int32_t failure;            // out: raise 0, why no strain state was found (as_bottom -1.0): a
+                                // Service_Failure (stbnch/service_failure.h); 0 otherwise
 };
 
 // Sets every field to 0 (materials null) except raise 1; returns the record.

@@ -63,6 +63,8 @@ void Clear_Outputs(Fatigue_Record *r)
     r->sigma_sw_max = r->sigma_sw_min = r->sigma_cd_min = r->sigma_cd_max = 0.0;
     r->v_rd_c_low = r->v_rd_c_high = 0.0;
     r->util_strut = r->strut_e_max = r->strut_limit = 0.0;
+    r->failure = SERVICE_FAILURE_NONE;
+    r->failure_comb = 0;
 }
 
 bool Differs(const double *values, int n)
@@ -129,8 +131,14 @@ bool Evaluate_Combinations(Bar_Pass *b)
                 Strip_Solve_Strain_State(s, b->bars.area, b->bars.depth, b->bars.count, n, m, 0, &e_t, &e_b);
             bool retry = false;
             if (solved != 0) {
-                if (r->raise == 0 ||
-                    !Service_Steps_After_Failure(b->w->circle, e_t, e_b, b->pre, b->step, &r->as_bottom, &r->as_top)) {
+                if (r->raise == 0) {
+                    r->failure = Service_No_State_Reason(s, &b->bars, r->as_bottom, r->as_top, e_t, e_b);
+                    r->failure_comb = j;
+                    r->as_bottom = -1.0;
+                    return false;
+                }
+                if (!Service_Steps_After_Failure(b->w->circle, e_t, e_b, b->pre, b->step, &r->as_bottom,
+                                                 &r->as_top)) {
                     r->as_bottom = -1.0;
                     return false;
                 }

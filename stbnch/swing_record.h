@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "material/stbmat.h"
+#include "stbnch/service_failure.h"
 
 struct Fatigue_Record {
     int32_t n_comb;             // combinations in the three arrays
@@ -70,6 +71,9 @@ struct Fatigue_Record {
     double util_strut;          // out: utilisation of the strut or shear check; -1.0 failure
     double strut_e_max;         // out: left-hand side of that check
     double strut_limit;         // out: right-hand side of that check
+    int32_t failure;            // out: raise 0, why no strain state of a combination was found
+                                // (as_bottom -1.0): a Service_Failure (stbnch/service_failure.h); 0 otherwise
+    int32_t failure_comb;       // out: the combination (index into the arrays) of that failure
 };
 
 // Sets every field to 0 (pointers null) except raise 1 and link_angle 90;

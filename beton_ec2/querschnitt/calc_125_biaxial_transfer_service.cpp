@@ -16,6 +16,7 @@
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "drawings/strain_state.h"
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
@@ -159,6 +160,10 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
     if (code >= 1) {
         Mark_Check_Type_Failed(m, CHECK_STRESS);
         failed = true;
+        // Without raising, why the given areas have no stresses.
+        const char *why = Service_Failure_Text(b->stress_failure);
+        if (m->stress_check_only && why)
+            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "%s", why);
     } else if (failed) {
         Mark_Check_Failed(m);
     }
@@ -190,8 +195,15 @@ void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index,
     const int part = m->crack_width_limit ? EXCEEDANCE_LOADS : EXCEEDANCE_MINIMUM;
     const int c = std::max(index, 0);
     Exceedances_Clear(CHECK_CRACK, c, part);
-    if (code != 0)
-        return; // the error code fails the check with its own line
+    if (code != 0) {
+        // The error code fails the check with its own line; without raising,
+        // given areas that have no cracked state under the load name that
+        // reason.
+        const char *why = Service_Failure_Text(b->crack_failure);
+        if (m->crack_check_only && why)
+            Exceedance_Add(CHECK_CRACK, c, part, "%s", why);
+        return;
+    }
     for (int k = 0; k < Groups(b); ++k) {
         const double *v = b->group_results[k].values;
         const double phi = b->groups[k].bar_diameter;
@@ -413,11 +425,17 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
             fat[AMOUNT_GROUP_FIRST + k] = b->group_areas[k][COL_DESIGNED] + b->group_areas[k][COL_FATIGUE];
         }
     }
+    for (int k = 0; k < m->load_count[CHECK_FATIGUE]; ++k)
+        Exceedances_Clear(CHECK_FATIGUE, k, EXCEEDANCE_LOADS);
     if (first < ERROR_BELOW) {
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
         if (s && first == CHECK21_FATIGUE_MAX_RATIO)
             Vev_Error_Line(s, "Ermüdungsnachweis: max. Bewehrungsgrad überschritten");
+        // Without raising, why the given areas have no stress ranges.
+        const char *why = Service_Failure_Text(b->fatigue_failure);
+        if (m->fatigue_check_only && why)
+            Exceedance_Add(CHECK_FATIGUE, b->fatigue_failure_comb, EXCEEDANCE_LOADS, "%s", why);
     }
     // Concrete (EN 1992-1-1, 6.8.7): the governing point's terms, the
     // reduction of the simplified check and the utilisation.

@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_no_temperature_field.h"
@@ -32,6 +33,7 @@
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/dicht_record.h"
 #include "stbnch/heat_grid.h"
+#include "stbnch/service_failure.h"
 
 #define SOURCE "beton_ec2/querschnitt/calc_125"
 
@@ -150,8 +152,14 @@ void Stress_Exceedances(const Transfer &t, const Combination_Result &q, int code
     const Calc15_Block *b = t.b;
     const Calc15_Result_Area &r = b->result;
     Exceedances_Clear(CHECK_STRESS, t.index, EXCEEDANCE_LOADS);
-    if (code != 0)
-        return; // the error code fails the check with its own line
+    if (code != 0) {
+        // The error code fails the check with its own line; without raising,
+        // given reinforcement that has no stresses under the load names why.
+        const char *why = Service_Failure_Text(r.stress_failure);
+        if (m->stress_check_only && why)
+            Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "%s", why);
+        return;
+    }
     if (b->stress_settings[0]) {
         const double limits[2] = {b->stress_steel_limit[1], b->stress_steel_limit[3]};
         for (int f = 0; f < (t.circle ? 1 : 2); ++f) {
@@ -248,8 +256,9 @@ void Crack_Exceedances(const Transfer &t, int code)
         // The error code fails the check with its own line; without raising,
         // a given reinforcement that has no service state under the load
         // names that reason.
-        if (m->crack_check_only && r.crack_steel_yields)
-            Exceedance_Add(CHECK_CRACK, t.index, part, "%s", STEEL_YIELDS_TEXT);
+        const char *why = Service_Failure_Text(r.crack_failure);
+        if (m->crack_check_only && why)
+            Exceedance_Add(CHECK_CRACK, t.index, part, "%s", why);
         return;
     }
     for (int q = 0; q < (t.circle ? 1 : 2); ++q) {
@@ -341,7 +350,23 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
 bool Tightness_Verdict_Mark(const Calc15_Block *b)
 {
     return !b->tightness_raise &&
-           (b->result.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS || Tightness_Zone_Short_Only(b));
+           (Tightness_Failure(b) == SERVICE_FAILURE_STEEL_YIELDS || Tightness_Zone_Short_Only(b));
+}
+
+// Without raising, why the given reinforcement of combination t.index has
+// no state to judge (its steel yields, or no equilibrium), of the tightness
+// part and of the crack part, kept as exceedances.
+void Tightness_Reasons(const Transfer &t, bool tightness_part, bool crack_part)
+{
+    const Calc15_Block *b = t.b;
+    if (b->tightness_raise)
+        return;
+    const char *why = tightness_part ? Service_Failure_Text(Tightness_Failure(b)) : nullptr;
+    if (why)
+        Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "%s", why);
+    why = crack_part && b->result.crack_add_as[0] < -0.1 ? Service_Failure_Text(b->result.crack_failure) : nullptr;
+    if (why)
+        Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "%s", why);
 }
 
 // Each limit of the water-tightness check that combination t.index
@@ -354,9 +379,8 @@ void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_pa
 {
     const Calc15_Block *b = t.b;
     const Calc15_Result_Area &r = b->result;
+    Tightness_Reasons(t, tightness_part, crack_part);
     if (tightness_part) {
-        if (r.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS && !b->tightness_raise)
-            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "%s", STEEL_YIELDS_TEXT);
         const double required = Tightness_Required_Depth(b);
         for (int q = 0; q < 2; ++q)
             if (Tightness_Face_Short(b, q))
@@ -428,10 +452,12 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         code = Result_Error_Code(c1);
         failed = code > 0 ? 1 : failed;
     }
-    if (failed)
+    if (failed) {
         Mark_Check_Type_Failed(m, CHECK_TIGHTNESS);
-    else
+        Tightness_Reasons(t, tightness_part, b->crack_switch != 0);
+    } else {
         Tightness_Exceedances(t, tightness_part, b->crack_switch != 0);
+    }
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Tightness_Check_Results(t.s, t.detail);
@@ -804,6 +830,13 @@ int Transfer_Fatigue(const Transfer &t, int driver_result)
         fat[bottom] = t.as0_bottom + d1;
         fat[top] = t.as0_top + d2;
     }
+    // Without raising, why the given reinforcement has no stress ranges,
+    // kept as the failing combination's exceedance.
+    for (int k = 0; k < m->load_count[CHECK_FATIGUE]; ++k)
+        Exceedances_Clear(CHECK_FATIGUE, k, EXCEEDANCE_LOADS);
+    const char *why = d1 < -0.1 ? Service_Failure_Text(r.fatigue_failure) : nullptr;
+    if (m->fatigue_check_only && why)
+        Exceedance_Add(CHECK_FATIGUE, r.fatigue_failure_comb, EXCEEDANCE_LOADS, "%s", why);
     const bool assumed = r.fatigue_factors_assumed != 0;
     Fatigue_Values(t);
     Sum_Result_Reinforcement(m, &m->further_amounts);

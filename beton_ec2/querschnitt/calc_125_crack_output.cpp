@@ -6,6 +6,7 @@
 #include "beton_ec2/querschnitt/calc_125_restraint_output.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
@@ -431,14 +432,19 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
                     [&] { Width_Part(b, stream); });
         // Without raising, the reason why the given reinforcement has no
         // result: no service state under the load.
-        if (e != 0 && b->result.crack_steel_yields)
-            Vev_Error_Line(stream, STEEL_YIELDS_TEXT);
+        const char *why = e != 0 ? Service_Failure_Text(b->result.crack_failure) : nullptr;
+        if (why)
+            Vev_Error_Line(stream, why);
         return;
     }
     const Calc21_Block *b = static_cast<const Calc21_Block *>(block);
-    Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, General_Error(b), true, stream,
+    const int e = General_Error(b);
+    Crack_Parts(minimum_part && General_With_Minimum(b), crack_width_part != 0, e, true, stream,
                 [&] { General_Minimum(b, detail_level, stream); }, [&] { General_Forces_Line(b, stream); },
                 [&] { General_Width(b, stream); });
+    const char *why = e != 0 ? Service_Failure_Text(b->crack_failure) : nullptr;
+    if (why)
+        Vev_Error_Line(stream, why);
 }
 
 int Crack_Face_Exceeded(const Calc15_Block *b, int q)

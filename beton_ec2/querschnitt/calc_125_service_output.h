@@ -41,7 +41,9 @@ enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL
 // "Nachweis nicht geführt", 6 "Gültigkeitsbereich des Verfahrens
 // verlassen"; 4 nothing for a standard section and "Bewehrung nicht
 // ermittelbar" for a general one (a group at its upper limit that still
-// exceeds its crack limit). The general block writes at most four groups.
+// exceeds its crack limit). A check without raising that found no state
+// for its given reinforcement adds the reason (service_failure_text.h).
+// The general block writes at most four groups.
 // At detail level 1 the crack stress of the minimum part leaves out its
 // formula.
 void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_width_part, FILE *stream,
@@ -65,7 +67,8 @@ int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 // (ok below limit + 0.001 N/mm2). An error code in the stress result writes
 // one red line after the design forces: 2 "maximale Anzahl an
 // Iterationen", 5 "Nachweis nicht geführt", 6 "Spannungen überschritten",
-// others "Bewehrung nicht ermittelbar". The general block lists its groups
+// others "Bewehrung nicht ermittelbar", followed, for a check without
+// raising that found no state, by its reason. The general block lists its groups
 // under one tab stop at 2.0 cm (cleared on every way out), a line holding
 // a fixed number of entries.
 void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
@@ -75,10 +78,15 @@ void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
 // gamma_E e_tk of the guideline on water-endangering substances.
 double Tightness_Required_Depth(const Calc15_Block *block);
 
+// Which failure the error mark of the water-tightness check of the
+// standard block is (a Service_Failure, stbnch/service_failure.h); 0 when
+// tightness_add_as[0] holds no mark, and for null.
+int Tightness_Failure(const Calc15_Block *block);
+
 // 1 when the water-tightness check of the standard block ran without
 // raising and its error mark -1.0 only says that the compression zone of a
-// strain state it found (edge strains left in the block) is too shallow:
-// the check was made and failed, no error. 0 otherwise and for null.
+// strain state it found is too shallow: the check was made and failed, no
+// error. 0 otherwise and for null.
 int Tightness_Zone_Short_Only(const Calc15_Block *block);
 
 // 1 when face q (0 the bottom face, 1 the top face) of the water-tightness

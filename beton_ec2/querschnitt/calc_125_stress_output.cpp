@@ -6,6 +6,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "platform/layout/vev_number_text.h"
 #include "report/vev_markup.h"
@@ -258,6 +259,9 @@ void General_Stress(const Calc21_Block *b, FILE *s)
     if (e != 0) {
         Vev_Clear_Tab_Stops();
         Error_Line(e, s);
+        // Without raising, why the given areas have no stresses.
+        if (const char *why = Service_Failure_Text(b->stress_failure))
+            Vev_Error_Line(s, why);
         return;
     }
     const double c_first = Shown(b->sigma_c_min_first), c_final = Shown(b->sigma_c_min);
@@ -342,6 +346,9 @@ void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine)
     const int e = static_cast<int>(-std::min(add_bottom, 0.0));
     if (e != 0) {
         Error_Line(e, stream);
+        // Without raising, why the given reinforcement has no stresses.
+        if (const char *why = Service_Failure_Text(r.stress_failure))
+            Vev_Error_Line(stream, why);
         return;
     }
     const bool circle = b->section_kind == 3;

@@ -6,12 +6,14 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
+#include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/dicht_record.h"
+#include "stbnch/service_failure.h"
 
 namespace {
 
@@ -71,13 +73,14 @@ bool Head(Tightness_Text *t)
         if (static_cast<int>(-std::min(r.crack_add_as[0], 0.0)) != 0) {
             Forces_Line(t->s, b->crack_list);
             Vev_Error_Line(t->s, "Bewehrung nicht ermittelbar");
+            const char *why = Service_Failure_Text(r.crack_failure);
+            if (why)
+                Vev_Error_Line(t->s, why);
             return false;
         }
     }
     return b->tightness_switch != 0;
 }
-
-constexpr double TINY = 1.1920928955078125e-07; // 2^-23
 
 // The strain state of the tightness check could not be found (an error
 // mark that is no zone too shallow of a check without raising).
@@ -88,13 +91,18 @@ bool Strain_State_Failed(const Calc15_Block *b)
 
 // The reason of a failed strain state: the steel yields in the state of
 // the check (a compression zone beyond the service state), or no state was
-// found.
+// found, without raising with the reason why.
 void Strain_State_Reason(const Calc15_Block *b, FILE *s)
 {
-    if (b->result.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS)
+    const int failure = Tightness_Failure(b);
+    if (failure == SERVICE_FAILURE_STEEL_YIELDS) {
         Vev_Error_Line(s, STEEL_YIELDS_TEXT);
-    else
-        Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+        return;
+    }
+    Vev_Error_Line(s, "Dehnungszustand nicht ermittelbar");
+    const char *why = Service_Failure_Text(failure);
+    if (why && !b->tightness_raise)
+        Vev_Error_Line(s, why);
 }
 
 // A failed strain state leaves no reinforcement, unless the check runs
@@ -299,14 +307,18 @@ double Tightness_Required_Depth(const Calc15_Block *b)
     return b->tightness_guideline == 1 ? b->tightness_depth_factor * b->tightness_min_depth : b->tightness_min_depth;
 }
 
+int Tightness_Failure(const Calc15_Block *b)
+{
+    if (!b || b->result.tightness_add_as[0] >= -0.1)
+        return SERVICE_FAILURE_NONE;
+    return b->result.tightness_failure;
+}
+
 int Tightness_Zone_Short_Only(const Calc15_Block *b)
 {
-    // Without raising the check marks a zone too shallow with -1.0, as it
-    // marks a strain state not found; only a found state leaves its edge
-    // strains (each 0 below 2^-23).
-    if (!b || b->tightness_raise || b->result.tightness_add_as[0] != -1.0)
+    if (!b || b->tightness_raise)
         return 0;
-    return std::fabs(b->strain_top) > TINY || std::fabs(b->strain_bottom) > TINY ? 1 : 0;
+    return Tightness_Failure(b) == SERVICE_FAILURE_ZONE_SHORT ? 1 : 0;
 }
 
 int Tightness_Face_Checked(const Calc15_Block *b, int q)

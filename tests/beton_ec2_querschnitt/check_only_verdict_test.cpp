@@ -177,6 +177,66 @@ TEST_F(Check_Only_Run, GivenSteelThatYieldsNamesTheReason)
     EXPECT_EQ(Report_At(3).find(reason), std::string::npos);
 }
 
+// Each check without raising whose given reinforcement has no strain state
+// under a combination says why, in its result at every detail level, and
+// the list ends with its failure. Sagging M = +60 kNm on the given top face
+// alone (6.50 cm2, none at the bottom): M_cr = f_ctm b h^2 / 6 = 2.8965 x
+// 30 x 60^2 / 6 = 52.1 kNm < 60 kNm, the bottom cracks and no bar crosses
+// the cracks, so no cracked state balances the load. The bottom face given
+// 3.00 cm2 under 120 kNm has no state below f_yk (sigma_s 762.4 N/mm2 by
+// the cracked section of the header; at f_tk = 525 N/mm2 it carries about
+// 3.00 x 52.5 x 0.52 = 82 kNm): its steel yields.
+TEST_F(Check_Only_Run, WithoutAStateEveryCheckSaysWhy)
+{
+    const std::string no_equilibrium = "kein Gleichgewicht im gerissenen Zustand";
+    const std::string yields = "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand";
+    const struct {
+        int type;
+        const char *name;
+        double bottom, top, moment;
+        const std::string *reason;
+    } cases[] = {
+        {CHECK_CRACK, "Rissnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
+        {CHECK_STRESS, "Spannungsnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
+        {CHECK_STRESS, "Spannungsnachweis", 3.0, 0.0, 120.0, &yields},
+        {CHECK_FATIGUE, "Ermüdungsnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
+        {CHECK_FATIGUE, "Ermüdungsnachweis", 3.0, 0.0, 120.0, &yields},
+        {CHECK_TIGHTNESS, "Dichtigkeitsnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
+    };
+    for (const auto &c : cases) {
+        m->check_crack = c.type == CHECK_CRACK;
+        m->check_stress = c.type == CHECK_STRESS;
+        m->stress_check_only = m->stress_steel = 1;
+        m->stress_steel_mode = 0;
+        m->sigma_s_factor[0] = m->sigma_s_factor[1] = 0.8;
+        m->stress_concrete = 0;
+        m->check_fatigue = c.type == CHECK_FATIGUE;
+        m->fatigue_check_only = m->fatigue_steel = 1;
+        m->fatigue_method = 1;
+        m->fatigue_concrete = m->fatigue_shear = 0;
+        m->check_tightness = c.type == CHECK_TIGHTNESS;
+        m->tight_kind = m->tight_proof = 0;
+        m->tight_check_only = 1;
+        m->x_d_allowed = 30.0;
+        Given_Areas(c.bottom, c.top);
+        if (c.type == CHECK_FATIGUE)
+            Loads(c.type, {{0.0, c.moment}, {0.0, 20.0}});
+        else
+            Loads(c.type, {{0.0, c.moment}});
+        for (int level = 0; level <= 5; ++level) {
+            SCOPED_TRACE(testing::Message() << c.name << " A_s " << c.bottom << "/" << c.top << " level " << level);
+            const std::string text = Report_At(level);
+            const size_t result = text.rfind("Ergebnis»"), final_result = text.rfind("Endergebnis");
+            ASSERT_NE(result, std::string::npos) << text;
+            ASSERT_NE(final_result, std::string::npos) << text;
+            EXPECT_NE(text.substr(result).find("Lk 1: " + *c.reason), std::string::npos) << text.substr(result);
+            const std::string verdict = Final_Chapter(text);
+            EXPECT_NE(verdict.find(std::string("s. ") + c.name), std::string::npos) << verdict;
+            EXPECT_EQ(verdict.find("Bemessung erfolgreich"), std::string::npos);
+        }
+    }
+}
+
 // The same section under M = 100 kNm holds (w_k = 0.2647 mm by hand): the
 // chapter says "Nachweis erbracht", the list ends with the success verdict
 // and no exceedance, at the summary level and the detailed one alike.

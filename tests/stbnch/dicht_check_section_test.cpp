@@ -198,12 +198,14 @@ TEST_F(Tightness_Check_Test, ZoneOnlyInAnElasticState)
         r.iterate = c.iterate;
         r.raise = c.raise;
         EXPECT_EQ(Dicht_Check_Section(1, &r), 1) << c.iterate << c.raise;
-        EXPECT_EQ(r.as_bottom, TIGHTNESS_STEEL_YIELDS) << c.iterate << c.raise;
+        EXPECT_EQ(r.as_bottom, -1.0) << c.iterate << c.raise;
+        EXPECT_EQ(r.failure, SERVICE_FAILURE_STEEL_YIELDS) << c.iterate << c.raise;
     }
     Reference();
     r.as_bottom = AS_YIELDS;
     r.x_required = 30.0;
     EXPECT_EQ(Dicht_Check_Section(1, &r), 0);
+    EXPECT_EQ(r.failure, SERVICE_FAILURE_NONE);
     const double as = r.as_bottom;
     EXPECT_LE(Cracked_State(30.0, 55.0, as, Alpha_E(), 120.0).sigma_s, 500.0);
     EXPECT_GT(Cracked_State(30.0, 55.0, as / 1.1, Alpha_E(), 120.0).sigma_s, 500.0);
@@ -232,8 +234,44 @@ TEST_F(Tightness_Check_Test, EachLayerYieldsByItsOwnSteel)
         r.iterate = 0;
         r.x_required = 30.0;
         const int code = Dicht_Check_Section(1, &r);
-        const bool yields = r.as_top == TIGHTNESS_STEEL_YIELDS || r.as_bottom == TIGHTNESS_STEEL_YIELDS;
+        const bool yields = r.as_bottom == -1.0 && r.failure == SERVICE_FAILURE_STEEL_YIELDS;
         EXPECT_EQ(code != 0 && yields, fyk_top < 300.0) << code << " " << r.as_top << " " << r.as_bottom;
+    }
+}
+
+// The -1.0 of a check without raising says in its record which failure
+// it is: the reference's zone of 118.7 mm below a required 150 mm (a state
+// found); 4.30 cm2 whose state lies beyond f_yk (ZoneOnlyInAnElasticState);
+// the top layer alone under sagging M = +120 kNm (no bar across the bottom
+// cracks, M_cr = 2.8965 x 30 x 60^2 / 6 = 52 kNm < 120: no state); and a
+// check that holds or is refused (glass-fibre bars) names none.
+TEST_F(Tightness_Check_Test, FailureFieldNamesWhichFailure)
+{
+    const struct {
+        const char *name;
+        double bottom, top, required;
+        int glass_fibre;
+        int failure;
+    } cases[] = {
+        {"zone too shallow", AS_4_16, 0.0, 150.0, 0, SERVICE_FAILURE_ZONE_SHORT},
+        {"steel yields", 4.30, 0.0, 30.0, 0, SERVICE_FAILURE_STEEL_YIELDS},
+        {"no bar across the cracks", 0.0, AS_4_16, 30.0, 0, SERVICE_FAILURE_NO_EQUILIBRIUM},
+        {"holds", AS_4_16, 0.0, 100.0, 0, SERVICE_FAILURE_NONE},
+        {"glass-fibre bars", AS_4_16, 0.0, 100.0, 1, SERVICE_FAILURE_NONE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reference();
+        set.steel[0].steel_index = c.glass_fibre ? 5 : set.steel[1].steel_index;
+        r.raise = 0;
+        r.as_bottom = c.bottom;
+        r.as_top = c.top;
+        r.x_required = c.required;
+        const int code = Dicht_Check_Section(1, &r);
+        EXPECT_EQ(r.failure, c.failure);
+        const bool failed = c.failure != SERVICE_FAILURE_NONE || c.glass_fibre;
+        EXPECT_EQ(code, failed ? 1 : 0);
+        EXPECT_EQ(r.as_bottom, failed ? -1.0 : c.bottom);
     }
 }
 

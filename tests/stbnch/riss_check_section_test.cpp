@@ -508,6 +508,74 @@ TEST_F(Crack_Check_Test, CircleWidthAtTheTensionFace)
     EXPECT_NEAR(p.strain_diff_bottom, 1000.0 * sigma_eff / es, 1e-9);
 }
 
+// The effective tension area of a circle or ring is the concrete within
+// h_c,ef of the outer face (EN 1992-1-1, 7.3.2 (3), Figure 7.1), h_c,ef =
+// min(2.5 d1, (h - x)/3, h/2) with h = 2R and x the compression zone of the
+// cracked state, cut off by the inner face: pi (R^2 - max(R - h_c,ef,
+// r_i)^2). The ring of the issue (R 30, r_i 15, d1 5 cm, 11.25 cm2, M 60
+// kNm) by hand: pi (900 - 17.5^2) = 1865.3 cm2, w_k = 0.3340 mm (see
+// tests/beton_ec2_querschnitt/ring_crack_width_test.cpp). Held over
+// generated rings, full circles and bar distances, each case against the
+// rule with the compression zone of the check's own edge strains.
+TEST_F(Crack_Check_Test, RingEffectiveAreaIsTheBandAlongTheOuterFace)
+{
+    p.section_type = 3;
+    p.dim_b = 0.0;
+    p.method = 4;
+    p.dim_h = 30.0;
+    p.dim_hf = 15.0;
+    p.d1_bottom = 5.0;
+    p.cover_bottom = 4.6;
+    p.value_bottom = 8.0;
+    p.as_bottom = 11.25;
+    p.moment_m = 60.0;
+    EXPECT_EQ(Riss_Check_Section(0, &p), 0);
+    EXPECT_NEAR(p.ac_eff_load[0], std::numbers::pi * (900.0 - 17.5 * 17.5), 1e-6);
+    EXPECT_NEAR(p.wk_bottom, 0.3340, 0.0005);
+
+    int judged = 0;
+    for (double radius : {20.0, 30.0, 45.0})
+        for (double inner_share : {0.0, 0.3, 0.6, 0.8})
+            for (double d1 : {3.0, 5.0, 8.0})
+                for (double moment_share : {0.5, 1.0}) {
+                    const double r_i = inner_share * radius;
+                    if (radius - r_i <= d1 + 1.0)
+                        continue; // the bars must lie inside the wall
+                    SCOPED_TRACE(testing::Message() << "R " << radius << " r_i " << r_i << " d1 " << d1);
+                    Reference();
+                    p.section_type = 3;
+                    p.dim_b = 0.0;
+                    p.method = 4;
+                    p.dim_h = radius;
+                    p.dim_hf = r_i;
+                    p.d1_bottom = d1;
+                    p.cover_bottom = d1 - 0.4;
+                    p.value_bottom = 8.0;
+                    const double ring = std::numbers::pi * (radius * radius - r_i * r_i);
+                    p.as_bottom = 0.006 * ring;
+                    // A moment that cracks the section: a share of the steel's
+                    // force at 200 N/mm2 on the bars' diameter as lever.
+                    p.moment_m = moment_share * 0.2 * p.as_bottom * 20.0 * (radius - d1) * 0.01 * 10.0;
+                    EXPECT_EQ(Riss_Check_Section(0, &p), 0);
+                    if (p.sigma_bottom < 0.001 || p.ac_eff_load[0] < 0.001)
+                        continue;
+                    ++judged;
+                    const double e_top = p.strain_top_edge, e_bottom = p.strain_bottom_edge;
+                    ASSERT_LT(e_top, 0.0);
+                    ASSERT_GT(e_bottom, 0.0);
+                    // The depth of the tension zone h - x on the strip model's
+                    // circle, the 128-gon of the circle's area (its depth 2R
+                    // times 1.0002008339103527).
+                    const double tension = 2.0 * radius * 1.0002008339103527 * e_bottom / (e_bottom - e_top);
+                    const double h_ef = std::min({2.5 * d1, tension / 3.0, radius});
+                    const double band_inner = std::max(radius - h_ef, r_i);
+                    EXPECT_NEAR(p.ac_eff_load[0],
+                                std::numbers::pi * (radius * radius - band_inner * band_inner), 1e-6 * ring);
+                    EXPECT_LE(p.ac_eff_load[0], ring + 1e-9);
+                }
+    EXPECT_GE(judged, 30);
+}
+
 // A zero line of the uncracked section for the calculated width: with the top
 // face in tension the tension zone lies above it, h_c,ef = x_I / 3
 // (EN 1992-1-1, 7.3.2 (3)). N = +100 kN, M = -120 kNm on the rectangle:
