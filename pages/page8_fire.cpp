@@ -364,40 +364,44 @@ int Fire_Exposed_Sides(const Section_Model *m, const Form_Variables &f)
 {
     if (!m)
         return 0;
-    const int top = f.fire_top ? 4 : 0, bottom = f.fire_bottom ? 8 : 0;
+    const int ticked = (f.fire_top ? 4 : 0) | (f.fire_bottom ? 8 : 0) | (f.fire_left ? 1 : 0) | (f.fire_right ? 2 : 0);
+    return Fire_Designed_Sides(m, ticked);
+}
+
+int Fire_Designed_Sides(const Section_Model *m, int sides)
+{
+    if (!m)
+        return 0;
+    const int faces = sides & (4 | 8);
     switch (_Side_Rule(m)) {
     case SIDES_ALL:
         return 15;
     case SIDES_NEVER:
-        return top | bottom;
+        return faces;
     case SIDES_WITH_BOTTOM:
-        return top | bottom | (bottom ? 3 : 0);
+        return faces | ((sides & 8) ? 3 : 0);
     case SIDES_WITH_TOP:
-        return top | bottom | (top ? 3 : 0);
+        return faces | ((sides & 4) ? 3 : 0);
     case SIDES_PAIR:
     default:
         // One box for both sides: a fire from either side heats the pair,
         // so that mirror images of the exposure give one design (the
         // uniaxial design holds the section symmetric about its axis).
         if (m->uniaxial)
-            return top | bottom | (f.fire_left || f.fire_right ? 3 : 0);
-        return top | bottom | (f.fire_left ? 1 : 0) | (f.fire_right ? 2 : 0);
+            return faces | ((sides & 3) ? 3 : 0);
+        return sides & 15;
     }
 }
 
 void Fire_Sides_To_Form(const Section_Model *m, int sides, Form_Variables &f)
 {
-    f.fire_top = (sides & 4) != 0;
-    f.fire_bottom = (sides & 8) != 0;
-    if (m && m->uniaxial && _Side_Rule(m) == SIDES_PAIR) {
-        // The box "links/rechts" alone holds the pair: unticked, no side
-        // stays behind in the other.
-        f.fire_left = (sides & 3) != 0;
-        f.fire_right = 0;
-        return;
-    }
-    f.fire_left = (sides & 1) != 0;
-    f.fire_right = (sides & 2) != 0;
+    const int designed = m ? Fire_Designed_Sides(m, sides) : sides;
+    f.fire_top = (designed & 4) != 0;
+    f.fire_bottom = (designed & 8) != 0;
+    f.fire_left = (designed & 1) != 0;
+    // The box "links/rechts" is the left box: the right box stays clear, so
+    // that unticking the one box clears both sides.
+    f.fire_right = (designed & 2) != 0 && !(m && m->uniaxial && _Side_Rule(m) == SIDES_PAIR);
 }
 
 int Fire_Profile_Only(const Section_Model *m)

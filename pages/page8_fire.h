@@ -25,15 +25,21 @@ int Fire_Profile_Only(const Section_Model *model);
 int Fire_Tabulated_Methods_Allowed(const Section_Model *model);
 
 // The exposed sides as stored (bits 1 left, 2 right, 4 top, 8 bottom) from
-// the form's boxes: for slabs, T-sections and upstand beams only top and
-// bottom are offered and the side bits follow (never, with the bottom,
-// with the top); uniaxial rectangles, I-sections and polygons have one box
-// for both sides, which either side ticks (a file's left or right alone
-// gives both); a circle burns all round.
+// the form's boxes, by Fire_Designed_Sides.
 int Fire_Exposed_Sides(const Section_Model *model, const Form_Variables &form);
 
-// The form's boxes from the stored sides `sides`: uniaxial rectangles and
-// I-sections hold the pair in the one box "links/rechts" (the
-// left box; the right box stays clear, so that unticking the one box clears
-// both sides).
+// The sides the design takes for the sides `sides` (the same bits), by the
+// section type: slabs, T-sections and upstand beams burn at their top and
+// bottom faces, and their sides follow (never, with the bottom, with the
+// top); uniaxial rectangles, I-sections and polygons have one box for both
+// sides, so either side heats the pair (a file's left or right alone gives
+// both); biaxial ones take each side as it is; a circle burns all round.
+// The one place of these rules: the form's boxes and the stored sides both
+// go through it.
+int Fire_Designed_Sides(const Section_Model *model, int sides);
+
+// The form's boxes from the stored sides `sides` as designed
+// (Fire_Designed_Sides): uniaxial rectangles, I-sections and polygons hold
+// the pair in the one box "links/rechts" (the left box; the right box stays
+// clear, so that unticking the one box clears both sides).
 void Fire_Sides_To_Form(const Section_Model *model, int sides, Form_Variables &form);

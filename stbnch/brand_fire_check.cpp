@@ -137,7 +137,14 @@ int Brand_Fire_Check(Fire_Record *record)
                                                  : !Brand_Zone_Method(record, &frame))
             return 0;
         break;
-    case 1: Brand_Isotherm_Method(record, &frame); break;
+    case 1:
+        if (frame.shape == 2 || frame.shape == 3) {
+            if (!Brand_Isotherm_Parts(record, &frame))
+                return 0;
+        } else {
+            Brand_Isotherm_Method(record, &frame);
+        }
+        break;
     default: return 0;
     }
     if (record->parts[FIRE_PART_WEB].present)

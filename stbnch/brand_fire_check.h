@@ -22,7 +22,9 @@
 //   method 1        isotherm method (B.1): a_z the depth of the isotherm of
 //                   the critical temperature on M's row, then its column, times
 //                   hsc_section_factor for the high-strength classes
-//                   (EN 1992-1-2, 6.4.2.1 (3)).
+//                   (EN 1992-1-2, 6.4.2.1 (3)); a T- or I-section part by
+//                   part on the lines of the zone method, each part with
+//                   the depth of the isotherm on its own line.
 // Then the cells of the ineffective edge zone get state 2 and the
 // reference temperature of the concrete law at temperature is chosen.
 #pragma once

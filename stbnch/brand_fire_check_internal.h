@@ -58,8 +58,23 @@ void Brand_Take_Zone_Values(Fire_Record *record, Brand_Zone_Values *values);
 // allocated.
 int Brand_Zone_Parts(Fire_Record *record, const Brand_Heat_Frame *frame);
 
+// The isotherm method (EN 1992-1-2, B.1) on one line of the record's
+// profile: edge_zone is the depth from the line's start at which the
+// temperature falls to the critical temperature, interpolated between the
+// deepest cell hotter than it and the next cell inward, w where no cell of
+// the line up to M is colder, 0 where none is hotter; times the record's
+// hsc_section_factor for the high-strength classes (6.4.2.1 (3)), at most
+// w. theta_M with k_c(theta_M) as in Brand_Zone_Run; no zone arrays, no
+// k_c,m. 1 done; 0 when no cell of the profile lies on the line.
+int Brand_Isotherm_Run(const Fire_Record *record, const Brand_Zone_Line *line, Brand_Zone_Values *values);
+
+// Brand_Zone_Parts with the isotherm method: each part loses the depth of
+// the critical isotherm on its own line on each of its heated faces. 1
+// done; 0 when no part is heated or a line holds no cell.
+int Brand_Isotherm_Parts(Fire_Record *record, const Brand_Heat_Frame *frame);
+
 // State 2 for every cell of a part inside the edge zone of that part's
-// heated faces (after Brand_Zone_Parts).
+// heated faces (after Brand_Zone_Parts or Brand_Isotherm_Parts).
 void Brand_Mark_Part_Edge_Zones(Fire_Record *record, const Brand_Heat_Frame *frame);
 
 // Zone method (methods 0, 2, 3): zone arrays, k_mean, theta_mean, point M's
@@ -67,8 +82,10 @@ void Brand_Mark_Part_Edge_Zones(Fire_Record *record, const Brand_Heat_Frame *fra
 // cannot be allocated or no zone is warmer than 19.999 degrees C.
 int Brand_Zone_Method(Fire_Record *record, const Brand_Heat_Frame *frame);
 
-// Isotherm method (method 1): the edge zone (left as it is when the
-// critical isotherm is not found) and point M's temperature and factor.
+// Isotherm method (method 1) on a rectangle or circle: the edge zone (left
+// as it is when no cell is hotter than the critical temperature, the depth
+// of the deepest hot cell when none inward of it is colder) and point M's
+// temperature and factor.
 void Brand_Isotherm_Method(Fire_Record *record, const Brand_Heat_Frame *frame);
 
 // State 2 for every section cell inside the edge zone a_z of the record.

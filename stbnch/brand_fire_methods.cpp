@@ -160,6 +160,55 @@ void Brand_Take_Zone_Values(Fire_Record *r, Brand_Zone_Values *v)
     v->temperatures = v->factors = nullptr;
 }
 
+int Brand_Isotherm_Run(const Fire_Record *r, const Brand_Zone_Line *line, Brand_Zone_Values *out)
+{
+    *out = Brand_Zone_Values{};
+    const double theta_c = r->critical_temperature, w = line->w;
+    // The deepest cell of the line hotter than the critical temperature
+    // (d_a, theta_a; on the safe side where the line warms up again inward)
+    // and the next cell inward (d_b, theta_b).
+    double d_a = -1.0, theta_a = 0.0, d_b = -1.0, theta_b = 0.0;
+    bool any = false;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; r->grid.cells && k < r->grid.count; ++k) {
+            const Temperature_Cell &c = r->grid.cells[k];
+            const double across = line->vertical ? c.y : c.z, along = line->vertical ? c.z : c.y;
+            if (c.state == 0 || std::fabs(across - line->at) > 0.01)
+                continue;
+            const double depth = (along - line->start) * line->direction;
+            if (depth < -0.01 || depth > w + 0.01)
+                continue;
+            any = true;
+            if (pass == 0 && c.temperature > theta_c + 0.001 && depth > d_a) {
+                d_a = depth;
+                theta_a = c.temperature;
+            } else if (pass == 1 && depth > d_a + 0.001 && (d_b < 0.0 || depth < d_b)) {
+                d_b = depth;
+                theta_b = c.temperature;
+            }
+        }
+    if (!any)
+        return 0;
+    double a = 0.0;
+    if (d_a >= 0.0) {
+        // No cell beyond the hottest one: the part is hotter than the
+        // critical temperature as far as its point M.
+        a = w;
+        if (d_b >= 0.0 && theta_a - theta_b > 1e-9)
+            Interpolate_Linear(theta_a, d_a, theta_b, d_b, theta_c, &a);
+        else if (d_b >= 0.0)
+            a = d_b;
+    }
+    // EN 1992-1-2, 6.4.2.1 (3): the high-strength classes lose k times
+    // the depth.
+    if (r->hsc_class >= 1 && r->hsc_class <= 3)
+        a *= r->hsc_section_factor;
+    out->edge_zone = std::clamp(a, 0.0, w);
+    out->theta_M = Brand_Temperature_At(line->m_y, line->m_z, r->grid.count, r->grid.cells);
+    out->k_M = _Reduction(r, out->theta_M);
+    return 1;
+}
+
 void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
 {
     const Temperature_Grid &g = r->grid;
@@ -226,6 +275,10 @@ void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
         double depth = 0.0;
         Interpolate_Linear(theta_a, d_a, theta_b, d_b, theta_c, &depth);
         r->edge_zone = depth;
+    } else if (found) {
+        // Hotter than the critical temperature beyond the deepest cell as
+        // well: the section is lost to that depth at least.
+        r->edge_zone = std::max(d_a, d_b);
     }
     if (r->hsc_class >= 1 && r->hsc_class <= 3)
         r->edge_zone *= r->hsc_section_factor;

@@ -1,12 +1,13 @@
-// brand_fire_parts.cpp - the zone method (EN 1992-1-2, B.2) on the parts
-// of a T- or I-section: every part is reduced on its own heated faces, the
-// web as a wall heated on both sides (w = half its width, the zones along
-// a row at its mid-height), a flange through its own thickness (w = the
-// thickness when one face is heated, half of it when both are; the zones
-// along a column in the middle of its overhang). Which faces are heated is
-// read from the profile's cells: a face exchanges heat where its cells
-// carry the face mark, the face is exposed to the solver and not marked
-// adiabatic (stbnch/heat_node_rules.cpp).
+// brand_fire_parts.cpp - the zone method (EN 1992-1-2, B.2) and the
+// isotherm method (B.1) on the parts of a T- or I-section: every part is
+// reduced on its own heated faces by its own depth, the web as a wall
+// heated on both sides (w = half its width, the line of zones or of the
+// critical isotherm along a row at its mid-height), a flange through its
+// own thickness (w = the thickness when one face is heated, half of it when
+// both are; the line along a column in the middle of its overhang). Which
+// faces are heated is read from the profile's cells: a face exchanges heat
+// where its cells carry the face mark, the face is exposed to the solver
+// and not marked adiabatic (stbnch/heat_node_rules.cpp).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -170,9 +171,12 @@ bool Line_Of(const Part &p, const Temperature_Grid &g, Brand_Zone_Line *line)
     }
     if (!top && !bottom)
         return false;
-    // Through the thickness, in the middle of the heated face's free part.
+    // Through the thickness, in the middle of the heated face's free part;
+    // with both faces heated, in the middle of the overhang where both are
+    // free (an I-section's bottom flange beside the web, not under it).
+    const bool top_shared = p.top_lo <= p.top_hi, bottom_shared = p.bottom_lo <= p.bottom_hi;
     line->vertical = 1;
-    line->at = Snap_To_Column(bottom ? p.sample_bottom : p.sample_top, g);
+    line->at = Snap_To_Column(bottom && !(top && top_shared && !bottom_shared) ? p.sample_bottom : p.sample_top, g);
     line->m_y = line->at;
     if (top && bottom) {
         line->start = p.z0;
@@ -214,9 +218,11 @@ int Solver_Faces(const Brand_Heat_Frame &f)
     return f.faces;
 }
 
-} // namespace
-
-int Brand_Zone_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
+// Every part of the section by the method `run` on its line of zones; the
+// record's results become those of the web as a wall, else those of the
+// first heated part. 1 done; 0 when no part is heated or `run` fails.
+int Parts_By(Fire_Record *r, const Brand_Heat_Frame *frame,
+             int (*run)(const Fire_Record *, const Brand_Zone_Line *, Brand_Zone_Values *))
 {
     Parts s = Parts_Of(*frame);
     const int exposed = Solver_Faces(*frame);
@@ -235,7 +241,7 @@ int Brand_Zone_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
         if (!Line_Of(p, r->grid, &line))
             continue;
         Brand_Zone_Values v;
-        if (!Brand_Zone_Run(r, &line, &v)) {
+        if (!run(r, &line, &v)) {
             if (have_main) {
                 MEM_FREE(main_values.temperatures);
                 MEM_FREE(main_values.factors);
@@ -271,6 +277,18 @@ int Brand_Zone_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
     r->point_m_z = main_line.m_z;
     Brand_Take_Zone_Values(r, &main_values);
     return 1;
+}
+
+} // namespace
+
+int Brand_Zone_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    return Parts_By(r, frame, Brand_Zone_Run);
+}
+
+int Brand_Isotherm_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
+{
+    return Parts_By(r, frame, Brand_Isotherm_Run);
 }
 
 void Brand_Mark_Part_Edge_Zones(Fire_Record *r, const Brand_Heat_Frame *frame)

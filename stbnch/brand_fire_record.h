@@ -38,10 +38,12 @@ enum {
     FIRE_PART_COUNT = 3,
 };
 
-// One part of a T- or I-section reduced by the zone method on its own
-// (EN 1992-1-2, B.2): the web as a wall heated on its sides (w = half its
-// width), a flange through its own thickness (w = the thickness when one
-// face is heated, half of it when both are). Faces in the section's frame.
+// One part of a T- or I-section reduced by the zone method (EN 1992-1-2,
+// B.2) or the isotherm method (B.1) on its own: the web as a wall heated on
+// its sides (w = half its width), a flange through its own thickness (w =
+// the thickness when one face is heated, half of it when both are). Faces
+// in the section's frame. The isotherm method leaves k_mean and theta_mean
+// at 0.
 struct Fire_Part_Result {
     int present;       // 1 the section has this part
     int faces;         // its heated faces (FIRE_FACE_* bits of the section)
@@ -50,7 +52,8 @@ struct Fire_Part_Result {
     double theta_mean; // temperature of k_c,m, degrees C
     double theta_M;    // temperature at its point M, degrees C
     double k_M;        // k_c(theta_M)
-    double edge_zone;  // a_z of its heated faces, cm (0 when none is heated)
+    double edge_zone;  // a_z of its heated faces, cm (0 when none is heated): the
+                       // ineffective zone, or the depth of the critical isotherm
 };
 
 struct Fire_Record {
@@ -92,7 +95,7 @@ struct Fire_Record {
     double point_m_factor;           // k_c(theta_M)
     double reference_temperature;    // of the concrete law at temperature, degrees C
     double reference_factor;         // k_c at the reference temperature
-    Fire_Part_Result parts[FIRE_PART_COUNT]; // T- and I-sections under the zone method
+    Fire_Part_Result parts[FIRE_PART_COUNT]; // T- and I-sections
 };
 
 // dim by kind:

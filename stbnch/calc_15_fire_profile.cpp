@@ -533,6 +533,46 @@ double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool
     return 0.0;
 }
 
+// The insets of the reduced section: each part's own zones on a T- or
+// I-section reduced part by part, else one edge zone for every exposed
+// face, as the general section of the standard section takes the faces.
+Calc15_Insets Reduced_Insets(const Calc15_Block *b)
+{
+    const Calc15_Result_Area &res = b->result;
+    if (!res.fire_parts[FIRE_PART_WEB].present)
+        return Calc15_Face_Insets(b, res.fire_zone_widths[0], res.fire_zone_widths[1], res.fire_zone_widths[2]);
+    Calc15_Insets insets{};
+    insets.top = res.fire_zone_widths[0];
+    insets.bottom = res.fire_zone_widths[1];
+    insets.web_side = res.fire_zone_widths[2];
+    insets.top_junction = res.fire_flange_zones[0];
+    insets.top_ends = res.fire_flange_zones[1];
+    insets.bottom_junction = res.fire_flange_zones[2];
+    insets.bottom_ends = res.fire_flange_zones[3];
+    return insets;
+}
+
+// A section whose damaged zones take a dimension to 0 or below does not
+// exist: no combination is designed, every one fails (its areas and the
+// totals carry the error value) and the result area names the dimension.
+// true when the section is lost.
+bool Section_Lost(Calc15_Run *run)
+{
+    Calc15_Block *b = run->block;
+    Calc15_Result_Area *res = &b->result;
+    const Calc15_Insets insets = Reduced_Insets(b);
+    if (!Calc15_Lost_Dimension(b, &insets, &res->fire_lost))
+        return false;
+    for (int i = 0; b->results && i < b->bending_list.count; ++i) {
+        Calc15_Result_Row &row = b->results[i];
+        row.flags |= CALC15_ANALYSIS_FAILED;
+        row.fire_as_bottom = row.fire_as_top = -1.0;
+    }
+    res->fire_add_as[0] = res->fire_add_as[1] = -1.0;
+    res->total_as[0] = res->total_as[1] = -1.0;
+    return true;
+}
+
 // Design of every fire combination on the reduced section (step 9).
 // Returns true when every row was carried.
 bool Check_Rows(Calc15_Run *run, Stage_State *state)
@@ -547,23 +587,9 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
     int groups = 0;
-    Calc15_Insets insets{};
-    insets.top = res->fire_zone_widths[0];
-    insets.bottom = res->fire_zone_widths[1];
-    insets.web_side = res->fire_zone_widths[2];
-    insets.top_junction = res->fire_flange_zones[0];
-    insets.top_ends = res->fire_flange_zones[1];
-    insets.bottom_junction = res->fire_flange_zones[2];
-    insets.bottom_ends = res->fire_flange_zones[3];
-    if (!res->fire_parts[FIRE_PART_WEB].present) {
-        // One edge zone for every exposed face: the faces as the general
-        // section of the standard section takes them.
-        state->section = Calc15_Build_Ziruri(b, &CALC15_FIRE_MATERIALS, concrete_curve, insets.top, insets.bottom,
-                                             insets.web_side, steel_curve, &groups, 1);
-    } else {
-        state->section =
-            Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
-    }
+    const Calc15_Insets insets = Reduced_Insets(b);
+    state->section =
+        Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
     if (!state->section)
         return false;
     Ziruri_Section *z = state->section;
@@ -752,7 +778,7 @@ int Calc15_Fire_Profile_Stage(Calc15_Run *run)
     // The check of the load-bearing capacity runs only with the hot design
     // switched on; otherwise the profile and the values at temperature are
     // the stage's whole result.
-    if (b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] && !Check_Rows(run, &state)) {
+    if (b->fire_load_settings[FIRE_LOAD_HOT_DESIGN] && (Section_Lost(run) || !Check_Rows(run, &state))) {
         res->total_as_sum = -1.0;
         return 1;
     }

@@ -25,6 +25,7 @@
 #include "material/stbmat.h"
 #include "stbnch/brand_fire_record.h"
 #include "stbnch/brand_nominal_curvature.h"
+#include "stbnch/hot_section_lost.h"
 
 struct Temperature_Cell; // a cell of the temperature field (stbnch/heat_grid.h)
 struct Fire_Point;       // a reinforcement point of a fire check
@@ -187,6 +188,8 @@ struct Calc15_Result_Area {
     double fire_concrete_values[6]; // k_c, f_c,theta, E_c,theta, eps_1, eps_2 [per mille], f_ct,theta [N/mm2]
     double fire_thermal[3];         // thermal strain (negated) [per mille], curvature, its direction
     double fire_reduced_width, fire_reduced_depth;
+    Hot_Section_Lost fire_lost;     // a dimension the damaged zones take to 0 or below; none: the
+                                    //   reduced section stands
     double fire_cell_size[3];       // dx, dy [cm], smallest time step [min]
     double fire_bar_temps[2];       // outer (bottom) and inner (top) bars
     double fire_steel_values[4][4]; // per steel entry: k_s f_yk, k_p f_yk, k_E E_s, thermal strain (negated)

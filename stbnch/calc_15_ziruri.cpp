@@ -11,6 +11,7 @@
 #include "didivaze/xziruri_nodes_edges.h"
 #include "didivaze/xziruri_section.h"
 #include "stbem/dru_brand_ziruri_section.h"
+#include "stbnch/brand_fire_record.h"
 #include "stbnch/calc_15_section.h"
 #include "stbnch/msq_laws.h"
 
@@ -183,9 +184,8 @@ bool Build_Circle(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Zir
 
 } // namespace
 
-Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material_Set *materials,
-                                    int concrete_curve, double inset_top, double inset_bottom, double inset_side,
-                                    int steel_curve, int *bar_count, int flags)
+Calc15_Insets Calc15_Face_Insets(const Calc15_Section_Part *section, double inset_top, double inset_bottom,
+                                 double inset_side)
 {
     Calc15_Insets in{};
     in.top = inset_top;
@@ -194,6 +194,14 @@ Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material
     in.web_side = narrow_flange ? 0.0 : inset_side;
     in.top_junction = in.bottom_junction = in.bottom_ends = inset_side;
     in.top_ends = section && section->section_kind == 1 && !narrow_flange ? 0.0 : inset_side;
+    return in;
+}
+
+Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material_Set *materials,
+                                    int concrete_curve, double inset_top, double inset_bottom, double inset_side,
+                                    int steel_curve, int *bar_count, int flags)
+{
+    const Calc15_Insets in = Calc15_Face_Insets(section, inset_top, inset_bottom, inset_side);
     return Calc15_Build_Ziruri_Insets(section, materials, concrete_curve, &in, steel_curve, bar_count, flags);
 }
 
@@ -238,4 +246,65 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     if (bar_count)
         *bar_count = groups;
     return b.s;
+}
+
+int Calc15_Lost_Dimension(const Calc15_Section_Part *q, const Calc15_Insets *in, Hot_Section_Lost *lost)
+{
+    *lost = Hot_Section_Lost{};
+    if (!q || !in)
+        return 0;
+    // A dimension `size` reduced to `reduced` [cm]; a size of 0 (a flange
+    // as wide as the web has no overhang) is no dimension.
+    auto check = [lost](int dimension, int part, double size, double reduced) {
+        if (lost->dimension != HOT_LOST_NONE || !(size > 0.001) || reduced > 0.0001)
+            return;
+        *lost = Hot_Section_Lost{dimension, part, size, size - reduced};
+    };
+    // The overhang of the part of width b_1 (reduced r_1) beyond the part of
+    // width b_2 (reduced r_2) it stands on, by its side: the step of the
+    // outline keeps its direction.
+    auto step = [&](int part, double b_1, double r_1, double b_2, double r_2) {
+        const double sign = b_1 >= b_2 ? 1.0 : -1.0;
+        check(HOT_LOST_OVERHANG, part, sign * (b_1 - b_2) / 2.0, sign * (r_1 - r_2) / 2.0);
+    };
+    const double b = q->dim_b, h = q->dim_h, hf = q->dim_hf, bf = q->dim_bf;
+    const double t = in->top, u = in->bottom, s = in->web_side, j = in->top_junction, e = in->top_ends;
+    switch (q->section_kind) {
+    case 0:
+        check(HOT_LOST_WIDTH, -1, b, b - 2.0 * s);
+        check(HOT_LOST_HEIGHT, -1, h, h - t - u);
+        break;
+    case 1:
+        if (b <= bf) { // the flange on the web
+            check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
+            check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf, h - hf - u + j);
+            check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
+            check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf - j - t);
+            step(FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e, b, b - 2.0 * s);
+        } else { // the narrower flange above the web (an upstand beam)
+            check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
+            check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf, h - hf - j - u);
+            step(FIRE_PART_WEB, b, b - 2.0 * s, bf, bf - 2.0 * e);
+            check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
+            check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf + j - t);
+        }
+        break;
+    case 2: {
+        const double hf2 = q->dim_hf2, bf2 = q->dim_bf2, j2 = in->bottom_junction, e2 = in->bottom_ends;
+        check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
+        check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf - hf2, h - hf - hf2 + j + j2);
+        check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
+        check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf - j - t);
+        step(FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e, b, b - 2.0 * s);
+        check(HOT_LOST_WIDTH, FIRE_PART_BOTTOM_FLANGE, bf2, bf2 - 2.0 * e2);
+        check(HOT_LOST_HEIGHT, FIRE_PART_BOTTOM_FLANGE, hf2, hf2 - j2 - u);
+        step(FIRE_PART_BOTTOM_FLANGE, bf2, bf2 - 2.0 * e2, b, b - 2.0 * s);
+        break;
+    }
+    case 3: // the outer radius dim_h loses the bottom inset, the inner dim_hf stays
+        check(HOT_LOST_RADIUS, -1, h - hf, h - hf - u);
+        break;
+    default: break;
+    }
+    return lost->dimension != HOT_LOST_NONE ? 1 : 0;
 }

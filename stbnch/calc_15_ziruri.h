@@ -5,6 +5,7 @@
 #include "didivaze/xziruri_model.h"
 #include "material/stbmat.h"
 #include "stbnch/calc_15_records.h"
+#include "stbnch/hot_section_lost.h"
 
 // Builds the general section of `section` (kinds 0 to 3, dimensions in cm,
 // the section in m) with the laws of `materials` (curve numbers
@@ -38,10 +39,25 @@ struct Calc15_Insets {
     double bottom_junction, bottom_ends;
 };
 
-// Calc15_Build_Ziruri with the insets of each face. Calc15_Build_Ziruri
-// itself takes inset_side for the web's sides, for both flanges' junction
-// faces, the ends of an I-section's flanges and of a narrower T flange (a
-// wider T flange keeps its ends, the web beside a narrower one its ends).
+// The insets of each face that Calc15_Build_Ziruri takes for its three
+// insets: inset_side for the web's sides, for both flanges' junction faces,
+// the ends of an I-section's flanges and of a narrower T flange (a wider T
+// flange keeps its ends, the web beside a narrower one its ends).
+Calc15_Insets Calc15_Face_Insets(const Calc15_Section_Part *section, double inset_top, double inset_bottom,
+                                 double inset_side);
+
+// Calc15_Build_Ziruri with the insets of each face.
 Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, Material_Set *materials,
                                            int concrete_curve, const Calc15_Insets *insets, int steel_curve,
                                            int *bar_count, int flags);
+
+// The first dimension of the outline that Calc15_Build_Ziruri_Insets would
+// build for `section` (kinds 0 to 3) that the insets [cm] take to 0 or
+// below, in the order: a rectangle's width and height; a T's or I's web,
+// then its top flange, then its bottom flange, each by width, height and
+// overhang beyond the part it stands on (a step whose side the insets turn
+// over); a circle's radius less its inner radius. The part is the
+// FIRE_PART_* that the fire design reduces there (a T whose flange is
+// narrower than its web: the web below, the flange above). 1 and *lost
+// filled when a dimension is lost, else 0 and *lost cleared.
+int Calc15_Lost_Dimension(const Calc15_Section_Part *section, const Calc15_Insets *insets, Hot_Section_Lost *lost);

@@ -333,6 +333,16 @@ void Hot_Design(Calc21_Block *b, Fire_State *state, Ziruri_Group *handles[MSQ_HA
     b->fire_hot_height = b->height - a_z[0] - a_z[1];
     if (!b->fire_az_given)
         return; // the hot design is switched off: the temperatures only
+    // A width or height that the damaged depths take to 0 or below leaves
+    // no section to design.
+    if (!(b->fire_hot_width > 0.0001))
+        b->fire_lost = Hot_Section_Lost{HOT_LOST_WIDTH, -1, b->width, a_z[2] + a_z[3]};
+    else if (!(b->fire_hot_height > 0.0001))
+        b->fire_lost = Hot_Section_Lost{HOT_LOST_HEIGHT, -1, b->height, a_z[0] + a_z[1]};
+    if (b->fire_lost.dimension != HOT_LOST_NONE) {
+        Fail_Sections(b, -1.0);
+        return;
+    }
     Fire_Materials(b);
     const int laws = b->hot_material_laws;
     const int concrete_curve = laws == 2 ? 0 : laws == 1 ? 1 : 2;

@@ -81,6 +81,7 @@ void Clear_Results(Calc21_Block *b)
     for (double &v : b->fire_concrete_values)
         v = 0.0;
     b->fire_hot_width = b->fire_hot_height = 0.0;
+    b->fire_lost = Hot_Section_Lost{};
     b->fire_grid_spacing_y = b->fire_grid_spacing_z = b->fire_time_step = 0.0;
     b->fire_level_permitted = 0.0;
 }

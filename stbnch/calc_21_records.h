@@ -37,6 +37,7 @@
 #include "material/stbmat.h"
 #include "stbnch/brand_nominal_curvature.h"
 #include "stbnch/heat_grid.h"
+#include "stbnch/hot_section_lost.h"
 #include "stbnch/msq_law_switch.h"
 
 struct Ziruri_Section;
@@ -455,6 +456,7 @@ struct Calc21_Check_Part {
     double fire_concrete_temperature_used, fire_concrete_factor;
     double fire_concrete_values[8]; // f_c, E_c, eps_c1, eps_cu, f_ct, thermal strain, two curvatures
     double fire_hot_width, fire_hot_height; // [cm]
+    Hot_Section_Lost fire_lost;    // a width or height the damaged depths take to 0 or below
     double fire_grid_spacing_y, fire_grid_spacing_z, fire_time_step;
     double fire_level_permitted;
     // The column check of the load-level design: why it failed

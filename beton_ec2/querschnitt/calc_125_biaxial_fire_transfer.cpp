@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_no_temperature_field.h"
 #include "frame/mem_alloc.h"
 #include "material/reinforcing_steels.h"
@@ -130,6 +131,10 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
         value[RUN_FIRE_CONCRETE_VALUES + 1 + i] = hot[i];
     value[RUN_FIRE_REDUCED_WIDTH] = b->fire_hot_width;
     value[RUN_FIRE_REDUCED_DEPTH] = b->fire_hot_height;
+    value[RUN_FIRE_LOST] = b->fire_lost.dimension;
+    value[RUN_FIRE_LOST + 1] = b->fire_lost.part;
+    value[RUN_FIRE_LOST + 2] = b->fire_lost.size;
+    value[RUN_FIRE_LOST + 3] = b->fire_lost.taken;
 }
 
 // The failure of a hot design that is the combination's own: the hot
@@ -203,7 +208,9 @@ int Transfer_Biaxial_Fire(Section_Model *m, Calc21_Block *b, int index, FILE *s)
             break;
         }
     const int row_failure = code != 0 && code != 10 ? Row_Failure(b) : 0;
-    if (row_failure != 0)
+    if (b->fire_lost.dimension != HOT_LOST_NONE) // no section at temperature: no row's own failure
+        code = DESIGN_FIRE_NO_HOT_SECTION;
+    else if (row_failure != 0)
         code = row_failure;
     else if (code != 10 && ((b->hot_analysis_method >= 0 && b->fire_cell_count <= 0) || code == 6))
         code = 6;
@@ -214,6 +221,8 @@ int Transfer_Biaxial_Fire(Section_Model *m, Calc21_Block *b, int index, FILE *s)
         Vev_Error_Line(s, "Programmabbruch durch den Anwender");
     else if (code == 6)
         Vev_No_Temperature_Field(s);
+    else if (code == DESIGN_FIRE_NO_HOT_SECTION)
+        Vev_No_Hot_Section(s, *m);
     if (m->output_control.detail_level > 0) {
         Design_Fire_Resistance_Class(b, s, m->output_control.detail_level, ENGINE_GENERAL);
         const double *e = b->results[0].fire_strains; // eps_c1, eps_s_min, eps_s_max, eps_c2, angle

@@ -17,6 +17,7 @@
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_no_temperature_field.h"
 #include "beton_ec2/querschnitt/design_fire_class.h"
 #include "drawings/strain_state.h"
@@ -470,6 +471,8 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
 
 // --- Type 1, fire ---------------------------------------------------------
 
+static_assert(RUN_FIRE_VALUE_COUNT <= RUN_BLOCK_DOUBLES, "the fire values must fit the run block");
+
 // Copies n records into the model's owned array `slot` (reallocated); the
 // program ends when memory runs out.
 template <typename T> void Copy_Array(Section_Model *m, int slot, const T *source, int n)
@@ -506,6 +509,10 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 4; ++i)
             v[RUN_FIRE_STEEL_VALUES + 4 * k + i] = r.fire_steel_values[k][i];
+    v[RUN_FIRE_LOST] = r.fire_lost.dimension;
+    v[RUN_FIRE_LOST + 1] = r.fire_lost.part;
+    v[RUN_FIRE_LOST + 2] = r.fire_lost.size;
+    v[RUN_FIRE_LOST + 3] = r.fire_lost.taken;
     for (int k = 0; k < FIRE_PART_COUNT; ++k) {
         const Fire_Part_Result &p = r.fire_parts[k];
         double *part = v + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
@@ -662,9 +669,13 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         Vev_Error_Line(t.s, "Programmabbruch durch den Anwender");
     } else {
         // Without a temperature field every row carries the error value
-        // of the fire check, which is no failure of a row's hot design.
+        // of the fire check, which is no failure of a row's hot design;
+        // nor is a section that its damaged zones leave without a width
+        // or height.
         if (b->fire_method >= 0 && r.fire_cell_count <= 0)
             code = 6;
+        else if (r.fire_lost.dimension != HOT_LOST_NONE)
+            code = DESIGN_FIRE_NO_HOT_SECTION;
         else if (code != 0 && Row_Failure(b) != 0)
             code = Row_Failure(b);
         if (!t.s) {
@@ -673,6 +684,8 @@ int Transfer_Fire(const Transfer &t, Combination_Result &q, int driver_result)
         }
         if (code == 6)
             Vev_No_Temperature_Field(t.s);
+        else if (code == DESIGN_FIRE_NO_HOT_SECTION)
+            Vev_No_Hot_Section(t.s, *m);
     }
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.detail > 0) {

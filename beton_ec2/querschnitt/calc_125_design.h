@@ -42,11 +42,15 @@ int Design_Combination(Section_Model *model, int type, int index, FILE *stream);
 //   temperature, which the hot design starts from, failed, so the fire
 //   check did not run in this design.
 // The combination's own design writes the reason of either. The failures
-// of the fire check keep their codes: 6 no temperature profile, 10 its
-// calculation cancelled by the user, any other non-zero code a failure of
-// the fire check itself (no materials at temperature).
+// of the fire check keep their codes: 6 no temperature profile,
+// DESIGN_FIRE_NO_HOT_SECTION no section at temperature (its damaged zones
+// take a width or height to 0 or below, stbnch/hot_section_lost.h; the
+// materials at temperature exist), 10 its calculation cancelled by the
+// user, any other non-zero code a failure of the fire check itself (no
+// materials at temperature).
 constexpr int DESIGN_FIRE_HOT_FAILED = 2;
 constexpr int DESIGN_FIRE_COLD_FAILED = 3;
+constexpr int DESIGN_FIRE_NO_HOT_SECTION = 7;
 
 // The failure of a hot design by temperature profile that is the
 // combination's own, over the engine's `rows` result rows:

@@ -23,6 +23,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/vev_fire_design.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_no_temperature_field.h"
 #include "report/vev_durability.h"
 #include "report/vev_fatigue_chapter.h"
@@ -552,6 +553,8 @@ void Type_Body(const Run &run, int t)
                 Type_Failed(m, t);
                 if (r == 6) {
                     Vev_No_Temperature_Field(s);
+                } else if (r == DESIGN_FIRE_NO_HOT_SECTION) {
+                    Vev_No_Hot_Section(s, *m);
                 } else {
                     Vev_Error_Line(s, "Fehler bei der Ermittlung der Materialfestigkeiten");
                 }

@@ -57,7 +57,9 @@ enum Run_Fire_Value {
                                        //     strain) the four steel entries
     RUN_FIRE_PARTS = 43,               // 3 x RUN_FIRE_PART_SIZE: web, top flange, bottom flange
                                        //     of a T- or I-section (Run_Fire_Part_Value)
-    RUN_FIRE_VALUE_COUNT = 67
+    RUN_FIRE_LOST = 67,                // 4: the dimension the damaged zones take to 0 or below
+                                       //     (Hot_Section_Lost: dimension, part, size, taken)
+    RUN_FIRE_VALUE_COUNT = 71
 };
 
 // The values of one part of a T- or I-section reduced on its own heated

@@ -15,6 +15,7 @@
 #include "drawings/stress_strain_plot.h"
 #include "drawings/vev_temperature_profile.h"
 #include "platform/layout/vev_layout.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_markup.h"
 #include "report/vev_material_properties.h"
 #include "report/vev_text.h"
@@ -80,28 +81,25 @@ double Ratio(double value, double reference)
     return reference > 0.0 ? value / reference : 0.0;
 }
 
-// The parts of a T- or I-section, each reduced by the zone method on its
-// own heated faces (EN 1992-1-2, B.2): which faces were heated and what
-// the part loses there. Nothing for other sections.
+// The parts of a T- or I-section, each reduced by the zone method (EN
+// 1992-1-2, B.2) or the isotherm method (B.1) on its own heated faces:
+// which faces were heated and what the part loses there. Nothing for other
+// sections.
 void Part_Lines(FILE *s, const Section_Model &m)
 {
-    // By the calculation's parts: the web (below a T's flange), the top
-    // and the bottom flange. An upstand beam is calculated as a T whose
-    // web is the slab at the bottom and whose flange is the user's web.
-    static const char *const NAMES[3][3] = {
-        {"Steg", "Gurt", ""}, {"Gurt", "Steg", ""}, {"Steg", "Gurt oben", "Gurt unten"}};
-    const int names = m.section_type == SECTION_I ? 2 : m.section_type == SECTION_UPSTAND ? 1 : 0;
+    const bool isotherm = m.fire_profile_method == 1;
     bool heading = false;
     for (int k = 0; k < 3; ++k) {
         const double *p = m.run_block.values + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
         if (!(p[RUN_PART_PRESENT] > 0.5))
             continue;
         if (!heading) {
-            Vev_Printf(s, "%sReduktion der Querschnittsteile (Zonenmethode je Teil, EC 2-1-2, B.2):\n", LINE_PREFIX);
+            Vev_Printf(s, "%sReduktion der Querschnittsteile (%s):\n", LINE_PREFIX,
+                       isotherm ? "Isothermenmethode je Teil, EC 2-1-2, B.1" : "Zonenmethode je Teil, EC 2-1-2, B.2");
             heading = true;
         }
         const int faces = static_cast<int>(p[RUN_PART_FACES]);
-        Vev_Printf(s, "%s  %s: ", LINE_PREFIX, NAMES[names][k]);
+        Vev_Printf(s, "%s  %s: ", LINE_PREFIX, Vev_Fire_Part_Name(m.section_type, k));
         if (faces == 0) {
             Vev_Printf(s, "nicht beflammt\n");
             continue;
@@ -115,11 +113,15 @@ void Part_Lines(FILE *s, const Section_Model &m)
         for (const auto &f : FACES)
             if (faces & f.bit)
                 words += (words.empty() ? "" : ", ") + std::string(f.word);
-        Vev_Printf(s,
-                   "beflammt %s; w = %.2lf cm, k╬\\cm╬r = %.3lf (░╬\\cm╬r = %.1lf°C), ░╬\\cM╬r = %.1lf°C, "
-                   "k╬\\cM╬r = %.3lf, a╬\\z╬r = %.2lf cm\n",
-                   words.c_str(), p[RUN_PART_W], p[RUN_PART_K_MEAN], p[RUN_PART_THETA_MEAN], p[RUN_PART_THETA_M],
-                   p[RUN_PART_K_M], p[RUN_PART_EDGE_ZONE]);
+        if (isotherm) // a_z: the depth of the critical isotherm on the part's line
+            Vev_Printf(s, "beflammt %s; w = %.2lf cm, a╬\\z╬r = %.2lf cm\n", words.c_str(), p[RUN_PART_W],
+                       p[RUN_PART_EDGE_ZONE]);
+        else
+            Vev_Printf(s,
+                       "beflammt %s; w = %.2lf cm, k╬\\cm╬r = %.3lf (░╬\\cm╬r = %.1lf°C), ░╬\\cM╬r = %.1lf°C, "
+                       "k╬\\cM╬r = %.3lf, a╬\\z╬r = %.2lf cm\n",
+                       words.c_str(), p[RUN_PART_W], p[RUN_PART_K_MEAN], p[RUN_PART_THETA_MEAN], p[RUN_PART_THETA_M],
+                       p[RUN_PART_K_M], p[RUN_PART_EDGE_ZONE]);
     }
 }
 

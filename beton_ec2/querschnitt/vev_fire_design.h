@@ -15,10 +15,13 @@ struct Section_Model;
 // chapter. Result 0, or the code that ended the chapter before any line
 // was written: every non-zero result of Design_Combination other than
 // DESIGN_FIRE_HOT_FAILED and DESIGN_FIRE_COLD_FAILED (6 no temperature
-// profile, 10 the user cancelled the temperature calculation, any other
-// failure of the fire check itself). A combination whose hot design failed
-// (DESIGN_FIRE_HOT_FAILED: beyond the largest ratio, or not carried) leaves
-// the profile and the materials at temperature: the chapter is written,
+// profile, DESIGN_FIRE_NO_HOT_SECTION no section at temperature, 10 the
+// user cancelled the temperature calculation, any other failure of the
+// fire check itself), also where the materials at temperature exist, so
+// that no section is printed that the design did not have. A combination
+// whose hot design failed (DESIGN_FIRE_HOT_FAILED: beyond the largest
+// ratio, or not carried) leaves the profile and the materials at
+// temperature: the chapter is written,
 // and the combination fails with its reason where the chapter's loop
 // designs it; so is a combination whose design at normal temperature
 // failed (DESIGN_FIRE_COLD_FAILED), with the profile of the next

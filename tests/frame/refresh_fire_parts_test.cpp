@@ -72,6 +72,29 @@ constexpr int SIDES = 1 | 2 | 8; // below and both sides
 // mille. Least steel with the bars at 150 per mille: the top fibre at 8.34
 // per mille, x = 2.77 cm, F = 156.1 kN, z = 51.25 cm, A_so = 156.1 / 50.0 =
 // 3.12 cm2 (the web reduced as the rectangle, b = 23.18 cm, needs 3.11).
+//
+// The zones by hand from the printed values (EN 1992-1-2, Table 3.1,
+// siliceous; B.11 and B.12): the web's ten zones at 858.6, 624.1, 463.1,
+// 349.1, 266.1, 204.6, 159.5, 128.9, 109.5, 102.4 deg C give k = 0.109,
+// 0.414, 0.655, 0.801, 0.884, 0.945, 0.970, 0.986, 0.995, 0.999, k_c,m =
+// (1 - 0.02) 7.758 / 10 = 0.7603 (theta_m = 389.7 deg C), k_c(theta_M =
+// 101.1) = 0.9995: a_z = (1 - 0.7603 / 0.9995) 15 = 3.59 cm; the flange,
+// k_c,m = 0.773 and k_c(98.9) = 1.000: a_z = 0.227 x 15 = 3.40 cm, which
+// its underside loses (not the web's 3.59: in hogging the flange is in
+// tension and the area does not show it).
+//
+// The I-section 30/60 with the flanges 100 x 15 and 60 x 15 under M = +140
+// kNm: the bottom flange, heated on both faces of its overhang, has its
+// zones along the column in the middle of that overhang, k_c,m = 0.389 and
+// k_c(theta_M = 497.2) = 0.604: a_z = (1 - 0.389 / 0.604) 7.5 = 2.67 cm at
+// its soffit (the web's own a_z is 3.56 cm), so the reduced height is 60 -
+// 2.67 = 57.33 cm. The top flange in compression, 100 - 2 x 3.46 wide down
+// to 15 - 3.46 cm (its own a_z at its underside and ends), the bottom bars
+// at 402.5 deg C (k_s = 0.9945, 497.3 N/mm2), the concrete at theta_M = 99
+// deg C (30.0 N/mm2, eps_c1,theta = 3.98 per mille, eps_cV,theta = 2.84 per
+// mille): A_su = 5.17 cm2 with the bars at 150 per mille.
+// The areas hold for the concrete law the program takes now (above); the
+// zones and the reduced section do not depend on it.
 TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
 {
     Section(SECTION_T_BEAM, 100.0, 15.0, 0.0, 0.0, SIDES, -80.0);
@@ -90,6 +113,8 @@ TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
     EXPECT_NEAR(After(chapter, "a╬\\zu╬r = "), a_zs, 1e-9); // the web's soffit
     EXPECT_NEAR(After(chapter, "reduzierter Querschnitt: b = "), 30.0 - 2.0 * a_zs, 0.006);
     EXPECT_NEAR(After(chapter, "A╬\\so╬r = "), 3.12, 0.005) << chapter;
+    EXPECT_NEAR(a_web, 3.59, 0.0051);
+    EXPECT_NEAR(After(chapter.substr(chapter.find("Gurt: ")), "a╬\\z╬r = "), 3.40, 0.0051);
 
     Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, SIDES, 140.0);
     if (HasFatalFailure())
@@ -101,7 +126,13 @@ TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
                                          "reduzierter Querschnitt: b = "}),
               "")
         << chapter;
-    EXPECT_GT(After(chapter, "a╬\\zu╬r = "), 1.0); // the bottom flange's soffit loses its own a_z
+    // The bottom flange's soffit loses its own a_z, not the web's.
+    EXPECT_NEAR(After(chapter.substr(chapter.find("Gurt unten: ")), "a╬\\z╬r = "), 2.67, 0.0051);
+    EXPECT_NEAR(After(chapter.substr(chapter.find("Steg: ")), "a╬\\z╬r = "), 3.56, 0.0051);
+    EXPECT_NEAR(After(chapter, "a╬\\zu╬r = "), 2.67, 0.0051);
+    EXPECT_NEAR(After(chapter, "a╬\\zs╬r = "), 3.56, 0.0051);
+    EXPECT_NEAR(After(chapter, " cm, h = "), 57.33, 0.0051);
+    EXPECT_NEAR(After(chapter, "A╬\\su╬r = "), 5.17, 0.0051) << chapter;
 
     // The upstand: the slab 100 x 15 at the bottom, the web 30 wide above.
     Section(SECTION_UPSTAND, 0.0, 0.0, 100.0, 15.0, SIDES, 140.0);

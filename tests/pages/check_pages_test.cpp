@@ -454,8 +454,12 @@ TEST_F(Check_Pages, Page8ExposedSidesPerSectionType)
         {"upstand beam, top: sides burn with it", SECTION_UPSTAND, 1, 1, 0, 0, 0, 7, nullptr},
         {"upstand beam, bottom only", SECTION_UPSTAND, 1, 0, 1, 1, 1, 8, nullptr},
         {"uniaxial rectangle, one box for both sides", SECTION_RECTANGLE, 1, 0, 1, 1, 0, 11, "links/rechts"},
+        // The right box alone (ticked in biaxial mode) heats the pair as the
+        // left one does: the mirror image designs alike.
+        {"uniaxial rectangle, the right alone", SECTION_RECTANGLE, 1, 0, 1, 0, 1, 11, "links/rechts"},
         {"biaxial rectangle, left only", SECTION_RECTANGLE, 0, 0, 0, 1, 0, 1, "links"},
         {"uniaxial I-section, sides", SECTION_I, 1, 1, 0, 1, 0, 7, "links/rechts"},
+        {"uniaxial I-section, the right alone", SECTION_I, 1, 1, 0, 0, 1, 7, "links/rechts"},
         {"circle burns all round", SECTION_CIRCLE, 1, 0, 0, 0, 0, 15, nullptr},
     };
     for (const Case &c : cases) {
@@ -472,6 +476,32 @@ TEST_F(Check_Pages, Page8ExposedSidesPerSectionType)
         EXPECT_EQ(Item("rechts") != nullptr, c.sides_box && std::string(c.sides_box) == "links");
         Form_To_Model(m.get());
         EXPECT_EQ(m->fire_sides, c.stored);
+    }
+}
+
+// Mirror images through the page: a biaxial rectangle exposed below and on
+// its left side alone, or on its right side alone, turned uniaxial: the
+// one box "links/rechts" shows ticked for either, and both store the pair
+// (1 + 2 + 8).
+TEST_F(Check_Pages, Page8MirrorImagesOfOneSideGiveThePair)
+{
+    m->check_fire = 1;
+    m->fire_profile_method = 0;
+    m->section_type = SECTION_RECTANGLE;
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE(side);
+        m->uniaxial = 0;
+        m->fire_sides = side | 8;
+        Fresh(Form_Page8_Fire);
+        EXPECT_EQ(FORM.fire_left, side == 1 ? 1 : 0);
+        EXPECT_EQ(FORM.fire_right, side == 2 ? 1 : 0);
+        m->uniaxial = 1;
+        Show(Form_Page8_Fire);
+        ASSERT_NE(Item("links/rechts"), nullptr);
+        EXPECT_EQ(FORM.fire_left, 1); // the one box, ticked
+        EXPECT_EQ(FORM.fire_right, 0);
+        Form_To_Model(m.get());
+        EXPECT_EQ(m->fire_sides, 1 | 2 | 8);
     }
 }
 

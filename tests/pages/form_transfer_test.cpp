@@ -196,6 +196,16 @@ TEST_F(FormTransfer, CodingsOfListsAndFlags)
              EXPECT_EQ(FORM.fire_right, 0);
          },
          [](const Section_Model *s) { EXPECT_EQ(s->fire_sides, 1 | 2 | 8); }},
+        {"uniaxial sides: the left alone ticks the one box, which holds the pair",
+         [](Section_Model *s) {
+             s->uniaxial = 1;
+             s->fire_sides = 1 | 8;
+         },
+         [](Section_Model *) {
+             EXPECT_EQ(FORM.fire_left, 1);
+             EXPECT_EQ(FORM.fire_right, 0);
+         },
+         [](const Section_Model *s) { EXPECT_EQ(s->fire_sides, 1 | 2 | 8); }},
         {"uniaxial sides: the one box unticked clears both",
          [](Section_Model *s) {
              s->uniaxial = 1;

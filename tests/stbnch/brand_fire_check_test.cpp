@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
@@ -355,7 +356,10 @@ TEST_F(Fire_Check, ReferenceTemperatures)
 
 // The 500 degrees C isotherm on M's row: 600 at 10 cm, 400 at 15 cm, so
 // a_z = 10 + 5 (600 - 500) / (600 - 400) = 12.5 cm; a high-strength class
-// multiplies it by k (EN 1992-1-2, 6.4.2.1 (3)).
+// multiplies it by k (EN 1992-1-2, 6.4.2.1 (3)). A row hotter than 500
+// degrees C as far as M (30 cm from the fire) has no concrete left inside
+// the isotherm: a_z = 30 cm, the whole width, not the 0 of an isotherm not
+// found.
 TEST_F(Fire_Check, IsothermMethodOnAHandProfile)
 {
     const double zones[7] = {800, 700, 600, 400, 200, 250, 150};
@@ -372,6 +376,13 @@ TEST_F(Fire_Check, IsothermMethodOnAHandProfile)
         EXPECT_EQ(record.zone_temperatures, nullptr);
         EXPECT_EQ(record.k_mean, 0.0);
     }
+    const double hot[7] = {900, 850, 800, 750, 700, 650, 600};
+    Start_Hand_Case();
+    record.method = 1;
+    record.critical_temperature = 500;
+    Store_Hand_Profile(&record, hot);
+    ASSERT_EQ(Brand_Fire_Check(&record), 1);
+    EXPECT_NEAR(record.edge_zone, 30.0, 1e-9);
 }
 
 // A 20 x 40 rectangle exposed on four faces, every node at 1000
@@ -671,5 +682,145 @@ TEST_F(Fire_Check, TAndISectionsAreReducedPartByPart)
         EXPECT_EQ(record.point_m_temperature, web.theta_M);
         ASSERT_NE(record.zone_temperatures, nullptr);
         EXPECT_GT(record.zone_temperatures[0], 500.0); // the first zone lies at a heated face
+    }
+}
+
+namespace {
+
+// The depth [cm] below the start of a line of the record's profile (a row,
+// vertical 0, at z = at, or a column at y = at, from `start` in
+// `direction`, no deeper than w) at which the temperature falls to 500
+// degrees C, found by bisection on the profile (Brand_Temperature_At); w
+// when the line is hotter than that as far as w, 0 when its start is not.
+double Depth_Of_500(const Fire_Record &r, int vertical, double at, double start, double direction, double w)
+{
+    auto theta = [&](double d) {
+        const double along = start + direction * d;
+        return vertical ? Brand_Temperature_At(at, along, r.grid.count, r.grid.cells)
+                        : Brand_Temperature_At(along, at, r.grid.count, r.grid.cells);
+    };
+    if (theta(0.0) <= 500.0)
+        return 0.0;
+    if (theta(w) > 500.0)
+        return w;
+    double lo = 0.0, hi = w;
+    for (int i = 0; i < 60; ++i)
+        (theta(0.5 * (lo + hi)) > 500.0 ? lo : hi) = 0.5 * (lo + hi);
+    return 0.5 * (lo + hi);
+}
+
+// The grid line of the profile nearest to x: a row (z) or a column (y).
+double Grid_Line(const Fire_Record &r, bool column, double x)
+{
+    double best = x, d_best = 1e300;
+    for (int k = 0; k < r.grid.count; ++k) {
+        const double v = column ? r.grid.cells[k].y : r.grid.cells[k].z;
+        if (r.grid.cells[k].state != 0 && std::fabs(v - x) < d_best) {
+            d_best = std::fabs(v - x);
+            best = v;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+// EN 1992-1-2, B.1 part by part: each part of a T- or I-section loses the
+// depth of the 500 degrees C isotherm on its own line on each of its heated
+// faces, the line of the zone method (R 90, the profile of the solver; the
+// heat frame has y from the left end of the widest part and z up from the
+// bottom face, the parts centred on y = 50). By bisection on the profile:
+// - the web between heated sides, along the row nearest its mid-height from
+//   its left face (y = 35) to its middle (w = 15);
+// - a flange heated below (the T's, the I's top flange, whose ends burn as
+//   well), along the column nearest the middle of its overhang (y = 17.5)
+//   up from its soffit (w = 15);
+// - the I's bottom flange 60 x 15, heated on both faces of its overhang and
+//   its ends, along the column nearest the middle of that overhang (y =
+//   27.5), not under the web where its top face is not heated, up to its
+//   mid-thickness (w = 7.5): more than 1 cm deeper than under the web,
+//   which the fire reaches from below only.
+// The record's own results are the web's; a high-strength class multiplies
+// every part's depth by k (6.4.2.1 (3)). The same profile made 600 degrees
+// C hotter everywhere takes every part whole, a_z = w.
+TEST_F(Fire_Check, TAndISectionsByTheIsothermMethodPartByPart)
+{
+    struct Line {
+        int vertical;
+        double at, start, direction, w;
+    };
+    const struct Case {
+        const char *what;
+        Fire_Record record;
+        int faces[FIRE_PART_COUNT]; // -1 no such part
+        Line line[FIRE_PART_COUNT];
+    } cases[] = {
+        {"T 30/60, flange 100 x 15",
+         Flanged(FIRE_T_SECTION, L | R | B, {30, 60, 100, 15}),
+         {L | R | B, B, -1},
+         {{0, 22.5, 35, 1, 15}, {1, 17.5, 45, 1, 15}, {}}},
+        {"I 30/60, flanges 100 x 15 and 60 x 15",
+         Flanged(FIRE_I_SECTION, L | R | B, {30, 60, 100, 15, 60, 15}),
+         {L | R, L | R | B, L | R | T | B},
+         {{0, 30, 35, 1, 15}, {1, 17.5, 45, 1, 15}, {1, 27.5, 0, 1, 7.5}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        double a_z[FIRE_PART_COUNT] = {};
+        for (int hsc : {0, 1}) {
+            SCOPED_TRACE(hsc);
+            Brand_Init_Fire_Record(&record);
+            record = c.record;
+            record.method = 1;
+            record.critical_temperature = 500;
+            record.hsc_class = hsc;
+            record.hsc_section_factor = 1.1;
+            ASSERT_EQ(Brand_Fire_Check(&record), 1);
+            for (int k = 0; k < FIRE_PART_COUNT; ++k) {
+                SCOPED_TRACE(k);
+                const Fire_Part_Result &p = record.parts[k];
+                EXPECT_EQ(p.present, c.faces[k] >= 0);
+                if (c.faces[k] < 0)
+                    continue;
+                EXPECT_EQ(p.faces, c.faces[k]);
+                const Line &l = c.line[k];
+                EXPECT_DOUBLE_EQ(p.w, l.w);
+                if (hsc == 0) {
+                    a_z[k] = Depth_Of_500(record, l.vertical, Grid_Line(record, l.vertical, l.at), l.start,
+                                          l.direction, l.w);
+                    EXPECT_NEAR(p.edge_zone, a_z[k], 0.005);
+                } else {
+                    EXPECT_NEAR(p.edge_zone, std::min(1.1 * a_z[k], l.w), 0.006);
+                }
+                EXPECT_EQ(p.k_mean, 0.0); // no zones
+            }
+            const Fire_Part_Result &web = record.parts[FIRE_PART_WEB];
+            EXPECT_EQ(record.edge_zone, web.edge_zone);
+            EXPECT_EQ(record.point_m_temperature, web.theta_M);
+            EXPECT_EQ(record.zone_temperatures, nullptr);
+        }
+        EXPECT_NEAR(a_z[FIRE_PART_WEB], 3.2, 0.4);
+        if (record.kind == FIRE_I_SECTION) {
+            // Under the web the bottom flange is heated from below only.
+            const double under_web = Depth_Of_500(record, 1, 50.0, 0.0, 1.0, 7.5);
+            EXPECT_GT(a_z[FIRE_PART_BOTTOM_FLANGE], under_web + 1.0) << under_web;
+            // A hotter field of the same section: every part is lost whole.
+            Fire_Record hot = c.record;
+            hot.duration = 91;
+            std::vector<Temperature_Cell> cells(record.grid.cells, record.grid.cells + record.grid.count);
+            for (Temperature_Cell &cell : cells)
+                cell.temperature += 600.0;
+            hot.grid = record.grid;
+            hot.grid.cells = cells.data();
+            ASSERT_EQ(Dru_Brand_Store_Profile(&hot), 1);
+            Brand_Init_Fire_Record(&record);
+            record = c.record;
+            record.duration = 91;
+            record.method = 1;
+            record.critical_temperature = 500;
+            ASSERT_EQ(Brand_Fire_Check(&record), 1);
+            for (int k = 0; k < FIRE_PART_COUNT; ++k)
+                EXPECT_DOUBLE_EQ(record.parts[k].edge_zone, c.line[k].w) << k;
+        }
     }
 }

@@ -170,6 +170,101 @@ TEST_F(Fire_Section, ReducedSectionTakesTheInsetOfEachFace)
     }
 }
 
+// The first dimension of the reduced outline that its insets take to 0 or
+// below, by hand from the outline (cm): rectangle 30/60; T 30/60 with the
+// flange 100 x 15 (the upstand beam: the slab 100 x 15 below a web 30
+// wide, its top part 45 high); I 30/60 with the flanges 100 x 15 and
+// 60 x 15; circle of radius 30, solid and with a hole of radius 20. A
+// dimension reduced to exactly 0 is lost as well; one left at 0.01 cm
+// stands.
+TEST_F(Fire_Section, AReducedDimensionAtZeroOrBelowIsLost)
+{
+    enum { WEB = FIRE_PART_WEB, TOP = FIRE_PART_TOP_FLANGE, BOTTOM = FIRE_PART_BOTTOM_FLANGE };
+    struct Case {
+        const char *what;
+        int kind;
+        double b, h, bf, hf, bf2, hf2; // cm
+        Calc15_Insets in;              // top, bottom, web side, top junction, top ends, bottom junction, bottom ends
+        Hot_Section_Lost lost;
+    } cases[] = {
+        {"rectangle, sides 15 each", 0, 30, 60, 0, 0, 0, 0, {0, 3, 15, 0, 0, 0, 0}, {HOT_LOST_WIDTH, -1, 30, 30}},
+        {"rectangle, sides 14.995", 0, 30, 60, 0, 0, 0, 0, {0, 3, 14.995, 0, 0, 0, 0}, {}},
+        {"rectangle, top and bottom", 0, 30, 60, 0, 0, 0, 0, {31, 30, 3, 0, 0, 0, 0}, {HOT_LOST_HEIGHT, -1, 60, 61}},
+        {"T, web sides", 1, 30, 60, 100, 15, 0, 0, {0, 3, 16, 3, 0, 0, 0}, {HOT_LOST_WIDTH, WEB, 30, 32}},
+        {"T, flange from both faces", 1, 30, 60, 100, 15, 0, 0, {7.5, 3, 3, 7.5, 7.5, 0, 0},
+         {HOT_LOST_HEIGHT, TOP, 15, 15}},
+        // The flange 100 - 2 x 39 = 22 wide on the web 30 - 2 x 3 = 24.
+        {"T, flange ends past the web", 1, 30, 60, 100, 15, 0, 0, {1, 3, 3, 1, 39, 0, 0},
+         {HOT_LOST_OVERHANG, TOP, 35, 36}},
+        {"T standing", 1, 30, 60, 100, 15, 0, 0, {3.4, 3.6, 3.6, 3.4, 3.4, 0, 0}, {}},
+        // The slab 15 thick below the web loses 8 at its soffit and 7 at
+        // its top beside the web.
+        {"upstand, slab", 1, 100, 60, 30, 45, 0, 0, {0, 8, 0, 7, 0, 0, 0}, {HOT_LOST_HEIGHT, WEB, 15, 15}},
+        {"upstand, web sides", 1, 100, 60, 30, 45, 0, 0, {0, 3, 0, 3, 15, 0, 0}, {HOT_LOST_WIDTH, TOP, 30, 30}},
+        {"I, bottom flange from both faces", 2, 30, 60, 100, 15, 60, 15, {0, 7.5, 3.2, 3.2, 3.2, 7.5, 7.5},
+         {HOT_LOST_HEIGHT, BOTTOM, 15, 15}},
+        {"I, bottom flange ends", 2, 30, 60, 100, 15, 60, 15, {0, 3, 3, 3, 3, 3, 31},
+         {HOT_LOST_WIDTH, BOTTOM, 60, 62}},
+        {"I standing", 2, 30, 60, 100, 15, 60, 15, {0, 6.92, 3.19, 3.18, 3.18, 6.92, 6.92}, {}},
+        {"circle", 3, 0, 30, 0, 0, 0, 0, {0, 30, 0, 0, 0, 0, 0}, {HOT_LOST_RADIUS, -1, 30, 30}},
+        {"ring", 3, 0, 30, 0, 20, 0, 0, {0, 10, 0, 0, 0, 0, 0}, {HOT_LOST_RADIUS, -1, 10, 10}},
+        {"ring standing", 3, 0, 30, 0, 20, 0, 0, {0, 9.99, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        b->section_kind = c.kind;
+        b->dim_b = c.b;
+        b->dim_h = c.h;
+        b->dim_bf = c.bf;
+        b->dim_hf = c.hf;
+        b->dim_bf2 = c.bf2;
+        b->dim_hf2 = c.hf2;
+        Hot_Section_Lost lost{HOT_LOST_WIDTH, 2, 1.0, 1.0}; // cleared when the section stands
+        EXPECT_EQ(Calc15_Lost_Dimension(b, &c.in, &lost), c.lost.dimension != HOT_LOST_NONE ? 1 : 0);
+        EXPECT_EQ(lost.dimension, c.lost.dimension);
+        EXPECT_EQ(lost.part, c.lost.part);
+        EXPECT_NEAR(lost.size, c.lost.size, 1e-9);
+        EXPECT_NEAR(lost.taken, c.lost.taken, 1e-9);
+    }
+}
+
+// A section that its given damaged zones take away (temperatures given:
+// the rectangle 30/60 loses a_zs on both sides): every combination fails
+// without a design, the totals carry the error value and the result area
+// names the lost width, 30 cm less 2 x 15.5 cm; at 14.9 cm the section
+// stands and the combination is designed.
+TEST_F(Fire_Section, ASectionTheZonesTakeAwayFailsItsCombinations)
+{
+    for (const double a_zs : {15.5, 14.9}) {
+        SCOPED_TRACE(a_zs);
+        Calc15_Reset_Result_Area(&b->result);
+        Beam_R90();
+        b->fire_method = -1;
+        double *v = b->fire_values;
+        v[FIRE_VAL_T_CONCRETE] = 200.0;
+        v[FIRE_VAL_T_STEEL_BOTTOM] = v[FIRE_VAL_T_STEEL_TOP] = 400.0;
+        v[FIRE_VAL_EDGE_ZONE] = 0.0;
+        v[FIRE_VAL_A_GIVEN] = 3.0;
+        v[FIRE_VAL_A_SIDE] = a_zs;
+        EXPECT_EQ(Calculate(), 0);
+        const Calc15_Result_Area &res = Result();
+        if (a_zs > 15.0) {
+            EXPECT_EQ(res.fire_lost.dimension, HOT_LOST_WIDTH);
+            EXPECT_EQ(res.fire_lost.part, -1);
+            EXPECT_DOUBLE_EQ(res.fire_lost.size, 30.0);
+            EXPECT_DOUBLE_EQ(res.fire_lost.taken, 31.0);
+            EXPECT_NE(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+            EXPECT_LT(Row(0).fire_as_bottom, -0.1);
+            EXPECT_LT(res.fire_add_as[0], -0.1);
+            EXPECT_DOUBLE_EQ(res.total_as_sum, -1.0);
+        } else {
+            EXPECT_EQ(res.fire_lost.dimension, HOT_LOST_NONE);
+            EXPECT_EQ(Row(0).flags & CALC15_ANALYSIS_FAILED, 0);
+            EXPECT_GT(Row(0).fire_as_bottom, 0.0);
+        }
+    }
+}
+
 TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
 {
     b->section_kind = 1;
@@ -245,6 +340,46 @@ TEST_F(Fire_Section, BeamDesignedOnReducedSectionMatchesHandCalculation)
     // The settings the stage changed for itself are back, the filter off.
     EXPECT_EQ(b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS], 1);
     EXPECT_EQ(FIRE_CELL_FILTER, 0);
+}
+
+// A T- or I-section reduced part by part: every face of the reduced
+// section takes the zone of the part it belongs to (EN 1992-1-2, B.2 and
+// B.1 on each part), never one zone for all. I 30/60 with the flanges
+// 100 x 15 and 60 x 15 exposed below and on the sides for R 90: the web's
+// sides its own zone, the top flange's underside and ends the top
+// flange's, the bottom flange's soffit, top and ends the bottom flange's;
+// the top face, which the fire does not reach, none; by the zone method and
+// by the isotherm method.
+TEST_F(Fire_Section, EachFaceOfAnISectionTakesTheZoneOfItsPart)
+{
+    for (const int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        Beam_R90();
+        b->section_kind = 2;
+        b->dim_bf = 100.0;
+        b->dim_hf = 15.0;
+        b->dim_bf2 = 60.0;
+        b->dim_hf2 = 15.0;
+        b->fire_method = method;
+        Calc15_Reset_Result_Area(&b->result);
+        EXPECT_EQ(Calculate(), 0);
+        const Fire_Part_Result *p = CALC15_FIRE_RECORD.parts;
+        const double web = p[FIRE_PART_WEB].edge_zone, top = p[FIRE_PART_TOP_FLANGE].edge_zone;
+        const double bottom = p[FIRE_PART_BOTTOM_FLANGE].edge_zone;
+        // The bottom flange, heated on both faces of its overhang, loses
+        // another depth than the web and the top flange.
+        EXPECT_GT(std::min(std::fabs(web - bottom), std::fabs(top - bottom)), 0.05)
+            << web << " " << top << " " << bottom;
+        const Calc15_Result_Area &res = Result();
+        EXPECT_EQ(res.fire_zone_widths[0], 0.0);
+        EXPECT_EQ(res.fire_zone_widths[1], bottom);
+        EXPECT_EQ(res.fire_zone_widths[2], web);
+        EXPECT_EQ(res.fire_flange_zones[0], top);
+        EXPECT_EQ(res.fire_flange_zones[1], top);
+        EXPECT_EQ(res.fire_flange_zones[2], bottom);
+        EXPECT_EQ(res.fire_flange_zones[3], bottom);
+        EXPECT_GT(Row(0).fire_as_bottom, 0.0);
+    }
 }
 
 // A face without a count of bars takes the hotter of its two corner bars
