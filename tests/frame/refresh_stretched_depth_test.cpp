@@ -13,7 +13,11 @@
 //   2.07 cm2/m (the deepest bar's d = 54 cm would give 0.74 % and 88.04
 //   kN, no links);
 // - both bars at z = 54 cm: A_s = 8.75 cm2 at d = 54 cm: rho_l = 0.54 %,
-//   V_Rd,c = 79.13 kN, a_sw = 85/(48.6 x 43.478 x 2.5) = 1.61 cm2/m.
+//   V_Rd,c = 79.13 kN, a_sw = 85/(48.6 x 43.478 x 2.5) = 1.61 cm2/m;
+// - bars at z = 5 and 54 cm: A_s = 17.33 cm2 (-2.95 per mille at the top,
+//   22.5 at the lower bar, the upper bar compressed at -0.59): only the
+//   stretched half counts, 8.66 cm2 at d = 54 cm: rho_l = 0.53 %, V_Rd,c =
+//   78.87 kN, a_sw = 1.61 cm2/m.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +37,7 @@ TEST_F(Stretched_Depth, VRdcTakesTheDepthOfTheStretchedSteel)
     } cases[] = {
         {{15.0, 30.0}, {15.0, 54.0}, 12.05, 42.0, 0.96, 78.23, 2.07},
         {{10.0, 54.0}, {20.0, 54.0}, 8.75, 54.0, 0.54, 79.13, 1.61},
+        {{15.0, 5.0}, {15.0, 54.0}, 17.33, 54.0, 0.53, 78.87, 1.61},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "z " << c.first.z << ", " << c.second.z);
