@@ -275,10 +275,12 @@ double Tension_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_C
 // bars of the direction's tension face [cm] (0 without stretched steel):
 // d of V_Rd,c and of the lever arm is that of the reinforcement counted in
 // A_sl (EN 1992-1-1, 6.2.2 (1)), not that of the outermost bar. z: +M_y
-// stretches the greater z; y: +M_z the lesser y.
+// stretches the greater z; y: +M_z the lesser y. A direction without its
+// own moment has no tension face of its own: its d stays at the outermost
+// bars.
 double Centroid_Inset(const Stretched_Steel &s, bool z, double moment)
 {
-    if (!s.found)
+    if (!s.found || std::fabs(moment) < TOL)
         return 0.0;
     double inset;
     if (z)

@@ -18,6 +18,8 @@
 //   22.5 at the lower bar, the upper bar compressed at -0.59): only the
 //   stretched half counts, 8.66 cm2 at d = 54 cm: rho_l = 0.53 %, V_Rd,c =
 //   78.87 kN, a_sw = 1.61 cm2/m.
+// V_y = 20 kN beside them: without M_z the y direction has no tension face
+// of its own and keeps d_y = b - the bars' distance from the side face.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,10 +36,11 @@ TEST_F(Stretched_Depth, VRdcTakesTheDepthOfTheStretchedSteel)
     const struct {
         polygon_layout::Spot first, second;
         double a_s, d, rho, v_rd_c, a_sw;
+        double d_y; // without M_z: b - the bars' distance from the side face
     } cases[] = {
-        {{15.0, 30.0}, {15.0, 54.0}, 12.05, 42.0, 0.96, 78.23, 2.07},
-        {{10.0, 54.0}, {20.0, 54.0}, 8.75, 54.0, 0.54, 79.13, 1.61},
-        {{15.0, 5.0}, {15.0, 54.0}, 17.33, 54.0, 0.53, 78.87, 1.61},
+        {{15.0, 30.0}, {15.0, 54.0}, 12.05, 42.0, 0.96, 78.23, 2.07, 15.0},
+        {{10.0, 54.0}, {20.0, 54.0}, 8.75, 54.0, 0.54, 79.13, 1.61, 20.0},
+        {{15.0, 5.0}, {15.0, 54.0}, 17.33, 54.0, 0.53, 78.87, 1.61, 15.0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "z " << c.first.z << ", " << c.second.z);
@@ -48,6 +51,7 @@ TEST_F(Stretched_Depth, VRdcTakesTheDepthOfTheStretchedSteel)
             g.points = {c.first, c.second};
             polygon_layout::Write_Polygon(m, 30.0, 60.0, {g});
             Set_Bending_Loads(m, {{0.0, 200.0, 0.0, 85.0}});
+            m->loads[CHECK_BENDING][0].v_y = 20.0e3; // N
             m->shear_on = 1;
             m->min_shear_mode = 1; // without minimum links
             m->min_reinforcement = 0;
@@ -67,6 +71,7 @@ TEST_F(Stretched_Depth, VRdcTakesTheDepthOfTheStretchedSteel)
         EXPECT_NEAR(Number_After(list, "statische Höhe d╬\\z╬r = ", at), c.d, 1e-9);
         EXPECT_NEAR(Number_After(list, "V╬\\z,Rd,c╬r = ", at), c.v_rd_c, 1e-9);
         EXPECT_NEAR(Number_After(list, "a╬\\sbv,z╬r = ", at), c.a_sw, 1e-9);
+        EXPECT_NEAR(Number_After(list, "statische Höhe d╬\\y╬r = "), c.d_y, 1e-9);
     }
 }
 
