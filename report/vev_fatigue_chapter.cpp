@@ -141,7 +141,9 @@ void _Formula_Lines(const Chapter &c)
                        "╬tQuerkraft: U╬\\cv1╬r,U╬\\cv2╬r analog U╬\\c1╬r,U╬\\c2╬r mit f╬\\cdv,fat╬r = Ã%sf╬\\cd,fat╬r = "
                        "%.2lf N/mm² (Ã = %.2lf)\n",
                        MARKUP_MUL_DOT, nu * f_cd_fat, nu);
-            if (!_Present(c.as0[AMOUNT_LINKS_SHEAR])) {
+            // Without links at the end of the check (a_sbv,0 holds the
+            // links a design gave a member that could not do without).
+            if (!_Present(c.a_sbv0)) {
                 Vev_Printf(s, "╬tQuerkraft ohne Querkraftbewehrung:\n");
                 Vev_Printf(s,
                            "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r ‗ 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  U╬\\c2v╬r = "

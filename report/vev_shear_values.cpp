@@ -34,13 +34,13 @@ double Cot(double degrees)
 
 // What the values show: every condition in one place.
 struct Shown {
-    bool rho, depth, v_rd_c, theta, range, delta_f;
+    bool rho, d, depth, v_rd_c, theta, range, delta_f;
     double utilisation; // force / V_Rd,max
     std::string c;      // the subscript letter ("" without direction)
     bool lettered;
 
     explicit Shown(const Vev_Shear_Values &v)
-        : rho(Determined(v.rho_l)), depth(v.depth > 0.01), v_rd_c(Determined(v.v_rd_c)),
+        : rho(Determined(v.rho_l)), d(v.effective_depth > 0.01), depth(v.depth > 0.01), v_rd_c(Determined(v.v_rd_c)),
           theta(!v.upper_bound && Determined(v.theta)), range(v.v_rd_max > 0.001 && v.range >= 1),
           delta_f(Determined(v.delta_f)), utilisation(v.v_rd_max > 0.001 ? v.force / v.v_rd_max : 0.0),
           c(v.letter ? v.letter : ""), lettered(!c.empty())
@@ -71,6 +71,8 @@ void Short_Form(FILE *s, const Vev_Shear_Values &v, const Shown &w)
     Vev_Printf(s, "%sBemessungshilfswerte: ", LINE_PREFIX);
     if (w.rho)
         Vev_Printf(s, "╦╬\\l%s╬r = %.2lf%%, ", w.c.c_str(), v.rho_l);
+    if (w.d)
+        Vev_Printf(s, "%s = %.1lf cm, ", w.Sub("d").c_str(), v.effective_depth);
     Vev_Printf(s, "%s = %.1lf cm", w.Sub("z", "'").c_str(), v.lever_arm);
     if (w.depth)
         Vev_Printf(s, ", %s = %.2lf cm", w.Sub("x").c_str(), v.depth);
@@ -99,6 +101,8 @@ void Long_Form(FILE *s, const Vev_Shear_Values &v, const Shown &w)
     Vev_Printf(s, "%s", LINE_PREFIX);
     if (w.rho)
         Vev_Printf(s, "Längsbewehrungsgrad in der Zugzone ╦╬\\l%s╬r = %.2lf%%, ", w.c.c_str(), v.rho_l);
+    if (w.d)
+        Vev_Printf(s, "statische Höhe %s = %.1lf cm, ", w.Sub("d").c_str(), v.effective_depth);
     Vev_Printf(s, "Hebelarm der inneren Kräfte %s = %.1lf cm\n", w.Sub("z", "'").c_str(), v.lever_arm);
     if (w.depth || w.v_rd_c) {
         Vev_Printf(s, "%s", LINE_PREFIX);

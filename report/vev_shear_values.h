@@ -1,6 +1,6 @@
 // vev_shear_values.h - the values of one shear design in the running text
 // of a combination (EN 1992-1-1, 6.2): the longitudinal ratio rho_l, the
-// lever arm z', the compression depth x, V_Rd,c, the strut angle with
+// effective depth d, the lever arm z', the compression depth x, V_Rd,c, the strut angle with
 // V_Rd,max (or, in its place, the upper bound 0.5 nu b_w d f_cd of 6.2.2
 // (6)), the utilisation range and the tensile force Delta F_s,Ed, for the
 // standard and the general section alike.
@@ -24,6 +24,7 @@ void Vev_Upper_Shear_Bound_Line(FILE *stream, const char *prefix, const char *la
 struct Vev_Shear_Values {
     const char *letter;     // subscript of the direction ("y", "z"); "" for a design without one
     double rho_l;           // longitudinal ratio in the tension zone [%]
+    double effective_depth; // d of V_Rd,c and z' [cm]; written above 0.01
     double lever_arm;       // z' [cm]
     double depth;           // compression depth x [cm]; written above 0.01
     double v_rd_c;          // V_Rd,c [kN]

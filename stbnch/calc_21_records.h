@@ -122,7 +122,8 @@ enum {
     CALC21_SHEAR_DEPTH = 7,
     CALC21_SHEAR_TORSION_LEVER = 8,
     CALC21_SHEAR_T_EF = 9,
-    CALC21_SHEAR_VALUES = 10
+    CALC21_SHEAR_EFFECTIVE_DEPTH = 10, // d of V_Rd,c and the lever arm [cm]; 0 where not designed
+    CALC21_SHEAR_VALUES = 11
 };
 
 // Bits of Calc21_Result::flags: the bending design, the shear and torsion

@@ -11,8 +11,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_result.h"
 #include "stbnch/calc_21_section_internal.h"
 #include "stbnch/calc_21_plausibility.h"
+#include "stbnch/check_21_internal.h"
 #include "stbnch/shear_design.h"
 #include "stbnch/check_21_aux_rect.h"
 #include "stbnch/check_21_service.h"
@@ -162,14 +165,78 @@ Shear_Forces Forces_Of(const Calc21_Block *b, const Calc21_Combination_Row &row)
     return {row.n, row.m_y + f.delta_m_y, row.m_z + f.delta_m_z, row.v_y, row.v_z, row.t};
 }
 
+// The stretched steel that A_sl counts: the centroid of its bars and the
+// outermost bars of the section [cm, section coordinates]; found false
+// where A_sl is not the stretched bars' (given, or no stresses).
+struct Stretched_Steel {
+    bool found = false;
+    double y = 0.0, z = 0.0;                      // centroid of the stretched bars
+    double y_min = 0.0, y_max = 0.0, z_min = 0.0, z_max = 0.0; // outermost bars of every group
+};
+
+// Calls visit(k, i, node) for bar point i of group k (a line's two ends are
+// points 2j and 2j + 1, as the engine's point values hold them).
+template <typename Visit> void Bar_Points(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], Visit visit)
+{
+    for (int k = 0; k < Group_Count(b); ++k) {
+        const Ziruri_Group *g = Calc21_Handle(handles, b->first_bar_group + k);
+        for (int i = 0; i < Ziruri_Count_Points(g); ++i) {
+            const Ziruri_Point *p = Ziruri_Get_Point(g, i);
+            if (p && p->node)
+                visit(k, i, *p->node);
+        }
+        for (int i = 0; i < Ziruri_Count_Lines(g); ++i) {
+            const Ziruri_Line *line = Ziruri_Get_Line(g, i);
+            if (line && line->edge && line->edge->anf && line->edge->end) {
+                visit(k, 2 * i, *line->edge->anf);
+                visit(k, 2 * i + 1, *line->edge->end);
+            }
+        }
+    }
+}
+
+// The stretched bars of the groups that A_sl counts in the engine's last
+// state (each bar of a group with its share of the provided area).
+Stretched_Steel Stretched_Of(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const Calc21_Result &r,
+                             const double *provided)
+{
+    Stretched_Steel s;
+    const double *res = CALC21_STATE.result;
+    double weight = 0.0, y = 0.0, z = 0.0;
+    bool first = true;
+    Bar_Points(b, handles, [&](int k, int i, const Ziruri_Node &node) {
+        const double ny = 100.0 * node.y, nz = 100.0 * node.z;
+        s.y_min = first ? ny : std::min(s.y_min, ny);
+        s.y_max = first ? ny : std::max(s.y_max, ny);
+        s.z_min = first ? nz : std::min(s.z_min, nz);
+        s.z_max = first ? nz : std::max(s.z_max, nz);
+        first = false;
+        const Check21_Points p = Check21_Group_Points(Calc21_Handle(handles, b->first_bar_group + k));
+        if (r.group_area[k] <= TOL || p.offset < 0 || i >= p.count || !(res[ZIRURI_R_STRESSES + p.offset + i] > 0.0))
+            return;
+        const double w = provided[k] / p.count;
+        weight += w;
+        y += w * ny;
+        z += w * nz;
+    });
+    if (weight > 0.0) {
+        s.found = true;
+        s.y = y / weight;
+        s.z = z / weight;
+    }
+    return s;
+}
+
 // A_sl, the tension reinforcement of V_Rd,c (EN 1992-1-1, 6.2.2 (1)): the
 // given one, or the provided areas of the bars in tension under the
 // combination's forces (a group with bars on both sides of the neutral
 // axis by the share of its stretched bars; a compressed group not at all);
-// 0 where the stresses cannot be found.
+// 0 where the stresses cannot be found. *steel gets the centroid of the
+// stretched bars counted.
 double Tension_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_COUNT], const Calc21_Result &r,
-                             const Shear_Forces &f)
+                             const Shear_Forces &f, Stretched_Steel *steel)
 {
+    *steel = Stretched_Steel{};
     const bool lacks = r.lever_arm < TOL || r.compression_depth < TOL || r.effective_depth < TOL;
     const bool take = (b->materials.new_codes && b->shear_lever_mode != 1) || lacks ||
                       (r.flags2 & CALC21_FLAG2_COLUMN) || (r.flags & CALC21_FLAG_TENSION);
@@ -199,7 +266,28 @@ double Tension_Reinforcement(Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE_C
         else if (r.group_area[k] > TOL)
             a_sl += provided[k] * shares[k];
     }
+    if (found)
+        *steel = Stretched_Of(b, handles, r, provided);
     return a_sl;
+}
+
+// How far the centroid of the stretched steel lies inside the outermost
+// bars of the direction's tension face [cm] (0 without stretched steel):
+// d of V_Rd,c and of the lever arm is that of the reinforcement counted in
+// A_sl (EN 1992-1-1, 6.2.2 (1)), not that of the outermost bar. z: +M_y
+// stretches the greater z; y: +M_z the lesser y. A direction without its
+// own moment has no tension face of its own: its d stays at the outermost
+// bars.
+double Centroid_Inset(const Stretched_Steel &s, bool z, double moment)
+{
+    if (!s.found || std::fabs(moment) < TOL)
+        return 0.0;
+    double inset;
+    if (z)
+        inset = moment >= 0.0 ? s.z_max - s.z : s.z - s.z_min;
+    else
+        inset = moment >= 0.0 ? s.y - s.y_min : s.y_max - s.y;
+    return std::max(inset, 0.0);
 }
 
 // The strains that place the compression zone of a direction: least and
@@ -244,6 +332,7 @@ void Take_Results(const Calc21_Block *b, const Shear_Params &rec, int d, double 
                                 : 0.0;
     v[CALC21_SHEAR_LEVER_ARM] = rec.z;
     v[CALC21_SHEAR_DEPTH] = x;
+    v[CALC21_SHEAR_EFFECTIVE_DEPTH] = rec.d;
     v[CALC21_SHEAR_TORSION_LEVER] = rec.torsion_lever;
     v[CALC21_SHEAR_T_EF] = rec.t_ef;
     r->utilisation_range[d] = rec.link_class;
@@ -316,8 +405,8 @@ Direction_Result Without_Direction(Calc21_Block *b, const Shear_Section &s, cons
 // One direction (d 0: y with V_y and M_z across the reference width; 1: z
 // with V_z and M_y across the height).
 Direction_Result In_Direction(Calc21_Block *b, Ziruri_Section *section, const Shear_Section &s,
-                              const Calc21_Combination_Row &row, const Shear_Forces &f, double a_sl, int d,
-                              Calc21_Result *r)
+                              const Calc21_Combination_Row &row, const Shear_Forces &f, double a_sl,
+                              const Stretched_Steel &steel, int d, Calc21_Result *r)
 {
     const bool z = d == 1;
     const double own_v = z ? f.v_z : f.v_y, other_v = z ? f.v_y : f.v_z;
@@ -343,6 +432,9 @@ Direction_Result In_Direction(Calc21_Block *b, Ziruri_Section *section, const Sh
             x = h * e.c_min / (e.c_min - e.c_max);
             depth = h - tension_cover;
             assert(depth >= TOL); // covers below the height: plausibility step and frame
+            const double inset = Centroid_Inset(steel, z, moment);
+            if (depth - inset >= TOL)
+                depth -= inset;
             xi = depth >= TOL ? x / depth : 1.0;
         }
         if (e.c_max <= 0.0 || e.s_max <= 0.0 || CALC21_PLAIN_CONCRETE || xi >= 1.0) {
@@ -474,15 +566,16 @@ void Calc21_Shear_Combinations(Calc21_Block *b, Ziruri_Section *section, Ziruri_
         if (std::fabs(row.v_y) < TOL && std::fabs(row.v_z) < TOL && std::fabs(row.t) < TOL)
             continue;
         const Shear_Forces f = Forces_Of(b, row);
-        const double a_sl = Tension_Reinforcement(b, handles, *r, f);
+        Stretched_Steel steel;
+        const double a_sl = Tension_Reinforcement(b, handles, *r, f, &steel);
         if (a_sl > TOL)
             Set_Flags(r, CALC21_FLAG_LONGITUDINAL);
         Direction_Result y, z;
         if (b->shear_lever_mode == 1 && b->materials.new_codes && s.kind == 0) {
             z = Without_Direction(b, s, row, f, a_sl, r);
         } else {
-            y = In_Direction(b, section, s, row, f, a_sl, 0, r);
-            z = In_Direction(b, section, s, row, f, a_sl, 1, r);
+            y = In_Direction(b, section, s, row, f, a_sl, steel, 0, r);
+            z = In_Direction(b, section, s, row, f, a_sl, steel, 1, r);
         }
         Calc21_Merge_Shear_Flags(y.word, z.word, y.ran, z.ran, y.links, z.links, r);
         Envelopes(b, *r, y.word | z.word);

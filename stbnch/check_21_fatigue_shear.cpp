@@ -104,10 +104,17 @@ struct Extremes {
     double sw_max = -HUGE_VALUE, sw_min = HUGE_VALUE; // link stresses
     double lo = HUGE_VALUE, hi = -HUGE_VALUE;         // strut stresses, or V without links
     double r_lo = 0.0, r_hi = 0.0;                    // V_Rd,c at lo and hi (without links)
+    double unit_max = 0.0, unit_min = HUGE_VALUE;     // without links: link stress of 1 cm2/m links
+    double designed = 0.0;                            // without links: largest links of the shear designs
     void Links(double s)
     {
         sw_max = std::max(sw_max, s);
         sw_min = std::min(sw_min, s);
+    }
+    void Unit(double s)
+    {
+        unit_max = std::max(unit_max, s);
+        unit_min = std::min(unit_min, s);
     }
     void Value(double v, double r)
     {
@@ -123,7 +130,7 @@ struct Extremes {
     // Extremes that no combination reached become 0.
     void Settle()
     {
-        for (double *v : {&sw_max, &sw_min, &lo, &hi})
+        for (double *v : {&sw_max, &sw_min, &lo, &hi, &unit_min})
             if (std::fabs(*v) >= HUGE_VALUE)
                 *v = 0.0;
     }
@@ -169,6 +176,10 @@ bool Design(const Calc21_Block *b, const Section &s, const Shear_Params &fixed, 
         e->Value(std::fabs(v) / p.v_rd_max * f_cdv, 0.0);
     } else {
         e->Value(v, p.v_rd_c);
+        // What links would carry, should the member need them.
+        const double lever = Fatigue_Link_Lever(p.theta, 90.0, p.z);
+        e->Unit(lever > 0.0 ? 1000.0 * std::fabs(v) / lever : 0.0);
+        e->designed = std::max(e->designed, p.a_sw[0]);
     }
     return true;
 }
@@ -271,39 +282,71 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
     // from V / V_Rd,max times nu f_cd.
     const double nu = Fatigue_Strut_Nu(&m);
     const double f_cdv = nu * m.concrete[0].fcd;
-    const bool links = a_sw > TOL;
     // A_sl: only a given longitudinal reinforcement; no group is ranked for
     // this check, so V_Rd,c stays on the safe side without one.
     const double a_sl = b->shear_long_reinforcement > TOL ? b->shear_long_reinforcement : 0.0;
     Extremes dir[2]; // z, y
-    for (int c = 0; list && list->rows && c < list->count; ++c) {
-        double f[3];
-        Check21_Row_Forces(b, list, c, add_second, 1.0, f);
-        const double v[2] = {list->rows[c].v_z, list->rows[c].v_y};
-        for (int d = 0; d < 2; ++d) {
-            if (links && std::fabs(v[d]) < TOL) {
-                dir[d].Links(0.0);
-                dir[d].Value(0.0, 0.0);
-                continue;
-            }
-            if (!Design(b, s, fixed, d, f, v[d], a_sl, a_sw, f_cdv, &dir[d])) {
-                out[FS_LINKS] = -1.0;
-                return;
+    // The designs of every combination with the links a; false when the
+    // shear part fails.
+    const auto designs = [&](double a) {
+        dir[0] = dir[1] = Extremes{};
+        for (int c = 0; list && list->rows && c < list->count; ++c) {
+            double f[3];
+            Check21_Row_Forces(b, list, c, add_second, 1.0, f);
+            const double v[2] = {list->rows[c].v_z, list->rows[c].v_y};
+            for (int d = 0; d < 2; ++d) {
+                if (a > TOL && std::fabs(v[d]) < TOL) {
+                    dir[d].Links(0.0);
+                    dir[d].Value(0.0, 0.0);
+                    continue;
+                }
+                if (!Design(b, s, fixed, d, f, v[d], a_sl, a, f_cdv, &dir[d])) {
+                    out[FS_LINKS] = -1.0;
+                    return false;
+                }
             }
         }
-    }
-    for (Extremes &e : dir)
-        e.Settle();
+        for (Extremes &e : dir)
+            e.Settle();
+        return true;
+    };
+    if (!designs(a_sw))
+        return;
     // EN 1992-1-1, (6.77) and (6.78): 0.9 (f_ck <= 50 N/mm2) or 0.8, as computed.
     const double c_lim = m.concrete[0].fck < 54.9 ? 0.9 : 0.8;
     bool governing = false;
-    if (links) {
+    double a_links = a_sw;
+    if (a_links <= TOL && b->fatigue_simplified == 1) {
+        bool fails = false;
+        for (int d = 0; d < 2; ++d) {
+            double check[3], v_min, v_max, r_min, r_max;
+            if (!Unlinked_Check(dir[d], c_lim, check, &v_min, &v_max, &r_min, &r_max))
+                continue;
+            Store(out, d, v_min, v_max, r_min, r_max, check, &governing);
+            fails = fails || check[2] < -0.1 || check[2] > 1.0;
+        }
+        // A design that may raise the links designs them where the member
+        // cannot do without: the links that bring the range of the link
+        // stresses to the admissible range ((6.71) with gamma_F,fat on the
+        // largest stress, as below), at least the largest links of the
+        // shear designs (a range of 0 needs links all the same). The member
+        // is then checked with its links.
+        if (fails && b->fatigue_steel_on && b->fatigue_raise_on && k.limit_links > 0.0) {
+            for (const Extremes &e : dir)
+                a_links = std::max({a_links, (k.lambda * e.unit_max - e.unit_min) / k.limit_links, e.designed});
+            std::fill(out + 1, out + 24, 0.0);
+            governing = false;
+            if (!designs(a_links))
+                return;
+        }
+    }
+    if (a_links > TOL) {
         double *ly = out + FS_LINK_Y, *lz = out + FS_LINK_Z;
         ly[0] = dir[1].sw_max;
         ly[1] = dir[1].sw_min;
         lz[0] = dir[0].sw_max;
         lz[1] = dir[0].sw_min;
-        double a_fat = a_sw;
+        double a_fat = a_links;
         if (b->fatigue_steel_on) {
             // EN 1992-1-1, (6.71) for the links: gamma_F,fat on the largest
             // stress; raising by the exceeded ratio.
@@ -312,7 +355,7 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
             if (b->fatigue_raise_on && k.limit_links > 0.0) {
                 const double r = std::max(lz[0] - lz[1], ly[0] - ly[1]) / k.limit_links;
                 if (r > CHECK21_TOLERANCE) {
-                    a_fat = a_sw * r;
+                    a_fat = a_links * r;
                     for (double *x : {ly, ly + 1, lz, lz + 1})
                         *x /= r;
                 }
@@ -327,13 +370,6 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
                     continue;
                 Store(out, d, dir[d].lo, dir[d].hi, 0.0, 0.0, check, &governing);
             }
-        }
-    } else if (b->fatigue_simplified == 1) {
-        for (int d = 0; d < 2; ++d) {
-            double check[3], v_min, v_max, r_min, r_max;
-            if (!Unlinked_Check(dir[d], c_lim, check, &v_min, &v_max, &r_min, &r_max))
-                continue;
-            Store(out, d, v_min, v_max, r_min, r_max, check, &governing);
         }
     }
 }

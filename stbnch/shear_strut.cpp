@@ -152,33 +152,39 @@ void Shear_Strut_Resistance(Shear_Work *w)
     if (w->V_strut > v_rd_max) {
         if (w->V_strut - v_rd_max < 0.001) {
             v_rd_max = w->V_strut;
-        } else if (w->pass == 1 && !w->has_theta_user && w->cot_a < 0.001 && w->angle_term < w->cap &&
-                   w->cot_theta > 1.2 && base > 0.0) {
-            // Steeper strut: sin 2 theta = 2 V/(b_w z nu f_cd) (EN 1992-1-1 (6.9)).
-            const double s = 2.0 * w->V_strut / base;
+        } else if (w->pass == 1 && !w->has_theta_user && w->angle_term < w->cap && w->cot_theta > 1.2 && base > 0.0) {
+            // Steeper strut, for links of any angle alpha (EN 1992-1-1,
+            // 6.2.3 (2) with (6.9) or (6.14)): V_Rd,max = V at
+            // (cot theta + cot alpha)/(1 + cot^2 theta) = s, s = V/(b_w z nu
+            // f_cd), the flatter of the two roots; for vertical links sin 2
+            // theta = 2 s. The term is greatest at cot theta = sqrt(1 + cot^2
+            // alpha) - cot alpha (1 for vertical links), so the steepest
+            // admissible strut is the larger of that and the code's least cot
+            // theta.
+            const double s = w->V_strut / base;
+            const double a = w->cot_a;
+            const double disc = 1.0 - 4.0 * s * (s - a);
+            const double steepest = std::fmax(w->cot_min, std::sqrt(1.0 + a * a) - a);
+            const double root = disc >= 0.0 ? (1.0 + std::sqrt(disc)) / (2.0 * s) : -1.0;
             failed = true;
-            if (s > 1.0) {
-                // Not even the steepest admissible strut carries V: the
-                // failure is stated against the largest V_Rd,max of the
-                // range, at cot theta = 1 (45 degrees) for vertical links
-                // (EN 1992-1-1, 6.2.3 (2)), with that angle.
-                const double cot = std::fmax(w->cot_min, 1.0);
-                w->cot_theta = cot;
-                w->angle_term = Shear_Angle_Term(w, cot);
-                r->theta = std::atan(1.0 / cot) / SHEAR_DEG;
-                v_rd_max = base * w->angle_term * reduction;
-            } else {
-                const double theta = Shear_Asin_Deg(s) / 2.0;
-                const double cot = 1.0 / std::tan(theta * SHEAR_DEG);
-                const double term = Shear_Angle_Term(w, cot);
-                if (cot <= w->cot_max && term <= w->cap) {
-                    w->cot_theta = cot;
+            if (root >= w->cot_min) {
+                const double term = Shear_Angle_Term(w, root);
+                if (root <= w->cot_max && term <= w->cap) {
+                    w->cot_theta = root;
                     w->angle_term = term;
-                    r->theta = theta;
+                    r->theta = std::atan(1.0 / root) / SHEAR_DEG;
                     v_rd_max = w->V_strut;
                     w->flags |= SHEAR_THETA_RAISED;
                     failed = false;
                 }
+            } else {
+                // Not even the steepest admissible strut carries V: the
+                // failure is stated against the largest V_Rd,max of the
+                // range, with that angle.
+                w->cot_theta = steepest;
+                w->angle_term = Shear_Angle_Term(w, steepest);
+                r->theta = std::atan(1.0 / steepest) / SHEAR_DEG;
+                v_rd_max = base * w->angle_term * reduction;
             }
         } else {
             failed = true;

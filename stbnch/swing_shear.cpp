@@ -183,6 +183,46 @@ void With_Links(Swing_Check *w, const Material_Set *m, const double *lever, cons
     }
 }
 
+// Whether the member without links fails its check of EN 1992-1-1, 6.8.7
+// (4) (a limit that cannot be met, or E above the limit); a member that
+// passes it, or that was not checked, needs no links for fatigue.
+bool Unlinked_Fails(const Fatigue_Record *r)
+{
+    return r->util_strut < -0.1 || r->util_strut > 1.0;
+}
+
+// Design of the links of a member without links whose check of 6.8.7 (4)
+// fails: the links that bring the range of the link stresses (the
+// combinations' 1000 V/L_j per cm2/m, times gamma_F,fat) to the admissible
+// range (EN 1992-1-1, (6.71)), at least the largest links of the
+// combinations' shear designs (a range of 0, as under V of equal magnitude
+// and opposite sign, needs links all the same). The member's values of
+// 6.8.7 (4) are cleared: it is checked with its links from here on.
+void Design_Links(Swing_Check *w, const double *lever, double links_designed)
+{
+    Fatigue_Record *r = w->r;
+    double unit_max = 0.0;
+    double unit_min = STRIP_UNBOUNDED;
+    for (int j = 0; j < r->n_comb; ++j) {
+        const double v = std::fabs(r->v_values[j]);
+        double unit = 0.0; // link stress of 1 cm2/m links [N/mm2]
+        if (v >= 0.001) {
+            if (lever[j] <= 0.0) {
+                r->a_sw = -1.0; // no truss: the link stress cannot be formed
+                return;
+            }
+            unit = 1000.0 * v / lever[j];
+        }
+        unit_max = std::max(unit_max, unit);
+        unit_min = std::min(unit_min, unit);
+    }
+    const double range = w->gamma_fat * (unit_max - unit_min);
+    const double a_sw = r->range_limit_links > 0.001 ? range / r->range_limit_links : 0.0;
+    r->a_sw = std::max(a_sw, links_designed);
+    r->util_strut = r->strut_e_max = r->strut_limit = 0.0;
+    r->sigma_cd_min = r->sigma_cd_max = r->v_rd_c_low = r->v_rd_c_high = 0.0;
+}
+
 } // namespace
 
 void Swing_Links_And_Struts(Swing_Check *w)
@@ -204,6 +244,7 @@ void Swing_Links_And_Struts(Swing_Check *w)
     } else {
         const Shear_Section section = Describe(w);
         bool designed = true;
+        double links_designed = 0.0; // the largest links of the combinations' shear designs [cm2/m]
         for (int j = 0; j < n && designed; ++j) {
             Shear_Params p;
             Fill(&p, w, section, &copy);
@@ -233,15 +274,17 @@ void Swing_Links_And_Struts(Swing_Check *w)
             lever[j] = Fatigue_Link_Lever(p.theta, r->link_angle, p.z);
             v_rd_c[j] = p.v_rd_c;
             v_rd_max[j] = p.v_rd_max;
+            links_designed = std::max(links_designed, p.a_sw[0]);
         }
-        if (designed) {
-            if (r->a_sw <= 0.001) {
-                if (r->check_concrete)
-                    Without_Links(w, v_rd_c);
-            } else {
-                With_Links(w, &copy, lever, v_rd_max);
-            }
+        if (designed && r->a_sw <= 0.001 && r->check_concrete) {
+            Without_Links(w, v_rd_c);
+            // A design that may raise the links designs them where the
+            // member cannot do without (with the links' range checked).
+            if (r->raise != 0 && r->check_steel && Unlinked_Fails(r))
+                Design_Links(w, lever, links_designed);
         }
+        if (designed && r->a_sw > 0.001)
+            With_Links(w, &copy, lever, v_rd_max);
     }
     Stbmat_Free(&copy);
     Mem_Free(__FILE__, __LINE__, "fatigue lever", lever);

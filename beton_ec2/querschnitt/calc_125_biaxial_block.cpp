@@ -9,6 +9,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -351,6 +352,8 @@ void Group_Rows(const Section_Model *m, int type, Calc21_Block *b)
 // design of the fire check included: it starts from the cold design).
 void Start_From_Bending(const Section_Model *m, int type, Calc21_Block *b)
 {
+    if (type == CHECK_FATIGUE)
+        b->start_links = std::max(b->start_links, Fatigue_Design_Start_Links(m));
     if (!m->initial_from_bending || type == CHECK_BENDING || !m->check_bending || m->error_flags[CHECK_BENDING] != 0)
         return;
     const double *e = m->envelopes[CHECK_BENDING].value;

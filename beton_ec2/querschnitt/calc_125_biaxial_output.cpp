@@ -230,6 +230,9 @@ void Shear_Values(const Output &o, const Direction &d, bool without)
     Vev_Shear_Values values{};
     values.letter = without ? "" : d.letter;
     values.rho_l = v[CALC21_SHEAR_RHO_L];
+    // d of V_Rd,c and the lever arm: of the stretched steel's centroid, not
+    // necessarily the bending design's d.
+    values.effective_depth = v[CALC21_SHEAR_EFFECTIVE_DEPTH];
     values.lever_arm = v[CALC21_SHEAR_LEVER_ARM];
     values.depth = v[CALC21_SHEAR_DEPTH];
     values.v_rd_c = v[CALC21_SHEAR_V_RD_C];

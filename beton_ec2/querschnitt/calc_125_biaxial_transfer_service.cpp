@@ -349,7 +349,7 @@ void Fatigue_Second_Pass(Section_Model *m, Calc21_Block *b)
 // reinforcement and the fatigue summary: link ranges, the strut terms E
 // and limit and the utilisations per direction (EN 1992-1-1, 6.8.7 (2) and
 // (4)). error: the fatigue check's areas carry a failure code. True when
-// the check type or the run failed.
+// the check type failed; a utilisation above 1 fails the run only.
 bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
 {
     double *sum = Fatigue_Summary(m), *fat = m->further_amounts.value;
@@ -363,8 +363,10 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
         fat[AMOUNT_LINKS_SHEAR] = -1.0;
         invalid = 1;
     } else {
-        fat[AMOUNT_LINKS_SHEAR] = links > 0.001 ? v[0] : 0.0;
-        if (links > 0.001) {
+        // The links in use, or those the design found the member without
+        // them to need (EN 1992-1-1, 6.8.7 (4)).
+        fat[AMOUNT_LINKS_SHEAR] = v[0] > 0.001 ? v[0] : 0.0;
+        if (v[0] > 0.001) {
             sum[FATIGUE_RANGE_LINKS_Y] = v[8] - v[9];
             sum[FATIGUE_RANGE_LINKS_Z] = v[10] - v[11];
         }
@@ -396,10 +398,10 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
         failed = true;
     }
-    if (u_y > 1.0 || u_z > 1.0) { // as computed (EN 1992-1-1, 6.8.7)
+    // Determined but not satisfied: "nicht ok", not a failed check (as the
+    // concrete's utilisation).
+    if (u_y > 1.0 || u_z > 1.0) // as computed (EN 1992-1-1, 6.8.7)
         Mark_Check_Failed(m);
-        failed = true;
-    }
     return failed;
 }
 

@@ -33,6 +33,7 @@
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/dicht_record.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/heat_grid.h"
 #include "stbnch/service_failure.h"
 
@@ -763,10 +764,16 @@ void Fatigue_Values(const Transfer &t)
     if (r.fatigue_add_as[0] < -0.1) {
         fat[AMOUNT_LINKS_SHEAR] = -1.0;
         sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
-    } else if (b->work_link > 0.001) {
+    } else if (r.fatigue_a_sw[0] > 0.001) {
+        // The links in use, or those the design found the member without
+        // them to need (EN 1992-1-1, 6.8.7 (4)).
         fat[AMOUNT_LINKS_SHEAR] = r.fatigue_a_sw[0];
         sum[FATIGUE_RANGE_LINKS_Z] = r.fatigue_sigma_sw_max[0] - r.fatigue_sigma_sw_min[0];
     }
+    // The struts, or the member without links, only where the concrete is
+    // checked: the links' check does not depend on it.
+    if (!b->fatigue_settings[0])
+        return;
     const double a = r.fatigue_strut_e_max[0], c = r.fatigue_strut_limit[0];
     sum[FATIGUE_U_CV1] = a;
     sum[FATIGUE_U_CV2] = c;
@@ -780,7 +787,9 @@ void Fatigue_Values(const Transfer &t)
     }
     sum[FATIGUE_U_CV] = ratio;
     sum[FATIGUE_SHEAR_LIMIT] = limit;
-    sum[FATIGUE_NU] = m->fatigue_method == 1 ? 0.75 * b->materials.concrete[0].eta1 : 1.0;
+    // The strength reduction the strut check used (nu f_cd,fat), so that
+    // the list's terms E = sigma_cd / (nu f_cd,fat) add up.
+    sum[FATIGUE_NU] = Fatigue_Strut_Nu(&b->materials);
 }
 
 // Second pass: every combination alone against a zero combination, with

@@ -8,6 +8,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -124,6 +125,8 @@ void Set_Initial_Reinforcement(const Section_Model *m, int type, Calc15_Block *b
         b->given_as[1] = std::max(b->given_as[1], e[circle ? AMOUNT_OUTER : AMOUNT_BOTTOM]);
         b->given_link = std::max({b->given_link, e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]});
     }
+    if (type == CHECK_FATIGUE)
+        b->given_link = std::max(b->given_link, Fatigue_Design_Start_Links(m));
 
     const int chosen = type == CHECK_SAFETY ? m->safety_chosen : type == CHECK_STRAIN ? m->strain_chosen : 0;
     if (chosen && m->choose_reinforcement) {

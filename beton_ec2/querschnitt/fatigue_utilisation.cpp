@@ -118,6 +118,15 @@ double Fatigue_Initial_Links(const Section_Model *m)
     return a;
 }
 
+double Fatigue_Design_Start_Links(const Section_Model *m)
+{
+    if (!m || !m->check_fatigue || !m->fatigue_shear || m->fatigue_check_only || !m->check_bending || !m->shear_on ||
+        m->error_flags[CHECK_BENDING] != 0)
+        return 0.0;
+    const double *e = m->envelopes[CHECK_BENDING].value;
+    return std::fmax(0.0, std::fmax(e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]));
+}
+
 int Fatigue_Face_Has_Steel(const Section_Model *m, int amount)
 {
     return m && (m->base_amounts.value[amount] > TOL || m->further_amounts.value[amount] > TOL);

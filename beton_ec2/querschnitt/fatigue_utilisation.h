@@ -36,6 +36,14 @@ double Fatigue_Permissible_Range(const Section_Model *model, int links);
 // envelope, with the base links where the base reinforcement counts.
 double Fatigue_Initial_Links(const Section_Model *model);
 
+// Links [cm2/m] that a fatigue design with shear starts from at least:
+// those of the run's own shear design (its envelope), since a member that
+// the ultimate limit state gives links is not one without shear
+// reinforcement (EN 1992-1-1, 6.8.7 (4)). 0 for a check without raising,
+// without the fatigue check of shear, or without a shear design of the
+// run that succeeded.
+double Fatigue_Design_Start_Links(const Section_Model *model);
+
 // 1 when the face or group `amount` (index of Reinforcement_Amounts) carries
 // steel for the fatigue check: initial reinforcement or a fatigue area above
 // 0.001 cm2. A face without either has no stress range to check.

@@ -263,7 +263,9 @@ TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)
     // Links 5 cm2/m raised to 6.5 by the link range; simplified method
     // below f_ck 54.9: factor 0.9 on the strut limit, so U_cv = E / (0.9 L)
     // (0.45 / (0.9 x 0.6) = 0.8333); a limit beyond 0.901 cannot be met;
-    // a failed shear part (-1) never reads as passed.
+    // a failed shear part (-1) never reads as passed. A utilisation above 1
+    // is judged ("nicht ok"), not a check that failed to run: only the
+    // latter fails the transfer.
     m->check_fatigue = 1;
     Table(CHECK_FATIGUE, {{0.0, 100.0}, {0.0, 50.0}});
     const struct {
@@ -286,7 +288,7 @@ TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)
         v[8] = 100.0, v[9] = 40.0;   // link stresses y [N/mm2]
         v[10] = 300.0, v[11] = 120.0; // z
         v[22] = c.e_z, v[23] = c.limit_z;
-        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &b, CHECK_FATIGUE, -1, 2, false, nullptr), c.check_failed);
+        EXPECT_EQ(Transfer_Biaxial_Results(m.get(), &b, CHECK_FATIGUE, -1, 2, false, nullptr), c.type_failed);
         const double *sum = Fatigue_Summary(m.get());
         EXPECT_DOUBLE_EQ(m->base_amounts.value[AMOUNT_LINKS_SHEAR], 5.0);
         EXPECT_DOUBLE_EQ(m->further_amounts.value[AMOUNT_LINKS_SHEAR], c.links);

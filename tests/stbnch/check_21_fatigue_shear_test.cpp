@@ -74,6 +74,41 @@ TEST(Check21_Fatigue_Shear, FatigueStrutAngleAndTheUnlinkedRule)
     }
 }
 
+TEST(Check21_Fatigue_Shear, MemberThatCannotDoWithoutLinksGetsThemDesigned)
+{
+    // V_z = 150 and 50 kN without links: (6.78) with V_Rd,c = 64.197 kN
+    // (v_min, no A_sl): E = 150/64.197 = 2.3366 > 0.5 + 0.45 x 50/64.197 =
+    // 0.8505, not satisfied. The design gives the links whose stress range
+    // is the admissible 70 N/mm2 (EN 1992-1-1, (6.71)): cot theta 2.5, cot
+    // theta_fat = sqrt(2.5), a_sw = 1000 x (150 - 50)/(49.5 x 1.581139 x 70)
+    // = 18.2527 cm2/m, sigma_sw = 105.00 and 35.00 N/mm2; the struts follow
+    // with them. A check without raising keeps the member without links.
+    const double a_sw = 1000.0 * 100.0 / (49.5 * std::sqrt(2.5) * 70.0);
+    for (int raise : {1, 0}) {
+        SCOPED_TRACE(raise);
+        Block block(4);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(b, 0.0);
+        b->fatigue_raise_on = raise;
+        Rows(&b->fatigue_list, {{-120.0, 150.0}, {-40.0, 50.0}});
+        Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 70.0});
+        const double *v = b->fatigue_shear_values;
+        if (raise) {
+            EXPECT_NEAR(v[0], a_sw, 1e-9);
+            EXPECT_NEAR(a_sw, 18.2527, 1e-4);
+            EXPECT_NEAR(v[10], 105.0, 1e-9);
+            EXPECT_NEAR(v[11], 35.0, 1e-9);
+            EXPECT_EQ(v[20], 0.0); // no V_Rd,c: the struts are checked
+            EXPECT_GT(v[5], 0.0);
+            EXPECT_LT(v[5], 1.0);
+        } else {
+            EXPECT_EQ(v[0], 0.0);
+            EXPECT_NEAR(v[22], 150.0 / 64.197, 1e-4);
+            EXPECT_GT(v[5], 1.0);
+        }
+    }
+}
+
 TEST(Check21_Fatigue_Shear, LinksAndStrutsWithTheRaise)
 {
     // Links a_sw = 5 cm2/m, strut angle 45 deg (tan theta_fat 1), V_z 200
@@ -138,9 +173,11 @@ TEST(Check21_Fatigue_Shear, MemberWithoutLinks)
     // N/mm2, V_Rd,c = 0.389075 x 300 x 550 = 64.197 kN for both. V_z = 30
     // and -10 kN, opposite signs (6.79): E = 30 / 64.197 = 0.46731, limit =
     // 0.5 - 10 / 64.197 = 0.34423, utilisation 1.35756.
+    // A check without raising: the member keeps going without links.
     Block block(4);
     Calc21_Block *b = block.b;
     Rectangle_30_60(b, 0.0);
+    b->fatigue_raise_on = 0;
     Rows(&b->fatigue_list, {{-120.0, 30.0}, {-40.0, -10.0}});
     Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
     const double *v = b->fatigue_shear_values;

@@ -204,6 +204,45 @@ TEST_F(Shear_Test, StrutAngleRaisedOrStrutFailing)
     EXPECT_NEAR(r.theta, 30.0, 1e-9);
 }
 
+// Inclined links on the recommended values (EN 1992-1-1, 6.2.3 (2), (4)):
+// 1 <= cot theta <= 2.5 for any link angle alpha, V_Rd,max of (6.14) =
+// b_w z nu_1 f_cd (cot theta + cot alpha)/(1 + cot^2 theta) with b_w z nu_1
+// f_cd = 300 * 495 * 0.528 * 20 = 1568.16 kN. Where V exceeds V_Rd,max at
+// cot 2.5 the strut is steepened to V_Rd,max = V: s = V/1568.16, cot theta
+// = (1 + sqrt(1 - 4 s (s - cot alpha)))/(2 s); a_sw = V/(z f_ywd sin alpha
+// (cot theta + cot alpha)) (6.13), dF_td = 0.5 V (cot theta - cot alpha)
+// (6.18). alpha 45 deg: V_Rd,max(2.5) = 1568.16 * 3.5/7.25 = 757.04 kN;
+// alpha 60 deg: 665.62 kN. The term is greatest at cot theta = sqrt(1 +
+// cot^2 alpha) - cot alpha < 1, so the range's largest V_Rd,max is at cot 1:
+// alpha 85 deg gives 1568.16 * (1 + 0.087489)/2 = 852.678 kN < 860 kN
+// (below 0.5 nu b_w d f_cd = 871.2 kN of 6.2.2 (6)): failed at 45 deg.
+TEST_F(Shear_Test, InclinedLinksSteepenTheStrutWithinTheRange)
+{
+    const struct {
+        double alpha, v, cot, a_sw, delta_f_td;
+        unsigned flags;
+        double v_rd_max;
+    } cases[] = {
+        {45.0, 800.0, 2.366028, 15.617443, 546.411141, SHEAR_THETA_RAISED, 800.0},
+        {60.0, 700.0, 2.364322, 12.767203, 625.440070, SHEAR_THETA_RAISED, 700.0},
+        {60.0, 760.0, 2.152246, 14.938507, 598.460361, SHEAR_THETA_RAISED, 760.0},
+        {85.0, 860.0, 1.0, 0.0, 0.0, SHEAR_NO_RESULT | SHEAR_FAILED, 852.678111},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alpha << " deg, V " << c.v);
+        Beam();
+        r.link_angle = c.alpha;
+        r.v_ed = r.v_ed_strut = c.v;
+        EXPECT_EQ(Design(), c.flags);
+        EXPECT_NEAR(r.theta, std::atan(1.0 / c.cot) * 57.29577951308232, 1e-5);
+        EXPECT_NEAR(r.v_rd_max, c.v_rd_max, 1e-5);
+        if (c.flags & SHEAR_FAILED)
+            continue;
+        EXPECT_NEAR(r.a_sw[0], c.a_sw, 1e-5);
+        EXPECT_NEAR(r.delta_f_td, c.delta_f_td, 1e-5);
+    }
+}
+
 TEST_F(Shear_Test, SimplifiedAndUserStrutAngle)
 {
     // cot theta = 1.2: theta = 39.8056 deg, V_Rd,max = 300 * 495 * 0.528 * 20

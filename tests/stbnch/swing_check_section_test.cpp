@@ -377,6 +377,52 @@ TEST_F(Fatigue_Check_Test, MembersWithoutLinks)
     EXPECT_EQ(r.strut_limit, -1.0);
 }
 
+// A design (raise) of a member without links whose check of EN 1992-1-1,
+// 6.8.7 (4) fails designs the links instead: a_sw such that the range of
+// sigma_sw = 1000 V/(a_sw z cot theta_fat) is the admissible range (6.71),
+// a_sw = 1000 (V_1 - V_2)/(z cot theta_fat range); the member is then
+// checked with them (the struts of 6.8.7 (3)). V of equal magnitude and
+// opposite sign has no link range: the links of the shear design. A check
+// only, or one without the steel check, keeps the failure.
+TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
+{
+    const Shear_Params p = Shear(150.0, 90.0);
+    const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * std::numbers::pi / 180.0));
+    const double range = 70.0;
+    const double designed = 1000.0 * (150.0 - 50.0) / (p.z * cot_fat * range);
+    const double nu = 0.6 * (1.0 - 30.0 / 250.0), f = nu * FCD_FAT;
+    const double cd_max = 150.0 / p.v_rd_max * set.concrete[0].fcd * nu;
+    const double cd_min = 50.0 / Shear(50.0, 90.0).v_rd_max * set.concrete[0].fcd * nu;
+    const double unlinked = (150.0 / p.v_rd_c) / (0.5 + 0.45 * 50.0 / p.v_rd_c);
+    ASSERT_GT(unlinked, 1.0);
+    const struct {
+        int raise, steel;
+        double v_2, a_sw, util;
+    } cases[] = {
+        {1, 1, 50.0, designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
+        {0, 1, 50.0, 0.0, unlinked},
+        {1, 0, 50.0, 0.0, unlinked},
+        {1, 1, -150.0, Shear(150.0, 90.0).a_sw[0], (cd_max / f) / (0.5 + 0.45 * cd_max / f)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "raise " << c.raise << " steel " << c.steel << " V " << c.v_2);
+        Reference();
+        r.simplified = 1;
+        r.check_links = 1;
+        r.raise = c.raise;
+        r.check_steel = c.steel;
+        r.range_limit_links = range;
+        v[0] = 150.0;
+        v[1] = c.v_2;
+        Swing_Check_Section(1, &r);
+        EXPECT_NEAR(r.a_sw, c.a_sw, 1e-9);
+        EXPECT_NEAR(r.util_strut, c.util, 1e-9);
+        if (c.a_sw > 0.0 && c.v_2 > 0.0) {
+            EXPECT_NEAR(r.sigma_sw_max - r.sigma_sw_min, range, 1e-9);
+        }
+    }
+}
+
 TEST_F(Fatigue_Check_Test, RingSlotsOfBothRings)
 {
     r.section_kind = 3;
