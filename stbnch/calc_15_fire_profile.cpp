@@ -26,6 +26,7 @@
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
+#include "stbnch/hot_concrete_law.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -542,7 +543,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     if (!Hot_Materials(b))
         return false;
     const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    const int concrete_curve = law_form == 2 ? 0 : law_form == 1 ? 1 : 2;
+    const int concrete_curve = Hot_Concrete_Curve(law_form);
     const int steel_curve = law_form == 2 ? 0 : 5;
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;

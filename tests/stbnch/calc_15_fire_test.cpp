@@ -349,29 +349,40 @@ TEST_F(Fire_Section, EveryBarOfCirclesAndRingsAtItsOwnPlace)
 }
 
 // The hot design's steel stays on the plateau of its law: EN 1992-1-2,
-// 3.2.3, Figure 3.3 and Table 3.2a (class N) keep f_sy,theta up to
-// eps_st,theta = 150 per mille and let the stress fall to 0 at
-// eps_su,theta = 200 per mille. The bending design of the beam ends with
-// its bottom steel at the limit 150 per mille, with thermal strains as
-// without them (mechanical strain = total strain - thermal strain).
+// 3.2.3, Figure 3.3 and Table 3.2a (class N) keep f_sy,theta from
+// eps_sy,theta = 20 per mille up to eps_st,theta = 150 per mille and let the
+// stress fall to 0 at eps_su,theta = 200 per mille. Under the simplified
+// law, whose concrete keeps its strength up to eps_cu1,theta, the bending
+// design of the beam ends with its bottom steel at the limit 150 per mille;
+// under the accurate law, whose concrete falls after eps_c1,theta (Figure
+// 3.1), the strongest state lies inside, with the steel yielding and the
+// compressed edge short of eps_cu1,theta. With thermal strains as without
+// them (mechanical strain = total strain - thermal strain).
 TEST_F(Fire_Section, HotDesignKeepsTheSteelOnThePlateau)
 {
-    for (int no_thermal : {1, 0}) {
-        SCOPED_TRACE(no_thermal);
-        Beam_R90();
-        b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = no_thermal;
-        b->fire_more_settings[FIRE_MORE_LAW_FORM] = 0;
-        EXPECT_EQ(Calculate(), 0);
-        const Calc15_Result_Row &row = Row(0);
-        ASSERT_GT(row.fire_as_bottom, 0.0);
-        const double eps_total = row.fire_strains[2];
-        const double eps_mech = eps_total + Result().fire_steel_values[3][0];
-        EXPECT_NEAR(eps_total, 150.0, 1e-6);
-        EXPECT_LE(eps_mech, 150.0 + 1e-6);
-        if (!no_thermal) {
-            EXPECT_LT(eps_mech, 145.0); // about 6.8 per mille thermal strain at about 600 deg C
+    for (int law_form : {1, 0})
+        for (int no_thermal : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "law form " << law_form << ", no thermal " << no_thermal);
+            Beam_R90();
+            b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = no_thermal;
+            b->fire_more_settings[FIRE_MORE_LAW_FORM] = law_form;
+            EXPECT_EQ(Calculate(), 0);
+            const Calc15_Result_Row &row = Row(0);
+            ASSERT_GT(row.fire_as_bottom, 0.0);
+            const double eps_total = row.fire_strains[2];
+            const double eps_mech = eps_total + Result().fire_steel_values[3][0];
+            if (law_form == 1) {
+                EXPECT_NEAR(eps_total, 150.0, 1e-6);
+            } else {
+                EXPECT_GT(eps_mech, 20.0);
+                EXPECT_LT(eps_total, 140.0);
+                EXPECT_GT(row.fire_strains[0], -Result().fire_concrete_values[4]); // the edge short of eps_cu1,theta
+            }
+            EXPECT_LE(eps_mech, 150.0 + 1e-6);
+            if (!no_thermal && law_form == 1) {
+                EXPECT_LT(eps_mech, 145.0); // about 6.8 per mille thermal strain at about 600 deg C
+            }
         }
-    }
 }
 
 // A fire combination that the heated section cannot carry ends the
