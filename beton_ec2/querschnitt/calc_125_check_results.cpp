@@ -456,6 +456,8 @@ template <typename T> void Copy_Array(Section_Model *m, int slot, const T *sourc
     std::copy_n(source, n, static_cast<T *>(target));
 }
 
+static_assert(RUN_FIRE_VALUE_COUNT <= RUN_BLOCK_DOUBLES, "the fire result's values fit the run block");
+
 void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
 {
     double *v = m->run_block.values;
@@ -491,6 +493,8 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
         part[RUN_PART_THETA_M] = p.theta_M;
         part[RUN_PART_K_M] = p.k_M;
         part[RUN_PART_EDGE_ZONE] = p.edge_zone;
+        for (int i = 0; i < 5; ++i)
+            v[RUN_FIRE_PART_CONCRETE + 5 * k + i] = r.fire_part_concrete[k][i];
     }
 }
 

@@ -57,7 +57,10 @@ enum Run_Fire_Value {
                                        //     strain) the four steel entries
     RUN_FIRE_PARTS = 43,               // 3 x RUN_FIRE_PART_SIZE: web, top flange, bottom flange
                                        //     of a T- or I-section (Run_Fire_Part_Value)
-    RUN_FIRE_VALUE_COUNT = 67
+    RUN_FIRE_PART_CONCRETE = 67,       // 3 x 5: the concrete each part designs with, per part the
+                                       //     temperature, k_c, f_c,theta [N/mm2], eps_c1,theta and
+                                       //     eps_cu1,theta [per mille]; 0 where the section takes one
+    RUN_FIRE_VALUE_COUNT = 82
 };
 
 // The values of one part of a T- or I-section reduced on its own heated

@@ -83,14 +83,28 @@ double Ratio(double value, double reference)
 // The parts of a T- or I-section, each reduced by the zone method on its
 // own heated faces (EN 1992-1-2, B.2): which faces were heated and what
 // the part loses there. Nothing for other sections.
-void Part_Lines(FILE *s, const Section_Model &m)
+// The name of part k of a T- or I-section in the list. By the
+// calculation's parts: the web (below a T's flange), the top and the
+// bottom flange. An upstand beam is calculated as a T whose web is the
+// slab at the bottom and whose flange is the user's web.
+const char *Part_Name(const Section_Model &m, int k)
 {
-    // By the calculation's parts: the web (below a T's flange), the top
-    // and the bottom flange. An upstand beam is calculated as a T whose
-    // web is the slab at the bottom and whose flange is the user's web.
     static const char *const NAMES[3][3] = {
         {"Steg", "Gurt", ""}, {"Gurt", "Steg", ""}, {"Steg", "Gurt oben", "Gurt unten"}};
     const int names = m.section_type == SECTION_I ? 2 : m.section_type == SECTION_UPSTAND ? 1 : 0;
+    return NAMES[names][std::clamp(k, 0, 2)];
+}
+
+// The concrete a part designs with (RUN_FIRE_PART_CONCRETE); null when the
+// section takes one concrete for all its parts.
+const double *Part_Concrete(const Section_Model &m, int k)
+{
+    const double *v = m.run_block.values + RUN_FIRE_PART_CONCRETE + 5 * k;
+    return m.run_block.values[RUN_FIRE_PART_CONCRETE] > 0.0 && v[0] > 0.0 ? v : nullptr;
+}
+
+void Part_Lines(FILE *s, const Section_Model &m)
+{
     bool heading = false;
     for (int k = 0; k < 3; ++k) {
         const double *p = m.run_block.values + RUN_FIRE_PARTS + k * RUN_FIRE_PART_SIZE;
@@ -101,7 +115,7 @@ void Part_Lines(FILE *s, const Section_Model &m)
             heading = true;
         }
         const int faces = static_cast<int>(p[RUN_PART_FACES]);
-        Vev_Printf(s, "%s  %s: ", LINE_PREFIX, NAMES[names][k]);
+        Vev_Printf(s, "%s  %s: ", LINE_PREFIX, Part_Name(m, k));
         if (faces == 0) {
             Vev_Printf(s, "nicht beflammt\n");
             continue;
@@ -228,6 +242,12 @@ void Material_Data(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_Printf(s, "\n");
     if (m.fire_profile_method == 3)
         Vev_Printf(s, "╬t╬tVordehnung: ¥╬\\cV,░╬r = mittl. Hochtemperaturdehnung in der Querschnittsmittelachse\n");
+    for (int k = 1; k < 3; ++k)
+        if (const double *v = Part_Concrete(m, k))
+            Vev_Printf(s,
+                       "%sBeton %s ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm², ¥╬\\c1,░╬r = %.2lfë, "
+                       "¥╬\\cu1,░╬r = %.2lfë\n",
+                       LINE_PREFIX, Part_Name(m, k), v[0], v[2], -std::fabs(v[3]), -std::fabs(v[4]));
     // The report order: circle outer then inner, uniaxial bottom then top.
     for (int k = 0; k < n; ++k) {
         const int i = m.uniaxial && m.section_type != SECTION_CIRCLE ? n - 1 - k : k;
@@ -376,6 +396,12 @@ void Hot_Design(FILE *s, const Section_Model &m)
         Vev_Printf(s, "%sTemperatur im Beton%s mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = %.1lf°C, "
                       "k╬\\c╬r = %.3lf\n",
                    LINE_PREFIX, src, Run_Value(m, RUN_FIRE_CONCRETE_TEMP), Run_Value(m, RUN_FIRE_CONCRETE_VALUES));
+        // The flanges of a T or I with their own concrete (EN 1992-1-2,
+        // B.2): the line above is the web's.
+        for (int k = 1; k < 3; ++k)
+            if (const double *v = Part_Concrete(m, k))
+                Vev_Printf(s, "%sTemperatur im Beton %s (eigener Punkt M): ░╬\\c╬r = %.1lf°C, k╬\\c╬r = %.3lf\n",
+                           LINE_PREFIX, Part_Name(m, k), v[0], v[1]);
         Vev_Printf(s, "%sTemperaturen in der Bewehrung mit zugehörigen Reduktionskoeffizienten:\n", LINE_PREFIX);
         for (int k = 0; k < n; ++k) {
             const Layer &l = layers[k];

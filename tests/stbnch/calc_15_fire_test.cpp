@@ -11,8 +11,10 @@
 #include <numbers>
 
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_section.h"
 #include "didivaze/xziruri_section_values.h"
+#include "frame/mem_alloc.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
 #include "stbnch/brand_concrete.h"
@@ -168,19 +170,62 @@ TEST_F(Fire_Section, ReducedSectionTakesTheInsetOfEachFace)
     }
 }
 
-TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
+// A T or I whose parts take their own concrete at temperature (a concrete
+// entry per part: web, top flange, bottom flange) gets a concrete area per
+// part, each of its entry's law, cut at the junction faces: the I of the
+// case above keeps its 2672.5 cm2 in three areas. A set without concrete
+// gives no section; the picture is drawn once.
+TEST_F(Fire_Section, ReducedSectionTakesAConcretePerPartAndDrawsOnce)
 {
+    b->section_kind = 2;
+    b->dim_b = 30.0;
+    b->dim_h = 60.0;
+    b->dim_bf = 100.0;
+    b->dim_hf = 15.0;
+    b->dim_bf2 = 60.0;
+    b->dim_hf2 = 15.0;
+    const Calc15_Insets in{0.0, 2.5, 3.0, 2.0, 2.0, 1.0, 2.5};
+    Material_Set parts{};
+    Stbmat_Clear(&parts);
+    Stbmat_Copy(&b->materials, &parts);
+    ASSERT_EQ(parts.concrete_count, 1);
+    Concrete_Material *grown = static_cast<Concrete_Material *>(
+        MEM_REALLOC(parts.concrete, 3 * sizeof(Concrete_Material)));
+    ASSERT_NE(grown, nullptr);
+    parts.concrete = grown;
+    parts.concrete_count = 3;
+    const double fcd[3] = {27.2, 25.8, 20.7}; // web, top flange, bottom flange [N/mm2]
+    for (int k = 0; k < 3; ++k) {
+        parts.concrete[k] = parts.concrete[0];
+        parts.concrete[k].fcd = fcd[k];
+    }
+    int groups = -1;
+    Ziruri_Section *z = Calc15_Build_Ziruri_Insets(b, &parts, 4, &in, 0, &groups, 0);
+    ASSERT_NE(z, nullptr);
+    std::vector<double> strengths;
+    for (int g = 0; g < Ziruri_Count_Groups(z); ++g)
+        if (const Ziruri_Group *group = Ziruri_Get_Group(z, g); Ziruri_Law_Typ(group->group_law) == 1) {
+            strengths.push_back(group->group_law->params[ZIRURI_BETA_D]);
+            EXPECT_EQ(Ziruri_Law_Fkt(group->group_law), 4);
+        }
+    EXPECT_EQ(strengths, std::vector<double>({27200.0, 25800.0, 20700.0}));
+    Ziruri_Section_Values v{};
+    ASSERT_EQ(Ziruri_Compute_Section_Values(z, ZIRURI_SELECT_CONCRETE, 1, &v), 1);
+    EXPECT_NEAR(v.area * 1.0e4, 2672.5, 1e-6);
+    EXPECT_EQ(Bar_Points(z), std::vector<int>({2, 2}));
+    Release(z);
+    Stbmat_Free(&parts);
+
+    Material_Set none{};
+    Stbmat_Clear(&none);
+    ASSERT_EQ(Stbmat_Alloc(&none, 0, 2), 0);
+    groups = -1;
+    EXPECT_EQ(Calc15_Build_Ziruri(b, &none, 0, 0.0, 0.0, 0.0, 0, &groups, 0), nullptr);
+    EXPECT_EQ(groups, 0);
+    Stbmat_Free(&none);
+
     b->section_kind = 1;
     b->dim_bf = 80.0;
-    b->dim_hf = 15.0;
-    Material_Set two{};
-    Stbmat_Clear(&two);
-    ASSERT_EQ(Stbmat_Alloc(&two, 2, 2), 0);
-    int groups = -1;
-    EXPECT_EQ(Calc15_Build_Ziruri(b, &two, 0, 0.0, 0.0, 0.0, 0, &groups, 0), nullptr);
-    EXPECT_EQ(groups, 0);
-    Stbmat_Free(&two);
-
     CALC15_MSQ_FILE = std::tmpfile();
     ASSERT_NE(CALC15_MSQ_FILE, nullptr);
     Ziruri_Section *first = Calc15_Build_Ziruri(b, &b->materials, 0, 0.0, 0.0, 0.0, 0, &groups, 1);
