@@ -57,7 +57,7 @@ void Write_Concrete(Ziruri_Group *group, const Concrete_Material *c, bool tensio
     if (!tension)
         params[ZIRURI_BETA_Z] = params[ZIRURI_EPS_Z] = 0.0;
     Ziruri_Exchange_Law_Params(params, group, params);
-    Msq_Set_Law_Curve(group->group_law, curve);
+    Msq_Set_Law_Curve(group->group_law, Msq_Concrete_Curve(c, curve));
 }
 
 void Write_Steel(Ziruri_Group *group, const Reinforcing_Steel *s, int curve)
