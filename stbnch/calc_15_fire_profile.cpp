@@ -366,14 +366,15 @@ void Write_Profile_List(const Calc15_Block *b, const Fire_Record *r)
 // compression is weaker than the web's point M says. The rule of the
 // section's reference temperature applied to the part's own point M and
 // zones; a temperature given for the section, or one of all cells
-// (reference choice 0), serves every part alike.
+// (reference choice 0), serves every part alike. Zone methods only.
 void Part_Concrete(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, bool have_profile)
 {
     Calc15_Result_Area *res = &b->result;
     for (auto &values : res->fire_part_concrete)
         std::fill_n(values, 5, 0.0);
     const bool given = b->fire_values[FIRE_VAL_T_PROFILE] > 0.001;
-    if (!have_profile || given || r->reference_choice == 0 || !res->fire_parts[FIRE_PART_WEB].present)
+    const bool zones = b->fire_method != 1; // the isotherm method (B.1) keeps its own concrete
+    if (!have_profile || given || !zones || r->reference_choice == 0 || !res->fire_parts[FIRE_PART_WEB].present)
         return;
     const double fck = b->materials.concrete[0].fck;
     for (int k = 0; k < FIRE_PART_COUNT; ++k) {
