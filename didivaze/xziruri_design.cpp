@@ -7,6 +7,7 @@
 
 #include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_load_factor.h"
+#include "didivaze/xziruri_peak_load.h"
 #include "didivaze/xziruri_resultants.h"
 #include "didivaze/xziruri_validate.h"
 
@@ -203,14 +204,22 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
         return result->status == 0 && design_flags != ZIRURI_DESIGN_FAILED ? 1 : 0;
     };
 
+    // A section whose concrete falls after its peak is designed on the
+    // largest load factor of its states, which the direct solve (at the
+    // limit strains) does not find, and to a closer tolerance: there the
+    // load factor changes little with the steel (a column whose concrete
+    // carries most), and the least steel is the scale that just carries.
+    const bool softens = Ziruri_Section_Softens(section);
+    const double e_tol = softens ? 1e-5 : 0.001; // tolerance of the load factor's excess over 1
+
     // The load factor at the maximum scale.
-    if (!Ziruri_Load_Factor_Search(section, forces, s_hi, tolerance, result, 0, 1.0))
+    if (!Ziruri_Load_Factor(section, forces, s_hi, tolerance, result, 0))
         return finish(s_hi, ZIRURI_DESIGN_FAILED);
     iterations = result->iterations;
     double r = result->load_factor / _Gamma(section, &result->state, design->gamma);
-    if (r < 0.999)
+    if (r < 1.0 - e_tol)
         return finish(s_hi, ZIRURI_DESIGN_INSUFFICIENT);
-    if (r <= 1.001)
+    if (r <= 1.0 + e_tol)
         return finish(s_hi, ZIRURI_DESIGN_DONE);
 
     // The minimum scale governs: the record of a scale at or above s_lo is
@@ -230,7 +239,9 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
     Point a = {s_hi, r - 1.0, true, *result};
     Point b = {0.0, -1.0, false, Ziruri_Solve_Result{}};
     double e_p = -1.0; // b's excess before it was last replaced
-    double d = 3.0;    // the direct solve is tried while |e_a - e_p| < d
+    // The direct solve is tried while |e_a - e_p| < d; never where the
+    // concrete falls after its peak.
+    double d = softens ? 0.0 : 3.0;
     for (int pass = 0; pass < 200; pass++) {
         double s_small = std::min(a.s, b.s);
         double s_large = std::max(a.s, b.s);
@@ -262,7 +273,7 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
         if (!_Load_Factor_At(section, forces, s, tolerance, result, &iterations))
             return finish(s, ZIRURI_DESIGN_FAILED);
         double e = result->load_factor / _Gamma(section, &result->state, design->gamma) - 1.0;
-        if (std::fabs(e) <= 0.001)
+        if (std::fabs(e) <= e_tol)
             return s >= s_lo ? finish(s, ZIRURI_DESIGN_DONE) : minimum(*result, s);
         if (a.e * e < 0.0) {
             e_p = a.e;

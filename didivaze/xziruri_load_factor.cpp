@@ -7,6 +7,7 @@
 #include "didivaze/xziruri_equilibrium.h"
 #include "didivaze/xziruri_extremes.h"
 #include "didivaze/xziruri_limit_state.h"
+#include "didivaze/xziruri_peak_load.h"
 #include "didivaze/xziruri_resultants.h"
 #include "didivaze/xziruri_validate.h"
 
@@ -195,7 +196,7 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
 int Ziruri_Load_Factor(Ziruri_Section *section, const double *forces, double factor,
                        const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags)
 {
-    return Ziruri_Load_Factor_Search(section, forces, factor, tolerance, result, flags, 1.0);
+    return Ziruri_Peak_Load_Factor(section, forces, factor, tolerance, result, flags);
 }
 
 int Ziruri_Solve_Limit_Direction_Scaled(Ziruri_Section *section, const double *forces, double factor,

@@ -5,7 +5,9 @@
 // The search tries the direct limit-state solve, then the limit-direction
 // solve, then brackets lambda over equilibrium states (a secant search on
 // the utilisation), refining each bracket state by the direct solve once
-// the utilisation is near the target.
+// the utilisation is near the target. A section whose concrete falls after
+// its peak carries most not at its limit strains: its load factor is the
+// largest over its admissible states (xziruri_peak_load.h).
 #pragma once
 
 #include "didivaze/xziruri_limit_solve.h"
@@ -25,7 +27,9 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
                               const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags,
                               double target_utilisation);
 
-// Ziruri_Load_Factor_Search with target utilisation 1.0.
+// The ultimate load factor: Ziruri_Load_Factor_Search with target
+// utilisation 1.0, or for a section whose concrete falls after its peak the
+// largest factor of its admissible states (Ziruri_Peak_Load_Factor).
 int Ziruri_Load_Factor(Ziruri_Section *section, const double *forces, double factor,
                        const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags);
 

@@ -23,13 +23,20 @@ namespace strip_integrate_detail {
 // the Sargin curve, or the parabola with its power (1 - eta)^n formed as
 // Compute_Power forms it (0 for 1 - eta <= 0, x * x for n = 2, x for n = 1,
 // else pow).
-enum Curve_Kind { CURVE_SARGIN, CURVE_SQUARE, CURVE_LINE, CURVE_POWER };
+// The curve at temperature (CURVE_HOT, as Strip_Hot_Curve) and its
+// descending branch (CURVE_FALLING: scale (r - eta) / (r - 1) with r =
+// eps_cu / eps_c2 as the exponent, 1 at the peak and 0 at eps_cu).
+enum Curve_Kind { CURVE_SARGIN, CURVE_SQUARE, CURVE_LINE, CURVE_POWER, CURVE_HOT, CURVE_FALLING };
 
 template <Curve_Kind KIND>
 inline double Curve_At(double scale, double exponent, double eta)
 {
     if constexpr (KIND == CURVE_SARGIN) {
         return scale * eta * (exponent - eta) / (1.0 + (exponent - 2.0) * eta); // as Strip_Sargin_Curve
+    } else if constexpr (KIND == CURVE_HOT) {
+        return scale * 3.0 * eta / (2.0 + eta * eta * eta); // as Strip_Hot_Curve
+    } else if constexpr (KIND == CURVE_FALLING) {
+        return scale * (exponent - eta) / (exponent - 1.0);
     } else {
         double x = 1.0 - eta;
         double power = 0.0;
@@ -85,8 +92,12 @@ inline void Gauss_Rule(bool five, double *n_sum, double *m_sum, double width_at_
                                                double strain_at_zero, double strain_gradient, double stress_scale,
                                                double peak_strain, double exponent)
 {
-    bool five = law_type == 1 || exponent > 2.5 || std::fabs(width_slope) > 0.1 * width_at_zero;
-    if (law_type == 1)
+    bool five = law_type == 1 || law_type == STRIP_LAW_HOT || exponent > 2.5 ||
+                std::fabs(width_slope) > 0.1 * width_at_zero;
+    if (law_type == STRIP_LAW_HOT)
+        Gauss_Rule<CURVE_HOT>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
+                              strain_gradient, stress_scale, peak_strain, exponent);
+    else if (law_type == 1)
         Gauss_Rule<CURVE_SARGIN>(five, n_sum, m_sum, width_at_zero, width_slope, y_from, y_to, strain_at_zero,
                                  strain_gradient, stress_scale, peak_strain, exponent);
     else if (exponent == 2.0)
@@ -146,10 +157,15 @@ inline void Add_Constant(double stress, double w0, double slope, double a, doubl
     double g = (t2 - t1) / (y_2 - y_1); // gradient of the total strain
     double t0 = t1 - g * y_1;           // total strain at depth 0
     bool tension = law->eps_ct_limit > 1e-8;
-    double cuts[4];
+    // The law at temperature falls from eps_c2 to 0 at eps_cu (EN 1992-1-2,
+    // Figure 3.1) and carries nothing beyond.
+    const bool hot = law->law_type == STRIP_LAW_HOT && law->eps_cu < law->eps_c2;
+    double cuts[5];
     int cut_count = 0;
     cuts[cut_count++] = -t0 / g;                        // strain 0
     cuts[cut_count++] = (law->eps_c2 - t0) / g;         // start of the plateau
+    if (hot)
+        cuts[cut_count++] = (law->eps_cu - t0) / g;     // end of the descending branch
     if (tension) {
         cuts[cut_count++] = (law->eps_ct - t0) / g;       // top of the tension line
         cuts[cut_count++] = (law->eps_ct_limit - t0) / g; // end of the tension plateau
@@ -178,7 +194,13 @@ inline void Add_Constant(double stress, double w0, double slope, double a, doubl
             if (to > b)
                 to = b;
             double mid = t0 + g * (from + to) / 2.0; // branch of the piece
-            if (mid <= law->eps_c2) {
+            if (hot && mid <= law->eps_c2) {
+                if (mid > law->eps_cu) {
+                    const bool five_points = std::fabs(slope) > 0.1 * w0;
+                    Gauss_Rule<CURVE_FALLING>(five_points, &n, &m, w0, slope, from, to, t0, g, law->fcd,
+                                              law->eps_c2, law->eps_cu / law->eps_c2);
+                }
+            } else if (mid <= law->eps_c2) {
                 Add_Constant(-law->fcd, w0, slope, from, to, &n, &m);
             } else if (mid < 0.0) {
                 Gauss_Strip(law->law_type, &n, &m, w0, slope, from, to, t0, g, law->fcd, law->eps_c2, law->exponent);

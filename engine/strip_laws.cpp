@@ -17,9 +17,14 @@ double Strip_Parabola_Curve(double scale, double n, double eta)
     return scale * (1.0 - Compute_Power(1.0 - eta, n));
 }
 
+double Strip_Hot_Curve(double scale, double, double eta)
+{
+    return scale * 3.0 * eta / (2.0 + eta * eta * eta);
+}
+
 Strip_Curve_Function Strip_Law_Curve(int law_type)
 {
-    return law_type == 1 ? Strip_Sargin_Curve : Strip_Parabola_Curve;
+    return law_type == 1 ? Strip_Sargin_Curve : law_type == STRIP_LAW_HOT ? Strip_Hot_Curve : Strip_Parabola_Curve;
 }
 
 double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain)
@@ -38,6 +43,12 @@ double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain)
     if (d < 0.0) {
         if (d > law->eps_c2)
             return curve(-law->fcd, law->exponent, std::fabs(d / law->eps_c2));
+        if (law->law_type == STRIP_LAW_HOT) {
+            // EN 1992-1-2, Figure 3.1: the descending branch to eps_cu1.
+            if (!(d > law->eps_cu) || !(law->eps_cu < law->eps_c2))
+                return 0.0;
+            return -law->fcd * (d - law->eps_cu) / (law->eps_c2 - law->eps_cu);
+        }
         return -law->fcd;
     }
     return 0.0;

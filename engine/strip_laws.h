@@ -18,12 +18,19 @@ double Strip_Sargin_Curve(double scale, double k, double eta);
 // Parabola (EN 1992-1-1, 3.1.7, Eq. (3.17)): scale * (1 - (1 - eta)^n).
 double Strip_Parabola_Curve(double scale, double n, double eta);
 
-// The curve of law_type: 1 Sargin, any other value the parabola.
+// Curve of the concrete at temperature (EN 1992-1-2, 3.2.2 (1), Table 3.1):
+// scale * 3 eta / (2 + eta^3); the parameter is not used.
+double Strip_Hot_Curve(double scale, double unused, double eta);
+
+// The curve of law_type: 1 Sargin, STRIP_LAW_HOT the curve at temperature,
+// any other value the parabola.
 Strip_Curve_Function Strip_Law_Curve(int law_type);
 
 // Concrete stress [kN/m2] at strain (pre_strain added first): tension up to
 // fctd in a straight line then a plateau to eps_ct_limit, 0 beyond; the curve
-// of law_type up to eps_c2 in compression, -fcd beyond without a cut.
+// of law_type up to eps_c2 in compression, -fcd beyond without a cut (the
+// law at temperature: the line from -fcd at eps_c2 to 0 at eps_cu, 0
+// beyond).
 double Strip_Concrete_Stress(const Strip_Concrete_Law *law, double strain);
 
 // Steel stress [kN/m2] at strain: elastic, then the hardening line through

@@ -9,6 +9,7 @@
 #include "itools/rounding.h"
 #include "itools/tolerant_sort.h"
 #include "engine/strip_limit_step.h"
+#include "engine/strip_peak_load.h"
 #include "engine/strip_resultants.h"
 #include "engine/strip_resultants_inline.h"
 #include "engine/strip_root_min.h"
@@ -510,6 +511,10 @@ int Strip_Equilibrium_Iteration(const Strip_Section *section, const double *bar_
         *load_factor_out = STRIP_UNBOUNDED;
         return 0;
     }
+    // A concrete that falls after its peak carries most inside its limits.
+    if (section->concrete.law_type == STRIP_LAW_HOT)
+        return Strip_Peak_Load_Factor(section, bar_areas, bar_depths, bar_count, n, m, use_law3, load_factor_out,
+                                      eps_top_out, eps_bottom_out);
     SEARCH.section = section;
     SEARCH.bar_areas = bar_areas;
     SEARCH.bar_depths = bar_depths;

@@ -9,6 +9,8 @@
 
 #include "engine/strip_section.h"
 
+// A section of the concrete law at temperature (STRIP_LAW_HOT) takes the
+// largest factor of its admissible states (Strip_Peak_Load_Factor).
 // Returns 0 found (L in *load_factor_out, the failure strains in the edge
 // outputs, rounded to 10 decimals and L to 5 in the domain search); a
 // positive code with all outputs 0 when no limit state in the direction of

@@ -71,6 +71,8 @@ bool _Steel_Range(const Strip_Steel_Law &l, const Range &concrete, Range *r)
 // far from the piece, or none).
 double _Integration_Margin(const Strip_Concrete_Law &c)
 {
+    if (c.law_type == STRIP_LAW_HOT)
+        return 1e-3; // the rational curve at temperature on the 5-point rule, its falling line exact
     if (c.law_type == 1)
         return c.exponent >= 1.5 ? 1e-6 : 1e-3;
     return c.exponent == 2.0 || c.exponent == 1.0 ? 1e-9 : 1e-3;

@@ -26,18 +26,27 @@ constexpr int STRIP_MAX_LAYERS = 50;
 constexpr int STRIP_MAX_BARS = 64;
 
 // Concrete stress-strain law (EN 1992-1-1, 3.1.7: parabola-rectangle, or the
-// Sargin curve of 3.1.5 when law_type is 1).
+// Sargin curve of 3.1.5 when law_type is 1, or the law at temperature of EN
+// 1992-1-2, 3.2.2 when law_type is STRIP_LAW_HOT).
 struct Strip_Concrete_Law {
     double fcd;          // design compressive strength, positive [kN/m2]
-    double eps_cu;       // ultimate compressive strain, negative (limits only)
+    double eps_cu;       // ultimate compressive strain, negative (limits only; the hot law's end)
     double eps_c2;       // strain at which the curve reaches fcd, negative
     double exponent;     // exponent n of the parabola, or k of the Sargin curve
     double fctd;         // tensile strength [kN/m2]
     double eps_ct_limit; // strain above which the tensile stress is 0
     double eps_ct;       // strain at which the tensile stress reaches fctd
     double pre_strain;   // added to every strain before the law is evaluated
-    int32_t law_type;    // 1: Sargin curve; other values: parabola
+    int32_t law_type;    // 1: Sargin curve; STRIP_LAW_HOT; other values: parabola
 };
+
+// law_type of the concrete at temperature of EN 1992-1-2, 3.2.2 (1), Figure
+// 3.1: 3 eps f / (eps_c1 (2 + (eps / eps_c1)^3)) up to eps_c1 (eps_c2 of the
+// law), then the line down to 0 at eps_cu1 (eps_cu of the law), no stress
+// beyond. Its strongest state lies inside eps_cu1: the load factor of a
+// section of this law is the largest of its admissible states
+// (strip_peak_load.h).
+constexpr int32_t STRIP_LAW_HOT = 2;
 
 // Reinforcing-steel law (EN 1992-1-1, 3.2.7: bilinear with a hardening line).
 struct Strip_Steel_Law {

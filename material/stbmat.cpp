@@ -336,7 +336,10 @@ void concrete_laws(Material_Set *set, Concrete_Material *c, int law) {
         if (k < STBMAT_FREE_CLASS || c->fctm < 0.001) c->fctm = Stbmat_Fctm(law, k, c->fck, c->density, c->fctm);
         c->fctk = 0.7 * c->fctm;  // EN 1992-1-1 Table 3.1: fctk,0.05 = 0.7 fctm
     }
-    c->nonlinear_law = 0;
+    // A concrete at temperature keeps its law (EN 1992-1-2, 3.2.2); the
+    // switch to the nonlinear law is undone.
+    if (c->nonlinear_law != STBMAT_HOT_LAW)
+        c->nonlinear_law = 0;
 }
 
 // Steel entry by index; returns 1 when the strain limit had to be cut.

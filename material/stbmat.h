@@ -46,8 +46,14 @@ struct Concrete_Material {
     double strain_limit_1;   // stress-check strain limits set by the calculation run
     double strain_limit_2;
     double alpha_cc;         // reduction factor used in fcd
-    int nonlinear_law;       // 1 while switched to the nonlinear law
+    int nonlinear_law;       // 1 while switched to the nonlinear law; STBMAT_HOT_LAW the law at temperature
 };
+
+// nonlinear_law of a concrete at temperature that follows EN 1992-1-2,
+// 3.2.2 (1) and Figure 3.1 with its descending branch: eps_c2 holds
+// eps_c1,theta, eps_cu2 eps_cu1,theta, fcd f_c,theta (the engines' laws:
+// the strip engine's STRIP_LAW_HOT, the general section's curve 4).
+constexpr int STBMAT_HOT_LAW = 2;
 
 // One reinforcement.
 struct Reinforcing_Steel {

@@ -78,7 +78,7 @@ void _Concrete_Table(FILE *stream, const Material_Set *set, int options)
 {
     // A set switched to the nonlinear law keeps eps_c1, eps_cu1 and k in
     // the fields of the parabola law.
-    const bool nonlinear = set->concrete_count > 0 && set->concrete[0].nonlinear_law;
+    const bool nonlinear = set->concrete_count > 0 && set->concrete[0].nonlinear_law == 1;
     const bool austrian = Stbmat_Law_Code(set) == 3;
     bool density = false;
     for (int i = 0; i < set->concrete_count; ++i)

@@ -73,16 +73,26 @@ double _Reduction(const Fire_Record *r, double theta)
 // Step 9: the reference temperature of the concrete law at temperature.
 void _Reference_Temperature(Fire_Record *r)
 {
-    double theta = r->point_m_temperature, k = r->point_m_factor;
+    r->reference_temperature = Brand_Reference_Temperature(r, r->point_m_temperature, r->point_m_factor,
+                                                           r->theta_mean, r->k_mean, &r->reference_factor);
+}
+
+} // namespace
+
+double Brand_Reference_Temperature(const Fire_Record *r, double theta_M, double k_M, double theta_mean,
+                                   double k_mean, double *k_out)
+{
+    double theta = theta_M;
+    double k = k_M;
     if (r->method == 2) {
-        theta = std::max(r->point_m_temperature, r->table_set == 0 ? 75.0 : 100.0);
+        theta = std::max(theta_M, r->table_set == 0 ? 75.0 : 100.0);
         k = _Reduction(r, theta);
     } else if (r->method == 3) {
-        theta = std::max(r->point_m_temperature, 100.0);
+        theta = std::max(theta_M, 100.0);
         k = _Reduction(r, theta);
     } else if (r->method == 0 && r->reference_choice < 0) {
-        theta = r->theta_mean;
-        k = r->k_mean;
+        theta = theta_mean;
+        k = k_mean;
     } else if (r->reference_choice == 0) {
         // The equivalent temperature of the mean thermal strain of all cells.
         const Temperature_Grid &g = r->grid;
@@ -92,11 +102,10 @@ void _Reference_Temperature(Fire_Record *r)
                                           z1 + 0.01, &strain);
         k = _Reduction(r, theta);
     }
-    r->reference_temperature = theta;
-    r->reference_factor = k;
+    if (k_out)
+        *k_out = k;
+    return theta;
 }
-
-} // namespace
 
 double Brand_Snap_To_Row(double x, const Temperature_Grid *grid)
 {

@@ -40,3 +40,14 @@
 // no zone warmer than 19.999 degrees C, no storage for the zones, a method
 // outside 0..3); -1 the user cancelled the temperature computation.
 int Brand_Fire_Check(Fire_Record *record);
+
+// The reference temperature of a concrete law at temperature by the
+// record's method and reference choice, for the point M at theta_M with
+// k_c(theta_M) = k_M and the zones' k_c,m = k_mean at theta_mean (the whole
+// section's, or one part's of a T- or I-section): method 2 at least 75
+// degrees C (100 with another table set), method 3 at least 100, method 0
+// with a negative reference choice theta_mean, reference choice 0 the
+// equivalent temperature of the mean thermal strain of all cells, otherwise
+// theta_M. Its reduction factor into *k_out (may be null).
+double Brand_Reference_Temperature(const Fire_Record *record, double theta_M, double k_M, double theta_mean,
+                                   double k_mean, double *k_out);

@@ -31,7 +31,8 @@ void Set_Steel_Law(Strip_Steel_Law *law, const Reinforcing_Steel &steel, int ded
 }
 
 // Concrete law of the design law (EN 1992-1-1, 3.1.7 parabola-rectangle, or
-// the nonlinear law of 3.1.5 while the set is switched to it). The tension
+// the nonlinear law of 3.1.5 while the set is switched to it, or the law at
+// temperature of EN 1992-1-2, 3.2.2 with its descending branch). The tension
 // branch of the service checks uses the mean tensile strength f_ctm
 // (EN 1992-1-1, 7.1 (2)), the value from which the calculation run sets the
 // two tension strains (both 0: no tension).
@@ -42,7 +43,7 @@ void Set_Concrete_Law(Strip_Concrete_Law *law, const Concrete_Material &c)
     law->eps_c2 = c.eps_c2 * 0.001;
     law->exponent = c.n;
     law->pre_strain = c.imposed_strain * 0.001;
-    law->law_type = c.nonlinear_law == 1 ? 1 : 0;
+    law->law_type = c.nonlinear_law == 1 ? 1 : c.nonlinear_law == STBMAT_HOT_LAW ? STRIP_LAW_HOT : 0;
     if (c.fctm > 0.001) {
         law->fctd = c.fctm * 1000.0;
         law->eps_ct_limit = c.strain_limit_1 * 0.001;

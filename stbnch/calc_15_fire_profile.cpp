@@ -8,6 +8,7 @@
 
 #include "didivaze/xziruri_current.h"
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_point_values.h"
 #include "didivaze/xziruri_result.h"
 #include "didivaze/xziruri_section.h"
@@ -26,6 +27,7 @@
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
+#include "stbnch/hot_concrete_law.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -358,6 +360,40 @@ void Write_Profile_List(const Calc15_Block *b, const Fire_Record *r)
     CALC15_TPR_FILE = nullptr;
 }
 
+// The concrete of each part of a T- or I-section reduced part by part at
+// its own temperature (EN 1992-1-2, B.2: the reduced section of a part
+// takes f_c(theta_M) of that part's point M): a heated flange in
+// compression is weaker than the web's point M says. The rule of the
+// section's reference temperature applied to the part's own point M and
+// zones; a temperature given for the section, or one of all cells
+// (reference choice 0), serves every part alike. Zone methods only.
+void Part_Concrete(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, bool have_profile)
+{
+    Calc15_Result_Area *res = &b->result;
+    for (auto &values : res->fire_part_concrete)
+        std::fill_n(values, 5, 0.0);
+    const bool given = b->fire_values[FIRE_VAL_T_PROFILE] > 0.001;
+    const bool zones = b->fire_method != 1; // the isotherm method (B.1) keeps its own concrete
+    if (!have_profile || given || !zones || r->reference_choice == 0 || !res->fire_parts[FIRE_PART_WEB].present)
+        return;
+    const double fck = b->materials.concrete[0].fck;
+    for (int k = 0; k < FIRE_PART_COUNT; ++k) {
+        const Fire_Part_Result &p = res->fire_parts[k];
+        if (!p.present)
+            continue;
+        double k_r = 0.0;
+        const double theta = Brand_Reference_Temperature(r, p.theta_M, p.k_M, p.theta_mean, p.k_mean, &k_r);
+        double k_c = 0.0, k_ct = 0.0, eps_c1 = 0.0, eps_cu1 = 0.0, eps_th = 0.0;
+        Brand_Concrete_Reduction(theta, f.aggregate, f.hsc_class, 0, &k_c, &k_ct, &eps_c1, &eps_cu1, &eps_th);
+        double *v = res->fire_part_concrete[k];
+        v[0] = theta;
+        v[1] = k_c;
+        v[2] = fck * k_c; // gamma_M,fi = 1.0 (EN 1992-1-2, 2.3 (2))
+        v[3] = eps_c1;
+        v[4] = eps_cu1;
+    }
+}
+
 // Concrete and steel values at temperature (step 3 and 8 of the stage).
 void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, bool have_profile)
 {
@@ -377,6 +413,7 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
     res->fire_concrete_values[3] = eps_c1;
     res->fire_concrete_values[4] = eps_cu1;
     res->fire_concrete_values[5] = c.fctm * k_ct;
+    Part_Concrete(b, f, r, have_profile);
     double mean = 0.0, curvature = 0.0, angle = 0.0;
     if (have_profile) {
         Brand_Thermal_Strain_Resultants(r->grid.count, r->grid.cells, r->grid.rotation, f.aggregate, &mean,
@@ -410,8 +447,36 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
     }
 }
 
-// The hot materials: one concrete at f_c,theta and the steels at the
-// temperatures of their bars (a circle one entry per bar).
+// A concrete entry per part of a T- or I-section that takes its own
+// concrete (Part_Concrete), in the order web, top flange, bottom flange:
+// the web's entry as it is, each flange's with its own f_c,theta (times
+// `scale`, the stress block's factor) and strains. Nothing without parts;
+// false when the entries cannot be grown.
+bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale)
+{
+    if (!(res.fire_part_concrete[FIRE_PART_WEB][0] > 0.0))
+        return true;
+    void *grown = MEM_REALLOC(m->concrete, static_cast<size_t>(FIRE_PART_COUNT) * sizeof(Concrete_Material));
+    if (!grown)
+        return false;
+    m->concrete = static_cast<Concrete_Material *>(grown);
+    m->concrete_count = FIRE_PART_COUNT;
+    for (int k = 1; k < FIRE_PART_COUNT; ++k) {
+        Concrete_Material &c = m->concrete[k];
+        c = m->concrete[0];
+        const double *v = res.fire_part_concrete[k];
+        if (!(v[0] > 0.0))
+            continue; // a part the section does not have
+        c.fcd = v[2] * scale;
+        c.eps_c2 = -std::fabs(v[3]);
+        c.eps_cu2 = -std::fabs(v[4]);
+    }
+    return true;
+}
+
+// The hot materials: one concrete at f_c,theta (a T or I one per part) and
+// the steels at the temperatures of their bars (a circle one entry per
+// bar).
 bool Hot_Materials(const Calc15_Block *b)
 {
     Material_Set *m = &CALC15_FIRE_MATERIALS;
@@ -433,6 +498,7 @@ bool Hot_Materials(const Calc15_Block *b)
     const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
     Concrete_Material &c = m->concrete[0];
     double fcd = res.fire_concrete_values[1];
+    double block = 1.0; // the stress block's factor on f_c,theta
     c.class_index = 30;
     c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
     c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
@@ -443,12 +509,15 @@ bool Hot_Materials(const Calc15_Block *b)
         const double fck = c.fck;
         const double eta = fck > 50.1 ? 1.0 - (fck - 50.0) / 200.0 : 1.0;
         const double lambda = fck > 50.1 ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
-        fcd *= eta * lambda;
+        block = eta * lambda;
+        fcd *= block;
         c.n = 10000.0;
     }
     c.fcd = fcd;
     c.fctk = 0.0;
     c.imposed_strain = res.fire_thermal[0];
+    if (!Part_Materials(m, res, block))
+        return false;
     for (int k = 0; k < m->steel_count; ++k) {
         Reinforcing_Steel &s = m->steel[k];
         const int e = b->section_kind == 3 ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
@@ -582,7 +651,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     if (!Hot_Materials(b))
         return false;
     const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    const int concrete_curve = law_form == 2 ? 0 : law_form == 1 ? 1 : 2;
+    const int concrete_curve = Hot_Concrete_Curve(law_form);
     const int steel_curve = law_form == 2 ? 0 : 5;
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
@@ -691,13 +760,17 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
 
     if (CALC15_SED_FILE) {
         FILE *list_file = CALC15_SED_FILE;
-        const int first_steel = b->section_kind == 3 ? 1 : 1;
-        hottest_group = res->fire_bar_temps[1] > res->fire_bar_temps[0] && groups > 1
-                            ? (b->section_kind == 3 ? 1 + CIRCLE_BARS : 2)
-                            : first_steel;
+        // The bar groups follow the concrete areas (a ring's hole, a T's or
+        // I's parts).
+        int first_steel = 0;
+        while (first_steel < Ziruri_Count_Groups(z) && Ziruri_Get_Group(z, first_steel) &&
+               Ziruri_Law_Typ(Ziruri_Get_Group(z, first_steel)->group_law) == 1)
+            ++first_steel;
+        hottest_group = first_steel + (res->fire_bar_temps[1] > res->fire_bar_temps[0] && groups > 1
+                                           ? (b->section_kind == 3 ? CIRCLE_BARS : 1)
+                                           : 0);
         const Ziruri_Group *cg = Ziruri_Get_Group(z, 0);
-        const Ziruri_Group *sg = Ziruri_Get_Group(z, b->section_kind == 3 && b->dim_hf > 0.0 ? hottest_group + 1
-                                                                                             : hottest_group);
+        const Ziruri_Group *sg = Ziruri_Get_Group(z, hottest_group);
         Dru_Brand_Write_Stress_Strain_Plot(list_file, 16.0, 3.0, 0.5, cg ? cg->group_law : nullptr, "Beton", -50.0,
                                            50.0);
         VEV_setYPositionCM(list_file, 1, -0.5);

@@ -193,6 +193,9 @@ struct Calc15_Result_Area {
     double fire_cell_size[3];       // dx, dy [cm], smallest time step [min]
     double fire_bar_temps[2];       // outer (bottom) and inner (top) bars
     double fire_steel_values[4][4]; // per steel entry: k_s f_yk, k_p f_yk, k_E E_s, thermal strain (negated)
+    double fire_part_concrete[FIRE_PART_COUNT][5]; // T and I under the zone method, per part (web, top and
+                                    //   bottom flange): temperature of its concrete, k_c, f_c,theta [N/mm2],
+                                    //   eps_c1,theta, eps_cu1,theta [per mille]; all 0 without parts
 
     // The largest level of the rows and the tables' admissible one, both
     // times f_I-II for the column tables (f_I-II N_Ed,fi / N_Rd against

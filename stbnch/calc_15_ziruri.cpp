@@ -24,6 +24,7 @@ constexpr double BAR_AREA_M2 = 0.0001; // unit area of every bar point; the desi
 struct Builder {
     Ziruri_Section *s;
     int32_t next_type = 1;
+    int32_t next_edge = 1; // edge numbers run on over the outlines
 
     Ziruri_Node *Node(double y, double z)
     {
@@ -51,7 +52,7 @@ struct Builder {
             if (i == 0)
                 first = node;
             else {
-                Ziruri_Edge *edge = Ziruri_Add_New_Edge(s, i, previous, node, 0.0);
+                Ziruri_Edge *edge = Ziruri_Add_New_Edge(s, next_edge++, previous, node, 0.0);
                 if (!edge)
                     return false;
                 if (!Ziruri_Add_Boundary_Edge(group, edge))
@@ -123,13 +124,54 @@ int Polygon(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*p)[2
     return 12;
 }
 
-bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *concrete,
-                       const Calc15_Insets &in, int steel_curve, int *bar_count)
+// The parts of a T- or I-section's outline (Polygon) as rectangles [m],
+// web first, then the top and the bottom flange, each as four corners: the
+// flanges end at the junction faces, the web between them. Their count (2
+// for a T, 3 for an I; 0 for other kinds).
+int Part_Rectangles(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*r)[4][2])
 {
-    double p[12][2];
-    const int n = Polygon(q, in, p);
-    if (!b.Outline(concrete, n, p))
-        return false;
+    if (q->section_kind != 1 && q->section_kind != 2)
+        return 0;
+    const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
+    const double t = in.top, u = in.bottom, s = in.web_side, j = in.top_junction, e = in.top_ends;
+    auto set = [](double (*c)[2], double half, double z0, double z1) {
+        const double y[4] = {half, -half, -half, half}, z[4] = {z1, z1, z0, z0}; // as the outline runs
+        for (int i = 0; i < 4; ++i) {
+            c[i][0] = y[i];
+            c[i][1] = z[i];
+        }
+    };
+    if (q->section_kind == 1) {
+        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j; // as the outline's junction face
+        set(r[0], b / 2 - s, zj, h - u);
+        set(r[1], bf / 2 - e, t, zj);
+        return 2;
+    }
+    const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
+    const double j2 = in.bottom_junction, e2 = in.bottom_ends;
+    set(r[0], b / 2 - s, hf - j, h + j2 - hf2);
+    set(r[1], bf / 2 - e, t, hf - j);
+    set(r[2], bf2 / 2 - e2, h + j2 - hf2, h - u);
+    return 3;
+}
+
+bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *const *concrete,
+                       int concrete_laws, const Calc15_Insets &in, int steel_curve, int *bar_count)
+{
+    double r[3][4][2];
+    const int parts = concrete_laws > 1 ? Part_Rectangles(q, in, r) : 0;
+    if (parts > 0) {
+        // A concrete area per part, each of its own law (a T or I whose
+        // parts take their own concrete at temperature).
+        for (int k = 0; k < parts; ++k)
+            if (!b.Outline(concrete[std::min(k, concrete_laws - 1)], 4, r[k]))
+                return false;
+    } else {
+        double p[12][2];
+        const int n = Polygon(q, in, p);
+        if (!b.Outline(concrete[0], n, p))
+            return false;
+    }
     const double w = q->section_kind == 1 ? std::fmin(q->dim_b, q->dim_bf) : q->dim_b;
     const double yb = 0.01 * (w / 2 - q->axis_dist_extra);
     const double h = 0.01 * q->dim_h;
@@ -212,26 +254,34 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     int groups = 0;
     if (bar_count)
         *bar_count = 0;
-    if (!section || !insets || !materials || materials->concrete_count != 1 || !materials->concrete ||
+    if (!section || !insets || !materials || materials->concrete_count < 1 || !materials->concrete ||
         !materials->steel || materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
         2 * CIRCLE_BARS > 127)
         return nullptr;
     Builder b{Ziruri_New_Section(0, 0)};
     if (!b.s)
         return nullptr;
-    const Concrete_Material &c = materials->concrete[0];
-    Ziruri_Law *concrete = Msq_New_Concrete_Law(materials->new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
-                                                c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
-                                                concrete_curve);
+    // One concrete law per entry: a T or I whose parts take their own
+    // concrete has an entry per part (web, top flange, bottom flange).
+    Ziruri_Law *concrete[3] = {};
+    const int laws = section->section_kind == 1 || section->section_kind == 2 ? std::min(materials->concrete_count, 3)
+                                                                             : 1;
+    bool ok = true;
+    for (int k = 0; ok && k < laws; ++k) {
+        const Concrete_Material &c = materials->concrete[k];
+        concrete[k] = Msq_New_Concrete_Law(materials->new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
+                                           c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
+                                           concrete_curve);
+        ok = b.Law(concrete[k]);
+    }
     Calc15_Insets in = *insets; // into m
     for (double *v : {&in.top, &in.bottom, &in.web_side, &in.top_junction, &in.top_ends, &in.bottom_junction,
                       &in.bottom_ends})
         *v *= 0.01;
-    bool ok = b.Law(concrete);
     if (ok && section->section_kind == 3)
-        ok = Build_Circle(b, section, materials, concrete, in.bottom, steel_curve, &groups);
+        ok = Build_Circle(b, section, materials, concrete[0], in.bottom, steel_curve, &groups);
     else if (ok)
-        ok = Build_Rectangular(b, section, materials, concrete, in, steel_curve, &groups);
+        ok = Build_Rectangular(b, section, materials, concrete, laws, in, steel_curve, &groups);
     if (!ok) {
         b.s->section_flags &= ~ZIRURI_SF_KEEP; // released whatever the default flags say
         Ziruri_Free_Section(b.s);

@@ -11,8 +11,10 @@
 // the section in m) with the laws of `materials` (curve numbers
 // concrete_curve and steel_curve), reduced by the insets [cm] at the top
 // face, the bottom face and the side faces (the damaged zones of the fire
-// design). Kinds 0 to 2: group 1 the outline, group 2 the bottom layer
-// (first steel), group 3 the top layer (second steel), each one bar at
+// design). Kinds 0 to 2: group 1 the outline (a T or I with a concrete
+// entry per part: one area per part, web, top flange and bottom flange, each
+// of its entry's law, cut at the junction faces), then the bottom layer
+// (first steel), then the top layer (second steel), each one bar at
 // opposite corners, or two mirrored bars of half the share each when any
 // inset exceeds 0.001 (so that a section reduced on some faces only stays
 // symmetric about its vertical axis); a circle 32 bars (64 with an inner
@@ -21,7 +23,7 @@
 // layer, 1/32 per bar of a circle). Bit 0 of flags asks for the picture in
 // CALC15_MSQ_FILE, which is closed afterwards (drawn once per calculation).
 // Returns the new section (the caller frees it), or null when it cannot be
-// built: not exactly one concrete, a kind above 3, a law or element that
+// built: no concrete, a kind above 3, a law or element that
 // cannot be made (a partly built section is released).
 Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material_Set *materials,
                                     int concrete_curve, double inset_top, double inset_bottom, double inset_side,

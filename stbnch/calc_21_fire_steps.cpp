@@ -17,6 +17,7 @@
 #include "stbnch/calc_21_fire.h"
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
+#include "stbnch/hot_concrete_law.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -345,7 +346,7 @@ void Hot_Design(Calc21_Block *b, Fire_State *state, Ziruri_Group *handles[MSQ_HA
     }
     Fire_Materials(b);
     const int laws = b->hot_material_laws;
-    const int concrete_curve = laws == 2 ? 0 : laws == 1 ? 1 : 2;
+    const int concrete_curve = Hot_Concrete_Curve(laws);
     const int steel_curve = laws == 2 || laws == 1 ? 0 : 5;
     // The heat frame's left, right, top and bottom face are the section's
     // faces at +y, at -y, its bottom and its top.

@@ -192,7 +192,7 @@ int Calc21_Build_Section(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE
     Builder s{};
     const Concrete_Material &c = m.concrete[0];
     s.laws.push_back(Msq_New_Concrete_Law(m.new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2, c.imposed_strain,
-                                          c.n, c.law_parameter_1, c.law_parameter_2, 0));
+                                          c.n, c.law_parameter_1, c.law_parameter_2, Msq_Concrete_Curve(&c, 0)));
     for (int k = 0; k < m.steel_count; ++k) {
         const Reinforcing_Steel &st = m.steel[k];
         s.laws.push_back(Msq_New_Steel_Law(m.new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk,

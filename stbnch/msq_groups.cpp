@@ -82,7 +82,8 @@ int Msq_Build_Rebar_Groups(Ziruri_Group *handles[MSQ_HANDLE_COUNT], Ziruri_Secti
     const Concrete_Material &c = m.concrete[0];
     Ziruri_Law *steel_laws[MSQ_GROUP_LIMIT] = {};
     Ziruri_Law *concrete_law = Msq_New_Concrete_Law(m.new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
-                                                    c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2, 0);
+                                                    c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
+                                                    Msq_Concrete_Curve(&c, 0));
     bool ok = concrete_law != nullptr;
     if (ok) {
         concrete_law->params[ZIRURI_BETA_Z] = c.fctk * 1000.0;

@@ -2,6 +2,7 @@
 // section, and the check of given areas.
 #include "stbnch/msq_law_switch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "didivaze/xziruri_current.h"
@@ -56,7 +57,7 @@ void Write_Concrete(Ziruri_Group *group, const Concrete_Material *c, bool tensio
     if (!tension)
         params[ZIRURI_BETA_Z] = params[ZIRURI_EPS_Z] = 0.0;
     Ziruri_Exchange_Law_Params(params, group, params);
-    Msq_Set_Law_Curve(group->group_law, curve);
+    Msq_Set_Law_Curve(group->group_law, Msq_Concrete_Curve(c, curve));
 }
 
 void Write_Steel(Ziruri_Group *group, const Reinforcing_Steel *s, int curve)
@@ -114,12 +115,13 @@ void Msq_Set_Region_Laws(const Material_Set *materials, Ziruri_Section *section,
 {
     if (!materials || !section || !materials->concrete || materials->concrete_count < 1)
         return;
-    int k = 0;
+    int k = 0, j = 0;
     for (int i = 0; i < Ziruri_Count_Groups(section); ++i) {
         Ziruri_Group *group = Ziruri_Get_Group(section, i);
         const int type = group ? Ziruri_Law_Typ(group->group_law) : 0;
         if (type == CONCRETE_LAW) {
-            Write_Concrete(group, &materials->concrete[0], false, concrete_curve);
+            const int entry = std::min(j++, materials->concrete_count - 1);
+            Write_Concrete(group, &materials->concrete[entry], false, concrete_curve);
             continue;
         }
         if (type != STEEL_LAW)

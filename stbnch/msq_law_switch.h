@@ -33,8 +33,9 @@ int Msq_Restore_Design_Laws(Material_Set *materials, Ziruri_Group *handles[MSQ_H
 
 // Laws of every group of the section in order, the k-th group with a steel
 // law taking steel entry k (groups beyond the set's entries are left):
-// concrete-law groups the concrete record without tension (betaZ, epsZ 0)
-// and concrete_curve; steel groups with steel_curve 5 (materials at
+// the j-th concrete-law group the concrete record j (the last one for the
+// groups beyond the set's entries) without tension (betaZ, epsZ 0) and
+// concrete_curve; steel groups with steel_curve 5 (materials at
 // temperature, as the fire part wrote them into the entry) betaD = f_yk x
 // 1000, betaZ = f_y x 1000, epsD 20.0, epsZ = eps_lim, epsu = eps_uk, epsV
 // the pre-strain, exponent the compression-side strain x 1000, steigung Es;

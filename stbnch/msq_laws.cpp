@@ -45,6 +45,11 @@ void Msq_Set_Law_Curve(Ziruri_Law *law, int curve)
     law->law_flags = keep | ((static_cast<uint32_t>(curve) & 0xffu) << ZIRURI_LAW_FKT_SHIFT);
 }
 
+int Msq_Concrete_Curve(const Concrete_Material *concrete, int curve)
+{
+    return concrete && concrete->nonlinear_law == STBMAT_HOT_LAW ? 4 : curve;
+}
+
 Ziruri_Law *Msq_New_Concrete_Law(int code_flag, int class_index, double fcd, double eps_c2, double eps_cu2,
                                  double pre_strain, double n, double value_9, double value_10, int curve)
 {

@@ -21,6 +21,12 @@ double Msq_Hardening_Slope(double fyd, double ftd, double eps_ud, double eps_d);
 // Sets the curve number (bits 24 to 31 of the flag word); null is ignored.
 void Msq_Set_Law_Curve(Ziruri_Law *law, int curve);
 
+// The curve of a concrete entry's law: 4 (the line from -fc at eps_c down
+// to 0 at the limit strain) for a concrete at temperature with the
+// descending branch of EN 1992-1-2, Figure 3.1 (nonlinear_law
+// STBMAT_HOT_LAW), whatever the caller asks; else `curve`.
+int Msq_Concrete_Curve(const Concrete_Material *concrete, int curve);
+
 // A concrete law. Class index 0 to 19 copies the built-in law of the class
 // ("B15" .. "B55", "C12/15" .. "C100/115"); with code_flag set or a C class
 // (index above 4) betaD = fcd x 1000, epsD = eps_c2, epsu = eps_cu2, epsV =

@@ -525,6 +525,8 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
         part[RUN_PART_THETA_M] = p.theta_M;
         part[RUN_PART_K_M] = p.k_M;
         part[RUN_PART_EDGE_ZONE] = p.edge_zone;
+        for (int i = 0; i < 5; ++i)
+            v[RUN_FIRE_PART_CONCRETE + 5 * k + i] = r.fire_part_concrete[k][i];
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
+#include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -160,6 +161,17 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     c.ecm = hc.e_c;
     c.fctm = hc.f_ct;
     c.n = Stbmat_Sargin_K(4, f_c, hc.e_c, eps_c1);
+    if (Hot_Material_Laws(m) == 0) {
+        // The accurate law is that of the hot design: EN 1992-1-2, 3.2.2
+        // (1) and Figure 3.1 up to eps_c1,theta and its descending branch
+        // down to 0 at eps_cu1,theta, the section's strength the largest
+        // of its states within eps_cu1,theta. Its values are the design
+        // values at temperature already: the calculation's re-factoring
+        // keeps them (only the partial factors, 1.0).
+        c.eps_cu2 = -1000.0 * std::fabs(hc.eps_cu1);
+        c.nonlinear_law = STBMAT_HOT_LAW;
+        set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
+    }
     c.imposed_strain = hc.eps_cv * 1000.0;
     c.law_parameter_1 = hc.curvature;
     c.law_parameter_2 = hc.direction;

@@ -49,7 +49,11 @@ struct Material_Set;
 // The materials of the section at temperature as the hot fire design left
 // them in the model (EN 1992-1-2, 4.3): partial factors 1.0, the hot flag,
 // the concrete as the free class 30 with its strength, modulus and peak
-// strain at temperature, each of the set's first two steel entries (a
+// strain at temperature (the accurate law of the fire design: the law of
+// EN 1992-1-2, 3.2.2 with its descending branch to eps_cu1,theta,
+// nonlinear_law STBMAT_HOT_LAW, the set's values kept by its
+// re-factoring; the simplified law: the peak strain as both limits), each
+// of the set's first two steel entries (a
 // circle: both from the outer layer) as the free steel 13 with its values
 // at temperature. false, with nothing changed, when the model holds no hot
 // values.

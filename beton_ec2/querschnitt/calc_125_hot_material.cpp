@@ -62,6 +62,11 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v, int t
     const Hot_Concrete_Values &c = v.concrete;
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)", LINE_PREFIX,
                c.theta, -c.f_c, c.e_c);
+    if (Model_Designs_Uniaxial(&m) && Hot_Material_Laws(&m) == 0) {
+        // The law of the hot design with its descending branch.
+        Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë\n", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
+        return;
+    }
     if (Model_Designs_Uniaxial(&m)) {
         Vev_Printf(s, ", ¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c.eps_c1);
         if (type == CHECK_SAFETY)
@@ -86,9 +91,10 @@ void _Write_Steel(FILE *s, const Section_Model &m, const Hot_Values &v)
         if (Model_Designs_Uniaxial(&m) || laws == 1) {
             Vev_Printf(s, "%sBewehrung ╬t░╬\\s%s╬r = %.0lf°C: ╬tf╬\\sy,░╬r = %.1lf N/mm², E╬\\s,░╬r = %.1lf N/mm²",
                        LINE_PREFIX, v.marks[r], st.theta, st.f_sy, st.e_s);
-            // The limit strain the law uses (eps_su,theta).
+            // The limit strain the law uses: eps_st,theta, the end of its
+            // plateau (EN 1992-1-2, Figure 3.3), named eps_su,theta here.
             if (Model_Designs_Uniaxial(&m))
-                Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë\n", 1000.0 * st.eps_su);
+                Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë\n", 1000.0 * st.eps_st);
             else
                 Vev_Printf(s, "\n╬t╬t(¥╬\\sy,░╬r = %.2lfë), ¥╬\\st,░╬r = ¥╬\\su,░╬r = %.2lfë, ¥╬\\sV,░╬r = %.2lfë\n",
                            1000.0 * st.eps_sy, 1000.0 * st.eps_su, -1000.0 * st.eps_sv);
@@ -141,12 +147,12 @@ int _Steel_Plot(FILE *s, const Section_Model &m, const Hot_Values &v, int r, int
                     st.eps_st, st.eps_su);
         return Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, laws == 0 ? HOT_STEEL : HOT_STEEL_BILINEAR, 0.0, nullptr, 0);
     }
-    // A bilinear law of f_sy,theta, E_s,theta and eps_su,theta.
+    // A bilinear law of f_sy,theta, E_s,theta and its limit eps_st,theta.
     std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
     const int f = r;
     law->f_yd[f] = law->f_td[f] = st.f_sy;
     law->E_s[f] = st.e_s;
-    law->eps_uk[f] = 1000.0 * st.eps_su;
+    law->eps_uk[f] = 1000.0 * st.eps_st;
     return Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), f, STRESS_STRAIN_STEEL, nullptr, nullptr, nullptr);
 }
 
@@ -160,14 +166,15 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
     int drawn = 0;
-    if (!Model_Designs_Uniaxial(&m)) {
+    if (!Model_Designs_Uniaxial(&m) || laws == 0) {
         double law[HOT_LAW_SIZE];
         _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, c.curvature, c.eps_c1, c.direction, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, laws != 0 ? HOT_CONCRETE_PARABOLA : HOT_CONCRETE, 0.0,
                                            nullptr, 0);
     } else {
-        // The nonlinear law of the concrete at temperature (EN 1992-1-1,
-        // 3.1.5) with f_c,theta, E_c,theta and eps_c1,theta = eps_cu1,theta;
+        // The simplified law: the nonlinear law of the concrete at
+        // temperature (EN 1992-1-1, 3.1.5) with f_c,theta, E_c,theta and
+        // eps_c1,theta = eps_cu1,theta;
         // the safety check's simplified form and the strain state's
         // realistic one share its shape here.
         std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
@@ -242,8 +249,13 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
     Vev_Set_Tab_Stops(2, nullptr, TABS, 2);
     Vev_Printf(stream, "%sMaterialdaten aus der Heißbemessung", LINE_PREFIX);
     if (Model_Designs_Uniaxial(&m)) {
-        Vev_Printf(stream, type == CHECK_SAFETY ? ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.7"
-                                                : ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.5 (wirklichkeitsnah)");
+        // The accurate law is the hot design's, the simplified one the
+        // check's own law of EN 1992-1-1 at temperature.
+        if (Hot_Material_Laws(&m) == 0)
+            Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");
+        else
+            Vev_Printf(stream, type == CHECK_SAFETY ? ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.7"
+                                                    : ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.5 (wirklichkeitsnah)");
         Vev_Printf(stream, "\n");
         if (_Thermal_Strains(v))
             Vev_Note_Line(stream, "thermische Dehnungen werden nicht berücksichtigt (¥╬\\cV,░╬r = ı╬\\cV,░╬r = "

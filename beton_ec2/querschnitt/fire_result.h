@@ -59,7 +59,10 @@ enum Run_Fire_Value {
                                        //     of a T- or I-section (Run_Fire_Part_Value)
     RUN_FIRE_LOST = 67,                // 4: the dimension the damaged zones take to 0 or below
                                        //     (Hot_Section_Lost: dimension, part, size, taken)
-    RUN_FIRE_VALUE_COUNT = 71
+    RUN_FIRE_PART_CONCRETE = 71,       // 3 x 5: the concrete each part designs with, per part the
+                                       //     temperature, k_c, f_c,theta [N/mm2], eps_c1,theta and
+                                       //     eps_cu1,theta [per mille]; 0 where the section takes one
+    RUN_FIRE_VALUE_COUNT = 86
 };
 
 // The values of one part of a T- or I-section reduced on its own heated

@@ -81,6 +81,14 @@ double Ratio(double value, double reference)
     return reference > 0.0 ? value / reference : 0.0;
 }
 
+// The concrete a part designs with (RUN_FIRE_PART_CONCRETE); null when the
+// section takes one concrete for all its parts.
+const double *Part_Concrete(const Section_Model &m, int k)
+{
+    const double *v = m.run_block.values + RUN_FIRE_PART_CONCRETE + 5 * k;
+    return m.run_block.values[RUN_FIRE_PART_CONCRETE] > 0.0 && v[0] > 0.0 ? v : nullptr;
+}
+
 // The parts of a T- or I-section, each reduced by the zone method (EN
 // 1992-1-2, B.2) or the isotherm method (B.1) on its own heated faces:
 // which faces were heated and what the part loses there. Nothing for other
@@ -230,6 +238,12 @@ void Material_Data(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_Printf(s, "\n");
     if (m.fire_profile_method == 3)
         Vev_Printf(s, "╬t╬tVordehnung: ¥╬\\cV,░╬r = mittl. Hochtemperaturdehnung in der Querschnittsmittelachse\n");
+    for (int k = 1; k < 3; ++k)
+        if (const double *v = Part_Concrete(m, k))
+            Vev_Printf(s,
+                       "%sBeton %s ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm², ¥╬\\c1,░╬r = %.2lfë, "
+                       "¥╬\\cu1,░╬r = %.2lfë\n",
+                       LINE_PREFIX, Vev_Fire_Part_Name(m.section_type, k), v[0], v[2], -std::fabs(v[3]), -std::fabs(v[4]));
     // The report order: circle outer then inner, uniaxial bottom then top.
     for (int k = 0; k < n; ++k) {
         const int i = m.uniaxial && m.section_type != SECTION_CIRCLE ? n - 1 - k : k;
@@ -378,6 +392,12 @@ void Hot_Design(FILE *s, const Section_Model &m)
         Vev_Printf(s, "%sTemperatur im Beton%s mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = %.1lf°C, "
                       "k╬\\c╬r = %.3lf\n",
                    LINE_PREFIX, src, Run_Value(m, RUN_FIRE_CONCRETE_TEMP), Run_Value(m, RUN_FIRE_CONCRETE_VALUES));
+        // The flanges of a T or I with their own concrete (EN 1992-1-2,
+        // B.2): the line above is the web's.
+        for (int k = 1; k < 3; ++k)
+            if (const double *v = Part_Concrete(m, k))
+                Vev_Printf(s, "%sTemperatur im Beton %s (eigener Punkt M): ░╬\\c╬r = %.1lf°C, k╬\\c╬r = %.3lf\n",
+                           LINE_PREFIX, Vev_Fire_Part_Name(m.section_type, k), v[0], v[1]);
         Vev_Printf(s, "%sTemperaturen in der Bewehrung mit zugehörigen Reduktionskoeffizienten:\n", LINE_PREFIX);
         for (int k = 0; k < n; ++k) {
             const Layer &l = layers[k];

@@ -48,14 +48,24 @@ TEST(HotSarginExponent, SignsOfStrengthAndStrainDoNotMatter)
     EXPECT_NEAR(Hot_Sargin_Exponent(-20.0, 1000.0, -0.0025), 1.05, 1e-12);
 }
 
+// The block names the law both checks take: under the accurate law form
+// the hot design's law of EN 1992-1-2, 3.2.2, under the simplified one the
+// check's own law of EN 1992-1-1 at temperature.
 TEST_F(Hot_Material, WrittenOnlyWhenItsConditionsHold)
 {
+    for (int type : {CHECK_STRAIN, CHECK_SAFETY})
+        EXPECT_NE(Block(type).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. "
+                                   "EC 2-1-2, 3.2.2 (genau)\n"),
+                  std::string::npos)
+            << type;
+    m->fire_law_form = 1;
     EXPECT_NE(Block(CHECK_STRAIN).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie vereinf. n. "
                                        "EC 2-1-1, 3.1.5 (wirklichkeitsnah)\n"),
               std::string::npos);
     EXPECT_NE(Block(CHECK_SAFETY).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie vereinf. n. "
                                        "EC 2-1-1, 3.1.7\n"),
               std::string::npos);
+    m->fire_law_form = 0;
     m->output_control.detail_level = 1;
     m->output_control.intermediate_results = 0;
     EXPECT_EQ(Block(CHECK_STRAIN), "");
@@ -75,9 +85,18 @@ TEST_F(Hot_Material, WrittenOnlyWhenItsConditionsHold)
 
 TEST_F(Hot_Material, LinesPerLayerAndPlotsByLawForm)
 {
+    // The accurate law: its two strains; the simplified one: eps_c1,theta
+    // as both and the exponent of its nonlinear law.
     std::string text = Block(CHECK_SAFETY);
     EXPECT_NE(text.find(" Beton ╬t░╬\\c╬r = 0°C: ╬tf╬\\c,░╬r = "), std::string::npos) << text;
+    EXPECT_NE(text.find(" N/mm²), ¥╬\\c1,░╬r = 0.00ë, ¥╬\\cu1,░╬r = 0.00ë\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(", n╬\\c,░╬r = "), std::string::npos);
+    m->fire_law_form = 1;
+    text = Block(CHECK_SAFETY);
+    EXPECT_NE(text.find(", ¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = "), std::string::npos) << text;
     EXPECT_NE(text.find(", n╬\\c,░╬r = "), std::string::npos);
+    m->fire_law_form = 0;
+    text = Block(CHECK_SAFETY);
     EXPECT_NE(text.find(" Bewehrung ╬t░╬\\su╬r = 0°C: ╬tf╬\\sy,░╬r = 0.0 N/mm², E╬\\s,░╬r = 0.0 N/mm², "
                         "¥╬\\su,░╬r = 0.00ë\n"),
               std::string::npos)

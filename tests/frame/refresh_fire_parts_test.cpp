@@ -68,10 +68,12 @@ constexpr int SIDES = 1 | 2 | 8; // below and both sides
 // Table 3.2a, k_s = 1.0) from eps_sy,theta = 20 per mille to eps_st,theta =
 // 150 per mille; the concrete at theta_M = 101 deg C (k_c = 0.999,
 // f_c,theta = 29.97 N/mm2) follows 3.2.2 with eps_c1,theta = 4.02 per mille
-// up to f_c,theta, which the program holds to eps_cu1,theta = 22.5 per
-// mille. Least steel with the bars at 150 per mille: the top fibre at 8.34
-// per mille, x = 2.77 cm, F = 156.1 kN, z = 51.25 cm, A_so = 156.1 / 50.0 =
-// 3.12 cm2 (the web reduced as the rectangle, b = 23.18 cm, needs 3.11).
+// up to f_c,theta and its descending branch to 0 at eps_cu1,theta = 22.5 per
+// mille (Figure 3.1). The example's thermal strains (concrete 1.93, top bars
+// 0.65 per mille) taken off the total strains, the strongest state of the
+// least steel (a fibre model of the web, 1500 layers) has its compressed
+// fibre at 5.44 per mille (mechanical) and the bars at 86 per mille: A_so =
+// 3.13 cm2 (a plateau at f_c,theta up to eps_cu1,theta would give 3.12).
 //
 // The zones by hand from the printed values (EN 1992-1-2, Table 3.1,
 // siliceous; B.11 and B.12): the web's ten zones at 858.6, 624.1, 463.1,
@@ -93,8 +95,8 @@ constexpr int SIDES = 1 | 2 | 8; // below and both sides
 // at 402.5 deg C (k_s = 0.9945, 497.3 N/mm2), the concrete at theta_M = 99
 // deg C (30.0 N/mm2, eps_c1,theta = 3.98 per mille, eps_cV,theta = 2.84 per
 // mille): A_su = 5.17 cm2 with the bars at 150 per mille.
-// The areas hold for the concrete law the program takes now (above); the
-// zones and the reduced section do not depend on it.
+// The areas depend on the concrete law (above); the zones and the reduced
+// section do not.
 TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
 {
     Section(SECTION_T_BEAM, 100.0, 15.0, 0.0, 0.0, SIDES, -80.0);
@@ -112,7 +114,7 @@ TEST_F(Fire_Parts, EachPartIsReducedOnTheFacesTheFireReached)
     EXPECT_NEAR(a_zs, 3.41, 0.25); // the rectangle's a_z under the same fire
     EXPECT_NEAR(After(chapter, "a╬\\zu╬r = "), a_zs, 1e-9); // the web's soffit
     EXPECT_NEAR(After(chapter, "reduzierter Querschnitt: b = "), 30.0 - 2.0 * a_zs, 0.006);
-    EXPECT_NEAR(After(chapter, "A╬\\so╬r = "), 3.12, 0.005) << chapter;
+    EXPECT_NEAR(After(chapter, "A╬\\so╬r = "), 3.13, 0.005) << chapter;
     EXPECT_NEAR(a_web, 3.59, 0.0051);
     EXPECT_NEAR(After(chapter.substr(chapter.find("Gurt: ")), "a╬\\z╬r = "), 3.40, 0.0051);
 

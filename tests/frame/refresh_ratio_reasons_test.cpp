@@ -370,17 +370,22 @@ TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
 // profile and the hot design, and no reason of the profile or the
 // materials. Hand values over A_c = 30 x 60 = 1800 cm2, concrete at
 // theta_M = 99 deg C with f_c,theta = 30 N/mm2 (gamma_M,fi = 1.0) on the
-// reduced width 30 - 2 x 3.41 = 23.18 cm, d = 55 cm, the compression zone
-// at a mean stress of about 0.76 f_c,theta with its resultant at about 0.4
-// of its depth (EN 1992-1-2, 3.2.2, the top fibre beyond eps_c1,theta = 4
-// per mille):
+// reduced width 30 - 2 x 3.41 = 23.18 cm, d = 55 cm, the law of EN
+// 1992-1-2, 3.2.2 (1) with its descending branch (Figure 3.1) from
+// eps_c1,theta = 3.99 to 0 at eps_cu1,theta = 22.48 per mille: the least
+// steel is that of the strongest state, whose top fibre lies between the
+// two (a fibre model of the reduced section, 1500 layers, the steel of EN
+// 1992-1-2, 3.2.3, with the thermal strains of "rechteck_brand", 2.39 per
+// mille of the concrete and 8.51 of the bottom bars, mechanical = total -
+// thermal; "rechteck_brand_zweiachsig" has none):
 // - "rechteck_brand", M = 220 kNm: the bottom bars at 607 deg C hold
-//   f_sy,theta = 0.453 x 500 = 227 N/mm2 (Table 3.2a, class N); F = 425 kN
-//   over a zone of 8.0 cm, z = 55 - 3.2 = 51.8 cm: A_s = 220 / 0.518 /
-//   22.7 = 18.7 cm2 = 1.04 %;
+//   f_sy,theta = 0.454 x 500 = 227.1 N/mm2 (Table 3.2a, class N); the top
+//   fibre at 5.40 per mille (mechanical), the bars at 23.4: A_s = 18.74
+//   cm2 = 1.04 %;
 // - "rechteck_brand_zweiachsig", M_y = 320 kNm: the bottom groups at 555
-//   deg C hold 0.61 x 500 = 305 N/mm2; F = 636 kN over 12.0 cm, z = 55 -
-//   4.8 = 50.2 cm: A_s = 320 / 0.502 / 30.5 = 20.9 cm2 = 1.16 %.
+//   deg C hold 0.61 x 500 = 305.1 N/mm2; the top fibre at 5.85 per mille,
+//   the bars at 19.9: A_s = 20.98 cm2 = 1.17 % (with a plateau at f_c,theta
+//   up to eps_cu1,theta 20.80 cm2 = 1.16 %).
 // The general engine also designs the fire combination at normal
 // temperature first, and the fire steps do not follow a failure there: M_y
 // = 460 kNm needs at d = 55 cm (gamma = 1.0 as above) mu = 0.1690, x =
@@ -388,17 +393,12 @@ TEST_F(Ratio_Reasons, AHotDesignBeyondTheLargestRatioFailsInItsChapter)
 // 30 x 12.70 x 3.0 = 925.3 kN, A_s = 18.14 cm2 = 1.008 %. The chapter then
 // takes its profile from the passing combination, and the failed one
 // names its excess, in either place. The standard engine designs the fire
-// combination hot only: "rechteck_brand" under M = 460 kNm holds the
-// concrete at f_c,theta = 30 N/mm2 from eps_c1,theta = 3.99 per mille
-// (EN 1992-1-2, 3.2.2) to eps_cu1,theta = 22.48 per mille, the bottom bars
-// at f_sy,theta = 0.454 x 500 = 227.1 N/mm2 on their plateau (20 to 150 per
-// mille): the least steel has the top fibre at 22.48 per mille and the
-// bars at 61.6 per mille, x = 14.70 cm from the moment about the bars (d
-// = 55 cm), F = b f_c (1 - 0.3654 eps_c1 / eps_top) x = 955.9 kN over the
-// reduced width 23.18 cm (0.3654 = 1 - the integral of 3 t / (2 + t^3)
-// over 0 .. 1, the ascending branch's deficit), A_s = 955.9 / 22.71 =
-// 42.09 cm2 = 2.34 %; the hot design fails on the ratio, which the chapter
-// names after the profile of the passing combination.
+// combination hot only: "rechteck_brand" under M = 460 kNm has its
+// strongest state with the top fibre at 11.48 per mille (mechanical; 9.09
+// total) and the bars at 14.64 per mille, below their plateau: A_s = 45.81
+// cm2 = 2.54 % (with a plateau at f_c,theta 42.10 cm2 = 2.34 %); the hot
+// design fails on the ratio, which the chapter names after the profile of
+// the passing combination.
 TEST_F(Ratio_Reasons, AFireCombinationBeyondTheLargestRatioFailsWhateverItsPlace)
 {
     const std::string excess = "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = ";
@@ -413,12 +413,12 @@ TEST_F(Ratio_Reasons, AFireCombinationBeyondTheLargestRatioFailsWhateverItsPlace
         {"rechteck_brand", {220.0, 140.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
         {"rechteck_brand", {220.0, 140.0}, 3, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
         {"rechteck_brand", {140.0, 220.0}, 1, "M╬\\Ed╬r = 220.00 kNm", "1.04% > 1.00%"},
-        {"rechteck_brand", {460.0, 140.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.34% > 1.00%"},
-        {"rechteck_brand", {140.0, 460.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.34% > 1.00%"},
-        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 0, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
-        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
-        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 3, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
-        {"rechteck_brand_zweiachsig", {140.0, 320.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.16% > 1.00%"},
+        {"rechteck_brand", {460.0, 140.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.54% > 1.00%"},
+        {"rechteck_brand", {140.0, 460.0}, 1, "M╬\\Ed╬r = 460.00 kNm", "2.54% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 0, "M╬\\y,Ed╬r = 320.00 kNm", "1.17% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.17% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {320.0, 140.0}, 3, "M╬\\y,Ed╬r = 320.00 kNm", "1.17% > 1.00%"},
+        {"rechteck_brand_zweiachsig", {140.0, 320.0}, 1, "M╬\\y,Ed╬r = 320.00 kNm", "1.17% > 1.00%"},
         {"rechteck_brand_zweiachsig", {460.0, 140.0}, 1, "M╬\\y,Ed╬r = 460.00 kNm", "1.01% > 1.00%"},
         {"rechteck_brand_zweiachsig", {140.0, 460.0}, 1, "M╬\\y,Ed╬r = 460.00 kNm", "1.01% > 1.00%"},
     };

@@ -11,8 +11,10 @@
 #include <numbers>
 
 #include "didivaze/xziruri_group.h"
+#include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_section.h"
 #include "didivaze/xziruri_section_values.h"
+#include "frame/mem_alloc.h"
 #include "report/vev_text.h"
 #include "stbem/dru_brand_fire_point.h"
 #include "stbem/dru_brand_store.h"
@@ -265,19 +267,62 @@ TEST_F(Fire_Section, ASectionTheZonesTakeAwayFailsItsCombinations)
     }
 }
 
-TEST_F(Fire_Section, ReducedSectionRefusesTwoConcretesAndDrawsOnce)
+// A T or I whose parts take their own concrete at temperature (a concrete
+// entry per part: web, top flange, bottom flange) gets a concrete area per
+// part, each of its entry's law, cut at the junction faces: the I of the
+// case above keeps its 2672.5 cm2 in three areas. A set without concrete
+// gives no section; the picture is drawn once.
+TEST_F(Fire_Section, ReducedSectionTakesAConcretePerPartAndDrawsOnce)
 {
+    b->section_kind = 2;
+    b->dim_b = 30.0;
+    b->dim_h = 60.0;
+    b->dim_bf = 100.0;
+    b->dim_hf = 15.0;
+    b->dim_bf2 = 60.0;
+    b->dim_hf2 = 15.0;
+    const Calc15_Insets in{0.0, 2.5, 3.0, 2.0, 2.0, 1.0, 2.5};
+    Material_Set parts{};
+    Stbmat_Clear(&parts);
+    Stbmat_Copy(&b->materials, &parts);
+    ASSERT_EQ(parts.concrete_count, 1);
+    Concrete_Material *grown = static_cast<Concrete_Material *>(
+        MEM_REALLOC(parts.concrete, 3 * sizeof(Concrete_Material)));
+    ASSERT_NE(grown, nullptr);
+    parts.concrete = grown;
+    parts.concrete_count = 3;
+    const double fcd[3] = {27.2, 25.8, 20.7}; // web, top flange, bottom flange [N/mm2]
+    for (int k = 0; k < 3; ++k) {
+        parts.concrete[k] = parts.concrete[0];
+        parts.concrete[k].fcd = fcd[k];
+    }
+    int groups = -1;
+    Ziruri_Section *z = Calc15_Build_Ziruri_Insets(b, &parts, 4, &in, 0, &groups, 0);
+    ASSERT_NE(z, nullptr);
+    std::vector<double> strengths;
+    for (int g = 0; g < Ziruri_Count_Groups(z); ++g)
+        if (const Ziruri_Group *group = Ziruri_Get_Group(z, g); Ziruri_Law_Typ(group->group_law) == 1) {
+            strengths.push_back(group->group_law->params[ZIRURI_BETA_D]);
+            EXPECT_EQ(Ziruri_Law_Fkt(group->group_law), 4);
+        }
+    EXPECT_EQ(strengths, std::vector<double>({27200.0, 25800.0, 20700.0}));
+    Ziruri_Section_Values v{};
+    ASSERT_EQ(Ziruri_Compute_Section_Values(z, ZIRURI_SELECT_CONCRETE, 1, &v), 1);
+    EXPECT_NEAR(v.area * 1.0e4, 2672.5, 1e-6);
+    EXPECT_EQ(Bar_Points(z), std::vector<int>({2, 2}));
+    Release(z);
+    Stbmat_Free(&parts);
+
+    Material_Set none{};
+    Stbmat_Clear(&none);
+    ASSERT_EQ(Stbmat_Alloc(&none, 0, 2), 0);
+    groups = -1;
+    EXPECT_EQ(Calc15_Build_Ziruri(b, &none, 0, 0.0, 0.0, 0.0, 0, &groups, 0), nullptr);
+    EXPECT_EQ(groups, 0);
+    Stbmat_Free(&none);
+
     b->section_kind = 1;
     b->dim_bf = 80.0;
-    b->dim_hf = 15.0;
-    Material_Set two{};
-    Stbmat_Clear(&two);
-    ASSERT_EQ(Stbmat_Alloc(&two, 2, 2), 0);
-    int groups = -1;
-    EXPECT_EQ(Calc15_Build_Ziruri(b, &two, 0, 0.0, 0.0, 0.0, 0, &groups, 0), nullptr);
-    EXPECT_EQ(groups, 0);
-    Stbmat_Free(&two);
-
     CALC15_MSQ_FILE = std::tmpfile();
     ASSERT_NE(CALC15_MSQ_FILE, nullptr);
     Ziruri_Section *first = Calc15_Build_Ziruri(b, &b->materials, 0, 0.0, 0.0, 0.0, 0, &groups, 1);
@@ -486,29 +531,40 @@ TEST_F(Fire_Section, EveryBarOfCirclesAndRingsAtItsOwnPlace)
 }
 
 // The hot design's steel stays on the plateau of its law: EN 1992-1-2,
-// 3.2.3, Figure 3.3 and Table 3.2a (class N) keep f_sy,theta up to
-// eps_st,theta = 150 per mille and let the stress fall to 0 at
-// eps_su,theta = 200 per mille. The bending design of the beam ends with
-// its bottom steel at the limit 150 per mille, with thermal strains as
-// without them (mechanical strain = total strain - thermal strain).
+// 3.2.3, Figure 3.3 and Table 3.2a (class N) keep f_sy,theta from
+// eps_sy,theta = 20 per mille up to eps_st,theta = 150 per mille and let the
+// stress fall to 0 at eps_su,theta = 200 per mille. Under the simplified
+// law, whose concrete keeps its strength up to eps_cu1,theta, the bending
+// design of the beam ends with its bottom steel at the limit 150 per mille;
+// under the accurate law, whose concrete falls after eps_c1,theta (Figure
+// 3.1), the strongest state lies inside, with the steel yielding and the
+// compressed edge short of eps_cu1,theta. With thermal strains as without
+// them (mechanical strain = total strain - thermal strain).
 TEST_F(Fire_Section, HotDesignKeepsTheSteelOnThePlateau)
 {
-    for (int no_thermal : {1, 0}) {
-        SCOPED_TRACE(no_thermal);
-        Beam_R90();
-        b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = no_thermal;
-        b->fire_more_settings[FIRE_MORE_LAW_FORM] = 0;
-        EXPECT_EQ(Calculate(), 0);
-        const Calc15_Result_Row &row = Row(0);
-        ASSERT_GT(row.fire_as_bottom, 0.0);
-        const double eps_total = row.fire_strains[2];
-        const double eps_mech = eps_total + Result().fire_steel_values[3][0];
-        EXPECT_NEAR(eps_total, 150.0, 1e-6);
-        EXPECT_LE(eps_mech, 150.0 + 1e-6);
-        if (!no_thermal) {
-            EXPECT_LT(eps_mech, 145.0); // about 6.8 per mille thermal strain at about 600 deg C
+    for (int law_form : {1, 0})
+        for (int no_thermal : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "law form " << law_form << ", no thermal " << no_thermal);
+            Beam_R90();
+            b->fire_more_settings[FIRE_MORE_NO_INTERNAL_STRESS] = no_thermal;
+            b->fire_more_settings[FIRE_MORE_LAW_FORM] = law_form;
+            EXPECT_EQ(Calculate(), 0);
+            const Calc15_Result_Row &row = Row(0);
+            ASSERT_GT(row.fire_as_bottom, 0.0);
+            const double eps_total = row.fire_strains[2];
+            const double eps_mech = eps_total + Result().fire_steel_values[3][0];
+            if (law_form == 1) {
+                EXPECT_NEAR(eps_total, 150.0, 1e-6);
+            } else {
+                EXPECT_GT(eps_mech, 20.0);
+                EXPECT_LT(eps_total, 140.0);
+                EXPECT_GT(row.fire_strains[0], -Result().fire_concrete_values[4]); // the edge short of eps_cu1,theta
+            }
+            EXPECT_LE(eps_mech, 150.0 + 1e-6);
+            if (!no_thermal && law_form == 1) {
+                EXPECT_LT(eps_mech, 145.0); // about 6.8 per mille thermal strain at about 600 deg C
+            }
         }
-    }
 }
 
 // A fire combination that the heated section cannot carry ends the

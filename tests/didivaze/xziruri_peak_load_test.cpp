@@ -1,0 +1,246 @@
+// The load factor and the reinforcement design of a general section whose
+// concrete falls after its peak (curve 4: the law at temperature of EN
+// 1992-1-2, 3.2.2 with the descending branch of Figure 3.1): the largest
+// factor of the admissible states, and the least steel that such a state
+// carries, against an independent fibre model and, over generated
+// sections, against a scan of the states that does not use the engine's
+// searches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "didivaze/xziruri_design.h"
+#include "didivaze/xziruri_extremes.h"
+#include "didivaze/xziruri_load_factor.h"
+#include "didivaze/xziruri_peak_load.h"
+#include "didivaze/xziruri_resultants.h"
+#include "tests/didivaze/xziruri_fixture.h"
+
+using namespace ziruri_test;
+
+namespace {
+
+const Ziruri_Tolerance PEAK_TOLERANCE = {1e-6, 100};
+
+// A heated rectangle b x h [m] about the origin (z up), its concrete of
+// curve `curve` (f_c,theta [N/mm2], eps_c1,theta and eps_cu1,theta [per
+// mille]) and one bar of 1 cm2 `a` [m] from its face in tension with the
+// steel at temperature of EN 1992-1-2, 3.2.3 (fkt 5: f_sy,theta and
+// f_sp,theta [N/mm2], the plateau from 20 to 150 per mille, E_s,theta
+// [N/mm2]), marked for the design. M_y < 0 stretches the bottom face (the
+// engine's M_y is the moment of the stresses times z).
+struct Heated_Rectangle {
+    double b, h, a;
+    double f_c, eps_c1, eps_cu1;
+    double f_sy, f_sp, e_s;
+};
+
+Ziruri_Section *Build_Heated(const Heated_Rectangle &r, int curve, bool bar_at_top = false)
+{
+    Ziruri_Section *s = Ziruri_New_Section(0, 0);
+    const double concrete[ZIRURI_LAW_PARAMS] = {1000.0 * r.f_c, 0.0, -r.eps_c1, 0.0, -r.eps_cu1, 0.0, 2.0};
+    Ziruri_Law *c = Add_Law(s, 1 | (static_cast<uint32_t>(curve) << ZIRURI_LAW_FKT_SHIFT), concrete);
+    const double steel[ZIRURI_LAW_PARAMS] = {1000.0 * r.f_sy, 1000.0 * r.f_sp, 20.0, 150.0, 150.0, 0.0, 0.0, r.e_s};
+    Ziruri_Law *st = Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), steel);
+    const double y = r.b / 2, z = r.h / 2;
+    const double outline[4][2] = {{-y, -z}, {y, -z}, {y, z}, {-y, z}};
+    Add_Polygon(s, c, outline, 4);
+    Ziruri_Group *bars = Ziruri_New_Point_Group(0, st);
+    Ziruri_Add_Point(bars, Add_Node(s, 0.0, bar_at_top ? z - r.a : r.a - z), 1.0e-4);
+    EXPECT_EQ(Ziruri_Add_Group(s, bars), 1);
+    bars->group_state.design_flag = 1;
+    return s;
+}
+
+// The state of the rectangle whose bottom (hogging, M_y > 0) or top face
+// (sagging) is compressed by eps_c [per mille] and whose strain grows by
+// kappa [per mille per m] towards the other face.
+Ziruri_Strain_State Heated_Edge_State(const Heated_Rectangle &r, bool bottom, double eps_c, double kappa)
+{
+    const double z_c = bottom ? -r.h / 2 : r.h / 2;
+    // strain(z) = -eps_c + kappa |z - z_c| = e0 + k_z z
+    const double k_z = bottom ? kappa : -kappa;
+    const double e0 = -eps_c - k_z * z_c;
+    return Ziruri_Strain_State{k_z >= 0.0 ? M_PI / 2 : -M_PI / 2, e0, std::fabs(k_z), 0.0};
+}
+
+// The largest |M_y| over the states with N_R = N at the design scale s,
+// the compressed face (top for m_sign < 0) anywhere from 0 to eps_cu1 and
+// the bar up to its limit: for each edge strain on a grid the curvature of
+// N_R = N by bisection, then the best one refined by golden section. No
+// limit-state walk, no load-factor search. M_y's sign as the engine's.
+double Scan_Largest_Moment(Ziruri_Section *s, const Heated_Rectangle &r, double n, double m_sign, double scale,
+                           double *edge_out)
+{
+    const bool bottom = m_sign > 0.0;
+    auto moment_at = [&](double eps_c, double *m) {
+        const double reach = r.h - r.a; // from the compressed face to the bar
+        double lo = 0.0, hi = (150.0 + eps_c) / reach;
+        double f[4];
+        auto n_at = [&](double kappa) {
+            const Ziruri_Strain_State st = Heated_Edge_State(r, bottom, eps_c, kappa);
+            Ziruri_State_Resultants(s, &st, scale, f);
+            return f[0];
+        };
+        if (n_at(lo) > n || n_at(hi) < n)
+            return false; // no state of this edge strain within the bar's limit
+        for (int i = 0; i < 80; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (n_at(mid) < n ? lo : hi) = mid;
+        }
+        n_at(0.5 * (lo + hi));
+        *m = m_sign * f[1];
+        return true;
+    };
+    const int steps = 200;
+    double best = -1e300, best_edge = 0.0;
+    for (int i = 1; i <= steps; ++i) {
+        const double e = r.eps_cu1 * i / steps;
+        double m = 0.0;
+        if (moment_at(e, &m) && m > best) {
+            best = m;
+            best_edge = e;
+        }
+    }
+    double a = std::max(best_edge - r.eps_cu1 / steps, 1e-9), b = std::min(best_edge + r.eps_cu1 / steps, r.eps_cu1);
+    for (int i = 0; i < 60; ++i) {
+        const double x1 = b - 0.618 * (b - a), x2 = a + 0.618 * (b - a);
+        double m1 = -1e300, m2 = -1e300;
+        moment_at(x1, &m1);
+        moment_at(x2, &m2);
+        if (m1 > m2)
+            b = x2;
+        else
+            a = x1;
+        best = std::max({best, m1, m2});
+    }
+    *edge_out = best_edge;
+    return best;
+}
+
+class Peak_Load : public Engine {};
+
+} // namespace
+
+// The reduced section of "rechteck_brand" at R 90 (EN 1992-1-2, B.2: 30 -
+// 2 x 3.41 = 23.18 cm by 60 - 3.41 = 56.59 cm, the bottom bars 55 cm below
+// the top), the concrete at theta_M = 99.2 deg C (f_c,theta 30 N/mm2,
+// eps_c1,theta 3.985, eps_cu1,theta 22.475 per mille) and the bars at 607
+// deg C (f_sy,theta 227.1, f_sp,theta 86.4, E_s,theta 59644 N/mm2), M = 140
+// kNm. An independent fibre model (python, 1500 layers in strain space, the
+// steel's ellipse of Figure 3.3) gives the least steel 11.64 cm2 with the
+// top fibre at 5.40 per mille and the bars at 50.9 per mille; with a
+// plateau at f_c,theta up to eps_cu1,theta (curve 2) 11.61 cm2 at the
+// limits, the top at 12.67 per mille and the bars at 150.
+TEST_F(Peak_Load, DesignTakesTheStrongestStateNotTheLimitState)
+{
+    const Heated_Rectangle r{0.2318, 0.5659, 0.0159, 30.0, 3.985, 22.475, 227.1, 86.4, 59644.2};
+    const double forces[4] = {0.0, -140.0, 0.0, 0.0};
+    const Ziruri_Design_Record design = {0.0, 100.0, 0.0, 1.0};
+    struct Case {
+        int curve;
+        double area, edge, bar; // cm2, per mille
+    } cases[] = {{4, 11.64, -5.40, 50.9}, {2, 11.61, -12.67, 150.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.curve);
+        Ziruri_Section *s = Build_Heated(r, c.curve);
+        EXPECT_EQ(Ziruri_Section_Softens(s), c.curve == 4);
+        Ziruri_Solve_Result res = {};
+        ASSERT_EQ(Ziruri_Design_Reinforcement(s, forces, &design, &PEAK_TOLERANCE, &res, 0), 1);
+        EXPECT_NEAR(res.scale, c.area, 0.005);
+        Ziruri_Extremes x;
+        ASSERT_EQ(Ziruri_Extreme_Strains(s, &res.state, &x), 1);
+        EXPECT_NEAR(x.concrete_min, c.edge, 0.05);
+        EXPECT_NEAR(x.steel_max, c.bar, c.curve == 4 ? 0.5 : 1e-6);
+        Ziruri_Free_Section(s);
+    }
+}
+
+// The load factor of given steel is the largest of the states: 11.64 cm2
+// in the section above under M = 140 kNm carry 1.0 (the design's own
+// state), and under a quarter of it 4 times that; the state is the one
+// whose resultants are lambda times the forces, its utilisation within 1.
+TEST_F(Peak_Load, LoadFactorIsTheLargestOverTheAdmissibleStates)
+{
+    const Heated_Rectangle r{0.2318, 0.5659, 0.0159, 30.0, 3.985, 22.475, 227.1, 86.4, 59644.2};
+    Ziruri_Section *s = Build_Heated(r, 4);
+    for (double m : {-140.0, -35.0}) {
+        SCOPED_TRACE(m);
+        const double forces[4] = {0.0, m, 0.0, 0.0};
+        Ziruri_Solve_Result res = {};
+        ASSERT_EQ(Ziruri_Load_Factor(s, forces, 11.64, &PEAK_TOLERANCE, &res, 0), 1);
+        double edge = 0.0;
+        const double largest = Scan_Largest_Moment(s, r, 0.0, -1.0, 11.64, &edge);
+        EXPECT_NEAR(res.load_factor, largest / std::fabs(m), 2e-5 * largest / std::fabs(m));
+        EXPECT_NEAR(res.load_factor * std::fabs(m) / 140.0, 1.0, 0.001); // 11.64 is the design of 140 kNm
+        double f[4];
+        ASSERT_EQ(Ziruri_State_Resultants(s, &res.state, 11.64, f), 1);
+        EXPECT_NEAR(f[0], 0.0, 0.01);
+        EXPECT_NEAR(f[1], res.load_factor * m, 0.01);
+        double u[3];
+        ASSERT_EQ(Ziruri_Utilisation(s, &res.state, u), 1);
+        EXPECT_LE(u[2], 1.0 + 1e-9);
+    }
+    Ziruri_Free_Section(s);
+}
+
+// The least-steel rule over generated heated rectangles (widths 0.2 to 0.5
+// m, depths 0.3 to 0.8 m, concrete and bars at temperatures of their
+// tables' range, axial forces from tension to compression, moments from
+// light to heavy): the design's area is carried by its own state (the
+// forces within 0.01 % of the section's scale, the utilisation within 1,
+// the compressed face within eps_cu1), and 1 % less steel carries the
+// forces in no state: the scan of the states, which no search of the
+// engine takes part in, ends below the moment.
+TEST_F(Peak_Load, TheDesignIsTheLeastSteelThatAStateCarries)
+{
+    std::mt19937 random(139);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    const Ziruri_Design_Record design = {0.0, 400.0, 0.0, 1.0};
+    int designed = 0;
+    for (int k = 0; k < 24; ++k) {
+        Heated_Rectangle r{};
+        r.b = uniform(0.2, 0.5);
+        r.h = uniform(0.3, 0.8);
+        r.a = uniform(0.04, 0.07);
+        r.f_c = uniform(15.0, 40.0);
+        r.eps_c1 = uniform(2.5, 15.0);  // EN 1992-1-2, Table 3.1: 20 to 700 deg C
+        r.eps_cu1 = r.eps_c1 + uniform(12.0, 30.0);
+        r.f_sy = uniform(120.0, 500.0); // Table 3.2a
+        r.f_sp = r.f_sy * uniform(0.3, 0.9);
+        r.e_s = uniform(40000.0, 200000.0);
+        const double concrete = 1000.0 * r.f_c * r.b * r.h; // kN
+        const double n = concrete * uniform(-0.35, 0.02);
+        const double m_sign = k % 2 == 0 ? -1.0 : 1.0;
+        const double m = m_sign * concrete * r.h * uniform(0.04, 0.16);
+        SCOPED_TRACE(testing::Message() << "case " << k << ": b " << r.b << " h " << r.h << " f_c " << r.f_c
+                                        << " eps_c1 " << r.eps_c1 << " eps_cu1 " << r.eps_cu1 << " N " << n
+                                        << " M " << m);
+        Ziruri_Section *s = Build_Heated(r, 4, m_sign > 0.0); // the bar at the face in tension
+        const double forces[4] = {n, m, 0.0, 0.0};
+        Ziruri_Solve_Result res = {};
+        const int ok = Ziruri_Design_Reinforcement(s, forces, &design, &PEAK_TOLERANCE, &res, 0);
+        if (!ok || res.design_flags != ZIRURI_DESIGN_DONE || !(res.scale > 0.01)) {
+            Ziruri_Free_Section(s);
+            continue; // beyond the scale's range or no steel needed: not this rule's case
+        }
+        ++designed;
+        double f[4];
+        ASSERT_EQ(Ziruri_State_Resultants(s, &res.state, res.scale, f), 1);
+        EXPECT_NEAR(f[0], n, 1e-4 * concrete);
+        EXPECT_NEAR(f[1], m, 1e-4 * concrete * r.h);
+        double u[3];
+        ASSERT_EQ(Ziruri_Utilisation(s, &res.state, u), 1);
+        EXPECT_LE(u[2], 1.0 + 1e-9);
+        Ziruri_Extremes x;
+        ASSERT_EQ(Ziruri_Extreme_Strains(s, &res.state, &x), 1);
+        EXPECT_GE(x.concrete_min, -r.eps_cu1 - 1e-9);
+        double edge = 0.0;
+        const double less = Scan_Largest_Moment(s, r, n, m_sign, 0.99 * res.scale, &edge);
+        EXPECT_LT(less, std::fabs(m)) << "1 % less steel still carries, at the edge strain " << edge;
+        Ziruri_Free_Section(s);
+    }
+    EXPECT_GE(designed, 12); // the rule was held on most of the cases
+}

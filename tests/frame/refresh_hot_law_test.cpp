@@ -1,0 +1,189 @@
+// The concrete at temperature of EN 1992-1-2, 3.2.2 with the descending
+// branch of Figure 3.1 through refresh mode, on copies of "rechteck_brand"
+// (the standard road) and "rechteck_brand_zweiachsig" (the general road):
+// 30/60, C30/37, B500B, R 90 under the standard fire, the zone method with
+// 10 zones, fire from below and both sides, here without internal
+// stresses. The hot design is the least steel that some state within the
+// laws' limits carries, whose compressed fibre lies inside eps_cu1,theta;
+// each part of an I section takes its own concrete; the hot safety check
+// takes the same law.
+//
+// Hand values: a fibre model in python, independent of the program, of the
+// section reduced by the printed a_z (EN 1992-1-2, B.2), with the printed
+// temperatures: the concrete of Table 3.1 (siliceous) by 3.2.2 (1) with
+// the linear descending branch, integrated in strain space (40000 steps),
+// the bars by 3.2.3 (the ellipse from f_sp,theta to f_sy,theta at 20 per
+// mille, the plateau to 150 per mille); for each compressed-edge strain the
+// curvature of N = N_Ed, the edge strain of the largest moment by golden
+// section, the least area by bisection. Its inputs are those the list
+// prints (f_sy,theta to 0.1 N/mm2: 0.04 %, 0.02 cm2 at 43 cm2), hence
+// 0.011 cm2 on the areas; the strongest state is flat in the edge strain,
+// hence 0.02 per mille on it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "beton_ec2/querschnitt/model_check.h"
+#include "tests/frame/refresh_ratio_fixture.h"
+
+namespace {
+
+const std::string EDGE = "¥╬\\c1╬r = ";
+
+class Hot_Law : public Ratio_Position {
+  protected:
+    // The fire chapter of the example edited by `edit` (no internal
+    // stresses, detail level 3), up to the final result.
+    std::string Chapter(const char *example, const std::function<void(Section_Model *)> &edit)
+    {
+        Position(example, [&](Section_Model *m) {
+            m->fire_no_internal_stress = 1;
+            m->output_control.detail_level = 3;
+            edit(m);
+        });
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung»", end);
+        EXPECT_LT(from, end) << list;
+        return from < end && end != std::string::npos ? list.substr(from, end - from) : std::string();
+    }
+};
+
+} // namespace
+
+// The hot design on both roads. With a plateau at f_c,theta up to
+// eps_cu1,theta (the law the program took before) the same fibre model
+// gives 31.08, 11.61, 42.10, 1.97 and 31.34 cm2, each at the limit
+// strains: the descending branch needs more steel wherever the concrete
+// governs; where the steel governs (M = 140 kNm) nearly the same.
+// - R 60, M = 600 kNm: a_z = 2.51 cm (b = 24.97, h = 57.49 cm), theta_M =
+//   53.7 deg C (eps_c1 3.13, eps_cu1 21.05 per mille), the bottom bars at
+//   476 deg C (f_sp 187.2, f_sy 416.5, E_s 124815 N/mm2): 35.21 cm2, the top
+//   fibre at 8.86 per mille;
+// - R 90, M = 140 kNm: a_z = 3.41 cm, theta_M = 99.2 deg C (3.985 and 22.475
+//   per mille), the bars at 607 deg C (86.4, 227.1, 59644 N/mm2): 11.64
+//   cm2, the top fibre at 5.40 per mille (the bars at 50.9);
+// - R 90, M = 460 kNm: 43.68 cm2, the top fibre at 9.06 per mille;
+// - the column heated on four sides (a_z = 3.41 cm on every face, b =
+//   23.18, h = 53.18 cm), N = -1500 kN, M = 250 kNm about the centre: 6.71
+//   cm2 of bottom bars (6.707), the compressed fibre at 5.98 per mille (the
+//   1.96 cm2 of the plateau carry 231.7 kNm only);
+// - the general road, M_y = 460 kNm, the bottom corner groups at 555 deg C
+//   (130.7, 305.1, 88240 N/mm2): 32.50 cm2 = 2 x 16.25, the top fibre at
+//   8.96 per mille.
+TEST_F(Hot_Law, TheHotDesignIsTheLeastSteelOfTheStrongestState)
+{
+    const struct Case {
+        const char *example;
+        int duration, sides;
+        double n, m;           // kN, kNm
+        const char *area_label; // the area printed in the combination's place
+        double area, edge;     // cm2, per mille
+    } cases[] = {
+        {"rechteck_brand", 60, 11, 0.0, 600.0, "A╬\\su╬r = ", 35.21, -8.86},
+        {"rechteck_brand", 90, 11, 0.0, 140.0, "A╬\\su╬r = ", 11.64, -5.40},
+        {"rechteck_brand", 90, 11, 0.0, 460.0, "A╬\\su╬r = ", 43.68, -9.06},
+        {"rechteck_brand", 90, 15, -1500.0, 250.0, "A╬\\su╬r = ", 6.71, -5.98},
+        {"rechteck_brand_zweiachsig", 90, 11, 0.0, 460.0, "A╬\\s1╬r = ", 16.25, -8.96},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.example << " R " << c.duration << " N " << c.n << " M " << c.m);
+        const std::string chapter = Chapter(c.example, [&](Section_Model *m) {
+            m->fire_duration = c.duration;
+            m->fire_sides = c.sides;
+            Set_Bending_Loads(m, {{c.n, c.m}}, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t state = chapter.find("Lk 1 (maßgebend)");
+        ASSERT_NE(state, std::string::npos) << chapter;
+        EXPECT_NEAR(Number_After(chapter, c.area_label, state), c.area, 0.011) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), c.edge, 0.02) << chapter;
+        EXPECT_NE(list.find(SUCCESS), std::string::npos);
+    }
+}
+
+// EN 1992-1-2, B.2: the reduced section of each part takes its own point
+// M's concrete. The I section 30/60 with the flanges 100 x 15 (top) and 60
+// x 15 (bottom) at R 180 in hogging, M = -200 kNm: the compression lies in
+// the bottom flange, heated on four faces (theta_M 440.8 deg C, k_c 0.689:
+// f_c,theta 20.7 N/mm2, eps_c1 12.04, eps_cu1 31.02 per mille), not at the
+// web's point M (244.9 deg C, k_c 0.905: 27.2 N/mm2). The fibre model of
+// the three parts (the bottom flange 52.46 cm wide from 3.77 to 11.23 cm
+// above the soffit, the web 19.94 cm wide up to the top flange 90.06 cm
+// wide from 10.03 cm below the top at 290.1 deg C, k_c 0.860), the top
+// bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2) 56 cm above the soffit:
+// 7.97 cm2 with the soffit at 13.91 per mille; the web's concrete
+// throughout would give 7.89 cm2. The list names each flange's concrete.
+TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
+{
+    const std::string chapter = Chapter("rechteck_brand", [](Section_Model *m) {
+        m->section_type = SECTION_I;
+        m->b_top = 100.0;
+        m->h_top = 15.0;
+        m->b_bottom = 60.0;
+        m->h_bottom = 15.0;
+        m->fire_sides = 11;
+        m->fire_duration = 180;
+        Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Missing_In_Order(chapter, {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: "
+                                         "░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
+                                         "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 440.8°C, "
+                                         "k╬\\c╬r = 0.689",
+                                         "Beton Gurt unten ╬t░╬\\c╬r = 441°C: ╬tf╬\\c,░╬r = 20.7 N/mm², "
+                                         "¥╬\\c1,░╬r = -12.04ë, ¥╬\\cu1,░╬r = -31.02ë"}),
+              "")
+        << chapter;
+    const size_t state = chapter.find("Lk 1 (maßgebend)");
+    ASSERT_NE(state, std::string::npos) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), 7.97, 0.011) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -13.91, 0.02) << chapter;
+}
+
+// The hot safety check takes the hot design's law on both roads, over the
+// whole section (30/60) with the concrete at theta_M and the bars at their
+// temperatures, and finds the largest factor of its states: 11.64 cm2 of
+// bottom bars under M = 140 kNm. The standard road's bars follow the
+// bilinear law of f_sy,theta = 227.15 N/mm2 and E_s,theta: the fibre model
+// gives 141.22 kNm, t = 1.0087 (U_t = 0.991) with the top fibre at 5.40 per
+// mille, short of the limit state (the bars at 150 per mille, the top at
+// 9.2 per mille, which carries less). The general road's corner groups
+// (2 x 5.82 cm2 at 555 deg C, the ellipse of 3.2.3): 187.7 kNm, U_t =
+// 0.746, the top fibre at 5.40 per mille.
+TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
+{
+    for (const bool general : {false, true}) {
+        SCOPED_TRACE(general);
+        Position(general ? "rechteck_brand_zweiachsig" : "rechteck_brand", [&](Section_Model *m) {
+            m->fire_no_internal_stress = 1;
+            m->output_control.detail_level = 3;
+            m->check_safety = m->safety_fire_strength = 1;
+            m->safety_take_forces = 0;
+            m->initial_from_bending = 0;
+            if (general) {
+                m->groups[0].as_min = m->groups[1].as_min = 5.82;
+            } else {
+                m->base_on = 1;
+                m->base_as_bars = 0;
+                m->face_area[0] = 11.64;
+            }
+            Set_Bending_Loads(m, {{0.0, 140.0}}, CHECK_SAFETY);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t from = list.rfind("Sicherheitsnachweis»");
+        ASSERT_NE(from, std::string::npos) << list;
+        const std::string chapter = list.substr(from);
+        EXPECT_NE(chapter.find(general ? "U╬\\t╬r = 1/t = 0.746" : "U╬\\t╬r = 1/t = 0.991"), std::string::npos)
+            << chapter;
+        EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -5.40, 0.02) << chapter;
+        if (!general) {
+            EXPECT_NE(chapter.find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. "
+                                   "EC 2-1-2, 3.2.2 (genau)"),
+                      std::string::npos)
+                << chapter;
+        }
+    }
+}
