@@ -8,8 +8,11 @@
 // Held for every example (the general section's nodes numbered as the
 // window's table numbers them) and for generated inputs (partial factors that
 // differ from the annex's, flanges narrower than the web, the design
-// situations, the simplified fatigue check), and for an annex file whose
-// values changed after the input file was written.
+// situations, the simplified fatigue check), for the values the pages hold
+// (a free steel's eps_uk below its yield strain, a slab's width, a hollow
+// circle's inner radius, the steels of a bridge, the check of the lever arm
+// without an annex), and for an annex file whose values changed after the
+// input file was written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -61,6 +64,50 @@ void Narrow_Flange(Section_Model *m)
     m->h_top = 15.0;
 }
 
+// A free bottom steel whose eps_uk of 2.0 per mille lies below its yield
+// strain f_yk / E_s = 500 / 200000 = 2.5 per mille: the page holds eps_uk
+// at the yield strain once a material is chosen, and so does the read.
+void Free_Steel_Below_Yield(Section_Model *m)
+{
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->f_yk[0] = 500.0;
+    m->f_tk[0] = 525.0;
+    m->eps_uk[0] = 2.0;
+    m->E_s[0] = 200000.0;
+}
+
+// The example's rectangle 30 / 60 cm as a slab: designed 100 cm wide, with
+// the fire check off and its sides as the file holds them.
+void As_Slab(Section_Model *m)
+{
+    m->section_type = SECTION_SLAB;
+}
+
+// A hollow circle r = 50 cm whose inner radius (48 cm) passes 0.9 r: the
+// page keeps it at 45 cm.
+void Hollow_Circle_Too_Thin(Section_Model *m)
+{
+    m->section_type = SECTION_CIRCLE;
+    m->hollow = 1;
+    m->r_outer = 50.0;
+    m->r_inner = 48.0;
+}
+
+// EN 1992-2 with the glass-fibre bar at both faces: the page takes B500B.
+void Bridge_Of_Glass_Fibre(Section_Model *m)
+{
+    m->code = 21;
+    m->steel_index[0] = m->steel_index[1] = 5;
+}
+
+// The check of the lever arm with c_v,l 0 under the recommended values
+// (the example's annex set): the page turns the check off without an annex.
+void Lever_Arm_Check_Without_Annex(Section_Model *m)
+{
+    m->z_check = 1;
+    m->c_vd = 0.0;
+}
+
 // Generated inputs: the examples with partial factors, section type,
 // flange widths, design situation and fatigue method drawn at random (a
 // fixed seed, so that a failure repeats).
@@ -104,6 +151,11 @@ std::vector<Input_Case> All_Cases()
     cases.push_back({"copied_fatigue_1_00", "rechteck_nachweise",
                      [](Section_Model *m) { Copy_Of_Factors(m, 1.5, 1.15, 1.0, 1.0); }});
     cases.push_back({"narrow_flange", "rechteck", Narrow_Flange});
+    cases.push_back({"free_steel_below_yield", "rechteck", Free_Steel_Below_Yield});
+    cases.push_back({"slab", "rechteck", As_Slab});
+    cases.push_back({"hollow_circle_too_thin", "rechteck", Hollow_Circle_Too_Thin});
+    cases.push_back({"bridge_of_glass_fibre", "rechteck", Bridge_Of_Glass_Fibre});
+    cases.push_back({"lever_arm_check_without_annex", "rechteck_schub", Lever_Arm_Check_Without_Annex});
     for (Input_Case &c : Generated_Cases())
         cases.push_back(std::move(c));
     return cases;
@@ -223,6 +275,16 @@ TEST_P(One_Design, RefreshAndWindowGiveOneList)
 INSTANTIATE_TEST_SUITE_P(Inputs, One_Design, ::testing::ValuesIn(All_Cases()),
                          [](const ::testing::TestParamInfo<Input_Case> &info) { return info.param.name; });
 
+// The notes of the read's corrections in a list, in their order.
+std::vector<std::string> Read_Notes(const std::string &list)
+{
+    std::vector<std::string> notes;
+    const std::string head = " Achtung: Eingabedatei: ";
+    for (size_t at = list.find(head); at != std::string::npos; at = list.find(head, at + 1))
+        notes.push_back(list.substr(at + 10, list.find('\n', at) - at - 10));
+    return notes;
+}
+
 // The list without the notes of the read's corrections.
 std::string Without_Read_Notes(const std::string &list)
 {
@@ -298,6 +360,90 @@ TEST_F(Read_Corrections_Named, NodesAreNumberedAsTheTableNumbersThem)
     std::string list;
     Expect_One_List(&list);
     EXPECT_EQ(First_Difference(list, shipped), "");
+}
+
+// The notes name the values the file holds and the run designs with, each
+// once, with its face and a steel by its name: not the contact width b_j
+// of a joint that is not checked (it follows the web, 30 cm in the file, 100
+// as a slab), not the fire's sides with the fire check off, not the spacing
+// of a circle's chosen bars (it follows their count and the radii), not
+// the copy of the code that the partial factors keep under an identifier.
+TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
+{
+    const struct {
+        Input_Case input;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {{"slab", "rechteck", As_Slab}, {"Eingabedatei: Breite b, Seite 1 = 30, bemessen mit 100"}},
+        {{"hollow circle", "rechteck", Hollow_Circle_Too_Thin},
+         {"Eingabedatei: Innenradius, Seite 1 = 48, bemessen mit 45"}},
+        {{"bridge", "rechteck", Bridge_Of_Glass_Fibre},
+         {"Eingabedatei: Norm der Materialsicherheitsbeiwerte, Seite 1 = EC 2 Hochbau, bemessen mit EC 2 Betonbrücken",
+          "Eingabedatei: Betonstahl unten, Seite 1 = ComBAR GFK, bemessen mit B500B",
+          "Eingabedatei: Betonstahl oben, Seite 1 = ComBAR GFK, bemessen mit B500B"}},
+        {{"lever arm", "rechteck_schub", Lever_Arm_Check_Without_Annex},
+         {"Eingabedatei: Kontrolle des Hebelarms z, Seite 2 = 1, bemessen mit 0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input.name);
+        Put_Position(c.input);
+        const std::string list = Refresh_List();
+        EXPECT_EQ(Read_Notes(list), c.notes);
+        EXPECT_NE(list.find("erforderliche Bewehrung"), std::string::npos);
+    }
+}
+
+// A free steel whose eps_uk lies below its yield strain is held at the
+// read as the page holds it when a material is chosen: eps_uk = f_yk / E_s
+// = 500 / 200000 = 2.5 per mille, named under the head of the list. Refresh,
+// "Vorschau" before any edit and after the top steel was chosen B500B and
+// back B500A write one list, designed with 2.5 per mille (A_so 4.89, A_su
+// 8.87 cm2; the bottom steel's strain limited to f_yd / E_s = 2.174 per
+// mille), never "Fehler bei den Nachweisparametern".
+TEST_F(Read_Corrections_Named, AFreeSteelBelowItsYieldStrainIsHeldAtTheRead)
+{
+    Put_Position({"free steel", "rechteck", Free_Steel_Below_Yield});
+    const std::string list = Refresh_List();
+    EXPECT_EQ(Read_Notes(list),
+              std::vector<std::string>{"Eingabedatei: Bruchdehnung (Betonstahl) unten, Seite 1 = 2, bemessen mit 2.5"});
+    EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.87 cm²"), std::string::npos)
+        << list.substr(list.find("erforderliche Bewehrung"), 200);
+    EXPECT_EQ(list.find("Fehler bei"), std::string::npos);
+
+    std::string unedited, chosen;
+    Load_Position_Description("R001");
+    const auto pick_top_steel = [](int moves) {
+        const int key = moves < 0 ? 328 : 336; // up, down
+        Click_Item(Bound_To(&POSITION_MODEL.steel_index[1]), 5, -4, {});
+        for (int i = 0; i < (moves < 0 ? -moves : moves); ++i)
+            Platform_Push_Key(key);
+        Platform_Push_Key(13);
+    };
+    STEPS = {
+        [] { Click_Tool(4); },
+        [&] {
+            unedited = Read_File(File(".VEV"));
+            pick_top_steel(1); // B500B
+        },
+        [&] {
+            EXPECT_EQ(POSITION_MODEL.steel_index[1], 4);
+            pick_top_steel(-1); // B500A again
+        },
+        [] {
+            EXPECT_EQ(POSITION_MODEL.steel_index[1], 3);
+            EXPECT_EQ(POSITION_MODEL.eps_uk[0], 2.5);
+            Click_Tool(4);
+        },
+        [&] {
+            chosen = Read_File(File(".VEV"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 5u);
+    POSITION_NUMBER[0] = POSITION_TITLE[0] = '\0';
+    EXPECT_EQ(First_Difference(unedited, list), "") << "window before an edit";
+    EXPECT_EQ(First_Difference(chosen, list), "") << "window after the choice typed back";
 }
 
 // An annex file changed after the input file was written: every read takes
