@@ -161,7 +161,7 @@ bool Matches(const Use &use, const char *name)
 
 // The early-age restraint of the crack check: fields of its own names.
 const char *const CRACK_FIELDS[] = {
-    "kc_mode", "k_mode", "kt_mode", "kc_free", "k_free", "kt_free", "fct_final_factor", "fct_eff_factor",
+    "kc_mode", "k_mode", "kt_mode", "fct_final_factor", "fct_eff_factor",
     "hydration_simplified", "keep_min_tensile", "slow_hardening", "compute_e_c_eff", "compute_fct_eff",
     "compute_delta_t", "compute_alpha_t", "compute_cooling", "casting_season", "compute_t_crit",
     "late_restraint", "restraint_mode", "restraint_force", "restraint_length", "restraint_width", "e_c_eff",
@@ -185,9 +185,17 @@ int Model_Field_Taken(const Section_Model *model, const char *name, const void *
             return Own_Steel(m, e) && m.steel_index[e] >= FREE_STEEL_INDEX ? 1 : 0;
     if (const int used = Used_Value_Taken(model, name); used >= 0)
         return used;
-    for (const char *crack : CRACK_FIELDS)
-        if (std::strcmp(name, crack) == 0)
-            return m.check_crack && Check_Possible_On_Section(&m, CHECK_CRACK) ? 1 : 0;
+    // A factor of the crack check given by hand ("frei", mode 2) only then.
+    const bool crack = m.check_crack && Check_Possible_On_Section(&m, CHECK_CRACK);
+    if (std::strcmp(name, "kt_free") == 0)
+        return crack && m.kt_mode == 2 ? 1 : 0;
+    if (std::strcmp(name, "kc_free") == 0)
+        return crack && m.crack_min_restraint && m.kc_mode == 2 ? 1 : 0;
+    if (std::strcmp(name, "k_free") == 0)
+        return crack && m.k_mode == 2 ? 1 : 0;
+    for (const char *field : CRACK_FIELDS)
+        if (std::strcmp(name, field) == 0)
+            return crack ? 1 : 0;
     for (const Use &use : USES)
         if (Matches(use, name))
             return use.taken(m) ? 1 : 0;

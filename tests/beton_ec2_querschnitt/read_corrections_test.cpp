@@ -121,8 +121,10 @@ TEST_F(Read_Corrections_Test, OnlyValuesTheDesignTakesAreNamed)
          [](Section_Model &m) { m.joint_width = 30.0; }, [](Section_Model &m) { m.joint_width = 50.0; }, {}},
         // k_t held to 0.4 .. 0.6 by the derived values: the file's 0.3 is
         // designed with 0.4.
-        {"k_t held", Rectangle, [](Section_Model &m) { m.kt_free = 0.3; }, [](Section_Model &m) { m.kt_free = 0.4; },
-         {"Eingabedatei: kt_free = 0.3, bemessen mit 0.4"}},
+        {"k_t held", [](Section_Model &m) { Rectangle(m), m.kt_mode = 2; }, [](Section_Model &m) { m.kt_free = 0.3; },
+         [](Section_Model &m) { m.kt_free = 0.4; }, {"Eingabedatei: kt_free = 0.3, bemessen mit 0.4"}},
+        {"k_t of the standard rule", Rectangle, [](Section_Model &m) { m.kt_free = 0.3; },
+         [](Section_Model &m) { m.kt_free = 0.4; }, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,6 +109,14 @@ void Lever_Arm_Check_Without_Annex(Section_Model *m)
     m->c_vd = 0.0;
 }
 
+// A limit lim k_x of x/d below what the steels reach: the page holds it at
+// the smallest limit they take.
+void Limit_Below_The_Steels(Section_Model *m)
+{
+    m->arrangement = 1;
+    m->xi_limit = 0.05;
+}
+
 // Generated inputs: the examples with partial factors, section type,
 // flange widths, design situation and fatigue method drawn at random (a
 // fixed seed, so that a failure repeats).
@@ -156,6 +165,7 @@ std::vector<Input_Case> All_Cases()
     cases.push_back({"hollow_circle_too_thin", "rechteck", Hollow_Circle_Too_Thin});
     cases.push_back({"bridge_of_glass_fibre", "rechteck", Bridge_Of_Glass_Fibre});
     cases.push_back({"lever_arm_check_without_annex", "rechteck_schub", Lever_Arm_Check_Without_Annex});
+    cases.push_back({"limit_below_the_steels", "rechteck", Limit_Below_The_Steels});
     for (Input_Case &c : Generated_Cases())
         cases.push_back(std::move(c));
     return cases;
@@ -178,6 +188,11 @@ std::string First_Difference(const std::string &a, const std::string &b)
         ++line;
     }
     return a.size() == b.size() ? "" : "one list ends at line " + std::to_string(line);
+}
+
+void PrintTo(const Input_Case &c, std::ostream *out)
+{
+    *out << c.name;
 }
 
 class One_Design : public Main_Loop, public ::testing::WithParamInterface<Input_Case> {
@@ -383,6 +398,10 @@ TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
           "Eingabedatei: Betonstahl oben, Seite 1 = ComBAR GFK, bemessen mit B500B"}},
         {{"lever arm", "rechteck_schub", Lever_Arm_Check_Without_Annex},
          {"Eingabedatei: Kontrolle des Hebelarms z, Seite 2 = 1, bemessen mit 0"}},
+        // C30/37 and B500A under the recommended values take lim k_x from
+        // 3.5 / (3.5 + 22.5) = 0.1346, at the field's step 0.135.
+        {{"limit of x/d", "rechteck", Limit_Below_The_Steels},
+         {"Eingabedatei: Grenzwert lim k_x, Seite 2 = 0.05, bemessen mit 0.135"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.input.name);
@@ -391,6 +410,19 @@ TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
         EXPECT_EQ(Read_Notes(list), c.notes);
         EXPECT_NE(list.find("erforderliche Bewehrung"), std::string::npos);
     }
+    // The file's value as its token reads, also where the read's derived
+    // values change it before the pages' rules do: k_t given by hand
+    // (rechteck_nachweise, "frei") as 0.3 is held at 0.4 (EN 1992-1-1,
+    // 7.3.4 (2): 0.6 short, 0.4 long term).
+    Put_Position({"k_t", "rechteck_nachweise", [](Section_Model *m) { m->kt_mode = 2; }});
+    std::string text = Read_File(File(".INP"));
+    const std::string held = " 4.000000 0.400000 0.000000 1.000000\n";
+    const size_t at = text.find(held);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, held.size(), " 4.000000 0.300000 0.000000 1.000000\n");
+    Write_File(File(".INP"), text);
+    EXPECT_EQ(Read_Notes(Refresh_List()),
+              std::vector<std::string>{"Eingabedatei: Beiwert für den Dauerstandseffekt, Seite 3 = 0.3, bemessen mit 0.4"});
 }
 
 // A free steel whose eps_uk lies below its yield strain is held at the

@@ -178,9 +178,9 @@ TEST_F(Input_Log, LinesOnlyWhereTheirChecksAre)
 
 // A check the section cannot take is said in its chapter: the log shows
 // none of its laws or factors. The hot design of a T beam designed
-// biaxially logs no hot laws and no gamma_M,fi; the crack check of a
-// biaxial rectangle of single bars (variant 2), the only service check, no
-// serviceability factors. The same checks on the uniaxial section log them.
+// biaxially logs no hot laws and no gamma_M,fi; the crack check and the
+// water-tightness check of a biaxial rectangle of single bars (variant 2),
+// each the only service check, no serviceability factors. The same checks on the uniaxial section log them.
 TEST_F(Input_Log, ACheckTheSectionCannotTakeLogsNoLawsOrFactors)
 {
     const std::string hot_laws = " Spannungsdehnungslinien für die Heißbemessung", hot_factor = "└╬\\M,fi╬r",
@@ -202,14 +202,16 @@ TEST_F(Input_Log, ACheckTheSectionCannotTakeLogsNoLawsOrFactors)
         EXPECT_EQ(text.find(hot_factor) != std::string::npos, uniaxial == 1) << text;
         Vev_Input_Log_End(nullptr);
 
-        m = Bending_Rectangle();
-        m->uniaxial = uniaxial;
-        m->reinforcement_variant = 2;
-        m->check_crack = 1;
-        VEV_CHAPTER_NUMBER = 2;
-        text = Log({-1});
-        EXPECT_EQ(text.find(service) != std::string::npos, uniaxial == 1) << text;
-        Vev_Input_Log_End(nullptr);
+        for (const bool crack : {true, false}) {
+            m = Bending_Rectangle();
+            m->uniaxial = uniaxial;
+            m->reinforcement_variant = 2;
+            (crack ? m->check_crack : m->check_tightness) = 1;
+            VEV_CHAPTER_NUMBER = 2;
+            text = Log({-1});
+            EXPECT_EQ(text.find(service) != std::string::npos, uniaxial == 1) << text;
+            Vev_Input_Log_End(nullptr);
+        }
     }
 }
 
