@@ -110,11 +110,8 @@ int Model_Read(FILE *stream, Section_Model *model)
     const int transferred = Model_Transfer_Fields(&io, model);
     Input_Log_Values(nullptr);
     Input_Places_Close();
-    if (transferred != 0) {
-        READ_VALUES.clear();
+    if (transferred != 0)
         return Finish_Read(model, 1);
-    }
-    READ_INTO = model;
     if (Read_Output_Control(stream, &model->output_control) != 0)
         return Finish_Read(model, 1);
     if (Loads_Read_Block(stream, model) != 0)
@@ -123,6 +120,7 @@ int Model_Read(FILE *stream, Section_Model *model)
     model->oblique_bending_shear = 0;
     Model_Check_Data(model, nullptr, 0);
     Model_Derive_Values(model);
+    READ_INTO = model; // the file's values stand for this model
     return Finish_Read(model, 0);
 }
 

@@ -52,7 +52,7 @@ int Model_Read(FILE *stream, Section_Model *model);
 // file, in the file's order: each with its field's name, its token as it
 // stands in the file and the place of `model` it was stored at (a value
 // read twice, as the face's spacing is, stands twice). Empty when the last
-// read was into another model or did not read the body whole.
+// read was into another model or did not end with result 0.
 const std::vector<Input_Logged_Value> &Model_Read_File_Values(const Section_Model *model);
 
 // After Model_Read of `stream` into `model` and the rules that the read

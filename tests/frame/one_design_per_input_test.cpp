@@ -429,9 +429,15 @@ TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
 // read as the page holds it when a material is chosen: eps_uk = f_yk / E_s
 // = 500 / 200000 = 2.5 per mille, named under the head of the list. Refresh,
 // "Vorschau" before any edit and after the top steel was chosen B500B and
-// back B500A write one list, designed with 2.5 per mille (A_so 4.89, A_su
-// 8.87 cm2; the bottom steel's strain limited to f_yd / E_s = 2.174 per
-// mille), never "Fehler bei den Nachweisparametern".
+// back B500A write one list, designed with 2.5 per mille, never "Fehler bei
+// den Nachweisparametern". By hand for Lk 1 (M = 200 kNm, d = 55 cm, b = 30
+// cm, C30/37: f_cd = 20 N/mm2): the bottom steel at eps_uk = 2.5 per mille
+// with f_tk / gamma_s = 525 / 1.15 = 456.5 N/mm2, the top fibre at -1.02 per
+// mille, x = 55 x 1.02 / 3.52 = 15.94 cm, the parabola's alpha_R = 0.51 -
+// 0.51^2 / 3 = 0.4233 and k_a = (8 - 1.02) / (4 (6 - 1.02)) = 0.3504: F_c =
+// 0.4233 x 0.30 x 0.1594 x 20000 = 404.9 kN, z = 55 - 0.3504 x 15.94 = 49.41
+// cm, M = 200.1 kNm, A_su = 404.9 / 45.65 = 8.87 cm2; A_so 4.89 cm2 of Lk 2
+// with B500A at the top as in the example.
 TEST_F(Read_Corrections_Named, AFreeSteelBelowItsYieldStrainIsHeldAtTheRead)
 {
     Put_Position({"free steel", "rechteck", Free_Steel_Below_Yield});
