@@ -247,7 +247,7 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
     if (PLACES_OPEN)
         PLACES[value] = start;
     if (VALUE_LOG)
-        VALUE_LOG->push_back({name, token});
+        VALUE_LOG->push_back({name, token, value});
     return 0;
 }
 

@@ -109,10 +109,12 @@ void Input_Refuse_Missing(FILE *stream, const char *name);
 void Input_Places_Open();
 void Input_Places_Close();
 
-// One number as a read stored it: its field's name and its token as found.
+// One number as a read stored it: its field's name, its token as found and
+// where it was stored.
 struct Input_Logged_Value {
     const char *name;  // the field's name (static text)
     std::string token; // the token, as it stands in the file
+    const void *at;    // the address the value was stored at
 };
 
 // The values of a read in their order: while a log is given, every number

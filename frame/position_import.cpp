@@ -7,7 +7,9 @@
 #include "frame/position_import.h"
 
 #include <cstdio>
+#include <string>
 
+#include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
@@ -15,6 +17,7 @@
 #include "frame/input_settle.h"
 #include "frame/main_loop.h"
 #include "frame/position_io.h"
+#include "nad/nad_set.h"
 #include "pages/form_transfer.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
@@ -56,30 +59,52 @@ FILE *_Keep_Model(Section_Model *m)
     return kept;
 }
 
-void _Read_Error()
+// The box of a file that does not read, with the place the reader refused
+// (place: empty when it names none).
+void _Read_Error(const std::string &place)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    if (!place.empty())
+        Fill_Message(place.c_str());
     Draw_Message();
+}
+
+// The place the reader refused last, in words ("" none).
+std::string _Refused_Place()
+{
+    char place[256];
+    Input_Refusal_Message(place, sizeof place);
+    return place;
 }
 
 // The model was replaced: it takes what the read of an input file takes
 // (the pages' rules, the general page's table, the design forces taken
-// over), and the form is filled anew, once-only values too.
-void _Accept(Section_Model *m)
+// over) and is judged as that read judges it: 1 when a value the design
+// uses cannot be taken (refused at its place in `file`).
+int _Settle(Section_Model *m, FILE *file)
 {
     Settle_Read_Input(m);
     Read_Corrections_Clear(); // the model is no longer the input file's
+    return Model_Read_Refuse_Unusable(file, m);
+}
+
+// The form is filled anew, once-only values too.
+void _Accept(Section_Model *m)
+{
     Model_To_Form(m);
     PrintMessage("Die Daten wurden erfolgreich importiert.");
 }
 
-// Puts the kept model back after a failed read.
-void _Restore(Section_Model *m, FILE *kept)
+// Puts the kept model back after a failed read, and the annex set `annex`
+// when the file's had been chosen (empty: it was not).
+void _Restore(Section_Model *m, FILE *kept, const std::string &annex)
 {
     IMPORT_IN_PROGRESS = 0;
     Model_Read(kept, m);
+    if (!annex.empty())
+        Nad_Set_By_Name(annex.c_str());
     FORM_FILLED = 0;
 }
 
@@ -106,19 +131,28 @@ int Import_Position_Exchange(Section_Model *m)
         IMPORT_IN_PROGRESS = 1;
         // A negative format version (2) is no file this program writes: it
         // fails like a damaged one instead of setting the defaults.
-        if (Model_Read(file, m) == 0) {
+        const char *current = Nad_Current_Name();
+        const std::string annex = current ? current : "";
+        if (Model_Read(file, m) != 0) {
+            const std::string place = _Refused_Place();
+            _Restore(m, kept, "");
+            _Read_Error(place);
+        } else {
             // The annex set of the file first: the rules of the pages give
             // the partial factors of the set the model is designed with.
             Read_Position_Annex_Block(file);
-            _Accept(m);
-            result = 0;
-        } else {
-            _Restore(m, kept);
-            _Read_Error();
+            if (_Settle(m, file) == 0) {
+                _Accept(m);
+                result = 0;
+            } else {
+                const std::string place = _Refused_Place();
+                _Restore(m, kept, annex);
+                _Read_Error(place);
+            }
         }
         std::fclose(kept);
     } else {
-        _Read_Error();
+        _Read_Error("");
     }
     std::fclose(file);
     return _Finish(m, result);

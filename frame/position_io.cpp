@@ -229,6 +229,17 @@ int Read_Position_Input()
         // silent default position whose list refresh mode would write.
         int result = Model_Read(file, model);
         _Back_Up_Export_File();
+        const bool body_read = result == 0;
+        if (body_read) {
+            // With the annex set of the file chosen, the model takes what an
+            // edit would give it: the annex's partial factors, the pages'
+            // corrections. The values the design uses are judged as it
+            // designs with them, each at its place in the file.
+            Read_Position_Annex_Block(file);
+            Settle_Read_Input(model);
+            if (Model_Read_Refuse_Unusable(file, model))
+                result = 1;
+        }
         if (result != 0) {
             // Where the reader refused the file, when it said so: the line,
             // the value within it, the field and what stood there.
@@ -258,17 +269,16 @@ int Read_Position_Input()
             Draw_Message();
             Model_Set_Defaults(model);
             Model_Derive_Values(model); // the class's values with its name
+            // The default position under the file's annex set, as an edit
+            // leaves it; it corrects no value of the file.
+            if (!body_read)
+                Read_Position_Annex_Block(file);
+            Settle_Read_Input(model);
+            Read_Corrections_Clear();
         } else {
             Forget_Unreadable_Input();
         }
-        Read_Position_Annex_Block(file);
         std::fclose(file);
-        // With the annex set of the file chosen, the model takes what an
-        // edit would give it: the annex's partial factors, the pages'
-        // corrections. Only values of a file that was read are told.
-        Settle_Read_Input(model);
-        if (result != 0)
-            Read_Corrections_Clear();
     }
     if (REFRESH_MODE)
         return REFRESH_MODE;

@@ -98,7 +98,7 @@ Material_Choice Material_Choice_Of(const Section_Model &m)
     return Material_Choice{{m.steel_index[0], m.steel_index[1]}, m.concrete_class, m.code};
 }
 
-int Hold_Material_Limits(Section_Model *model)
+int Bring_Material_Limits_Into_Range(Section_Model *model, std::vector<std::string> *told)
 {
     if (!model)
         return 0;
@@ -108,7 +108,7 @@ int Hold_Material_Limits(Section_Model *model)
     // The steels first: the limit of x/d then follows the strains they end
     // with.
     for (int k = 0; k < Steels_Shown(m); ++k) {
-        if (m.steel_index[k] != FREE_STEEL_INDEX)
+        if (m.steel_index[k] < FREE_STEEL_INDEX)
             continue;
         const Input_Range row = Page_Field_Range("eps_uk");
         const double low = std::fmax(row.min, Yield_Strain(m, k));
@@ -130,12 +130,21 @@ int Hold_Material_Limits(Section_Model *model)
             m.xi_limit = low;
         }
     }
+    for (int i = 0; told && i < changed; ++i)
+        told->push_back(lines[i]);
+    return changed;
+}
+
+int Hold_Material_Limits(Section_Model *model)
+{
+    std::vector<std::string> lines;
+    const int changed = Bring_Material_Limits_Into_Range(model, &lines);
     if (changed == 0)
         return 0;
     Init_Message();
     Set_Message_Title("Betonstahl, Beton oder nationaler Anhang geändert");
-    for (int i = 0; i < changed; ++i)
-        Fill_Message(lines[i]);
+    for (const std::string &line : lines)
+        Fill_Message(line.c_str());
     Draw_Message();
     return changed;
 }

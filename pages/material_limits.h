@@ -7,6 +7,9 @@
 // which moves the ranges without an edit of either field.
 #pragma once
 
+#include <string>
+#include <vector>
+
 struct Section_Model;
 
 // The range (stored unit, within the row's page range) of field `row`
@@ -39,3 +42,8 @@ Material_Choice Material_Choice_Of(const Section_Model &model);
 // Result: the number of values changed (0: nothing, and no box). A null
 // model changes nothing.
 int Hold_Material_Limits(Section_Model *model);
+
+// The same hold without a box, as the read of an input file applies it
+// (its changes are named under the head of the list): the lines the box
+// would show are appended to `lines` (null: none). Result as above.
+int Bring_Material_Limits_Into_Range(Section_Model *model, std::vector<std::string> *lines);

@@ -340,6 +340,34 @@ const Link CHOICE_LINKS[] = {
     {"load_unit", "Kräfte / Momente in", "2 bis 8"},
 };
 
+// Rows that no field types and no choice sets on its own: they follow
+// other fields (the code of the partial factors follows "Norm"), are kept
+// by the tables of a page (the counts of the polygon's lists) or are shown
+// only. Labelled for the messages and notes that name a value of the file.
+const Link FOLLOWING_LINKS[] = {
+    {"safety_code", "Norm der Materialsicherheitsbeiwerte", "1"},
+    {"standard_values", "Materialsicherheitsbeiwerte nach Bemessungssituation", "1"},
+    {"exposure_extra", "Expositionsklasse (weitere)", "1"},
+    {"point_count", "Anzahl der Punkte (Querschnittskoordinaten)", "1"},
+    {"list_group_number", "Nummer der Bewehrungsgruppe (Querschnittskoordinaten)", "1"},
+    {"list_rank", "Rang der Bewehrungsgruppe (Querschnittskoordinaten)", "1"},
+    {"opening_count", "Anzahl der Aussparungen (Querschnittskoordinaten)", "1"},
+    {"bar_group_count", "Anzahl der Stabgruppen (Querschnittskoordinaten)", "1"},
+    {"line_group_count", "Anzahl der Liniengruppen (Querschnittskoordinaten)", "1"},
+    {"reversed", "Umlaufsinn (Querschnittskoordinaten)", "1"},
+    {"group_count", "Anzahl der Bewehrungsgruppen", "1"},
+    {"group_number", "Nummer der Bewehrungsgruppe", "1"},
+    {"group_free_diameter", "Stabdurchmesser frei der Bewehrungsgruppe", "1"},
+    {"oblique_bending_shear", "Querkraft bei schiefer Biegung", "2"},
+    {"crack_steel_strain", "zulässige Stahldehnung (Rissnachweis)", "3"},
+    {"kc_free", "Beiwert für die Spannungsverteilung (frei)", "3"},
+    {"restraint_spare", "Reservewert (Zwang)", "3"},
+    {"tight_wk_outer", "zul. Rissbreite außen (Dichtigkeit)", "6"},
+    {"tight_wk_inner", "zul. Rissbreite innen (Dichtigkeit)", "6"},
+    {"fire_t_limit", "Temperatur im Beton (Vorgabe)", "8"},
+    {"choice_rows", "Anzahl der Lagen (Bewehrungswahl)", "9"},
+};
+
 // Where the calculation takes less than the reader's row, the range it
 // takes (in the stored unit): a page field refuses at once, with this range,
 // what the design would refuse or silently replace later. The reader keeps
@@ -444,6 +472,9 @@ const Link *Find(const char *row)
         if (std::strcmp(l.row, row) == 0)
             return &l;
     for (const Link &l : CHOICE_LINKS)
+        if (std::strcmp(l.row, row) == 0)
+            return &l;
+    for (const Link &l : FOLLOWING_LINKS)
         if (std::strcmp(l.row, row) == 0)
             return &l;
     return nullptr;
@@ -552,6 +583,12 @@ const char *Page_Choice_Labelled_Row(int i)
 {
     const int n = int(sizeof CHOICE_LINKS / sizeof CHOICE_LINKS[0]);
     return i >= 0 && i < n ? CHOICE_LINKS[i].row : nullptr;
+}
+
+const char *Page_Following_Labelled_Row(int i)
+{
+    const int n = int(sizeof FOLLOWING_LINKS / sizeof FOLLOWING_LINKS[0]);
+    return i >= 0 && i < n ? FOLLOWING_LINKS[i].row : nullptr;
 }
 
 void Reset_Page_Field_Rows()

@@ -60,8 +60,9 @@ Input_Range Page_Field_Range(const char *row);
 
 // The label of a row as the page shows it, with its page: "Anfangsfeuchte
 // (Beton), Seite 8"; also for the rows a page sets by a check box, a radio
-// item or a list. Null for a row that no page writes (counts of the point
-// lists, reserved values).
+// item or a list, and for those that follow other fields or a page's
+// table (the code of the partial factors, the counts of the point lists).
+// Null for a name that is no field of the model (the layout's constants).
 const char *Page_Field_Label(const char *row);
 
 // What the page being drawn recorded: one entry per ranged number field.
@@ -80,6 +81,9 @@ const char *Page_Field_Labelled_Row(int i);
 
 // The rows that check boxes, radio items and lists set; null after the last.
 const char *Page_Choice_Labelled_Row(int i);
+
+// The rows that follow other fields or a page's table; null after the last.
+const char *Page_Following_Labelled_Row(int i);
 
 // Forgets the records; called with Reset_Page_Field_Table before each page.
 void Reset_Page_Field_Rows();

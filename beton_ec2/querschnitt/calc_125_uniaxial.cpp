@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "beton/bemessung/model_15.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
+#include "beton_ec2/querschnitt/calc_125_parameter_refusal.h"
 #include "beton_ec2/querschnitt/calc_125_envelope.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -568,6 +570,12 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
     const char *message = nullptr;
     b->calc_kind = Parameter_Check_Kind(type, &message);
     if (Model15_Check_Data(b, nullptr) != 0) {
+        // The parameter refused, where the material laws name one.
+        char reason[240], line[400];
+        if (Parameter_Refusal_Text(m, &b->materials, reason, sizeof reason)) {
+            std::snprintf(line, sizeof line, "%s: %s", message, reason);
+            message = line;
+        }
         Vev_Error_Line(stream, message);
         failed = 1;
     }

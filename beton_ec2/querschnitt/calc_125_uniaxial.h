@@ -21,7 +21,9 @@ struct Section_Model;
 //     switch off or type 8) or the design succeeded;
 //   1 the design failed: material data or check parameters refused (with
 //     "Fehler bei den Materialdaten" or "Fehler bei den Nachweisparametern
-//     (...)" in red), hot material values missing, the driver did not run,
+//     (...)" in red, the latter naming the parameter where the material
+//     laws refuse one: calc_125_parameter_refusal.h), hot material values
+//     missing, the driver did not run,
 //     a strain state that cannot be determined, or a failed check transfer.
 // The types 0 (bending and shear), 6 (section safety) and 7 (strain state)
 // are transferred here; 1 to 5 by their own transfer. The block's lists and

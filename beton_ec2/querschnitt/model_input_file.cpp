@@ -42,6 +42,11 @@ int Model_Write(FILE *stream, Section_Model *model)
 
 namespace {
 
+// The body's values of the last read (Model_Read_File_Values) and the model
+// they were read into.
+std::vector<Input_Logged_Value> READ_VALUES;
+const Section_Model *READ_INTO = nullptr;
+
 // The end of every read: the flags that no read may leave behind.
 int Finish_Read(Section_Model *model, int result)
 {
@@ -50,21 +55,27 @@ int Finish_Read(Section_Model *model, int result)
     return result;
 }
 
+} // namespace
+
+const std::vector<Input_Logged_Value> &Model_Read_File_Values(const Section_Model *model)
+{
+    static const std::vector<Input_Logged_Value> none;
+    return model && model == READ_INTO ? READ_VALUES : none;
+}
+
 // A value the design uses and cannot take (used_value_ranges.h), read
 // within its reader's row, is refused at its line and field like any other
 // damaged value. Only values the design uses count: a free steel's
 // strength while a table steel is chosen reads as it stands.
-bool Refuse_Unusable_Value(FILE *stream, const Section_Model *model)
+int Model_Read_Refuse_Unusable(FILE *stream, const Section_Model *model)
 {
     Used_Value_Refusal refusal{};
     if (Model_Used_Values_Outside(model, USED_VALUES_OF_USER, &refusal, 1) == 0)
-        return false;
+        return 0;
     Input_Refuse_Stored(stream, refusal.value, refusal.row,
                         Input_Range{refusal.low, refusal.high, nullptr, 0});
-    return true;
+    return 1;
 }
-
-} // namespace
 
 int Model_Read(FILE *stream, Section_Model *model)
 {
@@ -73,6 +84,8 @@ int Model_Read(FILE *stream, Section_Model *model)
         return 1;
     }
     Input_Refusal_Clear();
+    READ_VALUES.clear();
+    READ_INTO = nullptr;
     if (!IMPORT_IN_PROGRESS)
         Model_Clear(model);
     if (!stream)
@@ -93,9 +106,11 @@ int Model_Read(FILE *stream, Section_Model *model)
         version = MODEL_FILE_VERSION; // 9999 and above: read as the current version
     Model_Io io{stream, 0, version, 0, 0};
     Input_Places_Open();
+    Input_Log_Values(&READ_VALUES);
     const int transferred = Model_Transfer_Fields(&io, model);
+    Input_Log_Values(nullptr);
     Input_Places_Close();
-    if (transferred != 0 || Refuse_Unusable_Value(stream, model))
+    if (transferred != 0)
         return Finish_Read(model, 1);
     if (Read_Output_Control(stream, &model->output_control) != 0)
         return Finish_Read(model, 1);
@@ -105,6 +120,7 @@ int Model_Read(FILE *stream, Section_Model *model)
     model->oblique_bending_shear = 0;
     Model_Check_Data(model, nullptr, 0);
     Model_Derive_Values(model);
+    READ_INTO = model; // the file's values stand for this model
     return Finish_Read(model, 0);
 }
 

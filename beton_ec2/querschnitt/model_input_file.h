@@ -11,6 +11,9 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
+
+#include "beton_ec2/input_token_reader.h"
 
 struct Section_Model;
 
@@ -34,15 +37,32 @@ int Model_Write(FILE *stream, Section_Model *model);
 // data checked silently and the derived values computed); 1 the file is
 // short, garbled, holds a count beyond the model's arrays or a value that
 // the checked reader refuses (not finite, a whole number beyond int or not
-// whole, outside its field's range or codes: input_field_rules.h; a value
-// the design uses outside the design's range, at the value's own place:
-// used_value_ranges.h; the place is kept in INPUT_REFUSAL, cleared at the
-// start of every read), or is newer
+// whole, outside its field's range or codes: input_field_rules.h; the place
+// is kept in INPUT_REFUSAL, cleared at the start of every read), or is newer
 // than the program (7 to 9998: message outside refresh mode); 2 a negative
 // version: the default position is set with its derived values. Values read before a failure stay;
 // the caller decides (the position reader shows "Lesefehler" and sets the
 // defaults). Every path clears IMPORT_IN_PROGRESS and oblique_bending_shear.
+// Whether the design can take the values it uses is judged once the model
+// stands as it is designed (Model_Read_Refuse_Unusable).
 int Model_Read(FILE *stream, Section_Model *model);
+
+// The values of the model's body (the fields up to the reinforcement
+// choice, model_input_layout.h) as the last Model_Read found them in its
+// file, in the file's order: each with its field's name, its token as it
+// stands in the file and the place of `model` it was stored at (a value
+// read twice, as the face's spacing is, stands twice). Empty when the last
+// read was into another model or did not end with result 0.
+const std::vector<Input_Logged_Value> &Model_Read_File_Values(const Section_Model *model);
+
+// After Model_Read of `stream` into `model` and the rules that the read
+// applies then (frame/input_settle.h): the first value the design uses and
+// cannot take (used_value_ranges.h, the user's values) is refused at the
+// place of the file it was read from, with the token found there, as any
+// damaged value is (INPUT_REFUSAL); a value the file does not hold is
+// named as the model holds it. Result: 1 refused, 0 every used value in
+// its range.
+int Model_Read_Refuse_Unusable(FILE *stream, const Section_Model *model);
 
 // Writes the whole input file at path: the model (Model_Write) and the annex
 // block (Nad_Write_Input). The text goes to a new file beside the target

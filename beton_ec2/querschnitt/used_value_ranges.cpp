@@ -283,11 +283,16 @@ void Row_Bounds(const Section_Model &m, const Used_Row &r, double *low, double *
         r.bounds(m, low, high);
 }
 
-void Fill(const Section_Model &m, const Used_Row &r, int e, Used_Value_Refusal *out)
+// One refusal; own_only: of a value outside its own range, named with
+// that range.
+void Fill(const Section_Model &m, const Used_Row &r, int e, bool own_only, Used_Value_Refusal *out)
 {
     out->row = r.row;
     out->value = r.at(m, e);
-    Row_Bounds(m, r, &out->low, &out->high);
+    out->low = r.low;
+    out->high = r.high;
+    if (!own_only)
+        Row_Bounds(m, r, &out->low, &out->high);
     const char *face = Steel_Row(r) ? Steel_Face(m, e) : "";
     std::snprintf(out->what, sizeof out->what, "%s%s: %s", r.what, face, r.symbol);
     std::snprintf(out->what_plain, sizeof out->what_plain, "%s%s: %s", r.what, face, r.symbol_plain);
@@ -295,16 +300,18 @@ void Fill(const Section_Model &m, const Used_Row &r, int e, Used_Value_Refusal *
     out->unit_plain = r.unit_plain;
 }
 
-// Takes one value: true when it is used and outside its range.
-bool Outside(const Section_Model &m, const Used_Row &r, int e, int holder)
+// Takes one value: true when it is used and outside its range, its own
+// (own_only) or the one the other values narrow it to.
+bool Outside(const Section_Model &m, const Used_Row &r, int e, int holder, bool own_only)
 {
     if (!r.used(m, e, holder))
         return false;
     const double v = *r.at(m, e);
     if (r.zero_not_given && v == 0.0)
         return false;
-    double low = 0.0, high = 0.0;
-    Row_Bounds(m, r, &low, &high);
+    double low = r.low, high = r.high;
+    if (!own_only)
+        Row_Bounds(m, r, &low, &high);
     return !(v >= low && v <= high); // NaN too
 }
 
@@ -357,28 +364,34 @@ int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value
         return 0;
     const Section_Model &m = *model;
     int count = 0;
-    auto take = [&](const Used_Row &r, int e) {
-        if (!Outside(m, r, e, holder))
-            return;
-        if (found && count < most)
-            Fill(m, r, e, &found[count]);
-        ++count;
-    };
-    // The steel rows stand together: in the file steel 0's values come
-    // whole, then steel 1's, and the refusals follow that order.
-    const size_t n = sizeof ROWS / sizeof ROWS[0];
-    for (size_t i = 0; i < n;) {
-        if (!Steel_Row(ROWS[i])) {
-            take(ROWS[i++], 0);
-            continue;
+    // The values outside their own ranges first: a range that follows
+    // other values (a free concrete's f_cm up to what E_cm and eps_c1 allow)
+    // says nothing while one of those is out of its own. Then those within
+    // their own ranges but outside the narrowed ones.
+    for (const bool own_only : {true, false}) {
+        auto take = [&](const Used_Row &r, int e) {
+            if (!Outside(m, r, e, holder, own_only) || (!own_only && Outside(m, r, e, holder, true)))
+                return;
+            if (found && count < most)
+                Fill(m, r, e, own_only, &found[count]);
+            ++count;
+        };
+        // The steel rows stand together: in the file steel 0's values come
+        // whole, then steel 1's, and the refusals follow that order.
+        const size_t n = sizeof ROWS / sizeof ROWS[0];
+        for (size_t i = 0; i < n;) {
+            if (!Steel_Row(ROWS[i])) {
+                take(ROWS[i++], 0);
+                continue;
+            }
+            size_t end = i;
+            while (end < n && Steel_Row(ROWS[end]))
+                ++end;
+            for (int e = 0; e < 2; ++e)
+                for (size_t k = i; k < end; ++k)
+                    take(ROWS[k], e);
+            i = end;
         }
-        size_t end = i;
-        while (end < n && Steel_Row(ROWS[end]))
-            ++end;
-        for (int e = 0; e < 2; ++e)
-            for (size_t k = i; k < end; ++k)
-                take(ROWS[k], e);
-        i = end;
     }
     return count;
 }

@@ -68,7 +68,9 @@ struct Used_Value_Refusal {
 };
 
 // The values of the model that `holder` holds and that lie outside their
-// ranges, in the order of the input file. Up to `most` of them are written
+// ranges: first those outside their own ranges, then those outside a range
+// that other values narrow (a free concrete's f_cm), each group in the
+// order of the input file. Up to `most` of them are written
 // to `found` (null to count only). Result: how many there are (0 for a
 // null model).
 int Model_Used_Values_Outside(const Section_Model *model, int holder, Used_Value_Refusal *found, int most);

@@ -94,11 +94,16 @@ inline std::string Input_File_Text(Section_Model &m)
     return text;
 }
 
-// Model_Read of an input file's text; the reader's result.
+// Model_Read of an input file's text and the judgement of the values the
+// design uses (Model_Read_Refuse_Unusable, which the position's read makes
+// after its rules: here on the model as read); the reader's result, 1 for
+// a used value refused.
 inline int Read_Input_Text(const std::string &text, Section_Model &m)
 {
     FILE *f = Stream_With(text);
-    const int result = Model_Read(f, &m);
+    int result = Model_Read(f, &m);
+    if (result == 0 && Model_Read_Refuse_Unusable(f, &m))
+        result = 1;
     std::fclose(f);
     return result;
 }

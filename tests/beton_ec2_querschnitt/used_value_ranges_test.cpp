@@ -313,6 +313,43 @@ TEST_F(Used_Values, AFreeConcretesMeanStrengthLiesBetweenF_ckAndWhatItsLawTakes)
     EXPECT_NEAR(r.max, 46.041, 0.001);
 }
 
+// A value outside its own range is named before a value whose range it
+// narrows: a free concrete's eps_c1 or E_cm of 0 under the nonlinear
+// service law makes f_cm's range 30 to 0 (1.05 E_cm eps_c1^2 / |eps_cu1|);
+// the file is refused at eps_c1 (line 7, field 9) or E_cm (field 7), with
+// their own ranges, not at f_cm (field 6) "outside 30 to 0".
+TEST_F(Used_Values, AValueOutsideItsOwnRangeIsNamedBeforeTheRangesItNarrows)
+{
+    const struct {
+        const char *row;
+        double *(*at)(Section_Model &);
+        int field;
+        double low, high;
+    } cases[] = {
+        {"eps_c1", [](Section_Model &m) { return &m.eps_c1; }, 9, -1000.0, -0.01},
+        {"E_cm", [](Section_Model &m) { return &m.E_cm; }, 7, 0.1, 1.0e7},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        Everything_Used(m.get());
+        m->sls_law = 1;
+        m->f_ck = 30.0;
+        m->f_cm = 38.0;
+        *c.at(*m) = 0.0;
+        Used_Value_Refusal refusal{};
+        ASSERT_EQ(Model_Used_Values_Outside(m.get(), USED_VALUES_OF_USER, &refusal, 1), 2); // f_cm's too
+        EXPECT_STREQ(refusal.row, c.row);
+        EXPECT_EQ(refusal.low, c.low);
+        EXPECT_EQ(refusal.high, c.high);
+        EXPECT_EQ(Read_Input_Text(Input_File_Text(*m), *m), 1);
+        EXPECT_STREQ(INPUT_REFUSAL.name, c.row);
+        EXPECT_EQ(INPUT_REFUSAL.line, 7);
+        EXPECT_EQ(INPUT_REFUSAL.field, c.field);
+        EXPECT_EQ(INPUT_REFUSAL.min, c.low);
+        EXPECT_EQ(INPUT_REFUSAL.max, c.high);
+    }
+}
+
 // The fatigue factors the user leaves at 0 are not given: the fatigue check
 // takes the annex's and says so (calc_125_design_values.h), so they read.
 TEST_F(Used_Values, OwnFatigueFactorsLeftAtZeroRead)

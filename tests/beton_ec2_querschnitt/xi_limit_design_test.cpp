@@ -103,6 +103,32 @@ TEST_F(Xi_Limit_Design, TheSmallestLimitDesignsAndAStepLessIsRefused)
         const std::string below = Limited(c.end - 0.001);
         EXPECT_TRUE(Refused(below)) << below;
         EXPECT_LE(Amounts(CHECK_BENDING, 0)[AMOUNT_BOTTOM], 0.0);
+        // The refusal names the limit and its range.
+        char named[160];
+        std::snprintf(named, sizeof named, "%s: Grenzwert lim k╬\\x╬r = %.3f liegt nicht zwischen %.3f und 1", REFUSED,
+                      c.end - 0.001, c.end);
+        EXPECT_NE(below.find(named), std::string::npos) << named << "\n" << below;
+    }
+}
+
+// A free steel whose law ends before it yields (eps_uk 2.0 per mille below
+// f_yd / E_s = 500 / 1.15 / 200000 = 2.174 per mille, EN 1992-1-1, 3.2.7)
+// is refused by the design with its face and both strains; the same steel
+// on the top face names that face. A limit the steels cannot take names
+// the limit (TheSmallestLimitDesignsAndAStepLessIsRefused).
+TEST_F(Xi_Limit_Design, AFreeSteelThatEndsBeforeItYieldsIsNamed)
+{
+    for (const int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        m->steel_index[0] = m->steel_index[1] = 3; // B500A
+        m->steel_index[k] = FREE_STEEL_INDEX;
+        m->f_yk[k] = 500.0, m->f_tk[k] = 525.0, m->eps_uk[k] = 2.0, m->E_s[k] = 200000.0;
+        Model_Derive_Values(m.get());
+        const std::string report = Report();
+        EXPECT_TRUE(Refused(report)) << report;
+        const std::string named = std::string(REFUSED) + ": Betonstahl (frei)" + (k == 0 ? " unten" : " oben") +
+                                  ": ¥╬\\uk╬r = 2.0 ë liegt unter der Fließdehnung f╬\\yd╬r/E╬\\s╬r = 2.174 ë";
+        EXPECT_NE(report.find(named), std::string::npos) << named << "\n" << report;
     }
 }
 

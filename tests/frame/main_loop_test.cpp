@@ -660,6 +660,91 @@ TEST_F(Main_Loop, ImportKeepsAllLayersOfTheImportedPosition)
     EXPECT_EQ(Run_Main_Loop(), 0);
 }
 
+// The example changed by `edit`, written as an exchange file with the annex
+// set `annex`.
+void Write_Exchange_Of(const std::string &path, const std::function<void(Section_Model *)> &edit, const char *annex)
+{
+    Model_Ptr other = New_Model();
+    FILE *in = std::fopen(K7_TEST_SOURCE_DIR "/../../examples/rechteck/R001_01.INP", "r");
+    ASSERT_NE(in, nullptr);
+    ASSERT_EQ(Model_Read(in, other.get()), 0);
+    std::fclose(in);
+    edit(other.get());
+    const std::string kept = Nad_Current_Name();
+    ASSERT_EQ(Nad_Set_By_Name(annex), 0);
+    FILE *out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    Model_Write(out, other.get());
+    Nad_Write_Input(out);
+    std::fclose(out);
+    ASSERT_EQ(Nad_Set_By_Name(kept.c_str()), 0);
+}
+
+// An import takes the read's own steps: the safety check takes over the
+// bending design's forces (its own table of the file holds one row of
+// zeros), and a free steel's eps_uk below its yield strain (2.0 < 500 /
+// 200000 = 2.5 per mille) is held at it, also where the position had that
+// steel chosen before (no choice of a material moves the range then).
+TEST_F(Main_Loop, AnImportTakesTheReadsSteps)
+{
+    Edit_Input([](Section_Model *m) {
+        m->steel_index[0] = FREE_STEEL_INDEX;
+        m->f_yk[0] = 500.0, m->f_tk[0] = 525.0, m->eps_uk[0] = 3.0, m->E_s[0] = 200000.0;
+    });
+    Write_Exchange_Of(pos + "/TEMP/K7-VELTA#export.dat", [](Section_Model *m) {
+        m->steel_index[0] = FREE_STEEL_INDEX;
+        m->f_yk[0] = 500.0, m->f_tk[0] = 525.0, m->eps_uk[0] = 2.0, m->E_s[0] = 200000.0;
+        m->check_safety = 1;
+        m->safety_take_forces = 1;
+    }, "EC-Standardparameter");
+    STEPS = {
+        [] {
+            EXPECT_EQ(POSITION_MODEL.eps_uk[0], 3.0);
+            Import_On_Next_Edit();
+        },
+        [] {
+            EXPECT_TRUE(Logged("Die Daten wurden erfolgreich importiert."));
+            const Section_Model &m = POSITION_MODEL;
+            EXPECT_EQ(m.eps_uk[0], 2.5);
+            ASSERT_EQ(m.load_count[CHECK_SAFETY], m.load_count[CHECK_BENDING]);
+            ASSERT_GT(m.load_count[CHECK_BENDING], 1);
+            for (int k = 0; k < m.load_count[CHECK_BENDING]; ++k)
+                EXPECT_EQ(m.loads[CHECK_SAFETY][k].m_y, m.loads[CHECK_BENDING][k].m_y) << k;
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+// An exchange file with a value the design uses and cannot take, judged as
+// the read judges it (after its rules), is refused at its place: the
+// position keeps its model and its annex set, though the file's set was
+// chosen for the rules.
+TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
+{
+    Write_Exchange_Of(pos + "/TEMP/K7-VELTA#export.dat", [](Section_Model *m) {
+        m->h = 72.0;
+        m->steel_index[1] = FREE_STEEL_INDEX;
+        m->f_yk[1] = 0.0, m->f_tk[1] = 525.0, m->eps_uk[1] = 25.0, m->E_s[1] = 200000.0;
+    }, "Deutschland");
+    STEPS = {
+        [] {
+            EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
+            Import_On_Next_Edit();
+        },
+        [] {
+            EXPECT_TRUE(Logged("Lesefehler"));
+            EXPECT_TRUE(Logged("Zeile 9, Wert 2 (f_yk): 0.000000 liegt nicht zwischen 0.1 und 10000"));
+            EXPECT_FALSE(Logged("erfolgreich importiert"));
+            EXPECT_EQ(POSITION_MODEL.h, 60.0);
+            EXPECT_EQ(POSITION_MODEL.steel_index[1], 3);
+            EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
 // A damaged exchange file leaves the position as it was: the input file
 // saved afterwards equals the one saved without the import.
 TEST_F(Main_Loop, DamagedImportKeepsThePosition)

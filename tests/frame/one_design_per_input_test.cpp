@@ -8,13 +8,17 @@
 // Held for every example (the general section's nodes numbered as the
 // window's table numbers them) and for generated inputs (partial factors that
 // differ from the annex's, flanges narrower than the web, the design
-// situations, the simplified fatigue check), and for an annex file whose
-// values changed after the input file was written.
+// situations, the simplified fatigue check), for the values the pages hold
+// (a free steel's eps_uk below its yield strain, a slab's width, a hollow
+// circle's inner radius, the steels of a bridge, the check of the lever arm
+// without an annex), and for an annex file whose values changed after the
+// input file was written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,6 +65,58 @@ void Narrow_Flange(Section_Model *m)
     m->h_top = 15.0;
 }
 
+// A free bottom steel whose eps_uk of 2.0 per mille lies below its yield
+// strain f_yk / E_s = 500 / 200000 = 2.5 per mille: the page holds eps_uk
+// at the yield strain once a material is chosen, and so does the read.
+void Free_Steel_Below_Yield(Section_Model *m)
+{
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->f_yk[0] = 500.0;
+    m->f_tk[0] = 525.0;
+    m->eps_uk[0] = 2.0;
+    m->E_s[0] = 200000.0;
+}
+
+// The example's rectangle 30 / 60 cm as a slab: designed 100 cm wide, with
+// the fire check off and its sides as the file holds them.
+void As_Slab(Section_Model *m)
+{
+    m->section_type = SECTION_SLAB;
+}
+
+// A hollow circle r = 50 cm whose inner radius (48 cm) passes 0.9 r: the
+// page keeps it at 45 cm.
+void Hollow_Circle_Too_Thin(Section_Model *m)
+{
+    m->section_type = SECTION_CIRCLE;
+    m->hollow = 1;
+    m->r_outer = 50.0;
+    m->r_inner = 48.0;
+}
+
+// EN 1992-2 with the glass-fibre bar at both faces: the page takes B500B.
+void Bridge_Of_Glass_Fibre(Section_Model *m)
+{
+    m->code = 21;
+    m->steel_index[0] = m->steel_index[1] = 5;
+}
+
+// The check of the lever arm with c_v,l 0 under the recommended values
+// (the example's annex set): the page turns the check off without an annex.
+void Lever_Arm_Check_Without_Annex(Section_Model *m)
+{
+    m->z_check = 1;
+    m->c_vd = 0.0;
+}
+
+// A limit lim k_x of x/d below what the steels reach: the page holds it at
+// the smallest limit they take.
+void Limit_Below_The_Steels(Section_Model *m)
+{
+    m->arrangement = 1;
+    m->xi_limit = 0.05;
+}
+
 // Generated inputs: the examples with partial factors, section type,
 // flange widths, design situation and fatigue method drawn at random (a
 // fixed seed, so that a failure repeats).
@@ -104,6 +160,12 @@ std::vector<Input_Case> All_Cases()
     cases.push_back({"copied_fatigue_1_00", "rechteck_nachweise",
                      [](Section_Model *m) { Copy_Of_Factors(m, 1.5, 1.15, 1.0, 1.0); }});
     cases.push_back({"narrow_flange", "rechteck", Narrow_Flange});
+    cases.push_back({"free_steel_below_yield", "rechteck", Free_Steel_Below_Yield});
+    cases.push_back({"slab", "rechteck", As_Slab});
+    cases.push_back({"hollow_circle_too_thin", "rechteck", Hollow_Circle_Too_Thin});
+    cases.push_back({"bridge_of_glass_fibre", "rechteck", Bridge_Of_Glass_Fibre});
+    cases.push_back({"lever_arm_check_without_annex", "rechteck_schub", Lever_Arm_Check_Without_Annex});
+    cases.push_back({"limit_below_the_steels", "rechteck", Limit_Below_The_Steels});
     for (Input_Case &c : Generated_Cases())
         cases.push_back(std::move(c));
     return cases;
@@ -126,6 +188,11 @@ std::string First_Difference(const std::string &a, const std::string &b)
         ++line;
     }
     return a.size() == b.size() ? "" : "one list ends at line " + std::to_string(line);
+}
+
+void PrintTo(const Input_Case &c, std::ostream *out)
+{
+    *out << c.name;
 }
 
 class One_Design : public Main_Loop, public ::testing::WithParamInterface<Input_Case> {
@@ -223,6 +290,16 @@ TEST_P(One_Design, RefreshAndWindowGiveOneList)
 INSTANTIATE_TEST_SUITE_P(Inputs, One_Design, ::testing::ValuesIn(All_Cases()),
                          [](const ::testing::TestParamInfo<Input_Case> &info) { return info.param.name; });
 
+// The notes of the read's corrections in a list, in their order.
+std::vector<std::string> Read_Notes(const std::string &list)
+{
+    std::vector<std::string> notes;
+    const std::string head = " Achtung: Eingabedatei: ";
+    for (size_t at = list.find(head); at != std::string::npos; at = list.find(head, at + 1))
+        notes.push_back(list.substr(at + 10, list.find('\n', at) - at - 10));
+    return notes;
+}
+
 // The list without the notes of the read's corrections.
 std::string Without_Read_Notes(const std::string &list)
 {
@@ -298,6 +375,113 @@ TEST_F(Read_Corrections_Named, NodesAreNumberedAsTheTableNumbersThem)
     std::string list;
     Expect_One_List(&list);
     EXPECT_EQ(First_Difference(list, shipped), "");
+}
+
+// The notes name the values the file holds and the run designs with, each
+// once, with its face and a steel by its name: not the contact width b_j
+// of a joint that is not checked (it follows the web, 30 cm in the file, 100
+// as a slab), not the fire's sides with the fire check off, not the spacing
+// of a circle's chosen bars (it follows their count and the radii), not
+// the copy of the code that the partial factors keep under an identifier.
+TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
+{
+    const struct {
+        Input_Case input;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {{"slab", "rechteck", As_Slab}, {"Eingabedatei: Breite b, Seite 1 = 30, bemessen mit 100"}},
+        {{"hollow circle", "rechteck", Hollow_Circle_Too_Thin},
+         {"Eingabedatei: Innenradius, Seite 1 = 48, bemessen mit 45"}},
+        {{"bridge", "rechteck", Bridge_Of_Glass_Fibre},
+         {"Eingabedatei: Norm der Materialsicherheitsbeiwerte, Seite 1 = EC 2 Hochbau, bemessen mit EC 2 Betonbrücken",
+          "Eingabedatei: Betonstahl unten, Seite 1 = ComBAR GFK, bemessen mit B500B",
+          "Eingabedatei: Betonstahl oben, Seite 1 = ComBAR GFK, bemessen mit B500B"}},
+        {{"lever arm", "rechteck_schub", Lever_Arm_Check_Without_Annex},
+         {"Eingabedatei: Kontrolle des Hebelarms z, Seite 2 = 1, bemessen mit 0"}},
+        // C30/37 and B500A under the recommended values take lim k_x from
+        // 3.5 / (3.5 + 22.5) = 0.1346, at the field's step 0.135.
+        {{"limit of x/d", "rechteck", Limit_Below_The_Steels},
+         {"Eingabedatei: Grenzwert lim k_x, Seite 2 = 0.05, bemessen mit 0.135"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.input.name);
+        Put_Position(c.input);
+        const std::string list = Refresh_List();
+        EXPECT_EQ(Read_Notes(list), c.notes);
+        EXPECT_NE(list.find("erforderliche Bewehrung"), std::string::npos);
+    }
+    // The file's value as its token reads, also where the read's derived
+    // values change it before the pages' rules do: k_t given by hand
+    // (rechteck_nachweise, "frei") as 0.3 is held at 0.4 (EN 1992-1-1,
+    // 7.3.4 (2): 0.6 short, 0.4 long term).
+    Put_Position({"k_t", "rechteck_nachweise", [](Section_Model *m) { m->kt_mode = 2; }});
+    std::string text = Read_File(File(".INP"));
+    const std::string held = " 4.000000 0.400000 0.000000 1.000000\n";
+    const size_t at = text.find(held);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, held.size(), " 4.000000 0.300000 0.000000 1.000000\n");
+    Write_File(File(".INP"), text);
+    EXPECT_EQ(Read_Notes(Refresh_List()),
+              std::vector<std::string>{"Eingabedatei: Beiwert für den Dauerstandseffekt, Seite 3 = 0.3, bemessen mit 0.4"});
+}
+
+// A free steel whose eps_uk lies below its yield strain is held at the
+// read as the page holds it when a material is chosen: eps_uk = f_yk / E_s
+// = 500 / 200000 = 2.5 per mille, named under the head of the list. Refresh,
+// "Vorschau" before any edit and after the top steel was chosen B500B and
+// back B500A write one list, designed with 2.5 per mille, never "Fehler bei
+// den Nachweisparametern". By hand for Lk 1 (M = 200 kNm, d = 55 cm, b = 30
+// cm, C30/37: f_cd = 20 N/mm2): the bottom steel at eps_uk = 2.5 per mille
+// with f_tk / gamma_s = 525 / 1.15 = 456.5 N/mm2, the top fibre at -1.02 per
+// mille, x = 55 x 1.02 / 3.52 = 15.94 cm, the parabola's alpha_R = 0.51 -
+// 0.51^2 / 3 = 0.4233 and k_a = (8 - 1.02) / (4 (6 - 1.02)) = 0.3504: F_c =
+// 0.4233 x 0.30 x 0.1594 x 20000 = 404.9 kN, z = 55 - 0.3504 x 15.94 = 49.41
+// cm, M = 200.1 kNm, A_su = 404.9 / 45.65 = 8.87 cm2; A_so 4.89 cm2 of Lk 2
+// with B500A at the top as in the example.
+TEST_F(Read_Corrections_Named, AFreeSteelBelowItsYieldStrainIsHeldAtTheRead)
+{
+    Put_Position({"free steel", "rechteck", Free_Steel_Below_Yield});
+    const std::string list = Refresh_List();
+    EXPECT_EQ(Read_Notes(list),
+              std::vector<std::string>{"Eingabedatei: Bruchdehnung (Betonstahl) unten, Seite 1 = 2, bemessen mit 2.5"});
+    EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\so╬r = 4.89 cm², A╬\\su╬r = 8.87 cm²"), std::string::npos)
+        << list.substr(list.find("erforderliche Bewehrung"), 200);
+    EXPECT_EQ(list.find("Fehler bei"), std::string::npos);
+
+    std::string unedited, chosen;
+    Load_Position_Description("R001");
+    const auto pick_top_steel = [](int moves) {
+        const int key = moves < 0 ? 328 : 336; // up, down
+        Click_Item(Bound_To(&POSITION_MODEL.steel_index[1]), 5, -4, {});
+        for (int i = 0; i < (moves < 0 ? -moves : moves); ++i)
+            Platform_Push_Key(key);
+        Platform_Push_Key(13);
+    };
+    STEPS = {
+        [] { Click_Tool(4); },
+        [&] {
+            unedited = Read_File(File(".VEV"));
+            pick_top_steel(1); // B500B
+        },
+        [&] {
+            EXPECT_EQ(POSITION_MODEL.steel_index[1], 4);
+            pick_top_steel(-1); // B500A again
+        },
+        [] {
+            EXPECT_EQ(POSITION_MODEL.steel_index[1], 3);
+            EXPECT_EQ(POSITION_MODEL.eps_uk[0], 2.5);
+            Click_Tool(4);
+        },
+        [&] {
+            chosen = Read_File(File(".VEV"));
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_GE(STEP, 5u);
+    POSITION_NUMBER[0] = POSITION_TITLE[0] = '\0';
+    EXPECT_EQ(First_Difference(unedited, list), "") << "window before an edit";
+    EXPECT_EQ(First_Difference(chosen, list), "") << "window after the choice typed back";
 }
 
 // An annex file changed after the input file was written: every read takes

@@ -148,6 +148,11 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
         {{free_bottom_steel, {8, 3, "0.000000"}}, "line 8, field 3 (f_tk): 0.000000 is outside 0.1 to 10000"},
         {{free_concrete, {7, 4, "0.000000"}}, "line 7, field 4 (n_c2): 0.000000 is outside 1 to 1000"},
         {{free_concrete, {7, 8, "0.000000"}}, "line 7, field 8 (density): 0.000000 is outside 800 to 100000"},
+        // A free concrete's f_cm takes its range from E_cm and eps_c1 under
+        // the nonlinear service law: a 0 there is named first, with its own
+        // range (f_cm was refused "outside 30 to 0").
+        {{free_concrete, {7, 9, "0.000000"}}, "line 7, field 9 (eps_c1): 0.000000 is outside -1000 to -0.01"},
+        {{free_concrete, {7, 7, "0.000000"}}, "line 7, field 7 (E_cm): 0.000000 is outside 0.1 to 1e+07"},
         {{creep_from_h0[0], creep_from_h0[1], creep_from_h0[2], {11, 4, "0.000000"}},
          "line 11, field 4 (h0): 0.000000 is outside 0.1 to 100000"},
         {{{9, 2, "0.000000"}}, nullptr}, // B500A on top: its f_yk field is not used

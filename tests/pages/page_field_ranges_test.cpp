@@ -559,12 +559,13 @@ TEST_F(Page_Field_Ranges, AFreeSteelsStrainStaysAtItsYieldStrainUnderALimitOfXd)
     }
 }
 
-// The rows the pages set otherwise have their labels too; every labelled row
-// is a row of the range table, labelled once.
+// The rows the pages set otherwise, and those that follow other fields,
+// have their labels too; every labelled row is a row of the range table,
+// labelled once.
 TEST(Page_Field_Labels, NameRowsOfTheRangeTableOnce)
 {
     std::set<std::string> seen;
-    for (auto next : {Page_Field_Labelled_Row, Page_Choice_Labelled_Row})
+    for (auto next : {Page_Field_Labelled_Row, Page_Choice_Labelled_Row, Page_Following_Labelled_Row})
         for (int i = 0; const char *row = next(i); ++i) {
             EXPECT_TRUE(Input_Field_Known(row)) << row;
             EXPECT_TRUE(seen.insert(row).second) << row << " twice";
@@ -572,7 +573,8 @@ TEST(Page_Field_Labels, NameRowsOfTheRangeTableOnce)
     EXPECT_STREQ(Page_Field_Label("fire_moisture"), "Anfangsfeuchte (Beton), Seite 8");
     EXPECT_STREQ(Page_Field_Label("humidity"), "relative Luftfeuchte, Seiten 1 und 3");
     EXPECT_STREQ(Page_Field_Label("check_fire"), "Brandbemessung, Seite 8");
-    EXPECT_EQ(Page_Field_Label("point_count"), nullptr);
+    EXPECT_STREQ(Page_Field_Label("safety_code"), "Norm der Materialsicherheitsbeiwerte, Seite 1");
+    EXPECT_EQ(Page_Field_Label("unused"), nullptr);
 }
 
 } // namespace

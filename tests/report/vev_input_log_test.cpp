@@ -176,6 +176,45 @@ TEST_F(Input_Log, LinesOnlyWhereTheirChecksAre)
         << text;
 }
 
+// A check the section cannot take is said in its chapter: the log shows
+// none of its laws or factors. The hot design of a T beam designed
+// biaxially logs no hot laws and no gamma_M,fi; the crack check and the
+// water-tightness check of a biaxial rectangle of single bars (variant 2),
+// each the only service check, no serviceability factors. The same checks on the uniaxial section log them.
+TEST_F(Input_Log, ACheckTheSectionCannotTakeLogsNoLawsOrFactors)
+{
+    const std::string hot_laws = " Spannungsdehnungslinien für die Heißbemessung", hot_factor = "└╬\\M,fi╬r",
+                      service = "Gebrauchstauglichkeit";
+    for (const int uniaxial : {1, 0}) {
+        SCOPED_TRACE(uniaxial);
+        m = Bending_Rectangle();
+        m->section_type = SECTION_T_BEAM;
+        m->b_top = 80.0;
+        m->h_top = 15.0;
+        m->uniaxial = uniaxial;
+        m->check_fire = 1;
+        m->fire_method = 0;
+        m->fire_hot_design = 1;
+        m->fire_profile_method = -1;
+        VEV_CHAPTER_NUMBER = 2;
+        std::string text = Log({-1});
+        EXPECT_EQ(text.find(hot_laws) != std::string::npos, uniaxial == 1) << text;
+        EXPECT_EQ(text.find(hot_factor) != std::string::npos, uniaxial == 1) << text;
+        Vev_Input_Log_End(nullptr);
+
+        for (const bool crack : {true, false}) {
+            m = Bending_Rectangle();
+            m->uniaxial = uniaxial;
+            m->reinforcement_variant = 2;
+            (crack ? m->check_crack : m->check_tightness) = 1;
+            VEV_CHAPTER_NUMBER = 2;
+            text = Log({-1});
+            EXPECT_EQ(text.find(service) != std::string::npos, uniaxial == 1) << text;
+            Vev_Input_Log_End(nullptr);
+        }
+    }
+}
+
 TEST_F(Input_Log, ShearBlockOrderBySectionType)
 {
     m->shear_on = 1;
