@@ -61,32 +61,44 @@ int _Write(const std::string &name, const std::string &bytes)
     }
     return 0;
 }
+
+// Says that the backup at name is an earlier start's and stays: on
+// standard error, in the log and, outside refresh mode, in a box.
+void _Tell_Earlier(const std::string &name)
+{
+    const char *file = Path_File_Part(name.c_str());
+    Platform_Logf("input", "the backup %s of the export file of an earlier start stays", file);
+    std::fprintf(stderr, "k7-velta: the backup %s of the export file of an earlier start stays\n", file);
+    std::fflush(stderr);
+    if (!REFRESH_MODE)
+        PrintMessage("Die Sicherung %s der Exportdatei stammt von einem früheren Start und bleibt erhalten.", file);
+}
 } // namespace
 
 void Export_Backup_Take(bool present, const std::string &bytes)
 {
     OWN = Own_Backup{};
     std::string name;
-    if (!present || !_Backup_Name(&name))
+    if (!_Backup_Name(&name))
         return;
     // What stands at the name is read as the file it is (a link is not
     // followed, a pipe not waited on).
     std::string there;
     errno = 0;
     const int error = File_Read_Whole(File_Open_Regular(name.c_str()), &there);
+    if (!present) {
+        // No export file to back up; a backup there holds that of an
+        // earlier start that did not end, and stays.
+        if (error == 0)
+            _Tell_Earlier(name);
+        return;
+    }
     if (error != 0 && error != ENOENT) {
         Report_File_Not_Written(BACKUP_SUBJECT, error);
         return;
     }
     if (error == 0 && there != bytes) {
-        // The export file of an earlier start that did not end: it is
-        // that run's, and nothing of it is written over.
-        const char *file = Path_File_Part(name.c_str());
-        Platform_Logf("input", "the backup %s of the export file of an earlier start stays", file);
-        std::fprintf(stderr, "k7-velta: the backup %s of the export file of an earlier start stays\n", file);
-        std::fflush(stderr);
-        if (!REFRESH_MODE)
-            PrintMessage("Die Sicherung %s der Exportdatei stammt von einem früheren Start und bleibt erhalten.", file);
+        _Tell_Earlier(name); // nothing of it is written over
         return;
     }
     if (int failed = _Write(name, bytes))

@@ -14,8 +14,9 @@
 #include <string>
 
 // Takes the backup of the export file as the start kept it: present says
-// that there was an export file, bytes are its contents. Nothing without one.
-// What stands at the backup's name decides:
+// that there was an export file, bytes are its contents. Without one no
+// backup is taken, and a regular file at the backup's name is said to be an
+// earlier start's, as below. What stands at the backup's name decides:
 //   nothing, or a regular file holding the same bytes: the backup is
 //     written whole into a fresh file and renamed onto the name (never
 //     through it); it is this run's own;

@@ -559,29 +559,44 @@ TEST_F(List_Backup, TheExportFileOfTheStartGoesBackWhenTheEditIsLeft)
 
 // A backup of the export file that an earlier run left (a window killed)
 // is that run's: one holding other bytes than the export file of this
-// start stays, written over by nothing and removed by nobody, and the
-// start says so; one holding the same bytes is what this start's backup
-// holds, and goes with its end.
+// start, or standing where this start has no export file, stays, written
+// over by nothing and removed by nobody, and the start says so; one
+// holding the same bytes is what this start's backup holds, and goes with
+// its end.
 TEST_F(List_Backup, ABackupOfAnEarlierRunIsNotWrittenOver)
 {
     const std::string exported = File("B001_03.EXP"), backup = File("B001_03_TMP.EXP");
-    for (bool same : {false, true}) {
-        SCOPED_TRACE(same ? "the same bytes" : "other bytes");
-        Write_File(exported, "Import 1\nImport 2\n");
-        const std::string earlier = same ? "Import 1\nImport 2\n" : "Import 1\n";
+    struct Case {
+        const char *what;
+        const char *start; // the export file at this start; null: none
+        bool stays;
+    } cases[] = {
+        {"other bytes", "Import 1\nImport 2\n", true},
+        {"no export file", nullptr, true},
+        {"the same bytes", "Import 1\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(exported);
+        if (c.start)
+            Write_File(exported, c.start);
+        const std::string earlier = "Import 1\n";
         Write_File(backup, earlier);
         Platform_Log_Clear();
         Keep_Output_List();
         EXPECT_EQ(Read_File(backup), earlier);
         EXPECT_EQ(Log_Has("Die Sicherung B001_03_TMP.EXP der Exportdatei stammt von einem früheren Start und bleibt "
                           "erhalten."),
-                  !same);
-        fs::remove(exported); // "Tabelle löschen"
+                  c.stays);
+        Write_File(exported, "Import 3\n");
         EXPECT_EQ(Restore_Start_Files(), 0);
-        EXPECT_EQ(Read_File(exported), "Import 1\nImport 2\n");
+        EXPECT_EQ(Exists(exported), c.start != nullptr);
+        if (c.start) {
+            EXPECT_EQ(Read_File(exported), c.start);
+        }
         Forget_Output_List();
-        EXPECT_EQ(Exists(backup), !same);
-        if (!same) {
+        EXPECT_EQ(Exists(backup), c.stays);
+        if (c.stays) {
             EXPECT_EQ(Read_File(backup), earlier);
         }
     }
