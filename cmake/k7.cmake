@@ -66,9 +66,9 @@ endfunction()
 # The time limit of each test in ctest, in seconds, where a folder sets none
 # of its own: a test that hangs (an open that waits for a writer, a loop
 # without end) fails instead of holding ctest for ever. Generous: the
-# slowest single test takes about a minute in the Debug build with the
-# sanitizers on two cores.
-set(K7_TEST_TIMEOUT 600)
+# slowest single test took 234 s in the Debug build with the sanitizers
+# alone on two cores (131 s in RelWithDebInfo under ctest -j3).
+set(K7_TEST_TIMEOUT 900)
 
 # k7_test(NAME [TIMEOUT seconds] [ALONE file ...]) in tests/<folder>/: one
 # GoogleTest program of every *.cpp in the folder, linked against the whole

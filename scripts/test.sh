@@ -111,8 +111,8 @@ configure() {
 # The time limit of one whole test program, in seconds: a test that hangs
 # (an open that waits for a writer, a loop without end) fails its program
 # instead of holding the run for ever. Generous: the slowest program,
-# frame_tests, takes about 10 minutes in the Debug build with the
-# sanitizers on two cores, beside a second program.
+# frame_tests, took 852 s in the Debug build with the sanitizers alone on
+# two cores, where the run puts a second program beside it.
 program_limit=3600
 
 # run_programs DIR: every test program of DIR whole, shuffled with the seed,
