@@ -63,17 +63,25 @@ function(k7_link_all_libraries)
   endforeach()
 endfunction()
 
+# The time limit of each test in ctest, in seconds, where a folder sets none
+# of its own: a test that hangs (an open that waits for a writer, a loop
+# without end) fails instead of holding ctest for ever. Generous: the
+# slowest single test took 234 s in the Debug build with the sanitizers
+# alone on two cores (131 s in RelWithDebInfo under ctest -j3).
+set(K7_TEST_TIMEOUT 900)
+
 # k7_test(NAME [TIMEOUT seconds] [ALONE file ...]) in tests/<folder>/: one
 # GoogleTest program of every *.cpp in the folder, linked against the whole
 # program, with the shared test main; ALONE names files compiled on their own
-# (see k7_test_unity). TIMEOUT gives each of its tests that time limit in ctest
-# (for tests whose fault would be a run without end).
+# (see k7_test_unity). Each of its tests has the time limit TIMEOUT in ctest
+# (a shorter one for tests whose fault would be a run without end), or
+# K7_TEST_TIMEOUT without it.
 function(k7_test name)
   cmake_parse_arguments(K7 "" "TIMEOUT" "ALONE" ${ARGN})
-  set(properties)
-  if(K7_TIMEOUT)
-    set(properties PROPERTIES TIMEOUT ${K7_TIMEOUT})
+  if(NOT K7_TIMEOUT)
+    set(K7_TIMEOUT ${K7_TEST_TIMEOUT})
   endif()
+  set(properties PROPERTIES TIMEOUT ${K7_TIMEOUT})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   k7_common_options(${name})

@@ -9,7 +9,10 @@ struct Section_Model;
 // transfers (Form_To_Model before; after a success Model_To_Form, the data
 // check and the derived values, Form_To_Model):
 //   - no TEMP folder or a file that cannot be opened: "Fehler bei der
-//     Dateiöffnung\nDie Daten können nicht importiert werden!";
+//     Dateiöffnung\nDie Datei K7-MRAxx#export.dat kann nicht geöffnet
+//     werden: <reason>.\nDie Daten können nicht importiert werden!"; only a
+//     regular file is opened (a link followed, a pipe not waited on:
+//     itools/file_open_regular.h), also in another letter case;
 //   - imported: "Die Daten wurden erfolgreich importiert.", with the line
 //     "Bemessungsnorm: EN 1992-1-1 (Daten nach %s importiert)" when the
 //     older data were of another code;

@@ -42,3 +42,8 @@ const char *File_Error_Text(int error)
             return row.text;
     return std::strerror(error);
 }
+
+const char *File_Read_Error_Text(int error)
+{
+    return error == ENOENT ? "die Datei ist nicht vorhanden" : File_Error_Text(error);
+}

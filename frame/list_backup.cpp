@@ -7,17 +7,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frame/export_backup.h"
 #include "frame/file_error_text.h"
 #include "frame/list_backup_store.h"
 #include "frame/position_files.h"
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "frame/write_report.h"
 #include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
 #include "itools/file_replace.h"
@@ -31,12 +32,16 @@ namespace {
 // One kept file: its path, what it held and how a message names it.
 struct Kept_File {
     enum State { NONE_KEPT, ABSENT, PRESENT, UNREADABLE } state = NONE_KEPT;
+    int error = 0; // why it was UNREADABLE (an errno value)
     std::string path;
     std::string bytes;
     const char *subject = "";
 };
 
-Kept_File KEPT[3]; // the list, the PDF beside it, the plot file
+// The list, the PDF beside it, the plot file and the export file.
+const int KEPT_FILES = 4;
+const int EXPORT = 3; // the export file's place in KEPT
+Kept_File KEPT[KEPT_FILES];
 std::string STORE_NAME; // the kept files on disk (list_backup_store.h)
 // The store on disk is this run's own: written by its start, or that of an
 // earlier start taken by it. Only such a store is removed by this run.
@@ -48,7 +53,8 @@ bool STORE_LEFT = false;
 // What the start of a window says in one box about the store (German).
 std::vector<std::string> STORE_NOTES;
 bool MEMORY_ONLY = false; // the files of this start are kept in memory only
-const char *const SUBJECTS[3] = {"die Druckliste", "die PDF-Datei der Druckliste", "die Plotdatei"};
+const char *const SUBJECTS[KEPT_FILES] = {"die Druckliste", "die PDF-Datei der Druckliste", "die Plotdatei",
+                                          "die Exportdatei"};
 
 void _Keep(Kept_File *k, const char *path)
 {
@@ -60,6 +66,7 @@ void _Keep(Kept_File *k, const char *path)
     // of a window would hang, holding the position) and is not to be read.
     const int error = File_Read_Whole(File_Open_Regular_Through_Links(path), &k->bytes);
     k->state = error == 0 ? Kept_File::PRESENT : error == ENOENT ? Kept_File::ABSENT : Kept_File::UNREADABLE;
+    k->error = k->state == Kept_File::UNREADABLE ? error : 0;
     if (error)
         k->bytes.clear();
 }
@@ -194,15 +201,16 @@ void _Tell_Not_Restored(int error, const std::vector<const Kept_File *> &restore
     if (!REFRESH_MODE)
         PrintMessage("%s", text.c_str());
 }
-// The list, its PDF and the plot file named as they are kept, and the
-// store's name; false when the list's name cannot be built (nothing is
-// kept then).
+// The list, its PDF, the plot file and the export file named as they are
+// kept, and the store's name; false when the list's name cannot be built
+// (nothing is kept then).
 bool _Name_Kept_Files()
 {
-    char list[POSITION_NAME_MAX + 1], pdf[POSITION_NAME_MAX + 16];
+    char list[POSITION_NAME_MAX + 1], pdf[POSITION_NAME_MAX + 16], export_file[POSITION_NAME_MAX + 1];
+    char export_suffix[48];
     if (!Build_Position_File_Name(list, VEV_FILE_NAME, sizeof list))
         return false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < KEPT_FILES; ++i) {
         KEPT[i].subject = SUBJECTS[i];
         KEPT[i].path.clear();
     }
@@ -213,6 +221,9 @@ bool _Name_Kept_Files()
     // relative to the working folder as the drawing writer opens it).
     if (PLOT_FILE_NAME[0])
         KEPT[2].path = PLOT_FILE_NAME;
+    std::snprintf(export_suffix, sizeof export_suffix, "%s.EXP", Get_File_Id_Suffix());
+    if (Build_Position_File_Name(export_file, export_suffix, sizeof export_file))
+        KEPT[EXPORT].path = export_file;
     STORE_NAME = Kept_Store_Name(list);
     return true;
 }
@@ -250,7 +261,7 @@ bool _Position_Held()
                       STORE_NAME.c_str(), name);
         return false;
     }
-    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + Position_Lock_Reason(lock) + ")",
+    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + File_Error_Text(lock) + ")",
           std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " +
               File_Error_Text(lock) + ".");
     MEMORY_ONLY = true;
@@ -280,6 +291,34 @@ void _Forget_Kept()
     for (Kept_File &k : KEPT)
         k = Kept_File{};
 }
+
+// Keeps the files of the start as they are now and, when the input file
+// can be read and the position is held, writes them with it into the store.
+void _Keep_And_Store()
+{
+    for (Kept_File &k : KEPT)
+        if (!k.path.empty())
+            _Keep(&k, k.path.c_str());
+    // The store ties the kept files to the input file they belong to; an
+    // input file that cannot be read has no store (nothing to tie them to),
+    // and a store left by an earlier start is not written over.
+    std::string input;
+    const int input_error = Read_Position_File(INPUT_FILE_NAME, &input);
+    if (STORE_LEFT || (input_error != 0 && input_error != ENOENT) || !_Position_Held())
+        return;
+    Kept_Bytes files[KEPT_STORE_FILES];
+    files[0] = _Input_Bytes(input_error, std::move(input));
+    for (int i = 0; i < KEPT_FILES; ++i)
+        files[i + 1] = _Bytes_Of(KEPT[i]);
+    if (int error = Kept_Store_Write(STORE_NAME, files)) {
+        _Note("the files of the start are kept in memory only, not in " + STORE_NAME + ": " + File_Error_Text(error),
+              "Die Dateien des Starts konnten nicht in " + _Store_File_Part() + " gesichert werden: " +
+                  File_Error_Text(error) + ".");
+        MEMORY_ONLY = true;
+    } else {
+        STORE_OURS = true;
+    }
+}
 } // namespace
 
 void Keep_Output_List()
@@ -288,35 +327,18 @@ void Keep_Output_List()
     STORE_NOTES.clear();
     MEMORY_ONLY = false;
     // A store of an earlier start that belongs to the input file as it is:
-    // that run ended without its end, and its files go back now.
-    if (Recover_Output_List() >= 0 || STORE_NAME.empty()) {
-        _Tell_Notes();
-        return;
-    }
-    for (int i = 0; i < 3; ++i)
-        if (!KEPT[i].path.empty())
-            _Keep(&KEPT[i], KEPT[i].path.c_str());
-    // The store ties the kept files to the input file they belong to; an
-    // input file that cannot be read has no store (nothing to tie them to),
-    // and a store left by an earlier start is not written over.
-    std::string input;
-    const int input_error = Read_Position_File(INPUT_FILE_NAME, &input);
-    if (STORE_LEFT || (input_error != 0 && input_error != ENOENT) || !_Position_Held()) {
-        _Tell_Notes();
-        return;
-    }
-    Kept_Bytes files[KEPT_STORE_FILES];
-    files[0] = _Input_Bytes(input_error, std::move(input));
-    for (int i = 0; i < 3; ++i)
-        files[i + 1] = _Bytes_Of(KEPT[i]);
-    if (int error = Kept_Store_Write(STORE_NAME, files)) {
-        _Note("the files of the start are kept in memory only, not in " + STORE_NAME + ": " + std::strerror(error),
-              "Die Dateien des Starts konnten nicht in " + _Store_File_Part() + " gesichert werden: " +
-                  File_Error_Text(error) + ".");
-        MEMORY_ONLY = true;
-    } else {
-        STORE_OURS = true;
-    }
+    // that run ended without its end, and its files go back now (they are
+    // the files of this start). Otherwise the files are kept as they are.
+    if (Recover_Output_List() < 0 && !STORE_NAME.empty())
+        _Keep_And_Store();
+    // The export file, whatever became of the input file. A store of the
+    // first form kept none: it is kept as it is now.
+    Kept_File &exported = KEPT[EXPORT];
+    if (exported.state == Kept_File::NONE_KEPT && !exported.path.empty())
+        _Keep(&exported, exported.path.c_str());
+    if (exported.state == Kept_File::UNREADABLE)
+        Report_File_Not_Read("Die Exportdatei", exported.error); // left as it is at the end
+    Export_Backup_Take(exported.state == Kept_File::PRESENT, exported.bytes);
     _Tell_Notes();
 }
 
@@ -342,16 +364,16 @@ int Recover_Output_List()
     if (error == EBADMSG) {
         _Note("the store " + STORE_NAME + " of an earlier start is removed: damaged",
               "Die Sicherung " + _Store_File_Part() + " eines früheren Starts war beschädigt und wurde entfernt.\n"
-              "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein.");
+              "Druckliste, PDF-Datei, Plotdatei und Exportdatei können die einer nicht gespeicherten Bearbeitung sein.");
         Kept_Store_Remove(STORE_NAME);
         return -1;
     }
     if (error != 0) {
         // Not to be read now (no right, a failing drive): it may be later.
-        _Note("the store " + STORE_NAME + " of an earlier start cannot be read (" + std::strerror(error) +
+        _Note("the store " + STORE_NAME + " of an earlier start cannot be read (" + File_Read_Error_Text(error) +
                   "): it stays",
               "Die Sicherung " + _Store_File_Part() + " eines früheren Starts kann nicht gelesen werden: " +
-                  File_Error_Text(error) + ";\nsie bleibt erhalten.");
+                  File_Read_Error_Text(error) + ";\nsie bleibt erhalten.");
         MEMORY_ONLY = true;
         STORE_LEFT = true;
         return -1;
@@ -362,7 +384,7 @@ int Recover_Output_List()
     const int input_error = Read_Position_File(INPUT_FILE_NAME, &input);
     if (input_error != 0 && input_error != ENOENT) {
         Platform_Logf("output", "the store %s of an earlier start stays: the input file cannot be read (%s)",
-                      STORE_NAME.c_str(), std::strerror(input_error));
+                      STORE_NAME.c_str(), File_Read_Error_Text(input_error));
         STORE_LEFT = true;
         return -1;
     }
@@ -375,22 +397,25 @@ int Recover_Output_List()
         Kept_Store_Remove(STORE_NAME);
         return -1;
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < KEPT_FILES; ++i)
         _Take_Bytes(&KEPT[i], files[i + 1]);
     STORE_OURS = true;
     Platform_Logf("output", "the files kept at an earlier start that did not end go back");
-    return Restore_Output_List();
+    return Restore_Start_Files();
 }
 
-int Restore_Output_List()
+namespace {
+// Restore_Output_List, with the export file too when with_export is set.
+int _Restore(bool with_export)
 {
     // Only the files that differ from what was kept go back: after a run
-    // whose list could not be written (a full disk) there is nothing to do.
-    // The plot file and the PDF are renamed before the list, as the run's
-    // files went in place.
+    // whose list could not be written (a full disk) there is nothing to do,
+    // and an export file the run did not change is not touched. The export
+    // file, the plot file and the PDF are renamed before the list, as the
+    // run's files went in place.
     std::vector<const Kept_File *> back;
-    for (const Kept_File *k : {&KEPT[2], &KEPT[1], &KEPT[0]})
-        if (!_As_Kept(*k))
+    for (const Kept_File *k : {&KEPT[EXPORT], &KEPT[2], &KEPT[1], &KEPT[0]})
+        if ((with_export || k != &KEPT[EXPORT]) && !_As_Kept(*k))
             back.push_back(k);
     if (back.empty())
         return 0;
@@ -424,9 +449,23 @@ int Restore_Output_List()
     _Tell_Not_Restored(error, restored, left);
     return restored.empty() ? 1 : 2;
 }
+} // namespace
+
+int Restore_Output_List()
+{
+    return _Restore(false);
+}
+
+int Restore_Start_Files()
+{
+    return _Restore(true);
+}
 
 void Forget_Output_List()
 {
+    // The export file's backup first, when it is this run's own: the store
+    // is what puts the files back after a kill, and goes last.
+    Export_Backup_Remove();
     // Only the store this run wrote or took, and only while it holds the
     // position: a store left for a later run stays.
     if (STORE_OURS && !STORE_NAME.empty() && Position_Lock_Held())

@@ -1,34 +1,42 @@
-// list_backup.h - the output list on disk belongs to the input file on disk.
+// list_backup.h - the output list and the export file on disk belong to the
+// input file on disk.
 //
 // "Vorschau", "drucken", the plan editor and the single-combination output
 // write the list (stem + "_%02d.VEV", and the viewer the PDF beside it) and
 // with it the plot file of the section drawing (PLOT_FILE_NAME) of the edit
-// being made, before the input file is saved. These three files as they
-// were at the start of the interactive run are therefore kept and put back
-// when the run ends without saving (the end dialog or the desktop's close
-// request) or when saving the input file fails. (The temperature store is
-// staged with the input file instead:
+// being made, before the input file is saved; the design-force imports
+// append their notes to the export file (stem + NN + ".EXP") and "Tabelle
+// löschen" removes it. These four files as they were at the start of the
+// interactive run are therefore kept. All of them go back when the run ends
+// without saving (the end dialog or the desktop's close request), each only
+// where the run changed it; the list, its PDF and the plot file also when
+// saving the input file fails (editing goes on with the export file as it
+// is). (The temperature store is staged with the input file instead:
 // beton_ec2/querschnitt/temperature_store.h.)
 //
 // They are kept in memory and on disk, with the input file they belong to
 // (list_backup_store.h), until the edit ends: a window that is killed or
-// crashes leaves them there, and the next start, or the next refresh run,
-// of the position puts them back while the input file is still the one of
-// that start. The store stays until its files are back, or until a run
+// crashes, also while it leaves, leaves them there, and the next start, or
+// the next refresh run, of the position puts them all back while the input
+// file is still the one of that start. The store stays until its files are back, or until a run
 // read the input file and found it changed: a run that cannot read the
 // input file, or cannot write the files back, leaves it for the next. Only
 // the run that holds the position (position_lock.h) takes, writes or
 // removes a store, and it removes only its own.
 #pragma once
 
-// Keeps the list, the PDF beside it and the plot file as they are now:
-// their bytes, or that there is none. A path that cannot be read as a file
-// (a folder, no right to read) is left alone by Restore_Output_List. First,
-// a store of an earlier start that did not end is taken and its files put
-// back (Recover_Output_List); otherwise the files are kept in memory and
-// written with the input file into the store. No store is written over one
-// that Recover_Output_List left, nor for an input file that cannot be read
-// (nothing to tie the files to). What went wrong with the store is said
+// Keeps the list, the PDF beside it, the plot file and the export file as
+// they are now: their bytes, or that there is none. A path that cannot be
+// read as a file (a folder, a pipe, no right to read) is left alone by the
+// put-back; an export file that cannot be read is said so ("Die Exportdatei
+// konnte nicht gelesen werden: <reason>", write_report.h). First, a store
+// of an earlier start that did not end is taken and its files put back
+// (Recover_Output_List); otherwise the files are kept in memory and written
+// with the input file into the store. No store is written over one that
+// Recover_Output_List left, nor for an input file that cannot be read
+// (nothing to tie the files to: the files are kept in memory, the export
+// file whatever became of the input file). Then the backup of the export
+// file is taken (export_backup.h). What went wrong with the store is said
 // once, in one box (outside refresh mode), as well as on standard error and
 // in the log: a damaged store removed, an earlier store that cannot be
 // read, a store or lock file that cannot be written (the files then kept in
@@ -38,12 +46,12 @@ void Keep_Output_List();
 // A store of an earlier start on disk, judged only while this run holds
 // the position (else left as it is): when it belongs to the input file as
 // it is now (the same bytes, or still none), its files become the kept
-// files and go back (Restore_Output_List); the store stays until
+// files and go back, the export file with them (Restore_Start_Files); the store stays until
 // Forget_Output_List, and stays after it when not every file went back. A
 // damaged store, or one whose input file was read and changed since (saved
 // by a run killed at its very end), is removed. A store that cannot be
 // read, or whose input file cannot be read now, stays for a later run.
-// Result: -1 no store taken; otherwise that of Restore_Output_List.
+// Result: -1 no store taken; otherwise that of Restore_Start_Files.
 int Recover_Output_List();
 
 // Puts the kept list, PDF and plot file back, all of them or none: each
@@ -58,9 +66,17 @@ int Recover_Output_List();
 // (standard error, the log and, outside refresh mode, a message box).
 // Nothing before Keep_Output_List or after Forget_Output_List. Result: 0
 // every file is as kept; 1 none of those to put back went back; 2 only
-// some did (their earlier state could not be made again either).
+// some did (their earlier state could not be made again either). The
+// export file is not touched.
 int Restore_Output_List();
 
-// Forgets the kept files and removes their store when it is this run's own
-// (after the input file was saved, or after every kept file went back).
+// The same with the export file among the files, renamed first: leaving
+// without saving. An export file as kept (the run did not change it) is
+// not touched; one the run made is removed, one it removed is written
+// again; one that could not be read at the start is left as it is.
+int Restore_Start_Files();
+
+// Forgets the kept files, removes the backup of the export file when this
+// run made it (export_backup.h) and then their store when it is this run's
+// own (after the input file was saved, or after every kept file went back).
 void Forget_Output_List();

@@ -16,7 +16,10 @@
 #include "platform/desktop/path.h"
 
 namespace {
-const char HEADER[] = "K7-VELTA kept files 1\n";
+const char HEADER[] = "K7-VELTA kept files 2\n";
+// The first form, which kept no export file: its first four files.
+const char HEADER_1[] = "K7-VELTA kept files 1\n";
+const int FILES_1 = 4;
 const char END[] = "end\n";
 const size_t MAX_LINE = 48; // "<state> <size>\n" of a file of any size
 
@@ -84,10 +87,16 @@ int Kept_Store_Read(const std::string &name, Kept_Bytes files[KEPT_STORE_FILES])
     std::string text;
     if (int error = File_Read_Whole(stream, &text))
         return error;
-    if (text.compare(0, sizeof HEADER - 1, HEADER) != 0)
+    int count = KEPT_STORE_FILES;
+    if (text.compare(0, sizeof HEADER_1 - 1, HEADER_1) == 0)
+        count = FILES_1;
+    else if (text.compare(0, sizeof HEADER - 1, HEADER) != 0)
         return EBADMSG;
+    static_assert(sizeof HEADER == sizeof HEADER_1);
     size_t at = sizeof HEADER - 1;
-    for (int i = 0; i < KEPT_STORE_FILES; ++i) {
+    for (int i = count; i < KEPT_STORE_FILES; ++i)
+        files[i] = Kept_Bytes{};
+    for (int i = 0; i < count; ++i) {
         int state = 0;
         size_t size = 0;
         if (!Parse_Head(text, &at, &state, &size) || (state != 2 && size != 0) || size > text.size() - at ||

@@ -3,14 +3,17 @@
 //
 // One file beside the output list, the list's name with its last character
 // made '~' (stem + "_03.VE~" for "_03.VEV"), holds the input file as it was
-// at the start and the list, its PDF and the plot file as they were then
-// (each its bytes, that there was none, or that it is not to be put back).
+// at the start and the list, its PDF, the plot file and the export file as
+// they were then (each its bytes, that there was none, or that it is not to
+// be put back).
 // It is written whole into a fresh file beside its name, brought to the
 // disk and renamed into place at once (itools/file_replace.h): it is there
 // complete or not at all, and a link at its name is never written through.
 //
-// Form: "K7-VELTA kept files 1\n", then per file "<state> <size>\n", its
-// bytes and "\n", then "end\n".
+// Form: "K7-VELTA kept files 2\n", then per file "<state> <size>\n", its
+// bytes and "\n", then "end\n". A store of the first form ("... files 1",
+// without the export file) is read too, its export file as not to be put
+// back.
 #pragma once
 
 #include <string>
@@ -22,8 +25,9 @@ struct Kept_Bytes {
     std::string bytes;
 };
 
-// The input file, the list, its PDF and the plot file, in this order.
-const int KEPT_STORE_FILES = 4;
+// The input file, the list, its PDF, the plot file and the export file, in
+// this order.
+const int KEPT_STORE_FILES = 5;
 
 // The store's name for the list at list_path: the list's name with its last
 // character made '~'; "" for an empty name.

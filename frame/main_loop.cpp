@@ -403,11 +403,9 @@ int Run_Tool_Code(int code)
             return 1;
         }
         if (answer == 0) {
-            Restore_Position_Backup();
             // Says itself which files stay those of the edit; those that
             // did not go back stay kept on disk for the next start.
-            if (Restore_Output_List() == 0)
-                Forget_Output_List();
+            Restore_Position_Backup();
             _Leave();
             return 0;
         }

@@ -6,6 +6,7 @@
 // from there, annex untouched.
 #include "frame/position_import.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -14,8 +15,10 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
+#include "frame/file_error_text.h"
 #include "frame/input_settle.h"
 #include "frame/main_loop.h"
+#include "frame/position_files.h"
 #include "frame/position_io.h"
 #include "nad/nad_set.h"
 #include "pages/form_transfer.h"
@@ -35,9 +38,14 @@ FILE *_Open_Exchange(const char *name)
         PrintMessage("Die Daten können nicht importiert werden!");
         return nullptr;
     }
-    FILE *file = Path_Open_Existing(path, "r");
+    // Only a regular file is read: a pipe there would hold the window, and
+    // the position's lock, until a writer came.
+    errno = 0;
+    FILE *file = Open_Regular_File_Existing(path);
     if (!file)
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Datei %s kann nicht geöffnet werden: %s.\n"
+                     "Die Daten können nicht importiert werden!",
+                     name, File_Read_Error_Text(errno ? errno : EIO));
     return file;
 }
 

@@ -12,7 +12,10 @@ struct Section_Model;
 
 // Imports this program's exchange file: no TEMP folder, "Die Daten können
 // nicht importiert werden!"; a file that cannot be opened, "Fehler bei der
-// Dateiöffnung" with that line. A file read whole (it may lack what older
+// Dateiöffnung" with the line "Die Datei K7-VELTA#export.dat kann nicht
+// geöffnet werden: <reason>." and that line. Only a regular file is opened
+// (a link followed, a pipe not waited on: itools/file_open_regular.h), also
+// in another letter case. A file read whole (it may lack what older
 // versions did not write: the position's values stay for that) replaces
 // the model, chooses the annex of its annex block, is normalised and shows
 // "Die Daten wurden erfolgreich importiert.". Result: 0 imported, 1 not.

@@ -2,12 +2,9 @@
 // exchange file, and the ends of the run (position_io.h).
 #include "frame/position_io.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "beton_ec2/ec2_oliprops.h"
@@ -24,6 +21,7 @@
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_ranges.h"
+#include "frame/export_backup.h"
 #include "frame/file_error_text.h"
 #include "frame/input_settle.h"
 #include "frame/list_backup.h"
@@ -60,17 +58,17 @@
 #define RESERVE_WITHOUT_DRAWINGS_CM 6.0
 #define SINGLE_CASE_DETAIL_LEVEL 5    // "Lastkombination detailliert: Nr."
 
+void (*POSITION_LEAVE_STEP)(const char *step) = nullptr;
+
+void Position_Leave_Step(const char *step)
+{
+    if (POSITION_LEAVE_STEP)
+        POSITION_LEAVE_STEP(step);
+}
+
 namespace {
 // Set when the many-load-cases question was shown; never cleared in a run.
 int MANY_LOAD_CASES_ASKED = 0;
-
-// stem + NN + tail into buffer; false when the name is too long.
-bool _Position_Name(char *buffer, size_t size, const char *tail)
-{
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, "%s%s", Get_File_Id_Suffix(), tail);
-    return Build_Position_File_Name(buffer, suffix, size) != nullptr;
-}
 
 // Refresh mode cannot ask anybody: a read error ends the run with the
 // desktop's exit code, its reason written where a person looks later. The
@@ -127,12 +125,6 @@ FILE *_Open_Input_File()
     return file;
 }
 
-// Why the input file did not open, for standard error and the log.
-const char *_Open_Error_Text(int error)
-{
-    return error == EEXIST ? "not a regular file" : std::strerror(error);
-}
-
 // The lines of a box about an input file that did not read or open: its
 // copy beside it (unreadable_input.h), or that it is not saved over while
 // there is none; the same in the log.
@@ -155,33 +147,6 @@ void _Fill_Copy_Lines(int kept)
     }
 }
 
-// Whether the export file of the start stands without its backup (it
-// could not be read, or the backup not written): leaving without saving
-// then leaves the export file as it is instead of removing it.
-bool EXPORT_WITHOUT_BACKUP = false;
-
-// The export file's backup for leaving without saving. A missing export
-// file needs none; one that cannot be read, or a backup that cannot be
-// written, is said with its reason: leaving without saving then cannot put
-// the export file back, and keeps it.
-void _Back_Up_Export_File()
-{
-    EXPORT_WITHOUT_BACKUP = false;
-    char from[POSITION_NAME_MAX + 1], to[POSITION_NAME_MAX + 1];
-    if (!_Position_Name(from, sizeof from, ".EXP") || !_Position_Name(to, sizeof to, "_TMP.EXP"))
-        return;
-    int target_failed = 0;
-    errno = 0;
-    if (Copy_File_If_Exists(from, to, &target_failed) == 0)
-        return;
-    const int error = errno;
-    EXPORT_WITHOUT_BACKUP = target_failed || error != ENOENT;
-    if (target_failed)
-        Report_File_Not_Written("Die Sicherung der Exportdatei", error);
-    else if (error != ENOENT)
-        Report_File_Not_Read("Die Exportdatei", error);
-}
-
 // Drawer of the question sheet for Draw_Many_Load_Cases_Text.
 void _Many_Load_Cases_Drawer(int area, int x, int *y, void *)
 {
@@ -200,7 +165,7 @@ int Read_Position_Input()
         // file (missing, not readable) there is nothing to write a list of,
         // and the earlier list stays. Editing starts with an empty model.
         if (REFRESH_MODE)
-            _End_Refresh_After_Read_Error(nullptr, _Open_Error_Text(open_error));
+            _End_Refresh_After_Read_Error(nullptr, File_Read_Error_Text(open_error));
         Model_Clear(model);
         if (open_error == ENOENT) {
             Forget_Unreadable_Input(); // nothing on disk to keep
@@ -212,10 +177,10 @@ int Read_Position_Input()
             if (!Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name))
                 std::snprintf(name, sizeof name, "%s", INPUT_FILE_NAME);
             std::snprintf(line, sizeof line, "Die Eingabedatei %s kann nicht geöffnet werden: %s.",
-                          Path_File_Part(name), File_Error_Text(open_error));
-            Platform_Logf("input", "input file %s cannot be opened (%s)", name, _Open_Error_Text(open_error));
+                          Path_File_Part(name), File_Read_Error_Text(open_error));
+            Platform_Logf("input", "input file %s cannot be opened (%s)", name, File_Read_Error_Text(open_error));
             std::fprintf(stderr, "k7-velta: input file %s cannot be opened (%s)\n", name,
-                         _Open_Error_Text(open_error));
+                         File_Read_Error_Text(open_error));
             Init_Message();
             Set_Message_Title("Fehler bei der Dateiöffnung");
             Fill_Message(line);
@@ -228,7 +193,6 @@ int Read_Position_Input()
         // writes: it is read as an error like a damaged file, never as a
         // silent default position whose list refresh mode would write.
         int result = Model_Read(file, model);
-        _Back_Up_Export_File();
         const bool body_read = result == 0;
         if (body_read) {
             // With the annex set of the file chosen, the model takes what an
@@ -380,8 +344,12 @@ int Export_Position_Data()
                                   Model_Fire_Side_Missing(model, refused, sizeof refused)) {
         // The importing position would refuse the file at this value.
         PrintMessage("%s.\nDie Daten können nicht exportiert werden!", refused);
-    } else if (FILE *file = std::fopen(path, "w"); !file) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+    } else if (FILE *file = File_Open_Regular_For_Writing(path); !file) {
+        // Only a regular file is written: a pipe there would hold the
+        // window, and the position's lock, until a reader came.
+        PrintMessage("Fehler bei der Dateiöffnung\nDie Datei %s kann nicht geöffnet werden: %s.\n"
+                     "Die Daten können nicht exportiert werden!",
+                     EXCHANGE_FILE_NAME, File_Error_Text(errno ? errno : EIO));
     } else {
         Model_Write(file, model);
         Nad_Write_Input(file);
@@ -393,17 +361,19 @@ int Export_Position_Data()
 
 int Restore_Position_Backup()
 {
-    char suffix[48], backup[48];
-    std::snprintf(suffix, sizeof suffix, "%s.EXP", Get_File_Id_Suffix());
-    std::snprintf(backup, sizeof backup, "%s_TMP.EXP", Get_File_Id_Suffix());
-    // Without a backup of the start's export file that file is kept; a
-    // backup goes back only as the regular file it was written as.
-    std::string bytes;
-    if (!EXPORT_WITHOUT_BACKUP) {
-        Remove_Position_File(suffix);
-        if (Read_Position_File(backup, &bytes) == 0)
-            Rename_Position_File(backup, suffix);
+    // The export file, the list, its PDF and the plot file of the start go
+    // back together, each only where this run changed it. Their store goes
+    // only when all are back, and last: a kill at any step leaves the files
+    // of the start on disk, which the next start or refresh run puts back.
+    Position_Leave_Step("start files");
+    if (Restore_Start_Files() == 0) {
+        Position_Leave_Step("backup");
+        Export_Backup_Remove();
+        Position_Leave_Step("store");
+        Forget_Output_List();
     }
+    Position_Leave_Step("auxiliary lists");
+    char suffix[48];
     int result = 1;
     for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"}) {
         std::snprintf(suffix, sizeof suffix, "%s%s", Get_File_Id_Suffix(), tail);
@@ -418,15 +388,15 @@ int Handle_Desktop_Close()
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
-    // The list and the plot file of the start go back while the window
-    // still stands, so that a box can say which did not; those that did not
-    // stay kept on disk for the next start.
-    if (Restore_Output_List() == 0)
-        Forget_Output_List();
+    // The files of the start go back while the window still stands, so
+    // that a box can say which did not; those that did not stay kept on
+    // disk for the next start.
+    Restore_Position_Backup();
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    Restore_Position_Backup();
+    Position_Leave_Step("temporary files");
     Remove_Position_Temp_Files();
+    Position_Leave_Step("lock"); // let go of when the process ends
     return 0x8000;
 }
 

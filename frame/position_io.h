@@ -8,7 +8,9 @@
 //   _NN.INP            input file, read here at the start
 //   _NN.VEV            output list
 //   NN.EXP             export file, to which the load-table imports append
-//   NN_TMP.EXP         its backup, taken at the start, restored when the user
+//   NN_TMP.EXP         its backup, taken at the start of a window
+//                      (export_backup.h); the export file goes back from the
+//                      start's kept files (list_backup.h) when the user
 //                      leaves without saving
 //   NN_TPR/_SED/_MSQ.vev auxiliary lists, removed at every end
 //   TEMP/K7-VELTA#export.dat exchange file: the model and the annex block
@@ -22,18 +24,18 @@
 struct Section_Model;
 
 // Reads the input file into POSITION_MODEL:
-//   no file        (ENOENT only) the empty model (Model_Clear), no backup,
-//                  annex unchanged;
+//   no file        (ENOENT only) the empty model (Model_Clear), annex
+//                  unchanged;
 //   not opened     a file that is there but cannot be opened (no right to
 //                  read, a folder in its place, any error but ENOENT): refresh
 //                  mode ends as for a read error; otherwise the box "Fehler
 //                  bei der Dateiöffnung" names the file and the reason, the
 //                  empty model as for no file, and the file is kept from
 //                  being saved over without a copy (unreadable_input.h);
-//   read (0)       the export file is copied to its backup;
+//   read (0)       the model of the file;
 //   read error     a damaged or incomplete file, or one with a negative
-//                  format version (the reader's result 2): the export file is
-//                  copied to its backup; refresh mode: the reason goes to the
+//                  format version (the reader's result 2): refresh mode: the
+//                  reason goes to the
 //                  log and to standard error, the position's temporary files
 //                  are removed and the process ends at once with exit code 1
 //                  (the input file is left as it was); otherwise the box
@@ -45,7 +47,11 @@ struct Section_Model;
 //                  reason on standard error and in the log, and as the
 //                  second line of the box.
 // Then the annex block of the same file chooses the active annex (an
-// embedded set of an older file, else the "ACTIV_NADNAME" line).
+// embedded set of an older file, else the "ACTIV_NADNAME" line). The reason
+// a file did not open or read is said in the words of the boxes
+// (file_error_text.h). The export file is not touched here: the window
+// keeps it with the files of its start (list_backup.h), whatever became of
+// the input file.
 // Result: REFRESH_MODE in refresh mode, else the result of Model_To_Form.
 int Read_Position_Input();
 
@@ -82,22 +88,40 @@ int Write_Position_Output();
 
 // Writes the model and the annex block into TEMP/K7-VELTA#export.dat and
 // tells the user how it went (no TEMP folder, a file that cannot be opened,
-// or success). The model is not changed. Result: that of Model_To_Form.
+// or success). Only a regular file is opened (itools/file_open_regular.h):
+// a pipe at the name is neither waited on nor written, and the box names
+// the file and the reason after "Fehler bei der Dateiöffnung". The model is
+// not changed. Result: that of Model_To_Form.
 int Export_Position_Data();
 
-// Leaving without saving: removes the export file, puts the backup back in
-// its place when there is one (a regular file), then removes the three
-// auxiliary lists. An export file whose backup could not be taken at the
-// start (Read_Position_Input said so) is kept as it stands.
-// Result: that of the last removal (0 removed, 1 not); unused by callers.
+// Leaving without saving: puts the export file, the list, its PDF and the
+// plot file of the start back, each only where this run changed it
+// (Restore_Start_Files: an export file the run did not change is not
+// touched, one it made is removed, one it removed is written again, one
+// that could not be read at the start is left as it stands); when all are
+// back, removes the export file's backup (when this run made it) and then
+// the store of the start's files (Forget_Output_List); then removes the
+// three auxiliary lists. A box says which files did not go back; they stay
+// kept on disk for the next start. Result: that of the last removal (0
+// removed, 1 not); unused by callers.
 int Restore_Position_Backup();
 
+// Called between the steps of leaving without saving and of the program's
+// end, with the name of the step about to be made: "start files", "backup",
+// "store", "auxiliary lists" (Restore_Position_Backup), "temporary files"
+// (Remove_Position_Temp_Files) and "lock" (the lock let go). Null in the
+// program; a test sets one that ends the process there as a kill does.
+extern void (*POSITION_LEAVE_STEP)(const char *step);
+
+// Calls POSITION_LEAVE_STEP with step when one is set.
+void Position_Leave_Step(const char *step);
+
 // Close handler of the desktop: asks "Aktuelle Bearbeitung abbrechen?". No:
-// 0, nothing changed. Yes: puts back the output list of the start
-// (list_backup.h; a box says which files did not go back, and those stay
-// kept on disk for the next start), leaves the
-// sheets and the graphics mode, restores the backup, removes the temporary
-// files and answers 0x8000 (the program may be closed); nothing is saved.
+// 0, nothing changed. Yes: puts back the files of the start
+// (Restore_Position_Backup, while the window stands, so that a box can say
+// which did not go back), leaves the sheets and the graphics mode, removes
+// the temporary files and answers 0x8000 (the program may be closed);
+// nothing is saved.
 int Handle_Desktop_Close();
 
 // Asked before "Vorschau" and "drucken": 1 to go on, 0 to cancel. With a

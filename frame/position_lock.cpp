@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "frame/file_error_text.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "itools/file_open_regular.h"
@@ -128,18 +128,11 @@ void Position_Lock_Name(char *buffer, size_t size)
         std::snprintf(buffer, size, "%s", Path_File_Part(path.c_str()));
 }
 
-const char *Position_Lock_Reason(int error)
-{
-    if (error == EEXIST)
-        return "not a regular file";
-    return error > 0 ? std::strerror(error) : "unknown error";
-}
-
 void Tell_Position_Lock_Missing(int error, const char *consequence)
 {
     char name[POSITION_NAME_MAX + 1];
     Position_Lock_Name(name, sizeof name);
-    const char *reason = Position_Lock_Reason(error);
+    const char *reason = File_Error_Text(error);
     Platform_Logf("start", "position %s: no lock %s (%s): %s", Get_Position_Stem(), name, reason, consequence);
     std::fprintf(stderr, "k7-velta: position %s: no lock %s (%s): %s\n", Get_Position_Stem(), name, reason,
                  consequence);

@@ -43,15 +43,11 @@ void Position_Lock_Release();
 // the name cannot be built.
 void Position_Lock_Name(char *buffer, size_t size);
 
-// The reason why no lock can be had, for standard error and the log:
-// "not a regular file" for a pipe or a device at the name (EEXIST, as the
-// refusals of other special files say it), otherwise the system's text.
-const char *Position_Lock_Reason(int error);
-
 // Says that the run goes on without the lock of its position, and why
 // (error, Position_Lock_Take's errno value: a link, a folder or a pipe at
 // the name, a disk too full to make the file), on standard error and in the
-// log: "... no lock <name> (<reason>): <consequence>".
+// log: "... no lock <name> (<reason>): <consequence>", the reason in the
+// words of the boxes (frame/file_error_text.h).
 void Tell_Position_Lock_Missing(int error, const char *consequence);
 
 // Says that another run holds the position, on standard error and in the

@@ -167,7 +167,9 @@ int Start_Program(int argc, char **argv)
     // 21. The main loop decides the exit code; the position is let go of
     // after its clean-up.
     int result = Run_Main_Loop();
+    Position_Leave_Step("temporary files");
     Remove_Position_Temp_Files();
+    Position_Leave_Step("lock");
     Position_Lock_Release();
     return result;
 }

@@ -171,7 +171,7 @@ void Unreadable_Input_Copy_Failure(char *buffer, size_t size, int german)
     if (german)
         std::snprintf(buffer, size, "als %s kopiert werden: %s", copy, File_Error_Text(error));
     else
-        std::snprintf(buffer, size, "could not be copied to %s (%s)", copy, std::strerror(error));
+        std::snprintf(buffer, size, "could not be copied to %s (%s)", copy, File_Error_Text(error));
 }
 
 int Unreadable_Input_Copy_Error()

@@ -33,8 +33,9 @@ void Unreadable_Input_Copy_Name(char *buffer, size_t size);
 // POS_03.IN~ kopiert werden: <German reason>", or, when every name from
 // "POS_03.IN~" to "POS_03.IN~99" holds something else, "kopiert werden: die
 // Namen POS_03.IN~ bis POS_03.IN~99 sind alle vergeben". With german 0 the
-// same for the log, whole: "could not be copied to POS_03.IN~ (<reason>)"
-// or "could not be copied: the names ... to ... are all taken".
+// same for the log, whole: "could not be copied to POS_03.IN~ (<reason>)",
+// the reason in the boxes' words, or "could not be copied: the names ... to
+// ... are all taken".
 void Unreadable_Input_Copy_Failure(char *buffer, size_t size, int german);
 
 // The errno value of the last copy that failed (0 after a copy was made;

@@ -108,9 +108,16 @@ configure() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" -DK7_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 }
 
+# The time limit of one whole test program, in seconds: a test that hangs
+# (an open that waits for a writer, a loop without end) fails its program
+# instead of holding the run for ever. Generous: the slowest program,
+# frame_tests, took 852 s in the Debug build with the sanitizers alone on
+# two cores, where the run puts a second program beside it.
+program_limit=3600
+
 # run_programs DIR: every test program of DIR whole, shuffled with the seed,
-# as many at a time as there are cores; the output of a failed program is
-# shown whole.
+# as many at a time as there are cores, each within program_limit seconds;
+# the output of a failed program is shown whole.
 run_programs() {
   local dir=$1 logs program failed=0
   logs=$(mktemp -d)
@@ -119,13 +126,20 @@ run_programs() {
   done < <(find "$root/$dir/tests" -type f -name '*_tests' -perm -u+x | sort) |
     xargs -0 -P "$jobs" -I{} bash -c '
       log="$1/$(basename "$2").log"
-      if "$2" --gtest_shuffle --gtest_random_seed="$3" --gtest_brief=1 >"$log" 2>&1; then
+      code=0
+      timeout --kill-after=60 "$5" "$2" --gtest_shuffle --gtest_random_seed="$3" --gtest_brief=1 \
+        >"$log" 2>&1 || code=$?
+      if [ "$code" -eq 0 ]; then
         echo "== ${2#"$4"/} passed"
       else
-        echo "== ${2#"$4"/} --gtest_shuffle --gtest_random_seed=$3 FAILED"
+        if [ "$code" -eq 124 ]; then
+          echo "== ${2#"$4"/} --gtest_shuffle --gtest_random_seed=$3 FAILED: not done within $5 s"
+        else
+          echo "== ${2#"$4"/} --gtest_shuffle --gtest_random_seed=$3 FAILED"
+        fi
         cat "$log"
         touch "$1/failed"
-      fi' _ "$logs" {} "$seed" "$root"
+      fi' _ "$logs" {} "$seed" "$root" "$program_limit"
   [ -e "$logs/failed" ] && failed=1
   rm -rf "$logs"
   return $failed

@@ -56,8 +56,9 @@ TEST_F(Family_Export_Step, NoFileDamagedFileAndSuccess)
 {
     const Model_Snapshot before(*model);
     EXPECT_EQ(Import_Family_Export_File(model), 1);
-    EXPECT_EQ(Message_Boxes(),
-              std::vector<std::string>{"Fehler bei der Dateiöffnung | Die Daten können nicht importiert werden!"});
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Fehler bei der Dateiöffnung | Die Datei K7-MRAxx#export.dat "
+                                                        "kann nicht geöffnet werden: die Datei ist nicht vorhanden. | "
+                                                        "Die Daten können nicht importiert werden!"});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
 
     // A file cut inside the material block: "Lesefehler" without the reset

@@ -26,13 +26,16 @@ struct Run_Result {
     std::vector<std::string> log;  // lines of K7_LOG
 };
 
-// The argument and environment vectors of a run: the given ones, the log
-// K7_LOG in cwd (removed first) and the sanitizer options passed on.
+// The argument and environment vectors of a run of program (k7-velta
+// unless another is named): the given ones, the log K7_LOG in cwd (removed
+// first) and the sanitizer options passed on.
 struct K7_Command {
+    std::string program;
     std::vector<std::string> env;
     std::vector<char *> argv, envp;
-    K7_Command(const std::string &cwd, const std::vector<std::string> &args, std::vector<std::string> environment)
-        : env(std::move(environment))
+    K7_Command(const std::string &cwd, const std::vector<std::string> &args, std::vector<std::string> environment,
+               const std::string &program_path = PROGRAM)
+        : program(program_path), env(std::move(environment))
     {
         std::string log_path = cwd + "/k7.log";
         std::remove(log_path.c_str());
@@ -40,7 +43,7 @@ struct K7_Command {
         for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
             if (const char *value = std::getenv(name))
                 env.push_back(std::string(name) + "=" + value);
-        argv.push_back(const_cast<char *>(PROGRAM.c_str()));
+        argv.push_back(const_cast<char *>(program.c_str()));
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
@@ -54,7 +57,7 @@ struct K7_Command {
         if (in_child)
             in_child();
         if (::chdir(cwd.c_str()) == 0)
-            ::execve(PROGRAM.c_str(), argv.data(), envp.data());
+            ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
 };
@@ -79,12 +82,14 @@ inline pid_t Start_K7(const std::string &cwd, const std::vector<std::string> &ar
 // Runs the program in folder cwd with exactly the given arguments (after the
 // program name) and environment (sanitizer options are passed on); in_child
 // (may be null) runs in the child before the program starts (a resource
-// limit, a signal to ignore: both stay for the program).
+// limit, a signal to ignore, another user: they stay for the program).
+// program names another build of the program (a test's). exit_code is -1
+// when the program was ended by a signal.
 inline Run_Result Run_K7(const std::string &cwd, const std::vector<std::string> &args,
-               std::vector<std::string> env, void (*in_child)() = nullptr)
+               std::vector<std::string> env, void (*in_child)() = nullptr, const std::string &program = PROGRAM)
 {
     std::string log_path = cwd + "/k7.log";
-    K7_Command command(cwd, args, std::move(env));
+    K7_Command command(cwd, args, std::move(env), program);
 
     FILE *err_file = std::tmpfile();
     int pipe_fd[2];

@@ -1,6 +1,6 @@
-// The output list, its PDF and the plot file of the start are kept and put
-// back when an edit is not saved: all of them or none, the list renamed
-// last, and the user told which files stay those of the edit.
+// The output list, its PDF, the plot file and the export file of the start
+// are kept and put back when an edit is not saved: all of them or none, the
+// list renamed last, and the user told which files stay those of the edit.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/list_backup.h"
+#include "frame/list_backup_store.h"
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
@@ -439,7 +440,7 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
     } cases[] = {
         {"a damaged store", [this] { Write_File(File(STORE), "K7-VELTA kept files 1\n2 9\nabc\n"); },
          {"Die Sicherung B001_03.VE~ eines früheren Starts war beschädigt und wurde entfernt.",
-          "Druckliste, PDF-Datei und Plotdatei können die einer nicht gespeicherten Bearbeitung sein."},
+          "Druckliste, PDF-Datei, Plotdatei und Exportdatei können die einer nicht gespeicherten Bearbeitung sein."},
          true},
         {"a store that does not reach the disk",
          [] {
@@ -482,11 +483,143 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
         EXPECT_EQ(Log_Count(c.box[0]), 1);
         EXPECT_EQ(Log_Has("beschädigt"), c.stored);
         EXPECT_EQ(fs::is_regular_file(File(STORE)) &&
-                      Read_File(File(STORE)).rfind("K7-VELTA kept files 1\n2 10\nEingabe A\n", 0) == 0,
+                      Read_File(File(STORE)).rfind("K7-VELTA kept files 2\n2 10\nEingabe A\n", 0) == 0,
                   c.stored);
         fs::remove(File("B001_03.LCK"));
         Forget_Output_List();
     }
+}
+
+// The export file of the start (the notes of the design-force imports)
+// goes back only when the edit is left without saving, with the other
+// files and renamed first, and only where the edit changed it: one that an
+// import made is removed, one that "Tabelle löschen" removed is written
+// again, one the edit did not touch is not written at all, and a pipe in
+// its place is left alone (the start says it cannot read it). Saving that
+// fails puts back the list alone: editing goes on with the export file of
+// the edit. The backup beside it holds the start's export file until the
+// end of the edit.
+TEST_F(List_Backup, TheExportFileOfTheStartGoesBackWhenTheEditIsLeft)
+{
+    const std::string exported = File("B001_03.EXP"), backup = File("B001_03_TMP.EXP");
+    struct Case {
+        const char *what;
+        const char *start; // the export file at the start; null: none
+        const char *edit;  // and after the edit; null: none
+        std::vector<std::string> renamed;
+    } cases[] = {
+        {"notes appended", "Import 1\n", "Import 1\nImport 2\n", {"B001_03.EXP", "B001_03.VEV"}},
+        {"removed by \"Tabelle löschen\"", "Import 1\n", nullptr, {"B001_03.EXP", "B001_03.VEV"}},
+        {"made by an import", nullptr, "Import 1\n", {"B001_03.VEV"}},
+        {"not touched", "Import 1\n", "Import 1\n", {"B001_03.VEV"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Put({"Liste A\n", "", ""});
+        fs::remove(exported);
+        if (c.start)
+            Write_File(exported, c.start);
+        Keep_Output_List();
+        EXPECT_EQ(Exists(backup), c.start != nullptr);
+        if (c.start) {
+            EXPECT_EQ(Read_File(backup), c.start);
+        }
+        Put({EDIT.list, "", ""});
+        fs::remove(exported);
+        if (c.edit)
+            Write_File(exported, c.edit);
+        EXPECT_EQ(Restore_Output_List(), 0); // a save that failed
+        EXPECT_EQ(Read_File(File("B001_03.VEV")), "Liste A\n");
+        EXPECT_EQ(Exists(exported), c.edit != nullptr);
+        Put({EDIT.list, "", ""});
+        RENAMED_ONTO.clear();
+        EXPECT_EQ(Restore_Start_Files(), 0); // leaving without saving
+        EXPECT_EQ(RENAMED_ONTO, c.renamed);
+        EXPECT_EQ(Read_File(File("B001_03.VEV")), "Liste A\n");
+        EXPECT_EQ(Exists(exported), c.start != nullptr);
+        if (c.start) {
+            EXPECT_EQ(Read_File(exported), c.start);
+        }
+        Forget_Output_List();
+        EXPECT_FALSE(Exists(backup));
+    }
+    // A pipe in place of the export file is not waited on (an alarm ends
+    // the test program should the start hang), said, and left as it is.
+    fs::remove(exported);
+    ASSERT_EQ(::mkfifo(exported.c_str(), 0600), 0);
+    Platform_Log_Clear();
+    ::alarm(20);
+    Keep_Output_List();
+    EXPECT_EQ(Restore_Start_Files(), 0);
+    ::alarm(0);
+    EXPECT_TRUE(Log_Has("Die Exportdatei konnte nicht gelesen werden: an ihrer Stelle steht keine gewöhnliche Datei"));
+    EXPECT_EQ(fs::symlink_status(exported).type(), fs::file_type::fifo);
+    EXPECT_FALSE(Exists(backup));
+}
+
+// A backup of the export file that an earlier run left (a window killed)
+// is that run's: one holding other bytes than the export file of this
+// start, or standing where this start has no export file, stays, written
+// over by nothing and removed by nobody, and the start says so; one
+// holding the same bytes is what this start's backup holds, and goes with
+// its end.
+TEST_F(List_Backup, ABackupOfAnEarlierRunIsNotWrittenOver)
+{
+    const std::string exported = File("B001_03.EXP"), backup = File("B001_03_TMP.EXP");
+    struct Case {
+        const char *what;
+        const char *start; // the export file at this start; null: none
+        bool stays;
+    } cases[] = {
+        {"other bytes", "Import 1\nImport 2\n", true},
+        {"no export file", nullptr, true},
+        {"the same bytes", "Import 1\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(exported);
+        if (c.start)
+            Write_File(exported, c.start);
+        const std::string earlier = "Import 1\n";
+        Write_File(backup, earlier);
+        Platform_Log_Clear();
+        Keep_Output_List();
+        EXPECT_EQ(Read_File(backup), earlier);
+        EXPECT_EQ(Log_Has("Die Sicherung B001_03_TMP.EXP der Exportdatei stammt von einem früheren Start und bleibt "
+                          "erhalten."),
+                  c.stays);
+        Write_File(exported, "Import 3\n");
+        EXPECT_EQ(Restore_Start_Files(), 0);
+        EXPECT_EQ(Exists(exported), c.start != nullptr);
+        if (c.start) {
+            EXPECT_EQ(Read_File(exported), c.start);
+        }
+        Forget_Output_List();
+        EXPECT_EQ(Exists(backup), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(Read_File(backup), earlier);
+        }
+    }
+}
+
+// A store of the first form, written before the store kept the export
+// file, still puts back the list; the export file is kept as the start
+// finds it.
+TEST_F(List_Backup, AStoreOfTheFirstFormIsRead)
+{
+    Write_File(File("B001_03.EXP"), "Import 1\n");
+    std::string store = "K7-VELTA kept files 1\n2 10\nEingabe A\n\n2 8\nListe A\n\n1 0\n\n1 0\n\nend\n";
+    Write_File(File(STORE), store);
+    Kept_Bytes files[KEPT_STORE_FILES];
+    ASSERT_EQ(Kept_Store_Read(File(STORE), files), 0);
+    EXPECT_EQ(files[1].bytes, "Liste A\n");
+    EXPECT_EQ(files[4].state, 0);
+    Put(EDIT);
+    Keep_Output_List();
+    EXPECT_TRUE(Now() == (List_Files{"Liste A\n", "", ""}));
+    fs::remove(File("B001_03.EXP"));
+    EXPECT_EQ(Restore_Start_Files(), 0);
+    EXPECT_EQ(Read_File(File("B001_03.EXP")), "Import 1\n");
 }
 
 } // namespace

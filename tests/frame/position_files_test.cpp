@@ -137,7 +137,9 @@ TEST(PositionFiles, ExportFileIsCountedInPiecesAndRemovedOnRequest)
     FILE_ID = saved;
 }
 
-TEST(PositionFiles, CleanupRemovesBackupAndAuxiliaryListsOnly)
+// The clean-up removes the auxiliary lists of the run; a backup of the
+// export file that this run did not make (an earlier run's) stays.
+TEST(PositionFiles, CleanupRemovesTheAuxiliaryListsOnly)
 {
     Scratch_Dir dir;
     int saved = FILE_ID;
@@ -147,9 +149,9 @@ TEST(PositionFiles, CleanupRemovesBackupAndAuxiliaryListsOnly)
                              "B001_03.EXP", "B001_03.VEV", "B001_04_SED.vev"})
         Write_File(dir.File(name), "x");
     EXPECT_EQ(Remove_Position_Temp_Files(), 0); // the last removal ("_MSQ.vev") worked
-    for (const char *gone : {"B001_03_TMP.EXP", "B001_03_TPR.vev", "B001_03_SED.vev", "B001_03_MSQ.vev"})
+    for (const char *gone : {"B001_03_TPR.vev", "B001_03_SED.vev", "B001_03_MSQ.vev"})
         EXPECT_FALSE(Exists(dir.File(gone))) << gone;
-    for (const char *kept : {"B001_03.EXP", "B001_03.VEV", "B001_04_SED.vev"})
+    for (const char *kept : {"B001_03_TMP.EXP", "B001_03.EXP", "B001_03.VEV", "B001_04_SED.vev"})
         EXPECT_TRUE(Exists(dir.File(kept))) << kept;
     EXPECT_EQ(Remove_Position_Temp_Files(), 1); // nothing left to remove
     FILE_ID = saved;

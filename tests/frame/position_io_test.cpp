@@ -1,8 +1,7 @@
-// The ends of the run with and without the export file's backup, the
-// many-load-cases question, the file copy and the program's edition code.
+// The desktop's close request, the default position of an input file that
+// does not read, the many-load-cases question, the file copy and the
+// program's edition code.
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,28 +57,12 @@ TEST_F(Position_Io, CopyFileIfExists)
     EXPECT_EQ(Copy_File_If_Exists(File(".EXP").c_str(), File(".DIR").c_str()), 1);
 }
 
-TEST_F(Position_Io, LeavingWithoutSavingRestoresTheBackupOrNone)
-{
-    for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"})
-        Write_File(File(tail), "x");
-    Write_File(File(".EXP"), "nach dem Import\n");
-    Write_File(File("_TMP.EXP"), "vor dem Import\n");
-    Restore_Position_Backup();
-    EXPECT_EQ(Read_File(File(".EXP")), "vor dem Import\n");
-    EXPECT_FALSE(Exists(File("_TMP.EXP")));
-    for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"})
-        EXPECT_FALSE(Exists(File(tail))) << tail;
-    // No backup taken: the export file that an import made is gone.
-    Write_File(File(".EXP"), "nach dem Import\n");
-    Restore_Position_Backup();
-    EXPECT_FALSE(Exists(File(".EXP")));
-}
-
 // An input file that cannot be read, or one with a negative format version,
 // shows "Lesefehler" and gives the default position, whose concrete C30/37
 // carries its own values at once (EN 1992-1-1, Table 3.1: f_ck = 30,
 // f_cm = f_ck + 8 = 38 N/mm2, E_cm = 22000 (f_cm / 10)^0.3 = 32836.57 N/mm2),
-// not the 25 / 33 / 31000 of C25/30; the export file's backup is taken.
+// not the 25 / 33 / 31000 of C25/30. The export file is left as it is
+// (the window keeps it with the files of its start: list_backup.h).
 TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
 {
     std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
@@ -100,32 +83,9 @@ TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
         EXPECT_DOUBLE_EQ(m.f_ck, 30.0);
         EXPECT_DOUBLE_EQ(m.f_cm, 38.0);
         EXPECT_NEAR(m.E_cm, 32836.57, 0.01);
-        EXPECT_EQ(Read_File(File("_TMP.EXP")), "Export\n");
+        EXPECT_EQ(Read_File(File(".EXP")), "Export\n");
+        EXPECT_FALSE(Exists(File("_TMP.EXP")));
     }
-}
-
-// An export file whose backup cannot be written at the start (a pipe at
-// the backup's name, never waited on) is kept when the edit is left
-// without saving: neither removed nor replaced by what stands at the
-// backup's name.
-TEST_F(Position_Io, LeavingWithoutSavingKeepsAnExportFileWithoutBackup)
-{
-    std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_03.INP");
-    Write_File(File(".INP"), " -1\n");
-    Write_File(File(".EXP"), "Export\n");
-    std::remove(File("_TMP.EXP").c_str());
-    ASSERT_EQ(mkfifo(File("_TMP.EXP").c_str(), 0600), 0);
-    Platform_Log_Clear();
-    Read_Position_Input();
-    Restore_Position_Backup();
-    EXPECT_TRUE(std::filesystem::is_regular_file(File(".EXP")));
-    EXPECT_EQ(Read_File(File(".EXP")), "Export\n");
-    std::remove(File("_TMP.EXP").c_str());
-    // With the backup taken, leaving puts it back as before.
-    Read_Position_Input();
-    Write_File(File(".EXP"), "nach dem Import\n");
-    Restore_Position_Backup();
-    EXPECT_EQ(Read_File(File(".EXP")), "Export\n");
 }
 
 // A refused value is named in the "Lesefehler" box, between its first line
@@ -188,18 +148,26 @@ TEST_F(Position_Io, AnUnusableFreeSteelIsRefusedInTheWindow)
     EXPECT_EQ(Read_File(File(".IN~")), text);
 }
 
+// The desktop's close request asks first: no changes nothing. Yes leaves
+// without saving: the auxiliary lists go. Nothing of the start was kept
+// here, so the export file stays as it is, and a backup this run did not
+// make (an earlier run's) stays too: it used to be put in place of the
+// export file.
 TEST_F(Position_Io, CloseRequestAsksFirst)
 {
     Write_File(File(".EXP"), "neu\n");
     Write_File(File("_TMP.EXP"), "alt\n");
+    for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"})
+        Write_File(File(tail), "x");
     Platform_Push_Answer(0);
     EXPECT_EQ(Handle_Desktop_Close(), 0);
-    EXPECT_EQ(Read_File(File(".EXP")), "neu\n");
-    EXPECT_TRUE(Exists(File("_TMP.EXP")));
+    EXPECT_TRUE(Exists(File("_MSQ.vev")));
     Platform_Push_Answer(1);
     EXPECT_EQ(Handle_Desktop_Close(), 0x8000);
-    EXPECT_EQ(Read_File(File(".EXP")), "alt\n");
-    EXPECT_FALSE(Exists(File("_TMP.EXP")));
+    EXPECT_EQ(Read_File(File(".EXP")), "neu\n");
+    EXPECT_EQ(Read_File(File("_TMP.EXP")), "alt\n");
+    for (const char *tail : {"_TPR.vev", "_SED.vev", "_MSQ.vev"})
+        EXPECT_FALSE(Exists(File(tail))) << tail;
 }
 
 TEST_F(Position_Io, ManyLoadCasesAskOnceAtAnUntabledDetailLevel)

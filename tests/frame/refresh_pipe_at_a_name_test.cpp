@@ -2,7 +2,8 @@
 // position that the start reads or copies: nothing waits for a writer of
 // the pipe (an alarm ends the test program should a run hang), the file is
 // refused with its reason in the log and on standard error, and the list is
-// written all the same.
+// written all the same. The export file and its backup are the window's:
+// refresh mode neither reads nor removes what stands there.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,17 +25,16 @@ TEST_F(Refresh, NoPipeOrFolderAtAPositionNameHoldsTheRun)
         const char *example;
         const char *name;    // the file of the position replaced
         bool pipe;           // a pipe, else a folder
-        const char *told;    // what the log and standard error say (without the reason)
+        const char *told;    // what the log and standard error say (without the reason); null: nothing
         bool stays;          // the pipe or folder is still there after the run
     } cases[] = {
         // The store of the fire example: its read and its write are refused.
         {"rechteck_brand", "R001_01.HOT", true, "Die Temperaturdatei konnte nicht gelesen werden: ", true},
         {"rechteck_brand", "R001_01.HOT", false, "Die Temperaturdatei konnte nicht gelesen werden: ", true},
-        // The export file, and the backup the start takes of it (the clean-up
-        // at the end removes what stands at the backup's name).
-        {"rechteck", "R001_01.EXP", true, "Die Exportdatei konnte nicht gelesen werden: ", true},
-        {"rechteck", "R001_01_TMP.EXP", true, "Die Sicherung der Exportdatei konnte nicht geschrieben werden: ",
-         false},
+        // The export file, and the name of the backup a window takes of it
+        // (the clean-up at the end used to remove what stood there).
+        {"rechteck", "R001_01.EXP", true, nullptr, true},
+        {"rechteck", "R001_01_TMP.EXP", true, nullptr, true},
         // The desktop's description file: the position has no number and
         // title.
         {"rechteck", "R001_01.TXT", true, "Die Positionsbeschreibung R001_01.TXT konnte nicht gelesen werden: ",
@@ -56,9 +56,14 @@ TEST_F(Refresh, NoPipeOrFolderAtAPositionNameHoldsTheRun)
         Run_Result r = Run();
         ::alarm(0);
         EXPECT_EQ(r.exit_code, 1);
-        const std::string told = c.told + (c.pipe ? NOT_REGULAR : FOLDER);
-        EXPECT_TRUE(Log_Has(r, told)) << told;
-        EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        if (c.told) {
+            const std::string told = c.told + (c.pipe ? NOT_REGULAR : FOLDER);
+            EXPECT_TRUE(Log_Has(r, told)) << told;
+            EXPECT_NE(r.err.find(told), std::string::npos) << r.err;
+        } else {
+            EXPECT_FALSE(Log_Has(r, "Exportdatei"));
+            EXPECT_EQ(r.err.find("Exportdatei"), std::string::npos) << r.err;
+        }
         EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
         const fs::file_type type = fs::symlink_status(path).type();
         if (c.stays)

@@ -776,6 +776,50 @@ TEST_F(Refresh, FullDiskKeepsTheEarlierList)
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 
+// A link, a pipe or a folder at the name of the store of a window's start
+// files: the window keeps them in memory only and says why in the words of
+// its box on standard error and in the log too (a link read "Too many
+// levels of symbolic links" there, a pipe "File exists"); what stands at
+// the name stays.
+TEST_F(Refresh, AStoreThatCannotBeWrittenIsSaidInTheBoxesWords)
+{
+    struct Case {
+        const char *what;
+        void (*make)(const std::string &path, const std::string &folder);
+        const char *reason;
+    } cases[] = {
+        {"a link",
+         [](const std::string &path, const std::string &folder) {
+             Write_File(folder + "/fremd.txt", "fremd\n");
+             fs::create_symlink(folder + "/fremd.txt", path);
+         },
+         "an ihrer Stelle steht eine Verknüpfung"},
+        {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
+         "an ihrer Stelle steht keine gewöhnliche Datei"},
+        {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
+         "an ihrer Stelle steht ein Ordner"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck");
+        const std::string store = pos + "/R001_01.VE~";
+        c.make(store, pos);
+        const fs::file_type type = fs::symlink_status(store).type();
+        ::alarm(60);
+        Run_Result r = Run_K7(pos, {"R001", "0", "1", "1"}, Env()); // a window, left at once
+        ::alarm(0);
+        EXPECT_EQ(r.exit_code, 0);
+        const std::string said =
+            std::string("the files of the start are kept in memory only, not in R001_01.VE~: ") + c.reason;
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, said));
+        EXPECT_TRUE(Log_Has(r, std::string("Die Dateien des Starts konnten nicht in R001_01.VE~ gesichert werden: ") +
+                                   c.reason + "."));
+        EXPECT_EQ(fs::symlink_status(store).type(), type);
+    }
+}
+
 // A window killed during an edit left the list, its PDF and the plot file
 // of the edit, and the files of its start in their store. The refresh run
 // puts those back before anything else and removes the store: when its own
@@ -837,7 +881,7 @@ TEST_F(Refresh, TheFilesOfAKilledWindowStayKeptUntilTheyAreBack)
     fs::create_directory(pos + "/R001_01.INP");
     Run_Result r = Run();
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("cannot be read (Is a directory)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot be read (an ihrer Stelle steht ein Ordner)"), std::string::npos) << r.err;
     EXPECT_TRUE(Log_Has(r, "the input file cannot be read"));
     EXPECT_EQ(Read_File(pos + "/R001_01.VE~"), store);
     EXPECT_EQ(List(), edit_list);
@@ -941,7 +985,8 @@ TEST_F(Refresh, ASecondRunOnAnOpenPositionChangesNothing)
 
 // A folder, a link or a pipe at the lock's name: no lock can be had there
 // (the link is not followed, the pipe not waited on). The run writes its
-// list all the same and says so, with the reason, on standard error and
+// list all the same and says so, with the reason in the words of the boxes
+// (a link read "Too many levels of symbolic links"), on standard error and
 // in the log; what stands at the name stays.
 TEST_F(Refresh, ALockThatCannotBeHadIsSaid)
 {
@@ -951,15 +996,15 @@ TEST_F(Refresh, ALockThatCannotBeHadIsSaid)
         const char *reason;
     } cases[] = {
         {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
-         "Is a directory"},
+         "an ihrer Stelle steht ein Ordner"},
         {"a link",
          [](const std::string &path, const std::string &folder) {
              Write_File(folder + "/fremd.txt", "fremd\n");
              fs::create_symlink(folder + "/fremd.txt", path);
          },
-         "Too many levels of symbolic links"},
+         "an ihrer Stelle steht eine Verknüpfung"},
         {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
-         "not a regular file"},
+         "an ihrer Stelle steht keine gewöhnliche Datei"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1098,10 +1143,10 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
         const char *reason;
     } cases[] = {
         {"missing input file", [](const std::string &p) { fs::remove(p + "/R001_01.INP"); },
-         "cannot be read (No such file or directory)"},
+         "cannot be read (die Datei ist nicht vorhanden)"},
         {"input file without read permission",
          [](const std::string &p) { fs::permissions(p + "/R001_01.INP", fs::perms::none); },
-         "cannot be read (Permission denied)"},
+         "cannot be read (keine Berechtigung)"},
         // Not waited on for a writer: an alarm ends the test program should
         // the run hang.
         {"a pipe in place of the input file",
@@ -1109,11 +1154,11 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
              fs::remove(p + "/R001_01.INP");
              ASSERT_EQ(::mkfifo((p + "/R001_01.INP").c_str(), 0600), 0);
          },
-         "cannot be read (not a regular file)"},
+         "cannot be read (an ihrer Stelle steht keine gewöhnliche Datei)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.reason).find("Permission") != std::string::npos && ::geteuid() == 0)
+        if (std::string(c.reason).find("Berechtigung") != std::string::npos && ::geteuid() == 0)
             continue; // root reads any file
         fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
         Copy_Example("rechteck");

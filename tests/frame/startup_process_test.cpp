@@ -146,6 +146,8 @@ TEST_F(Startup, DescriptionInTheCurrentFolderGivesTheFrameTitle)
     EXPECT_TRUE(Has_Line_Starting(bare, "title: Position : "));
 }
 
+// Refresh mode removes the auxiliary lists of the run; it takes no backup
+// of the export file, and one that a window left (killed) stays.
 TEST_F(Startup, RefreshModeRemovesTheRunsTemporaryFilesOnly)
 {
     for (const char *name : {"B001_07_TMP.EXP", "B001_07_TPR.vev", "B001_07_SED.vev",
@@ -153,8 +155,8 @@ TEST_F(Startup, RefreshModeRemovesTheRunsTemporaryFilesOnly)
         Write_File(dir.File(name), "x\n");
     Run_Result r = Run_K7(dir.Path(), {"B001", "3", "7", "5", "-refresh"}, Desktop_Env());
     EXPECT_EQ(r.exit_code, 1);
-    for (const char *gone : {"B001_07_TMP.EXP", "B001_07_TPR.vev", "B001_07_SED.vev", "B001_07_MSQ.vev"})
+    for (const char *gone : {"B001_07_TPR.vev", "B001_07_SED.vev", "B001_07_MSQ.vev"})
         EXPECT_FALSE(Exists(dir.File(gone))) << gone;
-    EXPECT_TRUE(Exists(dir.File("B001_07.EXP")));
-    EXPECT_TRUE(Exists(dir.File("B001_07.INP")));
+    for (const char *kept : {"B001_07_TMP.EXP", "B001_07.EXP", "B001_07.INP"})
+        EXPECT_EQ(Read_File(dir.File(kept)), "x\n") << kept;
 }

@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 // such a file, a folder and a pipe are refused with their own reason and
 // nothing behind them is read; a missing name is ENOENT. Opened through
 // links, a link to the file reads it, a link to the pipe is refused
-// without waiting, and a link that leads nowhere is ENOENT. What the
-// string held stays in front of what is read.
+// without waiting (an alarm ends the test program should the open wait),
+// and a link that leads nowhere is ENOENT. What the string held stays in
+// front of what is read.
 TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
 {
     Scratch_Dir dir;
@@ -49,8 +50,10 @@ TEST(File_Read_Whole, AFileIsJudgedAsItIsOpened)
             SCOPED_TRACE(std::string(c.name) + (follow ? " through links" : ""));
             const int error = follow ? c.through_links : c.error;
             errno = 0;
+            ::alarm(20);
             FILE *file = follow ? File_Open_Regular_Through_Links(dir.File(c.name).c_str())
                                 : File_Open_Regular(dir.File(c.name).c_str());
+            ::alarm(0);
             EXPECT_EQ(file == nullptr ? errno : 0, error);
             std::string read = "before:";
             EXPECT_EQ(File_Read_Whole(file, &read), error);
