@@ -965,3 +965,36 @@ TEST_F(Biaxial_Run, LimitStrainsOncePerCombination)
         EXPECT_EQ(Count(text, c.title), 2u) << text;
     }
 }
+
+// The shear-torsion interaction of the general road (EN 1992-1-1, (6.29))
+// fails the combination's design at every detail level. Rectangle 30/60,
+// C30/37, M_y = 200 kNm, V_z = 100 kN, each direction apart: in z the lever
+// arm 0.9 d = 0.9 x 54 = 48.6 cm, cot theta 2.5, V_Rd,max = 0.30 x 0.486 x
+// 0.528 x 20000 / 2.9 = 530.91 kN; T_Rd,max = 2 x 0.528 x 20000 x 0.10 x
+// 0.10 / 2.9 = 72.828 kNm (t_ef 10 cm, A_k 20 x 50 cm): T/72.828 + 100/530.91
+// = 0.9985 (59.0 kNm), 1.0005 (59.15 kNm).
+TEST_F(Biaxial_Run, InteractionAboveOneFailsTheDesignAtEveryLevel)
+{
+    m->shear_on = 1;
+    m->torsion_on = 1;
+    const struct {
+        double t; // kNm
+        double u; // by hand
+    } cases[] = {{59.0, 0.99849}, {59.15, 1.00055}};
+    for (const auto &c : cases)
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "T " << c.t << " level " << level);
+            Table(CHECK_BENDING, {{0.0, 200.0}});
+            m->loads[CHECK_BENDING][0].v_z = 100.0e3; // N
+            m->loads[CHECK_BENDING][0].t = c.t * 1e6;  // N*mm
+            m->output_control.detail_level = level;
+            const std::string list = Report();
+            const bool holds = c.u <= 1.0;
+            const double *a = Amounts(CHECK_BENDING, 0);
+            EXPECT_NEAR(a[AMOUNT_TORSION_U_Z], c.u, 0.00005);
+            EXPECT_EQ(a[AMOUNT_SHEAR_FURTHER] < -0.1, !holds);
+            EXPECT_EQ(m->error_flags[CHECK_BENDING] != 0, !holds);
+            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, holds) << list;
+            EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
+        }
+}
