@@ -196,10 +196,10 @@ void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index,
         const double *v = b->group_results[k].values;
         const double phi = b->groups[k].bar_diameter;
         if (m->crack_width_limit && v[0] > 0.01 && phi - 0.001 > v[1]) {
-            char w[32];
+            char w[32], lim[32];
+            Vev_Above_Limit_Texts(w, lim, sizeof w, v[8], b->wk, 3, 2);
             if (b->crack_method == 4 && v[8] > 0.001)
-                Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %s mm > w╬\\lim╬r = %.2f mm", k + 1,
-                               Vev_Above_Limit_Text(w, sizeof w, v[8], b->wk, 3), b->wk);
+                Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %s mm > w╬\\lim╬r = %s mm", k + 1, w, lim);
             else
                 Exceedance_Add(CHECK_CRACK, c, part, "î╬\\%d╬r = %.0f mm > î╬\\r%d╬r = %.1f mm", k + 1, phi, k + 1, v[1]);
         }

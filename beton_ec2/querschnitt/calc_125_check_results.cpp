@@ -256,10 +256,10 @@ void Crack_Exceedances(const Transfer &t, int code)
         const char *x = t.circle ? "a" : q == 1 ? "o" : "u";
         if (m->crack_width_limit && Crack_Face_Exceeded(b, q)) {
             const double w_lim = b->crack_width[q == 1 ? 0 : 1];
-            char w[32];
+            char w[32], lim[32];
+            Vev_Above_Limit_Texts(w, lim, sizeof w, r.crack_wk[q], w_lim, 3, 2);
             if (b->crack_method == 4 && r.crack_wk[q] > 0.0)
-                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %.2f mm", x,
-                               Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], w_lim, 3), x, w_lim);
+                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %s mm", x, w, x, lim);
             else
                 Exceedance_Add(CHECK_CRACK, t.index, part, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
                                b->crack_bar_diameter[q], x, r.crack_value[q]);
