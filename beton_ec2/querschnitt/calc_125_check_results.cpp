@@ -358,10 +358,14 @@ void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_pa
         if (r.tightness_add_as[0] == TIGHTNESS_STEEL_YIELDS && !b->tightness_raise)
             Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "%s", STEEL_YIELDS_TEXT);
         const double required = Tightness_Required_Depth(b);
-        for (int q = 0; q < 2; ++q)
-            if (Tightness_Face_Short(b, q))
-                Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "x╬\\min,%s╬r = %.1lf mm < %.1lf mm",
-                               q == 1 ? "o" : "u", r.tightness_x[q], required);
+        for (int q = 0; q < 2; ++q) {
+            if (!Tightness_Face_Short(b, q))
+                continue;
+            char x[32], x_req[32];
+            Vev_Above_Limit_Texts(x_req, x, sizeof x, required, r.tightness_x[q], 1, 1);
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "x╬\\min,%s╬r = %s mm < %s mm",
+                           q == 1 ? "o" : "u", x, x_req);
+        }
     }
     if (!crack_part || r.crack_add_as[0] < -0.1)
         return;
@@ -408,14 +412,17 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         // addition is the minimum it took over) and compares them.
         if (!b->tightness_raise && c1 >= -0.1)
             c1 = c2 = 0.0;
-        if (c1 >= -0.1) {
-            const double faces[2][2] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM)},
-                                        {t.as0_top + c2, static_cast<double>(Q_TOP)}};
-            for (const auto &f : faces) {
-                double &entry = Q(q, static_cast<int>(f[1]));
-                if (entry > -0.1 && (f[0] < -0.1 || entry < f[0]))
-                    entry = f[0];
+        if (c1 >= -0.1 && tightness_part) {
+            // The tightness part starts from the areas the crack part
+            // returned: its addition comes on top of the crack part's, as
+            // the section calculation's totals add them.
+            if (Q(q, Q_BOTTOM) > -0.1) {
+                Q(q, Q_BOTTOM) += c1;
+                Q(q, Q_TOP) += c2;
             }
+        } else if (c1 >= -0.1) {
+            Q(q, Q_BOTTOM) = t.as0_bottom + c1;
+            Q(q, Q_TOP) = t.as0_top + c2;
         } else {
             Q(q, Q_TOP) = Q(q, Q_BOTTOM) = c1;
         }

@@ -87,8 +87,9 @@ int Tightness_Zone_Short_Only(const Calc15_Block *block);
 // stretches (bottom for M > -0.001, top for M < 0.001 kNm).
 int Tightness_Face_Checked(const Calc15_Block *block, int q);
 
-// 1 when the compression zone of checked face q lies more than 0.001 mm
-// below the required depth; 0 otherwise, for an error code and for null.
+// 1 when the compression zone of checked face q lies below the required
+// depth, as computed (the check's own comparison, no band); 0 otherwise, for
+// an error code and for null.
 int Tightness_Face_Short(const Calc15_Block *block, int q);
 
 // Water-tightness text of CALC15_BLOCK: the reinforcement before and after

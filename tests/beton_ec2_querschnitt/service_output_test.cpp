@@ -210,9 +210,10 @@ class Tightness_Output : public ::testing::Test {
     }
 };
 
-// Simplified method: 199.9995 mm against 200 mm holds (within 0.001 mm)
-// and is shown ok; 199.9 mm fails and is shown not ok.
-TEST_F(Tightness_Output, SimplifiedDepthTolerance)
+// Simplified method, the depths as computed: 200 mm against 200 mm holds
+// and is shown ok; 199.9995 mm (no band of 0.001 mm below the limit) and
+// 199.9 mm fail and are shown not ok, with the digits that show them below.
+TEST_F(Tightness_Output, SimplifiedDepthAsComputed)
 {
     b->tightness_guideline = 0;
     b->tightness_min_depth = 200.0;
@@ -220,14 +221,17 @@ TEST_F(Tightness_Output, SimplifiedDepthTolerance)
     struct Case {
         double x;
         bool fails;
-    } const cases[] = {{199.9995, false}, {199.9, true}};
+        const char *line;
+    } const cases[] = {{200.0, false, "x╬\\min,o╬r = 200.0 mm \xF3 200.0 mm"},
+                       {199.9995, true, "x╬\\min,o╬r = 199.9995 mm < 200.0000 mm"},
+                       {199.9, true, "x╬\\min,o╬r = 199.9 mm < 200.0 mm"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
         Reset_Run_State();
         b->result.tightness_x[1] = c.x;
         const std::string text = Text();
-        EXPECT_NE(text.find("Mindestdruckzonenhöhe x╬\\min,o╬r = "), std::string::npos);
-        // The mark shows the transfer's verdict, with its tolerance.
+        EXPECT_NE(text.find(std::string("Mindestdruckzonenhöhe ") + c.line), std::string::npos) << text;
+        // The mark shows the transfer's verdict.
         EXPECT_EQ(text.find(NOT_OK) != std::string::npos, c.fails) << text;
         EXPECT_EQ(Tightness_Face_Short(b, 1), c.fails ? 1 : 0);
         EXPECT_EQ(text.find("Bewehrung nicht ermittelbar") != std::string::npos, c.fails);
