@@ -3,9 +3,9 @@
 // restraint, EC 2 7.3.2, and the limitation of crack widths, 7.3.3 or
 // 7.3.4), the stress limits (EC 2, 7.2) and the water-tightness check. Each
 // writer reads the results that the check driver left in the parameter
-// block of the standard sections and writes text only; a check that is not
-// satisfied sets its CHECK_COUNTERS entry (2 stresses, 3 crack, 4
-// tightness).
+// block of the standard sections and writes text only; the verdicts of the
+// stress and tightness checks are the transfers' (results and
+// exceedances), which the text shows.
 //
 // Texts are code page 850 with the output list's markup; every line begins
 // with LINE_PREFIX and goes through Vev_Printf. Stresses in the block are
@@ -61,8 +61,10 @@ int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 
 // Stress check text: the design forces, the reinforcement before (and,
 // when the check raised it by 0.001 cm2 or more, after) the check, and the
-// steel and concrete stresses against their limits, each with its mark
-// (ok below limit + 0.001 N/mm2). An error code in the stress result writes
+// steel and concrete stresses against their limits, each with its mark as
+// the check compares them (Service_Stress_Exceeds, no band in N/mm2), a
+// stress beyond its limit with the digits that show it. An error code in
+// the stress result writes
 // one red line after the design forces: 2 "maximale Anzahl an
 // Iterationen", 5 "Nachweis nicht geführt", 6 "Spannungen überschritten",
 // others "Bewehrung nicht ermittelbar". The general block lists its groups

@@ -49,9 +49,12 @@ TEST(FatigueVerdicts, UtilisationAndRangeRules)
         EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.limit, &invalid), c.expected, 1e-12) << c.t1 << " " << c.limit;
         EXPECT_EQ(invalid, c.invalid) << c.t1;
     }
-    // Ranges: not ok above the limit + 0.001 N/mm2; utilisations: not ok
-    // above 1 as computed (EN 1992-1-1, 6.8.7); error codes never ok.
-    EXPECT_TRUE(Fatigue_Range_Ok(141.301, 141.30));
+    // Ranges: not ok above the limit as the check's raise compares them
+    // (its ratio 1 + 2^-23, no band in N/mm2); utilisations: not ok above 1
+    // as computed (EN 1992-1-1, 6.8.7); error codes never ok.
+    EXPECT_TRUE(Fatigue_Range_Ok(141.30, 141.30));
+    EXPECT_TRUE(Fatigue_Range_Ok(141.30001, 141.30));
+    EXPECT_FALSE(Fatigue_Range_Ok(141.3005, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(141.302, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(-2.0, 141.30));
     EXPECT_TRUE(Fatigue_Utilisation_Ok(0.9996));

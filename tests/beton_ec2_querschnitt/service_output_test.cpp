@@ -138,14 +138,21 @@ TEST_F(Service_Output, EffectivePlateWidthOfADoubleT)
 }
 
 // The concrete stress against -limit and the steel stress against its
-// limit, each with the tolerance 0.001 N/mm2 of the marks.
-TEST_F(Service_Output, StressLimitTolerances)
+// limit, marked as the check compares them (no band in N/mm2), a stress
+// beyond its limit with the digits that show it; the text counts nothing
+// (the verdict is the transfer's).
+TEST_F(Service_Output, StressLimitsAsTheCheckCompares)
 {
     struct Case {
         double sigma_c, sigma_s; // [N/mm2]
         bool ok;
+        const char *line; // as printed
     } const cases[] = {
-        {-15.0005, 250.0, true}, {-15.002, 250.0, false}, {-10.0, 250.0005, true}, {-10.0, 250.002, false},
+        {-15.0, 250.0, true, "╠╬\\c,0╬r = -15.0 N/mm² \xF2 -15.0 N/mm² "},
+        {-15.0005, 250.0, false, "╠╬\\c,0╬r = -15.001 N/mm² < -15.000 N/mm² "},
+        {-10.0, 250.0, true, "╠╬\\su,0╬r = 250.0 N/mm² \xF3 250.0 N/mm² "},
+        {-10.0, 250.0005, false, "╠╬\\su,0╬r = 250.001 N/mm² > 250.000 N/mm² "},
+        {-10.0, 250.02, false, "╠╬\\su,0╬r = 250.02 N/mm² > 250.00 N/mm² "},
     };
     b->stress_list.count = 1;
     b->stress_list.rows = &row;
@@ -160,7 +167,8 @@ TEST_F(Service_Output, StressLimitTolerances)
         const std::string text =
             Text_Of([&](FILE *s) { Vev_Stress_Check_Results(b, s, SERVICE_ENGINE_STANDARD); });
         EXPECT_EQ(text.find(NOT_OK) == std::string::npos, c.ok) << text;
-        EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], c.ok ? 0 : 1);
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 0);
         EXPECT_NE(text.find(" = Endzustand\n"), std::string::npos);
     }
 }
@@ -361,8 +369,9 @@ TEST_F(General_Output, StressGroupsOnTheirLines)
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" = Endzustand\n"), std::string::npos);
-    EXPECT_EQ(Count_Of(text, NOT_OK), 1); // 250.002 against 250
-    EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 1);
+    EXPECT_EQ(Count_Of(text, NOT_OK), 1); // 250.002 against 250, with its digits
+    EXPECT_NE(text.find("╠╬\\s1,0╬r = 250.002 N/mm² > 250.000 N/mm² " + NOT_OK), std::string::npos) << text;
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 0); // the verdict is the transfer's
     EXPECT_NE(text.find("╠╬\\s2,0╬r = 100.0 N/mm² < 250.0 N/mm² " + OK + "╬r,\n ╬t╠╬\\s3,0╬r"),
               std::string::npos);
 }
