@@ -132,7 +132,7 @@ void Beam_Minimum_Governs(const Output &o)
     else
         Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: %s%s\n",
                    LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum,
-                   o.r.beam_minimum_unplaced == 2 ? CALC21_GROUPS_FULL_TEXT
+                   o.r.beam_minimum_unplaced == 2 ? VEV_GROUPS_FULL_TEXT
                                                   : "keine bemessene Bewehrungsgruppe in der Zugzone",
                    Vev_Colour_Off());
     const Nad_Ec2_Params *a = Nad_Ec2();
@@ -181,7 +181,7 @@ void Bending(const Output &o, int part)
         // A minimum row (the cracking moment) that the groups could not
         // carry: why.
         if (part == BIAXIAL_BEAM_MINIMUM && Calc21_Failed_On_Group_Areas(o.r))
-            Vev_Error_Line(s, CALC21_GROUPS_FULL_TEXT);
+            Vev_Error_Line(s, VEV_GROUPS_FULL_TEXT);
         Vev_Clear_Tab_Stops();
         return;
     }

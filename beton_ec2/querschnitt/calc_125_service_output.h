@@ -18,14 +18,14 @@
 
 struct Calc15_Block;
 
-// The parameter block a writer reads: 1 the standard sections'
-// (Calc15_Block), any other value (callers pass 2) the general sections'
-// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
 // The reason why a check without raising has no service state to check:
 // the given steel would yield under the load (DAfStb and EC 2 service
 // checks assume elastic steel, sigma_s <= f_yk).
 inline constexpr const char *STEEL_YIELDS_TEXT = "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand";
 
+// The parameter block a writer reads: 1 the standard sections'
+// (Calc15_Block), any other value (callers pass 2) the general sections'
+// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
 enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL = 2 };
 
 // Crack check text: the minimum-reinforcement part (minimum_part non-zero,
