@@ -9,33 +9,12 @@
 // in m, m2 and kN/m2.
 #pragma once
 
-#include <cmath>
-
 #include "engine/strip_section.h"
 #include "material/stbmat.h"
+#include "stbnch/service_limit.h"
 
 // 2^-23: strains of smaller magnitude count as zero.
 constexpr double SERVICE_EPS = 1.1920928955078125e-07;
-// 1 + 2^-23: a ratio above it exceeds its limit.
-constexpr double SERVICE_LIMIT_RATIO = 1.0000001192092896;
-
-// Whether a stress [N/mm2] exceeds its limit as the stress checks compare
-// them (their raise stops at that ratio): its magnitude over the limit
-// above SERVICE_LIMIT_RATIO, the precision of the checks' ratios and no
-// band in N/mm2; a limit of 0.001 or less is none. The verdicts of the
-// results and the marks of the list take it alike.
-inline bool Service_Stress_Exceeds(double sigma, double limit)
-{
-    return limit > 0.001 && std::fabs(sigma) / limit > SERVICE_LIMIT_RATIO;
-}
-
-// Whether the concrete's tension of the uncracked state [N/mm2] exceeds the
-// permitted one, compared as Service_Stress_Exceeds compares; a permitted
-// tension of 0 lets none through that the list shows (above 0.001 N/mm2).
-inline bool Service_Tension_Exceeds(double sigma_ct, double allowed)
-{
-    return sigma_ct > 0.001 && (allowed <= 0.001 || Service_Stress_Exceeds(sigma_ct, allowed));
-}
 // Passes of the raising loops before a check gives up.
 constexpr int SERVICE_MAX_PASSES = 1000;
 // Bars of a circle's outer ring (and at most of its inner ring).

@@ -25,7 +25,7 @@
 #include "stbnch/calc_21_records.h"
 #include "stbnch/check_21_service.h"
 #include "stbnch/fatigue_shear_rules.h"
-#include "stbnch/service_strip.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 

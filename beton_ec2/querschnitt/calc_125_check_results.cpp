@@ -32,7 +32,7 @@
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/dicht_record.h"
 #include "stbnch/heat_grid.h"
-#include "stbnch/service_strip.h"
+#include "stbnch/service_limit.h"
 
 #define SOURCE "beton_ec2/querschnitt/calc_125"
 

@@ -13,7 +13,7 @@
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_21_records.h"
-#include "stbnch/service_strip.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 

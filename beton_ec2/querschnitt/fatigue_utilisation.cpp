@@ -8,7 +8,7 @@
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_ratio_text.h"
-#include "stbnch/service_strip.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 
