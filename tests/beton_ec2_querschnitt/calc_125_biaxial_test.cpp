@@ -998,3 +998,45 @@ TEST_F(Biaxial_Run, InteractionAboveOneFailsTheDesignAtEveryLevel)
             EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
         }
 }
+
+// The simplified concrete check of the general road (EN 1992-1-1, (6.77))
+// fails where its right-hand side lies just above 0.9 (f_ck 30), at every
+// detail level, although E = sigma_c,max / f_cd,fat stays below it: the
+// rectangle with 2 phi 16 in each drawn-bottom corner group under M_y =
+// 122 / 121 kNm, checked without raising; a first run gives sigma_c,min
+// (from its right-hand side and f_cd,fat, which the stresses do not
+// depend on), then gamma_c,fat puts f_cd,fat at 0.45 sigma_c,min / 0.4005:
+// the right-hand side 0.9005.
+TEST_F(Biaxial_Run, FatigueConcreteJustAboveItsCapFailsAtEveryLevel)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->check_bending = 0;
+    m->check_fatigue = 1;
+    m->fatigue_method = 1;
+    m->fatigue_steel = 0;
+    m->fatigue_concrete = 1;
+    m->fatigue_shear = 0;
+    m->fatigue_check_only = 1;
+    Covers(5.0, 5.0, 5.0, 5.0);
+    for (int k = 0; k < m->group_count; ++k)
+        m->groups[k].as_min = Drawn_Bottom(k) ? 4.0212 : 0.0;
+    Table(CHECK_FATIGUE, {{0.0, 122.0}, {0.0, 121.0}});
+    m->output_control.detail_level = 0;
+    Report();
+    const double *sum = Fatigue_Summary(m.get());
+    const double f = sum[FATIGUE_F_CD_FAT], rhs = sum[FATIGUE_U_C2];
+    ASSERT_GT(f, 10.0);
+    ASSERT_GT(rhs, 0.5);
+    const double c_low = (rhs - 0.5) * f / 0.45; // [N/mm2]
+    const double gamma = m->gamma_c_used > 0.0 ? m->gamma_c_used : 1.5;
+    m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, gamma * f / (0.45 * c_low / 0.4005), 1.15, 4};
+    for (int level : {0, 1, 3}) {
+        SCOPED_TRACE(level);
+        m->output_control.detail_level = level;
+        const std::string list = Report();
+        EXPECT_NEAR(sum[FATIGUE_U_C2], 0.9005, 1e-6);
+        EXPECT_LT(sum[FATIGUE_U_C1], sum[FATIGUE_U_C2]);
+        EXPECT_EQ(sum[FATIGUE_U_C], -1.0);
+        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
+    }
+}
