@@ -427,17 +427,20 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         // addition is the minimum it took over) and compares them.
         if (!b->tightness_raise && c1 >= -0.1)
             c1 = c2 = 0.0;
-        if (c1 >= -0.1 && tightness_part) {
-            // The tightness part starts from the areas the crack part
+        if (c1 >= -0.1) {
+            // A raising tightness part starts from the areas the crack part
             // returned: its addition comes on top of the crack part's, as
             // the section calculation's totals add them.
-            if (Q(q, Q_BOTTOM) > -0.1) {
-                Q(q, Q_BOTTOM) += c1;
-                Q(q, Q_TOP) += c2;
+            const bool chained = tightness_part && b->tightness_raise;
+            const double faces[2][3] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM), c1},
+                                        {t.as0_top + c2, static_cast<double>(Q_TOP), c2}};
+            for (const auto &f : faces) {
+                double &entry = Q(q, static_cast<int>(f[1]));
+                if (chained && entry > -0.1)
+                    entry += f[2];
+                else if (!chained && entry > -0.1 && (f[0] < -0.1 || entry < f[0]))
+                    entry = f[0];
             }
-        } else if (c1 >= -0.1) {
-            Q(q, Q_BOTTOM) = t.as0_bottom + c1;
-            Q(q, Q_TOP) = t.as0_top + c2;
         } else {
             Q(q, Q_TOP) = Q(q, Q_BOTTOM) = c1;
         }

@@ -69,7 +69,7 @@ bool Head(Tightness_Text *t)
         // The areas the depth is computed with: the crack part's (its
         // minimum against restraint) raised by the tightness part, which
         // starts from them.
-        const bool chained = t->crack_part && r.crack_add_as[0] > -0.1;
+        const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
         const double add_top = r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0);
         const double add_bottom = r.tightness_add_as[0] + (chained ? r.crack_add_as[0] : 0.0);
         if (add_top < 0.001 && add_bottom < 0.001) {
@@ -255,7 +255,7 @@ void Detailed(Tightness_Text *t)
     }
     // The tightness part raised the crack part's areas (it starts from
     // them): its floor is their sum.
-    const bool chained = t->crack_part && r.crack_add_as[0] > -0.1;
+    const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
     const double floor_top =
         std::max(t->as_top_0 + r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0), 0.0);
     const double floor_bottom =
