@@ -12,6 +12,7 @@
 #include "report/results_entries.h"
 #include "report/vev_markup.h"
 #include "report/vev_table_cells.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 const char *const BLANK_CELL = "        ";
@@ -293,7 +294,7 @@ void _Cell(FILE *stream, const Results_Table_Columns *c, const Section_Model *m,
     case RCOL_SIGMA_CC: std::fprintf(stream, " %7.2lf", value); return;
     case RCOL_SIGMA_CT:
         std::fprintf(stream, " %7.2lf", value);
-        std::fprintf(stream, " %s", m->sigma_ct + 0.001 > value ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+        std::fprintf(stream, " %s", Service_Tension_Exceeds(value, m->sigma_ct) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         return;
     case RCOL_V_Y_RDC: case RCOL_V_Z_RDC: Vev_Value_Cell(stream, -2.0, value); return;
     case RCOL_T_SAFETY: Vev_Value_Cell(stream, c->governing[col], value); return;

@@ -6,12 +6,48 @@
 #include <cstdio>
 #include <cstdlib>
 
-const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals)
+namespace {
+constexpr int MOST_DECIMALS = 6;
+
+double Printed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*lf", decimals, value);
+    return std::strtod(text, nullptr);
+}
+} // namespace
+
+const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals,
+                                 int limit_decimals)
 {
     std::snprintf(text, size, "%.*lf", decimals, value);
-    while (value > limit && decimals < 6 && !(std::strtod(text, nullptr) > limit))
+    const double shown_limit = Printed(limit, limit_decimals);
+    if (!(value > limit) || !(value > shown_limit))
+        return text;
+    while (decimals < MOST_DECIMALS && !(std::strtod(text, nullptr) > shown_limit))
         std::snprintf(text, size, "%.*lf", ++decimals, value);
     return text;
+}
+
+void Vev_Above_Limit_Texts(char *value_text, char *limit_text, size_t size, double value, double limit,
+                           int decimals, int limit_decimals)
+{
+    std::snprintf(value_text, size, "%.*lf", decimals, value);
+    std::snprintf(limit_text, size, "%.*lf", limit_decimals, limit);
+    if (!(value > limit))
+        return;
+    int d = decimals > limit_decimals ? decimals : limit_decimals;
+    while (!(std::strtod(value_text, nullptr) > std::strtod(limit_text, nullptr))) {
+        if (d >= MOST_DECIMALS) {
+            // Closer to the limit than the last decimal: that decimal one
+            // step above the limit's.
+            std::snprintf(value_text, size, "%.*lf", d, std::strtod(limit_text, nullptr) + std::pow(10.0, -d));
+            return;
+        }
+        ++d;
+        std::snprintf(value_text, size, "%.*lf", d, value);
+        std::snprintf(limit_text, size, "%.*lf", d, limit);
+    }
 }
 
 namespace {

@@ -7,11 +7,26 @@
 
 #include <cstddef>
 
-// Writes value into text (size bytes) with `decimals` decimals, or with as
-// many more (up to 6) as it takes to show a value above limit as above the
-// limit printed with fewer decimals (a crack width 0.3004 mm against 0.30 mm
-// is "0.3004", never "0.300"). Returns text.
-const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals);
+// A value compared with a limit that the list prints elsewhere with
+// limit_decimals decimals: writes value into text (size bytes) with
+// `decimals` decimals, or, for a value above limit, with as many more (up
+// to 6) as it takes to read above the limit as printed (a crack width
+// 0.3004 mm against "0.30" mm is "0.3004", never "0.300"). A printed limit
+// that rounds up to the value or beyond cannot be read below it: there the
+// value keeps `decimals`. Returns text.
+const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals,
+                                 int limit_decimals);
+
+// A value and its limit printed side by side ("value > limit"): writes the
+// value into value_text with `decimals` and the limit into limit_text with
+// limit_decimals decimals (each text `size` bytes). For a value above the
+// limit whose text would not read above the limit's, both take more
+// decimals, the same number (up to 6), until it does (0.6998 against
+// 0.6996 at three decimals: "0.6998" and "0.6996", never "0.700" and
+// "0.700"); one still equal at 6 decimals is written with its last
+// decimal one step above the limit's.
+void Vev_Above_Limit_Texts(char *value_text, char *limit_text, size_t size, double value, double limit,
+                           int decimals, int limit_decimals);
 
 // Writes ratio into text (size bytes): "%.3lf", or with as many decimals
 // (up to max_decimals, at least 3) as it takes to show a ratio other than 1

@@ -13,7 +13,6 @@
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
-#include "stbnch/calc_21_records.h"
 
 namespace {
 // Index of the overall envelope after the nine per-type envelopes.
@@ -366,7 +365,7 @@ void Vev_Minimum_Row_Failure(FILE *stream, const Section_Model *model, int k)
         Ratio_Excess_Text(line, sizeof line, excess[0], excess[1]);
         Vev_Error_Line(stream, line);
     } else if (model->extra_minimum_groups_full[k]) {
-        Vev_Error_Line(stream, CALC21_GROUPS_FULL_TEXT);
+        Vev_Error_Line(stream, VEV_GROUPS_FULL_TEXT);
     }
 }
 

@@ -16,6 +16,12 @@ struct Combination_Result;
 struct Reinforcement_Amounts;
 struct Section_Model;
 
+// The reason of a minimum that the groups at the stretched face of a
+// general section cannot hold (their largest or fixed areas reached; the
+// calculation's code for it: beam_minimum_unplaced 2, or a minimum row
+// failed on its group areas).
+inline constexpr const char *VEV_GROUPS_FULL_TEXT = "max. Bewehrung der Gruppen in der Zugzone erreicht";
+
 // The terms of a beam minimum of EN 1992-1-1, (9.1N), ending the line that
 // names it: " = rho · b_t cm · d cm = A cm²" and the line feed (rho [-],
 // b_t and d [cm], a_min [cm2]). A circle's minimum (circle true) is that

@@ -509,10 +509,6 @@ inline bool Calc21_Minimum_Unplaced(const Calc21_Result &r)
     return r.beam_minimum_unplaced != 0 || r.column_minimum_unplaced > 0.0;
 }
 
-// The reason of a minimum that the groups at the stretched face cannot
-// hold (their largest or fixed areas reached), for the list.
-inline constexpr const char *CALC21_GROUPS_FULL_TEXT = "max. Bewehrung der Gruppen in der Zugzone erreicht";
-
 // The parameter block of the biaxial checks, for the whole run.
 extern Calc21_Block CALC21_BLOCK;
 

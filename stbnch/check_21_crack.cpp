@@ -239,11 +239,11 @@ double Check21_Crack_Width(const Calc21_Block *b, int group, const double *force
         k3 = 3.4;
         k4 = 0.425;
     }
-    // The cover of the face whose crack width is checked: the face that the
-    // bending stretches; in oblique bending both faces of the corner are
-    // stretched and the larger cover (the larger width) governs.
+    // The cover of the face whose crack width is checked: the face across
+    // which the bending acts; in oblique bending both faces of the corner,
+    // and the larger cover (the larger width) governs.
     int faces[2] = {};
-    const int count = Check21_Stretched_Faces(group, forces, faces);
+    const int count = Check21_Bending_Faces(group, forces, faces);
     double d_g = 0.0;
     for (int i = 0; i < count; ++i)
         d_g = std::max(d_g, Check21_Face_Distance(b, faces[i]));

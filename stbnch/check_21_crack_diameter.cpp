@@ -31,11 +31,11 @@ void Check21_Face_Record(int face, double h, double width, Crack_Record *r)
     r->top_to_centroid = r->stress_level = depth / 2.0;
 }
 
-int Check21_Stretched_Faces(int group, const double *f, int faces[2])
+int Check21_Bending_Faces(int group, const double *f, int faces[2])
 {
     const int corner = std::clamp(group, 0, 3);
-    // M_y alone (or no moment, as on the standard section) stretches the top
-    // or bottom face, M_z alone a side face.
+    // M_y alone (or no moment, as on the standard section) bends across the
+    // top or bottom face, M_z alone across a side face.
     const bool height_only = std::fabs(f[2]) <= 0.001;
     const bool side_only = std::fabs(f[1]) <= 0.001 && !height_only;
     int count = 0;
@@ -56,7 +56,7 @@ double Check21_Load_Diameter_Factor(const Calc21_Block *b, int group, const doub
     const double sigma_c = area > 0.0 ? 10.0 * f[0] / area : 0.0;
     double factor = HUGE_VAL;
     int faces[2] = {};
-    const int count = Check21_Stretched_Faces(group, f, faces);
+    const int count = Check21_Bending_Faces(group, f, faces);
     for (int i = 0; i < count; ++i) {
         const int face = faces[i];
         // The face's direction as a symmetric rectangle (the face rule of

@@ -85,11 +85,14 @@ constexpr int CHECK21_CORNER_FACES[4][2] = {{0, 3}, {0, 1}, {1, 2}, {3, 2}};
 // Edge distance of a face [cm]: the block's cover of that face (h - d).
 double Check21_Face_Distance(const Calc21_Block *block, int face);
 
-// The faces of corner group `group` (0..3) that the forces f (N, M_y, M_z)
-// stretch: M_y alone (or no moment) the top or bottom face, M_z alone the
-// side face, both moments both faces. Writes them into faces; returns
-// their number (1 or 2).
-int Check21_Stretched_Faces(int group, const double *f, int faces[2]);
+// The faces of corner group `group` (0..3) across the directions in which
+// the forces f (N, M_y, M_z) bend the section, whatever the signs of the
+// moments: M_y alone (or no moment) the corner's top or bottom face, M_z
+// alone its side face, both moments both faces. The callers take the
+// larger cover and the smaller diameter factor of the faces returned, so
+// that the face a moment of either sign stretches is met on the safe side.
+// Writes them into faces; returns their number (1 or 2).
+int Check21_Bending_Faces(int group, const double *f, int faces[2]);
 
 // The crack-control engine's record of a face (0..3), cleared and with the
 // face's direction of the h x width section [cm] as a symmetric rectangle:

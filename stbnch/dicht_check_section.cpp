@@ -78,12 +78,10 @@ Outcome State_I(Tightness_Record *r, double area, double inertia, double z_s, do
     }
     const double sigma_m = std::fabs(r->m) * 1.0e8 / inertia * z_s * 0.01; // [kN/m2]
     const double sigma_n = r->n * 1.0e4 / area;                            // [kN/m2]
-    double u = r->gamma * sigma_m / f_fl + r->gamma * sigma_n / f;
+    // As computed: above 1 the section cracks (no band of 0.001 around 1,
+    // which took u up to 1.001 as uncracked).
+    const double u = r->gamma * sigma_m / f_fl + r->gamma * sigma_n / f;
     r->utilisation = u;
-    if (u > 0.999 && u < 1.001) {
-        r->utilisation = 1.0;
-        u = 1.0;
-    }
     if (u <= 1.0) {
         r->x = r->x_given = full_depth;
         return VERDICT;

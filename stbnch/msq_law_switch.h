@@ -65,17 +65,21 @@ int Msq_Load_Factor_Code(double load_factor);
 // empty or section is null.
 double Msq_Ratio_To_Section(Ziruri_Section *section, double concrete_m2);
 
-// Tolerance of the tests on the largest ratio [percentage points]: a design
-// that ends on the largest ratio reaches it only within its own tolerance,
-// so a ratio within it above the limit equals the limit.
-constexpr double MSQ_RATIO_TOLERANCE = 0.001;
+// Rounding of a ratio on the largest ratio, relative to the limit: the
+// general section's design stops its scale at the one of the largest ratio
+// (over the engine's concrete), and the ratio formed anew from the areas
+// found (over the block's concrete) may read above the limit in its last
+// digits by rounding alone. Nothing else above the limit passes: 1e-9 of 8 %
+// is 8e-9 percentage points, far below any digit the list prints.
+constexpr double MSQ_RATIO_ROUNDING = 1e-9;
 
 // Whether a reinforcement ratio [%] lies beyond the largest ratio `limit`
-// [%]: above it by more than MSQ_RATIO_TOLERANCE. A ratio of 0 or less (no
-// concrete, not compared, an error mark) is never beyond.
+// [%]: above it, but for the rounding MSQ_RATIO_ROUNDING of a design that
+// ends on it. A ratio of 0 or less (no concrete, not compared, an error
+// mark) is never beyond.
 inline bool Msq_Beyond_Max_Ratio(double ratio, double limit)
 {
-    return ratio > 0.0 && ratio > limit + MSQ_RATIO_TOLERANCE;
+    return ratio > 0.0 && ratio > limit * (1.0 + MSQ_RATIO_ROUNDING);
 }
 
 // Most steel groups Msq_Check_With_Areas takes areas for.

@@ -12,11 +12,10 @@
 #include "engine/strip_section.h"
 #include "material/stbmat.h"
 #include "stbnch/service_failure.h"
+#include "stbnch/service_limit.h"
 
 // 2^-23: strains of smaller magnitude count as zero.
 constexpr double SERVICE_EPS = 1.1920928955078125e-07;
-// 1 + 2^-23: a ratio above it exceeds its limit.
-constexpr double SERVICE_LIMIT_RATIO = 1.0000001192092896;
 // Passes of the raising loops before a check gives up.
 constexpr int SERVICE_MAX_PASSES = 1000;
 // Bars of a circle's outer ring (and at most of its inner ring).

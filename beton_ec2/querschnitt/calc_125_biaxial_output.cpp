@@ -132,7 +132,7 @@ void Beam_Minimum_Governs(const Output &o)
     else
         Vev_Printf(s, "%s%sMindestbewehrung (EC 2, 9.2.1.1(1)) A╬\\s,min╬r = %.2lf cm² nicht eingelegt: %s%s\n",
                    LINE_PREFIX, Vev_Red_On(), o.r.beam_minimum,
-                   o.r.beam_minimum_unplaced == 2 ? CALC21_GROUPS_FULL_TEXT
+                   o.r.beam_minimum_unplaced == 2 ? VEV_GROUPS_FULL_TEXT
                                                   : "keine bemessene Bewehrungsgruppe in der Zugzone",
                    Vev_Colour_Off());
     const Nad_Ec2_Params *a = Nad_Ec2();
@@ -181,7 +181,7 @@ void Bending(const Output &o, int part)
         // A minimum row (the cracking moment) that the groups could not
         // carry: why.
         if (part == BIAXIAL_BEAM_MINIMUM && Calc21_Failed_On_Group_Areas(o.r))
-            Vev_Error_Line(s, CALC21_GROUPS_FULL_TEXT);
+            Vev_Error_Line(s, VEV_GROUPS_FULL_TEXT);
         Vev_Clear_Tab_Stops();
         return;
     }
@@ -314,14 +314,14 @@ void Interaction(const Output &o, const Direction &d, bool without)
         }
         square = o.inner ? "" : "²";
     }
-    const bool ok = ratio <= 1.0; // the value computed, no tolerance
+    // The verdict is the engine's (its flag, which fails the combination's
+    // result at every detail level): the direction whose value lies above 1.
+    const bool ok = !(o.r.flags & CALC21_FLAG_INTERACTION) || ratio <= 1.0;
     char text[24];
     Vev_Printf(s, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\%sRd,max╬r)%s+(V╬\\%sEd╬r/V╬\\%sRd,max╬r)%s", sub.c_str(), square,
                sub.c_str(), sub.c_str(), square);
     Vev_Printf(s, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Ratio_Sign(ratio),
                ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
-    if (!ok)
-        CHECK_COUNTERS[0] = 1;
 }
 
 void Reinforcement_Line(const Output &o, bool total)

@@ -25,7 +25,9 @@ enum Biaxial_Output_Part {
 // above the long form. Parts 0 and 1 write nothing when |N|, |M_y|, |M_z|
 // are at most 0.01, part 3 nothing without a shear force or torsion above
 // 0.01. inner_layer switches off the squares of the national interaction
-// verdict. A failed shear-torsion interaction sets CHECK_COUNTERS[0]. A
+// verdict. A shear-torsion interaction that the engine failed is marked
+// not ok in the direction whose value lies above 1 (the result of the
+// combination takes the failure; the text only shows it). A
 // failed shear or torsion check whose force exceeds V_Rd,max or T_Rd,max
 // gives its reason as "Nachweis: V_z,Ed = ... > V_z,Rd,max = ...". Every
 // call ends with the run messages of the engine (detail above 1, or 1 with

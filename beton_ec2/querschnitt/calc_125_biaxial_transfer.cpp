@@ -30,7 +30,6 @@ constexpr int Q_GROUP = RESULT_AMOUNTS_FIRST + AMOUNT_GROUP_FIRST;
 
 // Result bits of the driver's rows.
 constexpr int NO_DESIGN = 0x8 | 0x10;
-constexpr int KEEP_INTERACTION_CODES = 0x4000;
 constexpr int MINIMUM_MARK = 0x10000;
 
 constexpr double ERROR_BELOW = -0.1;
@@ -119,7 +118,14 @@ void Links_And_Torsion(const Calc21_Block *b, Calc21_Result &r, Combination_Resu
         Q(q, Q_ALL_LINKS) = std::max({required, b->start_links, torsion_links + before_min});
     Q(q, Q_INTERACTION_Y) = r.torsion[9];
     Q(q, Q_INTERACTION_Z) = r.torsion[10];
-    if (!(r.flags & KEEP_INTERACTION_CODES)) {
+    if (r.flags & CALC21_FLAG_INTERACTION) {
+        // EN 1992-1-1, 6.3.2 (4): the struts carry neither the shear force
+        // nor the torsion with the other: no links of the two together, so
+        // that the combination fails at every detail level as the engine's
+        // envelope (total_links_envelope -1) says; the utilisations stay
+        // the reason.
+        Q(q, Q_ALL_LINKS) = -1.0;
+    } else {
         if (Is_Error(Q(q, Q_INTERACTION_Y)))
             Q(q, Q_INTERACTION_Y) = 0.0;
         if (Is_Error(Q(q, Q_INTERACTION_Z)))

@@ -26,6 +26,7 @@
 #include "stbnch/calc_21_records.h"
 #include "stbnch/check_21_service.h"
 #include "stbnch/fatigue_shear_rules.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 
@@ -133,11 +134,14 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
             const double sigma = 0.001 * (std::fabs(v[19]) >= std::fabs(v[21]) ? v[19] : v[21]);
             Q(*q, RESULT_STEEL_STRESS_GROUP + k) = sigma;
             // Areas that could not bring the stress within its limit
-            // (the rounds of the sequence ran out) fail the check.
-            if (first > ERROR_BELOW && b->steel_limit > 0.001 && std::fabs(sigma) >= b->steel_limit + 0.001) {
+            // (the rounds of the sequence ran out) fail the check, compared
+            // as the check compares (no band in N/mm2).
+            if (first > ERROR_BELOW && Service_Stress_Exceeds(sigma, b->steel_limit)) {
                 failed = true;
-                Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\s%d╬r = %.1f N/mm² > %.1f N/mm²", k + 1, sigma,
-                               b->steel_limit);
+                char value[32], limit[32];
+                Vev_Above_Limit_Texts(value, limit, sizeof value, std::fabs(sigma), b->steel_limit, 1, 1);
+                Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\s%d╬r = %s%s N/mm² > %s N/mm²", k + 1,
+                               sigma < 0.0 ? "-" : "", value, limit);
             }
         }
     }
@@ -145,15 +149,18 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
         Q(*q, RESULT_CONCRETE_COMPRESSION) = 0.001 * b->sigma_c_min;
         Q(*q, RESULT_CONCRETE_TENSION) = 0.001 * b->sigma_c_max;
         const double sigma_ct = Q(*q, RESULT_CONCRETE_TENSION), sigma_c = 0.001 * b->sigma_c_min;
-        if (m->state_one && sigma_ct >= m->sigma_ct + 0.001) {
+        if (m->state_one && Service_Tension_Exceeds(sigma_ct, m->sigma_ct)) {
             failed = true;
-            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS,
-                           "╠╬\\ct╬r = %.2lf N/mm² > zul ╠╬\\ct╬r = %.2lf N/mm²", sigma_ct, m->sigma_ct);
+            char value[32], limit[32];
+            Vev_Above_Limit_Texts(value, limit, sizeof value, sigma_ct, m->sigma_ct, 2, 2);
+            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\ct╬r = %s N/mm² > zul ╠╬\\ct╬r = %s N/mm²",
+                           value, limit);
         }
-        if (first > ERROR_BELOW && b->concrete_limit > 0.001 && -sigma_c >= b->concrete_limit + 0.001) {
+        if (first > ERROR_BELOW && sigma_c < 0.0 && Service_Stress_Exceeds(sigma_c, b->concrete_limit)) {
             failed = true;
-            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\c╬r = %.1f N/mm² < %.1f N/mm²", sigma_c,
-                           -b->concrete_limit);
+            char value[32], limit[32];
+            Vev_Above_Limit_Texts(value, limit, sizeof value, -sigma_c, b->concrete_limit, 1, 1);
+            Exceedance_Add(CHECK_STRESS, c, EXCEEDANCE_LOADS, "╠╬\\c╬r = -%s N/mm² < -%s N/mm²", value, limit);
         }
     }
     const int code = Result_Error_Code(std::min(first, 0.0));
@@ -172,10 +179,12 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
         Vev_Stress_Check_Results(b, s, SERVICE_ENGINE_GENERAL);
         if (m->stress_concrete && m->state_one) {
             const double t = Q(*q, RESULT_CONCRETE_TENSION);
-            const bool ok = t < m->sigma_ct + 0.001;
-            Vev_Printf(s, "%sBetonzugspannungen ╠╬\\ct╬r = %.2lf N/mm² %s zul ╠╬\\ct╬r = %.2lf N/mm²  %s\n",
-                       LINE_PREFIX, t, Vev_Relation_Sign_Le(static_cast<float>(t), static_cast<float>(m->sigma_ct)),
-                       m->sigma_ct, ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+            const bool ok = !Service_Tension_Exceeds(t, m->sigma_ct);
+            char value[32], limit[32];
+            Vev_Above_Limit_Texts(value, limit, sizeof value, t, m->sigma_ct, 2, 2);
+            Vev_Printf(s, "%sBetonzugspannungen ╠╬\\ct╬r = %s N/mm² %s zul ╠╬\\ct╬r = %s N/mm²  %s\n", LINE_PREFIX,
+                       value, ok ? Vev_Relation_Sign_Le(static_cast<float>(t), static_cast<float>(m->sigma_ct)) : ">",
+                       limit, ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
         }
         Service_Strain_Output(m, b, *q, CHECK_STRESS, s);
         Service_Summary(m, CHECK_STRESS, index, code, s);
@@ -208,10 +217,10 @@ void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index,
         const double *v = b->group_results[k].values;
         const double phi = b->groups[k].bar_diameter;
         if (m->crack_width_limit && v[0] > 0.01 && phi - 0.001 > v[1]) {
-            char w[32];
+            char w[32], lim[32];
+            Vev_Above_Limit_Texts(w, lim, sizeof w, v[8], b->wk, 3, 2);
             if (b->crack_method == 4 && v[8] > 0.001)
-                Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %s mm > w╬\\lim╬r = %.2f mm", k + 1,
-                               Vev_Above_Limit_Text(w, sizeof w, v[8], b->wk, 3), b->wk);
+                Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %s mm > w╬\\lim╬r = %s mm", k + 1, w, lim);
             else
                 Exceedance_Add(CHECK_CRACK, c, part, "î╬\\%d╬r = %.0f mm > î╬\\r%d╬r = %.1f mm", k + 1, phi, k + 1, v[1]);
         }

@@ -36,6 +36,7 @@
 #include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/heat_grid.h"
 #include "stbnch/service_failure.h"
+#include "stbnch/service_limit.h"
 
 #define SOURCE "beton_ec2/querschnitt/calc_125"
 
@@ -127,27 +128,28 @@ void Summary(const Transfer &t, int code, bool wanted)
 
 // --- Type 2, stress limits ----------------------------------------------
 
-// A final stress of the envelope beyond its limit by more than 0.001 N/mm2
-// (the driver keeps its last reinforcement when raising could not end).
+// A final stress of the envelope beyond its limit as the check compares
+// them (Service_Stress_Exceeds, no band in N/mm2; the driver keeps its last
+// reinforcement when raising could not end).
 bool Stress_Limit_Exceeded(const Calc15_Block *b)
 {
     const Calc15_Result_Area &r = b->result;
-    const auto beyond = [](double kn_m2, double limit) { return std::fabs(0.001 * kn_m2) > limit + 0.001; };
+    const auto beyond = [](double kn_m2, double limit) { return Service_Stress_Exceeds(0.001 * kn_m2, limit); };
     if (b->stress_settings[0]) {
         const double limits[2] = {b->stress_steel_limit[1], b->stress_steel_limit[3]};
         for (int q = 0; q < 2; ++q)
-            if (limits[q] > 0.001 &&
-                (beyond(r.stress_sigma_s_max[q], limits[q]) || beyond(r.stress_sigma_s_min[q], limits[q])))
+            if (beyond(r.stress_sigma_s_max[q], limits[q]) || beyond(r.stress_sigma_s_min[q], limits[q]))
                 return true;
     }
-    const double limit_c = b->stress_concrete_limit[1];
-    return b->stress_settings[1] && limit_c > 0.001 && 0.001 * r.stress_sigma_c[0] < -limit_c - 0.001;
+    const double sigma_c = 0.001 * r.stress_sigma_c[0];
+    return b->stress_settings[1] && sigma_c < 0.0 && Service_Stress_Exceeds(sigma_c, b->stress_concrete_limit[1]);
 }
 
-// Each stress of combination t.index beyond its limit by more than 0.001
-// N/mm2 (EC 2, 7.2), kept for the chapter and the verdict: the steel of a
-// face (the larger magnitude of its two envelope values), the concrete in
-// compression and, for the uncracked state, in tension.
+// Each stress of combination t.index beyond its limit as the check compares
+// them (EC 2, 7.2; Service_Stress_Exceeds), kept for the chapter and the
+// verdict with the digits that show it: the steel of a face (the larger
+// magnitude of its two envelope values), the concrete in compression and,
+// for the uncracked state, in tension.
 void Stress_Exceedances(const Transfer &t, const Combination_Result &q, int code)
 {
     const Section_Model *m = t.m;
@@ -167,19 +169,27 @@ void Stress_Exceedances(const Transfer &t, const Combination_Result &q, int code
         for (int f = 0; f < (t.circle ? 1 : 2); ++f) {
             const double hi = 0.001 * r.stress_sigma_s_max[f], lo = 0.001 * r.stress_sigma_s_min[f];
             const double sigma = std::fabs(hi) >= std::fabs(lo) ? hi : lo;
-            if (limits[f] > 0.001 && std::fabs(sigma) > limits[f] + 0.001)
-                Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\s%s╬r = %.1f N/mm² > %.1f N/mm²",
-                               t.circle ? "a" : f == 1 ? "o" : "u", sigma, limits[f]);
+            if (!Service_Stress_Exceeds(sigma, limits[f]))
+                continue;
+            char value[32], limit[32];
+            Vev_Above_Limit_Texts(value, limit, sizeof value, std::fabs(sigma), limits[f], 1, 1);
+            Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\s%s╬r = %s%s N/mm² > %s N/mm²",
+                           t.circle ? "a" : f == 1 ? "o" : "u", sigma < 0.0 ? "-" : "", value, limit);
         }
     }
     const double limit_c = b->stress_concrete_limit[1], sigma_c = 0.001 * r.stress_sigma_c[0];
-    if (b->stress_settings[1] && limit_c > 0.001 && sigma_c < -limit_c - 0.001)
-        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\c╬r = %.1f N/mm² < %.1f N/mm²", sigma_c,
-                       -limit_c);
+    if (b->stress_settings[1] && sigma_c < 0.0 && Service_Stress_Exceeds(sigma_c, limit_c)) {
+        char value[32], limit[32];
+        Vev_Above_Limit_Texts(value, limit, sizeof value, -sigma_c, limit_c, 1, 1);
+        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\c╬r = -%s N/mm² < -%s N/mm²", value, limit);
+    }
     const double sigma_ct = Result_Value(&q, RESULT_CONCRETE_TENSION);
-    if (m->stress_concrete && sigma_ct > m->sigma_ct + 0.001)
-        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\ct╬r = %.2lf N/mm² > zul ╠╬\\ct╬r = %.2lf N/mm²",
-                       sigma_ct, m->sigma_ct);
+    if (m->stress_concrete && Service_Tension_Exceeds(sigma_ct, m->sigma_ct)) {
+        char value[32], limit[32];
+        Vev_Above_Limit_Texts(value, limit, sizeof value, sigma_ct, m->sigma_ct, 2, 2);
+        Exceedance_Add(CHECK_STRESS, t.index, EXCEEDANCE_LOADS, "╠╬\\ct╬r = %s N/mm² > zul ╠╬\\ct╬r = %s N/mm²",
+                       value, limit);
+    }
 }
 
 int Transfer_Stress(const Transfer &t, Combination_Result &q)
@@ -200,7 +210,8 @@ int Transfer_Stress(const Transfer &t, Combination_Result &q)
     if (m->stress_concrete) {
         Q(q, RESULT_CONCRETE_COMPRESSION) = 0.001 * r.stress_sigma_c[0];
         Q(q, RESULT_CONCRETE_TENSION) = 0.001 * r.stress_sigma_ct[0];
-        if (Q(q, RESULT_CONCRETE_TENSION) > m->sigma_ct + 0.001)
+        const double sigma_ct = Q(q, RESULT_CONCRETE_TENSION);
+        if (Service_Tension_Exceeds(sigma_ct, m->sigma_ct))
             failed = 1;
     }
     const int code = Result_Error_Code(d1);
@@ -214,9 +225,13 @@ int Transfer_Stress(const Transfer &t, Combination_Result &q)
         Vev_Stress_Check_Results(b, t.s, SERVICE_ENGINE_STANDARD);
         if (m->stress_concrete && m->state_one == 1) {
             const double sigma = Q(q, RESULT_CONCRETE_TENSION), allowed = m->sigma_ct;
-            Vev_Printf(t.s, "%sBetonzugspannungen ╠╬\\ct╬r = %.2lf N/mm² %s zul ╠╬\\ct╬r = %.2lf N/mm²  %s\n",
-                       LINE_PREFIX, sigma, Vev_Relation_Sign_Le(static_cast<float>(sigma), static_cast<float>(allowed)),
-                       allowed, allowed + 0.001 > sigma ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+            const bool exceeds = Service_Tension_Exceeds(sigma, allowed);
+            char value[32], limit[32];
+            Vev_Above_Limit_Texts(value, limit, sizeof value, sigma, allowed, 2, 2);
+            Vev_Printf(t.s, "%sBetonzugspannungen ╠╬\\ct╬r = %s N/mm² %s zul ╠╬\\ct╬r = %s N/mm²  %s\n", LINE_PREFIX,
+                       value,
+                       exceeds ? ">" : Vev_Relation_Sign_Le(static_cast<float>(sigma), static_cast<float>(allowed)),
+                       limit, exceeds ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         }
     }
     const double e1 = b->strain_top, e2 = b->strain_bottom;
@@ -267,10 +282,10 @@ void Crack_Exceedances(const Transfer &t, int code)
         const char *x = t.circle ? "a" : q == 1 ? "o" : "u";
         if (m->crack_width_limit && Crack_Face_Exceeded(b, q)) {
             const double w_lim = b->crack_width[q == 1 ? 0 : 1];
-            char w[32];
+            char w[32], lim[32];
+            Vev_Above_Limit_Texts(w, lim, sizeof w, r.crack_wk[q], w_lim, 3, 2);
             if (b->crack_method == 4 && r.crack_wk[q] > 0.0)
-                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %.2f mm", x,
-                               Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], w_lim, 3), x, w_lim);
+                Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %s mm", x, w, x, lim);
             else
                 Exceedance_Add(CHECK_CRACK, t.index, part, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
                                b->crack_bar_diameter[q], x, r.crack_value[q]);
@@ -384,10 +399,14 @@ void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_pa
     Tightness_Reasons(t, tightness_part, crack_part);
     if (tightness_part) {
         const double required = Tightness_Required_Depth(b);
-        for (int q = 0; q < 2; ++q)
-            if (Tightness_Face_Short(b, q))
-                Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "x╬\\min,%s╬r = %.1lf mm < %.1lf mm",
-                               q == 1 ? "o" : "u", r.tightness_x[q], required);
+        for (int q = 0; q < 2; ++q) {
+            if (!Tightness_Face_Short(b, q))
+                continue;
+            char x[32], x_req[32];
+            Vev_Above_Limit_Texts(x_req, x, sizeof x, required, r.tightness_x[q], 1, 1);
+            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "x╬\\min,%s╬r = %s mm < %s mm",
+                           q == 1 ? "o" : "u", x, x_req);
+        }
     }
     if (!crack_part || r.crack_add_as[0] < -0.1)
         return;
@@ -435,11 +454,17 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         if (!b->tightness_raise && c1 >= -0.1)
             c1 = c2 = 0.0;
         if (c1 >= -0.1) {
-            const double faces[2][2] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM)},
-                                        {t.as0_top + c2, static_cast<double>(Q_TOP)}};
+            // A raising tightness part starts from the areas the crack part
+            // returned: its addition comes on top of the crack part's, as
+            // the section calculation's totals add them.
+            const bool chained = tightness_part && b->tightness_raise;
+            const double faces[2][3] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM), c1},
+                                        {t.as0_top + c2, static_cast<double>(Q_TOP), c2}};
             for (const auto &f : faces) {
                 double &entry = Q(q, static_cast<int>(f[1]));
-                if (entry > -0.1 && (f[0] < -0.1 || entry < f[0]))
+                if (chained && entry > -0.1)
+                    entry += f[2];
+                else if (!chained && entry > -0.1 && (f[0] < -0.1 || entry < f[0]))
                     entry = f[0];
             }
         } else {

@@ -215,7 +215,7 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
             Vev_Printf(s, ", s╬\\%s╬r = %.1lf cm", x, r.crack_spacing[q]);
         char w[32];
         if (r.crack_wk[q] > 0.0)
-            Vev_Printf(s, ", w╬\\%s╬r = %s mm", x, Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], f.w_lim, 3));
+            Vev_Printf(s, ", w╬\\%s╬r = %s mm", x, Vev_Above_Limit_Text(w, sizeof w, r.crack_wk[q], f.w_lim, 3, 2));
         // The verdict is the transfer's (it records the exceedance for the
         // crack check, or for the water-tightness check whose crack part
         // this is); the text only shows it.
@@ -373,7 +373,7 @@ void General_Width(const Calc21_Block *b, FILE *s)
                            Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
                 char w[32];
                 if (v[GROUP_WK] > 0.001)
-                    Vev_Printf(s, ", w╬\\%d╬r = %s mm", i, Vev_Above_Limit_Text(w, sizeof w, v[GROUP_WK], b->wk, 3));
+                    Vev_Printf(s, ", w╬\\%d╬r = %s mm", i, Vev_Above_Limit_Text(w, sizeof w, v[GROUP_WK], b->wk, 3, 2));
                 if (phi - 0.001 > phi_lim) {
                     Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
                     CHECK_COUNTERS[CHECK_CRACK] = 1;

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/section_values.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "stbnch/msq_law_switch.h"
 
 double Ratio_Concrete_Area(const Section_Model *model)
@@ -44,7 +45,7 @@ bool Position_Ratio_Exceeded(const Section_Model *model)
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)
 {
     // The user's limit as given (0.105 % is no 0.10 %), then as many more
-    // as it takes for the two to differ.
+    // as it takes for the ratio to read above it.
     int decimals = 2;
     for (; decimals < 4; ++decimals) {
         char a[64];
@@ -52,15 +53,9 @@ void Ratio_Excess_Text(char *text, size_t size, double rho, double limit)
         if (std::fabs(std::atof(a) - limit) < 1e-9)
             break;
     }
-    for (; decimals < 4; ++decimals) {
-        char a[64], b[64];
-        std::snprintf(a, sizeof a, "%.*f", decimals, rho);
-        std::snprintf(b, sizeof b, "%.*f", decimals, limit);
-        if (std::strcmp(a, b) != 0)
-            break;
-    }
-    std::snprintf(text, size, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %.*lf%% > %.*lf%%", decimals, rho,
-                  decimals, limit);
+    char a[32], b[32];
+    Vev_Above_Limit_Texts(a, b, sizeof a, rho, limit, decimals, decimals);
+    std::snprintf(text, size, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = %s%% > %s%%", a, b);
 }
 
 void Vev_Position_Ratio_Line(const Section_Model *model, FILE *stream)

@@ -28,10 +28,11 @@ bool Position_Ratio_Exceeded(const Section_Model *model);
 // The words of an excess over the largest ratio, the same for the final
 // result and for a combination: "max. Bewehrungsgrad überschritten: ρs =
 // <rho> % > <limit> %" into `text` of `size` bytes. Both numbers take the
-// same decimals, two or as many more (up to four) as it takes for the
-// limit to read as given and for the two to read differently, so that the
-// excess shows (0.954 % against 0.95 % reads "0.954% > 0.950%", 0.1093 %
-// against 0.105 % "0.109% > 0.105%").
+// same decimals, two or as many more as it takes for the limit to read as
+// given (up to four) and for the ratio to read above it (up to six,
+// Vev_Above_Limit_Texts), so that the excess shows (0.954 % against 0.95 %
+// reads "0.954% > 0.950%", 0.1093 % against 0.105 % "0.109% > 0.105%",
+// 8.00004 % against 8 % "8.00004% > 8.00000%").
 void Ratio_Excess_Text(char *text, size_t size, double rho, double limit);
 
 // The red line of the final result that names the excess ("max.

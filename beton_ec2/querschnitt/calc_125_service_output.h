@@ -3,9 +3,9 @@
 // restraint, EC 2 7.3.2, and the limitation of crack widths, 7.3.3 or
 // 7.3.4), the stress limits (EC 2, 7.2) and the water-tightness check. Each
 // writer reads the results that the check driver left in the parameter
-// block of the standard sections and writes text only; a check that is not
-// satisfied sets its CHECK_COUNTERS entry (2 stresses, 3 crack, 4
-// tightness).
+// block of the standard sections and writes text only; the verdicts of the
+// stress and tightness checks are the transfers' (results and
+// exceedances), which the text shows.
 //
 // Texts are code page 850 with the output list's markup; every line begins
 // with LINE_PREFIX and goes through Vev_Printf. Stresses in the block are
@@ -18,14 +18,14 @@
 
 struct Calc15_Block;
 
-// The parameter block a writer reads: 1 the standard sections'
-// (Calc15_Block), any other value (callers pass 2) the general sections'
-// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
 // The reason why a check without raising has no service state to check:
 // the given steel would yield under the load (DAfStb and EC 2 service
 // checks assume elastic steel, sigma_s <= f_yk).
 inline constexpr const char *STEEL_YIELDS_TEXT = "Betonstahl fließt (╠╬\\s╬r > f╬\\yk╬r): kein Gebrauchszustand";
 
+// The parameter block a writer reads: 1 the standard sections'
+// (Calc15_Block), any other value (callers pass 2) the general sections'
+// (Calc21_Block), whose faces are the reinforcement groups 1, 2, ...
 enum Service_Output_Engine { SERVICE_ENGINE_STANDARD = 1, SERVICE_ENGINE_GENERAL = 2 };
 
 // Crack check text: the minimum-reinforcement part (minimum_part non-zero,
@@ -63,8 +63,10 @@ int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 
 // Stress check text: the design forces, the reinforcement before (and,
 // when the check raised it by 0.001 cm2 or more, after) the check, and the
-// steel and concrete stresses against their limits, each with its mark
-// (ok below limit + 0.001 N/mm2). An error code in the stress result writes
+// steel and concrete stresses against their limits, each with its mark as
+// the check compares them (Service_Stress_Exceeds, no band in N/mm2), a
+// stress beyond its limit with the digits that show it. An error code in
+// the stress result writes
 // one red line after the design forces: 2 "maximale Anzahl an
 // Iterationen", 5 "Nachweis nicht geführt", 6 "Spannungen überschritten",
 // others "Bewehrung nicht ermittelbar", followed, for a check without
@@ -95,8 +97,9 @@ int Tightness_Zone_Short_Only(const Calc15_Block *block);
 // stretches (bottom for M > -0.001, top for M < 0.001 kNm).
 int Tightness_Face_Checked(const Calc15_Block *block, int q);
 
-// 1 when the compression zone of checked face q lies more than 0.001 mm
-// below the required depth; 0 otherwise, for an error code and for null.
+// 1 when the compression zone of checked face q lies below the required
+// depth, as computed (the check's own comparison, no band); 0 otherwise, for
+// an error code and for null.
 int Tightness_Face_Short(const Calc15_Block *block, int q);
 
 // Water-tightness text of CALC15_BLOCK: the reinforcement before and after

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
 
-#include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_service_output.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "platform/layout/vev_number_text.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 
@@ -25,28 +27,40 @@ double Shown(double kn_m2)
     return std::fabs(v) <= 0.001 ? 0.0 : v;
 }
 
-// Relation sign and mark of a steel stress against its limit [N/mm2]; a
-// stress above the limit by more than 0.001 fails the check.
+// Relation sign, mark and texts of a stress against its limit [N/mm2] as
+// the check compares them (Service_Stress_Exceeds: the magnitude, no band);
+// a stress beyond its limit shows the digits that put it there. The
+// verdict itself is the transfer's; the text only shows it.
 struct Verdict {
     const char *sign;
     const char *mark;
+    char value[32], limit[32];
 };
 
 Verdict Steel(double sigma, double limit)
 {
-    if (sigma > limit + 0.001)
-        CHECK_COUNTERS[CHECK_STRESS] = 1;
-    return {Vev_Relation_Sign_Le(static_cast<float>(sigma), static_cast<float>(limit)),
-            sigma < limit + 0.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()};
+    Verdict v{};
+    const bool exceeds = Service_Stress_Exceeds(sigma, limit);
+    v.sign = exceeds ? ">" : Vev_Relation_Sign_Le(static_cast<float>(sigma), static_cast<float>(limit));
+    v.mark = exceeds ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
+    Vev_Above_Limit_Texts(v.value, v.limit, sizeof v.value, sigma, limit, 1, 1);
+    return v;
 }
 
-// The concrete stress (compression negative) against -limit.
+// The concrete stress (compression negative) against -limit: its texts
+// signed, as the line prints them.
 Verdict Concrete(double sigma_c, double limit)
 {
-    if (sigma_c < -limit - 0.001)
-        CHECK_COUNTERS[CHECK_STRESS] = 1;
-    return {Vev_Relation_Sign_Ge(static_cast<float>(sigma_c), static_cast<float>(-limit)),
-            sigma_c > -(limit + 0.001) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()};
+    Verdict v{};
+    const bool exceeds = sigma_c < 0.0 && Service_Stress_Exceeds(sigma_c, limit);
+    v.sign = exceeds ? "<" : Vev_Relation_Sign_Ge(static_cast<float>(sigma_c), static_cast<float>(-limit));
+    v.mark = exceeds ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
+    // The magnitudes' texts, signed.
+    char value[31], bound[31];
+    Vev_Above_Limit_Texts(value, bound, sizeof value, std::fabs(sigma_c), limit, 1, 1);
+    std::snprintf(v.value, sizeof v.value, "%s%s", sigma_c < 0.0 ? "-" : "", value);
+    std::snprintf(v.limit, sizeof v.limit, "-%s", bound);
+    return v;
 }
 
 // The stresses of one state: initial (index ",0") or final ("").
@@ -69,8 +83,7 @@ void Concrete_Check(const Stress_Text &t, const State &st)
     Vev_Printf(t.s, "%sNachweis Beton: ", LINE_PREFIX);
     if (st.c != 0.0) {
         const Verdict v = Concrete(st.c, t.limit_c);
-        Vev_Printf(t.s, "%s╬\\c%s╬r = %.1f N/mm² %s %.1f N/mm² %s", SIGMA, st.index, st.c, v.sign, -t.limit_c,
-                   v.mark);
+        Vev_Printf(t.s, "%s╬\\c%s╬r = %s N/mm² %s %s N/mm² %s", SIGMA, st.index, v.value, v.sign, v.limit, v.mark);
     } else {
         Vev_Printf(t.s, "%s╬\\c%s╬r = 0", SIGMA, st.index);
     }
@@ -84,11 +97,11 @@ void Steel_Check_Two(const Stress_Text &t, const State &st)
     Vev_Printf(t.s, "%sNachweis Bewehrung: ", LINE_PREFIX);
     if (st.s_top != 0.0 || st.s_bottom != 0.0) {
         const Verdict top = Steel(st.s_top, t.limit_top);
-        Vev_Printf(t.s, "%s╬\\so%s╬r = %.1f N/mm² %s %.1f N/mm² %s╬r, ", SIGMA, st.index, st.s_top, top.sign,
-                   t.limit_top, top.mark);
+        Vev_Printf(t.s, "%s╬\\so%s╬r = %s N/mm² %s %s N/mm² %s╬r, ", SIGMA, st.index, top.value, top.sign,
+                   top.limit, top.mark);
         const Verdict bottom = Steel(st.s_bottom, t.limit_bottom);
-        Vev_Printf(t.s, "%s╬\\su%s╬r = %.1f N/mm² %s %.1f N/mm² %s", SIGMA, st.index, st.s_bottom,
-                   bottom.sign, t.limit_bottom, bottom.mark);
+        Vev_Printf(t.s, "%s╬\\su%s╬r = %s N/mm² %s %s N/mm² %s", SIGMA, st.index, bottom.value, bottom.sign,
+                   bottom.limit, bottom.mark);
     } else {
         Vev_Printf(t.s, "%s╬\\so%s╬r = %s╬\\su%s╬r = 0", SIGMA, st.index, SIGMA, st.index);
     }
@@ -102,8 +115,8 @@ void Steel_Check_Circle(const Stress_Text &t, const State &st)
     Vev_Printf(t.s, "%sNachweis Bewehrung: ", LINE_PREFIX);
     if (st.s_bottom != 0.0) {
         const Verdict v = Steel(st.s_bottom, t.limit_bottom);
-        Vev_Printf(t.s, "%s╬\\sa%s╬r = %.1f N/mm² %s %.1f N/mm² %s", SIGMA, st.index, st.s_bottom, v.sign,
-                   t.limit_bottom, v.mark);
+        Vev_Printf(t.s, "%s╬\\sa%s╬r = %s N/mm² %s %s N/mm² %s", SIGMA, st.index, v.value, v.sign, v.limit,
+                   v.mark);
     } else {
         Vev_Printf(t.s, "%s╬\\sa%s╬r = 0", SIGMA, st.index);
     }
@@ -221,8 +234,8 @@ void General_Steel(const General_Text &t, int value, const char *index)
             // The limit holds for tension and compression alike.
             const double sigma = Group_Sigma(b, g, value);
             const Verdict v = Steel(std::fabs(sigma), b->steel_limit);
-            list.Add("%s╬\\s%d%s╬r = %.1f N/mm² %s %.1f N/mm² %s╬r", SIGMA, g + 1, index, sigma, v.sign,
-                     b->steel_limit, v.mark);
+            list.Add("%s╬\\s%d%s╬r = %s%s N/mm² %s %s N/mm² %s╬r", SIGMA, g + 1, index, sigma < 0.0 ? "-" : "",
+                     v.value, v.sign, v.limit, v.mark);
         }
     } else {
         Vev_Printf(t.s, "%s╬\\s%s╬r = 0", SIGMA, index);
@@ -238,8 +251,7 @@ void General_Concrete(const General_Text &t, double sigma_c, const char *index)
     Vev_Printf(t.s, "%sNachweis Beton: ", LINE_PREFIX);
     if (sigma_c != 0.0) {
         const Verdict v = Concrete(sigma_c, b->concrete_limit);
-        Vev_Printf(t.s, "%s╬\\c%s╬r = %.1f N/mm² %s %.1f N/mm² %s╬r", SIGMA, index, sigma_c, v.sign,
-                   -b->concrete_limit, v.mark);
+        Vev_Printf(t.s, "%s╬\\c%s╬r = %s N/mm² %s %s N/mm² %s╬r", SIGMA, index, v.value, v.sign, v.limit, v.mark);
     } else {
         Vev_Printf(t.s, "%s╬\\c%s╬r = 0", SIGMA, index);
     }

@@ -10,6 +10,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_heading.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/dicht_record.h"
@@ -25,6 +26,14 @@ struct Face {
     double u;
     int q;
 };
+
+// The depth found and the depth required [mm] as a line compares them: one
+// decimal each, more where a depth below the required one would read as
+// reaching it (the required depth then reads above the depth found).
+void Tightness_Depth_Texts(char *x_text, char *required_text, size_t size, double x, double required)
+{
+    Vev_Above_Limit_Texts(required_text, x_text, size, required, x, 1, 1);
+}
 
 struct Tightness_Text {
     const Calc15_Block *b;
@@ -59,7 +68,12 @@ bool Head(Tightness_Text *t)
         Forces_Line(t->s, b->tightness_list);
         Vev_Printf(t->s, "%sAnfangszustand: A╬\\so,0╬r = %.2lf cm², A╬\\su,0╬r = %.2lf cm²", LINE_PREFIX,
                    t->as_top_0, t->as_bottom_0);
-        const double add_top = r.tightness_add_as[1], add_bottom = r.tightness_add_as[0];
+        // The areas the depth is computed with: the crack part's (its
+        // minimum against restraint) raised by the tightness part, which
+        // starts from them.
+        const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
+        const double add_top = r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0);
+        const double add_bottom = r.tightness_add_as[0] + (chained ? r.crack_add_as[0] : 0.0);
         if (add_top < 0.001 && add_bottom < 0.001) {
             Vev_Printf(t->s, " = Endzustand\n");
         } else {
@@ -148,9 +162,11 @@ void Simplified(Tightness_Text *t)
         // The verdict is the transfer's (Tightness_Face_Short), whatever the
         // detail level; the text only shows it.
         const bool shallow = Tightness_Face_Short(b, f.q) != 0;
+        char x[32], x_req[32];
+        Tightness_Depth_Texts(x, x_req, sizeof x, f.x, x_d);
         Vev_Printf(s, "%s", LINE_PREFIX);
-        Vev_Printf(s, "Mindestdruckzonenhöhe x╬\\min,%s╬r = %.1lf mm %s %.1lf mm", f.letter, f.x,
-                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_d)), x_d);
+        Vev_Printf(s, "Mindestdruckzonenhöhe x╬\\min,%s╬r = %s mm %s %s mm", f.letter, x,
+                   shallow ? "<" : f.x > x_d ? ">" : "\xF3", x_req);
         Vev_Printf(s, " %s", shallow ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         Vev_Printf(s, "\n");
         t->failed = t->failed || shallow;
@@ -186,18 +202,22 @@ bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_mini
         Vev_Printf(s, "%sNachweis der Dichtigkeit in ungerissenen Bereichen (Zustand 1):\n", LINE_PREFIX);
         std::fputs(LINE_PREFIX, s);
         Vev_Printf(s, "╠╬\\cN╬r/(f╬\\ctk;0.05╬r/└╬\\c╬r)+╠╬\\cM╬r/(f╬\\cbk;0.05╬r/└╬\\c╬r)");
-        Vev_Printf(s, " = %.2lf %s 1  %s  ", f.u, Vev_Relation_Sign_Ge(static_cast<float>(f.u), 1.0f), "ê");
+        // As computed: a U above 1 shows the digits that put it there.
+        char u[32];
+        Vev_Printf(s, " = %s %s 1  %s  ", Vev_Above_Limit_Text(u, sizeof u, f.u, 1.0, 2, 0), Vev_Ratio_Sign(f.u),
+                   "ê");
     } else {
         Vev_Printf(s, "%sAnnahme: ", LINE_PREFIX);
     }
     const bool shallow = Tightness_Face_Short(b, f.q) != 0;
     const char *mark = shallow ? Vev_Mark_Not_Ok() : Vev_Mark_Ok();
-    // The check counts a section as uncracked below U = 1.001 (a U within
-    // 0.001 of 1 is 1).
-    if (f.u < 1.001) {
+    // The check counts a section as uncracked up to U = 1 as computed.
+    char x[32], required[32];
+    Tightness_Depth_Texts(x, required, sizeof x, f.x, x_req);
+    const char *sign = shallow ? "<" : f.x > x_req ? ">" : "\xF3";
+    if (f.u <= 1.0) {
         Vev_Printf(s, "ungerissener Querschnitt mit ");
-        Vev_Printf(s, "h = %.1lf mm %s %.1lf mm = └╬\\e╬r%se╬\\tk╬r", f.x,
-                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_req)), x_req, MARKUP_MUL_DOT);
+        Vev_Printf(s, "h = %s mm %s %s mm = └╬\\e╬r%se╬\\tk╬r", x, sign, required, MARKUP_MUL_DOT);
         Vev_Printf(s, "  %s  %s", "ê", mark);
     } else {
         Vev_Printf(s, "%sgerissener Querschnitt\n", LINE_PREFIX);
@@ -212,8 +232,8 @@ bool Detailed_Face(Tightness_Text *t, const Face &f, double x_req, bool *to_mini
             Not_Determinable(b, s);
             return false;
         }
-        Vev_Printf(s, "x╬\\min,%s╬r = %.1lf mm %s %.1lf mm = └╬\\e╬r%se╬\\tk╬r", f.letter, f.x,
-                   Vev_Relation_Sign_Le(static_cast<float>(f.x), static_cast<float>(x_req)), x_req, MARKUP_MUL_DOT);
+        Vev_Printf(s, "x╬\\min,%s╬r = %s mm %s %s mm = └╬\\e╬r%se╬\\tk╬r", f.letter, x, sign, required,
+                   MARKUP_MUL_DOT);
         Vev_Printf(s, " %s", mark);
     }
     t->failed = t->failed || shallow;
@@ -241,8 +261,13 @@ void Detailed(Tightness_Text *t)
             break;
         }
     }
-    const double floor_top = std::max(t->as_top_0 + r.tightness_add_as[1], 0.0);
-    const double floor_bottom = std::max(t->as_bottom_0 + r.tightness_add_as[0], 0.0);
+    // The tightness part raised the crack part's areas (it starts from
+    // them): its floor is their sum.
+    const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
+    const double floor_top =
+        std::max(t->as_top_0 + r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0), 0.0);
+    const double floor_bottom =
+        std::max(t->as_bottom_0 + r.tightness_add_as[0] + (chained ? r.crack_add_as[0] : 0.0), 0.0);
     if (t->crack_part && t->minimum_kind) {
         Minimum_And_Total(t, floor_top, floor_bottom);
         return;
@@ -340,5 +365,5 @@ int Tightness_Face_Short(const Calc15_Block *b, int q)
         return 0;
     if (b->result.tightness_add_as[0] < -0.1 && !Tightness_Zone_Short_Only(b))
         return 0; // an error code, with its own line
-    return b->result.tightness_x[q] < Tightness_Required_Depth(b) - 0.001 ? 1 : 0;
+    return b->result.tightness_x[q] < Tightness_Required_Depth(b) ? 1 : 0; // as computed, as the check compares
 }

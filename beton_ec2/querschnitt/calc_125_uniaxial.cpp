@@ -268,7 +268,13 @@ void Transfer_Bending_Row(Section_Model *m, const Calc15_Block *b, Calc15_Result
         sh.torsion_long[0] = -1.0;
         sh.torsion_links[0] = -1.0;
     }
-    if (!(r.flags & INTERACTION_FAILED) && sh.interaction_ratios[0] < -0.1) {
+    if (r.flags & INTERACTION_FAILED) {
+        // EN 1992-1-1, 6.3.2 (4): the struts carry neither the shear force
+        // nor the torsion with the other: no links of the two together, so
+        // that the combination fails at every detail level as the engine's
+        // summary (shear_links_as -1) says; its utilisation stays the reason.
+        Q(q, Q_ALL_LINKS) = -1.0;
+    } else if (sh.interaction_ratios[0] < -0.1) {
         Q(q, Q_INTERACTION) = 0.0;
         sh.interaction_ratios[0] = 0.0;
     }

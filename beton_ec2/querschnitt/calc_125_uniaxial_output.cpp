@@ -263,18 +263,18 @@ void _Torsion(const Output &o)
         Vev_Excess_Line(s, "T╬\\Ed╬r", o.t, "T╬\\Rd,max╬r", g.t_rd_max, "kNm");
 }
 
-// EN 1992-1-1, 6.3.2(4): (T_Ed/T_Rd,max)^e + (V_Ed/V_Rd,max)^e <= 1.
+// EN 1992-1-1, 6.3.2(4): (T_Ed/T_Rd,max)^e + (V_Ed/V_Rd,max)^e <= 1. The
+// verdict is the engine's (its flag, which fails the combination's result
+// at every detail level); the line shows it with the value compared.
 void _Interaction_Verdict(const Output &o, const char *exponent)
 {
     const double ratio = o.r->shear.interaction_ratios[0];
-    const bool holds = ratio <= 1.0; // the value computed, no tolerance
+    const bool holds = !(o.r->flags & CALC15_SHEAR_INTERACTION);
     char text[24];
     Vev_Printf(o.stream, "  ê  Nachweis: (T╬\\Ed╬r/T╬\\Rd,max╬r)%s+(V╬\\Ed╬r/V╬\\Rd,max╬r)%s",
                exponent, exponent);
     Vev_Printf(o.stream, " = %s  %s  1  %s\n", Vev_Ratio_Text(text, sizeof text, ratio), Vev_Ratio_Sign(ratio),
                holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
-    if (!holds)
-        CHECK_COUNTERS[0] = 1;
 }
 
 void _Interaction(const Output &o)

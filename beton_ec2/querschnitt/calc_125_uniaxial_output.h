@@ -25,8 +25,9 @@ enum Uniaxial_Output_Part {
 //     line, 2 and more in words), the reinforcement (red "Fehler" for an
 //     error) and, when it was raised above the static need, the static and
 //     minimum areas; nothing when |N| and |M| are at most 0.01;
-//   part 3: shear, torsion, the shear-torsion interaction with its verdict
-//     (a failure sets CHECK_COUNTERS[0]), the flange connection of T and
+//   part 3: shear, torsion, the shear-torsion interaction with the
+//     engine's verdict (its flag, which the result of the combination
+//     takes; the text only shows it), the flange connection of T and
 //     double-T sections, the joint (with the comparison v_Edi against
 //     v_Rdi,max when that limit stopped its design, and beside a joint its
 //     cohesion and friction carry), and the line of the

@@ -288,9 +288,9 @@ void Write(FILE *s, const Fire_Class_Input &in)
         Vev_Printf(s, "ã╬\\fi╬r = N╬\\Ed,fi╬r/N╬\\Rd╬r = ");
     // Compared as computed; a level above its limit shows the digits that
     // put it there.
-    char level[24];
-    Vev_Above_Limit_Text(level, sizeof level, mu, mu_max, 3);
-    Vev_Printf(s, "%s %s ã╬\\fi,max╬r = %.3lf  %s\n", level, in.mu > in.mu_max ? ">" : "\xF3", mu_max,
+    char level[24], level_max[24];
+    Vev_Above_Limit_Texts(level, level_max, sizeof level, mu, mu_max, 3, 3);
+    Vev_Printf(s, "%s %s ã╬\\fi,max╬r = %s  %s\n", level, in.mu > in.mu_max ? ">" : "\xF3", level_max,
                in.mu > in.mu_max ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
     if (in.raised) {
         char note[80];

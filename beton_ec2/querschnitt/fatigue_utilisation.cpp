@@ -7,6 +7,8 @@
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "report/vev_ratio_text.h"
+#include "stbnch/service_limit.h"
 
 namespace {
 
@@ -50,18 +52,21 @@ void _Range_Exceeded(const Section_Model *m, int element, const char *name, int 
 {
     const int k = Fatigue_Result_Extremes(m, element).k_max;
     const int index = k > 0 ? k - 1 : 0;
+    // The digits that show the range above its limit.
+    char r[32], z[32];
+    Vev_Above_Limit_Texts(r, z, sizeof r, range, zul, 2, 2);
     if (m->fatigue_method != 1 && group)
-        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1,%d╬r = %.2lf N/mm² > U╬\\s2╬r = %.2lf N/mm²",
-                       group, range, zul);
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1,%d╬r = %s N/mm² > U╬\\s2╬r = %s N/mm²", group,
+                       r, z);
     else if (m->fatigue_method != 1)
-        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1%s╬r = %.2lf N/mm² > U╬\\s2%s╬r = %.2lf N/mm²",
-                       name, range, name, zul);
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "U╬\\s1%s╬r = %s N/mm² > U╬\\s2%s╬r = %s N/mm²", name,
+                       r, name, z);
     else if (group)
-        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS,
-                       "ú╠╬\\s%d╬r = %.2lf N/mm² > ú╠╬\\s,zul╬r = %.2lf N/mm²", group, range, zul);
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "ú╠╬\\s%d╬r = %s N/mm² > ú╠╬\\s,zul╬r = %s N/mm²",
+                       group, r, z);
     else
-        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS,
-                       "ú╠╬\\s%s╬r = %.2lf N/mm² > ú╠╬\\s%s,zul╬r = %.2lf N/mm²", name, range, name, zul);
+        Exceedance_Add(CHECK_FATIGUE, index, EXCEEDANCE_LOADS, "ú╠╬\\s%s╬r = %s N/mm² > ú╠╬\\s%s,zul╬r = %s N/mm²",
+                       name, r, name, z);
 }
 
 bool _Links_Present(const Section_Model *m, int element)
@@ -152,7 +157,7 @@ int Fatigue_Utilisation_Ok(double u)
 
 int Fatigue_Range_Ok(double range, double zul)
 {
-    return range > -TOL && range <= zul + TOL;
+    return range > -TOL && !(zul > 0.0 && range / zul > SERVICE_LIMIT_RATIO);
 }
 
 int Fatigue_Design_Error(const Section_Model *m)
@@ -214,9 +219,11 @@ void Fatigue_Settle_Verdicts(Section_Model *m)
                 m->error_flags[CHECK_FATIGUE] = 1;
                 _Not_Satisfied(m);
                 const int k = Fatigue_Result_Extremes(m, elements[d]).k_max;
+                char r[32], z[32];
+                Vev_Above_Limit_Texts(r, z, sizeof r, sum[ranges[d]], zul_v, 2, 2);
                 Exceedance_Add(CHECK_FATIGUE, k > 0 ? k - 1 : 0, EXCEEDANCE_LOADS,
-                               "ú╠╬\\%s╬r = %.2lf N/mm² > ú╠╬\\%s,zul╬r = %.2lf N/mm²", d == 0 ? "y,sv" : "sv",
-                               sum[ranges[d]], d == 0 ? "y,sv" : "sv", zul_v);
+                               "ú╠╬\\%s╬r = %s N/mm² > ú╠╬\\%s,zul╬r = %s N/mm²", d == 0 ? "y,sv" : "sv", r,
+                               d == 0 ? "y,sv" : "sv", z);
             }
         }
     }

@@ -7,8 +7,9 @@
 // chapter and the closing verdict show the same values.
 //
 // One rule for every verdict: a stress range is not ok above its
-// permissible range + 0.001 N/mm2, a utilisation above 1 as computed (no
-// tolerance, EN 1992-1-1, 6.8.7); an error code (below -0.001) is not ok.
+// permissible range as the check compares them (the ratio of its raise,
+// no band in N/mm2), a utilisation above 1 as computed (no tolerance, EN
+// 1992-1-1, 6.8.7); an error code (below -0.001) is not ok.
 #pragma once
 
 struct Section_Model;
@@ -57,7 +58,8 @@ double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *
 
 // 1 when a utilisation passes: above -0.001 and at most 1 as computed.
 int Fatigue_Utilisation_Ok(double u);
-// 1 when a stress range passes: above -0.001 and at most zul + 0.001.
+// 1 when a stress range passes: above -0.001 and not beyond zul as the
+// fatigue check's raise compares them (a ratio of at most 1 + 2^-23).
 int Fatigue_Range_Ok(double range, double zul);
 
 // The verdicts of the fatigue check (check type 5) after its design and

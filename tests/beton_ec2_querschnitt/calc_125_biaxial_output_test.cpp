@@ -242,18 +242,21 @@ TEST_F(BiaxialOutput, InteractionVerdictAndRecommendedValueRule)
     };
     // T_Rd,c 5: 10/5 + 0.5 = 2.5 -> the verdict; T_Rd,c -1 (an error code):
     // no sum, the verdict decides. The interaction as computed: 1.0 holds,
-    // 1.0005 fails and shows its fourth decimal, 1.0011 fails.
+    // 1.0005 fails and shows its fourth decimal, 1.0011 fails. The mark is
+    // the engine's verdict (its flag, set as the engine sets it above 1),
+    // which the combination's result takes; the text counts nothing itself.
     for (const Case c : {Case{5.0, 1.0, true}, Case{5.0, 1.0005, false}, Case{5.0, 1.0011, false},
                          Case{-1.0, 1.0, true}, Case{-1.0, 1.0005, false}}) {
         CHECK_COUNTERS[0] = 0;
         r.torsion[14] = c.t_rd_c;
         r.torsion[10] = c.ratio;
+        r.flags = 0x4000000 | (c.ok ? 0 : static_cast<int>(CALC21_FLAG_INTERACTION));
         text = Text(BIAXIAL_SHEAR);
         EXPECT_EQ(text.find("nur Mindestbewehrung"), std::string::npos) << c.t_rd_c;
         const std::string value = c.ratio == 1.0 ? " = 1.000  " : c.ratio < 1.001 ? " = 1.0005  " : " = 1.001  ";
         EXPECT_NE(text.find(value), std::string::npos) << text;
         EXPECT_NE(text.find(c.ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok()), std::string::npos);
-        EXPECT_EQ(CHECK_COUNTERS[0], c.ok ? 0 : 1);
+        EXPECT_EQ(CHECK_COUNTERS[0], 0);
     }
 }
 

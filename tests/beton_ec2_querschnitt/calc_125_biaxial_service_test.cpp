@@ -98,15 +98,21 @@ TEST_F(Biaxial_Service, CrackCodesOtherThanFourFailTheCombination)
 
 TEST_F(Biaxial_Service, StressBeyondItsLimitAfterTheRoundsFails)
 {
-    // Steel limit 400 N/mm2: a final stress of 400.0005 holds, 400.002 does
-    // not (limit + 0.001); an error code fails as well.
+    // Steel limit 400 N/mm2, compared as the check compares (no band in
+    // N/mm2): a final stress of 400 holds, 400.0005 does not, nor does
+    // 400.002; only the check's own ratio 1 + 2^-23 (400.00004) counts as
+    // the limit; an error code fails as well.
     m->check_stress = 1;
     m->stress_steel = 1;
     Table(CHECK_STRESS, {{0.0, 100.0}});
     const struct {
         double sigma, code;
         int failed;
-    } cases[] = {{400000.5, 0.0, 0}, {400002.0, 0.0, 1}, {300000.0, -2.0, 1}};
+    } cases[] = {{400000.0, 0.0, 0},
+                 {400000.04, 0.0, 0},
+                 {400000.5, 0.0, 1},
+                 {400002.0, 0.0, 1},
+                 {300000.0, -2.0, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sigma);
         m->error_flags[RUN_CHECK_FAILED] = 0;

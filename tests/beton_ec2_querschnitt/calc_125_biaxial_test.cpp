@@ -965,3 +965,78 @@ TEST_F(Biaxial_Run, LimitStrainsOncePerCombination)
         EXPECT_EQ(Count(text, c.title), 2u) << text;
     }
 }
+
+// The shear-torsion interaction of the general road (EN 1992-1-1, (6.29))
+// fails the combination's design at every detail level. Rectangle 30/60,
+// C30/37, M_y = 200 kNm, V_z = 100 kN, each direction apart: in z the lever
+// arm 0.9 d = 0.9 x 54 = 48.6 cm, cot theta 2.5, V_Rd,max = 0.30 x 0.486 x
+// 0.528 x 20000 / 2.9 = 530.91 kN; T_Rd,max = 2 x 0.528 x 20000 x 0.10 x
+// 0.10 / 2.9 = 72.828 kNm (t_ef 10 cm, A_k 20 x 50 cm): T/72.828 + 100/530.91
+// = 0.9985 (59.0 kNm), 1.0005 (59.15 kNm).
+TEST_F(Biaxial_Run, InteractionAboveOneFailsTheDesignAtEveryLevel)
+{
+    m->shear_on = 1;
+    m->torsion_on = 1;
+    const struct {
+        double t; // kNm
+        double u; // by hand
+    } cases[] = {{59.0, 0.99849}, {59.15, 1.00055}};
+    for (const auto &c : cases)
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "T " << c.t << " level " << level);
+            Table(CHECK_BENDING, {{0.0, 200.0}});
+            m->loads[CHECK_BENDING][0].v_z = 100.0e3; // N
+            m->loads[CHECK_BENDING][0].t = c.t * 1e6;  // N*mm
+            m->output_control.detail_level = level;
+            const std::string list = Report();
+            const bool holds = c.u <= 1.0;
+            const double *a = Amounts(CHECK_BENDING, 0);
+            EXPECT_NEAR(a[AMOUNT_TORSION_U_Z], c.u, 0.00005);
+            EXPECT_EQ(a[AMOUNT_SHEAR_FURTHER] < -0.1, !holds);
+            EXPECT_EQ(m->error_flags[CHECK_BENDING] != 0, !holds);
+            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, holds) << list;
+            EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
+        }
+}
+
+// The simplified concrete check of the general road (EN 1992-1-1, (6.77))
+// fails where its right-hand side lies just above 0.9 (f_ck 30), at every
+// detail level, although E = sigma_c,max / f_cd,fat stays below it: the
+// rectangle with 2 phi 16 in each drawn-bottom corner group under M_y =
+// 122 / 121 kNm, checked without raising; a first run gives sigma_c,min
+// (from its right-hand side and f_cd,fat, which the stresses do not
+// depend on), then gamma_c,fat puts f_cd,fat at 0.45 sigma_c,min / 0.4005:
+// the right-hand side 0.9005.
+TEST_F(Biaxial_Run, FatigueConcreteJustAboveItsCapFailsAtEveryLevel)
+{
+    m->section_type = SECTION_RECTANGLE;
+    m->check_bending = 0;
+    m->check_fatigue = 1;
+    m->fatigue_method = 1;
+    m->fatigue_steel = 0;
+    m->fatigue_concrete = 1;
+    m->fatigue_shear = 0;
+    m->fatigue_check_only = 1;
+    Covers(5.0, 5.0, 5.0, 5.0);
+    for (int k = 0; k < m->group_count; ++k)
+        m->groups[k].as_min = Drawn_Bottom(k) ? 4.0212 : 0.0;
+    Table(CHECK_FATIGUE, {{0.0, 122.0}, {0.0, 121.0}});
+    m->output_control.detail_level = 0;
+    Report();
+    const double *sum = Fatigue_Summary(m.get());
+    const double f = sum[FATIGUE_F_CD_FAT], rhs = sum[FATIGUE_U_C2];
+    ASSERT_GT(f, 10.0);
+    ASSERT_GT(rhs, 0.5);
+    const double c_low = (rhs - 0.5) * f / 0.45; // [N/mm2]
+    const double gamma = m->gamma_c_used > 0.0 ? m->gamma_c_used : 1.5;
+    m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, gamma * f / (0.45 * c_low / 0.4005), 1.15, 4};
+    for (int level : {0, 1, 3}) {
+        SCOPED_TRACE(level);
+        m->output_control.detail_level = level;
+        const std::string list = Report();
+        EXPECT_NEAR(sum[FATIGUE_U_C2], 0.9005, 1e-6);
+        EXPECT_LT(sum[FATIGUE_U_C1], sum[FATIGUE_U_C2]);
+        EXPECT_EQ(sum[FATIGUE_U_C], -1.0);
+        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
+    }
+}

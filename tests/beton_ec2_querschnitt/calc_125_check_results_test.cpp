@@ -89,10 +89,12 @@ TEST_F(Check_Results, StressFacesStressesAndCodes)
     EXPECT_EQ(m->error_flags[CHECK_STRESS], 1);
 }
 
-// Tensile concrete stress of state I: up to the permitted value + 0.001
-// N/mm2 it holds. A final steel stress above its limit by more than 0.001
-// N/mm2 (raising could not end) fails the type.
-TEST_F(Check_Results, StressVerdictTolerances)
+// Stresses compared as the check compares them, without a band in N/mm2:
+// the tensile concrete stress of state I holds up to the permitted value
+// and fails above it (0.2005 > 0.2); a final steel stress above its limit
+// (raising could not end) fails the type, 250.0005 > 250 as well; only the
+// check's own ratio 1 + 2^-23 (250.00002) counts as the limit.
+TEST_F(Check_Results, StressVerdictsAsTheCheckCompares)
 {
     m->stress_steel = m->stress_concrete = 1;
     m->sigma_ct = 0.2;
@@ -102,9 +104,10 @@ TEST_F(Check_Results, StressVerdictTolerances)
         double sigma_ct, sigma_s; // [N/mm2]
         int result, type_failed;
     } const cases[] = {
-        {0.201, 250.0005, 0, 0},
-        {0.2012, 100.0, 1, 0},
-        {0.1, 250.002, 0, 1},
+        {0.2, 250.0, 0, 0},
+        {0.2005, 100.0, 1, 0},
+        {0.1, 250.0005, 0, 1},
+        {0.1, 250.00002, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.sigma_ct << " " << c.sigma_s);

@@ -24,7 +24,8 @@ TEST(Ratio_Limit, EnvelopeRatioAgainstTheLargestRatio)
         bool exceeded;
     } cases[] = {
         {72.0, 72.0, 8.0, false},          // on the largest ratio
-        {72.0, 72.0 + 0.0162, 8.0009, false}, // within 0.001 above it
+        {72.0, 72.0 + 1e-9, 8.0, false},   // on it but for rounding
+        {72.0, 72.0 + 0.0018, 8.0001, true},  // above it: no band of 0.001 %
         {72.0, 72.0 + 0.0198, 8.0011, true},  // beyond it
         {84.15, 84.15, 9.35, true},
         {-1.0, 72.0, -1.0, false},          // an error code: no ratio
@@ -104,7 +105,7 @@ TEST(Ratio_Limit, ASlabsRatioIsOverItsMetreStrip)
 namespace {
 
 // The excess reads as one: both numbers take two decimals, or as many more
-// as it takes for them to differ (up to four). 0.954 % against 0.95 % (the
+// as it takes for the ratio to read above the limit (never as the limit). 0.954 % against 0.95 % (the
 // rectangle 30/60 with +250 and -150 kNm: 11.00 + 6.17 cm2 over 1800 cm2)
 // is visible only from the third decimal on. A limit of more decimals
 // reads as the user gave it: 0.1093 % (the cracking-moment steel of the
@@ -119,7 +120,8 @@ TEST(Ratio_Limit, TheExcessShowsInItsDigits)
         {4.92, 4.0, "4.92% > 4.00%"},
         {0.954, 0.95, "0.954% > 0.950%"},
         {0.9504, 0.95, "0.9504% > 0.9500%"},
-        {0.95004, 0.95, "0.9500% > 0.9500%"}, // no more than four
+        {0.95004, 0.95, "0.95004% > 0.95000%"}, // never as the limit: more than four where it takes them
+        {8.0001, 8.0, "8.0001% > 8.0000%"},
         {0.10928, 0.105, "0.109% > 0.105%"},
         {0.10928, 0.10, "0.11% > 0.10%"},
         {0.10928, 0.10125, "0.1093% > 0.1013%"}, // no more than four

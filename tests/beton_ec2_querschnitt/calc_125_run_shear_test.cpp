@@ -129,3 +129,34 @@ TEST_F(Calc_Run_Shear, SectionInTensionHasNoCompressionZone)
     EXPECT_EQ(list.find("überdrückt"), std::string::npos) << list;
 }
 } // namespace
+
+// The interaction fails the combination's design at every detail level, as
+// a shear force above V_Rd,max does, whether or not a chapter writes its
+// check line (level 0 writes none unless a combination failed). Hand values
+// as above, combination (0, +200 kNm) with V_Ed = 100 kN, the others without
+// torsion: T/72.828 + 100/564.63 = 0.9996 (59.9 kNm), 1.0003 (59.95), 1.0050
+// (60.3), 1.0078 (60.5), 1.0147 (61.0 kNm).
+TEST_F(Calc_Run_Shear, InteractionAboveOneFailsTheDesignAtEveryLevel)
+{
+    const struct {
+        double t; // kNm
+        double u; // by hand
+    } cases[] = {{59.9, 0.99960}, {59.95, 1.00029}, {60.3, 1.00509}, {60.5, 1.00784}, {61.0, 1.01470}};
+    for (const auto &c : cases)
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "T " << c.t << " level " << level);
+            for (int k = 0; k < 3; ++k)
+                m->loads[CHECK_BENDING][k].v_z = 100.0e3; // N
+            m->loads[CHECK_BENDING][0].t = c.t * 1.0e6;  // N*mm
+            m->output_control.detail_level = level;
+            const std::string list = Report();
+            const bool holds = c.u <= 1.0;
+            const double *a = Amounts(CHECK_BENDING, 0);
+            EXPECT_NEAR(a[AMOUNT_TORSION_U_Z], c.u, 0.00005);
+            EXPECT_EQ(a[AMOUNT_SHEAR_FURTHER] < -0.1, !holds);
+            EXPECT_EQ(m->error_flags[CHECK_BENDING] != 0, !holds);
+            EXPECT_EQ(m->error_flags[RUN_DESIGN_FAILED] != 0, !holds);
+            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, holds) << list;
+            EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
+        }
+}

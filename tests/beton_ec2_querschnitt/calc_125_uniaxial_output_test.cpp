@@ -313,7 +313,9 @@ TEST_F(UniaxialOutput, ShearWithTorsion)
 // T/T_Rd,c + V/V_Rd,c of 0.9996 needs the minimum reinforcement only and
 // shows its fourth decimal, 1.0005 leads to the verdict. The interaction:
 // 1.0 holds; 1.0005 fails, shown with its fourth decimal, and so does
-// 1.0011; a failure marks the check type.
+// 1.0011. The mark is the engine's verdict (its flag, set as the engine
+// sets it above 1), which the combination's result takes; the text counts
+// nothing itself.
 TEST_F(UniaxialOutput, InteractionLimits)
 {
     Shear_Row();
@@ -333,16 +335,15 @@ TEST_F(UniaxialOutput, InteractionLimits)
     text = Text(3);
     EXPECT_NE(text.find(" = 1.001  >  1  ê  Nachweis:"), std::string::npos) << text;
     EXPECT_NE(text.find(" = 1.000  ¾  1  " + OK + "\n"), std::string::npos);
-    EXPECT_EQ(CHECK_COUNTERS[0], 0);
+    r.flags |= CALC15_SHEAR_INTERACTION;
     g.interaction_ratios[0] = 1.0005;
     text = Text(3);
     EXPECT_NE(text.find(" = 1.0005  >  1  " + NOT_OK + "\n"), std::string::npos) << text;
-    EXPECT_EQ(CHECK_COUNTERS[0], 1);
-    CHECK_COUNTERS[0] = 0;
     g.interaction_ratios[0] = 1.0011;
     text = Text(3);
     EXPECT_NE(text.find(" = 1.001  >  1  " + NOT_OK + "\n"), std::string::npos);
-    EXPECT_EQ(CHECK_COUNTERS[0], 1);
+    EXPECT_EQ(CHECK_COUNTERS[0], 0);
+    r.flags &= ~CALC15_SHEAR_INTERACTION;
 
     // A national annex compares T_Ed with T_Rd,c and the torsion shear force
     // with V_Rd,c; a failed test needs the verdict with squared terms.

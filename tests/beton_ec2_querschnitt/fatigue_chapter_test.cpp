@@ -49,9 +49,12 @@ TEST(FatigueVerdicts, UtilisationAndRangeRules)
         EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.limit, &invalid), c.expected, 1e-12) << c.t1 << " " << c.limit;
         EXPECT_EQ(invalid, c.invalid) << c.t1;
     }
-    // Ranges: not ok above the limit + 0.001 N/mm2; utilisations: not ok
-    // above 1 as computed (EN 1992-1-1, 6.8.7); error codes never ok.
-    EXPECT_TRUE(Fatigue_Range_Ok(141.301, 141.30));
+    // Ranges: not ok above the limit as the check's raise compares them
+    // (its ratio 1 + 2^-23, no band in N/mm2); utilisations: not ok above 1
+    // as computed (EN 1992-1-1, 6.8.7); error codes never ok.
+    EXPECT_TRUE(Fatigue_Range_Ok(141.30, 141.30));
+    EXPECT_TRUE(Fatigue_Range_Ok(141.30001, 141.30));
+    EXPECT_FALSE(Fatigue_Range_Ok(141.3005, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(141.302, 141.30));
     EXPECT_FALSE(Fatigue_Range_Ok(-2.0, 141.30));
     EXPECT_TRUE(Fatigue_Utilisation_Ok(0.9996));
@@ -233,6 +236,29 @@ TEST_F(Fatigue_Chapter, RangeBeyondItsLimitIsAnExceedance)
             EXPECT_NE(text.find(c.line, result), std::string::npos) << text.substr(result);
             EXPECT_NE(text.find("s. Ermüdungsnachweis", result), std::string::npos);
         }
+    }
+}
+
+// The simplified concrete check (EN 1992-1-1, (6.77)) fails where its
+// right-hand side lies above 0.9 (f_ck up to 50 N/mm2), at every detail
+// level, although sigma_c,max / f_cd,fat stays below it. Case A under M =
+// 122 / 121 kNm (the cracked section linear, sigma_c = 13.206 M / 120):
+// sigma_c = 13.426 / 13.316 N/mm2, 0.5 + 0.45 x 13.316 / 14.96 = 0.90054 >
+// 0.9, while E = 13.426 / 14.96 = 0.8974 and E / 0.90054 = 0.9966 < 1.
+TEST_F(Fatigue_Chapter, ConcreteRightHandSideJustAboveItsCapFailsAtEveryLevel)
+{
+    m->fatigue_method = 1;
+    m->fatigue_steel = 0;
+    Loads(CHECK_FATIGUE, {{0.0, 122.0}, {0.0, 121.0}});
+    for (int level : {0, 1, 3}) {
+        SCOPED_TRACE(level);
+        m->output_control.detail_level = level;
+        const std::string list = Report();
+        const double *sum = Fatigue_Summary(m.get());
+        EXPECT_EQ(sum[FATIGUE_U_C], -1.0);
+        EXPECT_EQ(m->error_flags[CHECK_FATIGUE], 1);
+        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], 1);
+        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
     }
 }
 

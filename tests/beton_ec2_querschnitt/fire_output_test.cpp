@@ -128,6 +128,13 @@ TEST_F(Fire_Class, LoadLevelAgainstItsLimit)
     EXPECT_EQ(Count(text, "ã╬\\fi╬r = 0.571\n"), 1u) << text; // eq. (5.7)
     EXPECT_EQ(Count(text, "ã╬\\fi╬r = 0.400"), 0u) << text;
     EXPECT_TRUE(Text(0).empty());
+    // A level above its limit compared as both are printed: 0.6998 against
+    // 0.6996 (f_I-II 1.0) reads "0.6998 > 0.6996", never "0.700 > 0.700".
+    FIRE_LOAD_LEVEL = 1.0;
+    b->result.fire_table_level_max = 0.6998;
+    b->result.fire_table_level_adm = 0.6996;
+    text = Text();
+    EXPECT_EQ(Count(text, std::string("= 0.6998 > ã╬\\fi,max╬r = 0.6996  ") + Vev_Mark_Not_Ok()), 1u) << text;
 }
 
 // A failed check ends with its reason under the failed reinforcement and

@@ -464,6 +464,10 @@ TEST_F(Group_Design, StressAndFatigueOfAGroupAreThoseOfItsTwinsAtEveryLevel)
 TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 {
     std::mt19937 random(133);
+    // Rows judged: those that balance their forces (a failed row is only
+    // checked for its failure), and twins compared with a share of a group
+    // that did not fail.
+    int balanced = 0, failed = 0, shared = 0, twinned = 0;
     for (int i = 0; i < 30; ++i) {
         const Layout l = Generated_Layout(random, i);
         SCOPED_TRACE(Describe(l));
@@ -490,8 +494,10 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
                 // carry without new steel, or one raised to a minimum.
                 if (std::any_of(areas.begin(), areas.end(), [](double a) { return a < -0.1; })) {
                     EXPECT_NE(m->error_flags[CHECK_BENDING], 0) << "combination " << k;
+                    ++failed;
                     continue;
                 }
+                ++balanced;
                 double sum_n = 0.0, sum_m = 0.0, concrete_n = 0.0, unused = 0.0;
                 Resultants(l, result_groups, r, steel, &sum_n, &sum_m);
                 Combination_Result bare = r;
@@ -538,9 +544,15 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
                 const double share = table[k][g] < -0.1 ? table[k][g] : table[k][g] / members;
                 for (int j = 0; j < members; ++j, ++t)
                     EXPECT_NEAR(a[t], share, 0.005) << "combination " << k << " group " << g << " twin " << j;
+                shared += table[k][g] < -0.1 ? 0 : 1;
+                ++twinned;
             }
         }
     }
+    // The property holds of the rows it judged: most of them (219 of 228
+    // rows balance, 344 of 348 twins share a group's area), not of a few.
+    EXPECT_GE(10 * balanced, 9 * (balanced + failed)) << balanced << " of " << balanced + failed;
+    EXPECT_GE(10 * shared, 9 * twinned) << shared << " of " << twinned;
 }
 
 // The service checks of a group are those of its single-bar twins: the
@@ -558,6 +570,9 @@ TEST_F(Group_Design, GeneratedLayoutsDesignAlikeAndBalance)
 TEST_F(Group_Design, ServiceChecksOfAGroupAreThoseOfItsSingleBarTwins)
 {
     std::mt19937 random(133);
+    // Layouts whose checks both held, and groups whose fatigue areas were
+    // compared as areas (not as failure marks).
+    int checks_made = 0, areas_compared = 0, groups_seen = 0;
     for (int i = 0; i < 30; ++i) {
         Layout l = Generated_Layout(random, i);
         for (size_t g = 0; g < l.groups.size(); ++g)
@@ -601,6 +616,7 @@ TEST_F(Group_Design, ServiceChecksOfAGroupAreThoseOfItsSingleBarTwins)
         EXPECT_NEAR(group.sigma_c, twin.sigma_c, 0.1);
         EXPECT_NEAR(group.u_c, twin.u_c, 0.001);
         const std::vector<Group> source = Result_Order(l.groups);
+        checks_made += !group.stress_failed && !group.fatigue_failed ? 1 : 0;
         size_t t = 0;
         for (size_t g = 0; g < source.size(); ++g) {
             const int members = Lines_Meet(source[g]) ? 1 : source[g].Members();
@@ -620,12 +636,19 @@ TEST_F(Group_Design, ServiceChecksOfAGroupAreThoseOfItsSingleBarTwins)
             EXPECT_NEAR(group.stress[g], stress, 0.1);
             EXPECT_NEAR(group.range[g], range, 0.1);
             EXPECT_NEAR(group.stress_area[g], stress_area, 0.01 * members);
-            if (group.fatigue_area[g] < -0.1 || fatigue_area < -0.1) // a failure mark in every bar
+            if (group.fatigue_area[g] < -0.1 || fatigue_area < -0.1) { // a failure mark in every bar
                 EXPECT_EQ(group.fatigue_area[g] < -0.1, fatigue_area < -0.1);
-            else
+            } else {
                 EXPECT_NEAR(group.fatigue_area[g], fatigue_area, 0.01 * members);
+                ++areas_compared;
+            }
+            ++groups_seen;
         }
     }
+    // The agreement holds of checks that were made: most of them (27 of 30
+    // layouts hold both checks, 82 of 93 groups compare fatigue areas).
+    EXPECT_GE(10 * checks_made, 8 * 30) << checks_made;
+    EXPECT_GE(10 * areas_compared, 8 * groups_seen) << areas_compared << " of " << groups_seen;
 }
 
 } // namespace group_design_test

@@ -138,14 +138,21 @@ TEST_F(Service_Output, EffectivePlateWidthOfADoubleT)
 }
 
 // The concrete stress against -limit and the steel stress against its
-// limit, each with the tolerance 0.001 N/mm2 of the marks.
-TEST_F(Service_Output, StressLimitTolerances)
+// limit, marked as the check compares them (no band in N/mm2), a stress
+// beyond its limit with the digits that show it; the text counts nothing
+// (the verdict is the transfer's).
+TEST_F(Service_Output, StressLimitsAsTheCheckCompares)
 {
     struct Case {
         double sigma_c, sigma_s; // [N/mm2]
         bool ok;
+        const char *line; // as printed
     } const cases[] = {
-        {-15.0005, 250.0, true}, {-15.002, 250.0, false}, {-10.0, 250.0005, true}, {-10.0, 250.002, false},
+        {-15.0, 250.0, true, "╠╬\\c,0╬r = -15.0 N/mm² \xF2 -15.0 N/mm² "},
+        {-15.0005, 250.0, false, "╠╬\\c,0╬r = -15.001 N/mm² < -15.000 N/mm² "},
+        {-10.0, 250.0, true, "╠╬\\su,0╬r = 250.0 N/mm² \xF3 250.0 N/mm² "},
+        {-10.0, 250.0005, false, "╠╬\\su,0╬r = 250.001 N/mm² > 250.000 N/mm² "},
+        {-10.0, 250.02, false, "╠╬\\su,0╬r = 250.02 N/mm² > 250.00 N/mm² "},
     };
     b->stress_list.count = 1;
     b->stress_list.rows = &row;
@@ -160,7 +167,8 @@ TEST_F(Service_Output, StressLimitTolerances)
         const std::string text =
             Text_Of([&](FILE *s) { Vev_Stress_Check_Results(b, s, SERVICE_ENGINE_STANDARD); });
         EXPECT_EQ(text.find(NOT_OK) == std::string::npos, c.ok) << text;
-        EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], c.ok ? 0 : 1);
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+        EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 0);
         EXPECT_NE(text.find(" = Endzustand\n"), std::string::npos);
     }
 }
@@ -210,9 +218,10 @@ class Tightness_Output : public ::testing::Test {
     }
 };
 
-// Simplified method: 199.9995 mm against 200 mm holds (within 0.001 mm)
-// and is shown ok; 199.9 mm fails and is shown not ok.
-TEST_F(Tightness_Output, SimplifiedDepthTolerance)
+// Simplified method, the depths as computed: 200 mm against 200 mm holds
+// and is shown ok; 199.9995 mm (no band of 0.001 mm below the limit) and
+// 199.9 mm fail and are shown not ok, with the digits that show them below.
+TEST_F(Tightness_Output, SimplifiedDepthAsComputed)
 {
     b->tightness_guideline = 0;
     b->tightness_min_depth = 200.0;
@@ -220,14 +229,17 @@ TEST_F(Tightness_Output, SimplifiedDepthTolerance)
     struct Case {
         double x;
         bool fails;
-    } const cases[] = {{199.9995, false}, {199.9, true}};
+        const char *line;
+    } const cases[] = {{200.0, false, "x╬\\min,o╬r = 200.0 mm \xF3 200.0 mm"},
+                       {199.9995, true, "x╬\\min,o╬r = 199.9995 mm < 200.0000 mm"},
+                       {199.9, true, "x╬\\min,o╬r = 199.9 mm < 200.0 mm"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
         Reset_Run_State();
         b->result.tightness_x[1] = c.x;
         const std::string text = Text();
-        EXPECT_NE(text.find("Mindestdruckzonenhöhe x╬\\min,o╬r = "), std::string::npos);
-        // The mark shows the transfer's verdict, with its tolerance.
+        EXPECT_NE(text.find(std::string("Mindestdruckzonenhöhe ") + c.line), std::string::npos) << text;
+        // The mark shows the transfer's verdict.
         EXPECT_EQ(text.find(NOT_OK) != std::string::npos, c.fails) << text;
         EXPECT_EQ(Tightness_Face_Short(b, 1), c.fails ? 1 : 0);
         EXPECT_EQ(text.find("Bewehrung nicht ermittelbar") != std::string::npos, c.fails);
@@ -357,8 +369,9 @@ TEST_F(General_Output, StressGroupsOnTheirLines)
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" = Endzustand\n"), std::string::npos);
-    EXPECT_EQ(Count_Of(text, NOT_OK), 1); // 250.002 against 250
-    EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 1);
+    EXPECT_EQ(Count_Of(text, NOT_OK), 1); // 250.002 against 250, with its digits
+    EXPECT_NE(text.find("╠╬\\s1,0╬r = 250.002 N/mm² > 250.000 N/mm² " + NOT_OK), std::string::npos) << text;
+    EXPECT_EQ(CHECK_COUNTERS[CHECK_STRESS], 0); // the verdict is the transfer's
     EXPECT_NE(text.find("╠╬\\s2,0╬r = 100.0 N/mm² < 250.0 N/mm² " + OK + "╬r,\n ╬t╠╬\\s3,0╬r"),
               std::string::npos);
 }

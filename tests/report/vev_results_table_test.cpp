@@ -389,3 +389,26 @@ TEST_F(VevResultsTable, NothingToShow)
     EXPECT_EQ(Table(m.get(), 2), "#VEV_FLAGS 0x280\n");
     Vev_Results_Table(m.get(), 0, nullptr);
 }
+
+// The concrete's tension of the uncracked state against the permitted one,
+// as the check compares them (no band in N/mm2): 0.20 holds, 0.2005 does
+// not, though the cell prints both as 0.20.
+TEST_F(VevResultsTable, ConcreteTensionMarkAsTheCheckCompares)
+{
+    m->check_stress = 1;
+    m->stress_concrete = 1;
+    m->state_one = 1;
+    m->sigma_ct = 0.2;
+    for (const double sigma_ct : {0.2, 0.2005}) {
+        SCOPED_TRACE(sigma_ct);
+        Give_Results(m.get(), 2, 1);
+        Combination_Result &q = m->results[2][0];
+        q.forces[FORCE_M_Y] = 120.0e6;
+        Set(q, RESULT_CONCRETE_COMPRESSION, -10.0);
+        Set(q, RESULT_CONCRETE_TENSION, sigma_ct);
+        const std::string out = Table(m.get(), 2);
+        const bool holds = sigma_ct <= 0.2;
+        EXPECT_NE(out.find(std::string("    0.20 ") + (holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok())), std::string::npos)
+            << out;
+    }
+}

@@ -192,6 +192,18 @@ TEST(Check21_Fatigue_Shear, MemberWithoutLinks)
     EXPECT_NEAR(v[5], 1.35756, 1e-4);
     EXPECT_NEAR(v[2], 30.0, 1e-12); // the governing direction z
 
+    // Same signs (6.78): V_z = 57.8 and 57.15 kN, E = 57.8 / 64.197 =
+    // 0.90036, limit = 0.5 + 0.45 x 57.15 / 64.197 = 0.90061 just above the
+    // cap 0.9 (f_ck 30): fails, although E / limit = 0.99972 < 1.
+    Block same(4);
+    Rectangle_30_60(same.b, 0.0);
+    Rows(&same.b->fatigue_list, {{-120.0, 57.8}, {-40.0, 57.15}});
+    Check21_Fatigue_Shear(same.b, &same.b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
+    const double *w = same.b->fatigue_shear_values;
+    EXPECT_NEAR(w[22], 0.90036, 5e-5);
+    EXPECT_NEAR(w[23], 0.90061, 5e-5);
+    EXPECT_EQ(w[5], -1.0);
+
     // The damage-equivalent method makes no check of members without links.
     b->fatigue_simplified = 0;
     Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});

@@ -143,7 +143,8 @@ TEST_F(Tightness_Check_Test, NoForcesNoReinforcementNoRequirement)
 }
 
 // Second guideline, uncracked criterion: u = gamma sigma_M / f_fl +
-// gamma sigma_N / f with f = 0.7 f_ctm and f_fl = f (1 + 0.13 sqrt(100/h)).
+// gamma sigma_N / f with f = 0.7 f_ctm and f_fl = f (1 + 0.13 sqrt(100/h)),
+// as computed: up to 1 uncracked, above 1 (1.0002, 1.0009 too) cracked.
 TEST_F(Tightness_Check_Test, UncrackedCriterionOfTheSecondGuideline)
 {
     const double f = 700.0 * set.concrete[0].fctm;                           // [kN/m2]
@@ -153,7 +154,8 @@ TEST_F(Tightness_Check_Test, UncrackedCriterionOfTheSecondGuideline)
         double u;
         double utilisation;
         bool uncracked;
-    } cases[] = {{0.8, 0.8, true}, {1.0005, 1.0, true}, {1.002, 1.002, false}};
+    } cases[] = {{0.8, 0.8, true},        {0.9998, 0.9998, true},  {1.0002, 1.0002, false},
+                 {1.0009, 1.0009, false}, {1.002, 1.002, false}};
     for (const Case &c : cases) {
         Reference();
         r.guideline = 1;

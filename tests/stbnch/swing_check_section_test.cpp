@@ -164,6 +164,21 @@ TEST_F(Fatigue_Check_Test, ConcreteSimplified)
     r.fcd_fat = (c_high / 1.0005 - 0.45 * c_low) / 0.5;
     Swing_Check_Section(1, &r);
     EXPECT_NEAR(r.util_concrete, 1.0005, 1e-9);
+
+    // A right-hand side just above its limit, 0.9005 against 0.9 (f_ck
+    // 30) and 0.8005 against 0.8 (f_ck 54.9), fails, as computed: an
+    // f_cd,fat with 0.45 c_low / F = 0.4005 (0.3005).
+    for (const double cap : {0.9, 0.8}) {
+        SCOPED_TRACE(cap);
+        set.concrete[0].fck = cap == 0.9 ? 30.0 : 54.9;
+        Reference();
+        r.simplified = 1;
+        r.fcd_fat = 0.45 * c_low / (cap + 0.0005 - 0.5);
+        Swing_Check_Section(1, &r);
+        EXPECT_EQ(r.util_concrete, -1.0);
+        EXPECT_NEAR(r.e_limit, cap + 0.0005, 1e-9);
+    }
+    set.concrete[0].fck = 30.0;
 }
 
 TEST_F(Fatigue_Check_Test, NoRangeAndZeroForces)
@@ -345,6 +360,9 @@ TEST_F(Fatigue_Check_Test, MembersWithoutLinks)
         {0.3 * v_rd_c, 0.1 * v_rd_c, -2.0},         // same sign, (6.78)
         {0.6 * v_rd_c, -0.5 * v_rd_c, -1.0},        // opposite sign, |V_min|/V_Rd,c = 0.5: fails (6.79)
         {0.3 * v_rd_c, 0.9995 * 0.3 * v_rd_c, 0.0}, // V_min / V_max = 0.9995: no range
+        // (6.78): 0.5 + 0.45 x 0.89 = 0.9005 just above 0.9 fails, although
+        // 0.9 / 0.9005 would lie below 1.
+        {0.9 * v_rd_c, 0.89 * v_rd_c, -1.0},
     };
     for (const Case &c : cases) {
         Reference();
