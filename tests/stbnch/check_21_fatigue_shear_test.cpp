@@ -195,8 +195,10 @@ TEST(Check21_Fatigue_Shear, MemberWithoutLinks)
     // Same signs (6.78): V_z = 57.8 and 57.15 kN, E = 57.8 / 64.197 =
     // 0.90036, limit = 0.5 + 0.45 x 57.15 / 64.197 = 0.90061 just above the
     // cap 0.9 (f_ck 30): fails, although E / limit = 0.99972 < 1.
+    // Checked without raising, as above (a design would give it links).
     Block same(4);
     Rectangle_30_60(same.b, 0.0);
+    same.b->fatigue_raise_on = 0;
     Rows(&same.b->fatigue_list, {{-120.0, 57.8}, {-40.0, 57.15}});
     Check21_Fatigue_Shear(same.b, &same.b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
     const double *w = same.b->fatigue_shear_values;
