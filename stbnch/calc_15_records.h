@@ -224,6 +224,9 @@ struct Calc15_Result_Area {
     double crack_flange_act[4];     // T and I sections: tension area of the face's flange [cm2]; 0 none
     double crack_flange_kc[4];      // its k_c (EN 1992-1-1, (7.3); 1.0 under central restraint)
     double crack_flange_k[4];       // its k (crack_act, crack_kc and crack_k then hold the web's)
+    double crack_far_act[4];        // tension area of the other face's flange in the face's tension zone [cm2]
+    double crack_far_kc[4];         // its k_c (EN 1992-1-1, (7.3); 1.0 under central restraint)
+    double crack_far_k[4];          // its k
     double crack_sigma_s[4];        // steel stress of the governing combination [N/mm2]
     double crack_stiffening[4];     // tension-stiffening term [N/mm2]
     double crack_strain_diff[4];    // eps_sm - eps_cm [per mille]

@@ -100,6 +100,11 @@ struct Group_Restraint_Parts {
     double flange_kc;    // k_c of the flange, (7.3) (1.0 under central restraint)
     double flange_k;     // k of the flange
     double flange_act;   // the group's half of the flange's A_ct [cm2]
+    double far_width;    // b_f of the other face's flange that the face's tension zone reaches [cm]; 0 none
+    double far_depth;    // its thickness h_f [cm]
+    double far_kc;       // its k_c, (7.3) (1.0 under central restraint)
+    double far_k;        // its k
+    double far_act;      // the group's half of its A_ct [cm2]
 };
 
 struct Group_Check_Result {

@@ -88,12 +88,21 @@ void Check21_Restraint_Parts(const Calc21_Block *b, int face, const Riss_Flange_
         return;
     parts->side_face = Height_Face(face) ? 0 : 1;
     parts->web_breadth = Height_Face(face) ? f.web_width : std::max(b->height - f.depth[0] - f.depth[1], 0.0);
-    if (!Height_Face(face) || part.act <= 0.0)
+    if (!Height_Face(face))
         return;
     const int side = face == 2 ? 1 : 0; // the engine's top face is the block's z = 0
-    parts->flange_width = f.width[side];
-    parts->flange_depth = f.depth[side];
-    parts->flange_kc = part.kc;
-    parts->flange_k = part.k;
-    parts->flange_act = 0.5 * part.act;
+    if (part.act > 0.0) {
+        parts->flange_width = f.width[side];
+        parts->flange_depth = f.depth[side];
+        parts->flange_kc = part.kc;
+        parts->flange_k = part.k;
+        parts->flange_act = 0.5 * part.act;
+    }
+    if (part.far_act > 0.0) {
+        parts->far_width = f.width[1 - side];
+        parts->far_depth = f.depth[1 - side];
+        parts->far_kc = part.far_kc;
+        parts->far_k = part.far_k;
+        parts->far_act = 0.5 * part.far_act;
+    }
 }

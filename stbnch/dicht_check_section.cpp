@@ -101,7 +101,8 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
             r->as_bottom = -2.0;
             return VERDICT;
         }
-        if (!has_pre && r->as_bottom + r->as_top < 0.001) {
+        const bool none = r->as_bottom + r->as_top < 0.001;
+        if (!has_pre && none) {
             double top = 0.0;
             double bottom = 0.0;
             Service_State_I_Edges(r->n, r->m, area, inertia, z_s, r->depth, &top, &bottom);
@@ -115,7 +116,7 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
             if (r->raise == 0 ||
                 !Service_Steps_After_Failure(0, e_top, e_bottom, pre, STEP, &r->as_bottom, &r->as_top)) {
                 r->failure = SERVICE_FAILURE_NO_EQUILIBRIUM;
-                if (r->raise == 0) {
+                if (r->raise == 0 && !none) {
                     Service_Bars bars{};
                     bars.count = 2;
                     std::copy(areas, areas + 2, bars.area);

@@ -158,6 +158,9 @@ void Minimum_Reinforcement(Crack_Driver *c, double *minimum)
                 r->crack_flange_act[q] = p.flange_min[face].act;
                 r->crack_flange_kc[q] = p.flange_min[face].kc;
                 r->crack_flange_k[q] = p.flange_min[face].k;
+                r->crack_far_act[q] = p.flange_min[face].far_act;
+                r->crack_far_kc[q] = p.flange_min[face].far_kc;
+                r->crack_far_k[q] = p.flange_min[face].far_k;
             }
         }
         for (int face = 0; face < 2; ++face) {
@@ -282,6 +285,7 @@ int Nwcalc15_Crack_Checks(Calc15_Block *block, Calc15_Check_List *own, double, d
         r->crack_sigma_s_min[q] = r->crack_sigma_s[q] = r->crack_stiffening[q] = 0.0;
         r->crack_strain_diff[q] = r->crack_sr_max[q] = r->crack_ac_eff[q] = 0.0;
         r->crack_flange_act[q] = r->crack_flange_kc[q] = r->crack_flange_k[q] = 0.0;
+        r->crack_far_act[q] = r->crack_far_kc[q] = r->crack_far_k[q] = 0.0;
         r->crack_comb[q] = -1;
     }
     r->crack_restraint_force = r->crack_fct_eff_load = r->crack_fct_eff_min = r->crack_k = 0.0;

@@ -188,8 +188,11 @@ void Load_Check(Riss_Check *c)
                                                     p->force_n, p->moment_m, 0, &c->eps_top, &c->eps_bottom);
         if (solved != 0) {
             if (!p->raise) {
-                p->failure = Service_No_State_Reason(c->strip, &c->bars, p->as_bottom, p->as_top, c->eps_top,
-                                                     c->eps_bottom);
+                // Without given bars (only the check's first step) no bar
+                // crosses the cracks: no given steel could yield.
+                p->failure = none ? SERVICE_FAILURE_NO_EQUILIBRIUM
+                                  : Service_No_State_Reason(c->strip, &c->bars, p->as_bottom, p->as_top,
+                                                            c->eps_top, c->eps_bottom);
                 p->as_bottom = RISS_CHECK_FAILED;
                 return;
             }

@@ -81,13 +81,13 @@ double Central_Bound(double rho, double act, double k, double f, double fyd, dou
 // 800 mm"); under the annex rules by its thickness h_f, or the smaller of
 // h_f and b_f (DIN EN 1992-1-1/NA: the smaller of depth and width of the
 // part). k_rule 1 and 2 as for the web.
-double Flange_K(const Crack_Record *r, bool recommended, const Riss_Parts &p)
+double Flange_K(const Crack_Record *r, bool recommended, double act, double width, double depth)
 {
-    if (p.act_flange <= 0.0)
+    if (act <= 0.0)
         return 0.0;
     if (recommended)
-        return K_Of_Rule(r, K_Linear(p.width_flange, 1.0, 0.65, 0.007));
-    const double h = r->k_depth_only ? p.depth_flange : std::min(p.depth_flange, p.width_flange);
+        return K_Of_Rule(r, K_Linear(width, 1.0, 0.65, 0.007));
+    const double h = r->k_depth_only ? depth : std::min(depth, width);
     return K_Of_Rule(r, 0.8 * K_Linear(h, 1.0, 0.65, 0.007));
 }
 
@@ -131,14 +131,16 @@ void Riss_Engine_En(Riss_Engine_Work *w)
         Riss_Parts parts{};
         double kc_phi = kc;
         double k_flange = 0.0;
+        double k_far = 0.0;
         if (flanged) {
             parts = Riss_Flanged_Parts(r, l, bending, f, sigma_c, face);
             kc = parts.kc_web;
             act = parts.act_web;
             kc_phi = parts.act_flange > 0.0 ? parts.kc_flange : kc;
-            k_flange = Flange_K(r, recommended, parts);
+            k_flange = Flange_K(r, recommended, parts.act_flange, parts.width_flange, parts.depth_flange);
+            k_far = Flange_K(r, recommended, parts.act_far, parts.width_far, parts.depth_far);
         }
-        const double act_total = act + parts.act_flange;
+        const double act_total = act + parts.act_flange + parts.act_far;
         // Modified diameter phi*_s of the table: (7.6N), (7.7N) read for phi*_s
         // under the recommended values; the annex rules f_ct,eff / 2.9 alone.
         double phi_star = l.phi * 2.9 / f;
@@ -182,8 +184,10 @@ void Riss_Engine_En(Riss_Engine_Work *w)
         }
         if (found && flanged) {
             // EN 1992-1-1, (7.1) summed over the parts, as a ratio of their A_ct.
-            const double k_act = k * act + k_flange * parts.act_flange;
-            double as = (kc * k * act + parts.kc_flange * k_flange * parts.act_flange) * f / sigma;
+            const double k_act = k * act + k_flange * parts.act_flange + k_far * parts.act_far;
+            double as = (kc * k * act + parts.kc_flange * k_flange * parts.act_flange +
+                         parts.kc_far * k_far * parts.act_far) *
+                        f / sigma;
             if (!recommended && !bending)
                 as = std::min(as, std::max(l.fyd > 0.001 ? k_act * f / l.fyd : 0.0, f * ac_eff / sigma));
             rho = act_total > 0.001 ? as / act_total : 0.0;
@@ -208,7 +212,8 @@ void Riss_Engine_En(Riss_Engine_Work *w)
         r->m_cr[i] = face.moment * 0.001;
         r->sigma_s[i] = sigma;
         if (r->flange_part)
-            r->flange_part[i] = Riss_Flange_Part{parts.act_flange, parts.kc_flange, k_flange};
+            r->flange_part[i] =
+                Riss_Flange_Part{parts.act_flange, parts.kc_flange, k_flange, parts.act_far, parts.kc_far, k_far};
         w->act[i] = act_total;
         w->rho[i] = rho;
     }

@@ -24,6 +24,10 @@ Riss_Parts Riss_Flanged_Parts(const Crack_Record *r, const Riss_Layer &layer, in
     const bool given = r->kc_given > 0.001;
     p.width_flange = bf;
     p.depth_flange = hf;
+    p.width_far = b_other;
+    p.depth_far = h_other;
+    // The web ends where the flange of the other face begins.
+    const double web_end = h - h_other;
 
     if (!bending || sigma_c > f - 0.001) {
         // The whole section in tension: each face takes its half of the
@@ -31,9 +35,11 @@ Riss_Parts Riss_Flanged_Parts(const Crack_Record *r, const Riss_Layer &layer, in
         // (2), pure tension).
         const double half = h / 2.0;
         p.act_flange = bf * std::min(hf, half);
-        p.act_web = bw * std::max(half - hf, 0.0);
+        p.act_web = bw * std::max(std::min(half, web_end) - hf, 0.0);
+        p.act_far = b_other * std::max(half - web_end, 0.0);
         p.kc_web = given ? r->kc_given : Riss_Kc(bending, sigma_c, f, r->depth);
         p.kc_flange = flange ? (given ? r->kc_given : 1.0) : 0.0;
+        p.kc_far = p.act_far > 0.0 ? (given ? r->kc_given : 1.0) : 0.0;
         return p;
     }
     // The stress falls linearly from f at the face's edge to 0 at the
@@ -49,10 +55,16 @@ Riss_Parts Riss_Flanged_Parts(const Crack_Record *r, const Riss_Layer &layer, in
         const double ratio = 1.0 - t / (2.0 * h0);
         p.kc_flange = given ? r->kc_given : std::min(std::max(0.5, 0.9 * ratio), 1.0);
     }
-    // The web between the flanges; a tension zone reaching the far flange
-    // takes that flange's width there.
-    const double web_end = h - h_other;
-    p.act_web = bw * std::max(std::min(h_t, web_end) - hf, 0.0) + b_other * std::max(h_t - web_end, 0.0);
+    // The web between the flanges.
+    p.act_web = bw * std::max(std::min(h_t, web_end) - hf, 0.0);
+    // A tension zone reaching the other face's flange: that flange's part
+    // from web_end to h_t is a flange in tension, F_cr = A_ct f (1 -
+    // (web_end + h_t) / (2 h0)), (7.3).
+    if (other && h_t > web_end) {
+        p.act_far = b_other * (h_t - web_end);
+        const double ratio = 1.0 - (web_end + h_t) / (2.0 * h0);
+        p.kc_far = given ? r->kc_given : std::min(std::max(0.5, 0.9 * ratio), 1.0);
+    }
     // (7.2) with the mean stress of the axial force on the part, sigma_c
     // (the restraint's own bending puts none on the web).
     p.kc_web = given ? r->kc_given : Riss_Kc(bending, sigma_c, f, r->depth);

@@ -59,8 +59,11 @@ bool Riss_Layer_Tension(const Crack_Record *r, const Riss_Layer &layer, int bend
 // >= 0.5 of (7.3), F_cr the tensile force of that part just before the
 // face's edge cracks at f. The whole section in tension (central
 // restraint, or sigma_c at f): the face takes the section on its side of
-// mid-depth, flange and web with k_c 1.0. A given k_c (kc_given) holds for
-// both parts.
+// mid-depth, flange and web with k_c 1.0. A tension zone that reaches
+// beyond the web into the flange of the other face (a T whose centroid
+// lies in its flange) takes that flange's part b_f' (h_t - web end) on its
+// own as well, with (7.3) from its tensile force (1.0 in pure tension). A
+// given k_c (kc_given) holds for every part.
 struct Riss_Parts {
     double act_web;      // A_ct of the web [cm2]
     double kc_web;
@@ -68,6 +71,10 @@ struct Riss_Parts {
     double kc_flange;
     double width_flange; // b_f of the face's flange [cm]; 0 none
     double depth_flange; // h_f [cm]
+    double act_far;      // A_ct of the other face's flange in the face's tension zone [cm2]; 0 none
+    double kc_far;
+    double width_far;    // its b_f and h_f [cm]
+    double depth_far;
 };
 Riss_Parts Riss_Flanged_Parts(const Crack_Record *r, const Riss_Layer &layer, int bending, double f, double sigma_c,
                               const Riss_Face &face);

@@ -18,6 +18,9 @@ struct Riss_Flange_Part {
     double act; // A_ct of the face's flange [cm2]; 0: the face has no flange in tension
     double kc;  // k_c of the flange: (7.3), 1.0 under central restraint
     double k;   // k of the flange
+    double far_act; // A_ct of the other face's flange that the face's tension zone reaches [cm2]; 0 none
+    double far_kc;  // its k_c, (7.3) (1.0 under central restraint)
+    double far_k;   // its k
 };
 
 // The flanges of a standard section with the crack check's dimensions

@@ -29,6 +29,7 @@ struct Spann {
     int bar_count;                    // bars handed to the solver (0: linear mode without bars)
     double bar_factor[2];             // linear mode: factor of the lower (outer) and upper (inner) bars
     int iteration;
+    bool none_given;                  // the pass began without bars: the areas are the check's first step
     int bar_setting;                  // counts the settings of the bar areas
     struct {                          // the last strain state solved
         bool valid;
@@ -75,8 +76,9 @@ Next No_State(Spann *c, double e_t, double e_b)
 {
     Stress_Record *r = c->r;
     if (r->raise == 0)
-        r->failure = c->bar_count > 0 ? Service_No_State_Reason(c->s, &c->bars, r->as_bottom, r->as_top, e_t, e_b)
-                                      : SERVICE_FAILURE_NO_EQUILIBRIUM;
+        r->failure = c->bar_count > 0 && !c->none_given
+                         ? Service_No_State_Reason(c->s, &c->bars, r->as_bottom, r->as_top, e_t, e_b)
+                         : SERVICE_FAILURE_NO_EQUILIBRIUM;
     return FAILED;
 }
 
@@ -248,6 +250,7 @@ Next Iterate(Spann *c)
         if (r->as_bottom + r->as_top >= c->area)
             return FAILED;
         const bool none = r->as_bottom + r->as_top < 0.001;
+        c->none_given = none;
         if (none && !c->has_pre) {
             double top = 0.0;
             double bottom = 0.0;

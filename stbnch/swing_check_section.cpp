@@ -132,7 +132,8 @@ bool Evaluate_Combinations(Bar_Pass *b)
             bool retry = false;
             if (solved != 0) {
                 if (r->raise == 0) {
-                    r->failure = Service_No_State_Reason(s, &b->bars, r->as_bottom, r->as_top, e_t, e_b);
+                    r->failure = none ? SERVICE_FAILURE_NO_EQUILIBRIUM
+                                      : Service_No_State_Reason(s, &b->bars, r->as_bottom, r->as_top, e_t, e_b);
                     r->failure_comb = j;
                     r->as_bottom = -1.0;
                     return false;

@@ -49,6 +49,14 @@ int Vev_Restraint_Face_Parts(const Calc15_Block *b, int q, const char *x, FILE *
     if (!flange)
         Vev_Printf(s, ", Risszone A╬\\c,eff,%s╬r = %.2f dm²", x, 0.01 * r.crack_ac_eff_min[q]);
     Vev_Printf(s, "\n");
+    // The other face's flange where the face's tension zone reaches it.
+    if (r.crack_far_act[q] > 0.001) {
+        Vev_Printf(s, "%sGurt (b╬\\f╬r = %.1f cm, h╬\\f╬r = %.1f cm): ", LINE_PREFIX, fl.width[1 - q], fl.depth[1 - q]);
+        Vev_Printf(s, "Beiwert für die Spannungsverteilung k╬\\c%s,f╬r = %.2f%s, ", x, r.crack_far_kc[q],
+                   Kc_Source(given, central, " (Gl. 7.3)"));
+        Vev_Printf(s, "k╬\\f╬r = %.2f, ", r.crack_far_k[q]);
+        Vev_Printf(s, "Zugzone A╬\\ct%s,f╬r = %.2f dm²\n", x, 0.01 * r.crack_far_act[q]);
+    }
     return 1;
 }
 
@@ -83,5 +91,13 @@ int Vev_Restraint_Group_Parts(const Calc21_Block *b, int g, FILE *s)
     if (!flange)
         Vev_Printf(s, ", Risszone A╬\\c,eff,%d╬r = %.2f dm²", i, 0.01 * v[6]);
     Vev_Printf(s, "\n");
+    // The other face's flange where the face's tension zone reaches it.
+    if (p.far_act > 0.001) {
+        Vev_Printf(s, "%sGurt (b╬\\f╬r = %.1f cm, h╬\\f╬r = %.1f cm): ", LINE_PREFIX, p.far_width, p.far_depth);
+        Vev_Printf(s, "Beiwert für nichtlineare Eigenspannungen k╬\\f,%d╬r = %.2f", i, p.far_k);
+        Vev_Printf(s, ", Beiwert für die Spannungsverteilung k╬\\c,f,%d╬r = %.2f%s\n", i, p.far_kc,
+                   Kc_Source(given, central, " (Gl. 7.3)"));
+        Vev_Printf(s, "%sZugzone A╬\\ct,f,%d╬r = %.2f dm²\n", LINE_PREFIX, i, 0.01 * p.far_act);
+    }
     return 1;
 }

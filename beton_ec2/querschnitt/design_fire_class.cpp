@@ -18,7 +18,6 @@
 
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
-#include "platform/layout/vev_layout.h"
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
@@ -187,7 +186,10 @@ void N_Rd_Line(FILE *s, const Fire_Column_N_Rd &n_rd)
 }
 
 // The derivation of eq. (5.7) stands in a text block of its own (its
-// writer opens its paragraph through the text layer).
+// writer opens its paragraph through the text layer). A text block leaves
+// no space below its last line to take back: the next line follows it
+// (a move up of 0.6 cm wrote the class line over the derivation's last
+// two lines).
 void Table_Block_Open(FILE *s)
 {
     Vev_End_Text(s);
@@ -196,7 +198,6 @@ void Table_Block_Open(FILE *s)
 void Table_Block_Close(FILE *s)
 {
     Vev_End_Text(s);
-    VEV_setYPositionCM(s, 1, -0.6);
 }
 
 void Write(FILE *s, const Fire_Class_Input &in)

@@ -182,10 +182,12 @@ TEST_F(Check_Only_Run, GivenSteelThatYieldsNamesTheReason)
 // the list ends with its failure. Sagging M = +60 kNm on the given top face
 // alone (6.50 cm2, none at the bottom): M_cr = f_ctm b h^2 / 6 = 2.8965 x
 // 30 x 60^2 / 6 = 52.1 kNm < 60 kNm, the bottom cracks and no bar crosses
-// the cracks, so no cracked state balances the load. The bottom face given
-// 3.00 cm2 under 120 kNm has no state below f_yk (sigma_s 762.4 N/mm2 by
-// the cracked section of the header; at f_tk = 525 N/mm2 it carries about
-// 3.00 x 52.5 x 0.52 = 82 kNm): its steel yields.
+// the cracks, so no cracked state balances the load. The same holds for a
+// section given no reinforcement at all: no bar crosses the cracks (the
+// check's own first step of bars is no given steel that could yield). The
+// bottom face given 3.00 cm2 under 120 kNm has no state below f_yk (sigma_s
+// 762.4 N/mm2 by the cracked section of the header; at f_tk = 525 N/mm2 it
+// carries about 3.00 x 52.5 x 0.52 = 82 kNm): its steel yields.
 TEST_F(Check_Only_Run, WithoutAStateEveryCheckSaysWhy)
 {
     const std::string no_equilibrium = "kein Gleichgewicht im gerissenen Zustand";
@@ -202,6 +204,10 @@ TEST_F(Check_Only_Run, WithoutAStateEveryCheckSaysWhy)
         {CHECK_FATIGUE, "Ermüdungsnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
         {CHECK_FATIGUE, "Ermüdungsnachweis", 3.0, 0.0, 120.0, &yields},
         {CHECK_TIGHTNESS, "Dichtigkeitsnachweis", 0.0, 6.5, 60.0, &no_equilibrium},
+        {CHECK_CRACK, "Rissnachweis", 0.0, 0.0, 60.0, &no_equilibrium},
+        {CHECK_STRESS, "Spannungsnachweis", 0.0, 0.0, 60.0, &no_equilibrium},
+        {CHECK_FATIGUE, "Ermüdungsnachweis", 0.0, 0.0, 60.0, &no_equilibrium},
+        {CHECK_TIGHTNESS, "Dichtigkeitsnachweis", 0.0, 0.0, 60.0, &no_equilibrium},
     };
     for (const auto &c : cases) {
         m->check_crack = c.type == CHECK_CRACK;

@@ -20,6 +20,8 @@
 #include <string>
 
 #include "beton_ec2/querschnitt/model_check.h"
+#include "platform/layout/vev_list_reader.h"
+#include "platform/layout/vev_render.h"
 #include "tests/frame/refresh_ratio_fixture.h"
 
 namespace {
@@ -452,6 +454,44 @@ TEST_F(Column_Own_Second_Order, BarsOfTable52aAreThoseTheInputGives)
     const std::string none = Chapter({true, 40.0, 4.5, 3.0, 4, -300.0, 0.0, 0}, false, 1);
     EXPECT_NE(none.find("Voraussetzungen nicht erfüllt: Ausnutzung nicht ermittelbar"), std::string::npos) << none;
     EXPECT_EQ(none.find(OK_MARK), std::string::npos) << none;
+}
+
+// The derivation of eq. (5.7) as the viewer lays it out: the line of the
+// class reached ("maximale Feuerwiderstandsklasse ...") stands below every
+// line of the derivation (its duration and "-> Feuerwiderstandsklasse"), a
+// line apart, never written over them.
+TEST_F(Column_Own_Second_Order, DerivationLinesStandApartFromTheClassLine)
+{
+    Chapter({false, 20.0, 4.0, 6.0, 0, -150.0, 0.0, 0}, false);
+    if (HasFatalFailure())
+        return;
+    const std::string path = pos + "/R001_01.VEV";
+    Vev_Document doc;
+    ASSERT_EQ(Vev_Read_List_File(path.c_str(), &doc), 0);
+    Vev_Pages pages;
+    Vev_Lay_Out_Document(doc, &pages);
+    // The viewer writes a line word by word (and each space): "maximale"
+    // and "Feuerwiderstandsklasse" on one baseline make the class line.
+    int found = 0;
+    for (const Vev_Page &page : pages.pages) {
+        double lowest = -1.0; // baseline of the derivation's lowest line so far [pt, down]
+        const Vev_Op *before = nullptr;
+        for (const Vev_Op &op : page.ops) {
+            if (op.kind != Vev_Op_Kind::Text)
+                continue;
+            const bool class_word = op.utf8 == "Feuerwiderstandsklasse";
+            if (class_word && before && before->utf8 == "maximale" && before->y == op.y) {
+                ++found;
+                ASSERT_GT(lowest, 0.0);
+                EXPECT_GE(op.y - lowest, 0.8 * op.size) << "class line at " << op.y << ", derivation to " << lowest;
+            } else if (class_word || op.utf8 == "Feuerwiderstandsdauer") {
+                lowest = std::max(lowest, op.y);
+            }
+            if (op.utf8.find_first_not_of(' ') != std::string::npos)
+                before = &op;
+        }
+    }
+    EXPECT_EQ(found, 1);
 }
 
 } // namespace

@@ -52,6 +52,29 @@
 // d1 5 at the web's end and 3 at the sides the faces of the standard
 // section's hand values govern: 0.95 (1.903 / 2) and 1.64 (3.283 / 2) cm2.
 // The rectangle 30/60 keeps its side faces, 4 x 1.73 cm2.
+// - A T whose centroid lies in its flange (flange 100 x 30, web 30 x 30):
+//   A_c = 3900 cm2, z_o = 21.923 cm. Sagging, the bottom face's tension
+//   zone (38.077 cm) reaches 8.077 cm into the flange: the web 30 x 30 =
+//   900 cm2 with k_c 0.4, k 0.79, and the flange's part 100 x 8.077 =
+//   807.7 cm2 is a flange in tension, (7.3): its stress falls from f (1 -
+//   30 / 38.077) to 0, F_cr / (A_ct f) = 0.106, k_c = max(0.9 x 0.106, 0.5)
+//   = 0.5, k 0.65 by its width. phi 8, d1 5: phi* = 8.091 mm, sigma_s =
+//   358.19 N/mm2: (0.4 x 0.79 x 900 + 0.5 x 0.65 x 807.7) x 1.8827 /
+//   358.19 = 2.875 cm2 (the flange's part at the web's k_c and k would give
+//   2.836). German annex (k 0.8 for both, sigma_s 291.07): (0.4 x 0.8 x 900
+//   + 0.5 x 0.8 x 807.7) x 1.8827 / 291.07 = 3.953 cm2 (3.531 at the web's
+//   k_c). Hogging, the top face's tension zone lies in the flange: 100 x
+//   21.923 cm2, k_c 0.5 (0.9 x 0.5 = 0.45 below the bound), phi* 8.993,
+//   sigma_s 340.13: 3.944 cm2. The general section (bars 10 mm, d1 6 at
+//   the web's end, 4 at the flange, side faces over the web's 30 cm:
+//   0.86, German annex 0.52 cm2 a group): bottom phi* 12.136, sigma_s
+//   278.64: 3.695 cm2, 1.85 a group; top phi* 11.242, sigma_s 295.16: 4.545,
+//   2.27 a group; German annex (sigma_s 260.35) 2.21 and 3.17 a group.
+// - Central restraint of a T with a flange 35 cm thick: the bottom face's
+//   half of the depth (30 cm) holds 25 cm of web and 5 cm of the flange at
+//   its own width, k_c 1.0 each: (0.79 x 30 x 25 + 0.65 x 100 x 5) x 1.8827
+//   / 355.70 = 4.856 cm2 ((7.7N) phi* 8.215 mm as the rectangle's); the top
+//   face the flange's 100 x 30: 0.65 x 3000 x 1.8827 / 388.56 = 9.448 cm2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,13 +89,13 @@ class Restraint_Flange : public Refresh {};
 enum class Shape { RECTANGLE, T, I, UPSTAND };
 
 // The section made flanged (flanges 100 x 15 cm) and the restraint kind.
-void Make_Section(Section_Model *m, Shape shape, int kc_mode)
+void Make_Section(Section_Model *m, Shape shape, int kc_mode, double h_f)
 {
     m->kc_mode = kc_mode; // 0 "Biegezwang", 1 "zentr. Zwang"
     switch (shape) {
     case Shape::T:
         m->section_type = SECTION_T_BEAM;
-        m->h_top = 15.0;
+        m->h_top = h_f;
         m->b_top = 100.0;
         break;
     case Shape::UPSTAND:
@@ -97,6 +120,7 @@ struct Case {
     bool german;
     bool small_bars; // general section: bars 8 mm, d1 bottom 5, sides 3 cm
     std::vector<std::string> lines; // in the order of the list
+    double h_f = 15.0;              // flange thickness [cm]
 };
 
 } // namespace
@@ -168,13 +192,44 @@ TEST_F(Restraint_Flange, EachFaceTakesItsWebAndItsFlange)
         {"general rectangle, bending", "rechteck_zweiachsig_nachweise", Shape::RECTANGLE, 0, false, false,
          {"Mindestbewehrung: ╬tA╬\\s1,Min╬r = 1.73 cm², A╬\\s2,Min╬r = 1.73 cm², A╬\\s3,Min╬r = 1.73 cm², "
           "A╬\\s4,Min╬r = 1.73 cm²"}},
+        {"T, flange 30 cm, bending, recommended", "rechteck_nachweise", Shape::T, 0, false, false,
+         {top, "Gurt (b╬\\f╬r = 100.0 cm, h╬\\f╬r = 30.0 cm): Beiwert für die Spannungsverteilung k╬\\co,f╬r = 0.50",
+          "Zugzone A╬\\cto,f╬r = 21.92 dm²", "A╬\\so,Min╬r = 3.94 cm²", bottom,
+          "Steg (b╬\\w╬r = 30.0 cm): Beiwert für die Spannungsverteilung k╬\\cu╬r = 0.40 (Gl. 7.2), Zugzone "
+          "A╬\\ctu╬r = 9.00 dm²",
+          "Gurt (b╬\\f╬r = 100.0 cm, h╬\\f╬r = 30.0 cm): Beiwert für die Spannungsverteilung k╬\\cu,f╬r = 0.50 "
+          "(Gl. 7.3), k╬\\f╬r = 0.65, Zugzone A╬\\ctu,f╬r = 8.08 dm²",
+          "╠╬\\sru╬r = 358.2 N/mm²", "A╬\\su,Min╬r = 2.87 cm²"},
+         30.0},
+        {"T, flange 30 cm, bending, German annex", "rechteck_nachweise", Shape::T, 0, true, false,
+         {top, "A╬\\so,Min╬r = 5.67 cm²", bottom, "k╬\\f╬r = 0.80, Zugzone A╬\\ctu,f╬r = 8.08 dm²",
+          "A╬\\su,Min╬r = 3.95 cm²"},
+         30.0},
+        {"general T, flange 30 cm, bending", "rechteck_zweiachsig_nachweise", Shape::T, 0, false, false,
+         {"╬_Bewehrung 1:", "Zugzone A╬\\ct,1╬r = 4.50 dm²",
+          "Gurt (b╬\\f╬r = 100.0 cm, h╬\\f╬r = 30.0 cm): Beiwert für nichtlineare Eigenspannungen k╬\\f,1╬r = "
+          "0.65, Beiwert für die Spannungsverteilung k╬\\c,f,1╬r = 0.50 (Gl. 7.3)",
+          "Zugzone A╬\\ct,f,1╬r = 4.04 dm²", "A╬\\s1,Min╬r = 1.85 cm²",
+          "Mindestbewehrung: ╬tA╬\\s1,Min╬r = 1.85 cm², A╬\\s2,Min╬r = 1.85 cm², A╬\\s3,Min╬r = 2.27 cm², "
+          "A╬\\s4,Min╬r = 2.27 cm²"},
+         30.0},
+        {"general T, flange 30 cm, bending, German annex", "rechteck_zweiachsig_nachweise", Shape::T, 0, true, false,
+         {"Mindestbewehrung: ╬tA╬\\s1,Min╬r = 2.21 cm², A╬\\s2,Min╬r = 2.21 cm², A╬\\s3,Min╬r = 3.17 cm², "
+          "A╬\\s4,Min╬r = 3.17 cm²"},
+         30.0},
+        {"T, flange 35 cm, central, recommended", "rechteck_nachweise", Shape::T, 1, false, false,
+         {top, "A╬\\so,Min╬r = 9.45 cm²", bottom, "Zugzone A╬\\ctu╬r = 7.50 dm²",
+          "Gurt (b╬\\f╬r = 100.0 cm, h╬\\f╬r = 35.0 cm): Beiwert für die Spannungsverteilung k╬\\cu,f╬r = 1.00, "
+          "k╬\\f╬r = 0.65, Zugzone A╬\\ctu,f╬r = 5.00 dm²",
+          "A╬\\su,Min╬r = 4.86 cm²"},
+         35.0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir.Path() + "/" + c.example);
         Copy_Example(c.example);
         Edit_Input([&](Section_Model *m) {
-            Make_Section(m, c.shape, c.kc_mode);
+            Make_Section(m, c.shape, c.kc_mode, c.h_f);
             if (c.small_bars) {
                 m->d_bottom = 5.0;
                 m->d_left = m->d_right = 3.0;

@@ -8,8 +8,10 @@
 // restraint bends either way) and gets the minimum of EN 1992-1-1, (7.1),
 // summed over the parts of its tension zone (7.3.2 (2)): the web's with
 // k_c of (7.2) at the mean stress sigma_c = N / A_c, the face's flange with
-// k_c = 0.9 F_cr / (A_ct f_ct,eff) >= 0.5 of (7.3); k 1.0 .. 0.65 by the
-// web's depth and by the flange's width; sigma_s from Table 7.2N (w_k 0.3)
+// k_c = 0.9 F_cr / (A_ct f_ct,eff) >= 0.5 of (7.3), and so the other
+// face's flange where the tension zone reaches into it (a heavy flange
+// holding the centroid); k 1.0 .. 0.65 by the web's depth and by each
+// flange's width; sigma_s from Table 7.2N (w_k 0.3)
 // at phi* = phi (2.9 / f_ct,eff) 2 (h - d) / (k_c h_cr) of (7.6N), with the
 // flange's k_c where the face has one. Never 0.
 //
@@ -103,6 +105,7 @@ double Kc_7_2(double sigma_c, double f, double h)
 struct Face_Reference {
     double as = 0.0;
     bool judged = false;
+    bool far = false; // the tension zone reaches the other face's flange
 };
 
 // sigma_s of Table 7.2N at w_k 0.3 for phi* of (7.6N).
@@ -133,7 +136,7 @@ Face_Reference Height_Face(const Layout &l, double f, double fctm, bool top)
     const double z = top ? z_o : l.h - z_o;
     auto stress = [&](double s) { return f + (sigma_c - f) * s / z; };
     const double zero = std::min(z * f / (f - sigma_c), l.h);
-    double act_web = 0.0, act_flange = 0.0, force_flange = 0.0;
+    double act_web = 0.0, act_flange = 0.0, force_flange = 0.0, act_far = 0.0, force_far = 0.0;
     const int face_part = top ? 0 : 2;
     for (int i = 0; i < 3; ++i) {
         const Part &p = parts[i];
@@ -145,20 +148,26 @@ Face_Reference Height_Face(const Layout &l, double f, double fctm, bool top)
         if (i == face_part) {
             act_flange = p.b * len;
             force_flange = p.b * len * stress(s1 + len / 2.0); // linear: exact at the midpoint
-        } else {
+        } else if (i == 1) {
             act_web += p.b * len;
+        } else {
+            act_far = p.b * len;
+            force_far = p.b * len * stress(s1 + len / 2.0);
         }
     }
     const double kc_web = Kc_7_2(sigma_c, f, l.h);
     const bool flange = act_flange > 0.0;
     const double kc_flange = flange ? std::max(0.5, 0.9 * force_flange / (act_flange * f)) : 0.0;
-    const double bf = top ? l.bf_top : l.bf_bottom;
+    const double kc_far = act_far > 0.0 ? std::max(0.5, 0.9 * force_far / (act_far * f)) : 0.0;
+    const double bf = top ? l.bf_top : l.bf_bottom, bf_far = top ? l.bf_bottom : l.bf_top;
     Face_Reference r;
     double sigma = 0.0;
     if (!Stress(l.phi, f, top ? l.d1_top : l.d1_bottom, flange ? kc_flange : kc_web, zero, &sigma))
         return r;
     r.judged = true;
-    r.as = (kc_web * K_By(l.h) * act_web + kc_flange * K_By(bf) * act_flange) * f / sigma;
+    r.far = act_far > 0.0;
+    r.as = (kc_web * K_By(l.h) * act_web + kc_flange * K_By(bf) * act_flange + kc_far * K_By(bf_far) * act_far) *
+           f / sigma;
     (void)fctm;
     return r;
 }
@@ -193,7 +202,7 @@ TEST_F(Restraint_Flange_Property, EveryFaceOfAStandardSectionGetsItsPartsMinimum
 {
     Service_State();
     const double fctm = set.concrete[0].fctm;
-    int judged = 0;
+    int judged = 0, far = 0;
     for (const Layout &l : Generate(60)) {
         SCOPED_TRACE(testing::Message() << "kind " << l.kind << " h " << l.h << " b_w " << l.bw << " top "
                                         << l.bf_top << " x " << l.hf_top << " bottom " << l.bf_bottom << " x "
@@ -231,18 +240,21 @@ TEST_F(Restraint_Flange_Property, EveryFaceOfAStandardSectionGetsItsPartsMinimum
             if (!ref.judged)
                 continue;
             ++judged;
+            far += ref.far;
             ASSERT_GT(ref.as, 0.0);
             EXPECT_NEAR(p.as_min[face], ref.as, 1e-9 * ref.as) << "face " << face;
             // The printed terms give the printed area.
             const Riss_Flange_Part &fl = p.flange_min[face];
             EXPECT_NEAR(p.as_min[face],
-                        (p.kc_min[face] * p.k_min * p.act_min[face] + fl.kc * fl.k * fl.act) * p.fct_eff_min /
-                            p.sigma_s_min[face],
+                        (p.kc_min[face] * p.k_min * p.act_min[face] + fl.kc * fl.k * fl.act +
+                         fl.far_kc * fl.far_k * fl.far_act) *
+                            p.fct_eff_min / p.sigma_s_min[face],
                         1e-9 * ref.as)
                 << "face " << face;
         }
     }
     EXPECT_GE(judged, 110); // of 120 faces; the rest lie beyond Table 7.2N
+    EXPECT_GE(far, 5);      // faces whose tension zone reaches the other face's flange
 }
 
 TEST_F(Restraint_Flange_Property, EveryCornerGroupOfAGeneralSectionGetsItsFacesMinimum)
@@ -307,8 +319,10 @@ TEST_F(Restraint_Flange_Property, EveryCornerGroupOfAGeneralSectionGetsItsFacesM
             // The printed terms of the governing face give the group's area.
             const double *v = b->group_results[k].values;
             const Group_Restraint_Parts &fl = b->group_results[k].restraint;
-            EXPECT_NEAR(minimum[k], (v[4] * v[9] * v[5] + fl.flange_kc * fl.flange_k * fl.flange_act) *
-                                        b->crack_fct_eff_mean / v[13],
+            EXPECT_NEAR(minimum[k],
+                        (v[4] * v[9] * v[5] + fl.flange_kc * fl.flange_k * fl.flange_act +
+                         fl.far_kc * fl.far_k * fl.far_act) *
+                            b->crack_fct_eff_mean / v[13],
                         1e-9 * height.as)
                 << "group " << k;
         }
