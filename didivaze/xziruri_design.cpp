@@ -212,15 +212,30 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
     const bool softens = Ziruri_Section_Softens(section);
     const double e_tol = softens ? 1e-5 : 0.001; // tolerance of the load factor's excess over 1
 
-    // The load factor at the maximum scale.
-    if (!Ziruri_Load_Factor(section, forces, s_hi, tolerance, result, 0))
-        return finish(s_hi, ZIRURI_DESIGN_FAILED);
+    // The load factor at the maximum scale. A section that softens has no
+    // limit state to start its search from: at a maximum scale far beyond
+    // any design (bars of more area than the concrete) the equilibrium
+    // solve may find no state at all. There a quarter of the scale, and so
+    // on above the minimum (at most QUARTERS times, 1/4096 of the maximum),
+    // bounds the design from above as the maximum would when it carries;
+    // one that does not carry proves nothing, and the design fails as at the
+    // maximum.
+    double s_top = s_hi;
+    int found = Ziruri_Load_Factor(section, forces, s_top, tolerance, result, 0);
     iterations = result->iterations;
+    constexpr int QUARTERS = 6;
+    for (int k = 0; !found && softens && k < QUARTERS && s_top / 4.0 > s_lo; ++k) {
+        s_top /= 4.0;
+        found = Ziruri_Load_Factor(section, forces, s_top, tolerance, result, 0);
+        iterations += result->iterations;
+    }
+    if (!found)
+        return finish(s_hi, ZIRURI_DESIGN_FAILED);
     double r = result->load_factor / _Gamma(section, &result->state, design->gamma);
     if (r < 1.0 - e_tol)
-        return finish(s_hi, ZIRURI_DESIGN_INSUFFICIENT);
+        return finish(s_top, s_top < s_hi ? ZIRURI_DESIGN_FAILED : ZIRURI_DESIGN_INSUFFICIENT);
     if (r <= 1.0 + e_tol)
-        return finish(s_hi, ZIRURI_DESIGN_DONE);
+        return finish(s_top, ZIRURI_DESIGN_DONE);
 
     // The minimum scale governs: the record of a scale at or above s_lo is
     // kept; one below s_lo is evaluated again at s_lo. Never a scale below
@@ -236,7 +251,7 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
 
     // Secant search between a (above the root) and b (below), at first the
     // scale 0 with excess -1.
-    Point a = {s_hi, r - 1.0, true, *result};
+    Point a = {s_top, r - 1.0, true, *result};
     Point b = {0.0, -1.0, false, Ziruri_Solve_Result{}};
     double e_p = -1.0; // b's excess before it was last replaced
     // The direct solve is tried while |e_a - e_p| < d; never where the

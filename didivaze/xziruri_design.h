@@ -54,7 +54,11 @@ int Ziruri_Old_Din_Safety_Factor(Ziruri_Section *section, const Ziruri_Strain_St
 // (state, resultants at the scale, lambda, scale, design flags, iterations
 // summed); tolerance null: the searches' defaults. flags is not read.
 // Status 1 first. 1 when result's status is 0 at the end, else 0; callers
-// also test ZIRURI_DESIGN_FAILED. 0 at once for a null argument.
+// also test ZIRURI_DESIGN_FAILED. 0 at once for a null argument. A section
+// whose concrete falls after its peak, whose search finds no state at the
+// maximum scale, is designed from the largest of its quarters that the
+// search finds a state at and that carries (ZIRURI_DESIGN_FAILED when none
+// does).
 int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, const Ziruri_Design_Record *design,
                                 const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags);
 

@@ -244,3 +244,66 @@ TEST_F(Peak_Load, TheDesignIsTheLeastSteelThatAStateCarries)
     }
     EXPECT_GE(designed, 12); // the rule was held on most of the cases
 }
+
+// The design of a section that softens does not fail where the search at
+// its largest scale finds no state. The reduced T of "rechteck_brand" at R
+// 90 by the isotherm method (EN 1992-1-2, B.1), as the fire design builds
+// it (z down from its centroid, the values to the bit, on which the
+// equilibrium solve's path depends): the flange 100 cm wide down to 11.88
+// cm below the top, the web 23.58 cm wide down to 56.79 cm, the concrete at
+// theta_M = 101.1 deg C (f_c,theta 29.98 N/mm2, eps_c1,theta 4.017,
+// eps_cu1,theta 22.529 per mille) less its thermal strain of 2.096 per
+// mille, the bottom bars 55 cm below the top at 610.5 deg C (f_sy,theta
+// 222.4, f_sp,theta 84.24, E_s,theta 58229 N/mm2) less 8.575 per mille,
+// the top bars switched off; M = 140 kNm sagging, the scale up to the T's
+// whole area, 2850 cm2. At that scale the equilibrium solve finds no state
+// from its elastic start at any load factor, and the design failed (the
+// fire design then took both layers together: 2 x 10.58 cm2). An
+// independent fibre model (python, 0.005 cm strips, the steel's ellipse of
+// Figure 3.3, each strain less its thermal strain) with the bars' strain
+// up to 150 per mille as the engine limits it (the total strain): 11.548
+// cm2, the top at 1.735 per mille; with the bars' mechanical strain up to
+// 150 per mille (EN 1992-1-2, 3.2.3) 11.547 cm2: the steel governs.
+TEST_F(Peak_Load, DesignWhereTheLargestScaleFindsNoState)
+{
+    Ziruri_Section *s = Ziruri_New_Section(0, 0);
+    const double concrete[ZIRURI_LAW_PARAMS] = {29982.869219999997,  0.0, -4.0171307800000005, 0.0,
+                                                -22.528551299999997, -2.0963931866278207, 2.0};
+    Ziruri_Law *c = Add_Law(s, 1 | (4u << ZIRURI_LAW_FKT_SHIFT), concrete);
+    const double hot[ZIRURI_LAW_PARAMS] = {222431.51757086508, 84239.445553313155, 20.0, 150.0, 150.0,
+                                           -8.5747975505372551, 0.0, 58229.455271259525};
+    Ziruri_Law *st = Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), hot);
+    const double cool[ZIRURI_LAW_PARAMS] = {500000.0, 500000.0, 20.0, 150.0, 150.0, -0.65339623326078322, 0.0,
+                                            200000.0};
+    Ziruri_Law *st2 = Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), cool);
+    // z down from the centroid [m], as the fire design builds it.
+    const double z_t = -0.21710526315789472, z_f = -0.098293535392308978, z_w = 0.35079784134009717;
+    const double y_w = 0.11790310449799185, z_b = 0.33289473684210524, z_o = -0.17710526315789471;
+    const double outline[8][2] = {{0.5, z_t},  {0.5, z_f},  {y_w, z_f},  {y_w, z_w},
+                                  {-y_w, z_w}, {-y_w, z_f}, {-0.5, z_f}, {-0.5, z_t}};
+    Add_Polygon(s, c, outline, 8);
+    Ziruri_Group *bars = Ziruri_New_Point_Group(0, st);
+    Ziruri_Add_Point(bars, Add_Node(s, 0.11, z_b), 1.0e-4);
+    Ziruri_Add_Point(bars, Add_Node(s, -0.11, z_b), 1.0e-4);
+    ASSERT_EQ(Ziruri_Add_Group(s, bars), 1);
+    bars->group_state = {1, 0, 0.5};
+    Ziruri_Group *top = Ziruri_New_Point_Group(0, st2);
+    Ziruri_Add_Point(top, Add_Node(s, -0.11, z_o), 1.0e-4);
+    Ziruri_Add_Point(top, Add_Node(s, 0.11, z_o), 1.0e-4);
+    ASSERT_EQ(Ziruri_Add_Group(s, top), 1);
+    top->group_state = {0, 0, 0.0};
+    const double forces[4] = {0.0, 140.0, 0.0, 0.0};
+    const Ziruri_Design_Record design = {0.0, 2850.0, 0.0, 1.0};
+    Ziruri_Solve_Result res = {};
+    ASSERT_EQ(Ziruri_Design_Reinforcement(s, forces, &design, &PEAK_TOLERANCE, &res, 0), 1);
+    EXPECT_EQ(res.design_flags, ZIRURI_DESIGN_DONE);
+    EXPECT_NEAR(res.scale, 11.548, 0.001);
+    double f[4];
+    ASSERT_EQ(Ziruri_State_Resultants(s, &res.state, res.scale, f), 1);
+    EXPECT_NEAR(f[0], 0.0, 0.01);
+    EXPECT_NEAR(f[1], 140.0, 0.01);
+    Ziruri_Extremes x;
+    ASSERT_EQ(Ziruri_Extreme_Strains(s, &res.state, &x), 1);
+    EXPECT_NEAR(x.concrete_min, -1.735, 0.01);
+    Ziruri_Free_Section(s);
+}

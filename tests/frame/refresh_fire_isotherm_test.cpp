@@ -18,20 +18,24 @@
 // the web, heated from below only, it would be 3.2 cm); at R 120 the bottom
 // flange lies beyond 500 degrees C through its thickness.
 //
-// The areas follow from the concrete at f_c,theta = k_c(theta_M) f_ck with
-// the law of EN 1992-1-2, 3.2.2 that the program takes (the curve up to
-// eps_c1,theta, then f_c,theta held to eps_cu1,theta), its thermal
-// strain eps_cV,theta, and the steel at f_sy,theta = k_s f_yk on its
-// plateau (Table 3.2a, hot-rolled), the least steel with the bars at
-// eps_st,theta = 150 per mille, integrated in 2000 strips per part:
+// The areas: an independent fibre model (python, strips of 0.01 cm) of the
+// reduced parts, the concrete at f_c,theta = k_c(theta_M) f_ck by EN
+// 1992-1-2, 3.2.2 (1) with the linear descending branch of Figure 3.1 from
+// eps_c1,theta down to 0 at eps_cu1,theta, the steel by 3.2.3 (the ellipse
+// from f_sp,theta to f_sy,theta at 20 per mille, the plateau to eps_st,theta
+// = 150 per mille, Table 3.2a, hot-rolled), each strain less its thermal
+// strain (the concrete's eps_cV,theta, the bars' own); the least steel for
+// which some admissible state carries the moment, the compressed face
+// anywhere up to eps_cu1,theta:
 // - T at R 90 (theta_M = 101.1 deg C: f_c,theta = 29.98 N/mm2, eps_c1,theta
-//   = 4.02 per mille, eps_cV,theta = 2.10 per mille; the bottom bars at
-//   610.5 deg C, k_s = 0.445, 222.4 N/mm2), the flange 100 wide in
+//   = 4.02, eps_cu1,theta 22.53, eps_cV,theta = 2.10 per mille; the bottom
+//   bars at 610.5 deg C, k_s = 0.445, 222.4 N/mm2), the flange 100 wide in
 //   compression down to 15 - 3.12 cm, the web 30 - 2 x 3.21 = 23.58 cm
-//   below: M = +300 kNm 24.96 cm2, +140 kNm 11.55 cm2;
+//   below: M = +300 kNm 24.98 cm2 (the top at 3.33 per mille), +140 kNm
+//   11.55 cm2 (the bars at their limit: the steel governs);
 // - T at R 120 (theta_M = 144.6 deg C: 29.33 N/mm2, 4.67 per mille, eps_cV
 //   2.55 per mille; the bars at 704.1 deg C, k_s = 0.225, 112.5 N/mm2): M =
-//   +300 kNm 49.35 cm2.
+//   +300 kNm 49.39 cm2.
 // The bar temperatures as the list prints them (to 0.1 deg C) fix k_s to
 // 6e-5 on the branch of Table 3.2a between 600 and 700 deg C (slope 0.0024
 // per deg C), the areas of the hot bars to 0.007 cm2 at R 90 and 0.013 cm2
@@ -39,18 +43,19 @@
 // - T at R 60, M = -200 kNm (theta_M = 55.3 deg C: 30.0 N/mm2, eps_c1 3.16
 //   per mille, eps_cV 1.65 per mille; the top bars at 43.9 deg C, 500
 //   N/mm2), the web 30 - 2 x 2.30 = 25.40 cm wide in compression above its
-//   soffit reduced by 2.30 cm: A_so = 7.82 cm2. The concrete below 500
-//   degrees C of the field itself (its cells integrated) needs 7.94 cm2: the
-//   rectangle of B.1 keeps the web's rounded bottom corners;
+//   soffit reduced by 2.30 cm: A_so = 7.86 cm2 (7.855), the soffit at 4.45
+//   per mille less its thermal strain;
 // - I at R 90 (theta_M = 99.0 deg C: 30.0 N/mm2, eps_c1 3.98 per mille,
 //   eps_cV 2.13 per mille; the bottom bars at 402.5 deg C, k_s = 0.9945,
 //   497.3 N/mm2, the top bars at 72.8 deg C, 500 N/mm2): M = +140 kNm,
 //   the top flange 100 - 2 x 3.18 wide down to 15 - 3.18 cm: A_su = 5.17
 //   cm2; M = -200 kNm, the bottom flange 60 - 2 x 6.92 = 46.17 cm wide over
 //   15 - 2 x 6.92 = 1.17 cm above the soffit reduced by 6.92 cm, the web
-//   30 - 2 x 3.19 = 23.63 cm above it: A_so = 8.51 cm2.
-// These areas hold for the concrete law the program takes now; the depths
-// and the reduced parts do not depend on it.
+//   30 - 2 x 3.19 = 23.63 cm above it: A_so = 8.55 cm2 (8.552; the bottom
+//   flange's depth printed to 0.01 cm moves it by 0.0024 cm2).
+// With a plateau at f_c,theta from eps_c1,theta to eps_cu1,theta instead of
+// the descending branch the same model gives 24.96, 11.55, 49.35, 7.82, 5.17
+// and 8.51 cm2. Each area is that of one layer alone, the other layer 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,9 +141,9 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         double web, flange;                // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.96, 0.007}, {140.0, 0.0, 11.55, 0.005}}},
-        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.35, 0.013}}},
-        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.82, 0.0, 0.0051}}},
+        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.98, 0.007}, {140.0, 0.0, 11.55, 0.005}}},
+        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.39, 0.013}}},
+        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.86, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -183,7 +188,9 @@ TEST_F(Fire_Isotherm, IBottomFlangeHeatedOnFourFacesLosesItsOwnDepth)
                            {"Gurt unten: beflammt oben, unten, links, rechts; w = 7.50 cm", 6.92}});
     EXPECT_NEAR(Number_After(chapter, "a╬\\zu╬r = "), 6.92, 0.0051);
     EXPECT_NEAR(Area(chapter, 140.0, "A╬\\su╬r = "), 5.17, 0.0051) << chapter;
-    EXPECT_NEAR(Area(chapter, -200.0, "A╬\\so╬r = "), 8.51, 0.0051) << chapter;
+    EXPECT_NEAR(Area(chapter, 140.0, "A╬\\so╬r = "), 0.0, 0.0051) << chapter;
+    EXPECT_NEAR(Area(chapter, -200.0, "A╬\\so╬r = "), 8.55, 0.0051) << chapter;
+    EXPECT_NEAR(Area(chapter, -200.0, "A╬\\su╬r = "), 0.0, 0.0051) << chapter;
     EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
 
     Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, 120, {140.0});

@@ -105,15 +105,19 @@ TEST_F(Hot_Law, TheHotDesignIsTheLeastSteelOfTheStrongestState)
 // EN 1992-1-2, B.2: the reduced section of each part takes its own point
 // M's concrete. The I section 30/60 with the flanges 100 x 15 (top) and 60
 // x 15 (bottom) at R 180 in hogging, M = -200 kNm: the compression lies in
-// the bottom flange, heated on four faces (theta_M 440.8 deg C, k_c 0.689:
-// f_c,theta 20.7 N/mm2, eps_c1 12.04, eps_cu1 31.02 per mille), not at the
-// web's point M (244.9 deg C, k_c 0.905: 27.2 N/mm2). The fibre model of
-// the three parts (the bottom flange 52.46 cm wide from 3.77 to 11.23 cm
-// above the soffit, the web 19.94 cm wide up to the top flange 90.06 cm
-// wide from 10.03 cm below the top at 290.1 deg C, k_c 0.860), the top
-// bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2) 56 cm above the soffit:
-// 7.97 cm2 with the soffit at 13.91 per mille; the web's concrete
-// throughout would give 7.89 cm2. The list names each flange's concrete.
+// the bottom flange, heated on four faces, whose own point M lies in the
+// middle of its overhang, heated from above, below and its end (theta_M
+// 788.1 deg C, k_c 0.168: f_c,theta 5.0 N/mm2, eps_c1 25.00, eps_cu1 39.70
+// per mille), not at the web's point M (244.9 deg C, k_c 0.905: 27.2
+// N/mm2, eps_cu1 26.12 per mille). The fibre model of the three parts (the
+// bottom flange 60 - 2 x 3.18 = 53.64 cm wide from 3.18 to 11.82 cm above
+// the soffit, the web 30 - 2 x 5.03 = 19.93 cm wide up to the top flange
+// 90.06 cm wide from 10.03 cm below the top at 290.1 deg C, k_c 0.860), no
+// thermal strains, the top bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2)
+// 56 cm above the soffit: 8.90 cm2 (8.899) with the soffit at 26.48 per
+// mille, inside the flange's own eps_cu1,theta (the web's lowest fibre at
+// 10.81 per mille, inside its 26.12); the web's concrete throughout would
+// give 7.79 cm2 at 7.86 per mille. The list names each flange's concrete.
 TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
 {
     const std::string chapter = Chapter("rechteck_brand", [](Section_Model *m) {
@@ -130,16 +134,16 @@ TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
         return;
     EXPECT_EQ(Missing_In_Order(chapter, {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: "
                                          "░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
-                                         "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 440.8°C, "
-                                         "k╬\\c╬r = 0.689",
-                                         "Beton Gurt unten ╬t░╬\\c╬r = 441°C: ╬tf╬\\c,░╬r = 20.7 N/mm², "
-                                         "¥╬\\c1,░╬r = -12.04ë, ¥╬\\cu1,░╬r = -31.02ë"}),
+                                         "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 788.1°C, "
+                                         "k╬\\c╬r = 0.168",
+                                         "Beton Gurt unten ╬t░╬\\c╬r = 788°C: ╬tf╬\\c,░╬r = 5.0 N/mm², "
+                                         "¥╬\\c1,░╬r = -25.00ë, ¥╬\\cu1,░╬r = -39.70ë"}),
               "")
         << chapter;
     const size_t state = chapter.find("Lk 1 (maßgebend)");
     ASSERT_NE(state, std::string::npos) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), 7.97, 0.011) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -13.91, 0.02) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), 8.90, 0.011) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -26.48, 0.02) << chapter;
 }
 
 // The hot safety check takes the hot design's law on both roads, over the
