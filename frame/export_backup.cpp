@@ -115,3 +115,13 @@ void Export_Backup_Remove()
         unlink(OWN.name.c_str());
     OWN = Own_Backup{};
 }
+
+std::string Export_Backup_Keep()
+{
+    struct stat st;
+    const bool own = !OWN.name.empty() && lstat(OWN.name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                     st.st_dev == OWN.device && st.st_ino == OWN.inode;
+    const std::string name = own ? Path_File_Part(OWN.name.c_str()) : "";
+    OWN = Own_Backup{};
+    return name;
+}

@@ -34,3 +34,9 @@ void Export_Backup_Take(bool present, const std::string &bytes);
 // file it wrote; any other file there stays. Nothing afterwards is this
 // run's.
 void Export_Backup_Remove();
+
+// The export file of the start did not go back (a full disk at the end of
+// an edit left without saving): the backup this run made holds it and
+// stays, removed by no later step of this run. Returns the backup's file
+// name part, "" when this run made none.
+std::string Export_Backup_Keep();

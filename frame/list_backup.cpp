@@ -178,9 +178,10 @@ std::string _Names(const std::vector<const Kept_File *> &files)
 }
 
 // Says that not every file went back: on standard error, in the log and,
-// outside refresh mode, in a message box.
+// outside refresh mode, in a message box. backup names the backup that
+// keeps the export file of the start ("" none).
 void _Tell_Not_Restored(int error, const std::vector<const Kept_File *> &restored,
-                        const std::vector<const Kept_File *> &left)
+                        const std::vector<const Kept_File *> &left, const std::string &backup)
 {
     std::string text = "Die Dateien der gespeicherten Eingabe ";
     text += restored.empty() ? "konnten nicht" : "konnten nur zum Teil";
@@ -192,6 +193,8 @@ void _Tell_Not_Restored(int error, const std::vector<const Kept_File *> &restore
     if (!stays.empty() && stays[0] == 'd')
         stays[0] = 'D';
     text += "\n" + stays + (left.size() == 1 ? " bleibt" : " bleiben") + " die der nicht gespeicherten Bearbeitung.";
+    if (!backup.empty())
+        text += "\nDie Exportdatei des Starts bleibt in " + backup + " gesichert.";
     if (STORE_OURS)
         text += "\nDie Dateien der gespeicherten Eingabe bleiben in " + _Store_File_Part() +
                 " gesichert und werden beim nächsten Start wiederhergestellt.";
@@ -446,7 +449,13 @@ int _Restore(bool with_export)
     std::vector<const Kept_File *> restored, left; // named list, PDF, plot file
     for (auto k = back.rbegin(); k != back.rend(); ++k)
         (_As_Kept(**k) ? restored : left).push_back(*k);
-    _Tell_Not_Restored(error, restored, left);
+    // An export file that did not go back is kept in its backup, which this
+    // run then leaves: without a store (a full disk at the start) it is the
+    // start's export file's only copy.
+    std::string backup;
+    if (std::find(left.begin(), left.end(), &KEPT[EXPORT]) != left.end())
+        backup = Export_Backup_Keep();
+    _Tell_Not_Restored(error, restored, left, backup);
     return restored.empty() ? 1 : 2;
 }
 } // namespace

@@ -73,7 +73,9 @@ int Restore_Output_List();
 // The same with the export file among the files, renamed first: leaving
 // without saving. An export file as kept (the run did not change it) is
 // not touched; one the run made is removed, one it removed is written
-// again; one that could not be read at the start is left as it is.
+// again; one that could not be read at the start is left as it is. An
+// export file that does not go back stays in its backup, which this run
+// then no longer removes (export_backup.h), and the message names it.
 int Restore_Start_Files();
 
 // Forgets the kept files, removes the backup of the export file when this

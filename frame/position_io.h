@@ -102,7 +102,7 @@ int Export_Position_Data();
 // back, removes the export file's backup (when this run made it) and then
 // the store of the start's files (Forget_Output_List); then removes the
 // three auxiliary lists. A box says which files did not go back; they stay
-// kept on disk for the next start. Result: that of the last removal (0
+// kept on disk for the next start (the export file also in its backup). Result: that of the last removal (0
 // removed, 1 not); unused by callers.
 int Restore_Position_Backup();
 

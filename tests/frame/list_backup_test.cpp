@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/export_backup.h"
 #include "frame/list_backup.h"
 #include "frame/list_backup_store.h"
 #include "frame/position_lock.h"
@@ -253,6 +254,52 @@ TEST_F(List_Backup, AListThatCannotBeWrittenAgainLeavesEveryFileOfTheEdit)
     EXPECT_EQ(Restore_Output_List(), 0);
     setrlimit(RLIMIT_FSIZE, &kept);
     EXPECT_FALSE(Log_Has("wiederhergestellt"));
+}
+
+// An edit that removed the export file ("Tabelle löschen") and wrote its
+// list, left without saving on a disk too full for the list of the start:
+// no file goes back, and the export file of the start stays in the backup
+// beside it, which the end of the run does not remove (it did, and with the
+// store not written at the start - a folder at its name, a full disk - the
+// export file of the start was lost). The box names the backup.
+TEST_F(List_Backup, AnExportFileThatDoesNotGoBackStaysInItsBackup)
+{
+    const std::string exported = File("B001_03.EXP"), backup = File("B001_03_TMP.EXP");
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "with the store" : "a folder at the store's name");
+        fs::remove_all(File(STORE));
+        if (!stored)
+            fs::create_directory(File(STORE));
+        Write_File(exported, "Import 1\n");
+        Put({std::string(5000, 'x') + "\n", "", ""});
+        Keep_Output_List();
+        EXPECT_EQ(fs::is_regular_file(File(STORE)), stored);
+        fs::remove(exported);
+        Put({EDIT.list, "", ""});
+
+        struct rlimit kept {};
+        getrlimit(RLIMIT_FSIZE, &kept);
+        void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = kept;
+        small.rlim_cur = 1000;
+        Platform_Log_Clear();
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int result = Restore_Start_Files();
+        setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, old_handler);
+        EXPECT_EQ(result, 1);
+        EXPECT_FALSE(Exists(exported));
+        EXPECT_TRUE(Log_Has("die Datei ist zu groß | Die Druckliste und die Exportdatei bleiben die der nicht "
+                            "gespeicherten Bearbeitung. | Die Exportdatei des Starts bleibt in B001_03_TMP.EXP "
+                            "gesichert."))
+            << ::testing::PrintToString(Platform_Log_Lines());
+
+        Export_Backup_Remove(); // the end of the run (its temporary files)
+        Forget_Output_List();
+        EXPECT_EQ(Read_File(backup), "Import 1\n");
+        fs::remove(backup);
+    }
+    fs::remove_all(File(STORE));
 }
 
 // A rename that fails after others were made: those get the files of the
