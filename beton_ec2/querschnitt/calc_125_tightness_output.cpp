@@ -14,6 +14,7 @@
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/dicht_record.h"
+#include "stbnch/nwcalc_15.h"
 #include "stbnch/service_failure.h"
 
 namespace {
@@ -327,9 +328,7 @@ void Vev_Tightness_Check_Results(FILE *stream, int detail_level)
 
 double Tightness_Required_Depth(const Calc15_Block *b)
 {
-    if (!b)
-        return 0.0;
-    return b->tightness_guideline == 1 ? b->tightness_depth_factor * b->tightness_min_depth : b->tightness_min_depth;
+    return Nwcalc15_Tightness_Required_Depth(b);
 }
 
 int Tightness_Failure(const Calc15_Block *b)
@@ -341,9 +340,7 @@ int Tightness_Failure(const Calc15_Block *b)
 
 int Tightness_Zone_Short_Only(const Calc15_Block *b)
 {
-    if (!b || b->tightness_raise)
-        return 0;
-    return Tightness_Failure(b) == SERVICE_FAILURE_ZONE_SHORT ? 1 : 0;
+    return b && Tightness_Failure(b) == SERVICE_FAILURE_ZONE_SHORT ? 1 : 0;
 }
 
 int Tightness_Face_Checked(const Calc15_Block *b, int q)
