@@ -31,7 +31,7 @@ void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
     if (required <= 0.01) {
         std::fprintf(stream, "  ");
         Vev_Value_Cell(stream, 0.0, required);
-    } else if (required - 0.001 < provided) {
+    } else if (!Chosen_Group_Below_Required(provided, required)) {
         std::fprintf(stream, " ‗");
         Vev_Value_Cell(stream, PLAIN, required);
     } else {
@@ -45,7 +45,7 @@ void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
         if (calculated <= 0.01) {
             std::fprintf(stream, "  ");
             Vev_Value_Cell(stream, 0.0, calculated);
-        } else if (calculated + 0.001 <= given) {
+        } else if (Chosen_Group_Axis_Beyond(given, calculated)) {
             std::fprintf(stream, " %s╬H>╬r%s", Vev_Red_On(), Vev_Colour_Off());
             Vev_Value_Cell(stream, PLAIN, calculated);
             ok = false;
@@ -57,6 +57,12 @@ void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
     std::fprintf(stream, "  %s\n", ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
 }
 } // namespace
+
+bool Chosen_Group_Axis_Columns(const Section_Model *m)
+{
+    return m->section_type != SECTION_POLYGON &&
+           !(m->section_type == SECTION_RECTANGLE && m->reinforcement_variant == 2);
+}
 
 void Chosen_Groups(const Section_Model *m, FILE *stream, int level)
 {
@@ -77,8 +83,7 @@ void Chosen_Groups(const Section_Model *m, FILE *stream, int level)
 
     // 12. The table head; the polygon and the rectangle with bar groups at
     // given places have no axis distances to compare.
-    bool axis_columns = m->section_type != SECTION_POLYGON &&
-                        !(m->section_type == SECTION_RECTANGLE && m->reinforcement_variant == 2);
+    bool axis_columns = Chosen_Group_Axis_Columns(m);
     Vev_Printf(stream, "%s╬_Biegebewehrung:\n", LINE_PREFIX);
     Vev_End_Text(stream);
     VEV_setFlags(stream, VEV_FLAGS_BEFORE_TABLE);

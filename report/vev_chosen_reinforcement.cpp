@@ -21,21 +21,15 @@
 namespace {
 const double SPACE = 0.3; // cm before a block of the chapter
 
-// One face of the uniaxial design.
-struct Face {
-    int t;               // table of the choice: 0 bottom or outer, 1 top or inner, 2 flange
-    const char *label;   // "unten", "Gurtplatte oben" ...
-    const char *sub;     // subscript of its symbols
-    bool slab_like;      // bars by spacing, amounts per metre
-    double required;     // required area of the envelope, cm2 (per metre)
-};
+using Face = Chosen_Face;
 
 bool _Links(const Section_Model *m)
 {
     return (m->link_legs > 0 && m->link_spacing > 0.01) || m->torsion_link_spacing > 0.01;
 }
+} // namespace
 
-std::vector<Face> _Faces(const Section_Model *m)
+std::vector<Chosen_Face> Chosen_Face_List(const Section_Model *m)
 {
     const double *env = m->envelopes[LOAD_TABLE_COUNT].value;
     int type = m->section_type;
@@ -57,6 +51,40 @@ std::vector<Face> _Faces(const Section_Model *m)
         faces.push_back({2, "Gurtplatte oben", "p", true, 0.0});
     return faces;
 }
+
+bool Chosen_Horizontal_Spacing(const Section_Model *m, int t)
+{
+    const int type = m->section_type;
+    return (t < 2 && (type == SECTION_RECTANGLE || type == SECTION_I)) || (t == 1 && type == SECTION_T_BEAM) ||
+           (t == 0 && type == SECTION_UPSTAND);
+}
+
+bool Chosen_Below_Required(double p, double r)
+{
+    return r > 0.01 && p <= r - 0.01;
+}
+
+bool Chosen_Group_Below_Required(double p, double r)
+{
+    return r > 0.01 && !(r - 0.001 < p);
+}
+
+bool Chosen_Spacing_Short(double d_h, double min_dv)
+{
+    return d_h <= min_dv - 0.01;
+}
+
+bool Chosen_Axis_Beyond(double given, double calculated)
+{
+    return calculated > 0.01 && given >= calculated + 0.01;
+}
+
+bool Chosen_Group_Axis_Beyond(double given, double calculated)
+{
+    return calculated > 0.01 && calculated + 0.001 <= given;
+}
+
+namespace {
 
 int _Layers(const Section_Model *m, int t)
 {
@@ -207,15 +235,12 @@ void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
     double min_dv = m->choice_axis_step[t];
     if (min_dv > 0.01) {
         Vev_Printf(stream, "%sStababstand min d╬\\v%s╬r = %.2lf cm\n", LINE_PREFIX, f.sub, min_dv);
-        int type = m->section_type;
-        bool horizontal = (t < 2 && (type == SECTION_RECTANGLE || type == SECTION_I)) ||
-                          (t == 1 && type == SECTION_T_BEAM) || (t == 0 && type == SECTION_UPSTAND);
         double d_h = m->choice_min_spacing[t];
-        if (horizontal && d_h > 0.01) {
+        if (Chosen_Horizontal_Spacing(m, t) && d_h > 0.01) {
             Vev_Printf(stream, "%shorizontaler Stababstand d╬\\h%s╬r = %.2lf cm", LINE_PREFIX, f.sub, d_h);
             Vev_Printf(stream, "  %s  min d╬\\v%s╬r = %.1lf cm  %s",
                        Vev_Relation_Sign_Ge(static_cast<float>(d_h), static_cast<float>(min_dv)), f.sub, min_dv,
-                       d_h <= min_dv - 0.01 ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+                       Chosen_Spacing_Short(d_h, min_dv) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
             Vev_Printf(stream, "\n");
         }
     }
@@ -225,7 +250,7 @@ void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
         if (calculated > 0.01)
             Vev_Printf(stream, "  %s  clc d╬\\%s╬r = %.1lf cm  %s",
                        Vev_Relation_Sign_Le(static_cast<float>(given), static_cast<float>(calculated)), f.sub,
-                       calculated, given >= calculated + 0.01 ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+                       calculated, Chosen_Axis_Beyond(given, calculated) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         Vev_Printf(stream, "\n");
     }
     if (t < 2 && m->section_type != SECTION_CIRCLE)
@@ -247,7 +272,7 @@ void Chosen_Required_Text(FILE *stream, double p, double r, const char *symbol, 
 {
     Vev_Printf(stream, "  %s  erf %s = %.2lf %s  %s",
                Vev_Relation_Sign_Le(static_cast<float>(p), static_cast<float>(r)), symbol, r, unit,
-               p <= r - 0.01 ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+               Chosen_Below_Required(p, r) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
 }
 
 void Chosen_Faces(const Section_Model *m, FILE *stream, int level)
@@ -255,7 +280,7 @@ void Chosen_Faces(const Section_Model *m, FILE *stream, int level)
     if (level > 0 && m->side_cover > 0.01)
         Vev_Printf(stream, "%sseitliche Betondeckung (Verlegemaß) c╬\\vr╬r = %.1lf cm\n", LINE_PREFIX,
                    m->side_cover);
-    for (const Face &f : _Faces(m))
+    for (const Face &f : Chosen_Face_List(m))
         _Face(m, f, stream, level);
 }
 

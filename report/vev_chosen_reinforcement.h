@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 struct Section_Model;
 
@@ -34,7 +35,52 @@ struct Section_Model;
 // design situation); without them no anchorage line is written.
 void Vev_Chosen_Reinforcement(const Section_Model *model, FILE *stream);
 
+// The number of verdicts of the chapter that are not ok, at every detail
+// level alike (as the most detailed level writes them): provided areas,
+// links and flange bars below their requirements, bar spacings below their
+// minimum, axis distances beyond the calculation's, and the durability
+// requirements of the faces or groups (Chosen_Durability_Violations,
+// vev_durability.h). 0 for a null model or with the chosen-reinforcement
+// switch off. The closing verdict of the list counts them: a chosen layout
+// that fails a requirement is no design that succeeded.
+int Chosen_Reinforcement_Violations(const Section_Model *model);
+
 // --- parts of the chapter (vev_chosen_*.cpp) ---------------------------------
+
+// One face of the uniaxial design.
+struct Chosen_Face {
+    int t;             // table of the choice: 0 bottom or outer, 1 top or inner, 2 flange
+    const char *label; // "unten", "Gurtplatte oben" ...
+    const char *sub;   // subscript of its symbols
+    bool slab_like;    // bars by spacing, amounts per metre
+    double required;   // required area of the envelope, cm2 (per metre)
+};
+
+// The faces of the uniaxial design in the chapter's order.
+std::vector<Chosen_Face> Chosen_Face_List(const Section_Model *m);
+
+// Whether face t shows its horizontal bar spacing against min d_v: faces 0
+// and 1 of the rectangle and the I-section, the top face of the T-beam and
+// the bottom face of the upstand beam.
+bool Chosen_Horizontal_Spacing(const Section_Model *m, int t);
+
+// The verdicts of the chapter, one rule for its marks and its count:
+// a provided value p below a required value r above 0.01 (p <= r - 0.01;
+// faces, links, flange bars) ...
+bool Chosen_Below_Required(double p, double r);
+// ... and of a group (r above 0.01 and not r - 0.001 < p);
+bool Chosen_Group_Below_Required(double p, double r);
+// a horizontal bar spacing d_h below min d_v (d_h <= min d_v - 0.01);
+bool Chosen_Spacing_Short(double d_h, double min_dv);
+// a provided axis distance beyond the calculation's (clc d above 0.01 and
+// vorh d >= clc d + 0.01) ...
+bool Chosen_Axis_Beyond(double given, double calculated);
+// ... and of a group (clc d above 0.01 and clc d + 0.001 <= vorh d).
+bool Chosen_Group_Axis_Beyond(double given, double calculated);
+
+// Whether the group table compares axis distances: not for the polygon and
+// the rectangle with bar groups at given places.
+bool Chosen_Group_Axis_Columns(const Section_Model *m);
 
 // The detail level 0, 1 or 2 of the model's output control.
 int Chosen_Detail_Level(const Section_Model *m);

@@ -112,6 +112,13 @@ Cover_Values _Compute(int r, int a, int extra, double phi_s, double phi_sb, doub
     return v;
 }
 
+// A given cover c_v [mm] below the nominal cover: the text's "nicht ok"
+// (written only where bars or links need a cover, v.bond).
+bool _Cover_Short(const Cover_Values &v, double c_v)
+{
+    return v.bond && c_v > 0.1 && !(c_v > v.c_nom - 0.001);
+}
+
 // "c_nom = .. mm" with the comparison against the given cover, and the end
 // of the line.
 void _Write_Cover_Closing(FILE *s, const Cover_Values &v, double c_v)
@@ -119,7 +126,7 @@ void _Write_Cover_Closing(FILE *s, const Cover_Values &v, double c_v)
     Vev_Printf(s, "c╬\\nom╬r = %.0lf mm", v.c_nom);
     if (c_v > 0.1)
         Vev_Printf(s, " %s c╬\\v╬r = %.0lf mm  %s", Vev_Relation_Sign_Le((float)v.c_nom, (float)c_v), c_v,
-                   c_v > v.c_nom - 0.001 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+                   _Cover_Short(v, c_v) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
     Vev_Printf(s, "\n");
 }
 
@@ -245,12 +252,18 @@ double Vev_Durability_Cover(int corrosion_class, int attack_class, int extra_dia
     return v.c_nom * 0.1;
 }
 
-int Check_Durability_Cover(const Section_Model *model, int with_reinforcement, int face, FILE *stream,
-                           int level)
+namespace {
+// The arguments of Vev_Durability_Cover for one face or group.
+struct Cover_Call {
+    int corrosion, attack;
+    double phi_s, phi_sb, given_axis, c_v; // cm
+    const char *label;
+};
+
+// Calls visit(call) for each face or group that Check_Durability_Cover
+// checks (its contract), in its order; the result is that function's.
+template <typename Visit> int _Each_Cover_Call(const Section_Model &m, int with_reinforcement, int face, Visit visit)
 {
-    if (!model || !model->exposure_on)
-        return 0;
-    const Section_Model &m = *model;
     double phi_sb = 0.0;
     if (with_reinforcement) {
         if (m.link_legs > 0 && m.link_spacing > 0.01)
@@ -276,18 +289,14 @@ int Check_Durability_Cover(const Section_Model *model, int with_reinforcement, i
                 c_v = m.choice_cover[f];
                 phi_link = phi_sb;
             }
-            double r = Vev_Durability_Cover(m.exposure_corrosion[f], m.exposure_attack[f], 0, phi_s, phi_link, 0,
-                                            m.f_ck, c_v, face == -1 ? labels[f] : "", stream, level);
-            if (r < -0.01)
+            if (visit(Cover_Call{m.exposure_corrosion[f], m.exposure_attack[f], phi_s, phi_link, 0.0, c_v,
+                                 face == -1 ? labels[f] : ""}))
                 result = 1;
         }
         return result;
     }
-    if (!with_reinforcement) {
-        double r = Vev_Durability_Cover(m.exposure_corrosion[0], m.exposure_attack[0], 0, 0, 0, 0, m.f_ck, 0, "",
-                                        stream, level);
-        return r < -0.01 ? 1 : 0;
-    }
+    if (!with_reinforcement)
+        return visit(Cover_Call{m.exposure_corrosion[0], m.exposure_attack[0], 0.0, 0.0, 0.0, 0.0, ""}) ? 1 : 0;
     const bool from_area = (m.section_type >= SECTION_SLAB && m.section_type <= SECTION_CIRCLE) ||
                            (m.section_type == SECTION_RECTANGLE && m.reinforcement_variant == 1);
     int rows = std::clamp(m.choice_rows[0], 0, CHOICE_ROWS);
@@ -298,10 +307,42 @@ int Check_Durability_Cover(const Section_Model *model, int with_reinforcement, i
                                  : Get_Bar_Diameter_Cm(m.choice_diameter[g][0], m.choice_free_diameter[g][0]);
         char label[32];
         std::snprintf(label, sizeof label, "Gruppe %d", g + 1);
-        double r = Vev_Durability_Cover(m.exposure_corrosion[0], m.exposure_attack[0], 0, phi_s, phi_sb,
-                                        m.choice_face_distance[g], m.f_ck, m.choice_cover[0], label, stream, level);
-        if (r < -0.01)
+        if (visit(Cover_Call{m.exposure_corrosion[0], m.exposure_attack[0], phi_s, phi_sb, m.choice_face_distance[g],
+                             m.choice_cover[0], label}))
             result = with_reinforcement;
     }
     return result;
+}
+} // namespace
+
+int Check_Durability_Cover(const Section_Model *model, int with_reinforcement, int face, FILE *stream,
+                           int level)
+{
+    if (!model || !model->exposure_on)
+        return 0;
+    const Section_Model &m = *model;
+    return _Each_Cover_Call(m, with_reinforcement, face, [&](const Cover_Call &c) {
+        return Vev_Durability_Cover(c.corrosion, c.attack, 0, c.phi_s, c.phi_sb, c.given_axis, m.f_ck, c.c_v,
+                                    c.label, stream, level) < -0.01;
+    });
+}
+
+int Chosen_Durability_Violations(const Section_Model *model, int face)
+{
+    if (!model || !model->exposure_on)
+        return 0;
+    const Section_Model &m = *model;
+    int count = 0;
+    _Each_Cover_Call(m, 1, face, [&](const Cover_Call &c) {
+        const int r = c.corrosion > 0 && c.corrosion < DURABILITY_CORROSION_CLASSES ? c.corrosion : 0;
+        const int a = c.attack > 0 && c.attack < DURABILITY_ATTACK_CLASSES ? c.attack : 0;
+        if (r == 0 && a == 0)
+            return false;
+        const double c_v = _Mm(c.c_v);
+        const Cover_Values v = _Compute(r, a, 0, _Mm(c.phi_s), _Mm(c.phi_sb), _Mm(c.given_axis), m.f_ck, c_v);
+        if (v.failed || _Cover_Short(v, c_v))
+            ++count;
+        return false;
+    });
+    return count;
 }

@@ -61,3 +61,10 @@ double Vev_Durability_Cover(int corrosion_class, int attack_class, int extra_dia
 // with_reinforcement when a group fails.
 int Check_Durability_Cover(const Section_Model *model, int with_reinforcement, int face, FILE *stream,
                            int level);
+
+// The number of faces or groups that fail in Check_Durability_Cover with
+// the reinforcement (same faces, same calls): a minimum strength class or
+// a minimum axis distance not met, or a given cover c_v below c_nom where
+// bars or links need it (the text's "nicht ok", which Vev_Durability_Cover
+// leaves out of its result). 0 with the durability switch off.
+int Chosen_Durability_Violations(const Section_Model *model, int face);

@@ -43,6 +43,51 @@ const char *_Sign(double a, double b)
     return Vev_Relation_Sign_Le(static_cast<float>(a), static_cast<float>(b));
 }
 
+// A stress range and its permissible range as the chapter prints them
+// (N/mm2, 2 decimals), with the relation sign of the check's verdict
+// (Fatigue_Range_Ok): a range that fails reads above its limit
+// (Vev_Above_Limit_Texts); one below its limit that would print as the
+// limit takes the decimals (up to 6) that show it below; one that the check
+// takes as at its limit (equal, or above it within the check's precision)
+// prints as the limit, with the sign "less or equal". Without a positive
+// limit both print as they are, with the sign of the two values.
+struct Range_Texts {
+    char range[32];
+    char zul[32];
+    const char *sign;
+};
+
+Range_Texts _Range_Texts(double range, double zul)
+{
+    Range_Texts t{};
+    if (!(zul > 0.0)) {
+        std::snprintf(t.range, sizeof t.range, "%.2lf", range);
+        std::snprintf(t.zul, sizeof t.zul, "%.2lf", zul);
+        t.sign = _Sign(range, zul);
+        return t;
+    }
+    if (!Fatigue_Range_Ok(range, zul)) {
+        Vev_Above_Limit_Texts(t.range, t.zul, sizeof t.range, range, zul, 2, 2);
+        t.sign = ">";
+        return t;
+    }
+    int digits = 2;
+    std::snprintf(t.zul, sizeof t.zul, "%.*lf", digits, zul);
+    if (!(range < zul)) {
+        std::snprintf(t.range, sizeof t.range, "%s", t.zul);
+        t.sign = "\xF3";
+        return t;
+    }
+    std::snprintf(t.range, sizeof t.range, "%.*lf", digits, range);
+    while (digits < 6 && !(std::strtod(t.range, nullptr) < std::strtod(t.zul, nullptr))) {
+        ++digits;
+        std::snprintf(t.range, sizeof t.range, "%.*lf", digits, range);
+        std::snprintf(t.zul, sizeof t.zul, "%.*lf", digits, zul);
+    }
+    t.sign = std::strtod(t.range, nullptr) < std::strtod(t.zul, nullptr) ? "<" : "\xF3";
+    return t;
+}
+
 // What the whole chapter reads once.
 struct Chapter {
     const Section_Model *m;
@@ -114,6 +159,17 @@ void _Formula_Lines(const Chapter &c)
                        "╠╬\\cd,max,equ╬r)╬/1/2╬r  ¾  U╬\\c2╬r = %.1lf\n",
                        LINE_PREFIX, MARKUP_MUL_DOT, u_c2_limit);
             f_cd_line();
+            // The struts by (6.77) with nu f_cd,fat (EN 1992-1-1, 6.8.7 (3)),
+            // not by the 0.43 form above; a member without links cannot be
+            // checked by this method (step 10).
+            if (m.fatigue_shear && _Present(c.a_sbv0)) {
+                const double nu = c.sum[FATIGUE_NU];
+                Vev_Printf(s,
+                           "╬tQuerkraft: U╬\\cv1╬r = |╠╬\\cd,max╬r|/f╬\\cdv,fat╬r  ¾  U╬\\cv2╬r = "
+                           "0.5+0.45%s|╠╬\\cd,min╬r|/f╬\\cdv,fat╬r  ¾  %.1lf mit f╬\\cdv,fat╬r = Ã%sf╬\\cd,fat╬r = "
+                           "%.2lf N/mm² (Ã = %.2lf)\n",
+                           MARKUP_MUL_DOT, Fatigue_Strut_Limit(c.m), MARKUP_MUL_DOT, nu * f_cd_fat, nu);
+            }
         }
         return;
     }
@@ -210,6 +266,11 @@ void _Member(const Chapter &c, const Member &mb, double zul)
     const Section_Model &m = *c.m;
     const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, mb.element);
     const double range = c.sum[mb.range];
+    const bool error = range < -TOL;
+    // The range and its limit with the digits and the sign of the verdict.
+    Range_Texts t = _Range_Texts(range, zul);
+    if (error)
+        std::snprintf(t.range, sizeof t.range, "%.2lf", range);
     char sub[16];
     if (mb.group)
         std::snprintf(sub, sizeof sub, "s");
@@ -219,7 +280,7 @@ void _Member(const Chapter &c, const Member &mb, double zul)
         Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, sub, c.sfx);
         if (extremes)
             _Difference(s, e.max, e.min);
-        Vev_Printf(s, " = %.2lf N/mm²", range);
+        Vev_Printf(s, " = %s N/mm²", t.range);
     };
     if (c.detailed) {
         if (c.combinations > 0) {
@@ -230,22 +291,21 @@ void _Member(const Chapter &c, const Member &mb, double zul)
     } else if (c.method == 1) {
         range_line(false);
     }
-    const bool error = range < -TOL;
     if (c.method == 0) {
         if (c.detailed)
             Vev_Printf(s, "\n");
         if (mb.group)
-            Vev_Printf(s, "%sU╬\\s1,%d╬r = %.2lf N/mm²", LINE_PREFIX, mb.group, range);
+            Vev_Printf(s, "%sU╬\\s1,%d╬r = %s N/mm²", LINE_PREFIX, mb.group, t.range);
         else
-            Vev_Printf(s, "%sU╬\\s1%c╬r = %.2lf N/mm²", LINE_PREFIX, mb.name[1], range);
+            Vev_Printf(s, "%sU╬\\s1%c╬r = %s N/mm²", LINE_PREFIX, mb.name[1], t.range);
         if (!error) {
             if (mb.group)
-                Vev_Printf(s, "  %s  U╬\\s2╬r = %.2lf N/mm²", _Sign(range, zul), zul);
+                Vev_Printf(s, "  %s  U╬\\s2╬r = %s N/mm²", t.sign, t.zul);
             else
-                Vev_Printf(s, "  %s  U╬\\s2%c╬r = %.2lf N/mm²", _Sign(range, zul), mb.name[1], zul);
+                Vev_Printf(s, "  %s  U╬\\s2%c╬r = %s N/mm²", t.sign, mb.name[1], t.zul);
         }
     } else if (!error) {
-        Vev_Printf(s, "  %s  ú╠╬\\%s%s,zul╬r = %.2lf N/mm²", _Sign(range, zul), sub, c.sfx, zul);
+        Vev_Printf(s, "  %s  ú╠╬\\%s%s,zul╬r = %s N/mm²", t.sign, sub, c.sfx, t.zul);
     }
     if (error) {
         Vev_Printf(s, " < 0 %s\n", Vev_Mark_Not_Ok());
@@ -330,22 +390,24 @@ void _Links(const Chapter &c)
             Vev_Printf(s, "\n");
         written = true;
         const double range = c.sum[d.range];
+        // The range and its limit with the digits and the sign of the verdict.
+        const Range_Texts t = _Range_Texts(range, zul_v);
         if (c.detailed) {
             Vev_Printf(s, d.heading, LINE_PREFIX);
             Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, d.sub, c.sfx, e.min);
             Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, d.sub, c.sfx, e.max);
             Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
             _Difference(s, e.max, e.min);
-            Vev_Printf(s, " = %.2lf N/mm²", range);
+            Vev_Printf(s, " = %s N/mm²", t.range);
         } else if (c.method == 1) {
             Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
-            Vev_Printf(s, " = %.2lf N/mm²", range);
+            Vev_Printf(s, " = %s N/mm²", t.range);
         }
         if (c.method == 0)
-            Vev_Printf(s, "%s%s%s = %.2lf N/mm²  %s  %s = %.2lf N/mm²", c.detailed ? "\n" : "", LINE_PREFIX, d.u1,
-                       range, _Sign(range, zul_v), d.u2, zul_v);
+            Vev_Printf(s, "%s%s%s = %s N/mm²  %s  %s = %s N/mm²", c.detailed ? "\n" : "", LINE_PREFIX, d.u1,
+                       t.range, t.sign, d.u2, t.zul);
         else
-            Vev_Printf(s, "  %s  ú╠╬\\%s╬r = %.2lf N/mm²", _Sign(range, zul_v), d.zul, zul_v);
+            Vev_Printf(s, "  %s  ú╠╬\\%s╬r = %s N/mm²", t.sign, d.zul, t.zul);
         if (m.fatigue_check_only) {
             if (Fatigue_Range_Ok(range, zul_v)) {
                 Vev_Printf(s, "  %s", Vev_Mark_Ok());
@@ -443,26 +505,28 @@ void _Concrete(const Chapter &c)
     }
 }
 
-// The two terms of a strut utilisation line (step 9).
+// The two terms of a strut utilisation line (step 9). Both methods check
+// the struts by EN 1992-1-1, (6.77) with f_cdv,fat = nu f_cd,fat (6.8.7
+// (3)), E_cd,max <= 0.5 + 0.45 E_cd,min <= 0.9 (0.8), and the line shows
+// those terms (never the 0.43 form of (6.72), which the struts are not
+// checked by).
 void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, const char *dir,
                   const Fatigue_Extremes &e, double term1, double term2, double f_cdv)
 {
     FILE *s = c.s;
-    const double u = term1, limit = c.sum[FATIGUE_SHEAR_LIMIT];
+    const double u = term1;
+    const double limit = c.method == 1 ? c.sum[FATIGUE_SHEAR_LIMIT] : Fatigue_Strut_Limit(c.m);
     Vev_Printf(s, u1_text, LINE_PREFIX, dir);
-    if (c.detailed) {
+    if (c.detailed)
         Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cdv);
-        if (c.method == 0)
-            Vev_Printf(s, "+0.43%s(1-%.2lf/%.2lf)╬/1/2╬r", MARKUP_MUL_DOT, e.min, e.max);
-    }
     const int digits = _Digits_Apart(u, term2);
     Vev_Printf(s, " = %.*f", digits, u);
     if (u > -TOL) {
         Vev_Printf(s, u2_text, _Sign(u, term2), dir);
-        if (c.detailed && c.method == 1)
+        if (c.detailed)
             Vev_Printf(s, " = 0.5+0.45%s%.2lf/%.2lf", MARKUP_MUL_DOT, e.min, f_cdv);
         Vev_Printf(s, " = %.*f", digits, term2);
-        if (c.method == 1 && term2 > -TOL)
+        if (term2 > -TOL)
             Vev_Printf(s, "  %s  %.1f", _Sign(term2, limit), limit);
     }
 }

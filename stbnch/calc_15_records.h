@@ -434,6 +434,17 @@ inline bool Calc15_Plate_Kind(int kind)
     return kind >= 5 && kind <= 7;
 }
 
+// Whether the crack check's addition (result.crack_add_as) is reinforcement
+// that the later service checks of the calculation start from: the check is
+// on, may raise (crack_settings[6]) and left no error mark. Without raising
+// its addition is the minimum against restraint that the given areas lack
+// (EN 1992-1-1, 7.3.2), an exceedance of the areas checked and not
+// reinforcement of the result: a later check then judges the areas as given.
+inline bool Calc15_Crack_Addition_Carried(const Calc15_Block *b)
+{
+    return b->crack_switch && b->crack_settings[6] && b->result.crack_add_as[0] > -0.001;
+}
+
 // Area of the bar sizes 6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32 mm in mm2
 // (pi d^2 / 4) by bar-size index; 0 for an index outside 0..11.
 double Calc15_Bar_Area_Mm2(int bar_index);

@@ -18,7 +18,8 @@ constexpr double NOT_RUN = -5.0; // a later check not run after an earlier one f
 bool Tightness_With_Loads(const Calc15_Block *b) { return b->tightness_switch && b->tightness_mode == 1; }
 
 // Whether an earlier check's addition counts in the areas of a later one:
-// the check is on and its first entry is not an error mark.
+// the check is on and its first entry is not an error mark. The crack
+// check's counts only where it may raise (Calc15_Crack_Addition_Carried).
 bool Addition_Counts(bool on, const double *add) { return on && add[0] > -0.001; }
 
 // A check's addition per position: the area the driver returned less the
@@ -85,7 +86,7 @@ void Calc15_Service_Checks(Calc15_Run *run)
         go_on = Book_Addition(run, r->crack_add_as, CALC15_CRACK_AS, handed, later, on, 3);
     }
     if (go_on && fatigue) {
-        const bool with_crack = Addition_Counts(crack, r->crack_add_as);
+        const bool with_crack = Calc15_Crack_Addition_Carried(b);
         for (int p = 0; p < positions; ++p)
             CALC15_FATIGUE_AS[p] = handed[p] = r->design_as[p] + (with_crack ? r->crack_add_as[p] : 0.0);
         Nwcalc15_Fatigue_Checks(b, &b->fatigue_list, run->b_e, shear_depth, spare[0], spare[1], run->sub_rows,
@@ -95,7 +96,7 @@ void Calc15_Service_Checks(Calc15_Run *run)
         go_on = Book_Addition(run, r->fatigue_add_as, CALC15_FATIGUE_AS, handed, later, on, 2);
     }
     if (go_on && stress) {
-        const bool with_crack = Addition_Counts(crack, r->crack_add_as);
+        const bool with_crack = Calc15_Crack_Addition_Carried(b);
         const bool with_fatigue = Addition_Counts(fatigue, r->fatigue_add_as);
         for (int p = 0; p < positions; ++p)
             areas[p] = handed[p] = r->design_as[p] + (with_crack ? r->crack_add_as[p] : 0.0) +
@@ -107,7 +108,7 @@ void Calc15_Service_Checks(Calc15_Run *run)
         go_on = Book_Addition(run, r->stress_add_as, areas, handed, later, on, 1);
     }
     if (go_on && tightness) {
-        const bool with_crack = Addition_Counts(crack, r->crack_add_as);
+        const bool with_crack = Calc15_Crack_Addition_Carried(b);
         const bool with_fatigue = Addition_Counts(fatigue, r->fatigue_add_as);
         const bool with_stress = Addition_Counts(stress, r->stress_add_as);
         for (int p = 0; p < positions; ++p)

@@ -163,7 +163,9 @@ Outcome Iterate(Tightness_Record *r, Strip_Section *s, double pre, double area, 
                 continue;
             }
         }
-        if (!r->iterate || x > full_depth - 0.001 || x < 0.001 || x >= required || r->raise == 0)
+        // A depth required beyond the section's own no reinforcement gives.
+        if (!r->iterate || x > full_depth - 0.001 || x < 0.001 || x >= required || r->raise == 0 ||
+            required > full_depth)
             return VERDICT;
 
         const double factor = Raise_Factor(required / x);
@@ -225,7 +227,7 @@ int Dicht_Check_Section(int new_code, Tightness_Record *r)
         r->as_bottom = -1.0; // not applicable to glass-fibre bars
         return 1;
     }
-    double required = r->x_required;
+    const double required = r->x_required;
     Strip_Section *s = Service_Build_Strip(m, 0, r->depth, r->width, 0.0, 0.0, 0.0, 0.0, r->dist_top, r->dist_bottom);
     if (!s) {
         r->as_bottom = -1.0;
@@ -237,9 +239,11 @@ int Dicht_Check_Section(int new_code, Tightness_Record *r)
         Service_Release_Strip(s);
         return Verdict(r, required);
     }
+    // The depth required stands as given, also beyond the section depth: a
+    // section thinner than it cannot have that compression zone (under the
+    // guideline on water-endangering substances the liquid would pass
+    // through it), and fails.
     const double full_depth = 10.0 * r->depth; // [mm]
-    if (required > full_depth - 0.001)
-        required = full_depth;
     double area = 0.0;
     double inertia = 0.0;
     double z_s = 0.0;

@@ -83,3 +83,10 @@ int Nwcalc15_Stress_For_Forces(double n, double m, int position, double *reinf, 
 int Nwcalc15_Tightness_Checks(Calc15_Block *block, Calc15_Check_List *list, double value_1, double value_2,
                               double *spare_1, double *spare_2, int sub_rows, int positions, double *reinf,
                               double *forces, double *work_1, double *work_2);
+
+// The compression-zone depth that the water-tightness check requires [mm]:
+// tightness_min_depth, times tightness_depth_factor under the guideline on
+// water-endangering substances (gamma_E e_tk), as the driver hands it to
+// the check; 0 below 0.001 mm (nothing required). It is compared as it
+// stands: a section thinner than it cannot have such a zone and fails.
+double Nwcalc15_Tightness_Required_Depth(const Calc15_Block *block);

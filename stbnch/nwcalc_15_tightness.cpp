@@ -36,7 +36,7 @@ void Fill_Record(Tightness_Driver *t)
     rec.width = b->dim_b;
     rec.depth = b->dim_h;
     const bool substances = b->tightness_guideline == 1;
-    rec.x_required = b->tightness_min_depth * (substances ? b->tightness_depth_factor : 1.0);
+    rec.x_required = Nwcalc15_Tightness_Required_Depth(b);
     rec.gamma = substances ? b->tightness_stress_factor : 1.0;
 }
 
@@ -149,6 +149,14 @@ void Verification_Pass(Tightness_Driver *t, double *reinf, bool rows_valid)
 }
 
 } // namespace
+
+double Nwcalc15_Tightness_Required_Depth(const Calc15_Block *b)
+{
+    if (!b)
+        return 0.0;
+    const double x = b->tightness_min_depth * (b->tightness_guideline == 1 ? b->tightness_depth_factor : 1.0);
+    return x < 0.001 ? 0.0 : x;
+}
 
 int Nwcalc15_Tightness_Checks(Calc15_Block *block, Calc15_Check_List *own, double, double, double *, double *,
                               int sub_rows, int positions, double *reinf, double *, double *, double *)

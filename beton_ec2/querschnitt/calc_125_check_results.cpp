@@ -451,13 +451,14 @@ int Transfer_Tightness(const Transfer &t, Combination_Result &q)
         double c1 = r.crack_add_as[0], c2 = r.crack_add_as[1];
         // Without raising the crack part keeps the given areas (its driver's
         // addition is the minimum it took over) and compares them.
-        if (!b->tightness_raise && c1 >= -0.1)
+        const bool carried = Calc15_Crack_Addition_Carried(b);
+        if (!carried && c1 >= -0.1)
             c1 = c2 = 0.0;
         if (c1 >= -0.1) {
-            // A raising tightness part starts from the areas the crack part
+            // A tightness part starts from the areas a raising crack part
             // returned: its addition comes on top of the crack part's, as
             // the section calculation's totals add them.
-            const bool chained = tightness_part && b->tightness_raise;
+            const bool chained = tightness_part && carried;
             const double faces[2][3] = {{t.as0_bottom + c1, static_cast<double>(Q_BOTTOM), c1},
                                         {t.as0_top + c2, static_cast<double>(Q_TOP), c2}};
             for (const auto &f : faces) {

@@ -142,14 +142,18 @@ bool Verdict_Names(const Section_Model *m, int t)
     return CHECK_COUNTERS[t] != 0 || (m->error_flags[t] != 0 && CHECK_NAMES[t][0]);
 }
 
-void _Write_Verdict(Section_Model *m, FILE *s)
+// chosen: the verdicts of the chapter "Gewählte Bewehrung" that follows
+// that are not ok (Chosen_Reinforcement_Violations; 0 when it is not
+// written): a chosen layout that fails a requirement (its cover, an area,
+// a spacing, an axis distance) fails the verdict and is named.
+void _Write_Verdict(Section_Model *m, FILE *s, int chosen)
 {
     bool counters = false;
     for (int t = 0; t < 9; ++t)
         counters = counters || Verdict_Names(m, t);
     const int layout = m->error_flags[RUN_LAYOUT_VIOLATIONS];
     const bool failed = m->error_flags[RUN_DESIGN_FAILED] || m->error_flags[RUN_CHECK_FAILED] ||
-                        m->error_flags[RUN_INPUT_FAILED] || counters || layout != 0;
+                        m->error_flags[RUN_INPUT_FAILED] || counters || layout != 0 || chosen != 0;
     Vev_Add_Space_Before(0.3);
     if (!failed) {
         Vev_Printf(s, "%s╬B%s\n", LINE_PREFIX, Vev_Design_Success_Text());
@@ -158,6 +162,8 @@ void _Write_Verdict(Section_Model *m, FILE *s)
     Vev_Printf(s, "%s╬B%s\n", LINE_PREFIX, Vev_Design_Failure_Text());
     if (layout != 0)
         Vev_Printf(s, "%ss. Dauerhaftigkeit und Betondeckung\n", LINE_PREFIX);
+    if (chosen != 0)
+        Vev_Printf(s, "%ss. Gewählte Bewehrung\n", LINE_PREFIX);
     for (int t = 0; t < 9; ++t) {
         if (!Verdict_Names(m, t))
             continue;
@@ -322,8 +328,9 @@ void Vev_Report_Closing(Section_Model *model, FILE *stream, int envelope)
     // Only the choice of bars is left out (the reinforcement was not designed).
     if (!input_errors)
         _Write_Final_Result(m, s);
-    _Write_Verdict(m, s);
-    if ((input_errors || envelope != 0) && m->choose_reinforcement)
+    const bool chosen = (input_errors || envelope != 0) && m->choose_reinforcement;
+    _Write_Verdict(m, s, chosen ? Chosen_Reinforcement_Violations(m) : 0);
+    if (chosen)
         _Write_Chosen_Reinforcement(m, s);
     if (oc.annex_parameters) {
         Vev_Chapter_On_New_Block(s, "Ausgewählte Bemessungsparameter des nationalen Anhangs");

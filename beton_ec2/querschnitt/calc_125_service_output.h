@@ -77,7 +77,8 @@ void Vev_Stress_Check_Results(const void *block, FILE *stream, int engine);
 
 // Required depth of the compression zone of the water-tightness check of
 // the standard block [mm]: x_D of the guideline on watertight structures,
-// gamma_E e_tk of the guideline on water-endangering substances.
+// gamma_E e_tk of the guideline on water-endangering substances, as the
+// check compares it (Nwcalc15_Tightness_Required_Depth).
 double Tightness_Required_Depth(const Calc15_Block *block);
 
 // Which failure the error mark of the water-tightness check of the
@@ -85,16 +86,18 @@ double Tightness_Required_Depth(const Calc15_Block *block);
 // tightness_add_as[0] holds no mark, and for null.
 int Tightness_Failure(const Calc15_Block *block);
 
-// 1 when the water-tightness check of the standard block ran without
-// raising and its error mark -1.0 only says that the compression zone of a
-// strain state it found is too shallow: the check was made and failed, no
-// error. 0 otherwise and for null.
+// 1 when the error mark -1.0 of the water-tightness check of the standard
+// block only says that the compression zone of a strain state it found is
+// too shallow: without raising the check was made and failed, no error;
+// raising, no reinforcement gave the depth required (a depth beyond the
+// section's own, or a section in tension throughout), a design that failed
+// with its faces compared. 0 otherwise and for null.
 int Tightness_Zone_Short_Only(const Calc15_Block *block);
 
 // 1 when face q (0 the bottom face, 1 the top face) of the water-tightness
 // check has a compression-zone depth to compare: one above -0.1 mm, and,
-// for a zone too shallow without raising, the face whose side the moment
-// stretches (bottom for M > -0.001, top for M < 0.001 kNm).
+// for a zone too shallow, the face whose side the moment stretches (bottom
+// for M > -0.001, top for M < 0.001 kNm).
 int Tightness_Face_Checked(const Calc15_Block *block, int q);
 
 // 1 when the compression zone of checked face q lies below the required

@@ -14,6 +14,7 @@
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/dicht_record.h"
+#include "stbnch/nwcalc_15.h"
 #include "stbnch/service_failure.h"
 
 namespace {
@@ -68,10 +69,10 @@ bool Head(Tightness_Text *t)
         Forces_Line(t->s, b->tightness_list);
         Vev_Printf(t->s, "%sAnfangszustand: A╬\\so,0╬r = %.2lf cm², A╬\\su,0╬r = %.2lf cm²", LINE_PREFIX,
                    t->as_top_0, t->as_bottom_0);
-        // The areas the depth is computed with: the crack part's (its
-        // minimum against restraint) raised by the tightness part, which
-        // starts from them.
-        const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
+        // The areas the depth is computed with: those of a raising crack
+        // part (its minimum against restraint) raised by the tightness part,
+        // which starts from them; without raising the given ones.
+        const bool chained = Calc15_Crack_Addition_Carried(b);
         const double add_top = r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0);
         const double add_bottom = r.tightness_add_as[0] + (chained ? r.crack_add_as[0] : 0.0);
         if (add_top < 0.001 && add_bottom < 0.001) {
@@ -261,9 +262,9 @@ void Detailed(Tightness_Text *t)
             break;
         }
     }
-    // The tightness part raised the crack part's areas (it starts from
-    // them): its floor is their sum.
-    const bool chained = b->tightness_raise && t->crack_part && r.crack_add_as[0] > -0.1;
+    // The tightness part raised the areas of a raising crack part (it
+    // starts from them): its floor is their sum.
+    const bool chained = Calc15_Crack_Addition_Carried(b);
     const double floor_top =
         std::max(t->as_top_0 + r.tightness_add_as[1] + (chained ? r.crack_add_as[1] : 0.0), 0.0);
     const double floor_bottom =
@@ -327,9 +328,7 @@ void Vev_Tightness_Check_Results(FILE *stream, int detail_level)
 
 double Tightness_Required_Depth(const Calc15_Block *b)
 {
-    if (!b)
-        return 0.0;
-    return b->tightness_guideline == 1 ? b->tightness_depth_factor * b->tightness_min_depth : b->tightness_min_depth;
+    return Nwcalc15_Tightness_Required_Depth(b);
 }
 
 int Tightness_Failure(const Calc15_Block *b)
@@ -341,9 +340,7 @@ int Tightness_Failure(const Calc15_Block *b)
 
 int Tightness_Zone_Short_Only(const Calc15_Block *b)
 {
-    if (!b || b->tightness_raise)
-        return 0;
-    return Tightness_Failure(b) == SERVICE_FAILURE_ZONE_SHORT ? 1 : 0;
+    return b && Tightness_Failure(b) == SERVICE_FAILURE_ZONE_SHORT ? 1 : 0;
 }
 
 int Tightness_Face_Checked(const Calc15_Block *b, int q)

@@ -150,6 +150,11 @@ double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *
     return u / (limit * term2);
 }
 
+double Fatigue_Strut_Limit(const Section_Model *m)
+{
+    return m && m->f_ck >= 54.9 ? 0.8 : 0.9;
+}
+
 int Fatigue_Utilisation_Ok(double u)
 {
     return u > -TOL && u <= 1.0; // as computed: above 1 fails

@@ -279,4 +279,104 @@ TEST_F(Fatigue_Chapter, SameVerdictsWithoutAList)
     EXPECT_EQ(counter, 1);
 }
 
+// Case A with shear: V = 150 / 50 kN and given links a_sw = 25.01 cm2/m
+// (2 legs of 10 mm at 6.28 cm). The struts are checked by EN 1992-1-1,
+// (6.77) with f_cdv,fat = nu f_cd,fat (6.8.7 (3)) by both methods:
+// nu = 0.6 (1 - 30/250) = 0.528, f_cdv,fat = 0.528 x 14.96 = 7.899 N/mm2;
+// sigma_cd = V (cot theta + tan theta) / (b z) with cot theta 2.5, z = 0.9 d
+// = 49.5 cm: 150 x 2.9 / (30 x 49.5) = 0.29293 kN/cm2 = 2.9293 N/mm2 and
+// 0.9764 N/mm2; E = 2.9293 / 7.899 = 0.3709, 0.5 + 0.45 x 0.9764 / 7.899 =
+// 0.5556 <= 0.9. U_cv = 0.3709 / 0.5556 = 0.667 (method 0) and, as the
+// simplified check states it, 0.3709 / (0.9 x 0.5556) = 0.742 (method 1).
+// The strut line shows these terms, never the 0.43 form of (6.72).
+class Fatigue_Chapter_Shear : public Fatigue_Chapter {
+  protected:
+    void SetUp() override
+    {
+        Fatigue_Chapter::SetUp();
+        m->fatigue_shear = 1;
+        m->stirrup_legs = 2;
+        m->stirrup_diameter = 4; // 10 mm
+        m->stirrup_spacing = 6.28;
+        m->base_shear_reinforcement = 25.0;
+        Model_Derive_Values(m.get());
+        m->alpha_e[0] = m->alpha_e[1] = 200000.0 / (22000.0 * std::pow(3.8, 0.3));
+        m->loads[CHECK_FATIGUE][0].v_z = 150.0e3; // N
+        m->loads[CHECK_FATIGUE][1].v_z = 50.0e3;
+        m->delta_sigma_rsk[1] = 70.0;
+        m->delta_sigma_rsk_v[0] = 79.5;
+        m->delta_sigma_rsk_v[1] = 70.0;
+    }
+};
+
+TEST_F(Fatigue_Chapter_Shear, StrutLineShowsTheTermsItsCheckComputes)
+{
+    const struct {
+        int method;
+        double u_cv;
+    } cases[] = {{0, 0.6674}, {1, 0.7416}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.method);
+        m->fatigue_method = c.method;
+        Report();
+        const double *sum = Fatigue_Summary(m.get());
+        EXPECT_NEAR(sum[FATIGUE_U_CV1], 0.3709, 0.0005);
+        EXPECT_NEAR(sum[FATIGUE_U_CV2], 0.5556, 0.0005);
+        EXPECT_NEAR(sum[FATIGUE_U_CV], c.u_cv, 0.0005);
+        const std::string level2 = Chapter(2);
+        const std::string verdict = c.method == 0 ? "0.667" : "0.742";
+        EXPECT_NE(level2.find("U╬\\cv1╬r = 2.93/7.90 = 0.371  <  U╬\\cv2╬r = 0.5+0.45╬/.╬r0.98/7.90 = 0.556  <  0.9"
+                              "  ê  U╬\\cv╬r = " +
+                              verdict),
+                  std::string::npos)
+            << level2;
+        EXPECT_NE(Chapter(1).find("U╬\\cv1╬r = 0.371  <  U╬\\cv2╬r = 0.556  <  0.9  ê  U╬\\cv╬r = " + verdict),
+                  std::string::npos);
+        // The formula the method states for the struts.
+        const std::string formula = c.method == 0 ? "Querkraft: U╬\\cv1╬r = |╠╬\\cd,max╬r|/f╬\\cdv,fat╬r  ¾  U╬\\cv2╬r = "
+                                                    "0.5+0.45╬/.╬r|╠╬\\cd,min╬r|/f╬\\cdv,fat╬r  ¾  0.9 mit "
+                                                  : "Querkraft: U╬\\cv1╬r,U╬\\cv2╬r analog U╬\\c1╬r,U╬\\c2╬r mit ";
+        EXPECT_NE(level2.find(formula + "f╬\\cdv,fat╬r = Ã╬/.╬rf╬\\cd,fat╬r = 7.90 N/mm² (Ã = 0.53)\n"),
+                  std::string::npos)
+            << level2;
+        const size_t strut = level2.find("U╬\\cv1╬r = 2.93");
+        ASSERT_NE(strut, std::string::npos);
+        EXPECT_EQ(level2.find("0.43", strut), std::string::npos) << level2.substr(strut);
+    }
+}
+
+// A stress range and its limit print with the digits and the sign of the
+// check's verdict (Fatigue_Range_Ok): a range above its limit reads above
+// it, one below reads below it, never "141.30 > 141.30" or "70.00 < 70.00".
+// Limits: method 0 U_s2 = 162.5 / 1.15 = 141.304348 N/mm2 and U_s2v = 79.5
+// / 1.15 = 69.130435 N/mm2; method 1 70 N/mm2 (its factor 1.0).
+TEST_F(Fatigue_Chapter_Shear, RangeAndLimitShowTheDigitsOfTheVerdict)
+{
+    const double zul = 162.5 / 1.15, zul_v = 79.5 / 1.15;
+    const struct {
+        int method;
+        int entry; // range in the fatigue summary
+        double range;
+        std::string line;
+    } cases[] = {
+        {0, FATIGUE_RANGE_BOTTOM, zul + 0.0005, "U╬\\s1u╬r = 141.305 N/mm²  >  U╬\\s2u╬r = 141.304 N/mm²  " + NOT_OK},
+        {0, FATIGUE_RANGE_BOTTOM, zul - 0.0005, "U╬\\s1u╬r = 141.3038 N/mm²  <  U╬\\s2u╬r = 141.3043 N/mm²  " + OK},
+        {0, FATIGUE_RANGE_BOTTOM, zul, "U╬\\s1u╬r = 141.30 N/mm²  \xF3  U╬\\s2u╬r = 141.30 N/mm²  " + OK},
+        {0, FATIGUE_RANGE_LINKS_Z, zul_v + 0.0005, "U╬\\s1v╬r = 69.131 N/mm²  >  U╬\\s2v╬r = 69.130 N/mm²  " + NOT_OK},
+        {1, FATIGUE_RANGE_BOTTOM, 70.0004, "ú╠╬\\su╬r = 70.0004 N/mm²  >  ú╠╬\\su,zul╬r = 70.0000 N/mm²  " + NOT_OK},
+        {1, FATIGUE_RANGE_BOTTOM, 69.9996, "ú╠╬\\su╬r = 69.9996 N/mm²  <  ú╠╬\\su,zul╬r = 70.0000 N/mm²  " + OK},
+        {1, FATIGUE_RANGE_LINKS_Z, 69.9996, "ú╠╬\\sv╬r = 69.9996 N/mm²  <  ú╠╬\\sv,zul╬r = 70.0000 N/mm²  " + OK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " range " << c.range);
+        m->fatigue_method = c.method;
+        if (c.method == 1)
+            m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, 1.5, 1.15, 4};
+        Report();
+        Fatigue_Summary(m.get())[c.entry] = c.range;
+        const std::string text = Chapter(1);
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    }
+}
+
 } // namespace

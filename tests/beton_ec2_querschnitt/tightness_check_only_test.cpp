@@ -126,4 +126,63 @@ TEST_F(Tightness_Check_Only, YieldingSteelFailsAtEveryLevel)
     }
 }
 
+// Compression zone of the cracked elastic rectangle b = 30 cm with a
+// stretched layer A_su at d = 55 cm and a compressed layer A_so 4 cm below
+// the top (EN 1992-1-1, 7.1 (2); the bars do not displace concrete):
+// b x^2 / 2 + alpha_e A_so (x - 4) = alpha_e A_su (55 - x) [mm].
+double Hand_X_Two_Layers(double as_bottom, double as_top)
+{
+    const double alpha = 200000.0 / (22000.0 * std::pow(3.8, 0.3));
+    const double a = 15.0, b = alpha * (as_top + as_bottom), c = -alpha * (4.0 * as_top + 55.0 * as_bottom);
+    return 10.0 * (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
+}
+
+// Without raising, the check judges the areas given, also where the crack
+// part against restraint (guideline on water-endangering substances, DAfStb)
+// finds them below its minimum: that minimum is the crack part's
+// exceedance, not reinforcement of the section checked.
+//
+// Guideline on water-endangering substances, gamma_c 1.25, gamma_E 1.5,
+// e_tk = 44 mm: x >= 66 mm. M = 40 kNm cracks the section (U = 1.25 M /
+// (W f_fl) = 40 / 34.0964 = 1.173 > 1, tightness_uncracked_test.cpp). The
+// minimum against restraint is 2.69 cm2 at the bottom and 2.38 cm2 at the
+// top. Given 2.00 cm2 at the bottom alone: x = 62.89 mm < 66 mm (sigma_s =
+// 40 / (2.00 (55 - 6.29 / 3)) = 378 N/mm2, elastic); with the minimum the
+// zone would be 70.33 mm. Raising, the check starts from the minimum
+// (70.33 mm, enough) and keeps it.
+TEST_F(Tightness_Check_Only, GivenAreasBelowTheRestraintMinimumAreJudgedAsGiven)
+{
+    EXPECT_NEAR(Hand_X(2.0, 55.0), 62.89, 0.01);
+    EXPECT_NEAR(Hand_X_Two_Layers(2.69, 2.38), 70.33, 0.01);
+    m->tight_kind = 1;
+    m->tight_min_reinforcement = 1;
+    m->gamma_c_tight = 1.25;
+    m->gamma_e_tight = 1.5;
+    m->e_tk_allowed = 44.0;
+    Loads(CHECK_TIGHTNESS, {{0.0, 40.0}});
+    for (int only : {1, 0})
+        for (int level : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << (only ? "check only" : "raising") << " level " << level);
+            m->tight_check_only = only;
+            Given_Areas(2.0, 0.0);
+            const std::string text = Report_At(level);
+            const Combination_Result &q = m->results[CHECK_TIGHTNESS][0];
+            const double x = Result_Value(&q, RESULT_TIGHT_X_MIN_BOTTOM);
+            const std::string result = From(text, "Ergebnis»");
+            if (only) {
+                EXPECT_NEAR(x, Hand_X(2.0, 55.0), 0.01);
+                EXPECT_NEAR(q.amounts.value[AMOUNT_BOTTOM], 2.0, 1e-9);
+                EXPECT_NEAR(q.amounts.value[AMOUNT_TOP], 0.0, 1e-9);
+                EXPECT_NE(result.find("Lk 1: x╬\\min,u╬r = 62.9 mm < 66.0 mm"), std::string::npos) << result;
+                EXPECT_NE(From(text, "Endergebnis").find("s. Dichtigkeitsnachweis"), std::string::npos);
+            } else {
+                EXPECT_NEAR(x, Hand_X_Two_Layers(2.69, 2.38), 0.05);
+                EXPECT_NEAR(q.amounts.value[AMOUNT_BOTTOM], 2.69, 0.005);
+                EXPECT_NEAR(q.amounts.value[AMOUNT_TOP], 2.38, 0.005);
+                EXPECT_EQ(result.find("x╬\\min,u╬r = "), std::string::npos) << result;
+                EXPECT_NE(From(text, "Endergebnis").find("Bemessung erfolgreich"), std::string::npos);
+            }
+        }
+}
+
 } // namespace

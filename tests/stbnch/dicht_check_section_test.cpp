@@ -94,12 +94,27 @@ TEST_F(Tightness_Check_Test, ShallowZoneRaisesTheTensionLayer)
 
 TEST_F(Tightness_Check_Test, CompressionAndTensionThroughout)
 {
-    // Compression throughout: x = 10 h, also for a required depth above it.
-    r.m = 0.0;
-    r.n = -1000.0;
-    r.x_required = 800.0;
-    EXPECT_EQ(Dicht_Check_Section(1, &r), 0);
-    EXPECT_EQ(r.x, 600.0);
+    // Compression throughout: x = 10 h, enough for a required depth up to
+    // the section depth. A depth required beyond it stands as given: the
+    // section is thinner than the zone required and fails, raising or not
+    // (no reinforcement gives it a deeper zone; no raise is tried).
+    const struct {
+        double required;
+        int raise;
+        bool fails;
+    } cases[] = {{600.0, 1, false}, {599.9995, 0, false}, {600.0005, 1, true}, {800.0, 0, true}, {800.0, 1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << " raise " << c.raise);
+        Reference();
+        r.m = 0.0;
+        r.n = -1000.0;
+        r.raise = c.raise;
+        r.x_required = c.required;
+        EXPECT_EQ(Dicht_Check_Section(1, &r), c.fails ? 1 : 0);
+        EXPECT_EQ(r.x, 600.0);
+        EXPECT_EQ(r.as_bottom, c.fails ? -1.0 : AS_4_16);
+        EXPECT_EQ(r.failure, c.fails ? SERVICE_FAILURE_ZONE_SHORT : SERVICE_FAILURE_NONE);
+    }
 
     // Tension throughout: x = 0 fails unless a missing zone is accepted.
     Reference();

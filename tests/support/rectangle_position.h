@@ -10,7 +10,9 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 
 // The default position turned into the rectangle with bending design only
-// (no checks, no shear); arrangement, minimum and base reinforcement keep
+// (no checks, no shear, no choice of bars: the default choice, 4 bars 20 mm
+// at c_v = 3.5 cm with links 8 mm, would lie at vorh d = 5.30 cm, beyond
+// the design's 5.0 cm); arrangement, minimum and base reinforcement keep
 // their defaults and the derived values are not yet formed.
 inline void Set_Rectangle_Bending(Section_Model *m)
 {
@@ -22,6 +24,7 @@ inline void Set_Rectangle_Bending(Section_Model *m)
     m->check_crack = m->check_stress = m->check_fatigue = m->check_tightness = 0;
     m->check_safety = m->check_strain = m->check_fire = 0;
     m->shear_on = 0;
+    m->choose_reinforcement = 0;
 }
 
 inline void Make_Rectangle_Position(Section_Model *m)
