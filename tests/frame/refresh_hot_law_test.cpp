@@ -102,6 +102,34 @@ TEST_F(Hot_Law, TheHotDesignIsTheLeastSteelOfTheStrongestState)
     }
 }
 
+// A damaged depth given with the computed profile ("statisch unwirksame
+// Betonrandzone") replaces the computed one on every heated face of the
+// general section too, as on the standard section. The general road at R 90,
+// fire from below and both sides, a_z = 6.00 cm given (3.41 computed): the
+// section 30 - 2 x 6 = 18 cm wide and 60 - 6 = 54 cm deep, the concrete at
+// theta_M = 99.2 deg C, M_y = 460 kNm. The fibre model above of that
+// section: 38.30 cm2 = 2 x 19.15, the top fibre at 9.63 per mille (32.50
+// cm2 at the computed depth).
+TEST_F(Hot_Law, TheGivenDamagedDepthHoldsOnTheGeneralSectionToo)
+{
+    const std::string chapter = Chapter("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_edge_zone = 6.0;
+        Set_Bending_Loads(m, {{0.0, 460.0}}, CHECK_FIRE);
+    });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(Missing_In_Order(chapter, {"statisch unwirksame Betonrandzone: a╬\\zo╬r = 0.00 cm, a╬\\zu╬r = 6.00 cm, "
+                                         "a╬\\zl╬r = 6.00 cm, a╬\\zr╬r = 6.00 cm",
+                                         "reduzierter Querschnitt (a╬\\z╬r Vorgabe): b = 18.00 cm, h = 54.00 cm"}),
+              "")
+        << chapter;
+    const size_t state = chapter.find("Lk 1 (maßgebend)");
+    ASSERT_NE(state, std::string::npos) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "A╬\\s1╬r = ", state), 19.15, 0.011) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -9.63, 0.02) << chapter;
+    EXPECT_NE(list.find(SUCCESS), std::string::npos);
+}
+
 // EN 1992-1-2, B.2: the reduced section of each part takes its own point
 // M's concrete. The I section 30/60 with the flanges 100 x 15 (top) and 60
 // x 15 (bottom) at R 180 in hogging, M = -200 kNm: the compression lies in
