@@ -21,6 +21,7 @@
 // hence 0.02 per mille on it.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "beton_ec2/querschnitt/model_check.h"
@@ -217,5 +218,46 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
                       std::string::npos)
                 << chapter;
         }
+    }
+}
+
+// The hot strain state by the simplified law takes the strength at
+// temperature whatever law the service checks take: f_c,theta = k_c f_ck,
+// never the cold f_cm that the nonlinear law of EN 1992-1-1, 3.1.5 starts
+// from. The general road at R 90 (theta_M = 99.2 deg C: f_c,theta 30.0
+// N/mm2, E_c,theta 32836.6 N/mm2, eps_c1,theta 3.985 per mille), the whole
+// section 30/60 with 2 x 15 cm2 in the bottom groups (555 deg C: 220.66
+// N/mm2, E_s 88240.5 N/mm2, elastic here), M_y = 250 kNm. Hand: fibres of
+// 0.015 cm, the concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n) with n =
+// 1.05 E_c,theta eps_c1,theta / f_c,theta = 4.580, no tension: the top at
+// -0.775, the bars at 1.912, the bottom at 2.156 per mille (with the cold
+// f_cm 38 N/mm2 and its n = 3.616: -0.743, 1.903, 2.143).
+TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesTheHotStrength)
+{
+    for (int service_law : {0, 1}) {
+        SCOPED_TRACE(service_law);
+        Position("rechteck_brand_zweiachsig", [&](Section_Model *m) {
+            m->fire_law_form = 1;
+            m->fire_no_internal_stress = 1;
+            m->output_control.detail_level = 3;
+            m->sls_law = service_law;
+            m->check_strain = m->strain_fire_strength = 1;
+            m->strain_take_forces = 0;
+            m->initial_from_bending = 0;
+            m->groups[0].as_min = m->groups[1].as_min = 15.0;
+            Set_Bending_Loads(m, {{0.0, 250.0}}, CHECK_STRAIN);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t from = list.rfind("Dehnungszustand»");
+        ASSERT_NE(from, std::string::npos) << list;
+        const size_t row = list.find(" 1       250.00", from);
+        ASSERT_NE(row, std::string::npos) << list.substr(from);
+        std::istringstream values(list.substr(row + 16, 60));
+        double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
+        values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
+        EXPECT_NEAR(eps_c1, -0.775, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_s2, 1.912, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_c2, 2.156, 0.0011) << list.substr(row, 80);
     }
 }
