@@ -21,6 +21,10 @@
 // hence 0.02 per mille on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <sstream>
 #include <string>
 
@@ -260,4 +264,69 @@ TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesTheHotStrength)
         EXPECT_NEAR(eps_s2, 1.912, 0.0011) << list.substr(row, 80);
         EXPECT_NEAR(eps_c2, 2.156, 0.0011) << list.substr(row, 80);
     }
+}
+
+// The general section's hot safety check by the simplified law takes the
+// concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
+// eps_c1,theta, its limit strain too; the list names that law and draws it
+// (before: eps_cu1,theta = 22.48 per mille and the parabola of exponent 2
+// with its plateau to there). R 90, 2 x 15 cm2 in the bottom groups at 555
+// deg C (220.66 N/mm2), M_y = 250 kNm. Hand (fibres of 0.0005 cm): n =
+// 1.05 x 32836.6 x 3.985 / 1000 / 30 = 4.580; the top at 3.985 per mille,
+// x = 8.961 cm, the bars at 20.47 per mille: M_R = 338.94 kNm, U_t =
+// 0.738. Half way to eps_c1,theta the law gives 30 (1 - 0.5^4.58) = 28.75
+// N/mm2 (the parabola 22.50).
+TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
+{
+    Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_law_form = 1;
+        m->fire_no_internal_stress = 1;
+        m->output_control.detail_level = 3;
+        m->output_control.sketches = 1;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 0;
+        m->initial_from_bending = 0;
+        m->groups[0].as_min = m->groups[1].as_min = 15.0;
+        Set_Bending_Loads(m, {{0.0, 250.0}}, CHECK_SAFETY);
+    });
+    if (HasFatalFailure())
+        return;
+    const size_t from = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(from, std::string::npos) << list;
+    const std::string chapter = list.substr(from);
+    EXPECT_NE(chapter.find("¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = -3.99ë, n╬\\c,░╬r = 4.58, ¥╬\\cV,░╬r = 0.00ë"),
+              std::string::npos)
+        << chapter.substr(0, 2000);
+    EXPECT_EQ(chapter.find("¥╬\\cu1,░╬r = -22.48ë"), std::string::npos);
+    // The concrete's plot: its strain axis ends at eps_c1,theta; the
+    // segment that starts half way there carries the listed law's stress.
+    const size_t plot = chapter.find("#SHOWXYPLOT", chapter.find("Spannungsdehnungslinie des Betons ("));
+    ASSERT_NE(plot, std::string::npos);
+    std::istringstream block(chapter.substr(plot));
+    std::string line;
+    for (int i = 0; i < 3; ++i)
+        std::getline(block, line);
+    int n = 0;
+    double low = 0.0, high = 0.0;
+    block >> n >> low >> high;
+    ASSERT_EQ(n, 100);
+    EXPECT_NEAR(low, -3.985, 0.001);
+    std::vector<double> starts(n);
+    for (int i = 0; i < n; ++i) {
+        double flag = 0.0, end = 0.0;
+        block >> flag >> starts[i] >> flag >> end;
+    }
+    for (int i = 0; i < 10; ++i) // the rest of the last strain line, the axis code and the captions
+        std::getline(block, line);
+    const auto half = std::min_element(starts.begin(), starts.end(), [](double a, double b) {
+        return std::fabs(a + 1.9926) < std::fabs(b + 1.9926);
+    });
+    double stress = 0.0, skip = 0.0;
+    for (int i = 0; i <= half - starts.begin(); ++i)
+        block >> stress >> skip;
+    EXPECT_NEAR(*half, -1.9926, 0.0001);
+    EXPECT_NEAR(stress, -28.75, 0.01);
+    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.738)"), std::string::npos);
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.985, 0.001);
+    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 20.47, 0.011);
 }
