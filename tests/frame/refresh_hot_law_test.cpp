@@ -136,47 +136,77 @@ TEST_F(Hot_Law, TheGivenDamagedDepthHoldsOnTheGeneralSectionToo)
 }
 
 // EN 1992-1-2, B.2: the reduced section of each part takes its own point
-// M's concrete. The I section 30/60 with the flanges 100 x 15 (top) and 60
-// x 15 (bottom) at R 180 in hogging, M = -200 kNm: the compression lies in
-// the bottom flange, heated on four faces, whose own point M lies in the
-// middle of its overhang, heated from above, below and its end (theta_M
-// 788.1 deg C, k_c 0.168: f_c,theta 5.0 N/mm2, eps_c1 25.00, eps_cu1 39.70
-// per mille), not at the web's point M (244.9 deg C, k_c 0.905: 27.2
-// N/mm2, eps_cu1 26.12 per mille). The fibre model of the three parts (the
-// bottom flange 60 - 2 x 3.18 = 53.64 cm wide from 3.18 to 11.82 cm above
-// the soffit, the web 30 - 2 x 5.03 = 19.93 cm wide up to the top flange
-// 90.06 cm wide from 10.03 cm below the top at 290.1 deg C, k_c 0.860), no
-// thermal strains, the top bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2)
-// 56 cm above the soffit: 8.90 cm2 (8.899) with the soffit at 26.48 per
-// mille, inside the flange's own eps_cu1,theta (the web's lowest fibre at
-// 10.81 per mille, inside its 26.12); the web's concrete throughout would
-// give 7.79 cm2 at 7.86 per mille. The list names each flange's concrete.
+// M's concrete. I sections 30/60 with the top flange 100 x 15 in hogging,
+// M = -200 kNm: the compression lies in the bottom flange, heated on four
+// faces, whose own point M lies in the middle of its overhang, heated from
+// above, below and its end, not at the web's point M. The fibre model of
+// the three parts, no thermal strains, the top bars 56 cm above the soffit:
+// - the bottom flange 60 x 15 at R 180 (theta_M 788.1 deg C, k_c 0.168:
+//   f_c,theta 5.0 N/mm2, eps_c1 25.00, eps_cu1 39.70 per mille; the web's
+//   point M at 244.9 deg C, k_c 0.905: 27.2 N/mm2, eps_cu1 26.12 per
+//   mille): the bottom flange 60 - 2 x 3.18 = 53.64 cm wide from 3.18 to
+//   11.82 cm above the soffit, the web 30 - 2 x 5.03 = 19.93 cm wide up to
+//   the top flange 90.06 cm wide from 10.03 cm below the top at 290.1 deg
+//   C, k_c 0.860, the top bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2):
+//   8.90 cm2 (8.899) with the soffit at 26.48 per mille, inside the
+//   flange's own eps_cu1,theta (the web's lowest fibre at 10.81 per mille,
+//   inside its 26.12); the web's concrete throughout would give 7.79 cm2
+//   at 7.86 per mille;
+// - the bottom flange 100 x 15 at R 90 (the flange of the T heated from
+//   below that carries the compression in hogging: theta_M 425.7 deg C, k_c
+//   0.712: f_c,theta 21.3 N/mm2, eps_c1 11.28, eps_cu1 30.64 per mille; the
+//   web's point M at 99.0 deg C, k_c 1.000): the bottom flange 100 - 2 x
+//   2.58 = 94.84 cm wide from 2.58 to 12.42 cm above the soffit, the web
+//   30 - 2 x 3.56 = 22.88 cm wide up to 11.54 cm below the top, the top
+//   bars at 72.8 deg C (500 N/mm2) at their limit of 150 per mille: 7.65
+//   cm2 (7.653) with the soffit at 9.77 per mille; the web's concrete
+//   throughout would give 7.59 cm2 at 5.39 per mille.
+// The list names each flange's concrete.
 TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
 {
-    const std::string chapter = Chapter("rechteck_brand", [](Section_Model *m) {
-        m->section_type = SECTION_I;
-        m->b_top = 100.0;
-        m->h_top = 15.0;
-        m->b_bottom = 60.0;
-        m->h_bottom = 15.0;
-        m->fire_sides = 11;
-        m->fire_duration = 180;
-        Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
-    });
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(Missing_In_Order(chapter, {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: "
-                                         "░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
-                                         "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 788.1°C, "
-                                         "k╬\\c╬r = 0.168",
-                                         "Beton Gurt unten ╬t░╬\\c╬r = 788°C: ╬tf╬\\c,░╬r = 5.0 N/mm², "
-                                         "¥╬\\c1,░╬r = -25.00ë, ¥╬\\cu1,░╬r = -39.70ë"}),
-              "")
-        << chapter;
-    const size_t state = chapter.find("Lk 1 (maßgebend)");
-    ASSERT_NE(state, std::string::npos) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), 8.90, 0.011) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -26.48, 0.02) << chapter;
+    const struct Case {
+        int duration;
+        double b_bottom;             // cm
+        std::vector<std::string> lines; // the concretes as the list names them
+        double area, edge;           // cm2, per mille
+    } cases[] = {
+        {180,
+         60.0,
+         {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
+          "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 788.1°C, k╬\\c╬r = 0.168",
+          "Beton Gurt unten ╬t░╬\\c╬r = 788°C: ╬tf╬\\c,░╬r = 5.0 N/mm², ¥╬\\c1,░╬r = -25.00ë, "
+          "¥╬\\cu1,░╬r = -39.70ë"},
+         8.90,
+         -26.48},
+        {90,
+         100.0,
+         {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = 99.0°C, k╬\\c╬r = 1.000",
+          "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 425.7°C, k╬\\c╬r = 0.712",
+          "Beton Gurt unten ╬t░╬\\c╬r = 426°C: ╬tf╬\\c,░╬r = 21.3 N/mm², ¥╬\\c1,░╬r = -11.28ë, "
+          "¥╬\\cu1,░╬r = -30.64ë"},
+         7.65,
+         -9.77},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.duration);
+        const std::string chapter = Chapter("rechteck_brand", [&](Section_Model *m) {
+            m->section_type = SECTION_I;
+            m->b_top = 100.0;
+            m->h_top = 15.0;
+            m->b_bottom = c.b_bottom;
+            m->h_bottom = 15.0;
+            m->fire_sides = 11;
+            m->fire_duration = c.duration;
+            Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Missing_In_Order(chapter, c.lines), "") << chapter;
+        const size_t state = chapter.find("Lk 1 (maßgebend)");
+        ASSERT_NE(state, std::string::npos) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), c.area, 0.011) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), c.edge, 0.02) << chapter;
+    }
 }
 
 // The hot safety check takes the hot design's law on both roads, over the
@@ -330,3 +360,4 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.985, 0.001);
     EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 20.47, 0.011);
 }
+
