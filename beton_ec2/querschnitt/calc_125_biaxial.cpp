@@ -153,7 +153,11 @@ void Fire_Settings(const Section_Model *m, Calc21_Block *b)
     b->fire_az_right = m->fire_a_right;
     b->fire_az_top = m->fire_a_top;
     b->fire_az_bottom = m->fire_a_bottom;
-    b->fire_az = m->fire_a_side;
+    // The damaged depth given for a computed profile (page 8's "statisch
+    // unwirksame Betonrandzone", which the list names "a_z Vorgabe") on
+    // every exposed face, as on the standard section; fire_a_side belongs
+    // to the given temperatures of a uniaxial section.
+    b->fire_az = m->fire_edge_zone;
     b->fire_critical_temperature = m->fire_t_critical;
     b->fire_given_temperature = m->fire_t_limit;
 }

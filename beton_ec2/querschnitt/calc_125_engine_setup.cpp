@@ -156,7 +156,11 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     const double f_c = std::fabs(hc.f_c);
     const double eps_c1 = -1000.0 * std::fabs(hc.eps_c1); // per mille, shortening
     c.class_index = 30;
-    c.fck = c.fcd = f_c;
+    // Every strength the calculation derives again from the entry is the
+    // one at temperature, f_c,theta = k_c(theta) f_ck (EN 1992-1-2, 3.2.2
+    // (1)): the nonlinear law of a service check (EN 1992-1-1, 3.1.5)
+    // takes f_cm as its peak, which the entry would otherwise keep cold.
+    c.fck = c.fcd = c.fcm = f_c;
     c.eps_c2 = c.eps_cu2 = eps_c1;
     c.ecm = hc.e_c;
     c.fctm = hc.f_ct;

@@ -74,8 +74,15 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v, int t
         Vev_Printf(s, "\n");
         return;
     }
-    Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë, ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_c1,
-               -1000.0 * c.eps_cu1, -1000.0 * c.eps_cv);
+    if (Hot_Material_Laws(&m) == 1)
+        // The simplified law as the general section takes it: the
+        // parabola of EN 1992-1-1, 3.1.7 with the exponent of 3.1.5 up to
+        // f_c,theta at eps_c1,theta, which is its limit strain as well.
+        Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = %.2lfë, n╬\\c,░╬r = %.2lf, ¥╬\\cV,░╬r = %.2lfë",
+                   -1000.0 * c.eps_c1, Hot_Sargin_Exponent(c.f_c, c.e_c, c.eps_c1), -1000.0 * c.eps_cv);
+    else
+        Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë, ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_c1,
+                   -1000.0 * c.eps_cu1, -1000.0 * c.eps_cv);
     if (c.curvature > 0)
         Vev_Printf(s, " (ı╬\\cV,░╬r = %.3lf 1/m  ║╬\\cV,░╬r = %.1lf°)", c.curvature, c.direction * DEGREES_PER_RADIAN);
     Vev_Printf(s, "\n");
@@ -166,11 +173,18 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
     int drawn = 0;
-    if (!Model_Designs_Uniaxial(&m) || laws == 0) {
+    if (laws == 0) {
         double law[HOT_LAW_SIZE];
         _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, c.curvature, c.eps_c1, c.direction, c.eps_cu1);
-        drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, laws != 0 ? HOT_CONCRETE_PARABOLA : HOT_CONCRETE, 0.0,
-                                           nullptr, 0);
+        drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
+    } else if (!Model_Designs_Uniaxial(&m)) {
+        // The general section's simplified law: f_c,theta (1 - (1 -
+        // eps/eps_c1,theta)^n_c,theta), ending at eps_c1,theta.
+        std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
+        law->f_cd = law->f_cm = std::fabs(c.f_c);
+        law->eps_c2 = law->eps_cu2 = -1000.0 * std::fabs(c.eps_c1);
+        law->n_c2 = Hot_Sargin_Exponent(c.f_c, c.e_c, c.eps_c1);
+        drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 0, STRESS_STRAIN_ULTIMATE, nullptr, nullptr, nullptr);
     } else {
         // The simplified law: the nonlinear law of the concrete at
         // temperature (EN 1992-1-1, 3.1.5) with f_c,theta, E_c,theta and

@@ -21,6 +21,11 @@
 // hence 0.02 per mille on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <sstream>
 #include <string>
 
 #include "beton_ec2/querschnitt/model_check.h"
@@ -102,48 +107,106 @@ TEST_F(Hot_Law, TheHotDesignIsTheLeastSteelOfTheStrongestState)
     }
 }
 
-// EN 1992-1-2, B.2: the reduced section of each part takes its own point
-// M's concrete. The I section 30/60 with the flanges 100 x 15 (top) and 60
-// x 15 (bottom) at R 180 in hogging, M = -200 kNm: the compression lies in
-// the bottom flange, heated on four faces, whose own point M lies in the
-// middle of its overhang, heated from above, below and its end (theta_M
-// 788.1 deg C, k_c 0.168: f_c,theta 5.0 N/mm2, eps_c1 25.00, eps_cu1 39.70
-// per mille), not at the web's point M (244.9 deg C, k_c 0.905: 27.2
-// N/mm2, eps_cu1 26.12 per mille). The fibre model of the three parts (the
-// bottom flange 60 - 2 x 3.18 = 53.64 cm wide from 3.18 to 11.82 cm above
-// the soffit, the web 30 - 2 x 5.03 = 19.93 cm wide up to the top flange
-// 90.06 cm wide from 10.03 cm below the top at 290.1 deg C, k_c 0.860), no
-// thermal strains, the top bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2)
-// 56 cm above the soffit: 8.90 cm2 (8.899) with the soffit at 26.48 per
-// mille, inside the flange's own eps_cu1,theta (the web's lowest fibre at
-// 10.81 per mille, inside its 26.12); the web's concrete throughout would
-// give 7.79 cm2 at 7.86 per mille. The list names each flange's concrete.
-TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
+// A damaged depth given with the computed profile ("statisch unwirksame
+// Betonrandzone") replaces the computed one on every heated face of the
+// general section too, as on the standard section. The general road at R 90,
+// fire from below and both sides, a_z = 6.00 cm given (3.41 computed): the
+// section 30 - 2 x 6 = 18 cm wide and 60 - 6 = 54 cm deep, the concrete at
+// theta_M = 99.2 deg C, M_y = 460 kNm. The fibre model above of that
+// section: 38.30 cm2 = 2 x 19.15, the top fibre at 9.63 per mille (32.50
+// cm2 at the computed depth).
+TEST_F(Hot_Law, TheGivenDamagedDepthHoldsOnTheGeneralSectionToo)
 {
-    const std::string chapter = Chapter("rechteck_brand", [](Section_Model *m) {
-        m->section_type = SECTION_I;
-        m->b_top = 100.0;
-        m->h_top = 15.0;
-        m->b_bottom = 60.0;
-        m->h_bottom = 15.0;
-        m->fire_sides = 11;
-        m->fire_duration = 180;
-        Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
+    const std::string chapter = Chapter("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_edge_zone = 6.0;
+        Set_Bending_Loads(m, {{0.0, 460.0}}, CHECK_FIRE);
     });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(Missing_In_Order(chapter, {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: "
-                                         "░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
-                                         "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 788.1°C, "
-                                         "k╬\\c╬r = 0.168",
-                                         "Beton Gurt unten ╬t░╬\\c╬r = 788°C: ╬tf╬\\c,░╬r = 5.0 N/mm², "
-                                         "¥╬\\c1,░╬r = -25.00ë, ¥╬\\cu1,░╬r = -39.70ë"}),
+    EXPECT_EQ(Missing_In_Order(chapter, {"statisch unwirksame Betonrandzone: a╬\\zo╬r = 0.00 cm, a╬\\zu╬r = 6.00 cm, "
+                                         "a╬\\zl╬r = 6.00 cm, a╬\\zr╬r = 6.00 cm",
+                                         "reduzierter Querschnitt (a╬\\z╬r Vorgabe): b = 18.00 cm, h = 54.00 cm"}),
               "")
         << chapter;
     const size_t state = chapter.find("Lk 1 (maßgebend)");
     ASSERT_NE(state, std::string::npos) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), 8.90, 0.011) << chapter;
-    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -26.48, 0.02) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "A╬\\s1╬r = ", state), 19.15, 0.011) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), -9.63, 0.02) << chapter;
+    EXPECT_NE(list.find(SUCCESS), std::string::npos);
+}
+
+// EN 1992-1-2, B.2: the reduced section of each part takes its own point
+// M's concrete. I sections 30/60 with the top flange 100 x 15 in hogging,
+// M = -200 kNm: the compression lies in the bottom flange, heated on four
+// faces, whose own point M lies in the middle of its overhang, heated from
+// above, below and its end, not at the web's point M. The fibre model of
+// the three parts, no thermal strains, the top bars 56 cm above the soffit:
+// - the bottom flange 60 x 15 at R 180 (theta_M 788.1 deg C, k_c 0.168:
+//   f_c,theta 5.0 N/mm2, eps_c1 25.00, eps_cu1 39.70 per mille; the web's
+//   point M at 244.9 deg C, k_c 0.905: 27.2 N/mm2, eps_cu1 26.12 per
+//   mille): the bottom flange 60 - 2 x 3.18 = 53.64 cm wide from 3.18 to
+//   11.82 cm above the soffit, the web 30 - 2 x 5.03 = 19.93 cm wide up to
+//   the top flange 90.06 cm wide from 10.03 cm below the top at 290.1 deg
+//   C, k_c 0.860, the top bars at 160 deg C (f_sp 443.1, f_sy 500 N/mm2):
+//   8.90 cm2 (8.899) with the soffit at 26.48 per mille, inside the
+//   flange's own eps_cu1,theta (the web's lowest fibre at 10.81 per mille,
+//   inside its 26.12); the web's concrete throughout would give 7.79 cm2
+//   at 7.86 per mille;
+// - the bottom flange 100 x 15 at R 90 (the flange of the T heated from
+//   below that carries the compression in hogging: theta_M 425.7 deg C, k_c
+//   0.712: f_c,theta 21.3 N/mm2, eps_c1 11.28, eps_cu1 30.64 per mille; the
+//   web's point M at 99.0 deg C, k_c 1.000): the bottom flange 100 - 2 x
+//   2.58 = 94.84 cm wide from 2.58 to 12.42 cm above the soffit, the web
+//   30 - 2 x 3.56 = 22.88 cm wide up to 11.54 cm below the top, the top
+//   bars at 72.8 deg C (500 N/mm2) at their limit of 150 per mille: 7.65
+//   cm2 (7.653) with the soffit at 9.77 per mille; the web's concrete
+//   throughout would give 7.59 cm2 at 5.39 per mille.
+// The list names each flange's concrete.
+TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
+{
+    const struct Case {
+        int duration;
+        double b_bottom;             // cm
+        std::vector<std::string> lines; // the concretes as the list names them
+        double area, edge;           // cm2, per mille
+    } cases[] = {
+        {180,
+         60.0,
+         {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = 244.9°C, k╬\\c╬r = 0.905",
+          "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 788.1°C, k╬\\c╬r = 0.168",
+          "Beton Gurt unten ╬t░╬\\c╬r = 788°C: ╬tf╬\\c,░╬r = 5.0 N/mm², ¥╬\\c1,░╬r = -25.00ë, "
+          "¥╬\\cu1,░╬r = -39.70ë"},
+         8.90,
+         -26.48},
+        {90,
+         100.0,
+         {"Temperatur im Beton (Punkt M) mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = 99.0°C, k╬\\c╬r = 1.000",
+          "Temperatur im Beton Gurt unten (eigener Punkt M): ░╬\\c╬r = 425.7°C, k╬\\c╬r = 0.712",
+          "Beton Gurt unten ╬t░╬\\c╬r = 426°C: ╬tf╬\\c,░╬r = 21.3 N/mm², ¥╬\\c1,░╬r = -11.28ë, "
+          "¥╬\\cu1,░╬r = -30.64ë"},
+         7.65,
+         -9.77},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.duration);
+        const std::string chapter = Chapter("rechteck_brand", [&](Section_Model *m) {
+            m->section_type = SECTION_I;
+            m->b_top = 100.0;
+            m->h_top = 15.0;
+            m->b_bottom = c.b_bottom;
+            m->h_bottom = 15.0;
+            m->fire_sides = 11;
+            m->fire_duration = c.duration;
+            Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Missing_In_Order(chapter, c.lines), "") << chapter;
+        const size_t state = chapter.find("Lk 1 (maßgebend)");
+        ASSERT_NE(state, std::string::npos) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "A╬\\so╬r = ", state), c.area, 0.011) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), c.edge, 0.02) << chapter;
+    }
 }
 
 // The hot safety check takes the hot design's law on both roads, over the
@@ -191,3 +254,110 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
         }
     }
 }
+
+// The hot strain state by the simplified law takes the strength at
+// temperature whatever law the service checks take: f_c,theta = k_c f_ck,
+// never the cold f_cm that the nonlinear law of EN 1992-1-1, 3.1.5 starts
+// from. The general road at R 90 (theta_M = 99.2 deg C: f_c,theta 30.0
+// N/mm2, E_c,theta 32836.6 N/mm2, eps_c1,theta 3.985 per mille), the whole
+// section 30/60 with 2 x 15 cm2 in the bottom groups (555 deg C: 220.66
+// N/mm2, E_s 88240.5 N/mm2, elastic here), M_y = 250 kNm. Hand: fibres of
+// 0.015 cm, the concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n) with n =
+// 1.05 E_c,theta eps_c1,theta / f_c,theta = 4.580, no tension: the top at
+// -0.775, the bars at 1.912, the bottom at 2.156 per mille (with the cold
+// f_cm 38 N/mm2 and its n = 3.616: -0.743, 1.903, 2.143).
+TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesTheHotStrength)
+{
+    for (int service_law : {0, 1}) {
+        SCOPED_TRACE(service_law);
+        Position("rechteck_brand_zweiachsig", [&](Section_Model *m) {
+            m->fire_law_form = 1;
+            m->fire_no_internal_stress = 1;
+            m->output_control.detail_level = 3;
+            m->sls_law = service_law;
+            m->check_strain = m->strain_fire_strength = 1;
+            m->strain_take_forces = 0;
+            m->initial_from_bending = 0;
+            m->groups[0].as_min = m->groups[1].as_min = 15.0;
+            Set_Bending_Loads(m, {{0.0, 250.0}}, CHECK_STRAIN);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t from = list.rfind("Dehnungszustand»");
+        ASSERT_NE(from, std::string::npos) << list;
+        const size_t row = list.find(" 1       250.00", from);
+        ASSERT_NE(row, std::string::npos) << list.substr(from);
+        std::istringstream values(list.substr(row + 16, 60));
+        double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
+        values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
+        EXPECT_NEAR(eps_c1, -0.775, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_s2, 1.912, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_c2, 2.156, 0.0011) << list.substr(row, 80);
+    }
+}
+
+// The general section's hot safety check by the simplified law takes the
+// concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
+// eps_c1,theta, its limit strain too; the list names that law and draws it
+// (before: eps_cu1,theta = 22.48 per mille and the parabola of exponent 2
+// with its plateau to there). R 90, 2 x 15 cm2 in the bottom groups at 555
+// deg C (220.66 N/mm2), M_y = 250 kNm. Hand (fibres of 0.0005 cm): n =
+// 1.05 x 32836.6 x 3.985 / 1000 / 30 = 4.580; the top at 3.985 per mille,
+// x = 8.961 cm, the bars at 20.47 per mille: M_R = 338.94 kNm, U_t =
+// 0.738. Half way to eps_c1,theta the law gives 30 (1 - 0.5^4.58) = 28.75
+// N/mm2 (the parabola 22.50).
+TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
+{
+    Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_law_form = 1;
+        m->fire_no_internal_stress = 1;
+        m->output_control.detail_level = 3;
+        m->output_control.sketches = 1;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 0;
+        m->initial_from_bending = 0;
+        m->groups[0].as_min = m->groups[1].as_min = 15.0;
+        Set_Bending_Loads(m, {{0.0, 250.0}}, CHECK_SAFETY);
+    });
+    if (HasFatalFailure())
+        return;
+    const size_t from = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(from, std::string::npos) << list;
+    const std::string chapter = list.substr(from);
+    EXPECT_NE(chapter.find("¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = -3.99ë, n╬\\c,░╬r = 4.58, ¥╬\\cV,░╬r = 0.00ë"),
+              std::string::npos)
+        << chapter.substr(0, 2000);
+    EXPECT_EQ(chapter.find("¥╬\\cu1,░╬r = -22.48ë"), std::string::npos);
+    // The concrete's plot: its strain axis ends at eps_c1,theta; the
+    // segment that starts half way there carries the listed law's stress.
+    const size_t plot = chapter.find("#SHOWXYPLOT", chapter.find("Spannungsdehnungslinie des Betons ("));
+    ASSERT_NE(plot, std::string::npos);
+    std::istringstream block(chapter.substr(plot));
+    std::string line;
+    for (int i = 0; i < 3; ++i)
+        std::getline(block, line);
+    int n = 0;
+    double low = 0.0, high = 0.0;
+    block >> n >> low >> high;
+    ASSERT_EQ(n, 100);
+    EXPECT_NEAR(low, -3.985, 0.001);
+    std::vector<double> starts(n);
+    for (int i = 0; i < n; ++i) {
+        double flag = 0.0, end = 0.0;
+        block >> flag >> starts[i] >> flag >> end;
+    }
+    for (int i = 0; i < 10; ++i) // the rest of the last strain line, the axis code and the captions
+        std::getline(block, line);
+    const auto half = std::min_element(starts.begin(), starts.end(), [](double a, double b) {
+        return std::fabs(a + 1.9926) < std::fabs(b + 1.9926);
+    });
+    double stress = 0.0, skip = 0.0;
+    for (int i = 0; i <= half - starts.begin(); ++i)
+        block >> stress >> skip;
+    EXPECT_NEAR(*half, -1.9926, 0.0001);
+    EXPECT_NEAR(stress, -28.75, 0.01);
+    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.738)"), std::string::npos);
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.985, 0.001);
+    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 20.47, 0.011);
+}
+
