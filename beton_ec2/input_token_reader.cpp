@@ -297,7 +297,7 @@ const Refusal_Words GERMAN = {"Zeile %ld, Wert %d", "an unbekannter Stelle", "We
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
-void Describe(const Refusal_Words &w, char *buffer, size_t size)
+void Describe(const Refusal_Words &w, char *buffer, size_t size, bool with_place = true)
 {
     if (!buffer || size == 0)
         return;
@@ -327,7 +327,9 @@ void Describe(const Refusal_Words &w, char *buffer, size_t size)
             std::snprintf(what, sizeof what, w.outside, r.text, r.min, r.max);
         break;
     }
-    if (r.name && *r.name)
+    if (!with_place)
+        std::snprintf(buffer, size, "%s: %s", r.name && *r.name ? r.name : w.no_place, what);
+    else if (r.name && *r.name)
         std::snprintf(buffer, size, "%s (%s): %s", place, r.name, what);
     else
         std::snprintf(buffer, size, "%s: %s", place, what);
@@ -429,4 +431,9 @@ void Input_Refusal_Text(char *buffer, size_t size)
 void Input_Refusal_Message(char *buffer, size_t size)
 {
     Describe(GERMAN, buffer, size);
+}
+
+void Input_Refusal_Value_Message(char *buffer, size_t size)
+{
+    Describe(GERMAN, buffer, size, false);
 }

@@ -135,3 +135,7 @@ void Input_Refusal_Text(char *buffer, size_t size);
 // The same for the message box, in German: "Zeile 54, Wert 3 (wk_top):
 // nan ist keine endliche Zahl".
 void Input_Refusal_Message(char *buffer, size_t size);
+
+// The field and what was found, without the place, for a value that is
+// judged before it is written ("wk_top: nan ist keine endliche Zahl").
+void Input_Refusal_Value_Message(char *buffer, size_t size);

@@ -13,7 +13,6 @@
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/safety_factors.h"
-#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/component_selection.h"
 #include "frame/design_force_takeover.h"
 #include "frame/end_dialog.h"
@@ -27,6 +26,7 @@
 #include "frame/position_state.h"
 #include "frame/register_pages.h"
 #include "frame/result_strip.h"
+#include "frame/saved_input_refusal.h"
 #include "frame/screen_palette.h"
 #include "frame/unreadable_input.h"
 #include "nad/nad_selection_sheet.h"
@@ -300,13 +300,12 @@ int _Save_Input(Section_Model *m)
     if (!_Input_May_Be_Saved())
         return 1;
     Form_To_Model(m);
-    // A value the next read would refuse (one the design cannot take,
-    // brought in by an annex set or an import), or a hot design without a
-    // side the fire reaches, which the data check refuses, is not saved:
-    // the user corrects it first.
+    // What the next read would refuse (a value outside its field's range,
+    // one the design cannot take, brought in by an annex set or an import),
+    // or a hot design without a side the fire reaches, which the data check
+    // refuses, is not saved: the user corrects it first.
     char refused[256];
-    if (Model_Value_Read_Would_Refuse(m, refused, sizeof refused) ||
-        Model_Fire_Side_Missing(m, refused, sizeof refused)) {
+    if (Saved_Input_Refusal(m, refused, sizeof refused)) {
         Model_To_Form(m);
         char line[320];
         std::snprintf(line, sizeof line, "%s.", refused);

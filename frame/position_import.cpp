@@ -3,12 +3,15 @@
 // The file is read over the model itself (the reader keeps the position's
 // values for what an older file lacks), so the model is first kept in a
 // scratch file of the input-file format; a read that fails puts it back
-// from there, annex untouched.
+// from there, annex untouched; one refused after the read's rules puts back
+// the annex set and the notes of the position's input file as well.
 #include "frame/position_import.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -149,12 +152,15 @@ int Import_Position_Exchange(Section_Model *m)
             // The annex set of the file first: the rules of the pages give
             // the partial factors of the set the model is designed with.
             Read_Position_Annex_Block(file);
+            // The notes of the position's input file, for a refusal.
+            std::vector<Read_Correction> noted = Read_Corrections_Noted();
             if (_Settle(m, file) == 0) {
                 _Accept(m);
                 result = 0;
             } else {
                 const std::string place = _Refused_Place();
                 _Restore(m, kept, annex);
+                Read_Corrections_Put_Back(std::move(noted));
                 _Read_Error(place);
             }
         }

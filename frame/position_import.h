@@ -2,10 +2,10 @@
 // TEMP/K7-VELTA#export.dat that page 1 asks for (the older programs' file:
 // frame/family_export_import.h).
 //
-// A file that cannot be read whole leaves the current position and its
-// annex as they were ("Lesefehler", "Die Daten können nicht gelesen
-// werden!"). After every import the results are stale (RESULTS_VALID 0)
-// and the form shows the model (Model_To_Form).
+// A file that cannot be read whole leaves the current position, its annex
+// and the notes of its input file's read as they were ("Lesefehler", "Die
+// Daten können nicht gelesen werden!"). After every import the results are
+// stale (RESULTS_VALID 0) and the form shows the model (Model_To_Form).
 #pragma once
 
 struct Section_Model;

@@ -17,8 +17,6 @@
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
-#include "beton_ec2/querschnitt/model_check.h"
-#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "pages/form_transfer.h"
 #include "pages/page_field_ranges.h"
 #include "frame/export_backup.h"
@@ -29,6 +27,7 @@
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "frame/saved_input_refusal.h"
 #include "frame/screen_palette.h"
 #include "frame/unreadable_input.h"
 #include "frame/write_report.h"
@@ -340,8 +339,7 @@ int Export_Position_Data()
     char path[PATH_NAME_MAX + 1];
     if (!temp || !*temp || !Path_Join(path, sizeof path, temp, EXCHANGE_FILE_NAME)) {
         PrintMessage("Die Daten können nicht exportiert werden!");
-    } else if (char refused[256]; Model_Value_Read_Would_Refuse(model, refused, sizeof refused) ||
-                                  Model_Fire_Side_Missing(model, refused, sizeof refused)) {
+    } else if (char refused[256]; Saved_Input_Refusal(model, refused, sizeof refused)) {
         // The importing position would refuse the file at this value.
         PrintMessage("%s.\nDie Daten können nicht exportiert werden!", refused);
     } else if (FILE *file = File_Open_Regular_For_Writing(path); !file) {

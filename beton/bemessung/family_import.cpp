@@ -13,7 +13,6 @@
 #include "beton/bemessung/model_21_file.h"
 #include "beton/bemessung/old_file_numbers.h"
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
 #include "itools/bar_diameter.h"
@@ -75,20 +74,6 @@ void Take_Copy(Family_Import_Copy *copy, Section_Model *model)
     Model_Reset_Results(model); // a store of the new table sizes; the results are stale
 }
 
-// A converted model with a value the design cannot take (an older free
-// steel of strength 0, older own factors of 0) is refused as the input
-// file's reader would refuse it: a position saved from it could not be
-// read again. Values the older laws gave a meaning to (a free steel's E_s
-// or f_tk of 0) come converted by those laws and pass.
-bool Refuse_Unusable_Value(const Section_Model &converted)
-{
-    char refused[256];
-    if (!Model_Value_Read_Would_Refuse(&converted, refused, sizeof refused))
-        return false;
-    Family_Import_Refuse("Fehler: %s", refused);
-    return true;
-}
-
 // Reads the member's section type from the start of the file and runs its
 // reader; then converts. Result 0 or the reader's (1 also for a refusal).
 template <typename Record>
@@ -100,7 +85,7 @@ int Read_And_Convert(FILE *file, Record *record, int *kind, int (*reader)(FILE *
     if (int result = reader(file, record); result != 0)
         return result;
     Family_Import_Copy copy{new Section_Model(*model), {}};
-    if (convert(*record, &copy) != 0 || Refuse_Unusable_Value(*copy.model)) {
+    if (convert(*record, &copy) != 0) {
         Drop_Copy(&copy);
         return 1;
     }

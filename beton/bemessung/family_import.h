@@ -34,8 +34,14 @@ inline constexpr const char *FAMILY_EXPORT_FILE_NAME = "K7-MRAxx#export.dat";
 // model, which replaces the model only at the end; on any result other than
 // 0 the model is unchanged. On success the result store is reset for the
 // new load tables (the results are stale). Fields the import does not name
-// keep their values. The material-code availability settings, which the
-// import opens to every code while it reads, are put back on every way out.
+// keep their values. Whether the reader takes the values, and the design
+// the values it uses, is judged by the caller once the model stands as it
+// is designed, after the rules the read of an input file applies
+// (frame/family_export_import.h): those rules may turn a check off whose
+// value is out of range (the check of the lever arm without an annex) or
+// hold a value that is not. The material-code availability settings, which
+// the import opens to every code while it reads, are put back on every way
+// out.
 int Model_Import_Family_Export(FILE *file, Section_Model *model);
 
 // The older design code of the record that the last successful import took

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -160,6 +161,16 @@ std::vector<Input_Logged_Value> Model_Field_Texts(const Section_Model *model)
 void Read_Corrections_Clear()
 {
     CORRECTIONS.clear();
+}
+
+std::vector<Read_Correction> Read_Corrections_Noted()
+{
+    return CORRECTIONS;
+}
+
+void Read_Corrections_Put_Back(std::vector<Read_Correction> noted)
+{
+    CORRECTIONS = std::move(noted);
 }
 
 void Read_Corrections_Note(const Section_Model *read_into, const std::vector<Input_Logged_Value> &as_read,

@@ -41,6 +41,12 @@ std::vector<Input_Logged_Value> Model_Field_Texts(const Section_Model *model);
 // Forgets the corrections: a new read starts.
 void Read_Corrections_Clear();
 
+// The corrections noted now, and the same put back: an import that
+// replaced the model and was then refused leaves the position, and so the
+// notes of its input file, as they were (frame/kept_position.h).
+std::vector<Read_Correction> Read_Corrections_Noted();
+void Read_Corrections_Put_Back(std::vector<Read_Correction> noted);
+
 // Notes every value of the file, `as_read` (the values of the body as they
 // were read into `read_into`, Model_Read_File_Values), that `corrected`
 // holds otherwise at the same place, but for:

@@ -9,48 +9,6 @@
 
 namespace {
 
-// The parameter items with two groups: group 1 rank 1, As0 2.5, As1 7 cm2;
-// group 2 rank 2, As0 1, As1 3 cm2; crack bar diameters 16 and 20 mm, fire
-// values 650 and 700 degrees C; a bending row N -300 kN, M_y 45 kNm, M_z -12
-// kNm, V_y 7 kN, V_z -9 kN, T 3 kNm.
-std::vector<Member21_Fragment> Two_Groups()
-{
-    std::vector<Member21_Fragment> fragments = Member21_Fragments();
-    for (Member21_Fragment &f : fragments)
-        if (f.item == 0 && f.from == 0)
-            f.text = " 1\n 1 -300 45 -12 0 0 0 0\n";
-        else if (f.item == 0 && f.from == 97901)
-            f.text = " 1.75 7 -9 3\n";
-    Set_Item(&fragments, 3, " 1 2.5 7 2 1 3");
-    Set_Item(&fragments, 20, " 650 700");
-    Set_Item(&fragments, 32, " 16 20");
-    return fragments;
-}
-
-// The export file of a polygon record: section type 4, the polygon part as
-// the record writes it, the parameter items.
-std::string Polygon_Export(const Polygon_Shape &shape, int outline_flag = 0, double area_m2 = 2.0e-4,
-                           double openings = -1.0)
-{
-    std::unique_ptr<Model21_Section> r{new Model21_Section()};
-    Calc21_Init_Block(r.get());
-    Stbmat_Clear(&r->materials);
-    Set_Polygon(r.get(), shape);
-    r->polygon_flags[0] = outline_flag;
-    if (openings >= 0.0)
-        r->height = openings;
-    if (!shape.area.empty()) {
-        const int last = Ziruri_Count_Groups(r->ziruri) - 1;
-        Ziruri_Set_Point_Area(Ziruri_Get_Point(Ziruri_Get_Group(r->ziruri, last), 0), area_m2);
-    }
-    const std::string part = Written_Text([&](FILE *f) { EXPECT_EQ(Model21_Write_Polygon_Part(f, r.get()), 0); });
-    Ziruri_Free_Section(r->ziruri);
-    std::string text = "4 ";
-    text += part;
-    text += Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups());
-    return text;
-}
-
 void Expect_Points(const Point_List &list, const std::vector<std::vector<double>> &points)
 {
     ASSERT_EQ(list.count, static_cast<int>(points.size()));
@@ -79,7 +37,7 @@ TEST_F(Family_Import, Member21RectangleGroupsAndLoadTables)
     const Model_Snapshot before(*model);
     const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
                                          " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
-                                             Member21_Rest(MODEL21_NEWEST_VERSION, Two_Groups()));
+                                             Member21_Rest(MODEL21_NEWEST_VERSION, Member21_Two_Groups()));
     ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
     EXPECT_EQ(model->uniaxial, 0);
     EXPECT_EQ(model->section_type, SECTION_RECTANGLE);
@@ -126,7 +84,7 @@ TEST_F(Family_Import, Member21PolygonShiftedToItsLowestPoint)
                                  {{{0.3, 0.25}}},
                                  {{{0.3, 0.95}, {1.0, 0.95}}},
                                  {{0.6, 0.8}}};
-    ASSERT_EQ(Import(Polygon_Export(shape, 0, 4.0e-4)), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    ASSERT_EQ(Import(Member21_Polygon_Export(shape, 0, 4.0e-4)), 0) << ::testing::PrintToString(Platform_Log_Lines());
     EXPECT_EQ(model->section_type, SECTION_POLYGON);
     EXPECT_EQ(model->group_count, 0);
     Expect_Points(model->outline, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
@@ -164,7 +122,7 @@ TEST_F(Family_Import, Member21OutlineFlagReversesAllButTheFirstPoint)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.outline.size());
-        ASSERT_EQ(Import(Polygon_Export({c.outline, {}, {}, {}, {}}, 1)), 0);
+        ASSERT_EQ(Import(Member21_Polygon_Export({c.outline, {}, {}, {}, {}}, 1)), 0);
         Expect_Points(model->outline, c.model);
         EXPECT_EQ(model->reversed[0], 1);
     }
@@ -176,7 +134,7 @@ TEST_F(Family_Import, Member21CountsBeyondTheSectionAreRefused)
 {
     const Model_Snapshot before(*model);
     const Polygon_Shape shape = {Unit_Square(), {Square_Opening()}, {}, {}, {}};
-    EXPECT_NE(Import(Polygon_Export(shape, 0, 2.0e-4, 2.0)), 0);
+    EXPECT_NE(Import(Member21_Polygon_Export(shape, 0, 2.0e-4, 2.0)), 0);
     EXPECT_TRUE(Model_Snapshot(*model) == before);
     const std::vector<std::string> boxes = Message_Boxes();
     ASSERT_FALSE(boxes.empty());

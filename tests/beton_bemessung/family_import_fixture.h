@@ -55,6 +55,48 @@ inline std::string Member15_Export(int type, const std::vector<Member15_Fragment
     return Export_Text(type, version, Old_File_Fragments_Text(version, fragments));
 }
 
+// The parameter items with two groups: group 1 rank 1, As0 2.5, As1 7 cm2;
+// group 2 rank 2, As0 1, As1 3 cm2; crack bar diameters 16 and 20 mm, fire
+// values 650 and 700 degrees C; a bending row N -300 kN, M_y 45 kNm, M_z -12
+// kNm, V_y 7 kN, V_z -9 kN, T 3 kNm.
+inline std::vector<Member21_Fragment> Member21_Two_Groups()
+{
+    std::vector<Member21_Fragment> fragments = Member21_Fragments();
+    for (Member21_Fragment &f : fragments)
+        if (f.item == 0 && f.from == 0)
+            f.text = " 1\n 1 -300 45 -12 0 0 0 0\n";
+        else if (f.item == 0 && f.from == 97901)
+            f.text = " 1.75 7 -9 3\n";
+    Set_Item(&fragments, 3, " 1 2.5 7 2 1 3");
+    Set_Item(&fragments, 20, " 650 700");
+    Set_Item(&fragments, 32, " 16 20");
+    return fragments;
+}
+
+// The export file of a polygon record: section type 4, the polygon part as
+// the record writes it, the parameter items.
+inline std::string Member21_Polygon_Export(const Polygon_Shape &shape, int outline_flag = 0, double area_m2 = 2.0e-4,
+                                           double openings = -1.0)
+{
+    std::unique_ptr<Model21_Section> r{new Model21_Section()};
+    Calc21_Init_Block(r.get());
+    Stbmat_Clear(&r->materials);
+    Set_Polygon(r.get(), shape);
+    r->polygon_flags[0] = outline_flag;
+    if (openings >= 0.0)
+        r->height = openings;
+    if (!shape.area.empty()) {
+        const int last = Ziruri_Count_Groups(r->ziruri) - 1;
+        Ziruri_Set_Point_Area(Ziruri_Get_Point(Ziruri_Get_Group(r->ziruri, last), 0), area_m2);
+    }
+    const std::string part = Written_Text([&](FILE *f) { EXPECT_EQ(Model21_Write_Polygon_Part(f, r.get()), 0); });
+    Ziruri_Free_Section(r->ziruri);
+    std::string text = "4 ";
+    text += part;
+    text += Member21_Rest(MODEL21_NEWEST_VERSION, Member21_Two_Groups());
+    return text;
+}
+
 class Family_Import : public Old_Files_Test {
 protected:
     Section_Model *model = nullptr;

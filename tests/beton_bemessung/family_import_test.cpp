@@ -356,10 +356,10 @@ TEST_F(Family_Import, RefusedFileLeavesTheDesignStateAsItWas)
 // An older file's free steel (index 13) whose values the older design laws
 // gave a meaning to comes converted by those laws: E_s 0 is 200000 and f_tk
 // 0 is f_yk (EN 1992-1-1, 3.2.7 (2) b, the horizontal branch), and the
-// position holds and prints these values. A free steel of strength 0 is
-// refused as the input file's reader would refuse it, naming the value, and
-// the model stays as it was: a position saved from it could not be read.
-TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookItOrRefused)
+// position holds and prints these values. (A value the design cannot take,
+// a strength of 0, is refused by the import step after the read's rules:
+// tests/frame/family_export_import_test.cpp.)
+TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookIt)
 {
     const std::string given = "434.78 456.52 25 200000\n";
     auto with_first_steel = [&](const std::string &values) {
@@ -376,13 +376,5 @@ TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookItOrRefused)
     EXPECT_NEAR(model->f_yk[0], 500.0, 0.01); // 434.78 x 1.15
     EXPECT_EQ(model->f_tk[0], model->f_yk[0]);
     EXPECT_EQ(model->E_s[0], 200000.0);
-
-    Platform_Log_Clear();
-    const Model_Snapshot before(*model);
-    EXPECT_EQ(Import(with_first_steel("0 456.52 25 200000\n")), 1);
-    EXPECT_TRUE(Model_Snapshot(*model) == before);
-    EXPECT_EQ(Message_Boxes(),
-              std::vector<std::string>{"Fehler: Betonstahl (frei) unten: f_yk = 0 N/mm² liegt nicht zwischen 0.1 und "
-                                       "10000 N/mm² | Die Daten können nicht importiert werden!"});
     Expect_Settings_Put_Back();
 }

@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "tests/support/nad_test_env.h"
 #include "tests/support/platform_log.h"
+#include "tests/support/stream_text.h"
 
 class Old_Files_Test : public Nad_Env {
 protected:
@@ -43,17 +44,6 @@ protected:
         Nad_Env::TearDown();
     }
 };
-
-// The whole contents of a stream (from its start).
-inline std::string Stream_Text(FILE *f)
-{
-    std::string text;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        text.push_back(static_cast<char>(c));
-    return text;
-}
 
 // A version-20 block as the older program writes it: EN 1992-1-1 (EC2 flag
 // 1), gamma_c 1.5, gamma_s 1.15, concrete class index `concrete` (9 is

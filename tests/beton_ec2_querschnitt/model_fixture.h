@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
+#include "tests/support/stream_text.h"
 
 // Frees the model's load, result and run arrays, as the program does when
 // it drops a position.
@@ -61,18 +62,6 @@ inline void Reset_Model_Globals()
     BOTTOM_FACE_IS_PLATE = 0;
     IMPORT_IN_PROGRESS = 0;
     HOT_FILE_NAME[0] = '\0';
-}
-
-// Whole contents of a stream, from its start.
-inline std::string Stream_Text(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    int ch;
-    while ((ch = std::fgetc(f)) != EOF)
-        text.push_back(static_cast<char>(ch));
-    return text;
 }
 
 // A temporary stream holding the given text, positioned at its start.

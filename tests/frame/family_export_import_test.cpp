@@ -1,12 +1,18 @@
 // Tests of the main loop's import of the older programs' export file: the
 // file in the TEMP folder, the messages, and a failed import that keeps the
-// position as it was instead of resetting it to the default position.
+// position as it was instead of resetting it to the default position, also
+// where a value is refused only after the read's rules. (That the window
+// designs an imported position as the read of its saved input file does:
+// tests/frame/one_design_per_input_test.cpp.)
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "frame/family_export_import.h"
+#include "nad/nad_set.h"
 #include "pages/form_transfer.h"
 #include "tests/beton_bemessung/family_import_fixture.h"
 #include "tests/support/message_boxes.h"
@@ -93,4 +99,71 @@ TEST_F(Family_Export_Step, OlderCodeIsNamedInTheSuccessMessage)
     EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Die Daten wurden erfolgreich importiert. | Bemessungsnorm: "
                                                         "EN 1992-1-1 (Daten nach DIN 1045-1 importiert)"});
     EXPECT_EQ(model->code, 4);
+}
+
+// A converted model with a value the design cannot take, judged as the read
+// of an input file judges it (after the read's rules, with the annex set of
+// the file), is refused with that value in the box "Lesefehler". The
+// position stays as it was: the model byte for byte with its tables, the
+// annex set (the file's block chose "Deutschland"), and the notes of its
+// input file's read.
+// - A free steel of strength 0.
+// - A free steel whose yield strain f_yk / E_s = 434.78 x 1.15 / 450 =
+//   1111.10 per mille lies beyond what eps_uk takes (0.1 to 1000): the rules
+//   raise its eps_uk of 1000 to 1111.2 (up to the field's step), as the
+//   window holds it at a choice of the steel and the read of the input file
+//   saved from it would, and the design cannot take that. (The older
+//   program's laws take the steel: they end it at f_yd / E_s = 434.78 / 450
+//   = 966.2 per mille.)
+TEST_F(Family_Export_Step, AValueTheDesignCannotTakeAfterTheRulesKeepsThePosition)
+{
+    const struct {
+        const char *steel; // f_yd, f_td, eps_uk, E_s of the older record
+        const char *box;
+    } cases[] = {
+        {"0 456.52 25 200000\n", "[Lesefehler] Die Daten können nicht gelesen werden! | Betonstahl (frei) unten: "
+                                "f_yk = 0 N/mm² liegt nicht zwischen 0.1 und 10000 N/mm²"},
+        {"434.78 456.52 1000 450\n", "[Lesefehler] Die Daten können nicht gelesen werden! | Betonstahl (frei) unten: "
+                                    "eps_uk = 1111.2 Promille liegt nicht zwischen 0.1 und 1000 Promille"},
+    };
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
+    const Read_Correction note{offsetof(Section_Model, h), "h", "Höhe h, Seite 1", "70.000000", "60.000000"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.steel);
+        std::string block = En_Block(9, 13, 3);
+        const std::string given = "434.78 456.52 25 200000\n";
+        block.replace(block.find(given), given.size(), c.steel);
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 6, block);
+        Write_Export(Member15_Export(0, fragments));
+        Read_Corrections_Put_Back({note});
+        const Model_Snapshot before(*model);
+        Platform_Log_Clear();
+        EXPECT_EQ(Import_Family_Export_File(model), 1);
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{c.box});
+        EXPECT_TRUE(Model_Snapshot(*model) == before);
+        EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
+        const std::vector<Read_Correction> notes = Read_Corrections_Noted();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].label, note.label);
+        Expect_Settings_Put_Back();
+    }
+    Read_Corrections_Clear();
+}
+
+// A value that the reader of the saved input file would refuse at its
+// field's range is refused at the import with the reader's words, and the
+// position stays as it was: a point opening whose area stands positive in
+// the older record (an opening's stands negative) comes to -2 cm2.
+TEST_F(Family_Export_Step, AValueTheReaderRefusesKeepsThePosition)
+{
+    Write_Export(Member21_Polygon_Export({Unit_Square(), {}, {{{0.3, 0.25}}}, {}, {{0.6, 0.8}}}, 0, 2.0e-4));
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Import_Family_Export_File(model), 1);
+    EXPECT_EQ(Message_Boxes(),
+              std::vector<std::string>{"[Lesefehler] Die Daten können nicht gelesen werden! | Fläche der "
+                                       "Punktaussparung (Querschnittskoordinaten), Seite 1: -2.000000 liegt nicht "
+                                       "zwischen 0 und 1e+07"});
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    Expect_Settings_Put_Back();
 }

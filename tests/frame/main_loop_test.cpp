@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "beton_ec2/querschnitt/model_input_file.h"
+#include "beton_ec2/querschnitt/read_corrections.h"
 #include "frame/icon_bar.h"
 #include "frame/program_code.h"
 #include "frame/register_pages.h"
@@ -719,9 +720,22 @@ TEST_F(Main_Loop, AnImportTakesTheReadsSteps)
 // An exchange file with a value the design uses and cannot take, judged as
 // the read judges it (after its rules), is refused at its place: the
 // position keeps its model and its annex set, though the file's set was
-// chosen for the rules.
+// chosen for the rules, and the notes of its input file's read (its free
+// bottom steel's eps_uk of 2 per mille held at f_yk / E_s = 2.5).
 TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
 {
+    ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0); // the example's set, written with the input
+    Edit_Input([](Section_Model *m) {
+        m->steel_index[0] = FREE_STEEL_INDEX;
+        m->f_yk[0] = 500.0, m->f_tk[0] = 525.0, m->eps_uk[0] = 2.0, m->E_s[0] = 200000.0;
+    });
+    static const std::vector<std::string> NOTE = {
+        "Eingabedatei: Bruchdehnung (Betonstahl) unten, Seite 1 = 2, bemessen mit 2.5"};
+    static const auto notes = [] {
+        std::vector<std::string> lines;
+        Read_Corrections_List_Lines(&POSITION_MODEL, &lines);
+        return lines;
+    };
     Write_Exchange_Of(pos + "/TEMP/K7-VELTA#export.dat", [](Section_Model *m) {
         m->h = 72.0;
         m->steel_index[1] = FREE_STEEL_INDEX;
@@ -730,6 +744,7 @@ TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
     STEPS = {
         [] {
             EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
+            EXPECT_EQ(notes(), NOTE);
             Import_On_Next_Edit();
         },
         [] {
@@ -738,7 +753,9 @@ TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
             EXPECT_FALSE(Logged("erfolgreich importiert"));
             EXPECT_EQ(POSITION_MODEL.h, 60.0);
             EXPECT_EQ(POSITION_MODEL.steel_index[1], 3);
+            EXPECT_EQ(POSITION_MODEL.eps_uk[0], 2.5);
             EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
+            EXPECT_EQ(notes(), NOTE);
             Leave_Without_Saving();
         },
     };

@@ -11,8 +11,9 @@
 // situations, the simplified fatigue check), for the values the pages hold
 // (a free steel's eps_uk below its yield strain, a slab's width, a hollow
 // circle's inner radius, the steels of a bridge, the check of the lever arm
-// without an annex), and for an annex file whose values changed after the
-// input file was written.
+// without an annex), for an annex file whose values changed after the
+// input file was written, and for an older program's export file imported
+// in the window and saved.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -25,9 +26,12 @@
 
 #include "beton_ec2/querschnitt/derived_values.h"
 #include "frame/command_line.h"
+#include "frame/main_loop.h"
 #include "frame/position_description.h"
+#include "tests/beton_bemessung/family_import_fixture.h"
 #include "tests/frame/k7_process.h"
 #include "tests/frame/main_loop_fixture.h"
+#include "tests/support/message_boxes.h"
 
 namespace main_loop_test {
 namespace one_design {
@@ -505,6 +509,149 @@ TEST_F(Read_Corrections_Named, ChangedAnnexFileIsTaken)
     EXPECT_NE(list.find("Beton └╬\\c╬r = 1.40"), std::string::npos) << list;
     EXPECT_NE(list.find("Achtung: Eingabedatei: Materialsicherheitsbeiwert gamma_c (GZT), Seite 1 = 1.5, bemessen mit 1.4\n"),
               std::string::npos);
+}
+
+// An older program's export file (a member-15 rectangle 30 / 50 cm, C30/37,
+// one row N = 100 kN, M = 50 kNm) with `edit` applied to its items.
+std::string Older_Export(const std::function<void(std::vector<Member15_Fragment> *)> &edit)
+{
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    edit(&fragments);
+    return Member15_Export(0, fragments);
+}
+
+// Its material block: the bottom steel free (f_yd, f_td, eps_uk in per
+// mille, E_s as the older record holds them), B500A at the top, the annex
+// set `annex`.
+std::string Older_Block(const std::string &free_steel, const char *annex)
+{
+    std::string block = En_Block(9, 13, 3);
+    const std::string given = "434.78 456.52 25 200000\n";
+    block.replace(block.find(given), given.size(), free_steel);
+    const std::string german_tail = " 1\n\nACTIV_NADNAME\n\xAE"
+                                    "Deutschland\xAF\n";
+    block.replace(block.find(german_tail), german_tail.size(),
+                  std::string(std::string(annex) == "Deutschland" ? " 1" : " 0") + "\n\nACTIV_NADNAME\n\xAE" + annex +
+                      "\xAF\n");
+    return block;
+}
+
+// The position with the materials the older file chooses (a free bottom
+// steel, B500A at the top, C30/37, EN 1992-1-1): its import is no choice of
+// a material in the window.
+void Materials_Of_The_Older_File(Section_Model *m)
+{
+    m->steel_index[0] = FREE_STEEL_INDEX;
+    m->f_yk[0] = 500.0, m->f_tk[0] = 525.0, m->eps_uk[0] = 3.0, m->E_s[0] = 200000.0;
+    m->steel_index[1] = 3;
+    m->concrete_class = 9;
+    m->code = 4;
+}
+
+class Family_Import_One_Design : public One_Design {};
+
+// An older program's export file imported in the window takes the read's
+// steps, so that the window designs the imported position as the read of
+// the input file saved from it does: "Vorschau" after the import and
+// refresh mode on the saved file write one list.
+// - A free steel whose eps_uk of 2.3 per mille lies below its yield strain
+//   f_yk / E_s = 434.78 x 1.15 / 200000 = 2.49998 per mille is held at 2.5
+//   (the field's step), though no material was chosen in the window. (The
+//   older program's laws take it: they end the steel at f_yd / E_s =
+//   434.78 / 200000 = 2.17 per mille.)
+// - The check of the lever arm with c_v,l 0 under the recommended values:
+//   the rules turn the check off without an annex, and the import is not
+//   refused for a value the design does not use.
+// - A polygon of the general-section program (outline, an opening, a bar
+//   group, a line group, a point opening), whose lists the older record
+//   numbers each from 1: numbered through its lists as the page's table
+//   stores them, the numbers the list's drawing and coordinates show; its
+//   point opening of -2e-4 m2 in the older record is one of 2 cm2.
+TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
+{
+    const struct {
+        const char *what;
+        std::function<void(Section_Model *)> position;
+        std::string file;
+        std::function<void(const Section_Model &)> imported;
+    } cases[] = {
+        {"free steel below its yield strain", Materials_Of_The_Older_File,
+         Older_Export([](std::vector<Member15_Fragment> *f) {
+             Set_Item(f, 6, Older_Block("434.78 456.52 2.3 200000\n", "Deutschland"));
+         }),
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.steel_index[0], FREE_STEEL_INDEX);
+             EXPECT_EQ(m.eps_uk[0], 2.5);
+         }},
+        {"lever-arm check without an annex", Materials_Of_The_Older_File,
+         Older_Export([](std::vector<Member15_Fragment> *f) {
+             Set_Item(f, 6, Older_Block("434.78 456.52 25 200000\n", "EC-Standardparameter"));
+             Set_Item(f, 62, " 1 0 4"); // shear design on, links B500B
+             Set_Item(f, 69, " 1");     // the check of the lever arm, c_v,l 0 (item 20)
+         }),
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.shear_on, 1);
+             EXPECT_EQ(m.z_check, 0);
+             EXPECT_EQ(m.c_vd, 0.0);
+         }},
+        {"polygon", nullptr,
+         Member21_Polygon_Export({{{0.1, 0.05}, {1.1, 0.05}, {1.1, 1.05}, {0.1, 1.05}},
+                                  {{{0.5, 0.45}, {0.5, 0.65}, {0.7, 0.65}, {0.7, 0.45}}},
+                                  {{{0.3, 0.25}}},
+                                  {{{0.3, 0.95}, {1.0, 0.95}}},
+                                  {{0.6, 0.8}}},
+                                 0, -2.0e-4), // the older record holds an opening's area negative (m2)
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.section_type, SECTION_POLYGON);
+             ASSERT_EQ(m.outline.count, 4);
+             ASSERT_EQ(m.opening_count, 1);
+             EXPECT_EQ(m.openings[0].entries[0].number, 5);
+             ASSERT_EQ(m.point_openings.count, 1);
+             EXPECT_NEAR(m.point_openings.entries[0].value, 2.0, 1e-9);
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Position({"position", "rechteck", c.position});
+        Write_File(pos + "/TEMP/K7-MRAxx#export.dat", c.file);
+        Load_Position_Description("R001");
+        Platform_Log_Clear();
+        std::string window;
+        STEPS = {
+            [] {
+                IMPORT_MURA_REQUEST = 1;
+                Click_An_Edit();
+            },
+            [&] {
+                EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
+                c.imported(POSITION_MODEL);
+                Click_Tool(4);
+            },
+            [&] {
+                window = Read_File(File(".VEV"));
+                Click_Tool(7);
+                Platform_Push_Click(END_OK[0], END_OK[1]); // "speichern und beenden"
+            },
+        };
+        STEP = 0;
+        EXPECT_EQ(Run_Main_Loop(), 1);
+        EXPECT_GE(STEP, 3u);
+        POSITION_NUMBER[0] = POSITION_TITLE[0] = '\0';
+        Position_Lock_Release(); // as the program's end does
+        // A refresh that refused the file would leave the window's list.
+        fs::remove(File(".VEV"));
+        const std::string saved = Refresh_List();
+        EXPECT_FALSE(window.empty());
+        EXPECT_FALSE(saved.empty()) << "the saved file reads";
+        EXPECT_EQ(First_Difference(window, saved), "");
+        EXPECT_EQ(saved.find("Fehler bei"), std::string::npos) << saved.substr(saved.find("Fehler bei"), 200);
+        EXPECT_EQ(saved.find("Achtung: Eingabedatei"), std::string::npos) << "the saved file holds what is designed";
+        Model_Clear(&POSITION_MODEL);
+        FORM_FILLED = 0;
+        Nad_Store_Clear();
+        Discard_Page9_Tables();
+        View_Area_Close_All();
+    }
 }
 
 } // namespace one_design

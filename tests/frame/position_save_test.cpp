@@ -338,6 +338,34 @@ TEST_F(Position_Save, AHotDesignWithoutAnExposedSideIsNotSaved)
     EXPECT_NE(Read_File(File(".INP")), input);
 }
 
+// A value outside the range the reader takes for its field (a base shear
+// reinforcement of -1 cm2/m, which no page takes) is neither saved nor
+// exported: the next read would refuse the file at it.
+TEST_F(Position_Save, AValueOutsideItsFieldsRangeIsNeitherSavedNorExported)
+{
+    const std::string input = Read_File(File(".INP"));
+    const std::string exchange = pos + "/TEMP/K7-VELTA#export.dat";
+    STEPS = {
+        [&] {
+            POSITION_MODEL.base_shear_reinforcement = -1.0;
+            Model_To_Form(&POSITION_MODEL);
+            Export_Position_Data();
+            EXPECT_TRUE(Log_Has("Querkraftbewehrung a_sb, Seite 1: -1.000000 liegt nicht zwischen 0 und 1e+07. | "
+                                "Die Daten können nicht exportiert werden!"));
+            EXPECT_FALSE(Exists(exchange));
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Querkraftbewehrung a_sb, "
+                                "Seite 1: -1.000000 liegt nicht zwischen 0 und 1e+07."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0); // left without saving
+}
+
 // The same value is not exported either: the importing position would
 // refuse the exchange file at it. With the factor given, the export writes
 // it.

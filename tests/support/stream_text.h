@@ -15,6 +15,14 @@ inline std::string Stream_Text_Of(FILE *f)
     return text;
 }
 
+// The whole contents of a stream, from its start (f is flushed and
+// rewound): the fixtures of the model's files and of the older programs'
+// files share it.
+inline std::string Stream_Text(FILE *f)
+{
+    return Stream_Text_Of(f);
+}
+
 // The text that write(FILE *) writes into a fresh temporary stream.
 template <typename Write> std::string Written_Text(Write write)
 {

@@ -1,0 +1,16 @@
+// saved_input_refusal.cpp - the read's refusal judged before a save
+// (saved_input_refusal.h).
+#include "frame/saved_input_refusal.h"
+
+#include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/model_fields_read_back.h"
+#include "beton_ec2/querschnitt/used_value_ranges.h"
+#include "pages/page_field_ranges.h"
+
+int Saved_Input_Refusal(const Section_Model *model, char *buffer, size_t size)
+{
+    // A used value first: its words name the face and the unit.
+    return Model_Value_Read_Would_Refuse(model, buffer, size) ||
+           Model_Fields_Read_Back(model, nullptr, Page_Field_Label, buffer, size) ||
+           Model_Fire_Side_Missing(model, buffer, size);
+}
