@@ -145,12 +145,10 @@ void Web_Shear(Old_Work &o, double kappa)
         if (r->interface_on && zone > 1)
             zone--;
     }
-    if (r->method >= 1 && !failed) {
-        if (tau > limit + 0.01)
-            failed = true;
-        else if (tau > limit)
-            tau = limit;
-    }
+    // Above its limit the stress fails, however little: the links are
+    // never designed for the limit in place of the stress.
+    if (r->method >= 1 && tau > limit)
+        failed = true;
     r->v_rd_max = limit;
     r->link_class = zone;
     if (failed) {

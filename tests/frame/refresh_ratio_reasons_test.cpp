@@ -471,4 +471,42 @@ TEST_F(Ratio_Reasons, TheExcessOfTheLargestRatioShowsInItsDigits)
         << final_result;
 }
 
+// A general design whose largest ratio lies just below its need fails on
+// it at every detail level, however little it lies below: "rechteck_zweiachsig"
+// (bottom groups at d = 54 cm) with M_y = +200 kNm. Hand values: eps_c =
+// 3.5, x = 8.135 cm, eps_s = 19.73 per mille, sigma_s = 451.5 N/mm2, C =
+// 395.1 kN: A_s = 8.7514 cm2 = 0.48619 % of 1800 cm2. At 0.4860 % (8.748
+// cm2) M_Rd = 199.93 kNm < 200 kNm: the row fails on the ratio; at 0.4862
+// % it is designed with 2 x 4.38 cm2.
+TEST_F(Ratio_Reasons, AGeneralDesignJustShortOnTheLargestRatioFailsOnIt)
+{
+    const struct {
+        double max_ratio; // [%]
+        const char *excess;
+    } cases[] = {
+        {0.4860, "max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.4862% > 0.4860%"},
+        {0.4862, nullptr},
+    };
+    for (const auto &c : cases)
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << c.max_ratio << " level " << level);
+            Position("rechteck_zweiachsig", [&](Section_Model *m) {
+                m->max_reinforcement_ratio = c.max_ratio;
+                Set_Bending_Loads(m, {{0.0, 200.0}});
+                m->output_control.detail_level = level;
+            });
+            if (c.excess) {
+                EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "")
+                    << final_result;
+                EXPECT_NE(list.find(c.excess), std::string::npos) << list;
+                EXPECT_EQ(list.find(SUCCESS), std::string::npos);
+            } else {
+                EXPECT_EQ(Missing_In_Order(final_result, {"maximale Bewehrung", "A╬\\s1╬r = 4.38 cm²", SUCCESS}),
+                          "")
+                    << final_result;
+                EXPECT_EQ(list.find("max. Bewehrungsgrad überschritten"), std::string::npos);
+            }
+        }
+}
+
 } // namespace

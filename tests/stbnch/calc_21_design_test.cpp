@@ -254,18 +254,20 @@ TEST_F(Calc21_Design_Test, EqualRatiosOfAPresetModeAreDesignedBiaxially)
 
 TEST_F(Calc21_Design_Test, MaximumRatioAndFailedCombinationsMarkTheSummaries)
 {
-    // One axis, 6.314 cm2 = 0.42093 % of 1500 cm2. The flag uses the
-    // largest ratio plus 0.001 (a ratio within it equals the largest):
-    // 0.4205 % does not flag it, nor does 0.4225 %. (Below the need the
-    // design itself fails, fixed groups counted.) A
-    // result with only flag 2 marks the total failed but keeps column 0,
+    // One axis, 6.3138 cm2 = 0.42092 % of 1500 cm2 (by hand M_Rd = 119.89
+    // kNm at 0.4205 %). A largest ratio below the need fails the row on the
+    // ratio, however little it lies below (0.4205 %: 0.1 % short, the
+    // design's areas on the limit carry a load factor of 0.999): its areas
+    // and the total are marked, the ratio of its layout without the limit
+    // named. At or above the need (0.4210 %, 0.4225 %) the row is designed.
+    // A result with only flag 2 marks the total failed but keeps column 0,
     // and the service checks are skipped (the stress check switched on
     // would fail the calculation).
     struct Case {
         double max_ratio; // [%]
         bool flagged;
     };
-    for (const Case &c : {Case{0.4205, false}, Case{0.4225, false}}) {
+    for (const Case &c : {Case{0.4205, true}, Case{0.4210, false}, Case{0.4225, false}}) {
         SCOPED_TRACE(c.max_ratio);
         Block fresh(0);
         Calc21_Block *bb = fresh.b;
@@ -274,13 +276,16 @@ TEST_F(Calc21_Design_Test, MaximumRatioAndFailedCombinationsMarkTheSummaries)
         fresh.Rows({{0.0, -120.0, 0.0}});
         ASSERT_EQ(Calc21_Check_Driver(bb, nullptr, 0), 0);
         const Calc21_Result &r = bb->results[0];
-        EXPECT_NEAR(r.group_area[2] + r.group_area[3], 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
         EXPECT_EQ(r.flags & 2, c.flagged ? 2 : 0);
-        EXPECT_NEAR(bb->group_areas[2][0], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
         if (c.flagged) {
+            EXPECT_NEAR(r.ratio_unlimited, 100.0 * 2.0 * ONE_AXIS_AREA / 1500.0, 0.0005);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(r.group_area[k], -1.0) << k;
             EXPECT_EQ(bb->total_reinforcement, -1.0);
             EXPECT_EQ(bb->group_areas[2][7], -1.0);
         } else {
+            EXPECT_NEAR(r.group_area[2] + r.group_area[3], 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
+            EXPECT_NEAR(bb->group_areas[2][0], ONE_AXIS_AREA, 0.005 * ONE_AXIS_AREA);
             EXPECT_NEAR(bb->total_reinforcement, 2.0 * ONE_AXIS_AREA, 0.01 * ONE_AXIS_AREA);
         }
     }
@@ -374,8 +379,9 @@ struct Scripted_Engine {
 TEST_F(Calc21_Design_Test, ShortLoadFactorRetriesOnceBiaxiallyThenFails)
 {
     // One axis (mode 1, M_y -120 kNm on the rectangle 30/50): the design
-    // step's load factor against the row's factor 1.0. Within the solver's
-    // tolerance 0.001 (0.9995) the one-axis design stands; a short one (0.9) is
+    // step's load factor against the row's factor 1.0. Within the engine's
+    // precision (0.999995) the one-axis design stands; a short one (0.9995,
+    // 0.9: a factor 0.05 % short is short as well) is
     // computed once more with all four groups on one rank (the retry's
     // mode 0 notes 0x100000), which carries it; short twice, the row is a
     // failed design (0x10 with 0x80 "Traglast erreicht", areas -1). Each
@@ -389,8 +395,8 @@ TEST_F(Calc21_Design_Test, ShortLoadFactorRetriesOnceBiaxiallyThenFails)
         bool failed, retried;
     };
     const Case cases[] = {
-        {"within the tolerance", {0.9995}, 1, false, false},
-        {"short, then carried biaxially", {0.9, -1.0}, 3, false, true},
+        {"within the precision", {0.999995}, 1, false, false},
+        {"short, then carried biaxially", {0.9995, -1.0}, 3, false, true},
         {"short twice", {0.9}, 4, true, true},
     };
     for (const Case &c : cases) {

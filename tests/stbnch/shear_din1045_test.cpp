@@ -1,8 +1,8 @@
 // shear_din1045_test.cpp - shear and torsion by DIN 1045 (7.88), 17.5: the
 // shear zones of Table 13, reduced shear coverage, slabs, joints, torsion by
-// St. Venant, and the interaction. Reference beam 30/60, d = 55 cm, BSt 500
-// (beta_S = 500), z = 0.875 d = 48.125 cm, load factor 1: tau_0 = 10 V_Ed/
-// (1.75 b z).
+// St. Venant, the interaction, and the principal-stress method at its
+// limit. Reference beam 30/60, d = 55 cm, BSt 500 (beta_S = 500), z = 0.875
+// d = 48.125 cm, load factor 1: tau_0 = 10 V_Ed/(1.75 b z).
 #include <gtest/gtest.h>
 
 #include "stbnch/shear_din1045.h"
@@ -135,5 +135,38 @@ TEST(ShearDin1045, StVenantCoefficients)
         Shear_Torsion_Coefficients(c.a, c.b, &it, &wt);
         EXPECT_NEAR(it, c.it, 1e-9 * (1 + c.it));
         EXPECT_NEAR(wt, c.wt, 1e-9 * (1 + c.wt));
+    }
+}
+
+TEST_F(Shear_Test, Din1045PrincipalStressMethodFailsJustAboveItsLimit)
+{
+    // Principal-stress method on B 25 with N = M = 0: state I gives sigma_1
+    // = tau_I = 1.5 V_w/(b h) = 1.203125 tau_0 (z = 48.125 cm), tan theta =
+    // max(0.4, tau_0/sigma_1 (1 - 0.6 x 1.8/sigma_1)) = 0.4 (0.337 at tau_0
+    // = 1.51), theta = 21.80 deg, tau = tau_0/(sin theta cos theta) = 2.9
+    // tau_0 against 0.25 beta_R = 4.375 N/mm2. tau_0 = 1.50690 (tau =
+    // 4.370): a_sw = 4.370 x 30 x 175/500 = 45.885 cm2/m; tau_0 = 1.51034
+    // (tau = 4.380, 0.005 above the limit) fails instead of designing the
+    // links for the limit.
+    struct Case {
+        double tau0, tau;
+        bool failed;
+    };
+    for (const Case &c : {Case{1.50690, 4.370, false}, Case{1.51034, 4.380, true}}) {
+        SCOPED_TRACE(c.tau0);
+        Old_Code(1);
+        r.method = 1;
+        r.v_ed = V_For(c.tau0);
+        const uint32_t flags = Shear_Design(0, &r);
+        EXPECT_NEAR(r.v_rd_max, 4.375, 1e-12);
+        EXPECT_NEAR(r.theta, 21.8014, 1e-4);
+        if (c.failed) {
+            EXPECT_EQ(flags, SHEAR_NO_RESULT | SHEAR_FAILED);
+            EXPECT_EQ(r.a_sw[0], 0.0);
+        } else {
+            EXPECT_EQ(flags, 0u);
+            EXPECT_NEAR(r.rho_l, c.tau, 0.0001);
+            EXPECT_NEAR(r.a_sw[0], c.tau * 30.0 * 175.0 / 500.0, 0.001);
+        }
     }
 }
