@@ -988,14 +988,7 @@ TEST_F(Biaxial_Run, InteractionAboveOneFailsTheDesignAtEveryLevel)
             m->loads[CHECK_BENDING][0].v_z = 100.0e3; // N
             m->loads[CHECK_BENDING][0].t = c.t * 1e6;  // N*mm
             m->output_control.detail_level = level;
-            const std::string list = Report();
-            const bool holds = c.u <= 1.0;
-            const double *a = Amounts(CHECK_BENDING, 0);
-            EXPECT_NEAR(a[AMOUNT_TORSION_U_Z], c.u, 0.00005);
-            EXPECT_EQ(a[AMOUNT_SHEAR_FURTHER] < -0.1, !holds);
-            EXPECT_EQ(m->error_flags[CHECK_BENDING] != 0, !holds);
-            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, holds) << list;
-            EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
+            Expect_Interaction_Verdict(c.u, Report());
         }
 }
 

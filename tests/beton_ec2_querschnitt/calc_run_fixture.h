@@ -91,4 +91,19 @@ protected:
     }
 
     const double *Amounts(int type, int k) const { return m->results[type][k].amounts.value; }
+
+    // The shear-torsion interaction of the first bending combination (hand
+    // value u) and what the run made of it: above 1 the combination's links
+    // and the design fail, at every detail level.
+    void Expect_Interaction_Verdict(double u, const std::string &list)
+    {
+        const bool holds = u <= 1.0;
+        const double *a = Amounts(CHECK_BENDING, 0);
+        EXPECT_NEAR(a[AMOUNT_TORSION_U_Z], u, 0.00005);
+        EXPECT_EQ(a[AMOUNT_SHEAR_FURTHER] < -0.1, !holds);
+        EXPECT_EQ(m->error_flags[CHECK_BENDING] != 0, !holds);
+        EXPECT_EQ(m->error_flags[RUN_DESIGN_FAILED] != 0, !holds);
+        EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, holds) << list;
+        EXPECT_EQ(list.find("Fehler bei der Bemessung") != std::string::npos, !holds) << list;
+    }
 };
