@@ -9,6 +9,7 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
@@ -175,6 +176,16 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         c.eps_cu2 = -1000.0 * std::fabs(hc.eps_cu1);
         c.nonlinear_law = STBMAT_HOT_LAW;
         set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
+    } else {
+        // The simplified law is the one the list names for the section at
+        // temperature, never the service checks' law of the page: the
+        // strain state's re-factoring would otherwise take a linear law
+        // (and the standard section the parabola) at temperature. The
+        // standard section takes the nonlinear law of EN 1992-1-1, 3.1.5
+        // with f_c,theta, E_c,theta and eps_c1,theta; the general section
+        // f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
+        // eps_c1,theta.
+        set->concrete_law = Model_Designs_Uniaxial(m) ? STBMAT_LAW_NONLINEAR : STBMAT_LAW_PARABOLA;
     }
     c.imposed_strain = hc.eps_cv * 1000.0;
     c.law_parameter_1 = hc.curvature;

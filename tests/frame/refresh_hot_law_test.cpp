@@ -255,45 +255,73 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
     }
 }
 
-// The hot strain state by the simplified law takes the strength at
-// temperature whatever law the service checks take: f_c,theta = k_c f_ck,
-// never the cold f_cm that the nonlinear law of EN 1992-1-1, 3.1.5 starts
-// from. The general road at R 90 (theta_M = 99.2 deg C: f_c,theta 30.0
-// N/mm2, E_c,theta 32836.6 N/mm2, eps_c1,theta 3.985 per mille), the whole
-// section 30/60 with 2 x 15 cm2 in the bottom groups (555 deg C: 220.66
-// N/mm2, E_s 88240.5 N/mm2, elastic here), M_y = 250 kNm. Hand: fibres of
-// 0.015 cm, the concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n) with n =
-// 1.05 E_c,theta eps_c1,theta / f_c,theta = 4.580, no tension: the top at
-// -0.775, the bars at 1.912, the bottom at 2.156 per mille (with the cold
-// f_cm 38 N/mm2 and its n = 3.616: -0.743, 1.903, 2.143).
-TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesTheHotStrength)
+// The hot strain state by the simplified law takes the law the list names
+// for the section at temperature, whatever law the service checks take
+// (the page's parabola-rectangle, nonlinear or linear laws): with the
+// strength at temperature f_c,theta = k_c f_ck, never the cold f_cm that
+// the nonlinear law of EN 1992-1-1, 3.1.5 starts from, and never the
+// linear law of the modular ratio. R 90 (theta_M = 99.2 deg C: f_c,theta
+// 30.0 N/mm2, E_c,theta 32836.6 N/mm2, eps_c1,theta 3.985 per mille), the
+// whole section 30/60, no concrete in tension. Hand: a fibre model of 6000
+// layers, N = 0 and M solved for the top and bottom strains; k = n = 1.05
+// E_c,theta eps_c1,theta / f_c,theta = 4.580.
+// - The general road: f_c,theta (1 - (1 - eps/eps_c1,theta)^n), 2 x 15
+//   cm2 in the bottom groups 55 cm deep (555 deg C: 220.66 N/mm2, E_s
+//   88240.5 N/mm2, elastic here), M_y = 250 kNm: the top at -0.775, the
+//   bars at 1.912, the bottom at 2.156 per mille (with the cold f_cm 38
+//   N/mm2 and its n = 3.616: -0.743, 1.903, 2.143; under service laws 2
+//   and 3 the list gave a linear law's -1.638, 2.019, 2.351).
+// - The standard road: the nonlinear law of 3.1.5, f_c,theta (k eta -
+//   eta^2) / (1 + (k - 2) eta), eta = eps/eps_c1,theta, 30 cm2 of bottom
+//   bars 55 cm deep (607 deg C: 159.8 N/mm2, E_s 59644.2 N/mm2, elastic
+//   here), M = 150 kNm: the top at -0.538, the bars at 1.667, the bottom
+//   at 1.868 per mille (under service law 0 the list gave the parabola's
+//   -0.514, 1.660, 1.858 (by hand too), under 2 and 3 a linear law's
+//   -1.236, 1.767, 2.040).
+TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesItsOwnLawWhateverTheServiceLaw)
 {
-    for (int service_law : {0, 1}) {
-        SCOPED_TRACE(service_law);
-        Position("rechteck_brand_zweiachsig", [&](Section_Model *m) {
-            m->fire_law_form = 1;
-            m->fire_no_internal_stress = 1;
-            m->output_control.detail_level = 3;
-            m->sls_law = service_law;
-            m->check_strain = m->strain_fire_strength = 1;
-            m->strain_take_forces = 0;
-            m->initial_from_bending = 0;
-            m->groups[0].as_min = m->groups[1].as_min = 15.0;
-            Set_Bending_Loads(m, {{0.0, 250.0}}, CHECK_STRAIN);
-        });
-        if (HasFatalFailure())
-            return;
-        const size_t from = list.rfind("Dehnungszustand»");
-        ASSERT_NE(from, std::string::npos) << list;
-        const size_t row = list.find(" 1       250.00", from);
-        ASSERT_NE(row, std::string::npos) << list.substr(from);
-        std::istringstream values(list.substr(row + 16, 60));
-        double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
-        values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
-        EXPECT_NEAR(eps_c1, -0.775, 0.0011) << list.substr(row, 80);
-        EXPECT_NEAR(eps_s2, 1.912, 0.0011) << list.substr(row, 80);
-        EXPECT_NEAR(eps_c2, 2.156, 0.0011) << list.substr(row, 80);
-    }
+    const struct Road {
+        const char *example;
+        bool general;
+        const char *row;              // the combination's row: number and moment
+        double top, bars, bottom;     // per mille
+    } roads[] = {
+        {"rechteck_brand_zweiachsig", true, " 1       250.00", -0.775, 1.912, 2.156},
+        {"rechteck_brand", false, " 1       150.00", -0.538, 1.667, 1.868},
+    };
+    for (const Road &r : roads)
+        for (int service_law : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << r.example << " service law " << service_law);
+            Position(r.example, [&](Section_Model *m) {
+                m->fire_law_form = 1;
+                m->fire_no_internal_stress = 1;
+                m->output_control.detail_level = 3;
+                m->sls_law = service_law;
+                m->check_strain = m->strain_fire_strength = 1;
+                m->strain_take_forces = 0;
+                m->initial_from_bending = 0;
+                if (r.general) {
+                    m->groups[0].as_min = m->groups[1].as_min = 15.0;
+                } else {
+                    m->base_on = 1;
+                    m->base_as_bars = 0;
+                    m->face_area[0] = 30.0;
+                }
+                Set_Bending_Loads(m, {{0.0, r.general ? 250.0 : 150.0}}, CHECK_STRAIN);
+            });
+            if (HasFatalFailure())
+                return;
+            const size_t from = list.rfind("Dehnungszustand»");
+            ASSERT_NE(from, std::string::npos) << list;
+            const size_t row = list.find(r.row, from);
+            ASSERT_NE(row, std::string::npos) << list.substr(from);
+            std::istringstream values(list.substr(row + 16, 60));
+            double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
+            values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
+            EXPECT_NEAR(eps_c1, r.top, 0.0011) << list.substr(row, 80);
+            EXPECT_NEAR(eps_s2, r.bars, 0.0011) << list.substr(row, 80);
+            EXPECT_NEAR(eps_c2, r.bottom, 0.0011) << list.substr(row, 80);
+        }
 }
 
 // The general section's hot safety check by the simplified law takes the
