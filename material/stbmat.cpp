@@ -26,6 +26,7 @@ struct Saved_Concrete {
     double fck;
     int nonlinear_law;
     double alpha_cc, eps_c2, eps_cu2, n, ecm, density, fctm, fcm;
+    double imposed_strain; // the switch sets the shrinkage in its place
 };
 struct Save_Area {
     bool present = false;
@@ -761,7 +762,7 @@ int Stbmat_Apply_Factors(Material_Set *set, double gamma_c, double gamma_s, int 
     SAVE.has_concrete = c != nullptr;
     if (c)
         SAVE.concrete = {c->class_index, c->fck, c->nonlinear_law, c->alpha_cc, c->eps_c2, c->eps_cu2,
-                         c->n, c->ecm, c->density, c->fctm, c->fcm};
+                         c->n, c->ecm, c->density, c->fctm, c->fcm, c->imposed_strain};
     SAVE.gamma_c = set->gamma_c;
     SAVE.gamma_s = set->gamma_s;
     for (int i = 0; i < m; ++i) {
@@ -850,7 +851,10 @@ int Stbmat_Apply_Factors(Material_Set *set, double gamma_c, double gamma_s, int 
             c->eps_cu2 *= 1.0 + c->phi;
             c->ecm /= 1.0 + c->phi;
         }
-        c->imposed_strain = c->eps_cs < -0.001 ? -c->eps_cs : 0.0;
+        // The section at temperature keeps its thermal pre-strain, which
+        // its hot design takes too (it has no shrinkage of a service state).
+        if (set->option_2 != 1)
+            c->imposed_strain = c->eps_cs < -0.001 ? -c->eps_cs : 0.0;
     }
     set->gamma_c = gamma_c;
     set->gamma_s = gamma_s;
@@ -873,6 +877,7 @@ int Stbmat_Restore(Material_Set *set) {
         c->density = v.density;
         c->fctm = v.fctm;
         c->fcm = v.fcm;
+        c->imposed_strain = v.imposed_strain;
     }
     set->gamma_c = SAVE.gamma_c;
     set->gamma_s = SAVE.gamma_s;

@@ -88,7 +88,8 @@ struct Material_Set {
     int ec2_bridge;            // 1: EN 1992-2
     int factor_kind;           // 2: the calculation sets its own factors
     int option_1;              // engine switches; cleared, read and copied only
-    int option_2;
+    int option_2;              // 1: the section at temperature of a fire design (its concrete's
+                               // imposed strain is its thermal pre-strain)
     double gamma_c;            // partial factor of the concrete
     double gamma_s;            // partial factor of the reinforcement
     int concrete_law;          // STBMAT_LAW_*
@@ -177,11 +178,14 @@ double Stbmat_Concrete_Factor(int kind, double fck, double given);
 double Stbmat_Limit_Xd(const Material_Set *set, double value);
 
 // Saves the set's values and re-derives the laws with other factors (or the
-// serviceability factors). The steel laws take their whole characteristic
-// line: B500B 1.08 f_yk at 50 per mille, the other B-steels 1.05 f_yk at
-// 25 per mille. 1 done, 0 out of memory (set unchanged) or null.
+// serviceability factors). The concrete's imposed strain becomes the
+// shrinkage (none: 0), except in a section at temperature (option_2 1),
+// which keeps its thermal pre-strain. The steel laws take their whole
+// characteristic line: B500B 1.08 f_yk at 50 per mille, the other B-steels
+// 1.05 f_yk at 25 per mille. 1 done, 0 out of memory (set unchanged) or null.
 int Stbmat_Apply_Factors(Material_Set *set, double gamma_c, double gamma_s, int serviceability);
 
-// Puts the values saved by Stbmat_Apply_Factors back and re-derives the
-// laws. 1 restored, 0 nothing saved (set unchanged).
+// Puts the values saved by Stbmat_Apply_Factors back (the concrete's
+// imposed strain too) and re-derives the laws. 1 restored, 0 nothing saved
+// (set unchanged).
 int Stbmat_Restore(Material_Set *set);

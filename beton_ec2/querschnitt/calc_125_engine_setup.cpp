@@ -187,9 +187,15 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         // eps_c1,theta.
         set->concrete_law = Model_Designs_Uniaxial(m) ? STBMAT_LAW_NONLINEAR : STBMAT_LAW_PARABOLA;
     }
-    c.imposed_strain = hc.eps_cv * 1000.0;
-    c.law_parameter_1 = hc.curvature;
-    c.law_parameter_2 = hc.direction;
+    // The thermal pre-strains of the hot design (the set keeps them through
+    // the re-factoring of a strain state). The standard section's checks
+    // take none, as their list says: the strip model's bars carry no
+    // pre-strain, and the concrete's alone would strain the section as no
+    // fire does.
+    const bool thermal = !Model_Designs_Uniaxial(m);
+    c.imposed_strain = thermal ? hc.eps_cv * 1000.0 : 0.0;
+    c.law_parameter_1 = thermal ? hc.curvature : 0.0;
+    c.law_parameter_2 = thermal ? hc.direction : 0.0;
     for (int i = 0; i < 2; ++i) {
         const Hot_Steel_Values &v = hs[m->section_type == SECTION_CIRCLE ? 0 : i];
         Reinforcing_Steel &s = set->steel[i];
@@ -197,7 +203,7 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         s.fy = v.f_sp;
         s.fyk = s.ftk = v.f_sy;
         s.es = v.e_s;
-        s.law_parameter = v.eps_sv * 1000.0;
+        s.law_parameter = thermal ? v.eps_sv * 1000.0 : 0.0;
         s.eps_uk = s.eps_lim = v.eps_st * 1000.0;
         s.reserved_strain = m->fire_profile_method == 2 ? Scale_To_Compression_Strain(v.e_s, 0.0) : 0.0;
         s.fyd = s.ftd = v.f_sy;

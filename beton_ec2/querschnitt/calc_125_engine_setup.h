@@ -53,7 +53,9 @@ struct Material_Set;
 // EN 1992-1-2, 3.2.2 with its descending branch to eps_cu1,theta,
 // nonlinear_law STBMAT_HOT_LAW, the set's values kept by its
 // re-factoring; the simplified law: the peak strain as both limits and
-// the law the list names for the road, whatever the service law), each
+// the law the list names for the road, whatever the service law; the
+// general section with the thermal pre-strains of the hot design, the
+// standard section without, as its list says), each
 // of the set's first two steel entries (a
 // circle: both from the outer layer) as the free steel 13 with its values
 // at temperature. false, with nothing changed, when the model holds no hot

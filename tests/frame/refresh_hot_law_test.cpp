@@ -389,3 +389,76 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 20.47, 0.011);
 }
 
+
+// The hot strain state takes the thermal pre-strains its hot design takes
+// (internal stresses on), whatever the law: the re-factoring of the strain
+// state put the shrinkage (here none) in place of the concrete's
+// eps_cV,theta under the simplified law. Mechanical strain = total strain
+// minus the thermal strain, EN 1992-1-2, 3.3.1 (1) (the concrete's uniform
+// over the section, as the hot design takes it, the bars' at their own
+// temperature). The fibre model of the strain state test above with these
+// strains:
+// - the general road, temperatures given: the concrete at 300 deg C (k_c
+//   0.85, f_c,theta 25.5 N/mm2, E_c,theta = 0.85^2 x 32836.6 N/mm2,
+//   eps_c1,theta 7.00 per mille, n = 6.838; eps_cV,theta = -0.18 + 0.009 x
+//   300 + 2.3e-8 x 300^3 = 3.141 per mille), 2 x 15 cm2 at 500 deg C (285
+//   N/mm2, E_s 120000 N/mm2, eps_sV,theta = -0.2416 + 0.012 x 500 + 0.4e-5 x
+//   500^2 = 6.758 per mille), M_y = 250 kNm: the top at 1.602, the bars at
+//   8.141, the bottom at 8.735 per mille (the bars' strain alone, as the
+//   list gave: -2.015, 8.124, 9.045);
+// - the standard road takes none, as its list says ("thermische Dehnungen
+//   werden nicht berücksichtigt"; its strip model's bars carry no
+//   pre-strain): R 90, 30 cm2 at 607 deg C, M = 150 kNm, the simplified
+//   law as above (-0.538, 1.667, 1.868), the accurate law of 3.2.2 with
+//   its descending branch -0.943, 1.728, 1.971 per mille (with the
+//   concrete's eps_cV,theta = 1.97 per mille alone the list gave 1.961,
+//   2.362, 2.399).
+TEST_F(Hot_Law, TheHotStrainStateTakesTheThermalStrainsOfTheHotDesign)
+{
+    const struct Case {
+        const char *example;
+        bool general;
+        int law_form;
+        const char *row;          // the combination's row: number and moment
+        double top, bars, bottom; // per mille
+    } cases[] = {
+        {"rechteck_brand_zweiachsig", true, 1, " 1       250.00", 1.602, 8.141, 8.735},
+        {"rechteck_brand", false, 1, " 1       150.00", -0.538, 1.667, 1.868},
+        {"rechteck_brand", false, 0, " 1       150.00", -0.943, 1.728, 1.971},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.example << " law form " << c.law_form);
+        Position(c.example, [&](Section_Model *m) {
+            m->fire_law_form = c.law_form;
+            m->fire_no_internal_stress = 0;
+            m->output_control.detail_level = 3;
+            m->check_strain = m->strain_fire_strength = 1;
+            m->strain_take_forces = 0;
+            m->initial_from_bending = 0;
+            if (c.general) {
+                m->fire_profile_method = -1;
+                m->fire_t_concrete = 300.0;
+                for (int g = 0; g < m->group_count; ++g)
+                    m->groups[g].fire_temperature = 500.0;
+                m->groups[0].as_min = m->groups[1].as_min = 15.0;
+            } else {
+                m->base_on = 1;
+                m->base_as_bars = 0;
+                m->face_area[0] = 30.0;
+            }
+            Set_Bending_Loads(m, {{0.0, c.general ? 250.0 : 150.0}}, CHECK_STRAIN);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t from = list.rfind("Dehnungszustand»");
+        ASSERT_NE(from, std::string::npos) << list;
+        const size_t row = list.find(c.row, from);
+        ASSERT_NE(row, std::string::npos) << list.substr(from);
+        std::istringstream values(list.substr(row + 16, 60));
+        double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
+        values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
+        EXPECT_NEAR(eps_c1, c.top, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_s2, c.bars, 0.0011) << list.substr(row, 80);
+        EXPECT_NEAR(eps_c2, c.bottom, 0.0011) << list.substr(row, 80);
+    }
+}

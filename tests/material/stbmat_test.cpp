@@ -427,8 +427,27 @@ TEST_F(MaterialSet, ApplyFactorsAndRestore) {
     EXPECT_DOUBLE_EQ(set.steel[0].ftk, 525.0);
     EXPECT_DOUBLE_EQ(set.steel[0].eps_uk, 25.0);
     EXPECT_DOUBLE_EQ(set.gamma_c, 1.5);
+    EXPECT_DOUBLE_EQ(set.concrete[0].imposed_strain, 0.0); // no shrinkage left for a later calculation
     EXPECT_EQ(Stbmat_Restore(&set), 0);
     Stbmat_Free(&before);
+}
+
+// The section at temperature (option_2 1) keeps its thermal pre-strain
+// through the switch (its hot design takes it; a hot section has no
+// shrinkage), and gets it back with the rest.
+TEST_F(MaterialSet, TheSectionAtTemperatureKeepsItsPreStrain) {
+    Eurocode(9, 4);
+    Stbmat_Design_Laws(&set, 1);
+    set.concrete_law = STBMAT_LAW_NONLINEAR;
+    set.concrete[0].imposed_strain = -1.97;
+    for (const int hot : {1, 0}) {
+        SCOPED_TRACE(hot);
+        set.option_2 = hot;
+        ASSERT_EQ(Stbmat_Apply_Factors(&set, 1.0, 1.0, 0), 1);
+        EXPECT_DOUBLE_EQ(set.concrete[0].imposed_strain, hot ? -1.97 : 0.0);
+        ASSERT_EQ(Stbmat_Restore(&set), 1);
+        EXPECT_DOUBLE_EQ(set.concrete[0].imposed_strain, -1.97);
+    }
 }
 
 TEST_F(MaterialSet, LinearLawsOfTheReFactoring) {
