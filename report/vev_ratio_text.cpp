@@ -81,3 +81,11 @@ const char *Vev_Ratio_Sign(double ratio)
         return ">";
     return "\xF3";
 }
+
+const char *Vev_Given_Value_Text(char *text, size_t size, double value, int decimals)
+{
+    std::snprintf(text, size, "%.*lf", decimals, value);
+    while (decimals < MOST_DECIMALS && std::fabs(std::strtod(text, nullptr) - value) > 1e-9 * std::fabs(value))
+        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    return text;
+}

@@ -39,3 +39,9 @@ const char *Vev_Ratio_Text(char *text, size_t size, double ratio, int max_decima
 // The relation sign of ratio to 1 as computed (double, no rounding): "<",
 // ">" or the sign "less or equal" (byte 0xF3) for exactly 1.
 const char *Vev_Ratio_Sign(double ratio);
+
+// A factor as it was given: writes value into text (size bytes) with
+// `decimals` decimals, or with as many more (up to 6) as it takes to read
+// the value itself (a factor 1.005 is "1.005", never "1.00" or "1.01").
+// Returns text.
+const char *Vev_Given_Value_Text(char *text, size_t size, double value, int decimals);
