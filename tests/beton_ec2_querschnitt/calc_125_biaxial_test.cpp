@@ -592,6 +592,40 @@ TEST_F(Biaxial_Run, SectionSafetyJustBelowOneFailsOnBothRoadsAtEveryLevel)
     }
 }
 
+// A design's own areas carry its forces in the safety check on either road:
+// under N -1500 kN, M 300 kNm the strip road designs 2 x 1.9223 cm2 (by
+// hand their load factor is 0.9999985), whose safety its engine's walk
+// finds 7.1e-5 below 1, within its precision.
+TEST_F(Biaxial_Run, DesignedAreasHoldTheirSafetyCheck)
+{
+    Covers(4.0, 5.0, 5.0, 5.0);
+    m->min_reinforcement = 0;
+    for (int road : {1, 0}) {
+        SCOPED_TRACE(road);
+        m->uniaxial = road;
+        m->check_bending = 1;
+        m->check_safety = 0;
+        m->base_on = 0;
+        Model_Derive_Values(m.get());
+        Table(CHECK_BENDING, {{-1500.0, 300.0}});
+        Run_Position_Calculation(m.get(), nullptr, 1);
+        const double *a = Amounts(CHECK_BENDING, 0);
+        m->face_area[0] = a[AMOUNT_BOTTOM];
+        m->face_area[1] = a[AMOUNT_TOP];
+        for (int k = 0; k < m->group_count && k < 4; ++k)
+            m->groups[k].as_min = a[AMOUNT_GROUP_FIRST + k];
+        m->check_bending = 0;
+        m->check_safety = 1;
+        m->base_on = 1;
+        Model_Derive_Values(m.get());
+        Table(CHECK_SAFETY, {{-1500.0, 300.0}});
+        Run_Position_Calculation(m.get(), nullptr, 1);
+        EXPECT_EQ(CHECK_COUNTERS[CHECK_SAFETY], 0);
+        EXPECT_EQ(m->error_flags[RUN_INPUT_FAILED], 0);
+        EXPECT_GE(Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY), 1.0);
+    }
+}
+
 TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)
 {
     struct Case {
