@@ -9,6 +9,13 @@
 
 #include "engine/strip_section.h"
 
+// Relative precision of L: under N and M both the walk stops at a limit
+// state whose resultant lies within 1e-4 rad of the direction of the forces
+// (L of the rectangle 30/60 with 2 x 1.92 cm2 under N -1500 kN, M 300 kNm
+// 7.1e-5 below the hand value 0.9999985); under N or M alone L is rounded
+// to 5 decimals.
+inline constexpr double STRIP_LOAD_FACTOR_PRECISION = 1e-4;
+
 // A section of the concrete law at temperature (STRIP_LAW_HOT) takes the
 // largest factor of its admissible states (Strip_Peak_Load_Factor).
 // Returns 0 found (L in *load_factor_out, the failure strains in the edge

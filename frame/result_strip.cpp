@@ -7,6 +7,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_safety.h"
 #include "frame/main_loop.h"
 #include "frame/screen_palette.h"
 #include "pages/form_transfer.h"
@@ -168,9 +169,9 @@ void Draw_Result_Strip(Section_Model *m, int area, int x, int *y, int line, int,
         if (t < FAILED || state == REFUSED) {
             View_Area_Add_Text(area, x + 65, s.y, " XXX", p.bold_text, p.red, 0);
         } else {
-            char text[32];
-            std::snprintf(text, sizeof text, "%6.2f", t);
-            View_Area_Add_Text(area, x + 65, s.y, text, p.normal_text, t > 0.999 ? p.brown : p.red, 0);
+            char value[24], text[32]; // below 1 with the digits that show it
+            std::snprintf(text, sizeof text, "%6s", Vev_Below_Limit_Text(value, sizeof value, t, 1.0, 2));
+            View_Area_Add_Text(area, x + 65, s.y, text, p.normal_text, Section_Safety_Holds(t) ? p.brown : p.red, 0);
         }
         *y = s.y + line;
         return;

@@ -11,8 +11,9 @@ struct Section_Model;
 // `width`. Nothing unless the model's automatic calculation is on and
 // RESULTS_VALID is 1, or RESULT_STRIP_PROGRESS is set (then its text after
 // the separator). Otherwise one activity cell, a grey separator, then:
-//   kind 6       the least section safety "min t" (brown above 0.999,
-//                red otherwise);
+//   kind 6       the least section safety "min t", below 1 with the
+//                digits that show it (brown where it holds,
+//                Section_Safety_Holds, red otherwise);
 //   other kinds  the two face amounts (uniaxial; a circle "si" only when
 //                hollow) or one amount per reinforcement group (biaxial, up
 //                to the first failed group), then the link, torsion, flange

@@ -297,7 +297,7 @@ void _Cell(FILE *stream, const Results_Table_Columns *c, const Section_Model *m,
         std::fprintf(stream, " %s", Service_Tension_Exceeds(value, m->sigma_ct) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         return;
     case RCOL_V_Y_RDC: case RCOL_V_Z_RDC: Vev_Value_Cell(stream, -2.0, value); return;
-    case RCOL_T_SAFETY: Vev_Value_Cell(stream, c->governing[col], value); return;
+    case RCOL_T_SAFETY: Vev_Safety_Cell(stream, c->governing[col], value); return;
     default: Vev_Cell_7_1(stream, value); return; // stresses, x_min, limit diameters
     }
 }

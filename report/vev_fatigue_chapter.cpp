@@ -123,6 +123,7 @@ void _Formula_Lines(const Chapter &c)
     const int k = c.method;
     const double rsk = m.delta_sigma_rsk[k], rsk_v = m.delta_sigma_rsk_v[k];
     const char *per_phi = c.magnify ? "/ú┌╬\\fat╬r" : "";
+    char phi[24]; // Delta phi_fat as given
     const double f_cd_fat = c.sum[FATIGUE_F_CD_FAT], u_c2_limit = c.sum[FATIGUE_U_C2_LIMIT];
     auto f_cd_line = [&]() {
         Vev_Printf(s, "╬tBemessungswert der Zylinderdruckfestigkeit f╬\\cd,fat╬r = %.2lf N/mm²", f_cd_fat);
@@ -145,7 +146,7 @@ void _Formula_Lines(const Chapter &c)
             Vev_Printf(s, "╬tzul. Spannungsschwingbreite ú╠╬\\Rsk╬r(N╬/*╬r)%s", per_phi);
             Vev_Printf(s, " = %.1lf N/mm²", rsk / c.phi);
             if (c.magnify && c.level > 1)
-                Vev_Printf(s, "  mit ú┌╬\\fat╬r = %.2lf", c.phi);
+                Vev_Printf(s, "  mit ú┌╬\\fat╬r = %s", Vev_Given_Value_Text(phi, sizeof phi, c.phi, 2));
             Vev_Printf(s, "\n");
             if (m.fatigue_shear) {
                 Vev_Printf(s, "╬tQuerkraft: ú╠╬\\Rsk,v╬r(N╬/*╬r)%s", per_phi);
@@ -178,7 +179,7 @@ void _Formula_Lines(const Chapter &c)
                    LINE_PREFIX, per_phi);
         Vev_Printf(s, " = %.1lf N/mm²", rsk / c.phi);
         if (c.magnify && c.level > 1)
-            Vev_Printf(s, "  mit ú┌╬\\fat╬r = %.2lf", c.phi);
+            Vev_Printf(s, "  mit ú┌╬\\fat╬r = %s", Vev_Given_Value_Text(phi, sizeof phi, c.phi, 2));
         Vev_Printf(s, "\n");
         if (m.fatigue_shear) {
             Vev_Printf(s, "╬tQuerkraft: ú╠╬\\sv╬r = ╠╬\\sv,max╬r-╠╬\\sv,min╬r  ¾  ú╠╬\\sv,zul╬r%s", per_phi);
@@ -673,7 +674,7 @@ void Vev_Fatigue_Check(Section_Model *model, FILE *s)
     c.level = m.output_control.detail_level;
     c.detailed = c.level >= 2 && c.level <= 5;
     c.phi = Fatigue_Phi(model);
-    c.magnify = m.code == 21 || m.phi_fat > 1.01;
+    c.magnify = Fatigue_Phi_Shows(model);
     c.gamma = m.gamma_s_used;
     c.sfx = c.method == 0 ? ",equ" : "";
     c.dir = m.uniaxial ? "" : "z,";

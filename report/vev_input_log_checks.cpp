@@ -6,12 +6,14 @@
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/early_age_restraint.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "itools/bar_diameter.h"
 #include "itools/rounding.h"
 #include "report/vev_input_log_fire.h"
 #include "report/vev_input_log.h"
 #include "report/vev_markup.h"
+#include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
 
 namespace {
@@ -322,9 +324,10 @@ void _Write_Fatigue(const Section_Model &m, FILE *s)
                 Vev_Printf(s, " (gerader Stab), ú╠╬\\v╬r = %.1lf N/mm² (gebogener Stab)", m.delta_sigma_rsk_v[1]);
         }
         Vev_Printf(s, "\n");
-        if (m.code == 21 || m.phi_fat > 1.01)
-            Vev_Printf(s, "%sdynamischer Vergrößerungsfaktor ú┌╬\\fat╬r = %.2lf\n", LINE_PREFIX,
-                       m.phi_fat > 1.01 ? m.phi_fat : 1.0);
+        char phi[24];
+        if (Fatigue_Phi_Shows(&m))
+            Vev_Printf(s, "%sdynamischer Vergrößerungsfaktor ú┌╬\\fat╬r = %s\n", LINE_PREFIX,
+                       Vev_Given_Value_Text(phi, sizeof phi, Fatigue_Phi(&m), 2));
     }
     if (m.fatigue_shear) {
         Vev_Printf(s, "%s╬_Querkraft\n", LINE_PREFIX);

@@ -29,6 +29,14 @@ const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double l
     return text;
 }
 
+const char *Vev_Below_Limit_Text(char *text, size_t size, double value, double limit, int decimals)
+{
+    std::snprintf(text, size, "%.*lf", decimals, value);
+    while (value < limit && decimals < MOST_DECIMALS && !(std::strtod(text, nullptr) < limit))
+        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    return text;
+}
+
 void Vev_Above_Limit_Texts(char *value_text, char *limit_text, size_t size, double value, double limit,
                            int decimals, int limit_decimals)
 {
@@ -80,4 +88,12 @@ const char *Vev_Ratio_Sign(double ratio)
     if (ratio > 1.0)
         return ">";
     return "\xF3";
+}
+
+const char *Vev_Given_Value_Text(char *text, size_t size, double value, int decimals)
+{
+    std::snprintf(text, size, "%.*lf", decimals, value);
+    while (decimals < MOST_DECIMALS && std::fabs(std::strtod(text, nullptr) - value) > 1e-9 * std::fabs(value))
+        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    return text;
 }

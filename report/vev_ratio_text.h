@@ -17,6 +17,12 @@
 const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals,
                                  int limit_decimals);
 
+// A value compared with a lower limit (the limit itself exact, as 1): writes
+// value into text (size bytes) with `decimals` decimals, or, for a value
+// below limit, with as many more (up to 6) as it takes to read below it (a
+// section safety 0.9991 against 1 is "0.999", never "1.00"). Returns text.
+const char *Vev_Below_Limit_Text(char *text, size_t size, double value, double limit, int decimals);
+
 // A value and its limit printed side by side ("value > limit"): writes the
 // value into value_text with `decimals` and the limit into limit_text with
 // limit_decimals decimals (each text `size` bytes). For a value above the
@@ -39,3 +45,9 @@ const char *Vev_Ratio_Text(char *text, size_t size, double ratio, int max_decima
 // The relation sign of ratio to 1 as computed (double, no rounding): "<",
 // ">" or the sign "less or equal" (byte 0xF3) for exactly 1.
 const char *Vev_Ratio_Sign(double ratio);
+
+// A factor as it was given: writes value into text (size bytes) with
+// `decimals` decimals, or with as many more (up to 6) as it takes to read
+// the value itself (a factor 1.005 is "1.005", never "1.00" or "1.01").
+// Returns text.
+const char *Vev_Given_Value_Text(char *text, size_t size, double value, int decimals);

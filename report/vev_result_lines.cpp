@@ -10,6 +10,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_safety.h"
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
 #include "report/vev_text.h"
@@ -93,10 +94,7 @@ void Vev_Utilisation_Line(const char *label, FILE *stream, double t)
         Vev_Printf(stream, "%sFehler%s", Vev_Red_On(), Vev_Colour_Off());
         return;
     }
-    // A safety of exactly 0.999 holds.
-    Vev_Printf(stream, "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n", t,
-               Vev_Relation_Sign_Le(static_cast<float>(t), 0.999f),
-               t >= 0.999 ? Vev_Mark_Ok() : Vev_Mark_Not_Ok(), 1.0 / t);
+    Section_Safety_Text(stream, t);
 }
 
 void Vev_Reinforcement_Lines(const Reinforcement_Amounts *amounts, const Section_Model *model,

@@ -52,9 +52,8 @@ void Vev_Minimum_Row_Failures(FILE *stream, const Section_Model *model);
 
 // Section safety t (U = 1/t): nothing when |t| < 0.001. A non-empty label
 // writes "<label>: ╬t". t below -0.1 writes the red "Fehler" and no line
-// feed; otherwise "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n" with the
-// relation sign of t to 0.999, the ok mark for t >= 0.999 (else the not-ok
-// mark) and 1/t.
+// feed; otherwise the text of t and U = 1/t with its verdict
+// (Section_Safety_Text).
 void Vev_Utilisation_Line(const char *label, FILE *stream, double t);
 
 // Required reinforcement of `amounts`. Uniaxial: the faces (A_sa and, for a

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/section_safety.h"
 #include "platform/layout/vev_layout.h"
 #include "report/results_columns.h"
 #include "report/vev_design_force_table.h"
@@ -116,9 +117,8 @@ void _Row_End(FILE *stream, int type, const Combination_Result &r)
     if (type == CHECK_BENDING && Result_Value(&r, RESULT_MINIMUM_MARK) != 0.0)
         std::fputs(" Minbew", stream);
     if (type == CHECK_SAFETY) {
-        // A section safety of 0.999 and more holds.
         const double t = Result_Value(&r, RESULT_SAFETY);
-        std::fprintf(stream, " %s", t < 0.999 ? Vev_Mark_Error() : Vev_Mark_Ok());
+        std::fprintf(stream, " %s", Section_Safety_Holds(t) ? Vev_Mark_Ok() : Vev_Mark_Error());
     }
 }
 

@@ -3,7 +3,10 @@
 #include "report/vev_table_cells.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdarg>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/layout/vev_layout.h"
 #include "platform/layout/vev_number_text.h"
@@ -93,6 +96,16 @@ void Vev_Ratio_Cell(FILE *stream, double governing, double value)
 void Vev_Value_Cell(FILE *stream, double governing, double value)
 {
     _Marked_Cell(stream, governing, value, "%7.2lf", "    --- ", -1.0);
+}
+
+void Vev_Safety_Cell(FILE *stream, double governing, double value)
+{
+    char text[24], number[8];
+    Vev_Below_Limit_Text(text, sizeof text, value, 1.0, 2);
+    const char *point = std::strchr(text, '.');
+    const int decimals = point ? std::clamp(static_cast<int>(std::strlen(point + 1)), 2, 5) : 2;
+    std::snprintf(number, sizeof number, "%%7.%clf", static_cast<char>('0' + decimals));
+    _Marked_Cell(stream, governing, value, number, "    --- ", -1.0);
 }
 
 void Vev_Cell_Extreme_8_2(FILE *stream, double max, double min, double value)

@@ -44,6 +44,10 @@ void Vev_Utilisation_Cell(FILE *stream, double governing, double value);
 // when above 1.
 void Vev_Ratio_Cell(FILE *stream, double governing, double value);
 
+// Section safety t, 8 characters: as Vev_Value_Cell, a t below 1 with the
+// decimals that show it below 1 (Vev_Below_Limit_Text, at most 5).
+void Vev_Safety_Cell(FILE *stream, double governing, double value);
+
 // Value (reinforcement areas and the like), 8 characters: as
 // Vev_Utilisation_Cell with "%7.2lf", never red for a large value, and
 // "    --- " for a zero value.

@@ -20,12 +20,6 @@ namespace {
 
 constexpr double TOL = 0.001;
 
-// Relative precision of the engine's load factor of a design: the designs
-// that reach the row's forces end within a few 1e-6 of its factor (at most
-// 3.1e-6 below it over the tests); a design whose factor lies further below
-// the row's does not carry the row.
-constexpr double FACTOR_PRECISION = 1e-5;
-
 // Areas below this [cm2] are dropped beside a group of at least this much.
 constexpr double SMALL_AREA = 0.05;
 
@@ -506,7 +500,7 @@ int Calc21_Design_Row(Calc21_Block *b, Ziruri_Section *section, Ziruri_Group *ha
             // forces, and the areas at that ratio are no design (however
             // little they fall short: a limit is never met by capping the
             // areas on it).
-            if (code == 0 && f.own_factor && r->factor < row.factor * (1.0 - FACTOR_PRECISION)) {
+            if (code == 0 && f.own_factor && r->factor < row.factor * (1.0 - CALC21_FACTOR_PRECISION)) {
                 r->flags |= CALC21_FLAG_CAPACITY | CALC21_FLAG_NO_SOLUTION;
                 note_unlimited(Ratio_Beyond_Limit(b, row, r, f, frame.point_groups, highest, mode, handles));
                 break;

@@ -171,6 +171,13 @@ enum : uint32_t {
     CALC21_FLAG_FIRE_RAISED = 0x2000000, // areas raised by the load-level design ("Längsbewehrung erhöht")
 };
 
+// Relative precision of the engine's load factor: its solves of the limit
+// state end within a few 1e-6 of the factor (designs that reach the row's
+// forces at most 3.1e-6 below it over the tests; the rectangle 30/60 with
+// 10 cm2 under its M_Rd 2.9e-8 below the hand value). A factor further
+// below than this lies below.
+constexpr double CALC21_FACTOR_PRECISION = 1e-5;
+
 // The bits of a failed bending design (the combination is beyond the
 // largest ratio, did not settle, has no solution or is not carried): the
 // first result that carries one marks the summaries as failed and ends the

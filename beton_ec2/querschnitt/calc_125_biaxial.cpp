@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/calc_125_biaxial_internal.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "frame/mem_alloc.h"
@@ -214,7 +215,7 @@ void Fatigue_Settings(const Section_Model *m, Calc21_Block *b)
     b->gamma_c_fat = m->gamma_c_used;
     // Resisting stress ranges over the dynamic factor; without a factor the
     // ranges stay 0 and the check reports them missing.
-    const double f = m->phi_fat > 0.001 ? 1.0 / m->phi_fat : 0.0;
+    const double f = m->phi_fat > 0.001 ? 1.0 / Fatigue_Phi(m) : 0.0;
     b->fatigue_old_range = 0.0;
     b->fatigue_steel_range = m->delta_sigma_rsk[0] * f;
     b->fatigue_steel_range_simplified = m->delta_sigma_rsk[1] * f;

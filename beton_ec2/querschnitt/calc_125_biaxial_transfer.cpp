@@ -13,6 +13,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
+#include "beton_ec2/querschnitt/section_safety.h"
 #include "drawings/strain_state.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
@@ -286,7 +287,9 @@ int Transfer_Safety(Section_Model *m, Calc21_Block *b, int index, int filled, FI
         if (!result)
             continue;
         Combination_Result &q = *result;
-        const double t = r.load_factor; // section safety: load factor up to failure
+        // Section safety: the load factor up to failure, as precise as the
+        // engine's solve.
+        const double t = Section_Safety_Settled(r.load_factor, CALC21_FACTOR_PRECISION);
         Q(q, RESULT_SAFETY) = t;
         Store_Strains(q, r);
         // A safety that is no positive number (an error code, 0 or a
@@ -301,9 +304,7 @@ int Transfer_Safety(Section_Model *m, Calc21_Block *b, int index, int filled, FI
         Forces_And_Reinforcement(b, s);
         if (determined) {
             Vev_Printf(s, "%sQuerschnittssicherheit: ", LINE_PREFIX);
-            Vev_Printf(s, "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n", t,
-                       Vev_Relation_Sign_Le(static_cast<float>(t), 1.0f),
-                       Section_Safety_Holds(t) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok(), 1.0 / t);
+            Section_Safety_Text(s, t);
         } else {
             Vev_Error_Line(s, "Sicherheit nicht ermittelbar");
         }

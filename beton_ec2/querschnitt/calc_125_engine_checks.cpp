@@ -8,6 +8,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_internal.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "itools/bar_diameter.h"
@@ -310,7 +311,7 @@ void Fatigue_Settings(const Section_Model *m, Calc15_Block *b)
     b->fatigue_pair_flag = !m->fatigue_check_only;
     // Resisting stress ranges over the dynamic factor; without a factor the
     // ranges stay 0 and the check reports them missing.
-    const double f = m->phi_fat > 0.001 ? 1.0 / m->phi_fat : 0.0;
+    const double f = m->phi_fat > 0.001 ? 1.0 / Fatigue_Phi(m) : 0.0;
     b->fatigue_ranges[0] = m->delta_sigma_rsk[0] * f;
     b->fatigue_ranges[1] = m->delta_sigma_rsk[1] * f;
     b->fatigue_shear_ranges[0] = m->delta_sigma_rsk_v[0] * f;

@@ -40,7 +40,7 @@ extern int VEV_CHAPTER_NUMBER;
 // is set when check type t had a design that failed):
 #define RUN_DESIGN_FAILED 9      // some design of the run failed
 #define RUN_CHECK_FAILED 10      // a check is not satisfied, or the data check failed
-#define RUN_INPUT_FAILED 11      // input data failed, or a section safety below 0.999
+#define RUN_INPUT_FAILED 11      // input data failed, or a section safety below 1
 #define RUN_LAYOUT_VIOLATIONS 12 // count of reinforcement layout violations
 // governing[] and envelopes[] hold the position's entry after the nine types.
 #define RUN_POSITION_ENTRY 9

@@ -14,6 +14,8 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/calc_125_check_results.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
+#include "beton_ec2/querschnitt/section_safety.h"
+#include "engine/strip_load_factor.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
 #include "report/vev_markup.h"
@@ -425,7 +427,9 @@ void Transfer_Safety(Section_Model *m, Calc15_Block *b, int index, int filled, F
         if (!result)
             continue;
         Combination_Result &q = *result;
-        const double t = r.load_factor; // section safety: load factor up to failure
+        // Section safety: the load factor up to failure, as precise as the
+        // engine's walk.
+        const double t = Section_Safety_Settled(r.load_factor, STRIP_LOAD_FACTOR_PRECISION);
         Q(q, RESULT_SAFETY) = t;
         Store_Strains(q, r);
         if (t < -0.1) {
@@ -451,9 +455,7 @@ void Transfer_Safety(Section_Model *m, Calc15_Block *b, int index, int filled, F
         Reinforcement_Line(m, b, s);
         if (code == 0 && !unreinforced) {
             Vev_Printf(s, "%sQuerschnittssicherheit: ", LINE_PREFIX);
-            Vev_Printf(s, "t = %.2lf %s 1 %s╬r  (U╬\\t╬r = 1/t = %.3lf)\n", t,
-                       Vev_Relation_Sign_Le(static_cast<float>(t), 1.0f), Section_Safety_Holds(t) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok(),
-                       1.0 / t);
+            Section_Safety_Text(s, t);
         } else if (code > 0) {
             Vev_Error_Line(s, "Sicherheit nicht ermittelbar");
         }
@@ -543,11 +545,6 @@ int Parameter_Check_Kind(int type, const char **message)
         *message = "Fehler bei den Nachweisparametern (Nachweise im GZG)";
         return 4;
     }
-}
-
-int Section_Safety_Holds(double t)
-{
-    return t >= 0.999 ? 1 : 0;
 }
 
 int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE *stream)

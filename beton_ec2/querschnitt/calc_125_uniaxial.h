@@ -46,9 +46,6 @@ void Transfer_Uniaxial_Bending(Section_Model *model, Calc15_Block *block, int in
 // the red line written when that check refuses the parameters.
 int Parameter_Check_Kind(int type, const char **message);
 
-// 1 when a section safety t holds: t >= 0.999 (a safety of 0.999 counts as
-// holding in every verdict of the run), else 0.
-int Section_Safety_Holds(double t);
 
 // The ultimate-limit-state strain lines of result q (its entries 449 to 453,
 // per mille and degrees), with the strain sketch of kind `kind` first when

@@ -98,7 +98,15 @@ Fatigue_Extremes Fatigue_Result_Extremes(const Section_Model *m, int element)
 
 double Fatigue_Phi(const Section_Model *m)
 {
-    return m && m->phi_fat > 1.01 ? m->phi_fat : 1.0;
+    // A magnification factor below 1 would lessen the stress ranges: it
+    // counts as 1 (the input page holds it at 1 or more). Every factor above
+    // 1 counts as given.
+    return m && m->phi_fat > 1.0 ? m->phi_fat : 1.0;
+}
+
+bool Fatigue_Phi_Shows(const Section_Model *m)
+{
+    return m && (m->code == 21 || Fatigue_Phi(m) > 1.0);
 }
 
 double Fatigue_Permissible_Range(const Section_Model *m, int links)

@@ -25,8 +25,13 @@ struct Fatigue_Extremes {
 };
 Fatigue_Extremes Fatigue_Result_Extremes(const Section_Model *model, int element);
 
-// Dynamic magnification factor: the stored factor above 1.01, else 1.0.
+// Dynamic magnification factor Delta phi_fat: the stored factor where it
+// is above 1, else 1.0.
 double Fatigue_Phi(const Section_Model *model);
+
+// Whether the list shows the dynamic factor: always for the bridge code 21,
+// else where it magnifies (Fatigue_Phi above 1).
+bool Fatigue_Phi_Shows(const Section_Model *model);
 
 // Permissible stress range of the straight bars (links = 0) or of the links
 // (links = 1), N/mm2: Delta sigma_Rsk(N*) (method 0) or Delta sigma_zul

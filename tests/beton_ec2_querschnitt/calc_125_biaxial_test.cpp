@@ -509,10 +509,13 @@ TEST_F(Biaxial_Run, SafetyAndStrainStateTransfers)
         const char *text;
         int counter;
     };
-    // t = 1.25: U_t = 1/1.25 = 0.800; t = 0.95 below 0.999: not ok.
+    // t = 1.25: U_t = 1/1.25 = 0.800; t = 0.95 below 1: not ok; within the
+    // engine's precision of 1e-5 below 1 t is 1, further below not ok.
     const Case cases[] = {
         {1.25, 0, "t = 1.25 > 1 ", 0},
         {0.95, 0, "t = 0.95 < 1 ", 1},
+        {0.999995, 0, "t = 1.00 \xF3 1 ", 0},
+        {0.99998, 0, "t = 0.99998 < 1 ", 1},
         {0.0, 1, "Sicherheit nicht ermittelbar", 0},
     };
     m->check_safety = 1;
@@ -530,7 +533,7 @@ TEST_F(Biaxial_Run, SafetyAndStrainStateTransfers)
         });
         EXPECT_NE(text.find(c.text), std::string::npos) << text;
         EXPECT_EQ(CHECK_COUNTERS[CHECK_SAFETY], c.counter);
-        EXPECT_DOUBLE_EQ(Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY), c.t);
+        EXPECT_DOUBLE_EQ(Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY), c.t == 0.999995 ? 1.0 : c.t);
         if (c.t == 1.25) {
             EXPECT_NE(text.find(std::string(Vev_Mark_Ok()) + "╬r  (U╬\\t╬r = 1/t = 0.800)"), std::string::npos);
             EXPECT_NE(text.find("Bewehrung: A╬\\s1╬r = 5.00 cm², A╬\\s2╬r = 0.00 cm²"), std::string::npos);
@@ -545,6 +548,82 @@ TEST_F(Biaxial_Run, SafetyAndStrainStateTransfers)
     });
     EXPECT_DOUBLE_EQ(Result_Value(&m->results[CHECK_STRAIN][0], RESULT_STRAIN_FAILED), 1.0);
     EXPECT_NE(text.find("Dehnungszustand nicht ermittelbar"), std::string::npos);
+}
+
+// The section safety fails below 1 however little, on both roads and at
+// every detail level. Hand value: the rectangle 30/60 with 10 cm2 at d = 55
+// cm (C30/37, B500A, recommended values) carries M_Rd = 229.7806 kNm (x =
+// 9.248 cm, concrete at 3.5, steel at 17.31 per mille with 449.20 N/mm2 on
+// its hardening branch); M_Rd x 1.0005 gives t = 0.99950 < 1, M_Rd x 0.9995
+// t = 1.0005.
+TEST_F(Biaxial_Run, SectionSafetyJustBelowOneFailsOnBothRoadsAtEveryLevel)
+{
+    const double M_RD = 229.7806; // kNm
+    Covers(4.0, 5.0, 5.0, 5.0);
+    m->min_reinforcement = 0;
+    m->check_bending = 0;
+    m->check_safety = 1;
+    m->base_on = 1;
+    m->face_area[0] = 10.0; // bottom, on the strip road
+    m->face_area[1] = 0.0;
+    for (int k = 0; k < m->group_count; ++k)
+        m->groups[k].as_min = k < 2 ? 5.0 : 0.0; // the two bottom corners, on the general road
+    Model_Derive_Values(m.get());
+    const struct {
+        double factor;
+        bool fails;
+        const char *line;
+    } cases[] = {{1.0005, true, "t = 0.9995 < 1 "}, {0.9995, false, "t = 1.00 > 1 "}};
+    for (int road : {1, 0}) {
+        m->uniaxial = road;
+        for (const auto &c : cases) {
+            for (int level : {0, 1, 3}) {
+                SCOPED_TRACE(testing::Message() << "road " << road << " M_Rd x " << c.factor << " level " << level);
+                m->output_control.detail_level = level;
+                Table(CHECK_SAFETY, {{0.0, M_RD * c.factor}});
+                const std::string text = Report();
+                const double t = Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY);
+                EXPECT_NEAR(t * c.factor, 1.0, 1e-5);
+                EXPECT_EQ(text.find(Vev_Design_Failure_Text()) != std::string::npos, c.fails);
+                EXPECT_EQ(text.find(Vev_Design_Success_Text()) != std::string::npos, !c.fails);
+                EXPECT_NE(text.find(std::string(c.line) + (c.fails ? NOT_OK : OK)), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// A design's own areas carry its forces in the safety check on either road:
+// under N -1500 kN, M 300 kNm the strip road designs 2 x 1.9223 cm2 (by
+// hand their load factor is 0.9999985), whose safety its engine's walk
+// finds 7.1e-5 below 1, within its precision.
+TEST_F(Biaxial_Run, DesignedAreasHoldTheirSafetyCheck)
+{
+    Covers(4.0, 5.0, 5.0, 5.0);
+    m->min_reinforcement = 0;
+    for (int road : {1, 0}) {
+        SCOPED_TRACE(road);
+        m->uniaxial = road;
+        m->check_bending = 1;
+        m->check_safety = 0;
+        m->base_on = 0;
+        Model_Derive_Values(m.get());
+        Table(CHECK_BENDING, {{-1500.0, 300.0}});
+        Run_Position_Calculation(m.get(), nullptr, 1);
+        const double *a = Amounts(CHECK_BENDING, 0);
+        m->face_area[0] = a[AMOUNT_BOTTOM];
+        m->face_area[1] = a[AMOUNT_TOP];
+        for (int k = 0; k < m->group_count && k < 4; ++k)
+            m->groups[k].as_min = a[AMOUNT_GROUP_FIRST + k];
+        m->check_bending = 0;
+        m->check_safety = 1;
+        m->base_on = 1;
+        Model_Derive_Values(m.get());
+        Table(CHECK_SAFETY, {{-1500.0, 300.0}});
+        Run_Position_Calculation(m.get(), nullptr, 1);
+        EXPECT_EQ(CHECK_COUNTERS[CHECK_SAFETY], 0);
+        EXPECT_EQ(m->error_flags[RUN_INPUT_FAILED], 0);
+        EXPECT_GE(Result_Value(&m->results[CHECK_SAFETY][0], RESULT_SAFETY), 1.0);
+    }
 }
 
 TEST_F(Biaxial_Run, BothRoadsAgreeOnTheRectangleAndTheSlabBeam)

@@ -312,6 +312,9 @@ TEST_F(EngineSetup, ServiceCheckSettings)
     m->phi_fat = 0.0; // no factor: no range (the driver reports it missing)
     ASSERT_EQ(Setup(CHECK_FATIGUE), 0);
     EXPECT_EQ(b->fatigue_range, 0.0);
+    m->phi_fat = 0.8; // a magnification below 1 never raises the range
+    ASSERT_EQ(Setup(CHECK_FATIGUE), 0);
+    EXPECT_EQ(b->fatigue_range, 175.0);
 
     m->tight_kind = 0;
     m->tight_proof = 0;

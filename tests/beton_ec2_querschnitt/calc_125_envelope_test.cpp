@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
+#include "beton_ec2/querschnitt/section_safety.h"
 #include "model_fixture.h"
 #include "tests/support/global_state.h"
 
@@ -210,12 +211,24 @@ TEST_F(Envelope, Totals)
     }
 }
 
-TEST_F(Envelope, SectionSafetyOfExactly0999Holds)
+// A section safety holds from 1 on; below 1 only within the precision of
+// the engine that computed it (1e-4 of the strip engine's walk, 1e-5 of the
+// general engine's solve), which the verdict cannot tell from 1.
+TEST_F(Envelope, SectionSafetyHoldsFromOneOrWithinTheEnginesPrecision)
 {
-    EXPECT_EQ(Section_Safety_Holds(0.999), 1);
-    EXPECT_EQ(Section_Safety_Holds(1.2), 1);
-    EXPECT_EQ(Section_Safety_Holds(0.9989), 0);
-    EXPECT_EQ(Section_Safety_Holds(-1.0), 0);
+    const struct {
+        double t, precision, settled;
+        int holds;
+    } cases[] = {
+        {1.2, 1e-4, 1.2, 1},         {1.0, 1e-5, 1.0, 1},         {0.99991, 1e-4, 1.0, 1},
+        {0.99989, 1e-4, 0.99989, 0}, {0.999991, 1e-5, 1.0, 1},   {0.99998, 1e-5, 0.99998, 0},
+        {0.999, 1e-4, 0.999, 0},     {0.9995, 1e-5, 0.9995, 0},   {-1.0, 1e-4, -1.0, 0},
+    };
+    for (const auto &c : cases) {
+        const double settled = Section_Safety_Settled(c.t, c.precision);
+        EXPECT_EQ(settled, c.settled) << c.t << " " << c.precision;
+        EXPECT_EQ(Section_Safety_Holds(settled), c.holds) << c.t << " " << c.precision;
+    }
 }
 
 TEST_F(Envelope, SlabsAndCirclesAreAlwaysOnTheStripModel)

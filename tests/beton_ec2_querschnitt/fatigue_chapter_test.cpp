@@ -239,6 +239,36 @@ TEST_F(Fatigue_Chapter, RangeBeyondItsLimitIsAnExceedance)
     }
 }
 
+// The dynamic factor counts as given however close to 1: case A's steel
+// alone with Delta sigma_Rsk = 224.5 N/mm2 holds at 224.5 / 1.15 = 195.22 >
+// 194.87 N/mm2 and fails with Delta phi_fat = 1.005 at 224.5 / (1.15 x
+// 1.005) = 194.25 N/mm2, at every detail level.
+TEST_F(Fatigue_Chapter, DynamicFactorJustAboveOneCounts)
+{
+    m->fatigue_concrete = 0;
+    m->delta_sigma_rsk[0] = 224.5;
+    const struct {
+        double phi;
+        bool fails;
+    } cases[] = {{1.0, false}, {1.005, true}};
+    for (const auto &c : cases) {
+        m->phi_fat = c.phi;
+        for (int level : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "phi " << c.phi << " level " << level);
+            m->output_control.detail_level = level;
+            Reset_Report_Globals();
+            const std::string text = Report();
+            EXPECT_EQ(CHECK_COUNTERS[CHECK_FATIGUE], c.fails ? 1 : 0);
+            const size_t result = text.rfind("Ergebnis»");
+            ASSERT_NE(result, std::string::npos);
+            EXPECT_EQ(text.find("Lk 1: U╬\\s1u╬r = 194.87 N/mm² > U╬\\s2u╬r = 194.25 N/mm²", result) != std::string::npos,
+                      c.fails)
+                << text.substr(result);
+        }
+        EXPECT_EQ(Chapter(2).find("mit ú┌╬\\fat╬r = 1.005") != std::string::npos, c.fails);
+    }
+}
+
 // The simplified concrete check (EN 1992-1-1, (6.77)) fails where its
 // right-hand side lies above 0.9 (f_ck up to 50 N/mm2), at every detail
 // level, although sigma_c,max / f_cd,fat stays below it. Case A under M =

@@ -99,9 +99,8 @@ TEST_F(ResultStrip, ValuesAndColours)
          " -0.10", p.brown, nullptr},
         {"-0.100001 failed", 0,
          [](Section_Model *s) { s->envelopes[0].value[AMOUNT_TOP] = -0.100001; }, " XXX", p.red, nullptr},
-        {"safety 0.999 red", 6, [](Section_Model *s) { s->governing_value = 0.999; }, "  1.00", p.red, nullptr},
-        {"safety 0.9991 brown", 6, [](Section_Model *s) { s->governing_value = 0.9991; }, "  1.00", p.brown,
-         nullptr},
+        {"safety 0.9991 red", 6, [](Section_Model *s) { s->governing_value = 0.9991; }, " 0.999", p.red, nullptr},
+        {"safety 1 brown", 6, [](Section_Model *s) { s->governing_value = 1.0; }, "  1.00", p.brown, nullptr},
         // A fatigue ratio fails above 1 as computed and shows its side of 1.
         {"fatigue ratio 0.9996 brown", 5, [](Section_Model *s) { s->run_tail[FATIGUE_U_C] = 0.9996; }, "0.9996",
          p.brown, nullptr},
@@ -167,7 +166,7 @@ TEST_F(ResultStrip, ValuesAndColours)
 // A design that did not run left the zeros of the reset store: the strip
 // shows its face items (biaxial: the first group) or "min t" as failed,
 // never 0.00, and no further item. The general page's envelope is missing
-// only when the data check refused the input; a section safety below 0.999
+// only when the data check refused the input; a section safety below 1
 // sets the same input flag while the types ran, and shows the values.
 TEST_F(ResultStrip, DesignThatDidNotRunShowsXXX)
 {
@@ -187,7 +186,7 @@ TEST_F(ResultStrip, DesignThatDidNotRunShowsXXX)
              s->error_flags[RUN_INPUT_FAILED] = 1;
          },
          2, false},
-        {"safety below 0.999, general page", -1, [](Section_Model *s) { s->error_flags[RUN_INPUT_FAILED] = 1; },
+        {"safety below 1, general page", -1, [](Section_Model *s) { s->error_flags[RUN_INPUT_FAILED] = 1; },
          0, true},
         {"biaxial, not run: the first group", 0,
          [](Section_Model *s) {

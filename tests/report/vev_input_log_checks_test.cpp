@@ -179,9 +179,14 @@ TEST_F(Input_Log_Checks, FatigueOfABridgeShowsTheDynamicFactor)
     const std::string text = Block(CHECK_FATIGUE);
     Expect_Golden(text, "input_log_fatigue.vev");
     EXPECT_NE(text.find(" dynamischer Vergrößerungsfaktor ú┌╬\\fat╬r = 1.00\n"), std::string::npos);
-    // Building code without a factor: no line.
+    // Building code without a factor: no line; a factor below 1 counts as 1.
     m->code = 4;
     EXPECT_EQ(Block(CHECK_FATIGUE).find("Vergrößerungsfaktor"), std::string::npos);
+    m->phi_fat = 0.8;
+    EXPECT_EQ(Block(CHECK_FATIGUE).find("Vergrößerungsfaktor"), std::string::npos);
+    // A factor just above 1 magnifies, as given.
+    m->phi_fat = 1.005;
+    EXPECT_NE(Block(CHECK_FATIGUE).find(" dynamischer Vergrößerungsfaktor ú┌╬\\fat╬r = 1.005\n"), std::string::npos);
 }
 
 TEST_F(Input_Log_Checks, SafetyCheckAndStrainState)

@@ -31,11 +31,22 @@ TEST_F(VevResultLines, SafetyLine)
     EXPECT_EQ(Text_Of([](FILE *f) { Vev_Utilisation_Line("Querschnittssicherheit", f, 2.0); }),
               " Querschnittssicherheit: " + TAB + "t = 2.00 > 1 " + OK +
                   "╬r  (U╬\\t╬r = 1/t = 0.500)\n");
-    // Exactly 0.999 holds: the sign "equal" and the ok mark.
-    EXPECT_EQ(Text_Of([](FILE *f) { Vev_Utilisation_Line("", f, 0.999); }),
-              " t = 1.00 \xF3 1 " + OK + "╬r  (U╬\\t╬r = 1/t = 1.001)\n");
-    EXPECT_EQ(Text_Of([](FILE *f) { Vev_Utilisation_Line("", f, 0.998); }),
-              " t = 1.00 < 1 " + NOT_OK + "╬r  (U╬\\t╬r = 1/t = 1.002)\n");
+    // Below 1 fails however little, with the digits that show it below 1
+    // and U above 1; exactly 1 holds with the sign "equal"; just above 1 U
+    // shows its side of 1.
+    const struct {
+        double t;
+        const char *text, *u;
+        bool ok;
+    } cases[] = {
+        {0.999, "t = 0.999 < 1 ", "1.001", false},  {0.9991, "t = 0.999 < 1 ", "1.001", false},
+        {0.9998, "t = 0.9998 < 1 ", "1.0002", false}, {0.99999, "t = 0.99999 < 1 ", "1.00001", false},
+        {1.0, "t = 1.00 \xF3 1 ", "1.000", true},     {1.0004, "t = 1.00 > 1 ", "0.9996", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Utilisation_Line("", f, c.t); }),
+                  std::string(" ") + c.text + (c.ok ? OK : NOT_OK) + "╬r  (U╬\\t╬r = 1/t = " + c.u + ")\n")
+            << c.t;
     // An error code: the label and the red word, and no line feed of its own
     // (the end of the text block ends the line).
     EXPECT_EQ(Text_Of([](FILE *f) { Vev_Utilisation_Line("Querschnittssicherheit", f, -1.0); }),

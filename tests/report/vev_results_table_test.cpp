@@ -283,19 +283,20 @@ TEST_F(VevResultsTable, MinimumReinforcementRows)
         << out;
 }
 
-// The row end of the safety check: "!!" below 0.999, "ok" from 0.999 on; the
-// smallest safety is underlined.
+// The row end of the safety check: "!!" below 1 however little, with the
+// digits that show it below 1, "ok" from 1 on; the smallest safety is
+// underlined.
 TEST_F(VevResultsTable, SafetyRowEnds)
 {
     Give_Results(m.get(), 6, 3);
-    const double t[3] = {0.998, 0.999, 0.9995};
+    const double t[3] = {0.9995, 1.0, 1.004};
     for (int i = 0; i < 3; ++i) {
         m->results[6][i].forces[FORCE_M_Y] = 100.0e6;
         Set(m->results[6][i], RESULT_SAFETY, t[i]);
     }
     const std::string out = Table(m.get(), 6);
     const std::string error = RED_ON + "╬H!!" + COLOUR_OFF;
-    EXPECT_NE(out.find(" 1       100.00 ╬u   1.00╬r " + error + "\n"), std::string::npos)
+    EXPECT_NE(out.find(" 1       100.00 ╬u 0.9995╬r " + error + "\n"), std::string::npos)
         << out;
     EXPECT_NE(out.find(" 2       100.00    1.00 " + OK + "\n"), std::string::npos);
     EXPECT_NE(out.find(" 3       100.00    1.00 " + OK + "\n"), std::string::npos);
