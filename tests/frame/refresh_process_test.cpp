@@ -776,6 +776,34 @@ TEST_F(Refresh, FullDiskKeepsTheEarlierList)
     EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
 }
 
+// What can stand at the name of a file the program keeps beside the input
+// (a link to a colleague's file, a pipe, a folder), with the reason the
+// boxes give for it.
+struct Not_A_File {
+    const char *what;
+    void (*make)(const std::string &path, const std::string &folder);
+    const char *reason;
+
+    // Puts it at `path` (in the position's `folder`); its type as it stands.
+    fs::file_type Place(const std::string &path, const std::string &folder) const
+    {
+        make(path, folder);
+        return fs::symlink_status(path).type();
+    }
+};
+const Not_A_File NOT_A_FILE[] = {
+    {"a link",
+     [](const std::string &path, const std::string &folder) {
+         Write_File(folder + "/fremd.txt", "fremd\n");
+         fs::create_symlink(folder + "/fremd.txt", path);
+     },
+     "an ihrer Stelle steht eine Verknüpfung"},
+    {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
+     "an ihrer Stelle steht keine gewöhnliche Datei"},
+    {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
+     "an ihrer Stelle steht ein Ordner"},
+};
+
 // A link, a pipe or a folder at the name of the store of a window's start
 // files: the window keeps them in memory only and says why in the words of
 // its box on standard error and in the log too (a link read "Too many
@@ -783,29 +811,12 @@ TEST_F(Refresh, FullDiskKeepsTheEarlierList)
 // the name stays.
 TEST_F(Refresh, AStoreThatCannotBeWrittenIsSaidInTheBoxesWords)
 {
-    struct Case {
-        const char *what;
-        void (*make)(const std::string &path, const std::string &folder);
-        const char *reason;
-    } cases[] = {
-        {"a link",
-         [](const std::string &path, const std::string &folder) {
-             Write_File(folder + "/fremd.txt", "fremd\n");
-             fs::create_symlink(folder + "/fremd.txt", path);
-         },
-         "an ihrer Stelle steht eine Verknüpfung"},
-        {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
-         "an ihrer Stelle steht keine gewöhnliche Datei"},
-        {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
-         "an ihrer Stelle steht ein Ordner"},
-    };
-    for (const Case &c : cases) {
+    for (const Not_A_File &c : NOT_A_FILE) {
         SCOPED_TRACE(c.what);
         fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
         Copy_Example("rechteck");
         const std::string store = pos + "/R001_01.VE~";
-        c.make(store, pos);
-        const fs::file_type type = fs::symlink_status(store).type();
+        const fs::file_type type = c.Place(store, pos);
         ::alarm(60);
         Run_Result r = Run_K7(pos, {"R001", "0", "1", "1"}, Env()); // a window, left at once
         ::alarm(0);
@@ -990,29 +1001,12 @@ TEST_F(Refresh, ASecondRunOnAnOpenPositionChangesNothing)
 // in the log; what stands at the name stays.
 TEST_F(Refresh, ALockThatCannotBeHadIsSaid)
 {
-    struct Case {
-        const char *what;
-        void (*make)(const std::string &path, const std::string &folder);
-        const char *reason;
-    } cases[] = {
-        {"a folder", [](const std::string &path, const std::string &) { fs::create_directory(path); },
-         "an ihrer Stelle steht ein Ordner"},
-        {"a link",
-         [](const std::string &path, const std::string &folder) {
-             Write_File(folder + "/fremd.txt", "fremd\n");
-             fs::create_symlink(folder + "/fremd.txt", path);
-         },
-         "an ihrer Stelle steht eine Verknüpfung"},
-        {"a pipe", [](const std::string &path, const std::string &) { ::mkfifo(path.c_str(), 0600); },
-         "an ihrer Stelle steht keine gewöhnliche Datei"},
-    };
-    for (const Case &c : cases) {
+    for (const Not_A_File &c : NOT_A_FILE) {
         SCOPED_TRACE(c.what);
         fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
         Copy_Example("rechteck");
         const std::string lock = pos + "/R001_01.LCK";
-        c.make(lock, pos);
-        const fs::file_type type = fs::symlink_status(lock).type();
+        const fs::file_type type = c.Place(lock, pos);
         Run_Result r = Run();
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_NE(List().find("Bemessung erfolgreich"), std::string::npos);
