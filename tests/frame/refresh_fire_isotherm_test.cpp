@@ -77,11 +77,7 @@ class Fire_Isotherm : public Ratio_Position {
                  const std::vector<double> &moments)
     {
         Position("rechteck_brand", [&](Section_Model *m) {
-            m->section_type = type;
-            m->b_top = b_top;
-            m->h_top = h_top;
-            m->b_bottom = b_bottom;
-            m->h_bottom = h_bottom;
+            Set_Parts(m, type, b_top, h_top, b_bottom, h_bottom);
             m->fire_sides = EXPOSED_BELOW_AND_SIDES;
             m->fire_duration = duration;
             m->fire_profile_method = 1;
@@ -93,12 +89,7 @@ class Fire_Isotherm : public Ratio_Position {
         });
     }
     // The fire chapter up to the final result.
-    std::string Chapter() const
-    {
-        const size_t end = list.find("Endergebnis");
-        const size_t from = list.rfind("Brandbemessung", end);
-        return from < end ? list.substr(from, end - from) : std::string();
-    }
+    std::string Chapter() const { return Fire_Chapter(); }
     // The area after `label` ("A╬\\so╬r = ") of the fire combination M.
     double Area(const std::string &chapter, double M, const char *label) const
     {

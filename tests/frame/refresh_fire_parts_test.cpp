@@ -20,11 +20,7 @@ class Fire_Parts : public Ratio_Position {
     void Section(int type, double b_top, double h_top, double b_bottom, double h_bottom, int sides, double M)
     {
         Position("rechteck_brand", [&](Section_Model *m) {
-            m->section_type = type;
-            m->b_top = b_top;
-            m->h_top = h_top;
-            m->b_bottom = b_bottom;
-            m->h_bottom = h_bottom;
+            Set_Parts(m, type, b_top, h_top, b_bottom, h_bottom);
             m->fire_sides = sides;
             m->output_control.detail_level = 1;
             Set_Bending_Loads(m, {{0.0, M}}, CHECK_FIRE);
@@ -33,10 +29,9 @@ class Fire_Parts : public Ratio_Position {
     // The fire chapter up to the final result.
     std::string Chapter()
     {
-        const size_t end = list.find("Endergebnis");
-        const size_t from = list.rfind("Brandbemessung", end);
-        EXPECT_LT(from, end);
-        return from < end ? list.substr(from, end - from) : std::string();
+        const std::string chapter = Fire_Chapter();
+        EXPECT_FALSE(chapter.empty());
+        return chapter;
     }
 };
 

@@ -52,6 +52,23 @@ class Ratio_Position : public Refresh {
         const size_t fire = from == std::string::npos ? end : list.find("Brandbemessung»", from);
         bending = from == std::string::npos ? std::string() : list.substr(from, std::min(fire, end) - from);
     }
+    // The section `type` with the top part b_top x h_top and the bottom part
+    // b_bottom x h_bottom [cm].
+    static void Set_Parts(Section_Model *m, int type, double b_top, double h_top, double b_bottom, double h_bottom)
+    {
+        m->section_type = type;
+        m->b_top = b_top;
+        m->h_top = h_top;
+        m->b_bottom = b_bottom;
+        m->h_bottom = h_bottom;
+    }
+    // The fire chapter up to the final result ("" without one).
+    std::string Fire_Chapter() const
+    {
+        const size_t end = list.find("Endergebnis");
+        const size_t from = list.rfind("Brandbemessung", end);
+        return from < end ? list.substr(from, end - from) : std::string();
+    }
     std::string list, final_result; // the list and its part from "Endergebnis" on
     std::string bending;            // the last bending chapter before "Endergebnis", without the fire chapter
 };
