@@ -11,6 +11,8 @@
 #include "didivaze/xziruri_law.h"
 #include "didivaze/xziruri_list.h"
 #include "didivaze/xziruri_load_factor.h"
+#include "didivaze/xziruri_path_state.h"
+#include "didivaze/xziruri_peak_load.h"
 #include "didivaze/xziruri_resultants.h"
 #include "didivaze/xziruri_section_values.h"
 #include "didivaze/xziruri_validate.h"
@@ -221,7 +223,15 @@ int Ziruri_Solve_Equilibrium(Ziruri_Section *section, const double *forces, doub
     if (section == nullptr || forces == nullptr || eq == nullptr)
         return 0;
     eq->status = 1;
-    if (Ziruri_Solve_Forces(section, forces, tolerance, factor, eq, flags))
+    const int solved = Ziruri_Solve_Forces(section, forces, tolerance, factor, eq, flags);
+    if ((flags & 2) == 0 && Ziruri_Section_Softens(section)) {
+        // A concrete that falls after its peak: the solve may end in a state
+        // after the peak or beyond the limits; the state of the forces is
+        // the one of the loading path below its peak.
+        const Ziruri_Strain_State state = eq->state;
+        return Ziruri_Path_Equilibrium(section, forces, factor, tolerance, solved ? &state : nullptr, eq);
+    }
+    if (solved)
         return 1;
     if ((flags & 2) != 0)
         return 0;

@@ -37,8 +37,10 @@ int Ziruri_Solve_Forces(Ziruri_Section *section, const double *target, const Zir
 // fails (and flag 2 is not set) the load factor lambda of the forces is
 // searched, and the solve restarts from its ultimate state scaled by 1 /
 // (8 lambda), 1 / (4 lambda), 1 / (2 lambda) and 1 / lambda until one
-// converges. Flag 1: start from eq->state. Iterations summed. 1 on
-// success.
+// converges. A section whose concrete falls after its peak (flag 2 not
+// set) takes the state of its loading path below the peak
+// (Ziruri_Path_Equilibrium) in place of these fallbacks. Flag 1: start
+// from eq->state. Iterations summed. 1 on success.
 int Ziruri_Solve_Equilibrium(Ziruri_Section *section, const double *forces, double factor,
                              const Ziruri_Tolerance *tolerance, Ziruri_Equilibrium *eq, int flags);
 

@@ -405,7 +405,15 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
 //   N/mm2, E_s 120000 N/mm2, eps_sV,theta = -0.2416 + 0.012 x 500 + 0.4e-5 x
 //   500^2 = 6.758 per mille), M_y = 250 kNm: the top at 1.602, the bars at
 //   8.141, the bottom at 8.735 per mille (the bars' strain alone, as the
-//   list gave: -2.015, 8.124, 9.045);
+//   list gave: -2.015, 8.124, 9.045); the accurate law of 3.2.2 with its
+//   descending branch (f_c,theta 25.5 N/mm2 at eps_c1,theta 7.00, 0 at
+//   eps_cu1,theta 27.50 per mille; the bars by 3.2.3: f_sp,theta 180,
+//   f_sy,theta 390 N/mm2 at 20 per mille, the plateau to 150, 0 at 200),
+//   the moment raised from 0 in 50 steps, each solve from the state
+//   before: 0.043, 8.206, 8.948 per mille (the compressed edge's
+//   mechanical strain -3.10, inside eps_c1,theta). The same forces have a
+//   state beyond the limit strains, too, where the solve from the elastic
+//   start ended: the list said "Bewehrung nicht ermittelbar";
 // - the standard road takes none, as its list says ("thermische Dehnungen
 //   werden nicht berücksichtigt"; its strip model's bars carry no
 //   pre-strain): R 90, 30 cm2 at 607 deg C, M = 150 kNm, the simplified
@@ -423,6 +431,7 @@ TEST_F(Hot_Law, TheHotStrainStateTakesTheThermalStrainsOfTheHotDesign)
         double top, bars, bottom; // per mille
     } cases[] = {
         {"rechteck_brand_zweiachsig", true, 1, " 1       250.00", 1.602, 8.141, 8.735},
+        {"rechteck_brand_zweiachsig", true, 0, " 1       250.00", 0.043, 8.206, 8.948},
         {"rechteck_brand", false, 1, " 1       150.00", -0.538, 1.667, 1.868},
         {"rechteck_brand", false, 0, " 1       150.00", -0.943, 1.728, 1.971},
     };
