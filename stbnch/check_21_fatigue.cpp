@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stbnch/check_21_internal.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/nwcalc_15_internal.h"
 
 
@@ -43,7 +44,7 @@ void Concrete_Check(Calc21_Block *b, const Ranges &c, double fcd_fat)
     const bool simplified = b->fatigue_simplified == 1;
     // EN 1992-1-1, (6.77): the right-hand side at most 0.9 (f_ck <= 50
     // N/mm2) or 0.8, compared as computed.
-    const double c_lim = fck < 54.9 ? 0.9 : 0.8;
+    const double c_lim = Fatigue_Concrete_Cap(fck);
     double best = -1.0;
     for (size_t i = 0; i < c.hi.size(); ++i) {
         const double top = std::min(c.hi[i], 0.0), bot = std::min(c.lo[i], 0.0);

@@ -313,7 +313,7 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
     if (!designs(a_sw))
         return;
     // EN 1992-1-1, (6.77) and (6.78): 0.9 (f_ck <= 50 N/mm2) or 0.8, as computed.
-    const double c_lim = m.concrete[0].fck < 54.9 ? 0.9 : 0.8;
+    const double c_lim = Fatigue_Concrete_Cap(m.concrete[0].fck);
     bool governing = false;
     double a_links = a_sw;
     if (a_links <= TOL && b->fatigue_simplified == 1) {

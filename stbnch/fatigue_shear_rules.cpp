@@ -70,3 +70,8 @@ Fatigue_Unlinked Fatigue_Unlinked_Check(double v_max, double r_max, double v_min
     }
     return f;
 }
+
+double Fatigue_Concrete_Cap(double fck)
+{
+    return fck < 54.9 ? 0.9 : 0.8;
+}

@@ -17,6 +17,11 @@ double Fatigue_Link_Lever(double theta_deg, double alpha_deg, double z);
 // or less.
 double Fatigue_Tan_Theta(double theta_deg);
 
+// The upper limit of the concrete's fatigue criteria (EN 1992-1-1, (6.77)
+// and (6.78)): 0.9 for f_ck up to 50 N/mm2 (the classes below C55/67), 0.8
+// above; f_ck [N/mm2].
+double Fatigue_Concrete_Cap(double fck);
+
 // Strength reduction of the struts (EN 1992-1-1, 6.2.2 (6) nu with the
 // recommended values, 6.2.3 (3) nu_1 under another annex, EN 1992-2 for
 // bridges; times 1 - f_ck/250 unless the annex fixes the value), times eta_1

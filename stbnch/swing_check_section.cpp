@@ -11,6 +11,7 @@
 #include "engine/strip_resultants.h"
 #include "engine/strip_strain_state.h"
 #include "stbnch/section_values_std.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/service_strip.h"
 #include "stbnch/swing_internal.h"
 
@@ -384,7 +385,7 @@ int Swing_Check_Section(int new_code, Fatigue_Record *r)
         // the damage-equivalent ranges; 1.0 for the simplified check.
         const Nad_Ec2_Params *annex = w.m->annex;
         w.gamma_fat = !r->simplified && annex && annex->gamma_f_fat > 0.001 ? annex->gamma_f_fat : 1.0;
-        w.limit = w.m->concrete[0].fck < 54.9 ? 0.9 : 0.8;
+        w.limit = Fatigue_Concrete_Cap(w.m->concrete[0].fck);
         double second_z = 0.0;
         double product = 0.0;
         Section_Values_Std(w.kind, r->depth, r->width, r->flange_depth, r->flange_width, r->flange2_depth,

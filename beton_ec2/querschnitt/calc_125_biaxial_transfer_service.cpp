@@ -381,8 +381,8 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
         }
     }
     const double fck = b->materials.concrete_count > 0 ? b->materials.concrete[0].fck : 0.0;
-    const double factor = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
-    const double c_lim = fck < 54.9 ? 0.9 : 0.8; // EN 1992-1-1, (6.77), as computed
+    const double c_lim = Fatigue_Concrete_Cap(fck); // EN 1992-1-1, (6.77), as computed
+    const double factor = b->fatigue_simplified ? c_lim : 1.0;
     // Per direction: E over factor x limit; a limit beyond 0.9 (0.8) is a
     // strut limit that cannot be met (utilisation -1).
     auto direction = [&](const double *row, int e_entry, int limit_entry, int u_entry) {

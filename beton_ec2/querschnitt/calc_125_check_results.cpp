@@ -779,7 +779,7 @@ void Fatigue_Values(const Transfer &t)
     // Concrete (EN 1992-1-1, 6.8.7): the two sides, the limit of the
     // simplified check (0.9 below f_ck 54.9 N/mm2, else 0.8) and the
     // utilisation.
-    const double limit = b->fatigue_range_kind ? (b->materials.concrete[0].fck < 54.9 ? 0.9 : 0.8) : 1.0;
+    const double limit = b->fatigue_range_kind ? Fatigue_Concrete_Cap(b->materials.concrete[0].fck) : 1.0;
     sum[FATIGUE_U_C1] = r.fatigue_e_cd_max[0];
     sum[FATIGUE_U_C2] = r.fatigue_e_limit[0];
     sum[FATIGUE_U_C2_LIMIT] = limit;

@@ -8,6 +8,7 @@
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_ratio_text.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/service_limit.h"
 
 namespace {
@@ -160,7 +161,7 @@ double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *
 
 double Fatigue_Strut_Limit(const Section_Model *m)
 {
-    return m && m->f_ck >= 54.9 ? 0.8 : 0.9;
+    return m ? Fatigue_Concrete_Cap(m->f_ck) : 0.9;
 }
 
 int Fatigue_Utilisation_Ok(double u)
