@@ -68,7 +68,9 @@ constexpr int SEARCH_FIRST = 5;
 
 bool is_old(int k) { return k >= 0 && k <= 4; }
 bool is_table(int k) { return k >= 5 && k <= 29; }
-bool is_eurocode(int law) { return law < 0 || law == 4; }
+// EN 1992-1-1 and EN 1992-2 (design-code index 21): the concrete of
+// EN 1992-1-1, Table 3.1; a negative code counts as 4.
+bool is_eurocode(int law) { return law < 0 || law == 4 || law == 21; }
 
 // fcm = fck + 8 from fck 12 on, else fck.
 double plain_fcm(double fck) { return fck >= 12.0 ? fck + 8.0 : fck; }
@@ -139,7 +141,7 @@ double Stbmat_Ecm_Ratio(int law, double fcm) {
         if (fcm > 87.99999999999997) return 1.0;
         return 0.8 + fcm / 440.0;
     }
-    if (law == 4) return 0.9523809523809523;
+    if (law == 4 || law == 21) return 0.9523809523809523;
     return 1.0;
 }
 
@@ -259,7 +261,7 @@ double Stbmat_Bilinear_Strains(int law, int class_index, double fck, double dens
 }
 
 double Stbmat_Nonlinear_Strains(int law, int class_index, double fck, double density, double *eps_cu1) {
-    if (law < 0) law = 4;
+    if (is_eurocode(law)) law = 4;
     double c1, cu1;
     if (law != 0 && is_lightweight(density)) {
         // EN 1992-1-1 Table 11.3.1: eps_lc1 = k flcm / (Elci eta_E).
@@ -295,7 +297,7 @@ double Stbmat_Parabola_Exponent(int law, int class_index, double fck) {
 
 double Stbmat_Sargin_K(int law, double fc, double ec, double eps_c1) {
     double ec_eff, floor_k;
-    if (law == 4) {
+    if (law == 4 || law == 21) {
         ec_eff = 1.05 * ec;
         floor_k = 1.05;
     } else if (law == 1) {

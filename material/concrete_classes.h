@@ -7,8 +7,10 @@
 // exponent, each by law code:
 //   0 DIN 1045 (7.88), 1 DIN 1045-1 / DIN-Fachbericht 102, 3 OENORM B 4700,
 //   4 EN 1992-1-1 / EN 1992-2.
-// A negative law code counts as 4 where a function says so; any other code
-// (e.g. the design-code index 21) takes the last case of each function.
+// A negative law code counts as 4 where a function says so. The model's
+// design-code index 21 (EN 1992-2) counts as 4 too: EN 1992-2 takes the
+// concrete of EN 1992-1-1, Table 3.1 (not the strains of DIN 1045-1,
+// Table 9). Any other code takes the last case of each function.
 //
 // Units: stresses and moduli in N/mm2, densities in kg/m3, strains in per
 // mille and negative in compression. All functions are pure except the name

@@ -217,6 +217,33 @@ TEST_F(DeriveValues, DesignStrengthFactor)
     EXPECT_DOUBLE_EQ(light->f_cd, p->alpha_lcc * light->f_ck / 1.5);
 }
 
+// EN 1992-2 (code 21) takes the concrete of EN 1992-1-1, Table 3.1 for the
+// values the list prints, the limit x/d follows and a free concrete starts
+// from; by hand (Table 3.1): C60/75 eps_c2 = 2.0 + 0.085 x 10^0.53 = 2.288,
+// eps_cu2 = 2.6 + 35 x 0.3^4 = 2.8835, n = 1.4 + 23.4 x 0.3^4 = 1.5895 (DIN
+// 1045-1, Table 9: 2.06, 2.7, 1.9); C90/105 2.6, 2.6, 1.4 (2.17, 2.3, 1.6).
+TEST_F(DeriveValues, BridgeCodeTakesTable31)
+{
+    const struct {
+        int concrete_class;
+        double eps_c2, eps_cu2, n;
+    } cases[] = {{15, -2.2880, -2.8835, 1.5895}, {18, -2.6, -2.6, 1.4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.concrete_class);
+        Model_Ptr m = Derive_Model();
+        m->code = 21;
+        m->concrete_class = c.concrete_class;
+        Model_Derive_Values(m.get());
+        EXPECT_NEAR(m->eps_c2, c.eps_c2, 5e-5);
+        EXPECT_NEAR(m->eps_cu2, c.eps_cu2, 5e-5);
+        EXPECT_NEAR(m->n_c2, c.n, 5e-5);
+        // A free concrete chosen now starts from these values.
+        m->concrete_class = FREE_CONCRETE_CLASS;
+        Model_Derive_Values(m.get());
+        EXPECT_NEAR(m->eps_cu2, c.eps_cu2, 5e-5);
+    }
+}
+
 TEST_F(DeriveValues, SecondSteelEntry)
 {
     Model_Ptr solid = Derive_Model();

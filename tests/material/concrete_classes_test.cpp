@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int EC2 = 4;
+constexpr int BRIDGES = 21; // the model's design-code index of EN 1992-2
 constexpr int DIN1045_1 = 1;
 constexpr int OENORM = 3;
 constexpr int DIN1045_88 = 0;
@@ -78,35 +79,40 @@ const Table31_Row TABLE_3_1[] = {
 
 }  // namespace
 
+// EN 1992-2 (the model's design-code index 21) takes the concrete of
+// EN 1992-1-1, Table 3.1 (EN 1992-2, 3.1.2), not the strains of
+// DIN 1045-1, Table 9.
 TEST(ConcreteClasses, Table31ValuesMatchPublishedDigits) {
+  for (const int law : {EC2, BRIDGES}) {
     for (const Table31_Row &row : TABLE_3_1) {
-        SCOPED_TRACE(Stbmat_Concrete_Name(row.class_index));
+        SCOPED_TRACE(testing::Message() << "law " << law << Stbmat_Concrete_Name(row.class_index));
         const int k = row.class_index;
         double fck = Stbmat_Class_Fck(1, k);
         EXPECT_TRUE(Matches("fck", fck, row.fck));
-        EXPECT_TRUE(Matches("fcm", Stbmat_Fcm(EC2, fck, NORMAL), row.fcm));
-        double fctm = Stbmat_Fctm(EC2, k, fck, NORMAL, 0.0);
+        EXPECT_TRUE(Matches("fcm", Stbmat_Fcm(law, fck, NORMAL), row.fcm));
+        double fctm = Stbmat_Fctm(law, k, fck, NORMAL, 0.0);
         EXPECT_TRUE(Matches("fctm", fctm, row.fctm));
         // The design laws keep fctk,0.05 = 0.7 fctm; Table 3.1 gives
         // fctk,0.95 = 1.3 fctm.
         EXPECT_TRUE(Matches("fctk,0.05", 0.7 * fctm, row.fctk005));
         EXPECT_TRUE(Matches("fctk,0.95", 1.3 * fctm, row.fctk095));
-        EXPECT_TRUE(Matches("Ecm", Stbmat_Ecm(EC2, k, fck, NORMAL, nullptr) / 1000.0, row.ecm));
+        EXPECT_TRUE(Matches("Ecm", Stbmat_Ecm(law, k, fck, NORMAL, nullptr) / 1000.0, row.ecm));
         double eps_cu1 = 0, eps_cu2 = 0, eps_cu3 = 0;
-        double eps_c1 = Stbmat_Nonlinear_Strains(EC2, k, fck, NORMAL, &eps_cu1);
-        double eps_c2 = Stbmat_Parabola_Strains(EC2, k, fck, NORMAL, &eps_cu2);
-        double eps_c3 = Stbmat_Bilinear_Strains(EC2, k, fck, NORMAL, &eps_cu3);
+        double eps_c1 = Stbmat_Nonlinear_Strains(law, k, fck, NORMAL, &eps_cu1);
+        double eps_c2 = Stbmat_Parabola_Strains(law, k, fck, NORMAL, &eps_cu2);
+        double eps_c3 = Stbmat_Bilinear_Strains(law, k, fck, NORMAL, &eps_cu3);
         EXPECT_TRUE(Matches("eps_c1", -eps_c1, row.eps_c1));
         EXPECT_TRUE(Matches("eps_cu1", -eps_cu1, row.eps_cu1));
         EXPECT_TRUE(Matches("eps_c2", -eps_c2, row.eps_c2));
         EXPECT_TRUE(Matches("eps_cu2", -eps_cu2, row.eps_cu2));
-        EXPECT_TRUE(Matches("n", Stbmat_Parabola_Exponent(EC2, k, fck), row.n));
+        EXPECT_TRUE(Matches("n", Stbmat_Parabola_Exponent(law, k, fck), row.n));
         EXPECT_TRUE(Matches("eps_c3", -eps_c3, row.eps_c3));
         EXPECT_TRUE(Matches("eps_cu3", -eps_cu3, row.eps_cu3));
         // Compressive strains are negative.
         EXPECT_LT(eps_c1, 0.0);
         EXPECT_LT(eps_cu3, 0.0);
     }
+  }
 }
 
 // DIN 1045-1:2001-07 Table 9, as printed: strains in per mille, Ecm in N/mm2
@@ -220,6 +226,7 @@ TEST(ConcreteClasses, SarginPlasticityNumber) {
     double eps_c1 = -0.7 * std::pow(38.0, 0.31);
     EXPECT_NEAR(Stbmat_Sargin_K(EC2, 38.0, ecm, eps_c1), 1.05 * ecm * -eps_c1 / 38000.0, 1e-12);
     EXPECT_DOUBLE_EQ(Stbmat_Sargin_K(EC2, 38.0, 1000.0, -0.1), 1.05);  // floor
+    EXPECT_NEAR(Stbmat_Sargin_K(BRIDGES, 38.0, ecm, eps_c1), 1.05 * ecm * -eps_c1 / 38000.0, 1e-12);
     // DIN 1045-1: Ec0m = Ecm / alpha_i, floor 1/alpha_i.
     EXPECT_NEAR(Stbmat_Sargin_K(DIN1045_1, 38.0, 28300.0, -2.3), 28300.0 / (0.8 + 38.0 / 440.0) * 2.3 / 38000.0,
                 1e-12);
