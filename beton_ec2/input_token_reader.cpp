@@ -125,6 +125,8 @@ void Refuse(FILE *stream, int kind, long start, const char *name, const std::str
     r.codes = range.codes;
     r.code_count = range.codes ? range.code_count : 0;
     r.limit = limit;
+    r.unsupported = kind == INPUT_NOT_SUPPORTED ? range.unsupported : nullptr;
+    r.code = kind == INPUT_NOT_SUPPORTED ? std::atoi(token.c_str()) : 0;
     if (stream)
         Locate(stream, start, &r.line, &r.field);
 }
@@ -205,6 +207,15 @@ bool In_Range(double value, const Input_Range &range)
     return value >= range.min && value <= range.max;
 }
 
+// Whether a value outside a code field's codes is one of the codes the
+// field knows and does not take.
+bool Known_Unsupported(double value, const Input_Range &range)
+{
+    if (!range.codes || !range.unsupported || value != std::floor(value) || std::fabs(value) > 1.0e9)
+        return false;
+    return range.unsupported(static_cast<int>(value), 0) != nullptr;
+}
+
 void Remember(FILE *stream, long start, const std::string &token)
 {
     LAST.stream = stream;
@@ -238,7 +249,7 @@ int Read_Number(FILE *stream, T *value, const char *name, const Input_Range &ran
     T read{};
     int kind = parse(token, &read);
     if (kind == INPUT_ACCEPTED && !In_Range(static_cast<double>(read), range))
-        kind = INPUT_OUT_OF_RANGE;
+        kind = Known_Unsupported(static_cast<double>(read), range) ? INPUT_NOT_SUPPORTED : INPUT_OUT_OF_RANGE;
     if (kind != INPUT_ACCEPTED) {
         Refuse(stream, kind, start, name, token, range, kind == INPUT_NUMBER_TOO_LONG ? INPUT_NUMBER_MOST : 0);
         return 1;
@@ -320,6 +331,11 @@ void Describe(const Refusal_Words &w, char *buffer, size_t size, bool with_place
     case INPUT_BEYOND_INT: std::snprintf(what, sizeof what, w.beyond_int, r.text); break;
     case INPUT_TOO_LONG: std::snprintf(what, sizeof what, w.too_long, r.limit); break;
     case INPUT_NUMBER_TOO_LONG: std::snprintf(what, sizeof what, w.number_too_long, r.text, r.limit); break;
+    case INPUT_NOT_SUPPORTED: {
+        const char *why = r.unsupported ? r.unsupported(r.code, &w == &GERMAN) : nullptr;
+        std::snprintf(what, sizeof what, "%s", why ? why : r.text);
+        break;
+    }
     default:
         if (r.codes)
             std::snprintf(what, sizeof what, w.not_code, r.text, Code_List(r).c_str());

@@ -38,6 +38,7 @@ enum Input_Refusal_Kind {
     INPUT_TOO_LONG = 7,        // a word longer than its field
     INPUT_NUMBER_TOO_LONG = 8, // a number token longer than INPUT_NUMBER_MOST
     INPUT_UNDERFLOW = 9,       // a real not 0 but nearer 0 than the smallest normal double
+    INPUT_NOT_SUPPORTED = 10,  // a code the program knows and does not design with (an older design code)
 };
 
 #define INPUT_NUMBER_MOST 400 // longest number token: "%lf" writes a double
@@ -58,6 +59,8 @@ struct Input_Refusal {
     int code_count;
     int limit;                         // longest word or number, for INPUT_TOO_LONG
                                        // and INPUT_NUMBER_TOO_LONG
+    const char *(*unsupported)(int code, int german); // the field's words for INPUT_NOT_SUPPORTED
+    int code;                          // the code refused as not supported
 };
 
 extern Input_Refusal INPUT_REFUSAL;
@@ -68,12 +71,17 @@ void Input_Refusal_Clear();
 // The range of one field: values from min to max (both included). A code
 // field with gaps names its codes instead: `codes` points to `code_count`
 // values, the only ones taken. A whole-number field compares its value as a
-// double.
+// double. A code field may know codes it does not take (the older design
+// codes): `unsupported` answers, for such a code, why it is not taken, in
+// German (german 1) or English, and null for a code it does not know; a
+// value so answered is refused as INPUT_NOT_SUPPORTED (the file is not
+// damaged), any other as outside the codes.
 struct Input_Range {
     double min;
     double max;
     const int *codes;  // null: the range holds
     int code_count;
+    const char *(*unsupported)(int code, int german) = nullptr;
 };
 
 // Any finite real, any int.
@@ -129,7 +137,10 @@ void Input_Log_Values(std::vector<Input_Logged_Value> *log);
 void Input_Refuse_Stored(FILE *stream, const double *value, const char *name, const Input_Range &range);
 
 // The refusal in words, for stderr and the log: "line 54, field 3
-// (wk_top): nan is not a finite number". "" when nothing was refused.
+// (wk_top): nan is not a finite number"; a code not supported in the
+// field's words ("line 2, field 1 (code): DIN 1045 (7.88) is not
+// supported: design after EN 1992-1-1 or EN 1992-2"). "" when nothing was
+// refused.
 void Input_Refusal_Text(char *buffer, size_t size);
 
 // The same for the message box, in German: "Zeile 54, Wert 3 (wk_top):

@@ -209,7 +209,10 @@ int Read_Position_Input()
             char place[256];
             Input_Refusal_Text(place, sizeof place);
             if (REFRESH_MODE) {
-                std::string reason = result == 2 ? "unknown format version" : "damaged or incomplete";
+                // A code of the older codes is no damage of the file.
+                std::string reason = result == 2                                   ? "unknown format version"
+                                     : INPUT_REFUSAL.kind == INPUT_NOT_SUPPORTED ? "design code not supported"
+                                                                                 : "damaged or incomplete";
                 if (*place)
                     reason = reason + "; " + place;
                 _End_Refresh_After_Read_Error(file, reason.c_str());

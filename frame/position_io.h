@@ -33,7 +33,10 @@ struct Section_Model;
 //                  empty model as for no file, and the file is kept from
 //                  being saved over without a copy (unreadable_input.h);
 //   read (0)       the model of the file;
-//   read error     a damaged or incomplete file, or one with a negative
+//   read error     a damaged or incomplete file, a file of an older design
+//                  code (DIN 1045 (7.88), DIN 1045-1, DIN-Fachbericht 102,
+//                  ÖNORM B 4700: "design code not supported", the code named
+//                  where the value is named), or one with a negative
 //                  format version (the reader's result 2): refresh mode: the
 //                  reason goes to the
 //                  log and to standard error, the position's temporary files

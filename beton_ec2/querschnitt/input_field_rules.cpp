@@ -5,15 +5,35 @@
 #include "beton_ec2/querschnitt/input_field_rules.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/point_list.h"
+#include "nad/norm_catalogue.h"
 
 namespace {
 
 const int DESIGN_CODES[] = {4, 21}; // EN 1992-1-1 buildings, EN 1992-2 bridges
+const int LAST_OLDER_CODE = 3;      // 0 DIN 1045 (7.88) ... 3 ÖNORM B 4700
+
+// The older design codes of the catalogue (0 DIN 1045 (7.88), 1 DIN 1045-1,
+// 2 DIN-Fachbericht 102, 3 ÖNORM B 4700), named as the catalogue names them:
+// a file of one of them is not damaged, the program designs after the
+// Eurocodes only. Null for any other code.
+const char *Older_Design_Code(int code, int german)
+{
+    if (code < 0 || code > LAST_OLDER_CODE)
+        return nullptr;
+    static char text[160];
+    const char *name = Norm_Title(static_cast<unsigned>(code), code == 0, 0); // "DIN 1045" needs its date
+    std::snprintf(text, sizeof text,
+                  german ? "%s wird nicht unterstützt: Bemessung nach EN 1992-1-1 oder EN 1992-2"
+                         : "%s is not supported: design after EN 1992-1-1 or EN 1992-2",
+                  name);
+    return text;
+}
 
 // Kinds of value, each with its generous physical range.
 constexpr Input_Range ANY = {-HUGE_VAL, HUGE_VAL, nullptr, 0};
@@ -57,7 +77,7 @@ struct Rule {
 
 const Rule RULES[] = {
     // Settings
-    {"code", {0, 0, DESIGN_CODES, 2}},
+    {"code", {0, 0, DESIGN_CODES, 2, Older_Design_Code}},
     {"auto_calc", SWITCH},
     {"exposure_on", SWITCH},
     {"situation", Codes(3)},
@@ -75,7 +95,7 @@ const Rule RULES[] = {
     {"check_fire", SWITCH},
     {"choose_reinforcement", SWITCH},
     // Safety factors
-    {"safety_code", {0, 0, DESIGN_CODES, 2}},
+    {"safety_code", {0, 0, DESIGN_CODES, 2, Older_Design_Code}},
     {"standard_values", SWITCH},
     {"gamma_c_uls", FACTOR},
     {"gamma_s_uls", FACTOR},

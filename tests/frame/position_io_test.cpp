@@ -90,8 +90,8 @@ TEST_F(Position_Io, ReadErrorGivesTheDerivedDefaultPosition)
 
 // A refused value is named in the "Lesefehler" box, between its first line
 // and the rest of its old text, by the label of its page (the log keeps the
-// field's identifier); a file damaged without a value to name (a negative
-// version) keeps the old three lines. Every unreadable file is copied as it
+// field's identifier), an older design code by its name; a file damaged
+// without a value to name (a negative version) keeps the old three lines. Every unreadable file is copied as it
 // is beside the input, and the box names the copy last.
 TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
 {
@@ -106,6 +106,12 @@ TEST_F(Position_Io, ReadErrorMessageNamesThePlace)
         {" 6\n 4 0 1 1 9 0\n", "gelesen werden! | Zeile 2, Wert 5 (Bemessungssituation, Seite 1): 9 liegt nicht zwischen 0 und 3 | "},
         {" 6\n 4 0 1 1", "gelesen werden! | Zeile 2, Wert 5 (Bemessungssituation, Seite 1): Wert fehlt (Dateiende) | "},
         {" -1\n", "[Lesefehler] Die Eingabedaten können nicht gelesen werden! | Der Datenzustand wird auf | "},
+        // A file of an older design code is not damaged: the code is named.
+        {" 6\n 0 0 1", "gelesen werden! | Zeile 2, Wert 1 (Norm, Seite 1): DIN 1045 (7.88) wird nicht unterstützt: "
+                       "Bemessung nach EN 1992-1-1 oder EN 1992-2 | "},
+        {" 6\n 3 0 1", "gelesen werden! | Zeile 2, Wert 1 (Norm, Seite 1): ÖNORM B 4700 wird nicht unterstützt: "
+                       "Bemessung nach EN 1992-1-1 oder EN 1992-2 | "},
+        {" 6\n 5 0 1", "gelesen werden! | Zeile 2, Wert 1 (Norm, Seite 1): 5 ist keiner der Werte 4, 21 | "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -100,6 +100,26 @@ TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
     }
 }
 
+// A file of an older design code (the catalogue's 0 to 3) is refused as
+// one the program does not design after, not as a damaged file: the code by
+// the catalogue's name.
+TEST_F(Refresh, OlderDesignCodesAreNamed)
+{
+    const char *const names[] = {"DIN 1045 (7.88)", "DIN 1045-1", "DIN-Fachbericht 102", "ÖNORM B 4700"};
+    for (int code = 0; code < 4; ++code) {
+        SCOPED_TRACE(code);
+        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck");
+        Write_File(pos + "/R001_01.INP", With_Value(Read_File(pos + "/R001_01.INP"), 2, 1, std::to_string(code)));
+        Run_Result r = Run();
+        EXPECT_EQ(r.exit_code, 1);
+        const std::string said = std::string("cannot be read (design code not supported; line 2, field 1 (code): ") +
+                                 names[code] + " is not supported: design after EN 1992-1-1 or EN 1992-2)";
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, said));
+    }
+}
+
 // An identifier too long for the names of its files (300 characters): no
 // input file was opened, and the refusal says so by the limit instead of
 // naming a file the program never tried.
