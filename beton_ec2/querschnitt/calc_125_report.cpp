@@ -12,6 +12,7 @@
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
+#include "beton_ec2/querschnitt/older_material_notes.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "drawings/cross_section.h"
 #include "drawings/draw_colours.h"
@@ -288,6 +289,11 @@ int Vev_Report_Opening(Section_Model *model, FILE *stream, int flag)
         std::vector<std::string> corrected;
         Read_Corrections_List_Lines(m, &corrected);
         for (const std::string &line : corrected)
+            Vev_Printf(s, "Achtung: %s\n", line.c_str());
+        // Materials of DIN 1045 (7.88), designed after the Eurocode.
+        std::vector<std::string> older;
+        Older_Material_List_Lines(m, &older);
+        for (const std::string &line : older)
             Vev_Printf(s, "Achtung: %s\n", line.c_str());
         Vev_Add_Space_Before(0.3);
         Vev_Remarks_Heading(s, m->output_control.remarks);

@@ -177,7 +177,11 @@ std::string Model_Field_Value_Words(const char *name, const std::string &token)
         if (shear_steel && index == FREE_STEEL_INDEX)
             return "wie Biegebew.";
         // The page's list: the table steels by their names, then "frei".
-        std::string words = Stbmat_Steel_Name(Map_Steel_Index(index), 0);
+        // An index between the model's free steel and the end of the steel
+        // table is the catalogue's steel of that index (12: Ö-BSt 600, which
+        // an older program's record brings), designed as the free steel.
+        const bool catalogue = index > FREE_STEEL_INDEX && index < STBMAT_STEEL_COUNT;
+        std::string words = Stbmat_Steel_Name(catalogue ? index : Map_Steel_Index(index), 0);
         const size_t first = words.find_first_not_of(' '), last = words.find_last_not_of(' ');
         if (first != std::string::npos)
             return words.substr(first, last - first + 1);
