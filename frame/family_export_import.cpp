@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "beton/bemessung/family_import.h"
 #include "beton_ec2/querschnitt/derived_values.h"
@@ -99,12 +100,14 @@ int Import_Family_Export_File(Section_Model *model)
     }
     kept.Keep_Import();
     if (!REFRESH_MODE) {
+        // What came in as something else: the older code, the factors that
+        // made design forces of working loads, materials taken as others.
+        std::string text = "Die Daten wurden erfolgreich importiert.";
         if (const char *older = Family_Import_Older_Code())
-            PrintMessage("Die Daten wurden erfolgreich importiert.\n"
-                         "Bemessungsnorm: EN 1992-1-1 (Daten nach %s importiert)",
-                         older);
-        else
-            PrintMessage("Die Daten wurden erfolgreich importiert.");
+            text = text + "\nBemessungsnorm: EN 1992-1-1 (Daten nach " + older + " importiert)";
+        for (const std::string &line : Family_Import_Notes())
+            text += "\n" + line;
+        PrintMessage("%s", text.c_str());
     }
     return 0;
 }

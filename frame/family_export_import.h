@@ -22,8 +22,11 @@ struct Section_Model;
 //     back to the same design;
 //   - imported: "Die Daten wurden erfolgreich importiert.", with the line
 //     "Bemessungsnorm: EN 1992-1-1 (Daten nach %s importiert)" when the
-//     older data were of another code; the forms are to be filled anew
-//     (FORM_FILLED 0);
+//     older data were of another code, and the lines of what came in as
+//     something else (Family_Import_Notes: the factors that made design
+//     forces of the working loads of DIN 1045 (7.88), an Austrian material
+//     designed as an EN class or a free one); the forms are to be filled
+//     anew (FORM_FILLED 0);
 //   - not imported (the file does not read or convert, a value is outside
 //     its field's range, or a value the design uses is out of its range
 //     after the rules): the box

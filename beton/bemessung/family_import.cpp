@@ -3,6 +3,7 @@
 // family_import.h).
 #include "beton/bemessung/family_import.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -28,6 +29,7 @@ const int MEMBER15_LAST_VERSION = 97900;
 const int MEMBER21_AFTER_VERSION = 97972;
 
 const char *OLDER_CODE = nullptr; // of the last successful import
+std::vector<std::string> NOTES;   // the box's lines of the last successful import
 
 // The older code of a material set, null for the Eurocodes.
 const char *Older_Code_Of(const Material_Set &s)
@@ -84,13 +86,14 @@ int Read_And_Convert(FILE *file, Record *record, int *kind, int (*reader)(FILE *
         return 1;
     if (int result = reader(file, record); result != 0)
         return result;
-    Family_Import_Copy copy{new Section_Model(*model), {}};
+    Family_Import_Copy copy{new Section_Model(*model), {}, {}};
     if (convert(*record, &copy) != 0) {
         Drop_Copy(&copy);
         return 1;
     }
     Take_Copy(&copy, model);
     OLDER_CODE = Older_Code_Of(record->materials);
+    NOTES = std::move(copy.notes);
     return 0;
 }
 
@@ -188,14 +191,55 @@ int Family_Import_Max_Ratio(Section_Model *m, double maximum, int in_percent, do
     return 0;
 }
 
+double Family_Second_Set_Factor(const Family_Row_Factors &f, double factor_2)
+{
+    if (!f.working_loads || !(factor_2 > 0.001))
+        return 0.0;
+    return std::max(factor_2, 1.0);
+}
+
+std::string Family_Row_Name(const Family_Row_Factors &f, double second_factor)
+{
+    if (!f.working_loads)
+        return "";
+    char name[96];
+    if (second_factor > 0.0)
+        std::snprintf(name, sizeof name, "%.3g × %s 1 + %.3g × %s 2 (DIN 1045)", FAMILY_WORKING_LOAD_FACTOR,
+                      f.set_word, second_factor, f.set_word);
+    if (second_factor <= 0.0 || std::strlen(name) > LOAD_NAME_FILE_WIDTH)
+        std::snprintf(name, sizeof name, "%.3g × Gebrauchslast DIN 1045 (7.88)", FAMILY_WORKING_LOAD_FACTOR);
+    return name;
+}
+
+void Family_Import_Note_Factors(Family_Import_Copy *copy, const Family_Row_Factors &f, const char *forces,
+                                const char *shear)
+{
+    if (!f.working_loads)
+        return;
+    char line[240];
+    copy->notes.push_back("Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen "
+                          "übernommen:");
+    std::snprintf(line, sizeof line, "%s = %.3g × 1. %s + eigener Faktor (mindestens 1.0) × 2. %s; %s = %.3g × %s",
+                  forces, FAMILY_WORKING_LOAD_FACTOR, f.set_word, f.set_word, shear, FAMILY_WORKING_LOAD_FACTOR,
+                  shear);
+    copy->notes.push_back(line);
+    copy->notes.push_back("(die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)");
+}
+
 const char *Family_Import_Older_Code()
 {
     return OLDER_CODE;
 }
 
+const std::vector<std::string> &Family_Import_Notes()
+{
+    return NOTES;
+}
+
 int Model_Import_Family_Export(FILE *file, Section_Model *model)
 {
     OLDER_CODE = nullptr;
+    NOTES.clear();
     if (!file || !model)
         return 1;
     int first, version;

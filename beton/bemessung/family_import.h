@@ -17,6 +17,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct Section_Model;
 
@@ -51,3 +53,14 @@ int Model_Import_Family_Export(FILE *file, Section_Model *model);
 // then on, and the user is told so. Null after an import of Eurocode data,
 // before any import and after a failed one.
 const char *Family_Import_Older_Code();
+
+// The lines for the box of the last successful import on what came in as
+// something else (empty after an import that took everything as it was,
+// before any import and after a failed one):
+//  - the rows of DIN 1045 (7.88) hold working loads: which factors made
+//    design forces of them (family_import_internal.h, Family_Row_Factors);
+//  - the situation "benutzerdefiniert" of DIN 1045 (7.88) designed as
+//    "Grundkombination";
+//  - an Austrian concrete designed as its EN class or a free concrete, an
+//    Austrian steel as a free steel (family_settings.h).
+const std::vector<std::string> &Family_Import_Notes();

@@ -9,6 +9,7 @@
 // !check_only, and the import takes them back the same way.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "beton/bemessung/family_import_internal.h"
 #include "beton/bemessung/model_15_file_internal.h"
@@ -279,21 +280,26 @@ void Convert_Fire(const Model15_Section &r, Section_Model &m)
 
 // One model table per check type 0 to 7 from a member list; `full` copies
 // V and T (bending), `fatigue` takes V as V_z (the second force pair).
-int Copy_List(Family_Import_Copy *copy, int type, const Calc15_Check_List &list, bool full, bool fatigue)
+// `design`: the rows of the bending list, made design forces of when they
+// hold working loads (Family_Row_Factors).
+int Copy_List(Family_Import_Copy *copy, int type, const Calc15_Check_List &list, bool full, bool fatigue,
+              const Family_Row_Factors &design)
 {
     const int rows = list.rows ? std::max(list.count, 0) : 0;
     Load_Combination *table = Family_Import_Table(copy, type, rows);
     if (!table)
         return 1;
+    const double f1 = design.working_loads ? FAMILY_WORKING_LOAD_FACTOR : 1.0;
     for (int i = 0; i < rows; ++i) {
         const Calc15_Combination_Row &row = list.rows[i];
         Load_Combination &c = table[i];
-        c.name[0] = '\0';
-        c.n = row.n_1 * 1000.0;    // kN -> N
-        c.m_y = row.m_1 * 1.0e6;   // kNm -> N*mm
+        const double f2 = Family_Second_Set_Factor(design, row.factor_2);
+        std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, f2).c_str());
+        c.n = (f1 * row.n_1 + f2 * row.n_2) * 1000.0;  // kN -> N
+        c.m_y = (f1 * row.m_1 + f2 * row.m_2) * 1.0e6; // kNm -> N*mm
         if (full) {
-            c.v_z = row.v * 1000.0;
-            c.t = row.t * 1.0e6;
+            c.v_z = f1 * row.v * 1000.0;
+            c.t = f1 * row.t * 1.0e6;
         } else if (fatigue) {
             c.v_z = row.v * 1000.0;
         }
@@ -304,15 +310,18 @@ int Copy_List(Family_Import_Copy *copy, int type, const Calc15_Check_List &list,
 int Convert_Loads(const Model15_Section &r, Family_Import_Copy *copy)
 {
     const Section_Model &m = *copy->model;
-    const Calc15_Check_List &fire = m.fire_method != 0 ? r.bending_list : r.fire_list;
-    return Copy_List(copy, CHECK_BENDING, r.bending_list, true, false) ||
-           Copy_List(copy, CHECK_FIRE, fire, false, false) ||
-           Copy_List(copy, CHECK_STRESS, r.stress_list, false, false) ||
-           Copy_List(copy, CHECK_CRACK, r.crack_list, false, false) ||
-           Copy_List(copy, CHECK_TIGHTNESS, r.tightness_list, false, false) ||
-           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, false, true) ||
-           Copy_List(copy, CHECK_SAFETY, r.bending_list, true, false) ||
-           Copy_List(copy, CHECK_STRAIN, r.bending_list, true, false);
+    const Family_Row_Factors design{r.materials.new_codes == 0, "Paar"}, as_they_are{false, ""};
+    Family_Import_Note_Factors(copy, design, "N, M", "V, T");
+    const bool fire_from_bending = m.fire_method != 0;
+    const Calc15_Check_List &fire = fire_from_bending ? r.bending_list : r.fire_list;
+    return Copy_List(copy, CHECK_BENDING, r.bending_list, true, false, design) ||
+           Copy_List(copy, CHECK_FIRE, fire, false, false, fire_from_bending ? design : as_they_are) ||
+           Copy_List(copy, CHECK_STRESS, r.stress_list, false, false, as_they_are) ||
+           Copy_List(copy, CHECK_CRACK, r.crack_list, false, false, as_they_are) ||
+           Copy_List(copy, CHECK_TIGHTNESS, r.tightness_list, false, false, as_they_are) ||
+           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, false, true, as_they_are) ||
+           Copy_List(copy, CHECK_SAFETY, r.bending_list, true, false, design) ||
+           Copy_List(copy, CHECK_STRAIN, r.bending_list, true, false, design);
 }
 
 } // namespace
@@ -320,7 +329,7 @@ int Convert_Loads(const Model15_Section &r, Family_Import_Copy *copy)
 int Family_Import_Member15(const Model15_Section &r, Family_Import_Copy *copy)
 {
     Section_Model &m = *copy->model;
-    Convert_Family_Settings(&r.materials, &m);
+    Convert_Family_Settings(&r.materials, &m, &copy->notes);
     m.uniaxial = 1;
     Convert_Section(r, m);
     Convert_Reinforcement(r, m);

@@ -10,6 +10,7 @@
 // cm2: the sign marks a point opening of the model).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "beton/bemessung/family_import_internal.h"
@@ -377,25 +378,31 @@ void Convert_Options(const Model21_Section &r, Section_Model &m)
 // What a model table takes of a member row.
 enum Row_Part { FORCES_3 = 0, FORCES_5 = 1, FORCES_6 = 2 };
 
-int Copy_List(Family_Import_Copy *copy, int type, const Calc21_Combination_List &list, Row_Part part)
+// `design`: the rows of the bending list, made design forces of when they
+// hold working loads (Family_Row_Factors); the third set (V_y, V_z, T) is
+// the shear set.
+int Copy_List(Family_Import_Copy *copy, int type, const Calc21_Combination_List &list, Row_Part part,
+              const Family_Row_Factors &design)
 {
     const int rows = list.rows ? std::max(list.count, 0) : 0;
     Load_Combination *table = Family_Import_Table(copy, type, rows);
     if (!table)
         return 1;
+    const double f1 = design.working_loads ? FAMILY_WORKING_LOAD_FACTOR : 1.0;
     for (int i = 0; i < rows; ++i) {
         const Calc21_Combination_Row &row = list.rows[i];
         Load_Combination &c = table[i];
-        c.name[0] = '\0';
-        c.n = row.n * 1000.0;     // kN -> N
-        c.m_y = row.m_y * 1.0e6;  // kNm -> N*mm
-        c.m_z = row.m_z * 1.0e6;
+        const double f2 = Family_Second_Set_Factor(design, row.factor_2);
+        std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, f2).c_str());
+        c.n = (f1 * row.n + f2 * row.n_2) * 1000.0;       // kN -> N
+        c.m_y = (f1 * row.m_y + f2 * row.m_y_2) * 1.0e6;  // kNm -> N*mm
+        c.m_z = (f1 * row.m_z + f2 * row.m_z_2) * 1.0e6;
         if (part != FORCES_3) {
-            c.v_y = row.v_y * 1000.0;
-            c.v_z = row.v_z * 1000.0;
+            c.v_y = f1 * row.v_y * 1000.0;
+            c.v_z = f1 * row.v_z * 1000.0;
         }
         if (part == FORCES_6)
-            c.t = row.t * 1.0e6;
+            c.t = f1 * row.t * 1.0e6;
     }
     return 0;
 }
@@ -404,13 +411,17 @@ int Copy_List(Family_Import_Copy *copy, int type, const Calc21_Combination_List 
 // touched, nor type 8.
 int Convert_Loads(const Model21_Section &r, Family_Import_Copy *copy)
 {
-    const Calc21_Combination_List &fire = copy->model->fire_method != 0 ? r.design_list : r.fire_list;
-    return Copy_List(copy, CHECK_BENDING, r.design_list, FORCES_6) ||
-           Copy_List(copy, CHECK_FIRE, fire, FORCES_3) || Copy_List(copy, CHECK_STRESS, r.stress_list, FORCES_3) ||
-           Copy_List(copy, CHECK_CRACK, r.crack_list, FORCES_3) ||
-           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, FORCES_5) ||
-           Copy_List(copy, CHECK_SAFETY, r.design_list, FORCES_6) ||
-           Copy_List(copy, CHECK_STRAIN, r.design_list, FORCES_6);
+    const Family_Row_Factors design{r.materials.new_codes == 0, "Satz"}, as_they_are{false, ""};
+    Family_Import_Note_Factors(copy, design, "N, M_y, M_z", "V_y, V_z, T");
+    const bool fire_from_bending = copy->model->fire_method != 0;
+    const Calc21_Combination_List &fire = fire_from_bending ? r.design_list : r.fire_list;
+    return Copy_List(copy, CHECK_BENDING, r.design_list, FORCES_6, design) ||
+           Copy_List(copy, CHECK_FIRE, fire, FORCES_3, fire_from_bending ? design : as_they_are) ||
+           Copy_List(copy, CHECK_STRESS, r.stress_list, FORCES_3, as_they_are) ||
+           Copy_List(copy, CHECK_CRACK, r.crack_list, FORCES_3, as_they_are) ||
+           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, FORCES_5, as_they_are) ||
+           Copy_List(copy, CHECK_SAFETY, r.design_list, FORCES_6, design) ||
+           Copy_List(copy, CHECK_STRAIN, r.design_list, FORCES_6, design);
 }
 
 } // namespace
@@ -418,7 +429,7 @@ int Convert_Loads(const Model21_Section &r, Family_Import_Copy *copy)
 int Family_Import_Member21(const Model21_Section &r, Family_Import_Copy *copy)
 {
     Section_Model &m = *copy->model;
-    Convert_Family_Settings(&r.materials, &m);
+    Convert_Family_Settings(&r.materials, &m, &copy->notes);
     m.uniaxial = 0;
     if (r.section_kind == 0 || r.section_kind == 1 || r.section_kind == 2) {
         Convert_Standard_Section(r, m);

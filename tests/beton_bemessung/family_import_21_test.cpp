@@ -170,3 +170,52 @@ TEST_F(Member21_File, ExtentOfASquareAnEmptyOutlineAndMissingGroups)
     for (double e : record->polygon_extent)
         EXPECT_EQ(e, 0.0);
 }
+
+// The general-section program's rows of DIN 1045 (7.88): the first set
+// (N, M_y, M_z) and the third (V_y, V_z, T, whose factor counts as 1.75 at
+// 0.001 or below) x 1.5, the second set with its own factor, at least 1.0,
+// and none at a factor of at most 0.001, in check types 0, 6 and 7; the
+// fatigue list as it is. Row 1: N = 1.5 x -100 + 1.2 x -10 = -162 kN, M_y =
+// 1.5 x 60 + 1.2 x 20 = 114 kNm, M_z = 1.5 x -20 + 1.2 x 10 = -18 kNm, V_y
+// = 12, V_z = -9 kN, T = 6 kNm. Row 2: the second set of factor 0.4 comes
+// with 1.0: M_y = 45 + 20 = 65 kNm. Row 3: a second set of factor 0 is not
+// added: M_y = 15 kNm.
+TEST_F(Family_Import, Member21WorkingLoadsOfDin1045BecomeDesignForces)
+{
+    std::vector<Member21_Fragment> fragments = Member21_Fragments();
+    Set_Item(&fragments, -1, "-1 0 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88), B25, BSt 500
+    Set_Item(&fragments, 0,
+             " 3\n 0 -100 60 -20 1.2 -10 20 10\n 1.75 8 -6 4\n 1\n"
+             " 0 0 30 0 0.4 0 20 0\n 0 0 0 0\n 1\n"
+             " 2.1 0 10 0 0 0 20 0\n 0 0 0 0\n 1\n");
+    const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
+                                         " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
+                                             Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
+    ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    const struct {
+        double n, m_y, m_z, v_y, v_z, t;
+        const char *name;
+    } rows[] = {
+        {-162.0, 114.0, -18.0, 12.0, -9.0, 6.0, "1.5 × Satz 1 + 1.2 × Satz 2 (DIN 1045)"},
+        {0.0, 65.0, 0.0, 0.0, 0.0, 0.0, "1.5 × Satz 1 + 1 × Satz 2 (DIN 1045)"},
+        {0.0, 15.0, 0.0, 0.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+    };
+    for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+        ASSERT_EQ(model->load_count[type], 3);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", row " << i);
+            const Load_Combination &c = model->loads[type][i];
+            EXPECT_NEAR(c.n, rows[i].n * 1000.0, 1e-6);
+            EXPECT_NEAR(c.m_y, rows[i].m_y * 1.0e6, 1e-3);
+            EXPECT_NEAR(c.m_z, rows[i].m_z * 1.0e6, 1e-3);
+            EXPECT_NEAR(c.v_y, rows[i].v_y * 1000.0, 1e-6);
+            EXPECT_NEAR(c.v_z, rows[i].v_z * 1000.0, 1e-6);
+            EXPECT_NEAR(c.t, rows[i].t * 1.0e6, 1e-3);
+            EXPECT_STREQ(c.name, rows[i].name);
+        }
+    }
+    const std::vector<std::string> notes = Family_Import_Notes();
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[1], "N, M_y, M_z = 1.5 × 1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = "
+                        "1.5 × V_y, V_z, T");
+}

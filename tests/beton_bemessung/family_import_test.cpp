@@ -1,7 +1,10 @@
 // Tests of the family export import: the dispatch by format version, the
 // conversion of a member-15 record (sections, base reinforcement, links,
-// load tables) and the all-or-nothing import of damaged files.
+// load tables, the working loads of DIN 1045 (7.88)) and the all-or-nothing
+// import of damaged files.
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -377,4 +380,82 @@ TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookIt)
     EXPECT_EQ(model->f_tk[0], model->f_yk[0]);
     EXPECT_EQ(model->E_s[0], 200000.0);
     Expect_Settings_Put_Back();
+}
+
+// Rows of DIN 1045 (7.88) (a set of new codes 0, B25 and BSt 500) hold
+// working loads, which the older program multiplied by its global safety
+// factor (1.75 to 2.1) with gamma_c = gamma_s = 1.0: they come in as design
+// forces of EN 1992-1-1, the first pair and V, T x 1.5 whatever the row's
+// factor (EN 1990, Table A1.2(B): the larger of 1.35 and 1.5), the second
+// pair with its own factor, at least 1.0, and none at a factor of at most
+// 0.001 (the older program did not add it), in check types 0, 6 and 7 and in
+// the fire table when the tabulated data take the bending list. The other
+// lists (service, fatigue, hot design) hold working loads as the Eurocode
+// checks take them: unchanged. The name of each design row says its factors.
+TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
+{
+    struct Row {
+        const char *text;              // factor_1 N M factor_2 N_2 M_2, factor_v V T
+        double n, m, v, t;             // design forces [kN, kNm]
+        const char *name;
+    } const rows[] = {
+        {" 0 -100 150 0 0 0\n 1.75 80 12\n", -150.0, 225.0, 120.0, 18.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+        {" 2.1 0 150 1 -20 50\n 1.75 0 0\n", -20.0, 275.0, 0.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
+        {" 1.75 0 100 0.5 0 40\n 2 10 0\n", 0.0, 190.0, 15.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
+        {" 0 0 100 1.35 0 40\n 1.75 0 0\n", 0.0, 204.0, 0.0, 0.0, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"},
+        {" 0 0 100 0 0 40\n 1.75 0 0\n", 0.0, 150.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+    };
+    std::string list = " " + std::to_string(std::size(rows)) + "\n";
+    for (const Row &r : rows)
+        list += r.text;
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 6, "-1 2 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88), "benutzerdefiniert"
+    Set_Item(&fragments, 8, list);
+    Set_Item(&fragments, 32, " 1\n 1 -20 7\n");
+    Set_Item(&fragments, 87, " 1\n 1 11 2\n");
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0) << ::testing::PrintToString(Platform_Log_Lines());
+    EXPECT_STREQ(Family_Import_Older_Code(), "DIN 1045 (7.88)");
+    for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+        ASSERT_EQ(model->load_count[type], static_cast<int>(std::size(rows)));
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", row " << i);
+            const Load_Combination &c = model->loads[type][i];
+            EXPECT_NEAR(c.n, rows[i].n * 1000.0, 1e-6);
+            EXPECT_NEAR(c.m_y, rows[i].m * 1.0e6, 1e-3);
+            EXPECT_NEAR(c.v_z, rows[i].v * 1000.0, 1e-6);
+            EXPECT_NEAR(c.t, rows[i].t * 1.0e6, 1e-3);
+            EXPECT_STREQ(c.name, rows[i].name);
+            EXPECT_LE(std::strlen(c.name), static_cast<size_t>(LOAD_NAME_FILE_WIDTH));
+        }
+    }
+    // The situation's partial factors come from the annex, not the set's 1.0.
+    EXPECT_EQ(model->situation, 0);
+    EXPECT_DOUBLE_EQ(model->safety.gamma_c_uls, 1.5);
+    EXPECT_DOUBLE_EQ(model->safety.gamma_s_uls, 1.15);
+    // Working loads of the hot design and the service checks as they are.
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].n, -20000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][0].m_y, 7000000.0);
+    EXPECT_STREQ(model->loads[CHECK_FIRE][0].name, "");
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][0].n, 11000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][0].m_y, 2000000.0);
+    const std::vector<std::string> notes = Family_Import_Notes();
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[1], "Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen "
+                        "übernommen:");
+    EXPECT_EQ(notes[2], "N, M = 1.5 × 1. Paar + eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T");
+
+    // The tabulated fire data (variant 1) take the bending list: its design
+    // forces.
+    Set_Item(&fragments, 23, " 1 0");
+    Set_Item(&fragments, 24, " 1 0.7 0.7");
+    ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
+    EXPECT_EQ(model->fire_method, 1);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][1].m_y, 275.0e6);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][1].n, -20000.0);
+
+    // Design forces of a partial-factor code come as they are, with no note.
+    ASSERT_EQ(Import(Member15_Export(0)), 0);
+    EXPECT_TRUE(Family_Import_Notes().empty());
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_BENDING][0].m_y, 50.0e6);
+    EXPECT_STREQ(model->loads[CHECK_BENDING][0].name, "");
 }

@@ -110,7 +110,7 @@ TEST_F(FamilySettings, SituationAndSafetyFactorsOfEachFactorKind)
 // Concrete classes: the lightweight class 7 is the model's 22 (7 + 15) with
 // the entry's density; the normal-weight 7 stays 7 with 2200 kg/m3; the free
 // class 30 is the model's 33. Steels: the free 13 becomes 11, the Austrian
-// 12 stays 12 with its values.
+// 12 stays 12 with its values and is named for the box.
 TEST_F(FamilySettings, ConcreteClassesDensitiesAndSteels)
 {
     struct Case {
@@ -142,10 +142,16 @@ TEST_F(FamilySettings, ConcreteClassesDensitiesAndSteels)
     old.s.steel[0].steel_index = 13;
     old.s.steel[1].steel_index = 12;
     old.s.steel[1].fyk = 550.0;
-    Convert_Family_Settings(&old.s, model.get());
+    old.s.steel[1].ftk = 550.0;
+    old.s.steel[1].eps_uk = 20.0;
+    std::vector<std::string> notes;
+    Convert_Family_Settings(&old.s, model.get(), &notes);
     EXPECT_EQ(model->steel_index[0], FREE_STEEL_INDEX);
     EXPECT_EQ(model->steel_index[1], 12);
     EXPECT_DOUBLE_EQ(model->f_yk[1], 550.0);
+    EXPECT_EQ(notes, std::vector<std::string>{"Betonstahl Ö-BSt 600 (ÖNORM B 4700): bemessen als Betonstahl frei mit "
+                                              "f_yk = 550 N/mm², f_tk = 550 N/mm², eps_uk = 20 Promille, E_s = 200000 "
+                                              "N/mm²"});
     EXPECT_DOUBLE_EQ(model->alpha_e[0], 10.0);
     EXPECT_DOUBLE_EQ(model->alpha_e[1], 10.0);
 }
@@ -191,4 +197,98 @@ TEST_F(FamilySettings, CreepInputsExposureAndNetSection)
     EXPECT_EQ(model->drying_exposed, 0);
     EXPECT_EQ(model->creep_on, 0);
     EXPECT_EQ(model->exposure_on, 0);
+}
+
+// The Austrian classes of ÖNORM B 4700 (catalogue 20 to 29, f_ck as its
+// table holds it) come in as the EN 1992-1-1 class of the largest f_ck not
+// above theirs (Table 3.1: 12, 16, 20, 25, 30, 35, 40, 45, ...), never as
+// the model's lightweight classes 20 to 29; Ö-B15 (11.3 N/mm2, below
+// C12/15) as a free concrete with the entry's values and its class's
+// strains. Each is named for the import's box.
+TEST_F(FamilySettings, AustrianClassesComeInAsNormalWeightConcrete)
+{
+    struct Case {
+        int index;
+        double fck;
+        int model_class; // FREE_CONCRETE_CLASS for a free concrete
+        const char *note;
+    } const cases[] = {
+        {20, 11.3, FREE_CONCRETE_CLASS,
+         "Beton Ö-B15 (ÖNORM B 4700, f_ck = 11.3 N/mm²): bemessen als Beton frei mit den Werten der ÖNORM B 4700"},
+        {21, 15.0, 5, "Beton Ö-B20 (ÖNORM B 4700, f_ck = 15 N/mm²): bemessen als C12/15"},
+        {22, 18.8, 6, "Beton Ö-B25 (ÖNORM B 4700, f_ck = 18.8 N/mm²): bemessen als C16/20"},
+        {23, 22.5, 7, "Beton Ö-B30 (ÖNORM B 4700, f_ck = 22.5 N/mm²): bemessen als C20/25"},
+        {24, 27.8, 8, "Beton Ö-C30/37 (ÖNORM B 4700, f_ck = 27.8 N/mm²): bemessen als C25/30"},
+        {25, 30.0, 9, "Beton Ö-B40 (ÖNORM B 4700, f_ck = 30 N/mm²): bemessen als C30/37"},
+        {26, 33.8, 9, "Beton Ö-C35/45 (ÖNORM B 4700, f_ck = 33.8 N/mm²): bemessen als C30/37"},
+        {27, 37.5, 10, "Beton Ö-B50 (ÖNORM B 4700, f_ck = 37.5 N/mm²): bemessen als C35/45"},
+        {28, 41.3, 11, "Beton Ö-C45/55 (ÖNORM B 4700, f_ck = 41.3 N/mm²): bemessen als C40/50"},
+        {29, 45.0, 12, "Beton Ö-B60 (ÖNORM B 4700, f_ck = 45 N/mm²): bemessen als C45/55"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        Old_Set old;
+        old.s.ec2 = 0;
+        old.s.austrian = 1;
+        Concrete_Material &e = old.s.concrete[0];
+        e.class_index = c.index;
+        e.fck = c.fck;
+        e.lightweight = 0;
+        e.eps_c2 = -2.0;
+        e.eps_cu2 = -3.5;
+        e.n = 2.0;
+        e.ecm = 26000.0;
+        e.fctm = 1.6;
+        e.fcm = c.fck;
+        std::vector<std::string> notes;
+        Convert_Family_Settings(&old.s, model.get(), &notes);
+        EXPECT_EQ(model->concrete_class, c.model_class);
+        EXPECT_EQ(model->lightweight, 0);
+        EXPECT_DOUBLE_EQ(model->density, 2200.0);
+        EXPECT_EQ(notes, std::vector<std::string>{c.note});
+        if (c.model_class != FREE_CONCRETE_CLASS)
+            continue;
+        // The entry's values, and the class's strains of the nonlinear and
+        // the bilinear law (ÖNORM B 4700: -2.0 and -3.5 per mille).
+        EXPECT_DOUBLE_EQ(model->f_ck, 11.3);
+        EXPECT_DOUBLE_EQ(model->E_cm, 26000.0);
+        EXPECT_DOUBLE_EQ(model->f_ctm, 1.6);
+        EXPECT_DOUBLE_EQ(model->eps_c1, -2.0);
+        EXPECT_DOUBLE_EQ(model->eps_cu1, -3.5);
+        EXPECT_DOUBLE_EQ(model->eps_c3, -2.0);
+        EXPECT_DOUBLE_EQ(model->eps_cu3, -3.5);
+    }
+}
+
+// A set of DIN 1045 (7.88) carries gamma_c = gamma_s = 1.0 (the safety lies
+// in the global factor on the loads): none of its kinds brings them in. Kind
+// 0 and "benutzerdefiniert" (2) design in the persistent situation with the
+// annex's factors (DIN EN 1992-1-1/NA, Table 2.1DE: 1.5 and 1.15), the
+// latter named for the box; kind 1 in the accidental one (1.3 and 1.0).
+TEST_F(FamilySettings, Din1045SetsTakeTheAnnexFactors)
+{
+    struct Case {
+        int kind, situation;
+        double c_uls, s_uls;
+        size_t notes;
+    } const cases[] = {
+        {0, 0, 1.5, 1.15, 0},
+        {1, 2, 1.3, 1.0, 0},
+        {2, 0, 1.5, 1.15, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Old_Set old;
+        old.s.new_codes = 0;
+        old.s.ec2 = 0;
+        old.s.factor_kind = c.kind;
+        old.s.gamma_c = old.s.gamma_s = 1.0;
+        std::vector<std::string> notes;
+        Convert_Family_Settings(&old.s, model.get(), &notes);
+        EXPECT_EQ(model->situation, c.situation);
+        EXPECT_EQ(model->safety.standard_values, 1);
+        EXPECT_DOUBLE_EQ(model->safety.gamma_c_uls, c.c_uls);
+        EXPECT_DOUBLE_EQ(model->safety.gamma_s_uls, c.s_uls);
+        EXPECT_EQ(notes.size(), c.notes);
+    }
 }

@@ -17,11 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "beton_ec2/querschnitt/derived_values.h"
@@ -429,6 +432,42 @@ TEST_F(Read_Corrections_Named, TheNotesSayWhatTheFileHolds)
               std::vector<std::string>{"Eingabedatei: Beiwert für den Dauerstandseffekt, Seite 3 = 0.3, bemessen mit 0.4"});
 }
 
+// The materials of DIN 1045 (7.88) that an input of EN 1992-1-1 holds are
+// designed after the Eurocode and named under the head of the list, each
+// the run designs with: B25 with f_ck 20 N/mm2 (the class's value under the
+// partial-factor codes), the BSt steels with their own law (f_tk = f_yk,
+// eps_uk 5 per mille, E_s 210000 N/mm2), the links' steel of the shear
+// design. A steel index 12 (Ö-BSt 600 of an older program's record), which
+// the read takes as the free steel, is named by its name.
+TEST_F(Read_Corrections_Named, OlderMaterialsAreNamed)
+{
+    Put_Position({"older materials", "rechteck_schub", [](Section_Model *m) {
+                      m->concrete_class = 1;
+                      m->steel_index[0] = 2;
+                      m->steel_index[1] = 1;
+                      m->shear_steel = 0;
+                  }});
+    std::string list;
+    Expect_One_List(&list);
+    for (const char *line : {
+             " Achtung: Beton B25 nach DIN 1045 (7.88): bemessen nach EN 1992-1-1 mit f_ck = 20 N/mm²\n",
+             " Achtung: Betonstahl unten BSt 500 nach DIN 1045 (7.88): bemessen nach EN 1992-1-1 mit f_yk = 500 "
+             "N/mm², f_tk = 500 N/mm², eps_uk = 5 Promille, E_s = 210000 N/mm²\n",
+             " Achtung: Betonstahl oben BSt 420 nach DIN 1045 (7.88): bemessen nach EN 1992-1-1 mit f_yk = 420 "
+             "N/mm², f_tk = 420 N/mm², eps_uk = 5 Promille, E_s = 210000 N/mm²\n",
+             " Achtung: Schubbewehrung BSt 220/340 nach DIN 1045 (7.88): bemessen nach EN 1992-1-1 mit f_yk = 220 "
+             "N/mm², f_tk = 220 N/mm², eps_uk = 5 Promille, E_s = 210000 N/mm²\n"}) {
+        EXPECT_NE(list.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(Read_Notes(list), std::vector<std::string>{});
+
+    Put_Position({"Austrian steel", "rechteck", [](Section_Model *m) { m->steel_index[0] = 12; }});
+    list = Refresh_List();
+    EXPECT_EQ(Read_Notes(list),
+              std::vector<std::string>{"Eingabedatei: Betonstahl unten, Seite 1 = Ö-BSt 600, bemessen mit frei"});
+    EXPECT_EQ(list.find("nach DIN 1045 (7.88)"), std::string::npos);
+}
+
 // A free steel whose eps_uk lies below its yield strain is held at the
 // read as the page holds it when a material is chosen: eps_uk = f_yk / E_s
 // = 500 / 200000 = 2.5 per mille, named under the head of the list. Refresh,
@@ -550,6 +589,56 @@ void Materials_Of_The_Older_File(Section_Model *m)
 
 class Family_Import_One_Design : public One_Design {};
 
+// A material block of DIN 1045 (7.88) as the older programs write it
+// (version 1: new codes 0, gamma_c = gamma_s = 1.0, no annex): factor kind
+// `kind` (2 "benutzerdefiniert"), B25 (class 1) and BSt 500 (steel 2) at
+// both faces.
+std::string Din_1045_Block(int kind)
+{
+    return "-1 " + std::to_string(kind) + " 1 1 -2 -3 2 0 2200\n";
+}
+
+// A member-15 rectangle b / h = 30 / 60 cm, axis distances 5 cm (d = 55
+// cm), of DIN 1045 (7.88) with one bending row (item 8), up to 4 % of
+// reinforcement (item 12).
+std::string Din_1045_Export(int kind, const std::string &row)
+{
+    return Older_Export([&](std::vector<Member15_Fragment> *f) {
+        Set_Item(f, 2, "0\n 60 0 0 30 0 0\n 5 5");
+        Set_Item(f, 6, Din_1045_Block(kind));
+        Set_Item(f, 8, row);
+        Set_Item(f, 12, " 0 0 1 4 0 0");
+    });
+}
+
+// The block of ÖNORM B 4700 (version 20, Austrian flag, EC2 flag 0) with
+// the Austrian class `concrete` (20 is Ö-B15) and the steel Ö-BSt 600 (12)
+// at both faces, the annex set "Deutschland".
+std::string Austrian_Block(int concrete)
+{
+    std::string block = En_Block(concrete, 12, 12);
+    const std::string flags = " 10 0 0 1 0 0 0"; // bridge, Austrian, EC2, options, EC2 bridge
+    block.replace(block.find(flags), flags.size(), " 10 0 1 0 0 0 0");
+    return block;
+}
+
+// The required reinforcement of the list's final result ("erforderliche
+// Bewehrung: A_so = ... cm², A_su = ... cm²"), top and bottom.
+std::pair<double, double> Required_Areas(const std::string &list)
+{
+    const std::string head = "erforderliche Bewehrung: ";
+    const size_t at = list.find(head);
+    if (at == std::string::npos)
+        return {-1.0, -1.0};
+    double top = -1.0, bottom = -1.0;
+    const size_t so = list.find("so╬r = ", at), su = list.find("su╬r = ", at);
+    if (so != std::string::npos)
+        top = std::atof(list.c_str() + so + std::strlen("so╬r = "));
+    if (su != std::string::npos)
+        bottom = std::atof(list.c_str() + su + std::strlen("su╬r = "));
+    return {top, bottom};
+}
+
 // An older program's export file imported in the window takes the read's
 // steps, so that the window designs the imported position as the read of
 // the input file saved from it does: "Vorschau" after the import and
@@ -567,13 +656,21 @@ class Family_Import_One_Design : public One_Design {};
 //   numbers each from 1: numbered through its lists as the page's table
 //   stores them, the numbers the list's drawing and coordinates show; its
 //   point opening of -2e-4 m2 in the older record is one of 2 cm2.
+// - The working loads of DIN 1045 (7.88) made design forces, and the
+//   Austrian materials that come in as others: the box says which factors
+//   and which materials, the rows' names say the factors in the list, and
+//   the design takes the annex's partial factors.
 TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
 {
+    const std::string plain = "Die Daten wurden erfolgreich importiert.";
     const struct {
         const char *what;
         std::function<void(Section_Model *)> position;
         std::string file;
         std::function<void(const Section_Model &)> imported;
+        std::string box = "Die Daten wurden erfolgreich importiert."; // the box after the import
+        std::function<void(const std::string &)> list = nullptr; // the saved file's list
+        const char *annex = nullptr; // the position's annex set, when not the example's
     } cases[] = {
         {"free steel below its yield strain", Materials_Of_The_Older_File,
          Older_Export([](std::vector<Member15_Fragment> *f) {
@@ -609,10 +706,99 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              ASSERT_EQ(m.point_openings.count, 1);
              EXPECT_NEAR(m.point_openings.entries[0].value, 2.0, 1e-9);
          }},
+        // Working loads of DIN 1045 (7.88), B25 (f_ck 20 N/mm2), BSt 500
+        // (f_yk 500 N/mm2, E_s 210000 N/mm2, eps_uk 5 per mille), a
+        // "benutzerdefiniert" set (gamma_c = gamma_s = 1.0), the position's
+        // annex set "Deutschland": f_cd = 0.85 x 20 / 1.5 = 11.33 N/mm2,
+        // f_yd = 434.8 N/mm2.
+        // - A beam row gamma_1 0, M 150 kNm; gamma_2 1.0, M 50 kNm; shear
+        //   factor 1.75, V 150 kN: M_Ed = 1.5 x 150 + 1.0 x 50 = 275 kNm,
+        //   V_Ed = 225 kN. By hand (a fibre sum of 4000 strips of the
+        //   parabola-rectangle, EN 1992-1-1, 3.1.7, the bars at eps_s = 5
+        //   per mille): eps_c = -3.337 per mille, A_su = 13.77 cm2 (DIN
+        //   1045 (7.88): 12.93 cm2 for 1.75 x 150 + 50 = 312.5 kNm).
+        // - A column N -1500 kN, M 100 kNm: N_Ed = -2250 kN, M_Ed = 150 kNm,
+        //   both faces alike (a section in compression); by hand at pivot C
+        //   of EN 1992-1-1, 6.1 (5) (eps_c2 = -2 per mille at 3/7 h), top
+        //   -3.347, bottom -0.204 per mille: A_so = A_su = 9.83 cm2 (DIN
+        //   1045 (7.88): gamma 2.1, 2 x 8.97 cm2).
+        {"DIN 1045 beam", nullptr, Din_1045_Export(2, " 1\n 0 0 150 1 0 50\n 1.75 150 0\n"),
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.situation, 0); // "Grundkombination", not "frei" with 1.00
+             EXPECT_EQ(m.safety.standard_values, 1);
+             EXPECT_DOUBLE_EQ(m.safety.gamma_c_uls, 1.5);
+             EXPECT_DOUBLE_EQ(m.safety.gamma_s_uls, 1.15);
+             EXPECT_EQ(m.concrete_class, 1);
+             EXPECT_EQ(m.steel_index[0], 2);
+             for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+                 SCOPED_TRACE(type);
+                 ASSERT_EQ(m.load_count[type], 1);
+                 const Load_Combination &c = m.loads[type][0];
+                 EXPECT_DOUBLE_EQ(c.m_y, 275.0e6);
+                 EXPECT_DOUBLE_EQ(c.n, 0.0);
+                 EXPECT_DOUBLE_EQ(c.v_z, 225.0e3);
+                 EXPECT_STREQ(c.name, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)");
+             }
+         },
+         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Bemessungssituation "
+                 "\"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der Grundkombination mit den "
+                 "Teilsicherheitsbeiwerten des nationalen Anhangs | Schnittgrößen nach DIN 1045 (7.88) sind "
+                 "Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar + eigener Faktor "
+                 "(mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | (die Lastfälle der Gebrauchstauglichkeit, der "
+                 "Ermüdung und der Heißbemessung unverändert)",
+         [](const std::string &list) {
+             EXPECT_NE(list.find("Lk 1 ╬{C 1 110 110 110}1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)╬{C 768}: M╬\\y,Ed╬r "
+                                 "= 275.00 kNm"),
+                       std::string::npos);
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(top, 0.0, 0.005);
+             EXPECT_NEAR(bottom, 13.77, 0.005);
+         },
+         "Deutschland"},
+        {"DIN 1045 column", nullptr, Din_1045_Export(0, " 1\n 0 -1500 100 0 0 0\n 1.75 0 0\n"),
+         [](const Section_Model &m) {
+             EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].n, -2250.0e3);
+             EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].m_y, 150.0e6);
+             EXPECT_STREQ(m.loads[CHECK_BENDING][0].name, "1.5 × Gebrauchslast DIN 1045 (7.88)");
+         },
+         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
+                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
+                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | (die Lastfälle der "
+                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         [](const std::string &list) {
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(top, 9.83, 0.005);
+             EXPECT_NEAR(bottom, 9.83, 0.005);
+         },
+         "Deutschland"},
+        // ÖNORM B 4700: Ö-B15 (f_ck 11.3 N/mm2, below C12/15) as a free
+        // concrete with the class's values, Ö-BSt 600 as a free steel.
+        {"Austrian materials", nullptr,
+         Older_Export([](std::vector<Member15_Fragment> *f) { Set_Item(f, 6, Austrian_Block(20)); }),
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.concrete_class, FREE_CONCRETE_CLASS);
+             EXPECT_EQ(m.lightweight, 0);
+             EXPECT_DOUBLE_EQ(m.f_ck, 11.3);
+             EXPECT_DOUBLE_EQ(m.E_cm, 26000.0);
+             EXPECT_DOUBLE_EQ(m.density, 2200.0);
+             EXPECT_EQ(m.steel_index[0], FREE_STEEL_INDEX);
+             EXPECT_DOUBLE_EQ(m.f_yk[0], 600.0);
+         },
+         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach ÖNORM B 4700 importiert) | Beton Ö-B15 (ÖNORM B 4700, "
+                 "f_ck = 11.3 N/mm²): bemessen als Beton frei mit den Werten der ÖNORM B 4700 | Betonstahl "
+                 "Ö-BSt 600 (ÖNORM B 4700): bemessen als Betonstahl frei mit f_yk = 600 N/mm², f_tk = 600 N/mm², "
+                 "eps_uk = 20 Promille, E_s = 200000 N/mm²"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         Put_Position({"position", "rechteck", c.position});
+        if (c.annex) {
+            std::string input = Read_File(File(".INP"));
+            const std::string example = "\xAE" "EC-Standardparameter\xAF";
+            ASSERT_NE(input.find(example), std::string::npos);
+            input.replace(input.find(example), example.size(), std::string("\xAE") + c.annex + "\xAF");
+            Write_File(File(".INP"), input);
+        }
         Write_File(pos + "/TEMP/K7-MRAxx#export.dat", c.file);
         Load_Position_Description("R001");
         Platform_Log_Clear();
@@ -623,7 +809,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
                 Click_An_Edit();
             },
             [&] {
-                EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Die Daten wurden erfolgreich importiert."});
+                EXPECT_EQ(Message_Boxes(), std::vector<std::string>{c.box});
                 c.imported(POSITION_MODEL);
                 Click_Tool(4);
             },
@@ -646,6 +832,8 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         EXPECT_EQ(First_Difference(window, saved), "");
         EXPECT_EQ(saved.find("Fehler bei"), std::string::npos) << saved.substr(saved.find("Fehler bei"), 200);
         EXPECT_EQ(saved.find("Achtung: Eingabedatei"), std::string::npos) << "the saved file holds what is designed";
+        if (c.list)
+            c.list(saved);
         Model_Clear(&POSITION_MODEL);
         FORM_FILLED = 0;
         Nad_Store_Clear();
