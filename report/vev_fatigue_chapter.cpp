@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -116,6 +117,20 @@ struct Member {
     const char *name;     // subscript: "so", "su", "sa", "si" or "s"
 };
 
+// The formulas of the member without links (EN 1992-1-1, 6.8.7 (4)),
+// under either method.
+void _Unlinked_Formula_Lines(const Chapter &c)
+{
+    FILE *s = c.s;
+    Vev_Printf(s, "╬tQuerkraft ohne Querkraftbewehrung:\n");
+    Vev_Printf(s,
+               "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r ‗ 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  U╬\\c2v╬r = "
+               "0.5+0.45%s|V╬\\Ed,min╬r|/V╬\\Rd,c╬r  ¾  %.1lf\n",
+               MARKUP_MUL_DOT, c.sum[FATIGUE_SHEAR_LIMIT]);
+    Vev_Printf(s, "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r < 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  "
+                  "U╬\\c2v╬r = 0.5-|V╬\\Ed,min╬r|/V╬\\Rd,c╬r\n");
+}
+
 void _Formula_Lines(const Chapter &c)
 {
     const Section_Model &m = *c.m;
@@ -133,10 +148,11 @@ void _Formula_Lines(const Chapter &c)
     };
     if (k == 0) {
         if (m.fatigue_steel) {
+            // U_s2 as the check compares it: over Delta phi_fat where it shows.
             Vev_Printf(s,
                        "%sBewehrung: ╬tU╬\\s1╬r = └╬\\F,fat╬r%s└╬\\Ed,fat╬r%sú╠╬\\s,equ╬r  ¾  U╬\\s2╬r = "
-                       "ú╠╬\\Rsk╬r(N╬/*╬r)/└╬\\s,fat╬r = %.2lf N/mm²\n",
-                       LINE_PREFIX, MARKUP_MUL_DOT, MARKUP_MUL_DOT, c.gamma > 0.0 ? rsk / c.gamma : rsk);
+                       "ú╠╬\\Rsk╬r(N╬/*╬r)%s/└╬\\s,fat╬r = %.2lf N/mm²\n",
+                       LINE_PREFIX, MARKUP_MUL_DOT, MARKUP_MUL_DOT, per_phi, Fatigue_Permissible_Range(c.m, 0));
             if (c.level > 1) {
                 Vev_Printf(s, "╬tMaterialsicherheit ");
                 Vev_Printf(s, "└╬\\F,fat╬r = └╬\\Ed,fat╬r = 1.0, ");
@@ -161,15 +177,17 @@ void _Formula_Lines(const Chapter &c)
                        LINE_PREFIX, MARKUP_MUL_DOT, u_c2_limit);
             f_cd_line();
             // The struts by (6.77) with nu f_cd,fat (EN 1992-1-1, 6.8.7 (3)),
-            // not by the 0.43 form above; a member without links cannot be
-            // checked by this method (step 10).
+            // not by the 0.43 form above; a member without links by (6.78)
+            // and (6.79) (6.8.7 (4)), as under the simplified method.
             if (m.fatigue_shear && _Present(c.a_sbv0)) {
                 const double nu = c.sum[FATIGUE_NU];
                 Vev_Printf(s,
                            "╬tQuerkraft: U╬\\cv1╬r = |╠╬\\cd,max╬r|/f╬\\cdv,fat╬r  ¾  U╬\\cv2╬r = "
                            "0.5+0.45%s|╠╬\\cd,min╬r|/f╬\\cdv,fat╬r  ¾  %.1lf mit f╬\\cdv,fat╬r = Ã%sf╬\\cd,fat╬r = "
                            "%.2lf N/mm² (Ã = %.2lf)\n",
-                           MARKUP_MUL_DOT, Fatigue_Strut_Limit(c.m), MARKUP_MUL_DOT, nu * f_cd_fat, nu);
+                           MARKUP_MUL_DOT, c.sum[FATIGUE_SHEAR_LIMIT], MARKUP_MUL_DOT, nu * f_cd_fat, nu);
+            } else if (m.fatigue_shear) {
+                _Unlinked_Formula_Lines(c);
             }
         }
         return;
@@ -193,22 +211,15 @@ void _Formula_Lines(const Chapter &c)
                    LINE_PREFIX, MARKUP_MUL_DOT, u_c2_limit);
         f_cd_line();
         if (m.fatigue_shear) {
-            const double nu = c.sum[FATIGUE_NU], shear_limit = c.sum[FATIGUE_SHEAR_LIMIT];
+            const double nu = c.sum[FATIGUE_NU];
             Vev_Printf(s,
                        "╬tQuerkraft: U╬\\cv1╬r,U╬\\cv2╬r analog U╬\\c1╬r,U╬\\c2╬r mit f╬\\cdv,fat╬r = Ã%sf╬\\cd,fat╬r = "
                        "%.2lf N/mm² (Ã = %.2lf)\n",
                        MARKUP_MUL_DOT, nu * f_cd_fat, nu);
             // Without links at the end of the check (a_sbv,0 holds the
             // links a design gave a member that could not do without).
-            if (!_Present(c.a_sbv0)) {
-                Vev_Printf(s, "╬tQuerkraft ohne Querkraftbewehrung:\n");
-                Vev_Printf(s,
-                           "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r ‗ 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  U╬\\c2v╬r = "
-                           "0.5+0.45%s|V╬\\Ed,min╬r|/V╬\\Rd,c╬r  ¾  %.1lf\n",
-                           MARKUP_MUL_DOT, shear_limit);
-                Vev_Printf(s, "╬tV╬\\Ed,min╬r/V╬\\Ed,max╬r < 0: U╬\\c1v╬r = |V╬\\Ed,max╬r|/V╬\\Rd,c╬r  ¾  "
-                              "U╬\\c2v╬r = 0.5-|V╬\\Ed,min╬r|/V╬\\Rd,c╬r\n");
-            }
+            if (!_Present(c.a_sbv0))
+                _Unlinked_Formula_Lines(c);
         }
     }
 }
@@ -516,7 +527,7 @@ void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, co
 {
     FILE *s = c.s;
     const double u = term1;
-    const double limit = c.method == 1 ? c.sum[FATIGUE_SHEAR_LIMIT] : Fatigue_Strut_Limit(c.m);
+    const double limit = c.sum[FATIGUE_SHEAR_LIMIT];
     Vev_Printf(s, u1_text, LINE_PREFIX, dir);
     if (c.detailed)
         Vev_Printf(s, " = %.2lf/%.2lf", e.max, f_cdv);
@@ -593,6 +604,13 @@ void _Unreinforced_Direction(const Chapter &c, bool y, double term1, double term
             k_min = k + 1;
         }
     }
+    // V_Ed,max the force of larger magnitude (the larger one on a tie within
+    // 0.001), as the check takes it.
+    if (std::fabs(v_min) > std::fabs(v_max) + TOL) {
+        std::swap(v_max, v_min);
+        std::swap(r_max, r_min);
+        std::swap(k_max, k_min);
+    }
     if (c.detailed) {
         if (y || !m.uniaxial)
             Vev_Printf(s, y ? "%s╬_y-Richtung:\n" : "%s╬_z-Richtung:\n", LINE_PREFIX);
@@ -629,19 +647,13 @@ void _Unreinforced_Direction(const Chapter &c, bool y, double term1, double term
         _Shear_Verdict(s, u_stored, "U╬\\%scv╬r = %s  %s  1  %s\n", c.dir);
 }
 
-// Step 10: the member without shear reinforcement.
+// Step 10: the member without shear reinforcement (EN 1992-1-1, 6.8.7 (4)),
+// under either method.
 void _Unreinforced(const Chapter &c)
 {
     FILE *s = c.s;
     if (c.level >= 1)
         Vev_Printf(s, "%s╬HQuerkraftnachweis ohne Bewehrung\n", LINE_PREFIX);
-    if (c.method == 0) {
-        if (c.level >= 1)
-            Vev_Printf(s, "%skann mit diesem Verfahren nicht geführt werden %s\n", LINE_PREFIX, Vev_Mark_Error());
-        else
-            Vev_Error_Line(s, "U╬\\cv╬r Fehler");
-        return;
-    }
     bool any = false;
     if (_Present(c.sum[FATIGUE_U_Y_CV])) {
         any = true;

@@ -35,21 +35,21 @@ struct Ranges {
 };
 
 // The concrete check (EN 1992-1-1, 6.8.7): values [0] least and [1]
-// greatest compression [kN/m2, magnitudes], [2] utilisation (-1 limit
-// exceeded), [3] E, [4] limit.
+// greatest compression [kN/m2, magnitudes], [2] utilisation, [3] E, [4]
+// limit.
 void Concrete_Check(Calc21_Block *b, const Ranges &c, double fcd_fat)
 {
     double *v = b->fatigue_concrete_values;
     const double fck = b->materials.concrete[0].fck;
     const bool simplified = b->fatigue_simplified == 1;
     // EN 1992-1-1, (6.77): the right-hand side at most 0.9 (f_ck <= 50
-    // N/mm2) or 0.8, compared as computed.
+    // N/mm2) or 0.8.
     const double c_lim = Fatigue_Concrete_Cap(fck);
     double best = -1.0;
     for (size_t i = 0; i < c.hi.size(); ++i) {
         const double top = std::min(c.hi[i], 0.0), bot = std::min(c.lo[i], 0.0);
         if (!simplified) {
-            // (6.76), (6.77): E_cd,max + 0.43 sqrt(1 - R) <= 1.
+            // (6.72) with f_cd,fat of (6.76): E_cd,max + 0.43 sqrt(1 - R) <= 1.
             double e = 0.001 * std::fabs(bot) / fcd_fat;
             if (bot < -0.001)
                 e += 0.43 * std::sqrt(std::max(0.0, 1.0 - top / bot));
@@ -61,22 +61,15 @@ void Concrete_Check(Calc21_Block *b, const Ranges &c, double fcd_fat)
                 v[4] = 1.0;
             }
         } else {
-            // (6.78): sigma_c,max / f_cd,fat <= 0.5 + 0.45 sigma_c,min / f_cd,fat.
+            // (6.77): sigma_c,max / f_cd,fat <= 0.5 + 0.45 sigma_c,min / f_cd,fat <= 0.9 (0.8).
             const double e = 0.001 * std::fabs(bot) / fcd_fat;
             const double limit = 0.5 + 0.45 * 0.001 * std::fabs(top) / fcd_fat;
-            if (limit > c_lim) {
+            const double u = Fatigue_Capped_Utilisation(e, limit, c_lim);
+            if (u > best) {
+                best = u;
                 v[0] = std::fabs(top);
                 v[1] = std::fabs(bot);
-                v[2] = -1.0;
-                v[3] = e;
-                v[4] = limit;
-                return;
-            }
-            if (e / limit > best) {
-                best = e / limit;
-                v[0] = std::fabs(top);
-                v[1] = std::fabs(bot);
-                v[2] = e / limit;
+                v[2] = u;
                 v[3] = e;
                 v[4] = limit;
             }

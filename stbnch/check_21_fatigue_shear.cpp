@@ -184,23 +184,31 @@ bool Design(const Calc21_Block *b, const Section &s, const Shear_Params &fixed, 
     return true;
 }
 
-// 6.8.7 (2): the struts of one direction; utilisation -1 when the limit
-// exceeds c_lim; false when the direction has no range.
+// 6.8.7 (2), (3): the struts of one direction by (6.77) with f = nu
+// f_cd,fat; a constant strut stress is checked as well. False when the
+// direction has no strut stress.
 bool Strut_Check(const Extremes &e, double f, double c_lim, double *out)
 {
-    if (e.hi - e.lo <= TOL || f < TOL)
+    if (e.hi <= TOL)
         return false;
+    if (f < TOL) {
+        out[0] = out[1] = out[2] = -1.0; // no fatigue strength: the struts cannot hold
+        return true;
+    }
     out[0] = e.hi / f;
     out[1] = 0.5 + 0.45 * e.lo / f;
-    out[2] = out[1] > c_lim ? -1.0 : out[0] / out[1];
+    out[2] = Fatigue_Capped_Utilisation(out[0], out[1], c_lim);
     return true;
 }
 
-// 6.8.7 (4) of one direction without links; false when skipped.
+// 6.8.7 (4) of one direction without links, under either method; false
+// when the direction has no shear force. A constant shear force is checked
+// by (6.78) with V_Ed,min = V_Ed,max; shear forces without a resistance
+// without links cannot hold (all three values -1).
 bool Unlinked_Check(const Extremes &e, double c_lim, double *out, double *v_min, double *v_max, double *r_min,
                     double *r_max)
 {
-    if (e.hi - e.lo <= TOL)
+    if (std::fmax(std::fabs(e.lo), std::fabs(e.hi)) <= TOL)
         return false;
     // V_max the one of larger magnitude (the largest on a tie within 0.001).
     const bool lo_larger = std::fabs(e.lo) > std::fabs(e.hi) + TOL;
@@ -208,10 +216,14 @@ bool Unlinked_Check(const Extremes &e, double c_lim, double *out, double *v_min,
     *r_max = lo_larger ? e.r_lo : e.r_hi;
     *v_min = lo_larger ? e.hi : e.lo;
     *r_min = lo_larger ? e.r_hi : e.r_lo;
-    if (std::fabs(*v_max) <= TOL || *r_max <= TOL)
-        return false;
     if (*r_min < TOL)
         *r_min = *r_max;
+    if (*r_max < TOL)
+        *r_max = *r_min;
+    if (*r_max < TOL) {
+        out[0] = out[1] = out[2] = -1.0;
+        return true;
+    }
     const Fatigue_Unlinked u = Fatigue_Unlinked_Check(*v_max, *r_max, *v_min, *r_min, c_lim);
     out[0] = u.e;
     out[1] = u.limit;
@@ -312,11 +324,11 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
     };
     if (!designs(a_sw))
         return;
-    // EN 1992-1-1, (6.77) and (6.78): 0.9 (f_ck <= 50 N/mm2) or 0.8, as computed.
+    // The cap of EN 1992-1-1, (6.77) and (6.78): 0.9 (f_ck <= 50 N/mm2) or 0.8.
     const double c_lim = Fatigue_Concrete_Cap(m.concrete[0].fck);
     bool governing = false;
     double a_links = a_sw;
-    if (a_links <= TOL && b->fatigue_simplified == 1) {
+    if (a_links <= TOL) {
         bool fails = false;
         for (int d = 0; d < 2; ++d) {
             double check[3], v_min, v_max, r_min, r_max;
@@ -327,17 +339,23 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
         }
         // A design that may raise the links designs them where the member
         // cannot do without: the links that bring the range of the link
-        // stresses to the admissible range ((6.71) with gamma_F,fat on the
-        // largest stress, as below), at least the largest links of the
-        // shear designs (a range of 0 needs links all the same). The member
-        // is then checked with its links.
+        // stresses to the admissible range (EN 1992-1-1, (6.71),
+        // Fatigue_Links_For_Range), at least the largest links of the shear
+        // designs (a range of 0 needs links all the same). The member is
+        // then checked with its links; where neither gives links, it stays
+        // without them and its failed check stands.
         if (fails && b->fatigue_steel_on && b->fatigue_raise_on && k.limit_links > 0.0) {
+            double designed = 0.0;
             for (const Extremes &e : dir)
-                a_links = std::max({a_links, (k.lambda * e.unit_max - e.unit_min) / k.limit_links, e.designed});
-            std::fill(out + 1, out + 24, 0.0);
-            governing = false;
-            if (!designs(a_links))
-                return;
+                designed = std::max({designed, Fatigue_Links_For_Range(k.lambda, e.unit_max, e.unit_min, k.limit_links),
+                                     e.designed});
+            if (designed > TOL) {
+                a_links = designed;
+                std::fill(out + 1, out + 24, 0.0);
+                governing = false;
+                if (!designs(a_links))
+                    return;
+            }
         }
     }
     if (a_links > TOL) {
@@ -348,17 +366,19 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
         lz[1] = dir[0].sw_min;
         double a_fat = a_links;
         if (b->fatigue_steel_on) {
-            // EN 1992-1-1, (6.71) for the links: gamma_F,fat on the largest
-            // stress; raising by the exceeded ratio.
-            ly[0] *= k.lambda;
-            lz[0] *= k.lambda;
-            if (b->fatigue_raise_on && k.limit_links > 0.0) {
-                const double r = std::max(lz[0] - lz[1], ly[0] - ly[1]) / k.limit_links;
-                if (r > CHECK21_TOLERANCE) {
-                    a_fat = a_links * r;
-                    for (double *x : {ly, ly + 1, lz, lz + 1})
-                        *x /= r;
-                }
+            // EN 1992-1-1, (6.71) for the links: gamma_F,fat on the range
+            // (Fatigue_Link_Range), the stresses shown with the factor, so
+            // that their difference is that range; raising by the exceeded
+            // ratio.
+            const double r = std::max(Fatigue_Link_Range(k.lambda, lz[0], lz[1]),
+                                      Fatigue_Link_Range(k.lambda, ly[0], ly[1])) /
+                             (k.limit_links > 0.0 ? k.limit_links : 1.0);
+            for (double *x : {ly, ly + 1, lz, lz + 1})
+                *x *= k.lambda;
+            if (b->fatigue_raise_on && k.limit_links > 0.0 && r > CHECK21_TOLERANCE) {
+                a_fat = a_links * r;
+                for (double *x : {ly, ly + 1, lz, lz + 1})
+                    *x /= r;
             }
         }
         out[FS_LINKS] = a_fat;

@@ -157,8 +157,9 @@ struct Check21_Fatigue_Factors {
 // total_links_envelope is a failure code, the equivalent section lacks a
 // dimension, or a design fails); [1] to [7] the governing direction: least
 // and greatest strut stress (with links) or shear force (without), V_Rd,c
-// at both, utilisation (-1 limit beyond 0.9 / 0.8), E, limit; [8], [9]
-// greatest and least link stress in y, [10], [11] in z; [12] to [17] and
+// at both, utilisation (E / min(limit, 0.9 or 0.8); -1 where no value
+// can hold), E, limit; [8], [9] greatest and least link stress in y, times
+// gamma_F,fat, [10], [11] in z; [12] to [17] and
 // [18] to [23] per direction y and z: least, greatest strut value, V_Rd,c
 // at both, E, limit.
 void Check21_Fatigue_Shear(Calc21_Block *block, const Calc21_Combination_List *list, bool add_second, double w0,

@@ -2,6 +2,7 @@
 // struts and members without shear reinforcement (EN 1992-1-1, 6.8).
 #include "stbnch/fatigue_shear_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,22 +54,36 @@ double Fatigue_Strut_Nu(const Material_Set *m)
     return nu * (c.eta1 > 0.0 ? c.eta1 : 1.0);
 }
 
+double Fatigue_Capped_Utilisation(double e, double limit, double cap)
+{
+    const double bound = std::min(limit, cap);
+    return bound > 0.0 ? e / bound : -1.0;
+}
+
 Fatigue_Unlinked Fatigue_Unlinked_Check(double v_max, double r_max, double v_min, double r_min, double c_lim)
 {
     Fatigue_Unlinked f{};
-    const double ratio = v_min / v_max;
-    if (ratio < 0.0) {
+    f.e = std::fabs(v_max) / r_max;
+    if (v_min / v_max < 0.0) {
         // (6.79): |V_max| / V_Rd,c <= 0.5 - |V_min| / V_Rd,c.
-        f.e = std::fabs(v_max) / r_max;
+        // Its limit stays below the cap of (6.78).
         f.limit = 0.5 - std::fabs(v_min) / r_min;
-        f.utilisation = std::fabs(v_min) / r_min > 0.499 ? -1.0 : f.e / f.limit;
-    } else if (ratio < 0.999) {
+    } else {
         // (6.78): |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c <= 0.9 (0.8).
-        f.e = std::fabs(v_max) / r_max;
         f.limit = 0.5 + 0.45 * std::fabs(v_min) / r_min;
-        f.utilisation = f.limit > c_lim ? -1.0 : f.e / f.limit;
     }
+    f.utilisation = Fatigue_Capped_Utilisation(f.e, f.limit, c_lim);
     return f;
+}
+
+double Fatigue_Link_Range(double gamma_f_fat, double sigma_max, double sigma_min)
+{
+    return gamma_f_fat * (sigma_max - sigma_min);
+}
+
+double Fatigue_Links_For_Range(double gamma_f_fat, double unit_max, double unit_min, double range_limit)
+{
+    return range_limit > 0.001 ? Fatigue_Link_Range(gamma_f_fat, unit_max, unit_min) / range_limit : 0.0;
 }
 
 double Fatigue_Concrete_Cap(double fck)

@@ -301,15 +301,7 @@ void Concrete_Check(const Bar_Pass *b)
             // EN 1992-1-1, (6.77): sigma_c,max / f_cd,fat <= 0.5 + 0.45 sigma_c,min / f_cd,fat <= 0.9 (0.8).
             e = -c / r->fcd_fat;
             rhs = 0.5 + 0.45 * (-a) / r->fcd_fat;
-            if (rhs > w->limit) {
-                r->util_concrete = -1.0;
-                r->e_cd_max = e;
-                r->e_limit = rhs;
-                r->sigma_c_low = -a;
-                r->sigma_c_high = -c;
-                return;
-            }
-            u = e / rhs;
+            u = Fatigue_Capped_Utilisation(e, rhs, w->limit);
         }
         if (first || u > r->util_concrete) {
             first = false;

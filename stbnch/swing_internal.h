@@ -15,7 +15,7 @@ struct Swing_Check {
     double inertia;   // second moment I [cm4]
     double z_s;       // centroid below the upper edge [cm]
     double gamma_fat; // gamma_F,fat on the steel stresses
-    double limit;     // 0.9 below f_ck 54.9 N/mm2, else 0.8 (EN 1992-1-1, 6.8.7), as computed
+    double limit;     // cap of the right-hand sides of EN 1992-1-1, (6.77), (6.78): 0.9, from f_ck 54.9 N/mm2 0.8
 };
 
 // Links and struts (EN 1992-1-1, 6.8.4 and 6.8.7 (2)-(4)) of the

@@ -77,14 +77,14 @@ void Fill(Shear_Params *p, const Swing_Check *w, const Shear_Section &s, Materia
     p->materials = materials;
 }
 
-// 9.4: members without links, simplified check of EN 1992-1-1, 6.8.7 (4).
+// 9.4: members without links, EN 1992-1-1, 6.8.7 (4), under either
+// method: (6.78) and (6.79) need only the extreme shear forces of the
+// fatigue combinations and V_Rd,c. A constant shear force is checked by
+// (6.78) with V_Ed,min = V_Ed,max; shear forces without a resistance
+// without links cannot hold (utilisation -1).
 void Without_Links(Swing_Check *w, const double *v_rd_c)
 {
     Fatigue_Record *r = w->r;
-    if (!r->simplified) {
-        r->util_strut = r->strut_e_max = r->strut_limit = -1.0; // not applicable
-        return;
-    }
     int j_min = 0;
     int j_max = 0;
     for (int j = 1; j < r->n_comb; ++j) {
@@ -97,8 +97,8 @@ void Without_Links(Swing_Check *w, const double *v_rd_c)
     double v_large = r->v_values[j_max];
     double r_small = v_rd_c[j_min];
     double r_large = v_rd_c[j_max];
-    if (std::fabs(v_large - v_small) < 0.001 || (r_small < 0.001 && r_large < 0.001))
-        return;
+    if (std::fmax(std::fabs(v_small), std::fabs(v_large)) < 0.001)
+        return; // no shear force
     if (r_small < 0.001)
         r_small = r_large;
     if (r_large < 0.001)
@@ -111,15 +111,18 @@ void Without_Links(Swing_Check *w, const double *v_rd_c)
         std::swap(v_max, v_min);
         std::swap(r_max, r_min);
     }
-    const Fatigue_Unlinked f = Fatigue_Unlinked_Check(v_max, r_max, v_min, r_min, w->limit);
-    const double e = f.e, rhs = f.limit, u = f.utilisation;
-    r->util_strut = u;
-    r->strut_e_max = e;
-    r->strut_limit = rhs;
     r->sigma_cd_min = v_min;
     r->sigma_cd_max = v_max;
     r->v_rd_c_low = r_min;
     r->v_rd_c_high = r_max;
+    if (r_max < 0.001) {
+        r->util_strut = r->strut_e_max = r->strut_limit = -1.0;
+        return;
+    }
+    const Fatigue_Unlinked f = Fatigue_Unlinked_Check(v_max, r_max, v_min, r_min, w->limit);
+    r->util_strut = f.utilisation;
+    r->strut_e_max = f.e;
+    r->strut_limit = f.limit;
 }
 
 // 9.5 - 9.7: link and strut stresses of the members with links.
@@ -154,11 +157,12 @@ void With_Links(Swing_Check *w, const Material_Set *m, const double *lever, cons
         cd_min = std::min(cd_min, cd);
     }
     if (r->check_steel) {
-        // EN 1992-1-1, (6.71): gamma_F,fat delta sigma_sw <= delta sigma_Rsk / gamma_S,fat.
+        // EN 1992-1-1, (6.71): gamma_F,fat delta sigma_sw <= delta sigma_Rsk / gamma_S,fat;
+        // the stresses shown with the factor, so that their difference is the range.
         r->sigma_sw_max = w->gamma_fat * sw_max;
         r->sigma_sw_min = w->gamma_fat * sw_min;
         const double range = r->range_limit_links > 0.001
-                                 ? (r->sigma_sw_max - r->sigma_sw_min) / r->range_limit_links
+                                 ? Fatigue_Link_Range(w->gamma_fat, sw_max, sw_min) / r->range_limit_links
                                  : 0.0;
         if (r->raise != 0 && range > 1.0) {
             r->a_sw *= range;
@@ -175,7 +179,7 @@ void With_Links(Swing_Check *w, const Material_Set *m, const double *lever, cons
         }
         const double e = cd_max / f;
         const double rhs = 0.5 + 0.45 * cd_min / f;
-        r->util_strut = rhs > w->limit ? -1.0 : e / rhs;
+        r->util_strut = Fatigue_Capped_Utilisation(e, rhs, w->limit);
         r->strut_e_max = e;
         r->strut_limit = rhs;
         r->sigma_cd_min = cd_min;
@@ -193,11 +197,12 @@ bool Unlinked_Fails(const Fatigue_Record *r)
 
 // Design of the links of a member without links whose check of 6.8.7 (4)
 // fails: the links that bring the range of the link stresses (the
-// combinations' 1000 V/L_j per cm2/m, times gamma_F,fat) to the admissible
-// range (EN 1992-1-1, (6.71)), at least the largest links of the
-// combinations' shear designs (a range of 0, as under V of equal magnitude
-// and opposite sign, needs links all the same). The member's values of
-// 6.8.7 (4) are cleared: it is checked with its links from here on.
+// combinations' 1000 V/L_j per cm2/m) to the admissible range (EN
+// 1992-1-1, (6.71), Fatigue_Links_For_Range), at least the largest links of
+// the combinations' shear designs (a range of 0, as under V of equal
+// magnitude, needs links all the same). The member's values of 6.8.7 (4)
+// are cleared: it is checked with its links from here on. Where neither
+// gives links, the member stays without them and its failed check stands.
 void Design_Links(Swing_Check *w, const double *lever, double links_designed)
 {
     Fatigue_Record *r = w->r;
@@ -216,9 +221,11 @@ void Design_Links(Swing_Check *w, const double *lever, double links_designed)
         unit_max = std::max(unit_max, unit);
         unit_min = std::min(unit_min, unit);
     }
-    const double range = w->gamma_fat * (unit_max - unit_min);
-    const double a_sw = r->range_limit_links > 0.001 ? range / r->range_limit_links : 0.0;
-    r->a_sw = std::max(a_sw, links_designed);
+    const double a_sw = std::max(Fatigue_Links_For_Range(w->gamma_fat, unit_max, unit_min, r->range_limit_links),
+                                 links_designed);
+    if (a_sw <= 0.001)
+        return;
+    r->a_sw = a_sw;
     r->util_strut = r->strut_e_max = r->strut_limit = 0.0;
     r->sigma_cd_min = r->sigma_cd_max = r->v_rd_c_low = r->v_rd_c_high = 0.0;
 }

@@ -224,8 +224,9 @@ void Fatigue_Settings(const Section_Model *m, Calc21_Block *b)
     b->fatigue_range = m->fatigue_method ? b->fatigue_steel_range_simplified : b->fatigue_steel_range;
     if (!m->fatigue_shear)
         return;
-    const bool no_links = m->fatigue_concrete && !m->fatigue_method && std::fabs(b->start_links) < 0.001;
-    b->fatigue_shear = no_links ? 0 : m->fatigue_shear;
+    // Members without links are checked by EN 1992-1-1, 6.8.7 (4) under
+    // either method.
+    b->fatigue_shear = m->fatigue_shear;
     b->link_steel = Map_Steel_Index(m->fatigue_shear_steel);
     b->min_links_on = m->fatigue_min_shear_mode != 1;
     Set_Strut(b, m->fatigue_strut_mode, m->fatigue_strut_angle);

@@ -347,8 +347,10 @@ void Fatigue_Second_Pass(Section_Model *m, Calc21_Block *b)
             Q(q, RESULT_FATIGUE_STRUT_Y) = std::max(sv[12], sv[13]);
             Q(q, RESULT_FATIGUE_STRUT_Z) = std::max(sv[18], sv[19]);
         } else {
-            Q(q, RESULT_FATIGUE_VRDC_Y) = std::max(sv[14], sv[15]);
-            Q(q, RESULT_FATIGUE_VRDC_Z) = std::max(sv[20], sv[21]);
+            // V_Rd,c of the combination's own shear force (the larger one
+            // against the zero row), not that of the zero row.
+            Q(q, RESULT_FATIGUE_VRDC_Y) = sv[15];
+            Q(q, RESULT_FATIGUE_VRDC_Z) = sv[21];
         }
     }
 }
@@ -381,24 +383,20 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
         }
     }
     const double fck = b->materials.concrete_count > 0 ? b->materials.concrete[0].fck : 0.0;
-    const double c_lim = Fatigue_Concrete_Cap(fck); // EN 1992-1-1, (6.77), as computed
-    const double factor = b->fatigue_simplified ? c_lim : 1.0;
-    // Per direction: E over factor x limit; a limit beyond 0.9 (0.8) is a
-    // strut limit that cannot be met (utilisation -1).
+    // Both methods check the struts by EN 1992-1-1, (6.77) and the member
+    // without links by (6.78) / (6.79): per direction E against the smaller
+    // of its limit and the cap 0.9 (0.8).
+    const double cap = Fatigue_Concrete_Cap(fck);
     auto direction = [&](const double *row, int e_entry, int limit_entry, int u_entry) {
         sum[e_entry] = row[4];
         sum[limit_entry] = row[5];
-        double u = Fatigue_Shear_Utilisation(row[4], row[5], factor, &invalid);
-        if (std::fabs(row[4]) >= 0.001 && row[5] > c_lim) {
-            u = -1.0;
-            invalid = 1;
-        }
+        const double u = Fatigue_Shear_Utilisation(row[4], row[5], cap, &invalid);
         sum[u_entry] = u;
         return u;
     };
     const double u_y = direction(v + 12, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
     const double u_z = direction(v + 18, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
-    sum[FATIGUE_SHEAR_LIMIT] = factor;
+    sum[FATIGUE_SHEAR_LIMIT] = cap;
     // The strength reduction the strut check used (nu f_cd,fat), so that
     // the list's terms E = sigma_cd / (nu f_cd,fat) add up.
     sum[FATIGUE_NU] = b->materials.concrete_count > 0 ? Fatigue_Strut_Nu(&b->materials) : 1.0;
@@ -409,7 +407,7 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
     }
     // Determined but not satisfied: "nicht ok", not a failed check (as the
     // concrete's utilisation).
-    if (u_y > 1.0 || u_z > 1.0) // as computed (EN 1992-1-1, 6.8.7)
+    if (!Fatigue_Utilisation_Ok(u_y) || !Fatigue_Utilisation_Ok(u_z))
         Mark_Check_Failed(m);
     return failed;
 }
@@ -454,7 +452,7 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
     const double *cv = b->fatigue_concrete_values;
     sum[FATIGUE_U_C1] = cv[3];
     sum[FATIGUE_U_C2] = cv[4];
-    sum[FATIGUE_U_C2_LIMIT] = b->fatigue_simplified ? (fck >= 54.9 ? 0.8 : 0.9) : 1.0;
+    sum[FATIGUE_U_C2_LIMIT] = b->fatigue_simplified ? Fatigue_Concrete_Cap(fck) : 1.0;
     double u = cv[2];
     if (u < -0.001) {
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);

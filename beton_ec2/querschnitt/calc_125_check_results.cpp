@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -802,19 +803,20 @@ void Fatigue_Values(const Transfer &t)
     // checked: the links' check does not depend on it.
     if (!b->fatigue_settings[0])
         return;
+    // Both methods check the struts by (6.77) and the member without links
+    // by (6.78) / (6.79), each against the cap of 0.9 (0.8).
     const double a = r.fatigue_strut_e_max[0], c = r.fatigue_strut_limit[0];
+    const double cap = Fatigue_Concrete_Cap(b->materials.concrete[0].fck);
     sum[FATIGUE_U_CV1] = a;
     sum[FATIGUE_U_CV2] = c;
-    double ratio = -1.0;
-    if (a > 0.0 && c > 0.0) {
-        ratio = a / (limit * c);
-        if (ratio > 1.0) // as computed (EN 1992-1-1, 6.8.7)
-            Mark_Check_Failed(m);
-    } else {
+    int invalid = 0;
+    const double ratio = Fatigue_Shear_Utilisation(a, c, cap, &invalid);
+    if (invalid)
         Mark_Check_Type_Failed(m, CHECK_FATIGUE);
-    }
+    else if (!Fatigue_Utilisation_Ok(ratio))
+        Mark_Check_Failed(m);
     sum[FATIGUE_U_CV] = ratio;
-    sum[FATIGUE_SHEAR_LIMIT] = limit;
+    sum[FATIGUE_SHEAR_LIMIT] = cap;
     // The strength reduction the strut check used (nu f_cd,fat), so that
     // the list's terms E = sigma_cd / (nu f_cd,fat) add up.
     sum[FATIGUE_NU] = Fatigue_Strut_Nu(&b->materials);
@@ -856,7 +858,10 @@ void Fatigue_Second_Pass(const Transfer &t)
             Q(q, RESULT_FATIGUE_LINKS_Z) = std::max(r.fatigue_sigma_sw_max[0], r.fatigue_sigma_sw_min[0]);
             Q(q, RESULT_FATIGUE_STRUT_Z) = std::max(r.fatigue_strut_min[0], r.fatigue_strut_max[0]);
         } else {
-            Q(q, RESULT_FATIGUE_VRDC_Z) = std::max(r.fatigue_v_rd_c_low[0], r.fatigue_v_rd_c_high[0]);
+            // V_Rd,c of the combination's own shear force (the larger one
+            // against the zero row), not that of the zero row, whose
+            // resistance without a moment is another.
+            Q(q, RESULT_FATIGUE_VRDC_Z) = r.fatigue_v_rd_c_high[0];
         }
     }
     b->fatigue_switch = mode;

@@ -318,8 +318,9 @@ void Fatigue_Settings(const Section_Model *m, Calc15_Block *b)
     b->fatigue_shear_ranges[1] = m->delta_sigma_rsk_v[1] * f;
     b->fatigue_range = b->fatigue_ranges[m->fatigue_method ? 1 : 0];
 
-    const bool no_links = m->fatigue_method == 0 && m->fatigue_concrete && std::fabs(b->given_link) < 0.001;
-    if (!m->fatigue_shear || no_links)
+    // Members without links are checked by EN 1992-1-1, 6.8.7 (4) under
+    // either method.
+    if (!m->fatigue_shear)
         return;
     b->shear_switch = 1;
     b->fatigue_shear_switch = 1;

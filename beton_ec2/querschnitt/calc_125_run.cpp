@@ -362,19 +362,12 @@ void Fatigue_Closing(const Run &run)
     FILE *s = run.stream;
     if (!s)
         return;
-    const bool no_links = m->fatigue_concrete && m->fatigue_method != 1 &&
-                          m->base_amounts.value[AMOUNT_LINKS_SHEAR] < 0.001;
-    if (m->fatigue_shear && (no_links || !Model_Designs_Uniaxial(m))) {
+    if (m->fatigue_shear && !Model_Designs_Uniaxial(m)) {
         Vev_End_Text(s);
         VEV_setYPositionCM(s, 1, 0.3);
-        Vev_Printf(s, "%sErmüdungsnachweis für Querkraft: ", LINE_PREFIX);
-        if (no_links) {
-            Vev_Printf(s, "Ist keine Querkraftbewehrung vorhanden, kann nur der vereinfachte Nachweis\n");
-            Vev_Printf(s, "%s(Stufe 1 n. EC 2, 6.8.6) geführt werden. ", LINE_PREFIX);
-            Vev_Note_Line(s, "Ermüdungsnachweis für Querkraft wird ignoriert");
-        } else {
-            Vev_Printf(s, "Bei zweiachsiger Beanspruchung wird jede Richtung separat untersucht.\n");
-        }
+        Vev_Printf(s, "%sErmüdungsnachweis für Querkraft: Bei zweiachsiger Beanspruchung wird jede Richtung separat "
+                      "untersucht.\n",
+                   LINE_PREFIX);
     }
     const int d = run.detail;
     const bool table = d >= 1 && d <= 3;

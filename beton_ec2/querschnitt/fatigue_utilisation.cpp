@@ -146,22 +146,16 @@ int Fatigue_Face_Has_Steel(const Section_Model *m, int amount)
     return m && (m->base_amounts.value[amount] > TOL || m->further_amounts.value[amount] > TOL);
 }
 
-double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid)
+double Fatigue_Shear_Utilisation(double term1, double term2, double cap, int *invalid)
 {
-    const double u = term1;
-    if (std::fabs(u) < TOL)
+    if (std::fabs(term1) < TOL)
         return 0.0;
-    if (term2 <= 0.0 || limit <= 0.0 || u <= 0.0) {
+    if (term1 < 0.0 || cap <= 0.0) {
         if (invalid)
             *invalid = 1;
         return -1.0;
     }
-    return u / (limit * term2);
-}
-
-double Fatigue_Strut_Limit(const Section_Model *m)
-{
-    return m ? Fatigue_Concrete_Cap(m->f_ck) : 0.9;
+    return Fatigue_Capped_Utilisation(term1, term2, cap);
 }
 
 int Fatigue_Utilisation_Ok(double u)
@@ -249,10 +243,8 @@ void Fatigue_Settle_Verdicts(Section_Model *m)
         _Not_Satisfied(m);
     if (!m->fatigue_shear)
         return;
-    // Compression strut with links, or the member without links (the
-    // simplified check only).
-    if (_Present(a_sbv0) || m->fatigue_method == 1) {
-        _Settle_Shear(m, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
-        _Settle_Shear(m, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
-    }
+    // Compression strut with links, or the member without links (EN
+    // 1992-1-1, 6.8.7 (4), under either method).
+    _Settle_Shear(m, FATIGUE_U_Y_CV1, FATIGUE_U_Y_CV2, FATIGUE_U_Y_CV);
+    _Settle_Shear(m, FATIGUE_U_CV1, FATIGUE_U_CV2, FATIGUE_U_CV);
 }

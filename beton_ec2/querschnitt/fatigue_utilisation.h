@@ -55,17 +55,12 @@ double Fatigue_Design_Start_Links(const Section_Model *model);
 // 0.001 cm2. A face without either has no stress range to check.
 int Fatigue_Face_Has_Steel(const Section_Model *model, int amount);
 
-// Upper bound of the right-hand side of EN 1992-1-1, (6.77) that the checks
-// of the struts keep (6.8.7 (3)): 0.9 below f_ck 54.9 N/mm2, else 0.8; a
-// right-hand side beyond it fails the strut (utilisation -1). Both methods
-// check the struts so.
-double Fatigue_Strut_Limit(const Section_Model *model);
-
 // Utilisation of the strut or of the member without links from its two
-// terms and the limit of the shear terms: |U| < 0.001 gives 0; term 2, the
-// limit or U not positive give -1 (*invalid set); else U/(limit * term 2)
-// as computed.
-double Fatigue_Shear_Utilisation(double term1, double term2, double limit, int *invalid);
+// terms U_1 = E and U_2 = limit and the cap: |U_1| < 0.001 gives 0 (no
+// check); U_1 below 0 (an error code of the check) or no cap give -1 with
+// *invalid set; else U_1 / min(U_2, cap) as computed, -1 (not satisfied,
+// *invalid untouched) when that bound is 0 or less.
+double Fatigue_Shear_Utilisation(double term1, double term2, double cap, int *invalid);
 
 // 1 when a utilisation passes: above -0.001 and at most 1 as computed.
 int Fatigue_Utilisation_Ok(double u);

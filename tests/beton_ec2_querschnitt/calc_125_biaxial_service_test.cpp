@@ -266,20 +266,22 @@ TEST_F(Biaxial_Service, TabulatedFireDesignLevelAgainstThePermittedOne)
 
 TEST_F(Biaxial_Service, FatigueLinksAndStrutsIntoTheSummary)
 {
-    // Links 5 cm2/m raised to 6.5 by the link range; simplified method
-    // below f_ck 54.9: factor 0.9 on the strut limit, so U_cv = E / (0.9 L)
-    // (0.45 / (0.9 x 0.6) = 0.8333); a limit beyond 0.901 cannot be met;
-    // a failed shear part (-1) never reads as passed. A utilisation above 1
-    // is judged ("nicht ok"), not a check that failed to run: only the
-    // latter fails the transfer.
+    // Links 5 cm2/m raised to 6.5 by the link range; the struts (EN
+    // 1992-1-1, (6.77)) below f_ck 54.9: U_cv = E / min(L, 0.9) as computed,
+    // so a limit above 0.9 counts as 0.9 (0.5 / 0.9 holds, 0.95 / 0.9 not);
+    // a limit of 0, which no E holds, and a utilisation above 1 are judged
+    // ("nicht ok"), not a check that failed to run; a failed shear part (-1)
+    // never reads as passed and fails the transfer.
     m->check_fatigue = 1;
     Table(CHECK_FATIGUE, {{0.0, 100.0}, {0.0, 50.0}});
     const struct {
         double links, e_z, limit_z, u_z;
         int check_failed, type_failed;
-    } cases[] = {{6.5, 0.45, 0.6, 0.45 / 0.54, 0, 0},
-                 {6.5, 0.6, 0.6, 0.6 / 0.54, 1, 0},
-                 {6.5, 0.5, 0.92, -1.0, 1, 1},
+    } cases[] = {{6.5, 0.45, 0.6, 0.75, 0, 0},
+                 {6.5, 0.63, 0.6, 1.05, 1, 0},
+                 {6.5, 0.5, 0.92, 0.5 / 0.9, 0, 0},
+                 {6.5, 0.95, 0.92, 0.95 / 0.9, 1, 0},
+                 {6.5, 0.5, 0.0, -1.0, 1, 0},
                  {-1.0, 0.0, 0.0, 0.0, 1, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.e_z);

@@ -1072,14 +1072,15 @@ TEST_F(Biaxial_Run, InteractionAboveOneFailsTheDesignAtEveryLevel)
 }
 
 // The simplified concrete check of the general road (EN 1992-1-1, (6.77))
-// fails where its right-hand side lies just above 0.9 (f_ck 30), at every
-// detail level, although E = sigma_c,max / f_cd,fat stays below it: the
-// rectangle with 2 phi 16 in each drawn-bottom corner group under M_y =
-// 122 / 121 kNm, checked without raising; a first run gives sigma_c,min
-// (from its right-hand side and f_cd,fat, which the stresses do not
-// depend on), then gamma_c,fat puts f_cd,fat at 0.45 sigma_c,min / 0.4005:
-// the right-hand side 0.9005.
-TEST_F(Biaxial_Run, FatigueConcreteJustAboveItsCapFailsAtEveryLevel)
+// with its right-hand side above 0.9 (f_ck 30): E = sigma_c,max / f_cd,fat
+// against 0.9, at every detail level: the rectangle with 2 phi 16 in each
+// drawn-bottom corner group under M_y = 122 / 121 kNm, checked without
+// raising; a first run gives sigma_c,max and sigma_c,min (from the terms and
+// f_cd,fat, which the stresses do not depend on), then gamma_c,fat puts
+// f_cd,fat at sigma_c,max / E with E = 0.898 (holds, 0.99778) and 0.902
+// (fails, 1.00222); the right-hand side 0.5 + 0.45 sigma_c,min / f_cd,fat
+// lies above 0.9 in both.
+TEST_F(Biaxial_Run, FatigueConcreteRightHandSideAboveItsCapIsCappedAtEveryLevel)
 {
     m->section_type = SECTION_RECTANGLE;
     m->check_bending = 0;
@@ -1099,16 +1100,20 @@ TEST_F(Biaxial_Run, FatigueConcreteJustAboveItsCapFailsAtEveryLevel)
     const double f = sum[FATIGUE_F_CD_FAT], rhs = sum[FATIGUE_U_C2];
     ASSERT_GT(f, 10.0);
     ASSERT_GT(rhs, 0.5);
-    const double c_low = (rhs - 0.5) * f / 0.45; // [N/mm2]
+    const double c_low = (rhs - 0.5) * f / 0.45, c_high = sum[FATIGUE_U_C1] * f; // [N/mm2]
     const double gamma = m->gamma_c_used > 0.0 ? m->gamma_c_used : 1.5;
-    m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, gamma * f / (0.45 * c_low / 0.4005), 1.15, 4};
-    for (int level : {0, 1, 3}) {
-        SCOPED_TRACE(level);
-        m->output_control.detail_level = level;
-        const std::string list = Report();
-        EXPECT_NEAR(sum[FATIGUE_U_C2], 0.9005, 1e-6);
-        EXPECT_LT(sum[FATIGUE_U_C1], sum[FATIGUE_U_C2]);
-        EXPECT_EQ(sum[FATIGUE_U_C], -1.0);
-        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
+    for (const double e : {0.898, 0.902}) {
+        const double f_new = c_high / e;
+        m->safety = Safety_Factors{0, 1.5, 1.15, 1.0, 1.0, gamma * f / f_new, 1.15, 4};
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "E " << e << " level " << level);
+            m->output_control.detail_level = level;
+            const std::string list = Report();
+            EXPECT_NEAR(sum[FATIGUE_U_C1], e, 1e-6);
+            EXPECT_NEAR(sum[FATIGUE_U_C2], 0.5 + 0.45 * c_low / f_new, 1e-6);
+            EXPECT_GT(sum[FATIGUE_U_C2], 0.9);
+            EXPECT_NEAR(sum[FATIGUE_U_C], e / 0.9, 1e-6);
+            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, e < 0.9) << list;
+        }
     }
 }

@@ -29,24 +29,26 @@ namespace {
 TEST(FatigueVerdicts, UtilisationAndRangeRules)
 {
     int invalid = 0;
+    // U_1 / min(U_2, cap) as computed (EN 1992-1-1, (6.77) to (6.79)).
     const struct {
-        double t1, t2, limit, expected;
+        double t1, t2, cap, expected;
         int invalid;
     } cases[] = {
-        {0.45, 0.5, 1.0, 0.9, 0},       // 0.45 / (1.0 x 0.5)
-        {0.5004, 0.5, 1.0, 1.0008, 0},  // terms within 0.001 stay as computed
-        {0.5004, 0.5, 0.9, 0.5004 / 0.45, 0},
-        {0.45, 0.5, 0.9, 1.0, 0},       // 1.0000 exactly
-        {0.4502, 0.5, 0.9, 0.4502 / 0.45, 0}, // 1.00044 as computed
-        {0.4506, 0.5, 0.9, 0.4506 / 0.45, 0}, // 1.00133
-        {0.0005, 0.5, 0.9, 0.0, 0},     // not present
-        {0.3, -0.2, 0.9, -1.0, 1},      // term 2 not positive
-        {0.3, 0.5, 0.0, -1.0, 1},       // no limit
-        {-0.3, 0.5, 0.9, -1.0, 1},
+        {0.45, 0.5, 0.9, 0.9, 0},               // 0.45 / 0.5
+        {0.5004, 0.5, 0.9, 1.0008, 0},          // terms within 0.001 stay as computed
+        {0.630, 0.662, 0.9, 0.630 / 0.662, 0},  // 0.952, not 0.630 / (0.9 x 0.662) = 1.057
+        {0.9, 0.9005, 0.9, 1.0, 0},             // the limit above the cap counts as 0.9
+        {0.947, 0.926, 0.9, 0.947 / 0.9, 0},    // 1.0522
+        {0.7, 0.85, 0.8, 0.875, 0},             // the cap 0.8 from C55/67
+        {0.0005, 0.5, 0.9, 0.0, 0},             // not present
+        {0.3, -0.2, 0.9, -1.0, 0},              // a limit below 0: no value holds, judged
+        {0.3, 0.0, 0.9, -1.0, 0},
+        {0.3, 0.5, 0.0, -1.0, 1},               // no cap
+        {-0.3, 0.5, 0.9, -1.0, 1},              // an error code of the check
     };
     for (const auto &c : cases) {
         invalid = 0;
-        EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.limit, &invalid), c.expected, 1e-12) << c.t1 << " " << c.limit;
+        EXPECT_NEAR(Fatigue_Shear_Utilisation(c.t1, c.t2, c.cap, &invalid), c.expected, 1e-12) << c.t1 << " " << c.t2;
         EXPECT_EQ(invalid, c.invalid) << c.t1;
     }
     // Ranges: not ok above the limit as the check's raise compares them
@@ -242,7 +244,8 @@ TEST_F(Fatigue_Chapter, RangeBeyondItsLimitIsAnExceedance)
 // The dynamic factor counts as given however close to 1: case A's steel
 // alone with Delta sigma_Rsk = 224.5 N/mm2 holds at 224.5 / 1.15 = 195.22 >
 // 194.87 N/mm2 and fails with Delta phi_fat = 1.005 at 224.5 / (1.15 x
-// 1.005) = 194.25 N/mm2, at every detail level.
+// 1.005) = 194.25 N/mm2, at every detail level. The formula line states the
+// limit the check compares with.
 TEST_F(Fatigue_Chapter, DynamicFactorJustAboveOneCounts)
 {
     m->fatigue_concrete = 0;
@@ -250,7 +253,9 @@ TEST_F(Fatigue_Chapter, DynamicFactorJustAboveOneCounts)
     const struct {
         double phi;
         bool fails;
-    } cases[] = {{1.0, false}, {1.005, true}};
+        std::string u_s2;
+    } cases[] = {{1.0, false, "U╬\\s2╬r = ú╠╬\\Rsk╬r(N╬/*╬r)/└╬\\s,fat╬r = 195.22 N/mm²\n"},
+                 {1.005, true, "U╬\\s2╬r = ú╠╬\\Rsk╬r(N╬/*╬r)/ú┌╬\\fat╬r/└╬\\s,fat╬r = 194.25 N/mm²\n"}};
     for (const auto &c : cases) {
         m->phi_fat = c.phi;
         for (int level : {0, 2}) {
@@ -266,29 +271,37 @@ TEST_F(Fatigue_Chapter, DynamicFactorJustAboveOneCounts)
                 << text.substr(result);
         }
         EXPECT_EQ(Chapter(2).find("mit ú┌╬\\fat╬r = 1.005") != std::string::npos, c.fails);
+        EXPECT_NE(Chapter(1).find(c.u_s2), std::string::npos) << Chapter(1);
     }
 }
 
-// The simplified concrete check (EN 1992-1-1, (6.77)) fails where its
-// right-hand side lies above 0.9 (f_ck up to 50 N/mm2), at every detail
-// level, although sigma_c,max / f_cd,fat stays below it. Case A under M =
-// 122 / 121 kNm (the cracked section linear, sigma_c = 13.206 M / 120):
-// sigma_c = 13.426 / 13.316 N/mm2, 0.5 + 0.45 x 13.316 / 14.96 = 0.90054 >
-// 0.9, while E = 13.426 / 14.96 = 0.8974 and E / 0.90054 = 0.9966 < 1.
-TEST_F(Fatigue_Chapter, ConcreteRightHandSideJustAboveItsCapFailsAtEveryLevel)
+// The simplified concrete check (EN 1992-1-1, (6.77)) with its right-hand
+// side above 0.9 (f_ck up to 50 N/mm2): sigma_c,max / f_cd,fat against 0.9,
+// at every detail level. Case A (the cracked section linear, sigma_c =
+// 13.206 M / 120): M = 122 / 121 kNm gives sigma_c = 13.426 / 13.316 N/mm2,
+// 0.5 + 0.45 x 13.316 / 14.96 = 0.90054 > 0.9 and E = 13.426 / 14.96 =
+// 0.89747: U_c = 0.89747 / 0.9 = 0.99718 holds; M = 123 / 122 kNm gives
+// E = 13.536 / 14.96 = 0.90482 against min(0.90387, 0.9): 1.00536 fails.
+TEST_F(Fatigue_Chapter, ConcreteRightHandSideAboveItsCapIsCappedAtEveryLevel)
 {
     m->fatigue_method = 1;
     m->fatigue_steel = 0;
-    Loads(CHECK_FATIGUE, {{0.0, 122.0}, {0.0, 121.0}});
-    for (int level : {0, 1, 3}) {
-        SCOPED_TRACE(level);
-        m->output_control.detail_level = level;
-        const std::string list = Report();
-        const double *sum = Fatigue_Summary(m.get());
-        EXPECT_EQ(sum[FATIGUE_U_C], -1.0);
-        EXPECT_EQ(m->error_flags[CHECK_FATIGUE], 1);
-        EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], 1);
-        EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos) << list;
+    const struct {
+        double m_1, m_2, u;
+    } cases[] = {{122.0, 121.0, 0.99718}, {123.0, 122.0, 1.00536}};
+    for (const auto &c : cases) {
+        Loads(CHECK_FATIGUE, {{0.0, c.m_1}, {0.0, c.m_2}});
+        for (int level : {0, 1, 3}) {
+            SCOPED_TRACE(::testing::Message() << "M " << c.m_1 << " level " << level);
+            m->output_control.detail_level = level;
+            const std::string list = Report();
+            const double *sum = Fatigue_Summary(m.get());
+            EXPECT_GT(sum[FATIGUE_U_C2], 0.9);
+            EXPECT_NEAR(sum[FATIGUE_U_C], c.u, 2e-4);
+            EXPECT_EQ(m->error_flags[CHECK_FATIGUE], 0);
+            EXPECT_EQ(m->error_flags[RUN_CHECK_FAILED], c.u > 1.0 ? 1 : 0);
+            EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, c.u < 1.0) << list;
+        }
     }
 }
 
@@ -316,8 +329,7 @@ TEST_F(Fatigue_Chapter, SameVerdictsWithoutAList)
 // sigma_cd = V (cot theta + tan theta) / (b z) with cot theta 2.5, z = 0.9 d
 // = 49.5 cm: 150 x 2.9 / (30 x 49.5) = 0.29293 kN/cm2 = 2.9293 N/mm2 and
 // 0.9764 N/mm2; E = 2.9293 / 7.899 = 0.3709, 0.5 + 0.45 x 0.9764 / 7.899 =
-// 0.5556 <= 0.9. U_cv = 0.3709 / 0.5556 = 0.667 (method 0) and, as the
-// simplified check states it, 0.3709 / (0.9 x 0.5556) = 0.742 (method 1).
+// 0.5556 <= 0.9. U_cv = 0.3709 / min(0.5556, 0.9) = 0.667 by both methods.
 // The strut line shows these terms, never the 0.43 form of (6.72).
 class Fatigue_Chapter_Shear : public Fatigue_Chapter {
   protected:
@@ -344,7 +356,7 @@ TEST_F(Fatigue_Chapter_Shear, StrutLineShowsTheTermsItsCheckComputes)
     const struct {
         int method;
         double u_cv;
-    } cases[] = {{0, 0.6674}, {1, 0.7416}};
+    } cases[] = {{0, 0.6674}, {1, 0.6674}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.method);
         m->fatigue_method = c.method;
@@ -354,7 +366,7 @@ TEST_F(Fatigue_Chapter_Shear, StrutLineShowsTheTermsItsCheckComputes)
         EXPECT_NEAR(sum[FATIGUE_U_CV2], 0.5556, 0.0005);
         EXPECT_NEAR(sum[FATIGUE_U_CV], c.u_cv, 0.0005);
         const std::string level2 = Chapter(2);
-        const std::string verdict = c.method == 0 ? "0.667" : "0.742";
+        const std::string verdict = "0.667";
         EXPECT_NE(level2.find("U╬\\cv1╬r = 2.93/7.90 = 0.371  <  U╬\\cv2╬r = 0.5+0.45╬/.╬r0.98/7.90 = 0.556  <  0.9"
                               "  ê  U╬\\cv╬r = " +
                               verdict),

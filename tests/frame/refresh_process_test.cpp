@@ -571,7 +571,8 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
 //   (70 x 48.6 x 1.5811) = 18.59 cm2/m, whose stresses are 105.00 / 35.00
 //   N/mm2; the struts sigma_cd = V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2
 //   against nu f_cd,fat = 0.528 x 14.96 = 7.90: 2.98 / 7.90 = 0.378, 0.5 +
-//   0.45 x 0.99 / 7.90 = 0.557, U = 0.378 / (0.9 x 0.557) = 0.754.
+//   0.45 x 0.99 / 7.90 = 0.557 <= 0.9, U = 0.378 / 0.557 = 0.679 ((6.77)
+//   with nu f_cd,fat, 6.8.7 (3)).
 TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
 {
     Copy_Example("rechteck_zweiachsig_nachweise");
@@ -587,7 +588,7 @@ TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
                                       "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
                                       "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.5908  >  U╬\\c2╬r = 0.5+0.45╬/.╬r3.02/14.96 = 0.5907",
                                       "U╬\\c╬r = 1.0001  >  1  " + not_ok, "U╬\\z,cv1╬r = 2.98/7.90 = 0.378",
-                                      "U╬\\z,cv╬r = 0.754  <  1  " + ok, "Fehler bei der Bemessung"}),
+                                      "U╬\\z,cv╬r = 0.679  <  1  " + ok, "Fehler bei der Bemessung"}),
               "");
     EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);
 }

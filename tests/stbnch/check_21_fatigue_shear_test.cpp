@@ -53,18 +53,19 @@ TEST(Check21_Fatigue_Shear, FatigueStrutAngleAndTheUnlinkedRule)
     // Lever term with vertical links: z cot theta_fat = 49.5 / 0.759836.
     EXPECT_NEAR(Fatigue_Link_Lever(30.0, 90.0, 49.5), 65.1456, 1e-4);
 
-    // EN 1992-1-1, 6.8.7 (4): opposite signs (6.79), same signs (6.78) with
-    // the cap 0.9, no range at a ratio of 0.999 or more.
+    // EN 1992-1-1, 6.8.7 (4): opposite signs (6.79), same signs (6.78), a
+    // constant shear force included, E against min(limit, cap 0.9).
     const struct {
         double v_max, v_min, e, limit, u;
     } cases[] = {
-        {100.0, -40.0, 0.5, 0.3, 0.5 / 0.3},              // 0.5 - 40/200
-        {100.0, -100.0, 0.5, 0.0, -1.0},                  // |V_min|/V_Rd,c 0.5 > 0.499
-        {100.0, 50.0, 0.5, 0.5 + 0.45 * 0.25, 0.5 / 0.6125}, // 0.5 + 0.45 x 50/200
-        {100.0, 99.95, 0.0, 0.0, 0.0},                    // ratio 0.9995
-        {190.0, 185.0, 0.95, 0.5 + 0.45 * 0.925, -1.0},   // limit 0.91625 beyond 0.9
-        {180.0, 178.0, 0.9, 0.5 + 0.45 * 0.89, -1.0},     // limit 0.9005: beyond 0.9, no tolerance
-        {180.0, 176.0, 0.9, 0.5 + 0.45 * 0.88, 0.9 / 0.896}, // 1.00446 as computed
+        {100.0, -40.0, 0.5, 0.3, 0.5 / 0.3},                     // 0.5 - 40/200
+        {100.0, -100.0, 0.5, 0.0, -1.0},                         // |V_min|/V_Rd,c 0.5: nothing holds
+        {100.0, 50.0, 0.5, 0.5 + 0.45 * 0.25, 0.5 / 0.6125},     // 0.5 + 0.45 x 50/200
+        {100.0, 99.95, 0.5, 0.5 + 0.45 * 0.49975, 0.5 / 0.7248875}, // ratio 0.9995
+        {120.0, 120.0, 0.6, 0.77, 0.6 / 0.77},                   // constant shear force
+        {190.0, 185.0, 0.95, 0.5 + 0.45 * 0.925, 0.95 / 0.9},   // limit 0.91625 capped at 0.9
+        {180.0, 178.0, 0.9, 0.5 + 0.45 * 0.89, 1.0},             // limit 0.9005 capped: 0.9 / 0.9
+        {180.0, 176.0, 0.9, 0.5 + 0.45 * 0.88, 0.9 / 0.896},     // 1.00446 as computed
     };
     for (const auto &c : cases) {
         const Fatigue_Unlinked f = Fatigue_Unlinked_Check(c.v_max, 200.0, c.v_min, 200.0, 0.9);
@@ -72,6 +73,13 @@ TEST(Check21_Fatigue_Shear, FatigueStrutAngleAndTheUnlinkedRule)
         EXPECT_NEAR(f.limit, c.limit, 1e-12) << c.v_min;
         EXPECT_NEAR(f.utilisation, c.u, 1e-12) << c.v_min;
     }
+
+    // EN 1992-1-1, (6.71) for the links: gamma_F,fat on the range of the
+    // link stresses, 1.5 x (100 - 60) = 60 N/mm2 (not 1.5 x 100 - 60 = 90),
+    // and the links that bring it to a limit.
+    EXPECT_NEAR(Fatigue_Link_Range(1.5, 100.0, 60.0), 60.0, 1e-12);
+    EXPECT_NEAR(Fatigue_Links_For_Range(1.5, 100.0, 60.0, 40.0), 1.5, 1e-12);
+    EXPECT_EQ(Fatigue_Links_For_Range(1.5, 100.0, 60.0, 0.0), 0.0);
 }
 
 TEST(Check21_Fatigue_Shear, MemberThatCannotDoWithoutLinksGetsThemDesigned)
@@ -83,12 +91,15 @@ TEST(Check21_Fatigue_Shear, MemberThatCannotDoWithoutLinksGetsThemDesigned)
     // theta_fat = sqrt(2.5), a_sw = 1000 x (150 - 50)/(49.5 x 1.581139 x 70)
     // = 18.2527 cm2/m, sigma_sw = 105.00 and 35.00 N/mm2; the struts follow
     // with them. A check without raising keeps the member without links.
+    // Both methods alike (gamma_F,fat 1.0).
     const double a_sw = 1000.0 * 100.0 / (49.5 * std::sqrt(2.5) * 70.0);
-    for (int raise : {1, 0}) {
-        SCOPED_TRACE(raise);
+    for (int k = 0; k < 4; ++k) {
+        const int method = k / 2, raise = 1 - k % 2;
+        SCOPED_TRACE(testing::Message() << "method " << method << " raise " << raise);
         Block block(4);
         Calc21_Block *b = block.b;
         Rectangle_30_60(b, 0.0);
+        b->fatigue_simplified = method;
         b->fatigue_raise_on = raise;
         Rows(&b->fatigue_list, {{-120.0, 150.0}, {-40.0, 50.0}});
         Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 70.0});
@@ -193,22 +204,57 @@ TEST(Check21_Fatigue_Shear, MemberWithoutLinks)
     EXPECT_NEAR(v[2], 30.0, 1e-12); // the governing direction z
 
     // Same signs (6.78): V_z = 57.8 and 57.15 kN, E = 57.8 / 64.197 =
-    // 0.90036, limit = 0.5 + 0.45 x 57.15 / 64.197 = 0.90061 just above the
-    // cap 0.9 (f_ck 30): fails, although E / limit = 0.99972 < 1.
-    // Checked without raising, as above (a design would give it links).
-    Block same(4);
-    Rectangle_30_60(same.b, 0.0);
-    same.b->fatigue_raise_on = 0;
-    Rows(&same.b->fatigue_list, {{-120.0, 57.8}, {-40.0, 57.15}});
-    Check21_Fatigue_Shear(same.b, &same.b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
-    const double *w = same.b->fatigue_shear_values;
-    EXPECT_NEAR(w[22], 0.90036, 5e-5);
-    EXPECT_NEAR(w[23], 0.90061, 5e-5);
-    EXPECT_EQ(w[5], -1.0);
+    // 0.90036, limit = 0.5 + 0.45 x 57.15 / 64.197 = 0.90061 above the cap
+    // 0.9 (f_ck 30): E against 0.9, 1.0004 > 1, not satisfied. V_z constant
+    // 50 kN: E = 0.77886 against 0.5 + 0.45 x 0.77886 = 0.85049, 0.91578.
+    // Both methods check it alike; checked without raising, as above (a
+    // design would give it links).
+    const struct {
+        double v_1, v_2, e, limit, u;
+    } cases[] = {
+        {57.8, 57.15, 0.90036, 0.90061, 0.90036 / 0.9},
+        {50.0, 50.0, 0.77886, 0.85049, 0.91578},
+    };
+    for (const auto &c : cases) {
+        for (int method : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.v_2 << " method " << method);
+            Block same(4);
+            Rectangle_30_60(same.b, 0.0);
+            same.b->fatigue_raise_on = 0;
+            same.b->fatigue_simplified = method;
+            Rows(&same.b->fatigue_list, {{-120.0, c.v_1}, {-40.0, c.v_2}});
+            Check21_Fatigue_Shear(same.b, &same.b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
+            const double *w = same.b->fatigue_shear_values;
+            EXPECT_NEAR(w[22], c.e, 5e-5);
+            EXPECT_NEAR(w[23], c.limit, 5e-5);
+            EXPECT_NEAR(w[5], c.u, 1e-4);
+        }
+    }
+}
 
-    // The damage-equivalent method makes no check of members without links.
-    b->fatigue_simplified = 0;
-    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 100.0});
-    EXPECT_EQ(v[5], 0.0);
-    EXPECT_EQ(v[22], 0.0);
+TEST(Check21_Fatigue_Shear, LinkRangeTakesTheFactorOnTheRange)
+{
+    // Links a_sw = 5 cm2/m, strut angle 45 deg (z cot theta_fat = z = 49.5
+    // cm), V_z = 24.75 and 14.85 kN: sigma_sw = 1000 V / (a_sw z) = 100 and
+    // 60 N/mm2. With the damage-equivalent ranges of an annex's gamma_F,fat
+    // = 1.5 the range of EN 1992-1-1, (6.71) is 1.5 x (100 - 60) = 60
+    // N/mm2, the stresses shown 150 and 90. Raised against a limit of 48
+    // N/mm2: 5 x 60/48 = 6.25 cm2/m.
+    for (int raise : {0, 1}) {
+        SCOPED_TRACE(raise);
+        Block block(4);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(b, 5.0);
+        b->fatigue_simplified = 0;
+        b->fatigue_raise_on = raise;
+        b->shear_on = 1;
+        b->strut_angle = 45.0;
+        Rows(&b->fatigue_list, {{-120.0, 24.75}, {-40.0, 14.85}});
+        Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.5, 1.5, 1.15, FCD_FAT, 48.0});
+        const double *v = b->fatigue_shear_values;
+        const double r = raise ? 60.0 / 48.0 : 1.0;
+        EXPECT_NEAR(v[0], 5.0 * r, 1e-9);
+        EXPECT_NEAR(v[10], 150.0 / r, 1e-9);
+        EXPECT_NEAR(v[11], 90.0 / r, 1e-9);
+    }
 }

@@ -625,45 +625,50 @@ TEST(Check21_Fatigue, SteelRangeRaisingAndTheUnusableList)
 }
 
 // The simplified concrete check (EN 1992-1-1, (6.77)) of the general
-// section fails where its right-hand side lies just above 0.9 (f_ck up to
-// 50 N/mm2) or 0.8 (f_ck 55): the pair M = 122 / 121 kNm, whose stresses
-// do not depend on gamma_c,fat; a gamma_c,fat that puts f_cd,fat at 0.45
-// sigma_c,min / 0.4005 (0.3005) gives the right-hand side 0.9005 (0.8005),
-// while E = sigma_c,max / f_cd,fat stays below it.
-TEST(Check21_Fatigue, ConcreteRightHandSideJustAboveItsCapFails)
+// section with its right-hand side above 0.9 (f_ck up to 50 N/mm2) or 0.8
+// (f_ck 55): E = sigma_c,max / f_cd,fat against that cap. The pair M = 122
+// / 121 kNm, whose stresses do not depend on gamma_c,fat; a gamma_c,fat
+// that puts E at the cap -+ 0.002 (f_cd,fat = sigma_c,max / E) gives a
+// right-hand side 0.5 + 0.45 sigma_c,min / f_cd,fat above the cap, and the
+// utilisation E / cap: 0.99778 (0.9975) holds, 1.00222 (1.0025) fails.
+TEST(Check21_Fatigue, ConcreteRightHandSideAboveItsCapIsCapped)
 {
     for (const double cap : {0.9, 0.8}) {
-        SCOPED_TRACE(cap);
-        Block block(2);
-        Calc21_Block *b = block.b;
-        Rectangle_30_60(block);
-        Prepared p(b);
-        b->materials.concrete[0].fck = cap == 0.9 ? 30.0 : 55.0;
-        b->calc_kind = 4;
-        b->fatigue_on = 2;
-        b->fatigue_concrete_on = 1;
-        b->fatigue_simplified = 1;
-        Calc21_Combination_List &l = b->fatigue_list;
-        ASSERT_EQ(Calc21_Alloc_Combinations(&l.rows, 2), -1);
-        l.count = 2;
-        l.rows[0] = Calc21_Combination_Row{1.0, 0.0, -122.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
-        l.rows[1] = Calc21_Combination_Row{1.0, 0.0, -121.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
-        auto run = [&]() {
-            double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
-            return Check21_Fatigue(b, &b->fatigue_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
-                                   CALC21_STATE.result);
-        };
-        b->gamma_c_fat = 1.5;
-        ASSERT_EQ(run(), 0);
-        const double *v = b->fatigue_concrete_values;
-        const double c_low = 0.001 * v[0]; // [N/mm2]
-        ASSERT_GT(c_low, 0.0);
-        b->gamma_c_fat = 1.5 * b->fcd_fat / (0.45 * c_low / (cap + 0.0005 - 0.5));
-        ASSERT_EQ(run(), 0);
-        EXPECT_NEAR(0.001 * v[0], c_low, 1e-9);
-        EXPECT_EQ(v[2], -1.0);
-        EXPECT_NEAR(v[4], cap + 0.0005, 1e-9);
-        EXPECT_LT(v[3], v[4]);
+        for (const double e : {cap - 0.002, cap + 0.002}) {
+            SCOPED_TRACE(testing::Message() << cap << " E " << e);
+            Block block(2);
+            Calc21_Block *b = block.b;
+            Rectangle_30_60(block);
+            Prepared p(b);
+            b->materials.concrete[0].fck = cap == 0.9 ? 30.0 : 55.0;
+            b->calc_kind = 4;
+            b->fatigue_on = 2;
+            b->fatigue_concrete_on = 1;
+            b->fatigue_simplified = 1;
+            Calc21_Combination_List &l = b->fatigue_list;
+            ASSERT_EQ(Calc21_Alloc_Combinations(&l.rows, 2), -1);
+            l.count = 2;
+            l.rows[0] = Calc21_Combination_Row{1.0, 0.0, -122.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+            l.rows[1] = Calc21_Combination_Row{1.0, 0.0, -121.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+            auto run = [&]() {
+                double areas[CALC21_MAX_GROUPS] = {0.0, 0.0, AS_2PHI16, AS_2PHI16};
+                return Check21_Fatigue(b, &b->fatigue_list, 0, 0, p.handles, areas, CALC21_STATE.force_input,
+                                       CALC21_STATE.result);
+            };
+            b->gamma_c_fat = 1.5;
+            ASSERT_EQ(run(), 0);
+            const double *v = b->fatigue_concrete_values;
+            const double c_low = 0.001 * v[0], c_high = 0.001 * v[1]; // [N/mm2]
+            ASSERT_GT(c_low, 0.0);
+            const double f_cd_fat = c_high / e;
+            b->gamma_c_fat = 1.5 * b->fcd_fat / f_cd_fat;
+            ASSERT_EQ(run(), 0);
+            EXPECT_NEAR(b->fcd_fat, f_cd_fat, 1e-9);
+            EXPECT_NEAR(v[3], e, 1e-9);
+            EXPECT_NEAR(v[4], 0.5 + 0.45 * c_low / f_cd_fat, 1e-9);
+            EXPECT_GT(v[4], cap);
+            EXPECT_NEAR(v[2], e / cap, 1e-9);
+        }
     }
 }
 

@@ -137,26 +137,8 @@ TEST_F(Fatigue_Check_Test, ConcreteSimplified)
     EXPECT_NEAR(r.e_limit, rhs, 1e-4);
     EXPECT_NEAR(r.util_concrete, e / rhs, 3e-4);
 
-    // The limit 0.9 below f_ck 54.9 N/mm2, 0.8 from there on: an f_cd,fat
-    // that gives a right-hand side of about 0.85.
-    const double low = r.sigma_c_low;
-    Reference();
-    r.simplified = 1;
-    r.fcd_fat = 0.45 * low / 0.35;
-    set.concrete[0].fck = 54.8;
-    Swing_Check_Section(1, &r);
-    EXPECT_GT(r.util_concrete, 0.0);
-    set.concrete[0].fck = 54.9;
-    Swing_Check_Section(1, &r);
-    EXPECT_EQ(r.util_concrete, -1.0);
-    EXPECT_NEAR(r.e_limit, 0.85, 1e-6);
-
     // A utilisation of 1.0005 stays as computed: E / rhs = c_high /
     // (0.5 F + 0.45 c_low) = 1.0005 for F = (c_high / 1.0005 - 0.45 c_low) / 0.5.
-    set.concrete[0].fck = 30.0;
-    Reference();
-    r.simplified = 1;
-    Swing_Check_Section(1, &r);
     const double c_high = r.sigma_c_high;
     const double c_low = r.sigma_c_low;
     Reference();
@@ -165,18 +147,23 @@ TEST_F(Fatigue_Check_Test, ConcreteSimplified)
     Swing_Check_Section(1, &r);
     EXPECT_NEAR(r.util_concrete, 1.0005, 1e-9);
 
-    // A right-hand side just above its limit, 0.9005 against 0.9 (f_ck
-    // 30) and 0.8005 against 0.8 (f_ck 54.9), fails, as computed: an
-    // f_cd,fat with 0.45 c_low / F = 0.4005 (0.3005).
-    for (const double cap : {0.9, 0.8}) {
-        SCOPED_TRACE(cap);
-        set.concrete[0].fck = cap == 0.9 ? 30.0 : 54.9;
+    // The right-hand side at most 0.9 below f_ck 54.9 N/mm2, 0.8 from there
+    // on: E against the smaller of the two, E / min(rhs, cap) (an f_cd,fat F
+    // with 0.45 c_low / F = rhs - 0.5 and E = c_high / F).
+    const struct {
+        double fck, rhs, cap;
+    } caps[] = {{54.8, 0.85, 0.9}, {54.9, 0.85, 0.8}, {30.0, 0.9005, 0.9}, {54.9, 0.8005, 0.8}};
+    for (const auto &c : caps) {
+        SCOPED_TRACE(testing::Message() << c.fck << " " << c.rhs);
+        set.concrete[0].fck = c.fck;
         Reference();
         r.simplified = 1;
-        r.fcd_fat = 0.45 * c_low / (cap + 0.0005 - 0.5);
+        r.fcd_fat = 0.45 * c_low / (c.rhs - 0.5);
         Swing_Check_Section(1, &r);
-        EXPECT_EQ(r.util_concrete, -1.0);
-        EXPECT_NEAR(r.e_limit, cap + 0.0005, 1e-9);
+        const double e = c_high / r.fcd_fat;
+        EXPECT_NEAR(r.e_cd_max, e, 1e-9);
+        EXPECT_NEAR(r.e_limit, c.rhs, 1e-9);
+        EXPECT_NEAR(r.util_concrete, e / std::fmin(c.rhs, c.cap), 1e-9);
     }
     set.concrete[0].fck = 30.0;
 }
@@ -347,61 +334,55 @@ TEST_F(Fatigue_Check_Test, EffectiveDepthOfTheTensionBars)
     m[1] = 40.0;
 }
 
-// Without links, simplified check of EN 1992-1-1, 6.8.7 (4) with V_Rd,c of
-// the shear design.
+// Without links, EN 1992-1-1, 6.8.7 (4) with V_Rd,c of the shear design
+// (the same for both combinations: N = 0, tension at the bottom in both),
+// by either method: (6.78) E = |V_max|/V_Rd,c against min(0.5 + 0.45
+// |V_min|/V_Rd,c, 0.9), (6.79) against 0.5 - |V_min|/V_Rd,c.
 TEST_F(Fatigue_Check_Test, MembersWithoutLinks)
 {
     const double v_rd_c = Shear(100.0, 90.0).v_rd_c;
     ASSERT_GT(v_rd_c, 50.0);
     struct Case {
-        double v_1, v_2;
-        double expected; // -2: the formula of the first case
+        double v_1, v_2; // / V_Rd,c
+        double e, limit, util;
     } cases[] = {
-        {0.3 * v_rd_c, 0.1 * v_rd_c, -2.0},         // same sign, (6.78)
-        {0.6 * v_rd_c, -0.5 * v_rd_c, -1.0},        // opposite sign, |V_min|/V_Rd,c = 0.5: fails (6.79)
-        {0.3 * v_rd_c, 0.9995 * 0.3 * v_rd_c, 0.0}, // V_min / V_max = 0.9995: no range
-        // (6.78): 0.5 + 0.45 x 0.89 = 0.9005 just above 0.9 fails, although
-        // 0.9 / 0.9005 would lie below 1.
-        {0.9 * v_rd_c, 0.89 * v_rd_c, -1.0},
+        {0.3, 0.1, 0.3, 0.545, 0.3 / 0.545},             // same sign, (6.78)
+        {0.6, -0.5, 0.6, 0.0, -1.0},                     // (6.79) with |V_min|/V_Rd,c = 0.5: nothing holds
+        {0.4, -0.2, 0.4, 0.3, 0.4 / 0.3},                // (6.79)
+        {0.3, 0.9995 * 0.3, 0.3, 0.6349325, 0.3 / 0.6349325}, // V_min / V_max = 0.9995, (6.78)
+        {0.757, 0.757, 0.757, 0.84065, 0.757 / 0.84065}, // constant: 0.757 <= 0.841 holds
+        {0.947, 0.947, 0.947, 0.92615, 0.947 / 0.9},     // constant: beyond the cap 0.9, fails
+        {0.9, 0.89, 0.9, 0.9005, 1.0},                   // 0.9 against the cap 0.9: holds, 1.0
     };
-    for (const Case &c : cases) {
-        Reference();
-        r.simplified = 1;
-        r.check_links = 1;
-        v[0] = c.v_1;
-        v[1] = c.v_2;
-        m[1] = 120.0; // the same bending state in both, so the same V_Rd,c
-        EXPECT_EQ(Swing_Check_Section(1, &r), 0);
-        if (c.expected == -2.0) {
-            const double rhs = 0.5 + 0.45 * 0.1;
-            EXPECT_NEAR(r.strut_limit, rhs, 1e-9);
-            EXPECT_NEAR(r.strut_e_max, 0.3, 1e-9);
-            EXPECT_NEAR(r.util_strut, 0.3 / rhs, 1e-9);
+    for (int method : {0, 1}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "method " << method << " V " << c.v_1 << " " << c.v_2);
+            Reference();
+            r.simplified = method;
+            r.check_links = 1;
+            v[0] = c.v_1 * v_rd_c;
+            v[1] = c.v_2 * v_rd_c;
+            EXPECT_EQ(Swing_Check_Section(1, &r), 0);
+            EXPECT_NEAR(r.strut_e_max, c.e, 1e-9);
+            EXPECT_NEAR(r.strut_limit, c.limit, 1e-9);
+            EXPECT_NEAR(r.util_strut, c.util, 1e-9);
             EXPECT_NEAR(r.v_rd_c_high, v_rd_c, 1e-9);
-            EXPECT_NEAR(r.sigma_cd_max, c.v_1, 1e-12);
-            EXPECT_NEAR(r.sigma_cd_min, c.v_2, 1e-12);
-        } else {
-            EXPECT_EQ(r.util_strut, c.expected) << c.v_2;
+            EXPECT_NEAR(r.sigma_cd_max, v[0], 1e-12);
+            EXPECT_NEAR(r.sigma_cd_min, v[1], 1e-12);
         }
     }
-    // The damage-equivalent method has no check without links.
-    m[1] = 40.0;
-    Reference();
-    r.check_links = 1;
-    v[0] = 100.0;
-    v[1] = 50.0;
-    Swing_Check_Section(1, &r);
-    EXPECT_EQ(r.util_strut, -1.0);
-    EXPECT_EQ(r.strut_limit, -1.0);
 }
 
 // A design (raise) of a member without links whose check of EN 1992-1-1,
-// 6.8.7 (4) fails designs the links instead: a_sw such that the range of
-// sigma_sw = 1000 V/(a_sw z cot theta_fat) is the admissible range (6.71),
-// a_sw = 1000 (V_1 - V_2)/(z cot theta_fat range); the member is then
-// checked with them (the struts of 6.8.7 (3)). V of equal magnitude and
-// opposite sign has no link range: the links of the shear design. A check
-// only, or one without the steel check, keeps the failure.
+// 6.8.7 (4) fails designs the links instead, by either method: a_sw such
+// that the range gamma_F,fat (sigma_sw,max - sigma_sw,min) of sigma_sw =
+// 1000 V/(a_sw z cot theta_fat) is the admissible range (6.71), a_sw =
+// gamma_F,fat 1000 (V_1 - V_2)/(z cot theta_fat range) (damage-equivalent
+// ranges with an annex's gamma_F,fat = 1.5: 1.5 times the links of the
+// simplified check); the member is then checked with them (the struts of
+// 6.8.7 (3)) and its link stresses are shown with the factor. V of equal
+// magnitude and opposite sign has no link range: the links of the shear
+// design. A check only, or one without the steel check, keeps the failure.
 TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
 {
     const Shear_Params p = Shear(150.0, 90.0);
@@ -414,18 +395,22 @@ TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
     const double unlinked = (150.0 / p.v_rd_c) / (0.5 + 0.45 * 50.0 / p.v_rd_c);
     ASSERT_GT(unlinked, 1.0);
     const struct {
-        int raise, steel;
-        double v_2, a_sw, util;
+        int method, raise, steel;
+        double gamma_f_fat, v_2, a_sw, util;
     } cases[] = {
-        {1, 1, 50.0, designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
-        {0, 1, 50.0, 0.0, unlinked},
-        {1, 0, 50.0, 0.0, unlinked},
-        {1, 1, -150.0, Shear(150.0, 90.0).a_sw[0], (cd_max / f) / (0.5 + 0.45 * cd_max / f)},
+        {1, 1, 1, 1.0, 50.0, designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
+        {1, 0, 1, 1.0, 50.0, 0.0, unlinked},
+        {1, 1, 0, 1.0, 50.0, 0.0, unlinked},
+        {1, 1, 1, 1.0, -150.0, Shear(150.0, 90.0).a_sw[0], (cd_max / f) / (0.5 + 0.45 * cd_max / f)},
+        {0, 1, 1, 1.5, 50.0, 1.5 * designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
+        {0, 0, 1, 1.5, 50.0, 0.0, unlinked},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << "raise " << c.raise << " steel " << c.steel << " V " << c.v_2);
+        SCOPED_TRACE(testing::Message() << "method " << c.method << " raise " << c.raise << " steel " << c.steel
+                                        << " V " << c.v_2);
         Reference();
-        r.simplified = 1;
+        set.annex->gamma_f_fat = c.gamma_f_fat;
+        r.simplified = c.method;
         r.check_links = 1;
         r.raise = c.raise;
         r.check_steel = c.steel;
@@ -437,8 +422,10 @@ TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
         EXPECT_NEAR(r.util_strut, c.util, 1e-9);
         if (c.a_sw > 0.0 && c.v_2 > 0.0) {
             EXPECT_NEAR(r.sigma_sw_max - r.sigma_sw_min, range, 1e-9);
+            EXPECT_NEAR(r.sigma_sw_max, c.gamma_f_fat * 1000.0 * 150.0 / (p.z * cot_fat * c.a_sw), 1e-9);
         }
     }
+    set.annex->gamma_f_fat = 1.0;
 }
 
 TEST_F(Fatigue_Check_Test, RingSlotsOfBothRings)
