@@ -291,7 +291,10 @@ int _Input_May_Be_Saved()
     char failure[2 * POSITION_NAME_MAX + 80], line[sizeof failure + 60];
     Unreadable_Input_Copy_Failure(failure, sizeof failure, 1);
     std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht %s.", failure);
-    _Tell_Not_Saved(line);
+    // The copy's own failure (a full disk) in the title; every name of a
+    // copy taken (EEXIST) is none.
+    const int cause = Unreadable_Input_Copy_Error();
+    _Tell_Not_Saved(line, cause == EEXIST ? 0 : cause);
     return 0;
 }
 

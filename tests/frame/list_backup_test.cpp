@@ -638,8 +638,12 @@ TEST_F(List_Backup, ABackupOfAnEarlierRunIsNotWrittenOver)
         Platform_Log_Clear();
         Keep_Output_List();
         EXPECT_EQ(Read_File(backup), earlier);
+        // What it holds, and how to take it back or be rid of it.
         EXPECT_EQ(Log_Has("Die Sicherung B001_03_TMP.EXP der Exportdatei stammt von einem früheren Start und bleibt "
-                          "erhalten."),
+                          "erhalten. | Sie enthält die Exportdatei B001_03.EXP (die Vermerke der "
+                          "Schnittgrößenimporte), wie sie beim | Start einer Bearbeitung war, die nicht zu Ende "
+                          "geführt wurde. Wird sie gebraucht, | benennen Sie sie nach dem Schließen des Fensters in "
+                          "B001_03.EXP um; sonst löschen Sie sie."),
                   c.stays);
         Write_File(exported, "Import 3\n");
         EXPECT_EQ(Restore_Start_Files(), 0);

@@ -342,7 +342,9 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
         [] {}, // the end dialog
         [&] {
             setrlimit(RLIMIT_FSIZE, &kept);
-            EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
+            // The box's title names the cause (the file size limit).
+            EXPECT_TRUE(Logged("[Fehler beim Speichern: die Datei ist zu groß] Die Eingabedaten können nicht "
+                               "gespeichert werden!"));
             Leave_Without_Saving();
         },
     };
@@ -409,8 +411,9 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
     FILE_GROUP_RENAME = old_rename;
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll;"));
-    EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden! | Die nicht lesbare Eingabedatei "
-                       "konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll."));
+    EXPECT_TRUE(Logged("[Fehler beim Speichern: der Datenträger ist voll] Die Eingabedaten können nicht "
+                       "gespeichert werden! | Die nicht lesbare Eingabedatei konnte nicht als R001_01.IN~ kopiert "
+                       "werden: der Datenträger ist voll."));
     EXPECT_FALSE(Exists(File(".IN~")));
     EXPECT_EQ(Read_File(File(".INP")), unreadable);
     // No list of the edit was written before the save was refused (nor put
