@@ -682,6 +682,7 @@ void Write_Exchange_Of(const std::string &path, const std::function<void(Section
     Model_Write(out, other.get());
     Nad_Write_Input(out);
     std::fclose(out);
+    Output_Control_Replace_Remarks(&other->output_control.remarks, nullptr); // an edit may have given some
     ASSERT_EQ(Nad_Set_By_Name(kept.c_str()), 0);
 }
 
