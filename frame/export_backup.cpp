@@ -62,16 +62,34 @@ int _Write(const std::string &name, const std::string &bytes)
     return 0;
 }
 
-// Says that the backup at name is an earlier start's and stays: on
-// standard error, in the log and, outside refresh mode, in a box.
+// Says that the backup at name is an earlier start's and stays, what it
+// holds and what the user may do with it: on standard error, in the log
+// and, outside refresh mode, in a box.
 void _Tell_Earlier(const std::string &name)
 {
     const char *file = Path_File_Part(name.c_str());
-    Platform_Logf("input", "the backup %s of the export file of an earlier start stays", file);
-    std::fprintf(stderr, "k7-velta: the backup %s of the export file of an earlier start stays\n", file);
+    char suffix[48], export_name[POSITION_NAME_MAX + 1];
+    std::snprintf(suffix, sizeof suffix, "%s.EXP", Get_File_Id_Suffix());
+    const char *exported = Build_Position_File_Name(export_name, suffix, sizeof export_name)
+                               ? Path_File_Part(export_name)
+                               : "die Exportdatei";
+    Platform_Logf("input",
+                  "the backup %s of the export file of an earlier start stays: it holds the export file %s "
+                  "as a window that did not end found it; rename it to %s with the window closed to take it "
+                  "back, or remove it",
+                  file, exported, exported);
+    std::fprintf(stderr,
+                 "k7-velta: the backup %s of the export file of an earlier start stays: it holds the export "
+                 "file %s as a window that did not end found it; rename it to %s with the window closed to "
+                 "take it back, or remove it\n",
+                 file, exported, exported);
     std::fflush(stderr);
     if (!REFRESH_MODE)
-        PrintMessage("Die Sicherung %s der Exportdatei stammt von einem früheren Start und bleibt erhalten.", file);
+        PrintMessage("Die Sicherung %s der Exportdatei stammt von einem früheren Start und bleibt erhalten.\n"
+                     "Sie enthält die Exportdatei %s (die Vermerke der Schnittgrößenimporte), wie sie beim\n"
+                     "Start einer Bearbeitung war, die nicht zu Ende geführt wurde. Wird sie gebraucht,\n"
+                     "benennen Sie sie nach dem Schließen des Fensters in %s um; sonst löschen Sie sie.",
+                     file, exported, exported);
 }
 } // namespace
 

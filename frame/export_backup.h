@@ -23,7 +23,9 @@
 //   a regular file holding other bytes: an earlier run's backup, left as
 //     it is; said on standard error, in the log and, outside refresh mode,
 //     in a box ("Die Sicherung <name> der Exportdatei stammt von einem
-//     früheren Start und bleibt erhalten.");
+//     früheren Start und bleibt erhalten.", with what it holds and how to
+//     take it back, by renaming it to the export file's name with the
+//     window closed, or to remove it);
 //   a link, a folder, a pipe, or a backup that cannot be read or written:
 //     "Die Sicherung der Exportdatei konnte nicht geschrieben werden:
 //     <reason>" in the same three places (write_report.h); nothing there

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "beton_ec2/ec2_oliprops.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/mem_alloc.h"
 
@@ -26,6 +27,7 @@ Load_Combination *Copy_Table(const Load_Combination *table, int count)
 // Releases what a model owns and forgets it.
 void Release_Owned(Section_Model *m)
 {
+    Output_Control_Replace_Remarks(&m->output_control.remarks, nullptr);
     for (int t = 0; t < LOAD_TABLE_COUNT; ++t) {
         MEM_FREE(m->loads[t]);
         m->loads[t] = nullptr;
@@ -51,6 +53,10 @@ Kept_Position::Kept_Position(Section_Model *model)
     }
     for (void *&a : model->run_block.arrays)
         a = nullptr;
+    // The remarks text too: a read of an input file replaces it (and the
+    // default position releases it).
+    model->output_control.remarks = nullptr;
+    Output_Control_Replace_Remarks(&model->output_control.remarks, kept_->output_control.remarks);
 }
 
 Kept_Position::~Kept_Position()

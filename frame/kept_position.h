@@ -16,10 +16,10 @@ struct Section_Model;
 
 class Kept_Position {
   public:
-    // Keeps the model: its load tables, results and run arrays stay with
-    // the kept record, and the model goes on with copies of its load tables
-    // and without results (an import replaces its tables and resets its
-    // results store).
+    // Keeps the model: its load tables, results, run arrays and remarks
+    // text stay with the kept record, and the model goes on with copies of
+    // its load tables and remarks and without results (an import replaces
+    // its tables and remarks and resets its results store).
     explicit Kept_Position(Section_Model *model);
     // Puts the position back unless Keep_Import was called.
     ~Kept_Position();

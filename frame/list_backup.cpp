@@ -29,13 +29,16 @@
 #include "platform/log.h"
 
 namespace {
-// One kept file: its path, what it held and how a message names it.
+// One kept file: its path, what it held and how a message names it, and
+// what stood at its name after this run's last write of it.
 struct Kept_File {
     enum State { NONE_KEPT, ABSENT, PRESENT, UNREADABLE } state = NONE_KEPT;
     int error = 0; // why it was UNREADABLE (an errno value)
     std::string path;
     std::string bytes;
     const char *subject = "";
+    bool written = false;    // this run wrote (or removed) the file
+    Kept_File_Mark as_written; // what stood at the name then
 };
 
 // The list, the PDF beside it, the plot file and the export file.
@@ -52,6 +55,7 @@ bool STORE_OURS = false;
 bool STORE_LEFT = false;
 // What the start of a window says in one box about the store (German).
 std::vector<std::string> STORE_NOTES;
+bool LOCK_ASKED = false; // the start asked for the lock (and said when it has none)
 bool MEMORY_ONLY = false; // the files of this start are kept in memory only
 const char *const SUBJECTS[KEPT_FILES] = {"die Druckliste", "die PDF-Datei der Druckliste", "die Plotdatei",
                                           "die Exportdatei"};
@@ -69,6 +73,28 @@ void _Keep(Kept_File *k, const char *path)
     k->error = k->state == Kept_File::UNREADABLE ? error : 0;
     if (error)
         k->bytes.clear();
+}
+
+// What stands at path now (a link is not followed).
+Kept_File_Mark _Mark_Of(const std::string &path)
+{
+    Kept_File_Mark mark;
+    struct stat st;
+    if (path.empty() || lstat(path.c_str(), &st) != 0)
+        return mark;
+    mark.present = 1;
+    mark.device = st.st_dev;
+    mark.inode = st.st_ino;
+    mark.size = st.st_size;
+    mark.modified_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    mark.changed_ns = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return mark;
+}
+
+// 1 when k's name holds what this run wrote there last.
+bool _Holds_Own_Write(const Kept_File &k)
+{
+    return k.written && _Mark_Of(k.path) == k.as_written;
 }
 
 // Says a fact about the store on standard error and in the log (English,
@@ -251,9 +277,13 @@ Kept_Bytes _Input_Bytes(int input_error, std::string input)
 }
 
 // The position is this run's to change: the store is left alone otherwise
-// (held by another run, or no lock to be had), and the reason noted.
+// (held by another run, or no lock to be had), and the reason noted; a run
+// without the lock is told once that another window may be editing the
+// position.
 bool _Position_Held()
 {
+    const bool asked = LOCK_ASKED;
+    LOCK_ASKED = true;
     const int lock = Position_Lock_Take();
     if (lock == 0)
         return true;
@@ -264,9 +294,14 @@ bool _Position_Held()
                       STORE_NAME.c_str(), name);
         return false;
     }
-    _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + File_Error_Text(lock) + ")",
-          std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " +
-              File_Error_Text(lock) + ".");
+    if (!asked)
+        _Note("the store " + STORE_NAME + " is left alone: no lock " + name + " (" + File_Error_Text(lock) +
+                  "); another window may edit the position: leaving without saving puts back only files that "
+                  "hold what this run wrote",
+              std::string("Die Sperrdatei ") + name + " der Position ist nicht nutzbar: " + File_Error_Text(lock) +
+                  ".\nDie Position kann zugleich in einem anderen Fenster bearbeitet werden: beim Beenden ohne "
+                  "Speichern\nwerden nur Dateien zurückgesetzt, die noch so sind, wie dieses Fenster sie "
+                  "geschrieben hat.");
     MEMORY_ONLY = true;
     return false;
 }
@@ -334,6 +369,10 @@ void Keep_Output_List()
     // the files of this start). Otherwise the files are kept as they are.
     if (Recover_Output_List() < 0 && !STORE_NAME.empty())
         _Keep_And_Store();
+    // A start that wrote no store (an input file that cannot be read) says
+    // as well that it has no lock.
+    if (!STORE_NAME.empty() && !LOCK_ASKED)
+        _Position_Held();
     // The export file, whatever became of the input file. A store of the
     // first form kept none: it is kept as it is now.
     Kept_File &exported = KEPT[EXPORT];
@@ -350,6 +389,7 @@ int Recover_Output_List()
     STORE_NAME.clear();
     STORE_OURS = false;
     STORE_LEFT = false;
+    LOCK_ASKED = false;
     if (!_Name_Kept_Files())
         return -1;
     Kept_Bytes files[KEPT_STORE_FILES];
@@ -408,6 +448,25 @@ int Recover_Output_List()
 }
 
 namespace {
+// Says that files of the start stay as another window left them: on
+// standard error, in the log and, outside refresh mode, in a box.
+void _Tell_Changed_Elsewhere(const std::vector<const Kept_File *> &files)
+{
+    std::string names = _Names(files);
+    if (!names.empty() && names[0] == 'd')
+        names[0] = 'D';
+    const bool one = files.size() == 1;
+    const std::string text = names + (one ? " wurde" : " wurden") +
+                             " außerhalb dieses Fensters geändert (die Position kann\n"
+                             "zugleich in einem anderen Fenster bearbeitet werden) und " +
+                             (one ? "bleibt, wie sie ist." : "bleiben, wie sie sind.");
+    Platform_Logf("output", "%s", text.c_str());
+    std::fprintf(stderr, "k7-velta: %s\n", text.c_str());
+    std::fflush(stderr);
+    if (!REFRESH_MODE)
+        PrintMessage("%s", text.c_str());
+}
+
 // Restore_Output_List, with the export file too when with_export is set.
 int _Restore(bool with_export)
 {
@@ -415,11 +474,20 @@ int _Restore(bool with_export)
     // whose list could not be written (a full disk) there is nothing to do,
     // and an export file the run did not change is not touched. The export
     // file, the plot file and the PDF are renamed before the list, as the
-    // run's files went in place.
-    std::vector<const Kept_File *> back;
-    for (const Kept_File *k : {&KEPT[EXPORT], &KEPT[2], &KEPT[1], &KEPT[0]})
-        if ((with_export || k != &KEPT[EXPORT]) && !_As_Kept(*k))
-            back.push_back(k);
+    // run's files went in place. Without the lock another window may have
+    // written a file since: it goes back only while it holds what this run
+    // wrote there, and is left as it stands otherwise.
+    const bool shared = !Position_Lock_Held();
+    std::vector<const Kept_File *> back, elsewhere;
+    for (const Kept_File *k : {&KEPT[EXPORT], &KEPT[2], &KEPT[1], &KEPT[0]}) {
+        if ((!with_export && k == &KEPT[EXPORT]) || _As_Kept(*k))
+            continue;
+        (shared && !_Holds_Own_Write(*k) ? elsewhere : back).push_back(k);
+    }
+    if (!elsewhere.empty()) {
+        std::vector<const Kept_File *> named(elsewhere.rbegin(), elsewhere.rend()); // list first
+        _Tell_Changed_Elsewhere(named);
+    }
     if (back.empty())
         return 0;
     // The files as they are now, for undoing a return that stopped after
@@ -482,4 +550,24 @@ void Forget_Output_List()
     STORE_OURS = false;
     STORE_LEFT = false;
     _Forget_Kept();
+}
+
+Own_Write::Own_Write(int files) : files_(files)
+{
+    for (int i = 0; i < KEPT_FILES; ++i)
+        if (files_ & (1 << i))
+            before_[i] = _Mark_Of(KEPT[i].path);
+}
+
+Own_Write::~Own_Write()
+{
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        if (!(files_ & (1 << i)) || KEPT[i].path.empty())
+            continue;
+        const Kept_File_Mark now = _Mark_Of(KEPT[i].path);
+        if (now == before_[i])
+            continue;
+        KEPT[i].written = true;
+        KEPT[i].as_written = now;
+    }
 }

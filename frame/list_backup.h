@@ -23,7 +23,15 @@
 // input file, or cannot write the files back, leaves it for the next. Only
 // the run that holds the position (position_lock.h) takes, writes or
 // removes a store, and it removes only its own.
+//
+// A run without the lock (none can be had: a folder at its name, a file
+// system without locks) may share the position with another window, which
+// may save it meanwhile: such a run puts back only files that still hold
+// what it wrote itself (Own_Write below), and the box of its start says
+// that another window may be editing the position.
 #pragma once
+
+#include <sys/types.h>
 
 // Keeps the list, the PDF beside it, the plot file and the export file as
 // they are now: their bytes, or that there is none. A path that cannot be
@@ -76,9 +84,47 @@ int Restore_Output_List();
 // again; one that could not be read at the start is left as it is. An
 // export file that does not go back stays in its backup, which this run
 // then no longer removes (export_backup.h), and the message names it.
+// Both: without the position's lock a file goes back only while it holds
+// what this run wrote there (Own_Write); one changed since by another
+// window stays as that window left it, and the user is told which (on
+// standard error, in the log and, outside refresh mode, in a box). Such a
+// file counts as in place for the result.
 int Restore_Start_Files();
 
 // Forgets the kept files, removes the backup of the export file when this
 // run made it (export_backup.h) and then their store when it is this run's
 // own (after the input file was saved, or after every kept file went back).
 void Forget_Output_List();
+
+// The kept files, for Own_Write.
+enum Kept_File_Kind { KEPT_LIST = 1, KEPT_PDF = 2, KEPT_PLOT = 4, KEPT_EXPORT = 8 };
+
+// What stands at a name: whether something does, and which file it is and
+// how it was last changed (a rename onto the name gives another file, an
+// append another size and time).
+struct Kept_File_Mark {
+    int present = 0; // 0 nothing at the name
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified_ns = 0; // nanoseconds of the last change of the contents
+    long long changed_ns = 0;  // and of the file's status
+    bool operator==(const Kept_File_Mark &) const = default;
+};
+
+// This run writes some of the kept files (`files`, Kept_File_Kind bits):
+// made just before the write, it notes at its end each of them whose name
+// changed meanwhile as holding what this run wrote. Nothing before
+// Keep_Output_List names the kept files. Made around the writes only, not
+// around a wait for the user, during which another window may write.
+class Own_Write {
+  public:
+    explicit Own_Write(int files);
+    ~Own_Write();
+    Own_Write(const Own_Write &) = delete;
+    Own_Write &operator=(const Own_Write &) = delete;
+
+  private:
+    int files_;
+    Kept_File_Mark before_[4];
+};

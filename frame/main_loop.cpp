@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -264,11 +265,16 @@ void _Page_Event(Section_Model *m)
 }
 
 // The box of a save that is refused: the input file is not written, and
-// editing goes on. reason is the box's second line (none when null).
-void _Tell_Not_Saved(const char *reason)
+// editing goes on. reason is the box's second line (none when null); cause
+// (an errno value) names in the title why a file could not be written (a
+// full disk), 0 a refusal that is no such failure.
+void _Tell_Not_Saved(const char *reason, int cause = 0)
 {
     Init_Message();
-    Set_Message_Title("Fehler bei der Dateiöffnung");
+    std::string title = "Fehler bei der Dateiöffnung";
+    if (cause)
+        title = std::string("Fehler beim Speichern: ") + File_Error_Text(cause);
+    Set_Message_Title(title.c_str());
     Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
     if (reason)
         Fill_Message(reason);
@@ -285,7 +291,10 @@ int _Input_May_Be_Saved()
     char failure[2 * POSITION_NAME_MAX + 80], line[sizeof failure + 60];
     Unreadable_Input_Copy_Failure(failure, sizeof failure, 1);
     std::snprintf(line, sizeof line, "Die nicht lesbare Eingabedatei konnte nicht %s.", failure);
-    _Tell_Not_Saved(line);
+    // The copy's own failure (a full disk) in the title; every name of a
+    // copy taken (EEXIST) is none.
+    const int cause = Unreadable_Input_Copy_Error();
+    _Tell_Not_Saved(line, cause == EEXIST ? 0 : cause);
     return 0;
 }
 
@@ -321,7 +330,7 @@ int _Save_Input(Section_Model *m)
         char line[POSITION_NAME_MAX + 160];
         std::snprintf(line, sizeof line, "Die Eingabedatei %s konnte nicht geschrieben werden: %s.",
                       named ? Path_File_Part(path) : INPUT_FILE_NAME, File_Error_Text(error));
-        _Tell_Not_Saved(line);
+        _Tell_Not_Saved(line, error ? error : EIO);
     } else {
         Forget_Unreadable_Input();
     }
@@ -339,6 +348,7 @@ void _Show_Output(int print)
     char name[POSITION_NAME_MAX + 1];
     if (!Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name))
         return;
+    Own_Write written(KEPT_PDF); // the viewer writes the PDF beside the list
     if (print)
         Quick_VEV_Print(COMPONENT_ID, name);
     else
@@ -378,7 +388,8 @@ int Run_Tool_Code(int code)
             // earlier list would stand beside the changed input. The writer
             // said why the list failed (a full disk); editing goes on.
             if (!Output_List_Written()) {
-                _Tell_Not_Saved("Die Druckliste der Bearbeitung konnte nicht geschrieben werden.");
+                _Tell_Not_Saved("Die Druckliste der Bearbeitung konnte nicht geschrieben werden.",
+                                Output_List_Error());
                 Restore_Output_List();
                 break;
             }

@@ -1,29 +1,28 @@
 // position_import.cpp - imports of exchange files (position_import.h).
 //
 // The file is read over the model itself (the reader keeps the position's
-// values for what an older file lacks), so the model is first kept in a
-// scratch file of the input-file format; a read that fails puts it back
-// from there, annex untouched; one refused after the read's rules puts back
-// the annex set and the notes of the position's input file as well.
+// values for what an older file lacks), so the position is first kept
+// whole (kept_position.h), as the import of the older programs' file keeps
+// it: a read that fails, or one refused after the read's rules, puts back
+// the model as it was (every value to the last digit, its load tables and
+// results), the notes of its input file's read, and the design state
+// (the annex set with the record of how it was chosen, the edition).
 #include "frame/position_import.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "beton_ec2/input_token_reader.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
-#include "beton_ec2/querschnitt/temperature_store.h"
 #include "frame/file_error_text.h"
 #include "frame/input_settle.h"
+#include "frame/kept_position.h"
 #include "frame/main_loop.h"
 #include "frame/position_files.h"
 #include "frame/position_io.h"
-#include "nad/nad_set.h"
 #include "pages/form_transfer.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
@@ -50,24 +49,6 @@ FILE *_Open_Exchange(const char *name)
                      "Die Daten können nicht importiert werden!",
                      name, File_Read_Error_Text(errno ? errno : EIO));
     return file;
-}
-
-// The model in the input-file format, in a scratch file (the temperature
-// store beside the input file is not touched). Null when it cannot be kept.
-FILE *_Keep_Model(Section_Model *m)
-{
-    FILE *kept = std::tmpfile();
-    if (!kept)
-        return nullptr;
-    Temperature_Store_Begin_Staging();
-    int failed = Model_Write(kept, m);
-    Temperature_Store_Discard();
-    if (failed) {
-        std::fclose(kept);
-        return nullptr;
-    }
-    std::rewind(kept);
-    return kept;
 }
 
 // The box of a file that does not read, with the place the reader refused
@@ -108,21 +89,9 @@ void _Accept(Section_Model *m)
     PrintMessage("Die Daten wurden erfolgreich importiert.");
 }
 
-// Puts the kept model back after a failed read, and the annex set `annex`
-// when the file's had been chosen (empty: it was not).
-void _Restore(Section_Model *m, FILE *kept, const std::string &annex)
-{
-    IMPORT_IN_PROGRESS = 0;
-    Model_Read(kept, m);
-    if (!annex.empty())
-        Nad_Set_By_Name(annex.c_str());
-    FORM_FILLED = 0;
-}
-
-// The end of every import: stale results, the form shows the model.
+// The end of every import: the form shows the model.
 int _Finish(Section_Model *m, int result)
 {
-    RESULTS_VALID = 0;
     Model_To_Form(m);
     return result;
 }
@@ -136,37 +105,36 @@ int Import_Position_Exchange(Section_Model *m)
     FILE *file = _Open_Exchange(OWN_EXCHANGE);
     if (!file)
         return _Finish(m, 1);
-    FILE *kept = _Keep_Model(m);
     int result = 1;
-    if (kept) {
+    std::string refused; // the place the read refused, said once the position is back
+    {
+        // Every way out but a whole import puts the position back as it was.
+        Kept_Position kept(m);
         IMPORT_IN_PROGRESS = 1;
         // A negative format version (2) is no file this program writes: it
         // fails like a damaged one instead of setting the defaults.
-        const char *current = Nad_Current_Name();
-        const std::string annex = current ? current : "";
         if (Model_Read(file, m) != 0) {
-            const std::string place = _Refused_Place();
-            _Restore(m, kept, "");
-            _Read_Error(place);
+            refused = _Refused_Place();
         } else {
             // The annex set of the file first: the rules of the pages give
             // the partial factors of the set the model is designed with.
             Read_Position_Annex_Block(file);
-            // The notes of the position's input file, for a refusal.
-            std::vector<Read_Correction> noted = Read_Corrections_Noted();
             if (_Settle(m, file) == 0) {
-                _Accept(m);
+                kept.Keep_Import();
                 result = 0;
             } else {
-                const std::string place = _Refused_Place();
-                _Restore(m, kept, annex);
-                Read_Corrections_Put_Back(std::move(noted));
-                _Read_Error(place);
+                refused = _Refused_Place();
             }
         }
-        std::fclose(kept);
+    }
+    if (result == 0) {
+        RESULTS_VALID = 0; // the results belong to the position replaced
+        _Accept(m);
     } else {
-        _Read_Error("");
+        // The position stands as before, its results with it: the form
+        // takes it whole.
+        FORM_FILLED = 0;
+        _Read_Error(refused);
     }
     std::fclose(file);
     return _Finish(m, result);

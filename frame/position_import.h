@@ -2,10 +2,13 @@
 // TEMP/K7-VELTA#export.dat that page 1 asks for (the older programs' file:
 // frame/family_export_import.h).
 //
-// A file that cannot be read whole leaves the current position, its annex
-// and the notes of its input file's read as they were ("Lesefehler", "Die
-// Daten können nicht gelesen werden!"). After every import the results are
-// stale (RESULTS_VALID 0) and the form shows the model (Model_To_Form).
+// A file that cannot be read whole, or one refused after the read's rules,
+// leaves the current position whole as it was ("Lesefehler", "Die Daten
+// können nicht gelesen werden!"): its model to the last digit with its load
+// tables and results (RESULTS_VALID as it was), its annex set and edition,
+// and the notes of its input file's read (kept_position.h). After an import
+// that stands the results are stale (RESULTS_VALID 0). The form shows the
+// model (Model_To_Form).
 #pragma once
 
 struct Section_Model;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "beton_ec2/ec2_oliprops.h"
@@ -27,13 +28,9 @@
 #include "frame/position_files.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
-#include "frame/saved_input_refusal.h"
 #include "frame/screen_palette.h"
 #include "frame/unreadable_input.h"
 #include "frame/write_report.h"
-#include "itools/file_open_regular.h"
-#include "itools/file_read_whole.h"
-#include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "nad/nad_choice.h"
 #include "nad/nad_input_block.h"
@@ -51,7 +48,6 @@
 #include "toolkit/question_sheet.h"
 #include "toolkit/view_area.h"
 
-#define EXCHANGE_FILE_NAME "K7-VELTA#export.dat"
 #define MANY_LOAD_CASES 20          // more design combinations ask first
 #define RESERVE_WITH_DRAWINGS_CM 16.0 // first reserve of the output list
 #define RESERVE_WITHOUT_DRAWINGS_CM 6.0
@@ -95,8 +91,17 @@ int MANY_LOAD_CASES_ASKED = 0;
     std::exit(1);
 }
 
-// 1 when the last Write_Position_Output wrote the list whole.
+// 1 when the last Write_Position_Output wrote the list whole; else why not.
 int OUTPUT_LIST_WRITTEN = 0;
+int OUTPUT_LIST_ERROR = 0;
+
+// Says that a file of the run was not written, keeping the list's reason.
+void _Report_Run_File(const char *subject, int error)
+{
+    if (subject && std::strcmp(subject, VEV_LIST_SUBJECT) == 0 && OUTPUT_LIST_ERROR == 0)
+        OUTPUT_LIST_ERROR = error ? error : EIO;
+    Report_File_Not_Written(subject, error);
+}
 
 // The reader's refusal in German for the "Lesefehler" box, its field named
 // as the page labels it where a page writes it (stderr and the log keep the
@@ -286,6 +291,11 @@ int Output_List_Written()
     return OUTPUT_LIST_WRITTEN;
 }
 
+int Output_List_Error()
+{
+    return OUTPUT_LIST_WRITTEN ? 0 : OUTPUT_LIST_ERROR ? OUTPUT_LIST_ERROR : EIO;
+}
+
 int Write_Position_Output()
 {
     Section_Model *model = &POSITION_MODEL;
@@ -294,6 +304,7 @@ int Write_Position_Output()
     const Output_Control &control = model->output_control;
     const double reserve_cm = control.drawings ? RESERVE_WITH_DRAWINGS_CM : RESERVE_WITHOUT_DRAWINGS_CM;
     OUTPUT_LIST_WRITTEN = 0;
+    OUTPUT_LIST_ERROR = 0;
     // The files of this run (the plot file, the temperature store, the list)
     // are each written whole into a fresh file beside it and put in place
     // together at the end, the list last: a run that is ended half-way
@@ -304,7 +315,7 @@ int Write_Position_Output()
     int list_failed = 0;
     if (!document) {
         list_failed = 1;
-        Report_File_Not_Written(VEV_LIST_SUBJECT, errno);
+        _Report_Run_File(VEV_LIST_SUBJECT, errno);
         // The run is made all the same, its list into a scratch file that
         // nobody sees, so that each other file it writes is tried and, not
         // being put in place without its list, named.
@@ -323,40 +334,18 @@ int Write_Position_Output()
         errno = 0;
         if (Vev_Close_Document(document) != 0 && !list_failed) {
             list_failed = 1;
-            Report_File_Not_Written(VEV_LIST_SUBJECT, errno);
+            _Report_Run_File(VEV_LIST_SUBJECT, errno);
         }
     }
-    // Without its list no file of the run is put in place.
-    if (File_Group_End(!list_failed, Report_File_Not_Written) != 1 && !list_failed)
-        OUTPUT_LIST_WRITTEN = 1;
+    // Without its list no file of the run is put in place. What goes in
+    // place is this run's (list_backup.h).
+    {
+        Own_Write written(KEPT_LIST | KEPT_PDF | KEPT_PLOT);
+        if (File_Group_End(!list_failed, _Report_Run_File) != 1 && !list_failed)
+            OUTPUT_LIST_WRITTEN = 1;
+    }
     if (REFRESH_MODE)
         return REFRESH_MODE;
-    return Model_To_Form(model);
-}
-
-int Export_Position_Data()
-{
-    Section_Model *model = &POSITION_MODEL;
-    Form_To_Model(model);
-    const char *temp = ORVGetEnv("TEMP");
-    char path[PATH_NAME_MAX + 1];
-    if (!temp || !*temp || !Path_Join(path, sizeof path, temp, EXCHANGE_FILE_NAME)) {
-        PrintMessage("Die Daten können nicht exportiert werden!");
-    } else if (char refused[256]; Saved_Input_Refusal(model, refused, sizeof refused)) {
-        // The importing position would refuse the file at this value.
-        PrintMessage("%s.\nDie Daten können nicht exportiert werden!", refused);
-    } else if (FILE *file = File_Open_Regular_For_Writing(path); !file) {
-        // Only a regular file is written: a pipe there would hold the
-        // window, and the position's lock, until a reader came.
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Datei %s kann nicht geöffnet werden: %s.\n"
-                     "Die Daten können nicht exportiert werden!",
-                     EXCHANGE_FILE_NAME, File_Error_Text(errno ? errno : EIO));
-    } else {
-        Model_Write(file, model);
-        Nad_Write_Input(file);
-        std::fclose(file);
-        PrintMessage("Die Daten wurden erfolgreich exportiert.");
-    }
     return Model_To_Form(model);
 }
 
@@ -453,40 +442,10 @@ void Show_Single_Case_Output(int i)
     Output_Control_Copy(&kept, &control);
     Output_Control_Defaults(&kept); // releases the kept remarks
     char name[POSITION_NAME_MAX + 1];
-    if (Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name))
+    if (Build_Position_File_Name(name, VEV_FILE_NAME, sizeof name)) {
+        Own_Write written(KEPT_PDF); // the viewer writes the PDF beside the list
         Quick_VEV_View(COMPONENT_ID, name);
-}
-
-int Copy_File_If_Exists(const char *from, const char *to, int *target_failed)
-{
-    if (target_failed)
-        *target_failed = 0;
-    if (!from || !to) {
-        errno = ENOENT;
-        return 1;
     }
-    // Neither name is waited on: the source is opened as a regular file
-    // only (a link followed), and the copy goes into a fresh file beside the
-    // target that replaces it by a rename (never over a pipe, a folder or a
-    // link). Either way a pipe cannot hold the start.
-    std::string bytes;
-    errno = 0;
-    if (int error = File_Read_Whole(File_Open_Regular_Through_Links(from), &bytes)) {
-        errno = error;
-        return 1;
-    }
-    std::string temp;
-    int error = File_Replace_Write_Whole(to, bytes, &temp);
-    if (error == 0 && std::rename(temp.c_str(), to) != 0) {
-        error = errno ? errno : EIO;
-        std::remove(temp.c_str());
-    }
-    if (error == 0)
-        return 0;
-    if (target_failed)
-        *target_failed = 1;
-    errno = error;
-    return 1;
 }
 
 void Reset_Many_Load_Cases_Question()

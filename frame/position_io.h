@@ -71,6 +71,11 @@ void Read_Position_Annex_Block(FILE *file);
 // 1 when the last Write_Position_Output wrote the list whole, else 0.
 int Output_List_Written();
 
+// Why the last Write_Position_Output did not write the list whole: the
+// errno value it reported (a full disk: ENOSPC; EIO when none is known);
+// 0 when it did.
+int Output_List_Error();
+
 // Writes the output list: opens it (reserve 16 cm with the drawing switch
 // of the output control, else 6 cm; section numbering as the output control
 // says), runs the calculation with the document (messages shown outside
@@ -89,12 +94,16 @@ int Output_List_Written();
 // Temperaturdatei"). Result as Read_Position_Input.
 int Write_Position_Output();
 
-// Writes the model and the annex block into TEMP/K7-VELTA#export.dat and
-// tells the user how it went (no TEMP folder, a file that cannot be opened,
-// or success). Only a regular file is opened (itools/file_open_regular.h):
-// a pipe at the name is neither waited on nor written, and the box names
-// the file and the reason after "Fehler bei der Dateiöffnung". The model is
-// not changed. Result: that of Model_To_Form.
+// "Daten exportieren" (exchange_export.cpp): writes the model and the annex
+// block into TEMP/K7-VELTA#export.dat through a fresh file beside it that
+// replaces it by a rename only when it was written whole and brought to the
+// disk; every write and the close are checked. The box says how it went:
+// no TEMP folder; a value the importing read would refuse; a name that is
+// refused ("Fehler bei der Dateiöffnung" with the file and the reason: a
+// link there is neither written through nor replaced, a pipe is not waited
+// on); a file that could not be written (a full disk: the reason, and that
+// an earlier exchange file stays as it was); or success. The model is not
+// changed. Result: that of Model_To_Form.
 int Export_Position_Data();
 
 // Leaving without saving: puts the export file, the list, its PDF and the
@@ -141,16 +150,6 @@ int Draw_Many_Load_Cases_Text(int area, int x, int y);
 // without the general chapters, puts the output control back as it was and
 // shows the list in the viewer.
 void Show_Single_Case_Output(int i);
-
-// Copies the file `from` to `to` byte for byte. 0 copied; 1 when `from`
-// does not exist or a file cannot be opened (nothing is copied), errno then
-// holding the reason (ENOENT: no `from`). `from` is read only when it is a
-// regular file (a link is followed; a pipe or a device is not waited on:
-// EEXIST); `to` is replaced by a rename of a fresh file beside it and is
-// never written through (a pipe, a folder or a link at its name is refused,
-// as File_Replace_Begin refuses it). *target_failed (when given) is set to
-// 1 when `from` was read and `to` could not be written, else to 0.
-int Copy_File_If_Exists(const char *from, const char *to, int *target_failed = nullptr);
 
 // Forgets that the many-load-cases question was shown (used by tests).
 void Reset_Many_Load_Cases_Question();

@@ -3,10 +3,12 @@
 #include "itools/file_replace.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,10 +23,24 @@ namespace {
 
 constexpr size_t FILE_REPLACE_BUFFER = 1 << 18; // bytes of a new file's stream buffer
 
+// What stands between the name and the writer's process id in a fresh
+// file's name: the program's own mark, which no user's copy carries.
+const char FRESH_MARK[] = ".k7velta-";
+constexpr size_t FRESH_MARK_LENGTH = sizeof FRESH_MARK - 1;
+constexpr size_t MKSTEMP_CHARACTERS = 6; // what mkstemp puts in place of "XXXXXX"
+constexpr size_t PID_DIGITS_MAX = 10;    // a pid_t in decimal
+
 // The six characters that mkstemp puts in place of "XXXXXX".
 bool Is_Suffix_Character(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// 1 while the process runs (or may run: one of another user answers
+// EPERM); 0 when it has ended.
+bool Process_Runs(pid_t pid)
+{
+    return kill(pid, 0) == 0 || errno != ESRCH;
 }
 
 // A fresh file's stream: a stream of our own over its descriptor, so that
@@ -175,6 +191,42 @@ mode_t File_Replace_New_File_Mode()
     return 0666 & ~mask;
 }
 
+std::string File_Replace_Fresh_Pattern(const char *name)
+{
+    return std::string(name ? name : "") + FRESH_MARK + std::to_string(static_cast<long>(getpid())) + "-XXXXXX";
+}
+
+int File_Replace_Is_Fresh_Name(const char *base, const char *entry, pid_t *writer)
+{
+    if (!base || !*base || !entry)
+        return 0;
+    const size_t base_length = std::strlen(base), length = std::strlen(entry);
+    if (length < base_length + FRESH_MARK_LENGTH + 1 + 1 + MKSTEMP_CHARACTERS ||
+        std::strncmp(entry, base, base_length) != 0 ||
+        std::strncmp(entry + base_length, FRESH_MARK, FRESH_MARK_LENGTH) != 0)
+        return 0;
+    // The writer's id: decimal digits, without a leading zero, then "-".
+    const char *digits = entry + base_length + FRESH_MARK_LENGTH;
+    const char *dash = entry + length - MKSTEMP_CHARACTERS - 1;
+    const size_t count = static_cast<size_t>(dash - digits);
+    if (*dash != '-' || count == 0 || count > PID_DIGITS_MAX || digits[0] == '0')
+        return 0;
+    long long pid = 0;
+    for (const char *d = digits; d < dash; ++d) {
+        if (*d < '0' || *d > '9')
+            return 0;
+        pid = pid * 10 + (*d - '0');
+    }
+    if (pid > static_cast<long long>(INT32_MAX))
+        return 0;
+    for (const char *c = dash + 1; *c; ++c)
+        if (!Is_Suffix_Character(*c))
+            return 0;
+    if (writer)
+        *writer = static_cast<pid_t>(pid);
+    return 1;
+}
+
 int File_Replace_Remove_Leftovers(const char *name)
 {
     if (!name || !*name)
@@ -189,19 +241,17 @@ int File_Replace_Remove_Leftovers(const char *name)
     if (!dir)
         return 0;
     int removed = 0;
+    const pid_t self = getpid();
     while (const struct dirent *entry = readdir(dir)) {
-        const char *entry_name = entry->d_name;
-        size_t length = std::strlen(entry_name);
-        if (length != base.size() + 7 || std::strncmp(entry_name, base.c_str(), base.size()) != 0 ||
-            entry_name[base.size()] != '.')
-            continue;
-        bool pattern = true;
-        for (size_t k = base.size() + 1; k < length; ++k)
-            pattern = pattern && Is_Suffix_Character(entry_name[k]);
-        if (!pattern)
+        pid_t writer = 0;
+        // Only the program's own fresh files of this name, and only those
+        // of a writer that has ended: one that runs (another window, or
+        // this process staging it) still renames it.
+        if (!File_Replace_Is_Fresh_Name(base.c_str(), entry->d_name, &writer) || writer == self ||
+            Process_Runs(writer))
             continue;
         // Only regular files: a link or a folder of that name is not ours.
-        const std::string leftover = path.substr(0, slash == std::string::npos ? 0 : slash + 1) + entry_name;
+        const std::string leftover = path.substr(0, slash == std::string::npos ? 0 : slash + 1) + entry->d_name;
         struct stat st;
         if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(leftover.c_str()) == 0)
             ++removed;
@@ -218,7 +268,7 @@ FILE *File_Replace_Open_Beside(const char *name, mode_t mode, std::string *temp)
     // mkstemp creates the file exclusively (O_CREAT | O_EXCL), so it never
     // opens an existing file or a link, and makes it private: the wanted
     // permissions are set afterwards.
-    std::string made = std::string(name) + ".XXXXXX";
+    std::string made = File_Replace_Fresh_Pattern(name);
     int fd = mkstemp(made.data());
     if (fd < 0)
         return nullptr;

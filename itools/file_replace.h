@@ -8,9 +8,13 @@
 // or, after a failure, removes it. Until then the old file, if any, is
 // untouched.
 //
-// A write killed before its rename leaves its fresh file behind: every new
-// write of a name first removes such leftovers of that name (the name plus
-// "." and six letters or digits, regular files only).
+// The fresh file is named name + ".k7velta-" + the writing process's id +
+// "-" + six letters or digits (mkstemp's): a name no user gives a copy of
+// the file, so that "R001_01.INP.backup" or "R001_01.INP.kopie1" is never
+// taken for one. A write killed before its rename leaves its fresh file
+// behind: every new write of a name first removes such leftovers of that
+// name whose process has ended (regular files only); a fresh file of a
+// writer that still runs (another window on the same folder) stays.
 #pragma once
 
 #include <cstdio>
@@ -19,7 +23,7 @@
 
 // Refuses a name that is a symbolic link (it is never followed), that
 // exists as anything but a regular file, or that cannot be examined; makes
-// a new file name + ".XXXXXX" (unique, created exclusively) in the same
+// a fresh file (File_Replace_Fresh_Pattern: unique, created exclusively) in the same
 // folder, with the permissions of the file it will replace or, for a new
 // file, those of a newly made file. Returns the stream on it and writes its
 // name into *temp; null (and *temp empty) when the name is refused (errno
@@ -91,18 +95,30 @@ int File_Replace_Same_Contents(const char *a, const char *b);
 // written when the disk takes nothing more).
 int File_Replace_Holds(const char *name, const void *data, size_t size);
 
-// Removes the regular files beside name that are named name + "." and six
-// letters or digits (the fresh files of File_Replace_Open_Beside); links,
-// folders and every other name are left alone. Returns how many went.
+// The name of a fresh file beside name, as mkstemp's template:
+// name + ".k7velta-" + this process's id + "-XXXXXX".
+std::string File_Replace_Fresh_Pattern(const char *name);
+
+// 1 when entry (a file name without folder) is that of a fresh file made
+// beside the file named base (File_Replace_Fresh_Pattern, its six X
+// replaced by letters or digits); *writer (when given) then holds the id of
+// the process that made it. 0 for every other name.
+int File_Replace_Is_Fresh_Name(const char *base, const char *entry, pid_t *writer);
+
+// Removes the regular files beside name that are fresh files of its writes
+// (File_Replace_Is_Fresh_Name) made by a process that has ended: left by a
+// write that was killed before its rename. A fresh file of a process that
+// runs (this one included) stays, and so do links, folders and every other
+// name. Returns how many went.
 int File_Replace_Remove_Leftovers(const char *name);
 
 // The permissions of a newly made file (0666 less the process's umask).
 mode_t File_Replace_New_File_Mode();
 
 // Removes the leftovers of earlier writes of name (File_Replace_Remove_
-// Leftovers), then makes a fresh file name + ".XXXXXX" (unique, created
-// exclusively, in the same folder so that a rename stays within one file
-// system) with the permissions mode, and opens it for writing. Returns the stream and writes
+// Leftovers), then makes a fresh file (File_Replace_Fresh_Pattern: unique,
+// created exclusively, in the same folder so that a rename stays within
+// one file system) with the permissions mode, and opens it for writing. Returns the stream and writes
 // the file's name into *temp; null (and *temp empty, nothing left behind)
 // when the file cannot be made. Used by File_Replace_Begin and by the input
 // file's own replacing write.

@@ -9,6 +9,7 @@
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/component_selection.h"
+#include "frame/list_backup.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_export_file.h"
 #include "frame/screen_palette.h"
@@ -76,7 +77,11 @@ int _Room(int table)
 // The import from another component. Result: 1 done or cancelled.
 void _Component_Import(Section_Model *m, int kind, int table)
 {
-    std::FILE *note = Open_Position_Export_File(0, 0);
+    std::FILE *note = nullptr;
+    {
+        Own_Write written(KEPT_EXPORT); // made when there was none
+        note = Open_Position_Export_File(0, 0);
+    }
     Load_Import_Info info{1, Load_Import_Values_Per_Combination(), LOAD_TABLE_MAX_ROWS};
     int n = 0;
     if (Show_Question_Sheet(1, 330, 140, nullptr, &info, Load_Import_Info_Component) == 1) {
@@ -125,6 +130,9 @@ void _Component_Import(Section_Model *m, int kind, int table)
         r.t = LOAD_TABLE_TORSION_COLUMN ? moment * Round_To_Step(v[3], 0.01) : 0.0;
     }
     if (note) {
+        // The notes go out with the close: what the export file holds then
+        // is this run's (frame/list_backup.h).
+        Own_Write written(KEPT_EXPORT);
         Load_Import_Write_Note_End(note, LOAD_IMPORT_CLOCK ? LOAD_IMPORT_CLOCK() : std::time(nullptr));
         std::fclose(note);
     }
@@ -207,6 +215,7 @@ void _Clear(int kind)
         if (t >= 0)
             List_Table_Draw(t);
     }
+    Own_Write written(KEPT_EXPORT);
     Open_Position_Export_File(1, 0);
 }
 } // namespace

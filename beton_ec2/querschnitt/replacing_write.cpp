@@ -14,9 +14,7 @@ FILE *Replacing_Write_Open(const char *path, char *temp, size_t size)
     if (!path || !*path)
         return nullptr;
     // The name of the new file must fit temp before anything is made.
-    int n = std::snprintf(temp, size, "%s.XXXXXX", path);
-    temp[0] = '\0';
-    if (n < 0 || static_cast<size_t>(n) >= size)
+    if (File_Replace_Fresh_Pattern(path).size() >= size)
         return nullptr;
     // A link in place of the file is refused (errno ELOOP), never written
     // through or replaced; a new file takes the permissions of the file it

@@ -9,8 +9,9 @@
 #include <cstddef>
 #include <cstdio>
 
-// Makes a new empty file named path + ".XXXXXX" (unique, in the same folder,
-// so that the rename stays within one file system) with the permissions of
+// Makes a new empty file beside path (itools/file_replace.h: unique, named
+// as no user names a file, in the same folder so that the rename stays
+// within one file system) with the permissions of
 // the file at path, or those of a newly made file when there is none, and
 // opens it for writing; its name goes to temp (size bytes). Result: the
 // stream, or null for an empty path, a name that does not fit temp, a path

@@ -563,6 +563,38 @@ TEST_F(Input_File, TruncatedFilesFail)
     source->output_control.remarks = nullptr;
 }
 
+// The values of the file stay with the model only after a read that ended
+// whole: a read that fails (in the body, in the output-control block, in
+// the load block, a newer version) or gives the default position leaves
+// none, also where the read before it into the same model left them.
+TEST_F(Input_File, AFailedReadLeavesNoValuesOfTheFileWithTheModel)
+{
+    Model_Ptr source = New_Model(), target = New_Model();
+    Model_Set_Defaults(source.get());
+    const std::string text = Input_File_Text(*source);
+    const size_t output_control = text.find("\n 0\n 1 0 1 1 3");
+    ASSERT_NE(output_control, std::string::npos);
+    const size_t last_number = text.find_last_of(" \n", text.find_last_not_of(" \r\n"));
+    struct Case {
+        const char *what;
+        std::string text;
+        int result;
+    } cases[] = {
+        {"cut in the body", text.substr(0, text.size() / 3), 1},
+        {"cut in the output-control block", text.substr(0, output_control + 8), 1},
+        {"cut before the load block's last number", text.substr(0, last_number), 1},
+        {"a newer version", " 7" + text.substr(text.find('\n')), 1},
+        {"the default position", " -1\n", 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Read_Input_Text(text, *target), 0);
+        ASSERT_FALSE(Model_Read_File_Values(target.get()).empty());
+        EXPECT_EQ(Read_Input_Text(c.text, *target), c.result);
+        EXPECT_TRUE(Model_Read_File_Values(target.get()).empty());
+    }
+}
+
 TEST_F(Input_File, GarbledFilesFail)
 {
     Model_Ptr source = New_Model(), target = New_Model();

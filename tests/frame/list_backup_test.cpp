@@ -19,6 +19,7 @@
 #include "frame/export_backup.h"
 #include "frame/list_backup.h"
 #include "frame/list_backup_store.h"
+#include "frame/position_io.h"
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
@@ -26,6 +27,8 @@
 #include "itools/file_replace.h"
 #include "itools/file_replace_group.h"
 #include "platform/desktop/path.h"
+#include "platform/gui/message.h"
+#include "platform/gui/sheet_base.h"
 #include "tests/support/platform_log.h"
 #include "tests/support/scratch_dir.h"
 
@@ -475,7 +478,8 @@ TEST_F(List_Backup, AStoreOfAPositionHeldByAnotherRunIsLeftAlone)
 // What goes wrong with the store is said in the window too, once, in one
 // box: a damaged store that is removed, a store that cannot be written (a
 // folder at its name is no damaged store and is not said to be removed), a
-// lock file that cannot be made (the store then left as it is).
+// lock file that cannot be made (the store then left as it is, and another
+// window may be editing the position).
 TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
 {
     Put({"Liste A\n", "", "Zeichnung A\n"});
@@ -511,6 +515,8 @@ TEST_F(List_Backup, WhatBefallsTheStoreIsSaidOnceInABox)
              fs::create_directory(File("B001_03.LCK"));
          },
          {"Die Sperrdatei B001_03.LCK der Position ist nicht nutzbar: an ihrer Stelle steht ein Ordner.",
+          "Die Position kann zugleich in einem anderen Fenster bearbeitet werden: beim Beenden ohne Speichern",
+          "werden nur Dateien zurückgesetzt, die noch so sind, wie dieses Fenster sie geschrieben hat.",
           "Die Dateien dieses Starts werden nur im Speicher gehalten:",
           "bricht das Programm ab, bleiben die der Bearbeitung."},
          false},
@@ -632,8 +638,12 @@ TEST_F(List_Backup, ABackupOfAnEarlierRunIsNotWrittenOver)
         Platform_Log_Clear();
         Keep_Output_List();
         EXPECT_EQ(Read_File(backup), earlier);
+        // What it holds, and how to take it back or be rid of it.
         EXPECT_EQ(Log_Has("Die Sicherung B001_03_TMP.EXP der Exportdatei stammt von einem früheren Start und bleibt "
-                          "erhalten."),
+                          "erhalten. | Sie enthält die Exportdatei B001_03.EXP (die Vermerke der "
+                          "Schnittgrößenimporte), wie sie beim | Start einer Bearbeitung war, die nicht zu Ende "
+                          "geführt wurde. Wird sie gebraucht, | benennen Sie sie nach dem Schließen des Fensters in "
+                          "B001_03.EXP um; sonst löschen Sie sie."),
                   c.stays);
         Write_File(exported, "Import 3\n");
         EXPECT_EQ(Restore_Start_Files(), 0);
@@ -647,6 +657,129 @@ TEST_F(List_Backup, ABackupOfAnEarlierRunIsNotWrittenOver)
             EXPECT_EQ(Read_File(backup), earlier);
         }
     }
+}
+
+// The backup this start made goes at its end only while its name holds the
+// very file this start wrote there: another file put there since (by the
+// user or another window), with other bytes or with the same ones, stays.
+TEST_F(List_Backup, TheBackupGoesOnlyWhileItIsTheFileThisStartWrote)
+{
+    const std::string exported = File("B001_03.EXP"), backup = File("B001_03_TMP.EXP");
+    struct Case {
+        const char *what;
+        const char *put; // another file put at the backup's name; null: none
+        bool stays;
+    } cases[] = {
+        {"untouched", nullptr, false},
+        {"the same bytes in another file", "Import 1\n", true},
+        {"other bytes", "Import 9\n", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(backup);
+        Write_File(exported, "Import 1\n");
+        Keep_Output_List();
+        ASSERT_EQ(Read_File(backup), "Import 1\n");
+        if (c.put) {
+            // Renamed onto the name while the backup is still there: surely
+            // another file.
+            Write_File(backup + ".neu", c.put);
+            ASSERT_EQ(std::rename((backup + ".neu").c_str(), backup.c_str()), 0);
+        }
+        Forget_Output_List();
+        EXPECT_EQ(Exists(backup), c.stays);
+        if (c.stays) {
+            EXPECT_EQ(Read_File(backup), c.put);
+        }
+    }
+}
+
+// Without the position's lock (a folder at its name) another window may
+// edit the position: leaving without saving puts back only the files that
+// still hold what this run wrote; those another window wrote, before or
+// after this run's own write, stay and are named. With the lock every
+// changed file goes back.
+TEST_F(List_Backup, WithoutTheLockOnlyThisRunsWritesGoBack)
+{
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    const List_Files own = {"Liste B\n", "PDF B\n", "Zeichnung B\n"};
+    const List_Files other = {"Liste C\n", "PDF C\n", "Zeichnung C\n"};
+    const std::string exported = File("B001_03.EXP");
+    struct Case {
+        const char *what;
+        bool lock;
+        bool own_write, other_after; // this run writes; another window writes after it
+        List_Files left;             // the files after leaving
+        const char *export_left;     // null: none
+        bool named;                  // the box names files changed elsewhere
+    } cases[] = {
+        {"no lock, this run wrote", false, true, false, start, "Import 1\n", false},
+        {"no lock, another window wrote", false, false, true, other, nullptr, true},
+        {"no lock, another window wrote after this run", false, true, true, other, nullptr, true},
+        {"the lock, another run's files are this run's", true, false, true, start, "Import 1\n", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Position_Lock_Release();
+        fs::remove_all(File("B001_03.LCK"));
+        if (!c.lock)
+            fs::create_directory(File("B001_03.LCK"));
+        Put(start);
+        Write_File(exported, "Import 1\n");
+        Keep_Output_List();
+        ASSERT_EQ(Position_Lock_Held(), c.lock ? 1 : 0);
+        if (c.own_write) {
+            Own_Write written(KEPT_LIST | KEPT_PDF | KEPT_PLOT | KEPT_EXPORT);
+            Put(own);
+            Write_File(exported, "Import 1\nImport 2\n");
+        }
+        if (c.other_after) {
+            // As the other window writes them: fresh files renamed onto
+            // the names.
+            const std::string *texts[] = {&other.list, &other.pdf, &other.plot};
+            const char *names[] = {"B001_03.VEV", "B001_03.pdf", "B0010001.RUR"};
+            for (int i = 0; i < 3; ++i) {
+                Write_File(File(names[i]) + ".neu", *texts[i]);
+                ASSERT_EQ(std::rename((File(names[i]) + ".neu").c_str(), File(names[i]).c_str()), 0);
+            }
+            fs::remove(exported);
+        }
+        Platform_Log_Clear();
+        EXPECT_EQ(Restore_Start_Files(), 0);
+        EXPECT_TRUE(Now() == c.left);
+        EXPECT_EQ(Exists(exported), c.export_left != nullptr);
+        if (c.export_left) {
+            EXPECT_EQ(Read_File(exported), c.export_left);
+        }
+        EXPECT_EQ(Log_Has("Die Druckliste, die PDF-Datei der Druckliste, die Plotdatei und die Exportdatei wurden "
+                          "außerhalb dieses Fensters geändert"),
+                  c.named);
+        Forget_Output_List();
+        fs::remove_all(File("B001_03.LCK"));
+    }
+}
+
+// The desktop's close request, answered yes, puts the files of the start
+// back while the window still stands, so that a box can say which did not
+// go back; only then are the sheets left.
+TEST_F(List_Backup, TheCloseRequestPutsBackTheFilesBeforeTheWindowGoes)
+{
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    Put(start);
+    Keep_Output_List();
+    Put(EDIT);
+    static std::vector<int> window_at_rename; // the sheets active at each rename
+    window_at_rename.clear();
+    FILE_GROUP_RENAME = [](const char *from, const char *to) {
+        window_at_rename.push_back(Platform_Prop_Sheets_Active());
+        return std::rename(from, to);
+    };
+    Init_Prop_Sheets();
+    Platform_Push_Answer(1); // "Aktuelle Bearbeitung abbrechen?" yes
+    EXPECT_EQ(Handle_Desktop_Close(), 0x8000);
+    EXPECT_TRUE(Now() == start);
+    EXPECT_EQ(window_at_rename, std::vector<int>(3, 1));
+    EXPECT_EQ(Platform_Prop_Sheets_Active(), 0);
 }
 
 // A store of the first form, written before the store kept the export

@@ -19,6 +19,7 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "beton_ec2/querschnitt/read_corrections.h"
 #include "frame/icon_bar.h"
+#include "frame/position_import.h"
 #include "frame/program_code.h"
 #include "frame/register_pages.h"
 #include "itools/file_replace.h"
@@ -341,7 +342,9 @@ TEST_F(Main_Loop, InputFileThatCannotBeWritten)
         [] {}, // the end dialog
         [&] {
             setrlimit(RLIMIT_FSIZE, &kept);
-            EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden!"));
+            // The box's title names the cause (the file size limit).
+            EXPECT_TRUE(Logged("[Fehler beim Speichern: die Datei ist zu groß] Die Eingabedaten können nicht "
+                               "gespeichert werden!"));
             Leave_Without_Saving();
         },
     };
@@ -408,8 +411,9 @@ TEST_F(Main_Loop, UnreadableInputIsKeptBeforeItIsSavedOver)
     FILE_GROUP_RENAME = old_rename;
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(Logged("Die Datei konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll;"));
-    EXPECT_TRUE(Logged("Die Eingabedaten können nicht gespeichert werden! | Die nicht lesbare Eingabedatei "
-                       "konnte nicht als R001_01.IN~ kopiert werden: der Datenträger ist voll."));
+    EXPECT_TRUE(Logged("[Fehler beim Speichern: der Datenträger ist voll] Die Eingabedaten können nicht "
+                       "gespeichert werden! | Die nicht lesbare Eingabedatei konnte nicht als R001_01.IN~ kopiert "
+                       "werden: der Datenträger ist voll."));
     EXPECT_FALSE(Exists(File(".IN~")));
     EXPECT_EQ(Read_File(File(".INP")), unreadable);
     // No list of the edit was written before the save was refused (nor put
@@ -678,6 +682,7 @@ void Write_Exchange_Of(const std::string &path, const std::function<void(Section
     Model_Write(out, other.get());
     Nad_Write_Input(out);
     std::fclose(out);
+    Output_Control_Replace_Remarks(&other->output_control.remarks, nullptr); // an edit may have given some
     ASSERT_EQ(Nad_Set_By_Name(kept.c_str()), 0);
 }
 
@@ -760,6 +765,62 @@ TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
         },
     };
     EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+// A refused import puts the position back whole, as the import of the
+// older programs' file does: every value to its last digit (the input
+// file's form keeps six decimals), its remarks, its load tables with the
+// results of the last calculation (still valid: nothing is computed
+// again), also for a file refused after the read's rules.
+TEST_F(Main_Loop, ARefusedImportPutsThePositionBackWhole)
+{
+    struct Case {
+        const char *what;
+        std::function<void(const std::string &)> write;
+    } cases[] = {
+        {"a damaged file", [](const std::string &path) { Write_File(path, " 6\n 4 0 x y z\n"); }},
+        {"a file refused after its rules",
+         [](const std::string &path) {
+             Write_Exchange_Of(path, [](Section_Model *m) {
+                 m->h = 72.0;
+                 Output_Control_Replace_Remarks(&m->output_control.remarks, "Andere Vorbemerkung");
+                 m->steel_index[1] = FREE_STEEL_INDEX;
+                 m->f_yk[1] = 0.0, m->f_tk[1] = 525.0, m->eps_uk[1] = 25.0, m->E_s[1] = 200000.0;
+             }, "Deutschland");
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write(pos + "/TEMP/K7-VELTA#export.dat");
+        Model_Clear(&POSITION_MODEL);
+        FORM_FILLED = 0;
+        Platform_Log_Clear();
+        STEP = 0;
+        STEPS = {
+            [] {
+                Section_Model *m = &POSITION_MODEL;
+                m->h = 60.123456789;
+                Output_Control_Replace_Remarks(&m->output_control.remarks, "Vorbemerkung der Position");
+                Model_To_Form(m);
+                ASSERT_EQ(RESULTS_VALID, 1);
+                ASSERT_NE(m->results[CHECK_BENDING], nullptr);
+                const Combination_Result computed = m->results[CHECK_BENDING][1];
+                const Load_Combination load = m->loads[CHECK_BENDING][1];
+                const std::string annex = Nad_Current_Name();
+                EXPECT_EQ(Import_Position_Exchange(m), 1);
+                EXPECT_TRUE(Logged("Lesefehler"));
+                EXPECT_EQ(m->h, 60.123456789);
+                EXPECT_STREQ(m->output_control.remarks, "Vorbemerkung der Position");
+                EXPECT_EQ(RESULTS_VALID, 1);
+                ASSERT_NE(m->results[CHECK_BENDING], nullptr);
+                EXPECT_EQ(std::memcmp(&m->results[CHECK_BENDING][1], &computed, sizeof computed), 0);
+                EXPECT_EQ(std::memcmp(&m->loads[CHECK_BENDING][1], &load, sizeof load), 0);
+                EXPECT_EQ(Nad_Current_Name(), annex);
+                Leave_Without_Saving();
+            },
+        };
+        EXPECT_EQ(Run_Main_Loop(), 0);
+    }
 }
 
 // A damaged exchange file leaves the position as it was: the input file

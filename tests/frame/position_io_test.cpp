@@ -1,6 +1,6 @@
 // The desktop's close request, the default position of an input file that
-// does not read, the many-load-cases question, the file copy and the
-// program's edition code.
+// does not read, the many-load-cases question and the program's edition
+// code.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,17 +44,6 @@ int Questions()
     for (const std::string &line : Platform_Log_Lines())
         n += line.find("question: sheet Nachfrage") != std::string::npos;
     return n;
-}
-
-TEST_F(Position_Io, CopyFileIfExists)
-{
-    EXPECT_EQ(Copy_File_If_Exists(File(".EXP").c_str(), File("_TMP.EXP").c_str()), 1);
-    EXPECT_FALSE(Exists(File("_TMP.EXP")));
-    Write_File(File(".EXP"), "Zeile 1\nZeile 2\n");
-    EXPECT_EQ(Copy_File_If_Exists(File(".EXP").c_str(), File("_TMP.EXP").c_str()), 0);
-    EXPECT_EQ(Read_File(File("_TMP.EXP")), "Zeile 1\nZeile 2\n");
-    std::filesystem::create_directory(File(".DIR"));
-    EXPECT_EQ(Copy_File_If_Exists(File(".EXP").c_str(), File(".DIR").c_str()), 1);
 }
 
 // An input file that cannot be read, or one with a negative format version,

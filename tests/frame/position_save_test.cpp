@@ -269,8 +269,9 @@ TEST_F(Position_Save, ASaveWhoseListFailsSaysSoAndKeepsEditing)
         [] {},
         [&] {
             EXPECT_TRUE(Log_Has("Die Druckliste konnte nicht geschrieben werden: der Datenträger ist voll"));
-            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Die Druckliste der "
-                                "Bearbeitung konnte nicht geschrieben werden."));
+            EXPECT_TRUE(Log_Has("[Fehler beim Speichern: der Datenträger ist voll] Die Eingabedaten können "
+                                "nicht gespeichert werden! | Die Druckliste der Bearbeitung konnte nicht "
+                                "geschrieben werden."));
             EXPECT_EQ(Read_File(File(".INP")), input);
             EXPECT_EQ(Read_File(File(".VEV")), list);
             FILE_REPLACE_WRITE = old_write;

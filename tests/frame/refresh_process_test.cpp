@@ -44,11 +44,13 @@
 #include "frame/list_backup_store.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "itools/file_replace.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/frame/k7_process.h"
 #include "tests/frame/refresh_fixture.h"
 #include "platform/layout/vev_pictures.h"
 #include "tests/platform_layout/render_support.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -728,14 +730,14 @@ void Limit_File_Size()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-// The names of the new files that a replacing write of list or plot file
-// makes beside them (the name, "." and six characters).
+// The names of the fresh files that a replacing write of list or plot file
+// makes beside them (itools/file_replace.h).
 std::vector<std::string> New_Files_Left(const std::set<std::string> &names)
 {
     std::vector<std::string> left;
     for (const std::string &name : names)
-        for (const std::string target : {"R001_01.VEV.", "R0010001.RUR."})
-            if (name.size() == target.size() + 6 && name.rfind(target, 0) == 0)
+        for (const char *target : {"R001_01.VEV", "R0010001.RUR"})
+            if (File_Replace_Is_Fresh_Name(target, name.c_str(), nullptr))
                 left.push_back(name);
     return left;
 }
@@ -1070,8 +1072,8 @@ TEST_F(Refresh, SizeLimitOfTheShellNamesEachFileThatFailed)
 
 // Refresh mode killed at 60 moments spread over an undisturbed run (and a
 // little beyond) leaves either the earlier list or the whole new one, never a
-// cut one. Killed runs may leave their new files; the next whole run removes
-// them, and files of other names stay.
+// cut one. Killed runs may leave their fresh files; the next whole run
+// removes them, and a user's copies beside the list stay.
 TEST_F(Refresh, KilledRunsLeaveTheEarlierOrTheWholeList)
 {
     Copy_Example("rechteck");
@@ -1100,14 +1102,19 @@ TEST_F(Refresh, KilledRunsLeaveTheEarlierOrTheWholeList)
     RecordProperty("earlier_list_kept", earlier);
     RecordProperty("whole_list_written", complete);
 
-    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+    // A user's copies stay, also those shaped as a fresh file of another
+    // program would be; so does a fresh file of another name.
+    const std::vector<std::string> others = {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak",
+                                             "R001_01.VEV.k1lled", "R001_01.VEV.backup",
+                                             Fresh_File_Of("R001_02.VEV", Ended_Process_Id())};
+    for (const std::string &other : others)
         Write_File(pos + "/" + other, "not ours");
-    Write_File(pos + "/R001_01.VEV.k1lled", "cut");
+    Write_File(pos + "/" + Fresh_File_Of("R001_01.VEV", Ended_Process_Id(), "k1lled"), "cut");
     ASSERT_EQ(Run().exit_code, 1);
     EXPECT_TRUE(List() == whole);
     std::set<std::string> names = Files();
     EXPECT_EQ(New_Files_Left(names), std::vector<std::string>());
-    for (const char *other : {"R001_01.INP.k1lled", "R001_02.VEV.k1lled", "R001_01.VEV.bak"})
+    for (const std::string &other : others)
         EXPECT_EQ(names.count(other), 1u) << other;
 }
 

@@ -1,7 +1,8 @@
 // Replacing a file through a fresh file beside it: the old file stays whole
 // until the rename, a failed write leaves no trace, permissions carry over,
-// names that are links or not regular files are refused, and leftovers of
-// killed writes go with the next write of their name.
+// names that are links or not regular files are refused, and the
+// program's own leftovers of killed writes go with the next write of their
+// name, a user's copies never.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,8 +13,10 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "itools/file_replace.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -78,27 +81,39 @@ TEST(File_Replace, RefusedNames)
     EXPECT_EQ(Entries(dir.Path()), 3u);
 }
 
-// New files of earlier writes that were killed before their rename (the
-// name, "." and six letters or digits) go when the name is written again;
-// other names, other suffixes, links and folders stay.
-TEST(File_Replace, NextWriteRemovesLeftoversOfItsName)
+// Fresh files of earlier writes that were killed before their rename (the
+// name, the program's mark, the id of a process that has ended and six
+// letters or digits) go when the name is written again. A user's copies
+// stay, also those shaped as mkstemp names a file ("R001_01.INP.kopie1",
+// "R001_01.INP.backup", "R001_01.INP.a1B2c3"), and so do the fresh files
+// of a writer that still runs (this process, pid 1), other names' fresh
+// files, and links and folders of the program's shape.
+TEST(File_Replace, NextWriteRemovesOnlyTheProgramsLeftoversOfItsName)
 {
     Scratch_Dir dir;
     std::string name = dir.File("R001_01.INP");
     Write_File(name, "old\n");
-    for (const char *leftover : {"R001_01.INP.a1B2c3", "R001_01.INP.XXXXXX", "R001_01.INP.000000"})
+    const pid_t ended = Ended_Process_Id();
+    const std::string base = "R001_01.INP";
+    const std::vector<std::string> leftovers = {Fresh_File_Of(base, ended), Fresh_File_Of(base, ended, "000000")};
+    const std::vector<std::string> kept = {
+        "R001_01.INP.kopie1", "R001_01.INP.backup", "R001_01.INP.a1B2c3", "R001_01.INP.XXXXXX",
+        Fresh_File_Of(base, ::getpid()), Fresh_File_Of(base, 1), Fresh_File_Of("R001_02.INP", ended),
+        Fresh_File_Of("R001_01.HOT", ended), Fresh_File_Of(base, ended, "a1B2c"), Fresh_File_Of(base, ended, "a1-2c3"),
+        base + ".k7velta-0" + std::to_string(ended) + "-a1B2c3", base + ".k7velta--a1B2c3",
+        base + ".k7velta-" + std::to_string(ended) + "x-a1B2c3"};
+    for (const std::string &leftover : leftovers)
         Write_File(dir.File(leftover), "cut");
-    const char *kept[] = {"R001_01.INP.a1B2c3d", "R001_01.INP.a1B2c", "R001_01.INP.a1-2c3", "R001_01.INPxa1B2c3",
-                          "R001_02.INP.a1B2c3",  "R001_01.HOT.a1B2c3", "R001_01.INP"};
-    for (const char *other : kept)
-        if (std::string(other) != "R001_01.INP")
-            Write_File(dir.File(other), "other");
-    ASSERT_EQ(symlink(name.c_str(), dir.File("R001_01.INP.LINK12").c_str()), 0);
-    ASSERT_EQ(mkdir(dir.File("R001_01.INP.DIR123").c_str(), 0700), 0);
+    for (const std::string &other : kept)
+        Write_File(dir.File(other), "other");
+    const std::string link = Fresh_File_Of(base, ended, "LINK12"), folder = Fresh_File_Of(base, ended, "DIR123");
+    ASSERT_EQ(symlink(name.c_str(), dir.File(link).c_str()), 0);
+    ASSERT_EQ(mkdir(dir.File(folder).c_str(), 0700), 0);
 
     std::string temp;
     FILE *f = File_Replace_Begin(name.c_str(), &temp);
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(temp, dir.File(Fresh_File_Of(base, ::getpid(), temp.c_str() + temp.size() - 6)));
     std::fputs("new\n", f);
     EXPECT_EQ(File_Replace_Close(f), 0);
     EXPECT_EQ(File_Replace_Finish(name.c_str(), temp, 1), 0);
@@ -106,14 +121,14 @@ TEST(File_Replace, NextWriteRemovesLeftoversOfItsName)
     std::set<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(dir.Path()))
         names.insert(entry.path().filename().string());
-    std::set<std::string> expected(std::begin(kept), std::end(kept));
-    expected.insert({"R001_01.INP.LINK12", "R001_01.INP.DIR123"});
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert({base, link, folder});
     EXPECT_EQ(names, expected);
     // A name in the current folder, without a folder part.
-    Write_File(dir.File("R001_01.INP.QQQQQQ"), "cut");
+    Write_File(dir.File(leftovers[0]), "cut");
     dir.Enter();
     EXPECT_EQ(File_Replace_Remove_Leftovers("R001_01.INP"), 1);
-    EXPECT_FALSE(Exists(dir.File("R001_01.INP.QQQQQQ")));
+    EXPECT_FALSE(Exists(dir.File(leftovers[0])));
     EXPECT_EQ(File_Replace_Remove_Leftovers(""), 0);
     EXPECT_EQ(File_Replace_Close(nullptr), 1);
 }
