@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -89,6 +90,8 @@ class Other_User_Place {
     std::string Position(const std::string &examples, const std::string &name) const
     {
         namespace fs = std::filesystem;
+        if (path_.empty()) // no place was made: nothing is copied anywhere else
+            throw std::runtime_error("no folder for another user's run");
         const std::string pos = path_ + "/" + name;
         fs::copy(examples + name, pos, fs::copy_options::recursive);
         fs::permissions(pos, fs::perms::all);
