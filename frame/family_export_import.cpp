@@ -34,15 +34,18 @@
 
 namespace {
 
-// The box of a file that is not imported, with the value refused (null:
-// none named).
-void _Read_Error(const char *refused)
+// The box of a file that is not imported: the file (path) and the value
+// refused (null: none named).
+void _Read_Error(const char *path, const char *refused)
 {
     if (REFRESH_MODE)
         return;
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    char line[PATH_NAME_MAX + 16];
+    std::snprintf(line, sizeof line, "Datei: %s", path);
+    Fill_Message(line);
     if (refused && *refused)
         Fill_Message(refused);
     Draw_Message();
@@ -78,7 +81,7 @@ int Import_Family_Export_File(Section_Model *model)
     const int result = Model_Import_Family_Export(file, model);
     std::fclose(file);
     if (result != 0) {
-        _Read_Error(nullptr);
+        _Read_Error(path, nullptr);
         return 1;
     }
     // Its values as the input file saved from it holds them, read with the
@@ -87,7 +90,7 @@ int Import_Family_Export_File(Section_Model *model)
     // longer the input file's); then judged as that read judges it.
     char refused[256];
     if (Model_Fields_Read_Back(model, model, Page_Field_Label, refused, sizeof refused)) {
-        _Read_Error(refused);
+        _Read_Error(path, refused);
         return 1;
     }
     Model_Check_Data(model, nullptr, 0);
@@ -95,7 +98,7 @@ int Import_Family_Export_File(Section_Model *model)
     Settle_Read_Input(model);
     Read_Corrections_Clear();
     if (Saved_Input_Refusal(model, refused, sizeof refused)) {
-        _Read_Error(refused);
+        _Read_Error(path, refused);
         return 1;
     }
     kept.Keep_Import();

@@ -24,6 +24,7 @@
 #include "frame/position_files.h"
 #include "frame/position_io.h"
 #include "pages/form_transfer.h"
+#include "pages/page_field_ranges.h"
 #include "platform/desktop/environment.h"
 #include "platform/desktop/path.h"
 #include "platform/gui/message.h"
@@ -51,23 +52,30 @@ FILE *_Open_Exchange(const char *name)
     return file;
 }
 
-// The box of a file that does not read, with the place the reader refused
-// (place: empty when it names none).
+// The box of a file that does not read: the file, and the place the
+// reader refused (place: empty when it names none).
 void _Read_Error(const std::string &place)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    const char *temp = ORVGetEnv("TEMP");
+    char path[PATH_NAME_MAX + 1], line[PATH_NAME_MAX + 16];
+    if (temp && Path_Join(path, sizeof path, temp, OWN_EXCHANGE)) {
+        std::snprintf(line, sizeof line, "Datei: %s", path);
+        Fill_Message(line);
+    }
     if (!place.empty())
         Fill_Message(place.c_str());
     Draw_Message();
 }
 
-// The place the reader refused last, in words ("" none).
+// The place the reader refused last, in words, its field named as the
+// page labels it ("" none).
 std::string _Refused_Place()
 {
     char place[256];
-    Input_Refusal_Message(place, sizeof place);
+    Input_Refusal_Message_Labelled(place, sizeof place);
     return place;
 }
 

@@ -103,18 +103,6 @@ void _Report_Run_File(const char *subject, int error)
     Report_File_Not_Written(subject, error);
 }
 
-// The reader's refusal in German for the "Lesefehler" box, its field named
-// as the page labels it where a page writes it (stderr and the log keep the
-// field's identifier).
-void _Refusal_Message_Labelled(char *buffer, size_t size)
-{
-    const char *name = INPUT_REFUSAL.name;
-    if (const char *label = Page_Field_Label(name))
-        INPUT_REFUSAL.name = label;
-    Input_Refusal_Message(buffer, size);
-    INPUT_REFUSAL.name = name;
-}
-
 // The input file for reading; null with errno when it cannot be opened
 // (ENOENT only when there is none). Only a regular file is opened: a folder
 // in its place gives EISDIR, a pipe or a device EEXIST, without waiting for
@@ -222,8 +210,10 @@ int Read_Position_Input()
                     reason = reason + "; " + place;
                 _End_Refresh_After_Read_Error(file, reason.c_str());
             }
+            // The box names the field as the page labels it; stderr and the
+            // log keep its identifier.
             char place_german[256];
-            _Refusal_Message_Labelled(place_german, sizeof place_german);
+            Input_Refusal_Message_Labelled(place_german, sizeof place_german);
             if (*place) {
                 Platform_Logf("input", "input file cannot be read: %s", place);
                 std::fprintf(stderr, "k7-velta: input file cannot be read: %s\n", place);

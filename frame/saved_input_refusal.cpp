@@ -9,8 +9,9 @@
 
 int Saved_Input_Refusal(const Section_Model *model, char *buffer, size_t size)
 {
-    // A used value first: its words name the face and the unit.
-    return Model_Value_Read_Would_Refuse(model, buffer, size) ||
+    // A used value first: its words name the face and the unit (a
+    // dimension of the section its page's label).
+    return Model_Value_Read_Would_Refuse(model, buffer, size, Page_Field_Label) ||
            Model_Fields_Read_Back(model, nullptr, Page_Field_Label, buffer, size) ||
            Model_Fire_Side_Missing(model, buffer, size);
 }

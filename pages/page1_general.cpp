@@ -586,12 +586,13 @@ void _Left_Column(Column &c, Section_Model &m, int width)
 // The value places of the right column: first (symbol +190, index +196,
 // field +220, unit +285) and second (+330, +336, +360, +425).
 void _Value(Column &c, int place, const char *symbol, const char *index, double *value, const char *format,
-            const char *unit, const char *row, View_Area_Check_Fct check = Clamp_Nonnegative, int *cell = nullptr)
+            const char *unit, const char *row, View_Area_Check_Fct check = Clamp_Nonnegative, int *cell = nullptr,
+            Page_Field_Within within = {})
 {
     int d = (place == 0 ? 0 : 140) + c.value_dx;
     if (symbol)
         _Symbol(c, 190 + d, 196 + d, symbol, index);
-    _Field(c, 220 + d, value, format, row, check, cell);
+    _Field(c, 220 + d, value, format, row, check, cell, within);
     if (unit)
         _Text(c, 285 + d, 0, unit, SCREEN_PALETTE.dim_grey);
 }
@@ -644,6 +645,36 @@ void _Links(Column &c, Section_Model &m, bool bars)
     _Cell(c, 1);
 }
 
+// A dimension of the section as the section type has it: from the
+// smallest value the field shows (Used_Value_Range_Of); a section of no
+// height or width is no section to design.
+struct Dimension_Field {
+    const Section_Model *m;
+    const char *row;
+};
+Dimension_Field DIMENSION_FIELDS[5];
+
+void _Dimension_Range(const void *user, double *low, double *high)
+{
+    const Dimension_Field &f = *static_cast<const Dimension_Field *>(user);
+    const Input_Range range = Used_Value_Range_Of(f.m, f.row, Page_Field_Range(f.row));
+    *low = Page_Step_Up(range.min, 1);
+    *high = Page_Step_Down(range.max, 1);
+}
+
+// The range of the dimension field of `row` ("h", "b", "h_top",
+// "h_bottom" or "r_outer").
+Page_Field_Within _Dimension(const Section_Model &m, const char *row)
+{
+    static const char *const ROWS[] = {"h", "b", "h_top", "h_bottom", "r_outer"};
+    for (size_t i = 0; i < sizeof ROWS / sizeof ROWS[0]; ++i)
+        if (std::strcmp(ROWS[i], row) == 0) {
+            DIMENSION_FIELDS[i] = {&m, ROWS[i]};
+            return {_Dimension_Range, &DIMENSION_FIELDS[i]};
+        }
+    return {};
+}
+
 void _Given_As(Column &c, Section_Model &m)
 {
     View_Area_Add_Check_Box(c.area, c.x + 30, c.y, "Grundbewehrung", SCREEN_PALETTE.bold_text,
@@ -663,7 +694,8 @@ void _Circle(Column &c, Section_Model &m)
     // 194 px in, and the circle's rows keep one column.
     c.value_dx = 10;
     _Text(c, 10, 0, hollow ? "Außen-/Innenradius" : "Außenradius");
-    _Value(c, 0, "r", "a", &m.r_outer, "%6.1f", "cm", "r_outer");
+    _Value(c, 0, "r", "a", &m.r_outer, "%6.1f", "cm", "r_outer", Clamp_Nonnegative, nullptr,
+           _Dimension(m, "r_outer"));
     if (hollow)
         _Value(c, 1, "r", "i", &m.r_inner, "%6.1f", "cm", "r_inner");
     c.y += c.line;
@@ -776,21 +808,23 @@ void _Standard_Section(Column &c, Section_Model &m, bool *coordinates)
     c.value_dx = 6;
     const char *label = type == SECTION_RECTANGLE ? "Höhe/Breite" : type == SECTION_SLAB ? "Dicke" : "Gesamthöhe/Stegbreite";
     _Text(c, 10, 0, label);
-    _Value(c, 0, "h", nullptr, &m.h, "%6.1f", "cm", "h");
+    _Value(c, 0, "h", nullptr, &m.h, "%6.1f", "cm", "h", Clamp_Nonnegative, nullptr, _Dimension(m, "h"));
     if (type != SECTION_SLAB)
-        _Value(c, 1, "b", nullptr, &m.b, "%6.1f", "cm", "b");
+        _Value(c, 1, "b", nullptr, &m.b, "%6.1f", "cm", "b", Clamp_Nonnegative, nullptr, _Dimension(m, "b"));
     c.y += c.line;
     if (type == SECTION_T_BEAM || type == SECTION_I) {
         const char *i = type == SECTION_I ? "o" : "p";
         _Text(c, 10, 0, type == SECTION_I ? "Plattendicke/-breite (oben)" : "Plattendicke/-breite");
-        _Value(c, 0, "h", i, &m.h_top, "%6.1f", "cm", "h_top");
+        _Value(c, 0, "h", i, &m.h_top, "%6.1f", "cm", "h_top", Clamp_Nonnegative, nullptr,
+               _Dimension(m, "h_top"));
         _Value(c, 1, "b", i, &m.b_top, "%6.1f", "cm", "b_top");
         c.y += c.line;
     }
     if (type == SECTION_UPSTAND || type == SECTION_I) {
         const char *i = type == SECTION_I ? "u" : "p";
         _Text(c, 10, 0, type == SECTION_I ? "Fußdicke/-breite (unten)" : "Plattendicke/-breite");
-        _Value(c, 0, "h", i, &m.h_bottom, "%6.1f", "cm", "h_bottom");
+        _Value(c, 0, "h", i, &m.h_bottom, "%6.1f", "cm", "h_bottom", Clamp_Nonnegative, nullptr,
+               _Dimension(m, "h_bottom"));
         _Value(c, 1, "b", i, &m.b_bottom, "%6.1f", "cm", "b_bottom");
         c.y += c.line;
     }

@@ -563,6 +563,15 @@ const char *Page_Field_Label(const char *row)
     return found->second.c_str();
 }
 
+void Input_Refusal_Message_Labelled(char *buffer, size_t size)
+{
+    const char *name = INPUT_REFUSAL.name;
+    if (const char *label = Page_Field_Label(name))
+        INPUT_REFUSAL.name = label;
+    Input_Refusal_Message(buffer, size);
+    INPUT_REFUSAL.name = name;
+}
+
 int Page_Field_Record_Count()
 {
     return RECORD_COUNT;

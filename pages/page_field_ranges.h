@@ -55,7 +55,11 @@ double Page_Step_Down(double value, int decimals);
 // strength above 0, a fire moisture of 0 to 3 %, the range a field's own
 // rule keeps), else the reader's row. Always inside the reader's row. The
 // values the reader holds to the design's range where the design uses them
-// take that one range (beton_ec2/querschnitt/used_value_ranges.h).
+// take that one range (beton_ec2/querschnitt/used_value_ranges.h); the
+// dimensions of the section, whose range holds only where the section type
+// has them, take the reader's row here and the design's range at the page
+// that shows them (page 1 for a standard section; a polygon's substitute
+// section takes 0 as its outline's extents).
 Input_Range Page_Field_Range(const char *row);
 
 // The label of a row as the page shows it, with its page: "Anfangsfeuchte
@@ -64,6 +68,12 @@ Input_Range Page_Field_Range(const char *row);
 // table (the code of the partial factors, the counts of the point lists).
 // Null for a name that is no field of the model (the layout's constants).
 const char *Page_Field_Label(const char *row);
+
+// The reader's last refusal in German for a box (Input_Refusal_Message),
+// its field named by the label a page shows it under where it has one:
+// "Zeile 11, Wert 1 (relative Luftfeuchte, Seiten 1 und 3): 5.000000 liegt
+// nicht zwischen 20 und 100". "" when nothing was refused.
+void Input_Refusal_Message_Labelled(char *buffer, size_t size);
 
 // What the page being drawn recorded: one entry per ranged number field.
 struct Page_Field_Record {

@@ -44,13 +44,17 @@ void Convert_Section(const Model15_Section &r, Section_Model &m)
             m.h_top = r.dim_hf;
             m.d_top = r.axis_dist_1;
             m.d_bottom = r.axis_dist_2;
-        } else { // the wide part at the bottom: an upstand beam turned over
+        } else {
+            // The wide part at the bottom: an upstand beam, its web the
+            // narrow top part (dim_bf wide, dim_hf high) on the bottom
+            // flange (dim_b wide), upright as the design builds it
+            // (calc_125_engine_setup.cpp); the faces stay where they are.
             m.section_type = SECTION_UPSTAND;
             m.b = r.dim_bf;
-            m.b_top = r.dim_b;
-            m.h_top = r.dim_h - r.dim_hf;
-            m.d_top = r.axis_dist_2;
-            m.d_bottom = r.axis_dist_1;
+            m.b_bottom = r.dim_b;
+            m.h_bottom = r.dim_h - r.dim_hf;
+            m.d_top = r.axis_dist_1;
+            m.d_bottom = r.axis_dist_2;
         }
         break;
     case 2:

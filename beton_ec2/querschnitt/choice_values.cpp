@@ -175,6 +175,11 @@ static void _Table(Section_Model *m, int t, double d_l, double face_width, const
             int n = m->choice_bars[t][k];
             m->choice_area[t] += n * a_k;
             s = n < 1 ? 0.0 : (circle ? w / n : (n == 1 ? w : w / (n - 1)));
+            // Bars that do not fit between the covers of a narrow face
+            // (w < 0) leave no spacing: 0, which the input file holds (a
+            // negative spacing, a value no one typed, would be refused by
+            // its read, and so the save of such a section).
+            s = std::fmax(s, 0.0);
             m->choice_distance[t][k] = s;
         }
         if (s > 0.01 && (k == 0 || s < m->choice_min_spacing[t]))

@@ -93,6 +93,34 @@ bool Creep_Computed(const Section_Model &m, int, int)
     return m.creep_on && m.creep_compute;
 }
 
+// The dimensions each standard section type has (page 1): the height and
+// the width (of the web; a slab's is the strip of one metre that the
+// pages' rule gives it, input_settle.h) of every type but the circle, the
+// thickness of a top flange (T-beam, I-section) and of a bottom flange
+// (upstand beam, I-section), the outer radius of a circle. The flanges'
+// widths follow the web's (at least 1.1 b, the pages' rule), a ring's inner
+// radius may be 0 (a solid circle), and a polygon's substitute section of
+// the shear design takes a height or width of 0 as its outline's extents.
+bool Has_Height_And_Width(const Section_Model &m, int, int)
+{
+    return m.section_type >= SECTION_RECTANGLE && m.section_type <= SECTION_I;
+}
+
+bool Has_Top_Flange(const Section_Model &m, int, int)
+{
+    return m.section_type == SECTION_T_BEAM || m.section_type == SECTION_I;
+}
+
+bool Has_Bottom_Flange(const Section_Model &m, int, int)
+{
+    return m.section_type == SECTION_UPSTAND || m.section_type == SECTION_I;
+}
+
+bool Is_Circle(const Section_Model &m, int, int)
+{
+    return m.section_type == SECTION_CIRCLE;
+}
+
 // c_v,l of the limit of the lever arm z <= max(d - c_v,l - 30 mm, d - 2
 // c_v,l) (DIN EN 1992-1-1/NA, NDP 6.2.3 (1)), checked by the shear design.
 bool Lever_Arm_Cover(const Section_Model &m, int, int)
@@ -139,6 +167,10 @@ struct Used_Row {
     const char *unit_plain;
     // Narrows [low, high] by the other values of the model (null: none).
     void (*bounds)(const Section_Model &, double *low, double *high) = nullptr;
+    // A dimension of the section: its range holds where the section type
+    // has it, so the row has no one range for every state
+    // (Used_Value_Range); a message box names it by its page's label.
+    bool dimension = false;
 };
 
 #define AT(field) [](const Section_Model &m, int) -> const double * { return &m.field; }
@@ -153,6 +185,7 @@ constexpr const char *CREEP = "Kriechen und Schwinden";
 constexpr const char *STRAIN = "ë";
 constexpr const char *STRAIN_PLAIN = "Promille";
 constexpr const char *STRESS = "N/mm²";
+constexpr const char *SECTION = "Querschnitt";
 
 // In the order of the input file. The ranges and their reasons:
 // - Partial factors 0.01 to 10: they divide the characteristic strengths
@@ -196,6 +229,11 @@ constexpr const char *STRESS = "N/mm²";
 //   0.5 d.
 // - The factor M0,Eqp/M0,Ed of the effective creep coefficient 0 to 1
 //   (EN 1992-1-1, 5.8.4 (2)).
+// - The dimensions of the section (Has_Height_And_Width and the others)
+//   from 0.1 cm, the smallest value the page's fields show: a section of no
+//   height or width (or a flange of no thickness) has no concrete to design
+//   with, and a bending design on it would give a steel couple without a
+//   compression zone.
 // - The cover c_v,l of the lever arm's limit above 0: the shear design of
 //   the general section takes 0 as 3 cm, that of the strip model as no
 //   limit; 0.01 cm is the smallest value the page field shows.
@@ -252,6 +290,14 @@ const Used_Row ROWS[] = {
      CREEP, "t╬\\0╬r", "t0", "d", "d"},
     {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false,
      CREEP, "Faktor der effektiven Kriechzahl", "Faktor der effektiven Kriechzahl", "", ""},
+    {"h", 0.1, 1.0e5, Has_Height_And_Width, AT(h), 1, false, SECTION, "Höhe h", "Höhe h", "cm", "cm", nullptr, true},
+    {"b", 0.1, 1.0e5, Has_Height_And_Width, AT(b), 1, false, SECTION, "Breite b", "Breite b", "cm", "cm", nullptr, true},
+    {"h_top", 0.1, 1.0e5, Has_Top_Flange, AT(h_top), 1, false, SECTION, "Plattendicke (oben)",
+     "Plattendicke (oben)", "cm", "cm", nullptr, true},
+    {"h_bottom", 0.1, 1.0e5, Has_Bottom_Flange, AT(h_bottom), 1, false, SECTION, "Plattendicke (unten)",
+     "Plattendicke (unten)", "cm", "cm", nullptr, true},
+    {"r_outer", 0.1, 1.0e5, Is_Circle, AT(r_outer), 1, false, SECTION, "Außenradius r╬\\a╬r",
+     "Außenradius r_a", "cm", "cm", nullptr, true},
     {"c_vd", 0.01, 1.0e5, Lever_Arm_Cover, AT(c_vd), 1, false,
      "Kontrolle des Hebelarms (Querkraft)", "c╬\\v,l╬r", "c_v,l", "cm", "cm"},
 };
@@ -298,6 +344,7 @@ void Fill(const Section_Model &m, const Used_Row &r, int e, bool own_only, Used_
     std::snprintf(out->what_plain, sizeof out->what_plain, "%s%s: %s", r.what, face, r.symbol_plain);
     out->unit = r.unit;
     out->unit_plain = r.unit_plain;
+    out->dimension = r.dimension;
 }
 
 // Takes one value: true when it is used and outside its range, its own
@@ -324,6 +371,8 @@ const Input_Range *Used_Value_Range(const char *row)
         return nullptr;
     for (size_t i = 0; i < sizeof ROWS / sizeof ROWS[0]; ++i)
         if (std::strcmp(ROWS[i].row, row) == 0) {
+            if (ROWS[i].dimension)
+                return nullptr;
             ranges[i] = Input_Range{ROWS[i].low, ROWS[i].high, nullptr, 0};
             return &ranges[i];
         }
@@ -352,7 +401,8 @@ Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, con
         return range;
     for (const Used_Row &r : ROWS)
         if (std::strcmp(r.row, row) == 0) {
-            Row_Bounds(*model, r, &range.min, &range.max);
+            if (!r.dimension || r.used(*model, 0, VALUES_TAKEN))
+                Row_Bounds(*model, r, &range.min, &range.max);
             break;
         }
     return range;
@@ -407,13 +457,20 @@ void Used_Value_Refusal_Text(const Used_Value_Refusal &refusal, int plain, char 
                   refusal.low, refusal.high, gap, unit);
 }
 
-int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size)
+int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size,
+                                  const char *(*label)(const char *row))
 {
     if (buffer && size > 0)
         buffer[0] = '\0';
     Used_Value_Refusal refusal{};
     if (Model_Used_Values_Outside(model, USED_VALUES_OF_USER, &refusal, 1) == 0)
         return 0;
-    Used_Value_Refusal_Text(refusal, 1, buffer, size);
+    const char *named = refusal.dimension && label ? label(refusal.row) : nullptr;
+    if (named && buffer && size > 0)
+        std::snprintf(buffer, size, "%s: %.10g %s liegt nicht zwischen %.10g und %.10g %s", named,
+                      refusal.value ? *refusal.value : 0.0, refusal.unit_plain, refusal.low, refusal.high,
+                      refusal.unit_plain);
+    else
+        Used_Value_Refusal_Text(refusal, 1, buffer, size);
     return 1;
 }

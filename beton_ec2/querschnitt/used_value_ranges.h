@@ -40,7 +40,10 @@ enum Used_Value_Holder {
 };
 
 // The design's range of a row (stored unit), or null when the design takes
-// the reader's whole row or the row is not one of the table's.
+// the reader's whole row, the row is not one of the table's, or the range
+// holds only in some states (a dimension of the section: a polygon's
+// substitute section takes a height of 0 as its outline's; see
+// Used_Value_Range_Of).
 const Input_Range *Used_Value_Range(const char *row);
 
 // Whether the design takes the value of `row` from the model as it stands,
@@ -51,8 +54,9 @@ int Used_Value_Taken(const Section_Model *model, const char *row);
 
 // The range of a row for the model as it stands: a free concrete's f_cm
 // from its f_ck up to the largest mean strength its nonlinear service law
-// takes (used_value_ranges.cpp). wider for a row that is not one of the
-// table's or a null model.
+// takes (used_value_ranges.cpp), a dimension of the section from 0.1 cm
+// where the section type has it. wider for a row that is not one of the
+// table's, a dimension the section does not have, or a null model.
 Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, const Input_Range &wider);
 
 // One value of the model that the design uses and that lies outside its
@@ -65,6 +69,7 @@ struct Used_Value_Refusal {
     char what_plain[96];   // the same without markup, for a message box: "Betonstahl (frei) unten: f_yk"
     const char *unit;       // in the list's markup: "N/mm²", "ë" (per mille), ""
     const char *unit_plain; // for a message box: "N/mm²", "Promille", ""
+    bool dimension;         // a dimension of the section (named by its page's label in a box)
 };
 
 // The values of the model that `holder` holds and that lie outside their
@@ -81,6 +86,9 @@ void Used_Value_Refusal_Text(const Used_Value_Refusal &refusal, int plain, char 
 
 // The first value of the model that the reader would refuse (the user's
 // values, USED_VALUES_OF_USER) in words for a message box, so that no save,
-// export or import makes a file the next read refuses. Result: 1 and the
-// text, or 0 and "" when every used value lies in its range.
-int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size);
+// export or import makes a file the next read refuses; a dimension of the
+// section named by `label` where it gives a text ("Breite b, Seite 1: 0 cm
+// liegt nicht zwischen 0.1 und 100000 cm"). Result: 1 and the text, or 0
+// and "" when every used value lies in its range.
+int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size,
+                                  const char *(*label)(const char *row) = nullptr);

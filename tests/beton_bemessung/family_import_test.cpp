@@ -66,35 +66,44 @@ TEST_F(Family_Import, DispatchByFormatVersion)
 }
 
 // Sections of the standard-section program: dimension 4 is the width of a
-// rectangle; a T-section whose web is 0.002 wider than its flange is turned
-// into an upstand beam ("Überzug") with widths and faces swapped and the
-// flange at the bottom (h_top = 60 - 15 = 45); a circle of inner radius
-// 0.0005 is solid.
+// rectangle; its T-section has the flange on top (thickness dimension 2,
+// width dimension 5) over the web (width dimension 4). One whose web is
+// 0.002 wider than its flange is an upstand beam ("Überzug") as it stands:
+// its web the narrow top part 30 wide, on a bottom flange 30.002 wide and
+// h_bottom = 60 - 15 = 45 high, the faces where they are (it used to go to
+// the top flange's fields, which an upstand beam does not have, and its
+// bottom flange kept the position's). A circle of inner radius 0.0005 is
+// solid.
 TEST_F(Family_Import, Member15Sections)
 {
     struct Case {
         int type;
         const char *section; // item 2: spiral switch, dimensions 1 to 6, axis distances 1 and 2
         int section_type;
-        double h, b, h_top, b_top, d_top, d_bottom, d_side;
+        double h, b;
+        double Section_Model::*flange_h, Section_Model::*flange_b; // the flange the type has
+        double flange_thickness, flange_width, d_top, d_bottom, d_side;
     } const cases[] = {
-        {0, "0\n 50 0 0 30 0 0\n 4 6", SECTION_RECTANGLE, 50, 30, -1, -1, 4, 6, 7},
-        {1, "0\n 60 15 0 30 100 0\n 4 6", SECTION_T_BEAM, 60, 30, 15, 100, 4, 6, 7},
-        {1, "0\n 60 15 0 30.002 30 0\n 4 6", SECTION_UPSTAND, 60, 30, 45, 30.002, 6, 4, 7},
+        {0, "0\n 50 0 0 30 0 0\n 4 6", SECTION_RECTANGLE, 50, 30, &Section_Model::h_top, &Section_Model::b_top, -1,
+         -1, 4, 6, 7},
+        {1, "0\n 60 15 0 30 100 0\n 4 6", SECTION_T_BEAM, 60, 30, &Section_Model::h_top, &Section_Model::b_top, 15,
+         100, 4, 6, 7},
+        {1, "0\n 60 15 0 30.002 30 0\n 4 6", SECTION_UPSTAND, 60, 30, &Section_Model::h_bottom,
+         &Section_Model::b_bottom, 45, 30.002, 4, 6, 7},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.section);
         std::vector<Member15_Fragment> fragments = Member15_Fragments();
         Set_Item(&fragments, 2, c.section);
         Set_Item(&fragments, 5, " 7\n");
-        model->h_top = model->b_top = -1.0;
+        model->h_top = model->b_top = model->h_bottom = model->b_bottom = -1.0;
         ASSERT_EQ(Import(Member15_Export(c.type, fragments)), 0);
         EXPECT_EQ(model->section_type, c.section_type);
         EXPECT_EQ(model->uniaxial, 1);
         EXPECT_DOUBLE_EQ(model->h, c.h);
         EXPECT_DOUBLE_EQ(model->b, c.b);
-        EXPECT_DOUBLE_EQ(model->h_top, c.h_top);
-        EXPECT_DOUBLE_EQ(model->b_top, c.b_top);
+        EXPECT_DOUBLE_EQ(model->*c.flange_h, c.flange_thickness);
+        EXPECT_DOUBLE_EQ(model->*c.flange_b, c.flange_width);
         EXPECT_DOUBLE_EQ(model->d_top, c.d_top);
         EXPECT_DOUBLE_EQ(model->d_bottom, c.d_bottom);
         EXPECT_DOUBLE_EQ(model->d_side, c.d_side);

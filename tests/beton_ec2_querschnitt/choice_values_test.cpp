@@ -102,6 +102,26 @@ TEST(ChoiceValues, SingleBarTakesTheWholeWidth)
     EXPECT_NEAR(m->choice_distance[1][0], 30.0 - 1.0, 1e-12);
 }
 
+// Four 16 mm bars in a web 8 cm wide do not fit between its covers and
+// links: w = 8 - 2 (0.8 + 3.0) - 1.6 = -1.2 cm. They leave no spacing (0,
+// not -0.4 cm), which the input file holds and its read takes.
+TEST(ChoiceValues, BarsThatDoNotFitLeaveNoSpacing)
+{
+    Model_Ptr m = Choice_Model(SECTION_RECTANGLE);
+    m->b = 8.0;
+    m->link_diameter = 2; // 8 mm, 2 legs at 20 cm
+    m->link_legs = 2;
+    m->link_spacing = 20.0;
+    m->side_cover = 3.0;
+    m->choice_rows[0] = 1;
+    m->choice_bars[0][0] = 4;
+    m->choice_diameter[0][0] = 7; // 16 mm
+    Model_Derive_Choice_Values(m.get());
+    EXPECT_NEAR(m->choice_width[0], -1.2, 1e-12);
+    EXPECT_EQ(m->choice_distance[0][0], 0.0);
+    EXPECT_NEAR(m->choice_area[0], 4 * 2.0106193, 1e-6);
+}
+
 TEST(ChoiceValues, CleanUpOfSolidCircleAndTBeamFlangeTable)
 {
     Model_Ptr c = Choice_Model(SECTION_CIRCLE);

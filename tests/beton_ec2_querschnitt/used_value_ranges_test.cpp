@@ -4,8 +4,9 @@
 // a negative number or just beyond its range, is refused by the reader at
 // its own line and field; the same value where the design does not use it
 // (a free steel's strength while a table steel is chosen, the fatigue
-// factors with the fatigue check off, the annex's factors the file carries)
-// reads as it stands; the ends of the range read back.
+// factors with the fatigue check off, the annex's factors the file carries,
+// a flange the section type does not have) reads as it stands; the ends of
+// the range read back.
 //
 // Over generated free materials and own factors within the ranges: the
 // material set the engines design with carries exactly the model's values,
@@ -59,6 +60,7 @@ struct Used_Case {
     const char *row;
     double *(*at)(Section_Model &);
     void (*leave)(Section_Model &); // a state in which the design does not use it
+    void (*use)(Section_Model &) = nullptr; // the state in which it is used, where Everything_Used is not
 };
 
 #define AT(field) [](Section_Model &m) { return &m.field; }
@@ -86,6 +88,22 @@ void No_Creep(Section_Model &m) { m.creep_on = 0; }
 void Creep_Given(Section_Model &m) { m.creep_compute = 0; }
 void Drying_Perimeter(Section_Model &m) { m.drying_exposed = 1; }
 void No_Lever_Arm_Check(Section_Model &m) { m.z_check = 0; }
+// The dimensions by section type: a polygon's substitute section takes a
+// height or width of 0 as its outline's extents.
+void Polygon(Section_Model &m)
+{
+    m.section_type = SECTION_POLYGON;
+    m.uniaxial = 0;
+}
+void T_Beam(Section_Model &m) { m.section_type = SECTION_T_BEAM; }
+void Upstand(Section_Model &m) { m.section_type = SECTION_UPSTAND; }
+void I_Section(Section_Model &m) { m.section_type = SECTION_I; }
+void Rectangle(Section_Model &m) { m.section_type = SECTION_RECTANGLE; }
+void Hollow_Circle(Section_Model &m)
+{
+    m.section_type = SECTION_CIRCLE;
+    m.hollow = 1;
+}
 
 const Used_Case CASES[] = {
     {"gamma_c_uls", AT(safety.gamma_c_uls), Annex_Factors},
@@ -118,6 +136,13 @@ const Used_Case CASES[] = {
     {"h0", AT(h0), Drying_Perimeter},
     {"t0", AT(t0), Creep_Given},
     {"phi_eff", AT(phi_eff), Creep_Given},
+    {"h", AT(h), Polygon},
+    {"b", AT(b), Polygon},
+    {"h_top", AT(h_top), Upstand, I_Section},
+    {"h_top", AT(h_top), Rectangle, T_Beam},
+    {"h_bottom", AT(h_bottom), T_Beam, I_Section},
+    {"h_bottom", AT(h_bottom), Rectangle, Upstand},
+    {"r_outer", AT(r_outer), Rectangle, Hollow_Circle},
     {"c_vd", AT(c_vd), No_Lever_Arm_Check},
 };
 #undef AT
@@ -164,7 +189,7 @@ std::string Number_Text(double v)
 // holds (inside).
 Input_Range Written_Range(const Section_Model &m, const char *row)
 {
-    Input_Range r = Used_Value_Range_Of(&m, row, *Used_Value_Range(row));
+    Input_Range r = Used_Value_Range_Of(&m, row, Input_Field_Range(row));
     r.min = std::ceil(r.min * 1e6 - 1e-6) / 1e6;
     r.max = std::floor(r.max * 1e6 + 1e-6) / 1e6;
     return r;
@@ -206,6 +231,8 @@ class Used_Values : public Nad_Env {
     {
         Model_Ptr w = New_Model();
         Everything_Used(w.get());
+        if (c.use)
+            c.use(*w);
         if (state)
             state(*w);
         *c.at(*w) = value;
@@ -225,9 +252,11 @@ TEST_F(Used_Values, EveryUsedValueBeyondItsRangeIsRefusedAtItsPlaceAndReadsWhere
     int refused = 0, read = 0;
     for (const Used_Case &c : CASES) {
         SCOPED_TRACE(c.row);
-        ASSERT_NE(Used_Value_Range(c.row), nullptr);
         Model_Ptr used = New_Model();
         Everything_Used(used.get());
+        if (c.use)
+            c.use(*used);
+        ASSERT_EQ(Used_Value_Taken(used.get(), c.row), 1);
         const Input_Range ends = Written_Range(*used, c.row);
         const Input_Range *range = &ends;
         const Input_Range row = Input_Field_Range(c.row);
@@ -376,6 +405,8 @@ TEST_F(Used_Values, TheDesignTakesAValueWhereTheTableSaysItIsUsed)
     for (const Used_Case &c : CASES) {
         SCOPED_TRACE(c.row);
         Everything_Used(m.get());
+        if (c.use)
+            c.use(*m);
         EXPECT_EQ(Used_Value_Taken(m.get(), c.row), 1);
         c.leave(*m);
         const bool still = c.leave == Annex_Factors || c.leave == Solid_Circle;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/frame/other_user.h"
 #include "tests/frame/refresh_fixture.h"
 
 namespace {
@@ -49,17 +50,21 @@ class Export_File : public Refresh {
     // The window on the position, headless, doing what script says; when
     // the script has run out the desktop's close request ends it without
     // saving. kill_at not 0: the program with a kill before that step of
-    // its end.
-    Run_Result Window(const std::string &script, int kill_at = 0, void (*in_child)() = Watchdog)
+    // its end. place: the program and the data folder of that place (a run
+    // as another user, other_user.h).
+    Run_Result Window(const std::string &script, int kill_at = 0, void (*in_child)() = Watchdog,
+                      const Other_User_Place *place = nullptr)
     {
-        const std::string script_file = dir.Path() + "/script.txt";
+        const std::string script_file = (place ? place->Path() : dir.Path()) + "/script.txt";
         Write_File(script_file, script);
-        std::vector<std::string> env = Env();
+        ::chmod(script_file.c_str(), 0644);
+        std::vector<std::string> env = place ? place->Environment(Env()) : Env();
         env.push_back("K7_HEADLESS=1");
         env.push_back("K7_SCRIPT=" + script_file);
         if (kill_at > 0)
             env.push_back("K7_KILL_AT_STEP=" + std::to_string(kill_at));
-        return Run_K7(pos, {"R001", "0", "1", "1"}, env, in_child, kill_at > 0 ? KILLED_AT_STEP : PROGRAM);
+        const std::string &program = place ? place->Program() : kill_at > 0 ? KILLED_AT_STEP : PROGRAM;
+        return Run_K7(pos, {"R001", "0", "1", "1"}, env, in_child, program);
     }
     Run_Result Refresh_Run() { return Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env(), Watchdog); }
     std::string File(const char *tail) const { return pos + "/R001_01" + tail; }
@@ -71,21 +76,7 @@ class Export_File : public Refresh {
 void As_Colleague()
 {
     Watchdog();
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        ::_exit(126);
-}
-
-// The position as a shared folder: every folder of it open to all, the
-// way to it too, so that a colleague's run writes its own files there.
-void Share(const std::string &scratch, const std::string &pos)
-{
-    fs::permissions(scratch, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(pos, fs::perms::all);
-    for (const fs::directory_entry &e : fs::recursive_directory_iterator(pos))
-        fs::permissions(e.path(), e.is_directory() ? fs::perms::all
-                                                   : fs::perms::owner_read | fs::perms::owner_write |
-                                                         fs::perms::group_read | fs::perms::others_read);
+    Become_Other_User();
 }
 
 // The step a run was killed before, as it said on standard error
@@ -133,17 +124,23 @@ TEST_F(Export_File, AStartOnAnInputThatCannotBeOpenedKeepsTheExportFile)
         {"a damaged file", [](const std::string &input) { Write_File(input, " 6\n 4 0 1 nan\n"); }, Watchdog,
          "Die Eingabedaten können nicht gelesen werden!"},
     };
+    // The colleague's run: in a shared folder that the colleague may
+    // enter, with a copy of the program and the data it may run and read
+    // wherever this tree lies.
+    const Other_User_Place place;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        const bool colleague = c.in_child == As_Colleague;
         fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
-        Copy_Example("rechteck");
+        if (colleague)
+            pos = place.Position(EXAMPLES, "rechteck");
+        else
+            Copy_Example("rechteck");
         Write_File(File(".EXP"), EXPORT_FILE);
-        if (c.in_child == As_Colleague)
-            Share(dir.Path(), pos);
         c.spoil(File(".INP"));
-        if (c.in_child == As_Colleague && ::geteuid() != 0)
+        if (colleague && ::geteuid() != 0)
             fs::permissions(File(".INP"), fs::perms::none);
-        Run_Result r = Window(LEAVE_WITHOUT_SAVING, 0, c.in_child);
+        Run_Result r = Window(LEAVE_WITHOUT_SAVING, 0, c.in_child, colleague ? &place : nullptr);
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_TRUE(Log_Has(r, c.told)) << c.told;
         EXPECT_FALSE(Log_Has(r, "close: request")); // left by the end dialog, not the desktop

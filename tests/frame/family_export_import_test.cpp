@@ -54,6 +54,13 @@ protected:
         std::fputs(text.c_str(), f);
         std::fclose(f);
     }
+    // The box of a file that is not imported: the file, and the value
+    // refused where one is named.
+    std::string Read_Error_Box(const std::string &refused = "") const
+    {
+        return "[Lesefehler] Die Daten können nicht gelesen werden! | Datei: " + temp_ + "/" +
+               FAMILY_EXPORT_FILE_NAME + (refused.empty() ? "" : " | " + refused);
+    }
 };
 
 } // namespace
@@ -73,7 +80,7 @@ TEST_F(Family_Export_Step, NoFileDamagedFileAndSuccess)
     Write_Export(full.substr(0, full.find("1.15")));
     Platform_Log_Clear();
     EXPECT_EQ(Import_Family_Export_File(model), 1);
-    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"[Lesefehler] Die Daten können nicht gelesen werden!"});
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box()});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
     Expect_Settings_Put_Back();
 
@@ -121,10 +128,9 @@ TEST_F(Family_Export_Step, AValueTheDesignCannotTakeAfterTheRulesKeepsThePositio
         const char *steel; // f_yd, f_td, eps_uk, E_s of the older record
         const char *box;
     } cases[] = {
-        {"0 456.52 25 200000\n", "[Lesefehler] Die Daten können nicht gelesen werden! | Betonstahl (frei) unten: "
-                                "f_yk = 0 N/mm² liegt nicht zwischen 0.1 und 10000 N/mm²"},
-        {"434.78 456.52 1000 450\n", "[Lesefehler] Die Daten können nicht gelesen werden! | Betonstahl (frei) unten: "
-                                    "eps_uk = 1111.2 Promille liegt nicht zwischen 0.1 und 1000 Promille"},
+        {"0 456.52 25 200000\n", "Betonstahl (frei) unten: f_yk = 0 N/mm² liegt nicht zwischen 0.1 und 10000 N/mm²"},
+        {"434.78 456.52 1000 450\n",
+         "Betonstahl (frei) unten: eps_uk = 1111.2 Promille liegt nicht zwischen 0.1 und 1000 Promille"},
     };
     ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
     const Read_Correction note{offsetof(Section_Model, h), "h", "Höhe h, Seite 1", "70.000000", "60.000000"};
@@ -140,7 +146,7 @@ TEST_F(Family_Export_Step, AValueTheDesignCannotTakeAfterTheRulesKeepsThePositio
         const Model_Snapshot before(*model);
         Platform_Log_Clear();
         EXPECT_EQ(Import_Family_Export_File(model), 1);
-        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(c.box)});
         EXPECT_TRUE(Model_Snapshot(*model) == before);
         EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
         const std::vector<Read_Correction> notes = Read_Corrections_Noted();
@@ -149,6 +155,23 @@ TEST_F(Family_Export_Step, AValueTheDesignCannotTakeAfterTheRulesKeepsThePositio
         Expect_Settings_Put_Back();
     }
     Read_Corrections_Clear();
+}
+
+// The older program's rectangle 0.05 cm wide and 50 m high (its own reader
+// takes a width from 0.001 cm, with bars 0.01 cm from the faces and a
+// concrete area above the bars') is refused, the width named by its page's
+// label, and the position stays as it was.
+TEST_F(Family_Export_Step, ASectionOfNoWidthKeepsThePosition)
+{
+    std::vector<Member15_Fragment> fragments = Member15_Fragments();
+    Set_Item(&fragments, 2, "0\n 5000 0 0 0.05 0 0\n 0.01 0.01");
+    Write_Export(Member15_Export(0, fragments));
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Import_Family_Export_File(model), 1);
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(
+                                   "Breite b, Seite 1: 0.05 cm liegt nicht zwischen 0.1 und 100000 cm")});
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    Expect_Settings_Put_Back();
 }
 
 // A value that the reader of the saved input file would refuse at its
@@ -160,10 +183,9 @@ TEST_F(Family_Export_Step, AValueTheReaderRefusesKeepsThePosition)
     Write_Export(Member21_Polygon_Export({Unit_Square(), {}, {{{0.3, 0.25}}}, {}, {{0.6, 0.8}}}, 0, 2.0e-4));
     const Model_Snapshot before(*model);
     EXPECT_EQ(Import_Family_Export_File(model), 1);
-    EXPECT_EQ(Message_Boxes(),
-              std::vector<std::string>{"[Lesefehler] Die Daten können nicht gelesen werden! | Fläche der "
-                                       "Punktaussparung (Querschnittskoordinaten), Seite 1: -2.000000 liegt nicht "
-                                       "zwischen 0 und 1e+07"});
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(
+                                   "Fläche der Punktaussparung (Querschnittskoordinaten), Seite 1: -2.000000 liegt "
+                                   "nicht zwischen 0 und 1e+07")});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
     Expect_Settings_Put_Back();
 }

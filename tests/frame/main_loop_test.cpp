@@ -723,7 +723,8 @@ TEST_F(Main_Loop, AnImportTakesTheReadsSteps)
 }
 
 // An exchange file with a value the design uses and cannot take, judged as
-// the read judges it (after its rules), is refused at its place: the
+// the read judges it (after its rules), is refused at its place, which the
+// box names with the file and the value's label on its page: the
 // position keeps its model and its annex set, though the file's set was
 // chosen for the rules, and the notes of its input file's read (its free
 // bottom steel's eps_uk of 2 per mille held at f_yk / E_s = 2.5).
@@ -754,13 +755,36 @@ TEST_F(Main_Loop, AnImportRefusedAfterItsRulesKeepsThePositionAndItsAnnex)
         },
         [] {
             EXPECT_TRUE(Logged("Lesefehler"));
-            EXPECT_TRUE(Logged("Zeile 9, Wert 2 (f_yk): 0.000000 liegt nicht zwischen 0.1 und 10000"));
+            EXPECT_TRUE(Logged("Zeile 9, Wert 2 (Streckgrenze f_yk (Betonstahl), Seite 1): 0.000000 liegt nicht "
+                               "zwischen 0.1 und 10000"));
+            EXPECT_FALSE(Logged("(f_yk)"));
             EXPECT_FALSE(Logged("erfolgreich importiert"));
             EXPECT_EQ(POSITION_MODEL.h, 60.0);
             EXPECT_EQ(POSITION_MODEL.steel_index[1], 3);
             EXPECT_EQ(POSITION_MODEL.eps_uk[0], 2.5);
             EXPECT_STREQ(Nad_Current_Name(), "EC-Standardparameter");
             EXPECT_EQ(notes(), NOTE);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    EXPECT_TRUE(Logged("Die Daten können nicht gelesen werden! | Datei: " + pos + "/TEMP/K7-VELTA#export.dat | "
+                       "Zeile 9, Wert 2 (Streckgrenze"));
+}
+
+// An exchange file of a section of no width (the width of the example's
+// rectangle 0, which used to be designed as a steel couple without
+// concrete) is refused at the width, which the box names by its page's
+// label; the position keeps its own.
+TEST_F(Main_Loop, AnImportOfASectionOfNoWidthIsRefusedAtTheWidth)
+{
+    Write_Exchange_Of(pos + "/TEMP/K7-VELTA#export.dat", [](Section_Model *m) { m->b = 0.0; }, "EC-Standardparameter");
+    STEPS = {
+        [] { Import_On_Next_Edit(); },
+        [] {
+            EXPECT_TRUE(Logged("Zeile 13, Wert 2 (Breite b, Seite 1): 0.000000 liegt nicht zwischen 0.1 und 100000"));
+            EXPECT_FALSE(Logged("erfolgreich importiert"));
+            EXPECT_EQ(POSITION_MODEL.b, 30.0);
             Leave_Without_Saving();
         },
     };

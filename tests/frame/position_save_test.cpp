@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <string>
 
+#include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/position_io.h"
 #include "pages/form_transfer.h"
 #include "itools/file_open_regular.h"
 #include "itools/file_replace.h"
 #include "platform/desktop/path.h"
 #include "tests/frame/main_loop_fixture.h"
+#include "tests/support/input_refusal.h"
 #include "tests/support/platform_log.h"
 
 namespace main_loop_test {
@@ -90,7 +92,7 @@ class Position_Save : public Main_Loop {
 // be opened is named in a box with the reason, and is never saved over while
 // no copy of it can be made: the save is refused and editing goes on. When
 // it can be read again at the save, the copy is made then and the save goes
-// on.
+// on. (The empty model of the start is given its section first.)
 TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
 {
     const std::string input = Read_File(File(".INP"));
@@ -138,6 +140,11 @@ TEST_F(Position_Save, AnInputFileThatCannotBeOpenedIsNeverSavedOver)
                 EXPECT_EQ(POSITION_MODEL.h, 0.0); // no values of the file
                 if (c.readable_again)
                     FILE_OPEN_REGULAR_OPEN = old_regular_open;
+                // The section's height and width, without which the empty
+                // model is not saved (ASectionOfNoWidthIsNotSaved).
+                POSITION_MODEL.h = 60.0;
+                POSITION_MODEL.b = 30.0;
+                Model_To_Form(&POSITION_MODEL);
                 Save();
             },
             [] {}, // the end dialog
@@ -308,6 +315,42 @@ TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
     };
     EXPECT_EQ(Run_Main_Loop(), 1);
     EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
+}
+
+// A section of no width (a rectangle whose width came from a polygon's
+// substitute section, where 0 stands for the outline's extents) is not
+// saved: the box names the width by its page's label, not the spacing of
+// the chosen bars that follows from it (a negative value the user never
+// typed), and the input file stays. A web 8 cm wide, between whose covers
+// the example's chosen bars do not fit, is saved, and its file reads.
+TEST_F(Position_Save, ASectionOfNoWidthIsNotSaved)
+{
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [] {
+            POSITION_MODEL.b = 0.0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Breite b, Seite 1: 0 cm liegt "
+                                "nicht zwischen 0.1 und 100000 cm."));
+            EXPECT_FALSE(Log_Has("Stababstand"));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            POSITION_MODEL.b = 8.0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_FALSE(Log_Has("Stababstand"));
+    FILE *saved = std::fopen(File(".INP").c_str(), "r");
+    ASSERT_NE(saved, nullptr);
+    Model_Ptr read = New_Model();
+    EXPECT_EQ(Model_Read(saved, read.get()), 0) << Input_Refusal();
+    std::fclose(saved);
+    EXPECT_EQ(read->b, 8.0);
 }
 
 // A hot design without a face the fire reaches, which the data check of

@@ -47,6 +47,7 @@
 #include "itools/file_replace.h"
 #include "tests/beton_ec2_querschnitt/model_fixture.h"
 #include "tests/frame/k7_process.h"
+#include "tests/frame/other_user.h"
 #include "tests/frame/refresh_fixture.h"
 #include "platform/layout/vev_pictures.h"
 #include "tests/platform_layout/render_support.h"
@@ -1118,16 +1119,18 @@ TEST_F(Refresh, KilledRunsLeaveTheEarlierOrTheWholeList)
         EXPECT_EQ(names.count(other), 1u) << other;
 }
 
+// A position folder the run may not write in: as root the run is another
+// user's (root writes into any folder), from a place that user may enter.
 TEST_F(Refresh, FolderWithoutWritePermission)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder; the case is covered by a list that cannot be made";
-    Copy_Example("rechteck");
+    const Other_User_Place place;
+    pos = place.Position(EXAMPLES, "rechteck");
     const std::string input = Read_File(pos + "/R001_01.INP");
     const std::set<std::string> before = Files();
     fs::permissions(pos, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, Env());
+    Run_Result r = Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, place.Environment(Env()), Become_Other_User,
+                          place.Program());
     fs::permissions(pos, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(Read_File(pos + "/R001_01.INP"), input);
@@ -1158,16 +1161,23 @@ TEST_F(Refresh, MissingOrUnreadableInputKeepsTheEarlierList)
          },
          "cannot be read (an ihrer Stelle steht keine gewöhnliche Datei)"},
     };
+    // Root reads any file: the run without the right to read is another
+    // user's, from a place that user may enter.
+    const Other_User_Place place;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.reason).find("Berechtigung") != std::string::npos && ::geteuid() == 0)
-            continue; // root reads any file
+        const bool other_user = std::string(c.reason).find("Berechtigung") != std::string::npos;
         fs::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
-        Copy_Example("rechteck");
+        if (other_user)
+            pos = place.Position(EXAMPLES, "rechteck");
+        else
+            Copy_Example("rechteck");
         Write_File(pos + "/R001_01.VEV", EARLIER_LIST);
         c.spoil(pos);
         ::alarm(60);
-        Run_Result r = Run();
+        Run_Result r = other_user ? Run_K7(pos, {"R001", "0", "1", "1", "-refresh"}, place.Environment(Env()),
+                                           Become_Other_User, place.Program())
+                                  : Run();
         ::alarm(0);
         EXPECT_EQ(r.exit_code, 1);
         EXPECT_TRUE(List() == EARLIER_LIST) << "a list of " << List().size() << " bytes";

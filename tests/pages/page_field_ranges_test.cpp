@@ -375,6 +375,48 @@ TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
         EXPECT_TRUE(walked.count(row)) << row << " is named by a page but was not walked";
 }
 
+// A dimension of page 1 that the section type has is refused at 0 with the
+// range from 0.1 cm, the smallest value the field shows (a section of no
+// width used to take 0 and design a steel couple without concrete); the
+// inner radius of a ring may be 0 (a solid circle), and the height and
+// width of a polygon's substitute section take 0 as the outline's extents.
+TEST_F(Page_Field_Ranges, APageOneDimensionOfNoSizeIsRefusedWhereTheSectionHasIt)
+{
+    const struct {
+        int type, hollow;
+        double Section_Model::*field;
+        bool refused;
+    } cases[] = {
+        {SECTION_RECTANGLE, 0, &Section_Model::h, true},   {SECTION_RECTANGLE, 0, &Section_Model::b, true},
+        {SECTION_SLAB, 0, &Section_Model::h, true},        {SECTION_T_BEAM, 0, &Section_Model::h_top, true},
+        {SECTION_T_BEAM, 0, &Section_Model::b, true},      {SECTION_UPSTAND, 0, &Section_Model::h_bottom, true},
+        {SECTION_I, 0, &Section_Model::h_top, true},       {SECTION_I, 0, &Section_Model::h_bottom, true},
+        {SECTION_CIRCLE, 0, &Section_Model::r_outer, true}, {SECTION_CIRCLE, 1, &Section_Model::r_inner, false},
+        {SECTION_POLYGON, 0, &Section_Model::h, false},    {SECTION_POLYGON, 0, &Section_Model::b, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.hollow ? " hollow" : ""));
+        FORM_FILLED = 0;
+        Form_Reset_Once_Only_Values();
+        Close_Tables();
+        Model_Set_Defaults(m.get());
+        m->section_type = c.type;
+        m->hollow = c.hollow;
+        m->uniaxial = c.type != SECTION_POLYGON;
+        Show(Form_Page1_General);
+        View_Area_Finish(area);
+        double &value = m.get()->*c.field;
+        View_Area_Item *it = const_cast<View_Area_Item *>(Bound(&value));
+        ASSERT_NE(it, nullptr);
+        const double before = value;
+        ASSERT_GT(before, 0.0);
+        Platform_Log_Clear();
+        Type(it, 0.0);
+        EXPECT_EQ(value, c.refused ? before : 0.0);
+        EXPECT_EQ(Refusal_Shown("0.1 und 100000"), c.refused);
+    }
+}
+
 // The fire page's count of bars whose temperatures are averaged: 0 on both
 // faces (the default) lets the calculation take half the bars of each face.
 // A refused count leaves that as it was, with the range the field keeps.
