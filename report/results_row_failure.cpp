@@ -15,7 +15,8 @@ constexpr double ERROR_BELOW = -0.1; // a result value below is an error code
 // divided by the same factor.
 bool Fire_Failed(const Combination_Result &r)
 {
-    const double mu = Result_Value(&r, RESULT_FIRE_UTILISATION), mu_max = Result_Value(&r, RESULT_FIRE_UTILISATION_MAX);
+    const double mu = Result_Value(&r, RESULT_FIRE_UTILISATION);
+    const double mu_max = Result_Value(&r, RESULT_FIRE_UTILISATION_MAX);
     const bool shown = mu != 0.0 || mu_max != 0.0;
     return shown && (mu < ERROR_BELOW || mu_max < ERROR_BELOW || mu > mu_max);
 }

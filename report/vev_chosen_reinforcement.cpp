@@ -240,7 +240,8 @@ void _Face(const Section_Model *m, const Face &f, const std::vector<Chosen_Compa
         Vev_Printf(stream, "%sStababstand min d╬\\v%s╬r = %.2lf cm\n", LINE_PREFIX, f.sub, min_dv);
     const Chosen_Comparison *spacing = Chosen_Find(list, CHOSEN_FACE_SPACING, t);
     if (Chosen_Written(spacing, level > 0)) {
-        Vev_Printf(stream, "%shorizontaler Stababstand d╬\\h%s╬r = %.2lf cm", LINE_PREFIX, f.sub, spacing->provided);
+        Vev_Printf(stream, "%shorizontaler Stababstand d╬\\h%s╬r = %.2lf cm", LINE_PREFIX, f.sub,
+                   spacing->provided);
         Vev_Printf(stream, "  %s  min d╬\\v%s╬r = %.1lf cm  %s",
                    Vev_Relation_Sign_Ge(static_cast<float>(spacing->provided), static_cast<float>(spacing->required)),
                    f.sub, spacing->required, spacing->fails ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());

@@ -228,7 +228,8 @@ void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index,
                 Diameter_Exceedance(CHECK_CRACK, c, part, label, phi, v[1]);
         }
         const double given = b->group_areas[k][COL_DESIGNED], minimum = b->group_areas[k][COL_MINIMUM];
-        if (m->crack_min_restraint && m->crack_check_only && minimum > ERROR_BELOW && Service_Area_Short(given, minimum))
+        if (m->crack_min_restraint && m->crack_check_only && minimum > ERROR_BELOW &&
+            Service_Area_Short(given, minimum))
             Minimum_Exceedance(CHECK_CRACK, c, part, label, given, minimum);
     }
 }

@@ -432,7 +432,8 @@ TEST(Calc21_Service_Checks, NonlinearServiceLawIsTheCurveOfEq314)
         double hand;          // sigma_c [kN/m2] or U
         double tolerance;
     };
-    for (const Case &c : {Case{"stress", 255.6, 0.0, -18009.86, 0.5}, Case{"fatigue", 119.95, 40.0, 1.00030, 0.00003}}) {
+    for (const Case &c :
+         {Case{"stress", 255.6, 0.0, -18009.86, 0.5}, Case{"fatigue", 119.95, 40.0, 1.00030, 0.00003}}) {
         SCOPED_TRACE(c.what);
         Block block(2);
         Calc21_Block *b = block.b;
