@@ -135,8 +135,11 @@ int Model_To_Form(Section_Model *m)
     m->min_reinforcement = m->min_reinforcement >= 1 ? m->min_reinforcement - 1 : 0;
     if (first)
         f.limit_given = m->xi_limit > 0.0;
-    if ((m->section_type == SECTION_RECTANGLE || m->section_type == SECTION_SLAB) && m->joint_surface > 0)
-        m->joint_surface -= 1;
+    // The contact width list of a rectangle and a slab has no plate width:
+    // "frei" (mode 2) is its entry 1; a stored plate width shows the beam
+    // width.
+    if ((m->section_type == SECTION_RECTANGLE || m->section_type == SECTION_SLAB) && m->joint_width_mode > 0)
+        m->joint_width_mode -= 1;
 
     // Page 3: "Boden" and "Unterbeton" once.
     if (first) {
@@ -228,8 +231,8 @@ int Form_To_Model(Section_Model *m)
         else if (m->arrangement == 1)
             m->arrangement = 2;
     }
-    if ((m->section_type == SECTION_RECTANGLE || m->section_type == SECTION_SLAB) && m->joint_surface > 0)
-        m->joint_surface += 1;
+    if ((m->section_type == SECTION_RECTANGLE || m->section_type == SECTION_SLAB) && m->joint_width_mode > 0)
+        m->joint_width_mode += 1;
 
     // Page 3.
     if (!f.soil_on)

@@ -17,10 +17,10 @@ namespace {
 const double SPACE = 0.3; // cm before a block of the chapter
 const double PLAIN = -2.0; // governing value of a cell without underline or colour
 
-// One group row, marked not ok when its area or axis distance fails.
-void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
+// One group row, marked not ok when its area or axis distance fails (its
+// comparison's verdict).
+void _Group_Row(const Section_Model *m, int g, bool axis_columns, const Chosen_Comparison *row, FILE *stream)
 {
-    bool ok = true;
     double provided = m->choice_area[g];
     double required = m->envelopes[LOAD_TABLE_COUNT].value[AMOUNT_GROUP_FIRST + g];
     std::fprintf(stream, " ");
@@ -37,7 +37,6 @@ void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
     } else {
         std::fprintf(stream, " %s╬H<╬r%s", Vev_Red_On(), Vev_Colour_Off());
         Vev_Value_Cell(stream, PLAIN, required);
-        ok = false;
     }
     if (axis_columns) {
         double given = m->choice_axis_distance[g], calculated = m->choice_face_distance[g];
@@ -48,13 +47,12 @@ void _Group_Row(const Section_Model *m, int g, bool axis_columns, FILE *stream)
         } else if (Chosen_Group_Axis_Beyond(given, calculated)) {
             std::fprintf(stream, " %s╬H>╬r%s", Vev_Red_On(), Vev_Colour_Off());
             Vev_Value_Cell(stream, PLAIN, calculated);
-            ok = false;
         } else {
             std::fprintf(stream, " ¾");
             Vev_Value_Cell(stream, PLAIN, calculated);
         }
     }
-    std::fprintf(stream, "  %s\n", ok ? Vev_Mark_Ok() : Vev_Mark_Not_Ok());
+    std::fprintf(stream, "  %s\n", row && row->fails ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
 }
 } // namespace
 
@@ -64,9 +62,12 @@ bool Chosen_Group_Axis_Columns(const Section_Model *m)
            !(m->section_type == SECTION_RECTANGLE && m->reinforcement_variant == 2);
 }
 
-void Chosen_Groups(const Section_Model *m, FILE *stream, int level)
+void Chosen_Groups(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream, int level)
 {
-    // 11. Cover and durability.
+    // 11. Cover and durability; at level 0 the durability text where a
+    // group fails it.
+    if (level == 0 && Chosen_Durability_Violations(m, -1) > 0)
+        Check_Durability_Cover(m, 1, -1, stream, 0);
     if (level > 0) {
         if (m->choice_cover[0] > 0.01)
             Vev_Printf(stream, "%sBetondeckung (Verlegemaß) c╬\\v╬r = %.1lf cm\n", LINE_PREFIX, m->choice_cover[0]);
@@ -101,7 +102,7 @@ void Chosen_Groups(const Section_Model *m, FILE *stream, int level)
     // 13. One row per group.
     int rows = std::clamp(m->choice_rows[0], 0, CHOICE_ROWS);
     for (int g = 0; g < rows; ++g)
-        _Group_Row(m, g, axis_columns, stream);
+        _Group_Row(m, g, axis_columns, Chosen_Find(list, CHOSEN_GROUP, g), stream);
 
     // 14. End of the table and its legend.
     Vev_End_Ruled_Table(stream);

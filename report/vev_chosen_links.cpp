@@ -33,21 +33,31 @@ void _Diameter(FILE *stream, int index, double free_diameter, const char *after)
 }
 } // namespace
 
-void Chosen_Links_And_Flanges(const Section_Model *m, FILE *stream, int level)
+void Chosen_Links_And_Flanges(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream,
+                              int level)
 {
     const double *env = m->envelopes[LOAD_TABLE_COUNT].value;
     bool slab = m->section_type == SECTION_SLAB;
     const char *unit = slab ? "cm²/m²" : "cm²/m";
 
-    // Required values; in uniaxial design the interface reinforcement
-    // counts with the links from shear.
-    double a_sbv = env[AMOUNT_LINKS_SHEAR];
+    // In uniaxial design the interface reinforcement counts with the links
+    // from shear (the comparison's requirement).
     double interface = env[AMOUNT_JOINT];
     bool bond = m->uniaxial && std::fabs(interface) > 0.001;
+    const char *with_bond = bond ? "(einschl. Verbund) " : "";
+    double a_sbv = env[AMOUNT_LINKS_SHEAR];
     if (bond && a_sbv > -0.1 && a_sbv < interface)
         a_sbv = interface;
-    const char *with_bond = bond ? "(einschl. Verbund) " : "";
     double a_sbt = env[AMOUNT_LINKS_TORSION];
+    // The verdict of a line: where its level writes it, and wherever it fails.
+    auto verdict = [&](const Chosen_Comparison *c, const char *symbol, const char *verdict_unit) {
+        if (Chosen_Written(c, level > 0))
+            _Verdict(stream, c->provided, c->required, symbol, verdict_unit);
+    };
+    auto fails = [&](Chosen_Check check) {
+        const Chosen_Comparison *c = Chosen_Find(list, check, 0);
+        return c && c->fails;
+    };
 
     // 15. The link block.
     bool shear_links = m->link_legs > 0 && (m->link_spacing > 0.01 || m->torsion_link_spacing > 0.01);
@@ -72,31 +82,28 @@ void Chosen_Links_And_Flanges(const Section_Model *m, FILE *stream, int level)
             _Diameter(stream, m->link_diameter, m->link_free_diameter, " ");
             Vev_Printf(stream, "/ %.1lf cm", m->link_spacing);
             Vev_Printf(stream, ", 2-schnittig");
-            if (level > 0 && m->provided_link_area > 0.01)
-                _Verdict(stream, m->provided_link_area, env[AMOUNT_SHEAR_FURTHER], "a╬\\sb╬r", unit);
+            verdict(Chosen_Find(list, CHOSEN_LINKS, 0), "a╬\\sb╬r", unit);
             Vev_Printf(stream, "\n");
         }
 
-        // 17. Shear and torsion links on lines of their own.
-        if (!combined || level == 2) {
-            if (m->link_legs > 0 && m->link_spacing > 0.01) {
-                Vev_Printf(stream, "%sBügelbewehrung aus Querkraft %s", LINE_PREFIX, with_bond);
-                _Diameter(stream, m->link_diameter, m->link_free_diameter, " ");
-                Vev_Printf(stream, "/ %.1lf cm", m->link_spacing);
-                Vev_Printf(stream, ", %d-schnittig", m->link_legs);
-                if (level > 0 && m->provided_link_area > 0.01)
-                    _Verdict(stream, m->provided_link_area, a_sbv, "a╬\\sbV╬r", unit);
-                Vev_Printf(stream, "\n");
-            }
-            if (torsion_links) {
-                Vev_Printf(stream, "%sBügelbewehrung aus Torsion ", LINE_PREFIX);
-                _Diameter(stream, m->torsion_link_diameter, m->torsion_link_free_diameter, " ");
-                Vev_Printf(stream, "/ %.1lf cm", m->torsion_link_spacing);
-                Vev_Printf(stream, ", 2-schnittig");
-                if (level > 0 && m->provided_torsion_link_area > 0.01)
-                    _Verdict(stream, m->provided_torsion_link_area, a_sbt, "a╬\\sbT╬r", unit);
-                Vev_Printf(stream, "\n");
-            }
+        // 17. Shear and torsion links on lines of their own: without the
+        // combined line, at the detailed level, and a line that fails.
+        const bool separate = !combined || level == 2;
+        if (m->link_legs > 0 && m->link_spacing > 0.01 && (separate || fails(CHOSEN_SHEAR_LINKS))) {
+            Vev_Printf(stream, "%sBügelbewehrung aus Querkraft %s", LINE_PREFIX, with_bond);
+            _Diameter(stream, m->link_diameter, m->link_free_diameter, " ");
+            Vev_Printf(stream, "/ %.1lf cm", m->link_spacing);
+            Vev_Printf(stream, ", %d-schnittig", m->link_legs);
+            verdict(Chosen_Find(list, CHOSEN_SHEAR_LINKS, 0), "a╬\\sbV╬r", unit);
+            Vev_Printf(stream, "\n");
+        }
+        if (torsion_links && (separate || fails(CHOSEN_TORSION_LINKS))) {
+            Vev_Printf(stream, "%sBügelbewehrung aus Torsion ", LINE_PREFIX);
+            _Diameter(stream, m->torsion_link_diameter, m->torsion_link_free_diameter, " ");
+            Vev_Printf(stream, "/ %.1lf cm", m->torsion_link_spacing);
+            Vev_Printf(stream, ", 2-schnittig");
+            verdict(Chosen_Find(list, CHOSEN_TORSION_LINKS, 0), "a╬\\sbT╬r", unit);
+            Vev_Printf(stream, "\n");
         }
 
         // 18. Longitudinal torsion bars.
@@ -104,8 +111,7 @@ void Chosen_Links_And_Flanges(const Section_Model *m, FILE *stream, int level)
             Vev_Printf(stream, "%sLängsbewehrung aus Torsion ", LINE_PREFIX);
             Vev_Printf(stream, "%d x ", m->torsion_bar_count);
             _Diameter(stream, m->torsion_bar_diameter, m->torsion_bar_free_diameter, "");
-            if (level > 0 && m->provided_torsion_bar_area > 0.01)
-                _Verdict(stream, m->provided_torsion_bar_area, env[AMOUNT_TORSION_BARS], "A╬\\sT╬r", "cm²");
+            verdict(Chosen_Find(list, CHOSEN_TORSION_BARS, 0), "A╬\\sT╬r", "cm²");
             Vev_Printf(stream, "\n");
         }
     }
@@ -117,15 +123,13 @@ void Chosen_Links_And_Flanges(const Section_Model *m, FILE *stream, int level)
         Vev_Printf(stream, "%s╬_Querbewehrung im Gurt:\n", LINE_PREFIX);
         const char *lead[2] = {"oben: ", "unten: "};
         const char *symbol[2] = {"a╬\\sfo╬r", "a╬\\sfu╬r"};
-        const int required[2] = {AMOUNT_FLANGE_TOP, AMOUNT_FLANGE_BOTTOM};
         for (int i = 0; i < 2; ++i) {
             if (m->flange_spacing[i] <= 0.01)
                 continue;
             Vev_Printf(stream, "%s", lead[i]);
             _Diameter(stream, m->flange_diameter[i], m->flange_free_diameter[i], " ");
             Vev_Printf(stream, "/ %.1lf cm", m->flange_spacing[i]);
-            if (level > 0 && m->provided_flange_area[i] > 0.01)
-                _Verdict(stream, m->provided_flange_area[i], env[required[i]], symbol[i], unit);
+            verdict(Chosen_Find(list, CHOSEN_FLANGE, i), symbol[i], unit);
             Vev_Printf(stream, "\n");
         }
     }

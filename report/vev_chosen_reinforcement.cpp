@@ -166,8 +166,10 @@ void _Anchorage(const Section_Model *m, const Face &f, FILE *stream, int level)
         Vev_Printf(stream, "%s%s Verbundbedingungen\n", LINE_PREFIX, (flags & 1) ? "mäßige" : "gute");
 }
 
-// Steps 3 to 10 for one face.
-void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
+// Steps 3 to 10 for one face. Below the detailed levels' lines, level 0
+// writes the comparisons of the face that fail.
+void _Face(const Section_Model *m, const Face &f, const std::vector<Chosen_Comparison> &list, FILE *stream,
+           int level)
 {
     int t = f.t;
     bool mesh = m->choice_mesh_on[t] != 0;
@@ -212,48 +214,50 @@ void _Face(const Section_Model *m, const Face &f, FILE *stream, int level)
             Vev_Add_Space_Before(SPACE);
         Check_Durability_Cover(m, 1, t, stream, level);
     }
-    double provided = m->choice_area[t];
-    // A face that the design needs but that has no bars chosen gets its
-    // verdict as well (provided 0.00, not ok); it has no bar spacing or
-    // anchorage to show.
-    bool missing = provided <= 0.01 && f.required > 0.01;
-    if (level == 0 || (provided <= 0.01 && !missing))
+    // A face that the design needs but that has no bars chosen has its area
+    // compared as well (provided 0.00, not ok); it has no bar spacing or
+    // anchorage to show. A face without either has no comparison.
+    const Chosen_Comparison *area = Chosen_Find(list, CHOSEN_FACE_AREA, t);
+    if (!area)
         return;
-
-    if (level == 2)
-        Vev_Add_Space_Before(SPACE);
-    Vev_Printf(stream, "%sBewehrung ", LINE_PREFIX);
-    Vev_Printf(stream, "vorh A╬\\s%s╬r = %.2lf %s", f.sub, std::max(provided, 0.0), unit);
-    if (f.required > 0.01) {
-        std::string symbol = std::string("A╬\\s") + f.sub + "╬r";
-        Chosen_Required_Text(stream, std::max(provided, 0.0), f.required, symbol.c_str(), unit);
+    const bool missing = m->choice_area[t] <= 0.01;
+    if (Chosen_Written(area, level > 0)) {
+        if (level == 2)
+            Vev_Add_Space_Before(SPACE);
+        Vev_Printf(stream, "%sBewehrung ", LINE_PREFIX);
+        Vev_Printf(stream, "vorh A╬\\s%s╬r = %.2lf %s", f.sub, area->provided, unit);
+        if (area->required > 0.01) {
+            std::string symbol = std::string("A╬\\s") + f.sub + "╬r";
+            Chosen_Required_Text(stream, area->provided, area->required, symbol.c_str(), unit);
+        }
+        Vev_Printf(stream, "\n");
     }
-    Vev_Printf(stream, "\n");
     if (missing)
         return;
 
     double min_dv = m->choice_axis_step[t];
-    if (min_dv > 0.01) {
+    if (level > 0 && min_dv > 0.01)
         Vev_Printf(stream, "%sStababstand min d╬\\v%s╬r = %.2lf cm\n", LINE_PREFIX, f.sub, min_dv);
-        double d_h = m->choice_min_spacing[t];
-        if (Chosen_Horizontal_Spacing(m, t) && d_h > 0.01) {
-            Vev_Printf(stream, "%shorizontaler Stababstand d╬\\h%s╬r = %.2lf cm", LINE_PREFIX, f.sub, d_h);
-            Vev_Printf(stream, "  %s  min d╬\\v%s╬r = %.1lf cm  %s",
-                       Vev_Relation_Sign_Ge(static_cast<float>(d_h), static_cast<float>(min_dv)), f.sub, min_dv,
-                       Chosen_Spacing_Short(d_h, min_dv) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
-            Vev_Printf(stream, "\n");
-        }
-    }
-    double given = m->choice_axis_distance[t], calculated = m->choice_face_distance[t];
-    if (given > 0.01) {
-        Vev_Printf(stream, "%sAchsabstand vorh d╬\\%s╬r = %.2lf cm", LINE_PREFIX, f.sub, given);
-        if (calculated > 0.01)
-            Vev_Printf(stream, "  %s  clc d╬\\%s╬r = %.1lf cm  %s",
-                       Vev_Relation_Sign_Le(static_cast<float>(given), static_cast<float>(calculated)), f.sub,
-                       calculated, Chosen_Axis_Beyond(given, calculated) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+    const Chosen_Comparison *spacing = Chosen_Find(list, CHOSEN_FACE_SPACING, t);
+    if (Chosen_Written(spacing, level > 0)) {
+        Vev_Printf(stream, "%shorizontaler Stababstand d╬\\h%s╬r = %.2lf cm", LINE_PREFIX, f.sub,
+                   spacing->provided);
+        Vev_Printf(stream, "  %s  min d╬\\v%s╬r = %.1lf cm  %s",
+                   Vev_Relation_Sign_Ge(static_cast<float>(spacing->provided), static_cast<float>(spacing->required)),
+                   f.sub, spacing->required, spacing->fails ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
         Vev_Printf(stream, "\n");
     }
-    if (t < 2 && m->section_type != SECTION_CIRCLE)
+    double given = m->choice_axis_distance[t];
+    const Chosen_Comparison *axis = Chosen_Find(list, CHOSEN_FACE_AXIS, t);
+    if ((level > 0 && given > 0.01) || Chosen_Written(axis, false)) {
+        Vev_Printf(stream, "%sAchsabstand vorh d╬\\%s╬r = %.2lf cm", LINE_PREFIX, f.sub, given);
+        if (axis)
+            Vev_Printf(stream, "  %s  clc d╬\\%s╬r = %.1lf cm  %s",
+                       Vev_Relation_Sign_Le(static_cast<float>(given), static_cast<float>(axis->required)), f.sub,
+                       axis->required, axis->fails ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+        Vev_Printf(stream, "\n");
+    }
+    if (level > 0 && t < 2 && m->section_type != SECTION_CIRCLE)
         _Anchorage(m, f, stream, level);
 }
 } // namespace
@@ -275,13 +279,13 @@ void Chosen_Required_Text(FILE *stream, double p, double r, const char *symbol, 
                Chosen_Below_Required(p, r) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
 }
 
-void Chosen_Faces(const Section_Model *m, FILE *stream, int level)
+void Chosen_Faces(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream, int level)
 {
     if (level > 0 && m->side_cover > 0.01)
         Vev_Printf(stream, "%sseitliche Betondeckung (Verlegemaß) c╬\\vr╬r = %.1lf cm\n", LINE_PREFIX,
                    m->side_cover);
     for (const Face &f : Chosen_Face_List(m))
-        _Face(m, f, stream, level);
+        _Face(m, f, list, stream, level);
 }
 
 void Vev_Chosen_Reinforcement(const Section_Model *m, FILE *stream)
@@ -291,10 +295,11 @@ void Vev_Chosen_Reinforcement(const Section_Model *m, FILE *stream)
     int level = Chosen_Detail_Level(m);
     const double tabs[2] = {13.0, 35.0};
     Vev_Set_Tab_Stops(2, nullptr, tabs, 2);
+    const std::vector<Chosen_Comparison> list = Chosen_Comparisons(m);
     if (m->uniaxial)
-        Chosen_Faces(m, stream, level);
+        Chosen_Faces(m, list, stream, level);
     else
-        Chosen_Groups(m, stream, level);
-    Chosen_Links_And_Flanges(m, stream, level);
+        Chosen_Groups(m, list, stream, level);
+    Chosen_Links_And_Flanges(m, list, stream, level);
     Vev_Clear_Tab_Stops();
 }

@@ -36,14 +36,56 @@ struct Section_Model;
 void Vev_Chosen_Reinforcement(const Section_Model *model, FILE *stream);
 
 // The number of verdicts of the chapter that are not ok, at every detail
-// level alike (as the most detailed level writes them): provided areas,
-// links and flange bars below their requirements, bar spacings below their
-// minimum, axis distances beyond the calculation's, and the durability
-// requirements of the faces or groups (Chosen_Durability_Violations,
-// vev_durability.h). 0 for a null model or with the chosen-reinforcement
-// switch off. The closing verdict of the list counts them: a chosen layout
-// that fails a requirement is no design that succeeded.
+// level alike: the comparisons that fail (Chosen_Comparisons) and the
+// durability requirements of the faces or groups that fail
+// (Chosen_Durability_Violations, vev_durability.h); the chapter writes each
+// of them at every level. 0 for a null model or with the chosen-
+// reinforcement switch off. The closing verdict of the list counts them: a
+// chosen layout that fails a requirement is no design that succeeded.
 int Chosen_Reinforcement_Violations(const Section_Model *model);
+
+// --- the comparisons of the chapter: one rule for its lines and its count ---
+
+// What a comparison of the chapter compares.
+enum Chosen_Check {
+    CHOSEN_FACE_AREA,     // face t: provided against required area (step 8)
+    CHOSEN_FACE_SPACING,  // face t: horizontal bar spacing d_h against min d_v (step 9)
+    CHOSEN_FACE_AXIS,     // face t: vorh d against clc d (step 9)
+    CHOSEN_GROUP,         // group g: its area and its axis distance (step 13)
+    CHOSEN_LINKS,         // the combined link line: a_sb (step 16)
+    CHOSEN_SHEAR_LINKS,   // links from shear: a_sbV, with the interface's share (step 17)
+    CHOSEN_TORSION_LINKS, // links from torsion: a_sbT (step 17)
+    CHOSEN_TORSION_BARS,  // longitudinal torsion bars: A_sT (step 18)
+    CHOSEN_FLANGE,        // transverse flange bars: a_sfo (index 0), a_sfu (1) (step 19)
+};
+
+// One comparison: what it compares, of which face, group or flange (0
+// otherwise), the provided value and the requirement it is compared with
+// (a group: its areas), and whether it fails by the chapter's rules below.
+struct Chosen_Comparison {
+    Chosen_Check check;
+    int index;
+    double provided;
+    double required;
+    bool fails;
+};
+
+// Every comparison the chapter makes, whatever the detail level: an item
+// the model has (a face with bars or that the design needs, a group row, a
+// link, torsion or flange line with its provided value above 0.01) with its
+// values. The most detailed level writes each of them; the others write
+// those their steps name and, at every level, each that fails.
+std::vector<Chosen_Comparison> Chosen_Comparisons(const Section_Model *m);
+
+// The comparison `check` of item `index` in the list, or null.
+const Chosen_Comparison *Chosen_Find(const std::vector<Chosen_Comparison> &list, Chosen_Check check, int index);
+
+// Whether the chapter writes comparison c (null: none): where its level
+// writes it (written_at_level), and at every level when it fails.
+inline bool Chosen_Written(const Chosen_Comparison *c, bool written_at_level)
+{
+    return c && (written_at_level || c->fails);
+}
 
 // --- parts of the chapter (vev_chosen_*.cpp) ---------------------------------
 
@@ -90,8 +132,9 @@ int Chosen_Detail_Level(const Section_Model *m);
 void Chosen_Required_Text(FILE *stream, double p, double r, const char *symbol, const char *unit);
 
 // The faces of the uniaxial design.
-void Chosen_Faces(const Section_Model *m, FILE *stream, int level);
+void Chosen_Faces(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream, int level);
 // The group table of the biaxial design.
-void Chosen_Groups(const Section_Model *m, FILE *stream, int level);
+void Chosen_Groups(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream, int level);
 // Links, longitudinal torsion bars and transverse flange bars.
-void Chosen_Links_And_Flanges(const Section_Model *m, FILE *stream, int level);
+void Chosen_Links_And_Flanges(const Section_Model *m, const std::vector<Chosen_Comparison> &list, FILE *stream,
+                              int level);

@@ -4,6 +4,7 @@
 // settings (vev_input_log.h).
 #include <cstdio>
 
+#include "beton_ec2/querschnitt/joint_contact_width.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "material/reinforcing_steels.h"
 #include "nad/nad_ec2.h"
@@ -126,7 +127,8 @@ void _Write_Interface(const Section_Model &m, FILE *s)
     Vev_Printf(s, "%s  Bemessungswert der senkrecht zur Fuge wirkenden Normalkraft n╬\\Ed╬r = %.2lf kN/m\n",
                LINE_PREFIX, m.joint_normal);
     // The contact width as its mode took it: the web (beam) width, the plate
-    // width or the width given freely.
+    // width or the width given freely, with the width the joint is computed
+    // with (at most the web width; a rectangle's plate width is its width).
     Vev_Printf(s, "%s  Kontaktfläche ", LINE_PREFIX);
     if (m.joint_width_mode == 2) {
         Vev_Printf(s, "(frei gewählte Breite) ");
@@ -138,7 +140,7 @@ void _Write_Interface(const Section_Model &m, FILE *s)
     } else {
         Vev_Printf(s, "(%s) ", m.joint_width_mode == 0 ? "Stegbreite" : "Plattenbreite");
     }
-    Vev_Printf(s, "b╬\\j╬r = %.1lf cm", m.joint_width);
+    Vev_Printf(s, "b╬\\j╬r = %.1lf cm", Joint_Contact_Width(&m));
     const int surface = m.joint_surface >= 0 && m.joint_surface < 4 ? m.joint_surface : 0;
     Vev_Printf(s, ", %se Fugenoberfläche\n", SURFACES[surface]);
     if (m.joint_dynamic)

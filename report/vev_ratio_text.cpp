@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int MOST_DECIMALS = 6;
+// Decimals at which two distinct doubles of a magnitude from 0.001 on read
+// apart (17 significant digits): a value is never shown as its limit.
+constexpr int DISTINCT_DECIMALS = 20;
 
 double Printed(double value, int decimals)
 {
@@ -15,6 +19,20 @@ double Printed(double value, int decimals)
     std::snprintf(text, sizeof text, "%.*lf", decimals, value);
     return std::strtod(text, nullptr);
 }
+
+// value with `decimals` decimals into text when it fits its size; false
+// (text unchanged) when it does not.
+bool Write(char *text, size_t size, double value, int decimals)
+{
+    char wide[96];
+    const int n = std::snprintf(wide, sizeof wide, "%.*lf", decimals, value);
+    if (n < 0 || static_cast<size_t>(n) >= size || static_cast<size_t>(n) >= sizeof wide)
+        return false;
+    std::memcpy(text, wide, static_cast<size_t>(n) + 1);
+    return true;
+}
+
+bool Reads(const char *text, double number) { return std::strtod(text, nullptr) == number; }
 } // namespace
 
 const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double limit, int decimals,
@@ -24,16 +42,18 @@ const char *Vev_Above_Limit_Text(char *text, size_t size, double value, double l
     const double shown_limit = Printed(limit, limit_decimals);
     if (!(value > limit) || !(value > shown_limit))
         return text;
-    while (decimals < MOST_DECIMALS && !(std::strtod(text, nullptr) > shown_limit))
-        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    while (decimals < DISTINCT_DECIMALS && !(std::strtod(text, nullptr) > shown_limit) &&
+           Write(text, size, value, decimals + 1))
+        ++decimals;
     return text;
 }
 
 const char *Vev_Below_Limit_Text(char *text, size_t size, double value, double limit, int decimals)
 {
     std::snprintf(text, size, "%.*lf", decimals, value);
-    while (value < limit && decimals < MOST_DECIMALS && !(std::strtod(text, nullptr) < limit))
-        std::snprintf(text, size, "%.*lf", ++decimals, value);
+    while (value < limit && decimals < DISTINCT_DECIMALS && !(std::strtod(text, nullptr) < limit) &&
+           Write(text, size, value, decimals + 1))
+        ++decimals;
     return text;
 }
 
@@ -45,39 +65,25 @@ void Vev_Above_Limit_Texts(char *value_text, char *limit_text, size_t size, doub
     if (!(value > limit))
         return;
     int d = decimals > limit_decimals ? decimals : limit_decimals;
-    while (!(std::strtod(value_text, nullptr) > std::strtod(limit_text, nullptr))) {
-        if (d >= MOST_DECIMALS) {
-            // Closer to the limit than the last decimal: that decimal one
-            // step above the limit's.
-            std::snprintf(value_text, size, "%.*lf", d, std::strtod(limit_text, nullptr) + std::pow(10.0, -d));
-            return;
-        }
+    while (d < DISTINCT_DECIMALS && !(std::strtod(value_text, nullptr) > std::strtod(limit_text, nullptr))) {
         ++d;
-        std::snprintf(value_text, size, "%.*lf", d, value);
-        std::snprintf(limit_text, size, "%.*lf", d, limit);
+        char v[96], l[96];
+        if (!Write(v, sizeof v < size ? sizeof v : size, value, d) ||
+            !Write(l, sizeof l < size ? sizeof l : size, limit, d))
+            return;
+        std::memcpy(value_text, v, std::strlen(v) + 1);
+        std::memcpy(limit_text, l, std::strlen(l) + 1);
     }
 }
 
-namespace {
-bool _Reads_As_One(const char *text) { return std::strtod(text, nullptr) == 1.0; }
-} // namespace
-
-const char *Vev_Ratio_Text(char *text, size_t size, double ratio, int max_decimals)
+const char *Vev_Ratio_Text(char *text, size_t size, double ratio)
 {
-    if (max_decimals < 3)
-        max_decimals = 3;
     int decimals = 3;
     std::snprintf(text, size, "%.*lf", decimals, ratio);
     if (ratio == 1.0 || !std::isfinite(ratio))
         return text;
-    while (decimals < max_decimals && _Reads_As_One(text))
-        std::snprintf(text, size, "%.*lf", ++decimals, ratio);
-    if (_Reads_As_One(text)) {
-        // Closer to 1 than the last decimal: that decimal one step away from
-        // 1, on the ratio's side.
-        const double step = std::pow(10.0, -decimals);
-        std::snprintf(text, size, "%.*lf", decimals, ratio > 1.0 ? 1.0 + step : 1.0 - step);
-    }
+    while (decimals < DISTINCT_DECIMALS && Reads(text, 1.0) && Write(text, size, ratio, decimals + 1))
+        ++decimals;
     return text;
 }
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
-#include "beton_ec2/querschnitt/section_safety.h"
 #include "platform/layout/vev_layout.h"
 #include "report/results_columns.h"
+#include "report/results_row_failure.h"
 #include "report/vev_design_force_table.h"
 #include "report/vev_markup.h"
 #include "report/vev_result_lines.h"
@@ -112,14 +112,19 @@ void _Table_Heading(FILE *stream, const Results_Table_Columns *c)
     Vev_Printf(stream, "\n");
 }
 
-void _Row_End(FILE *stream, int type, const Combination_Result &r)
+// The end of row `index`: "Minbew" of a governing minimum; the safety
+// check's mark, ok or the error mark; the error mark of any other failed
+// row (results_row_failure.h).
+void _Row_End(FILE *stream, const Section_Model *m, int type, int index)
 {
+    const Combination_Result &r = m->results[type][index];
     if (type == CHECK_BENDING && Result_Value(&r, RESULT_MINIMUM_MARK) != 0.0)
         std::fputs(" Minbew", stream);
-    if (type == CHECK_SAFETY) {
-        const double t = Result_Value(&r, RESULT_SAFETY);
-        std::fprintf(stream, " %s", Section_Safety_Holds(t) ? Vev_Mark_Ok() : Vev_Mark_Error());
-    }
+    const bool failed = Results_Row_Failed(m, type, index);
+    if (type == CHECK_SAFETY)
+        std::fprintf(stream, " %s", failed ? Vev_Mark_Error() : Vev_Mark_Ok());
+    else if (failed)
+        std::fprintf(stream, " %s", Vev_Mark_Error());
 }
 
 void _Force_Blanks(FILE *stream, int forces)
@@ -213,6 +218,8 @@ void _Fatigue_Rows(FILE *stream, const Section_Model *m, const Results_Table_Col
         Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_Y_CV]);
     if (u_cv || u_z_cv)
         Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_CV]);
+    if (Results_Fatigue_Failed(m))
+        std::fprintf(stream, " %s", Vev_Mark_Error());
     std::fputs("\n", stream);
 }
 
@@ -244,7 +251,7 @@ void _Write_Piece(FILE *stream, const Section_Model *m, const Results_Table_Colu
     for (int i = 0; i < count; ++i) {
         std::fprintf(stream, " %-4d", i + 1);
         Write_Results_Cells(stream, c, m, &m->results[type][i], 0);
-        _Row_End(stream, type, m->results[type][i]);
+        _Row_End(stream, m, type, i);
         std::fprintf(stream, "\n");
     }
     if (type == CHECK_BENDING && m->min_reinforcement > 0)

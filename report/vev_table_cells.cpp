@@ -20,8 +20,8 @@ namespace {
 // zero value, `red_above` the value above which the cell is red (a negative
 // limit: never).
 // The number of a cell: `number` is a printf format of the value, or null
-// for a ratio against 1 in seven places (Vev_Ratio_Text, at most 5
-// decimals).
+// for a ratio against 1 in seven places (Vev_Ratio_Text; a ratio within
+// 10^-5 of 1 takes the places its own digits need).
 void _Number(FILE *stream, const char *number, double value)
 {
     if (number) {
@@ -29,7 +29,7 @@ void _Number(FILE *stream, const char *number, double value)
         return;
     }
     char text[24];
-    std::fprintf(stream, "%7s", Vev_Ratio_Text(text, sizeof text, value, 5));
+    std::fprintf(stream, "%7s", Vev_Ratio_Text(text, sizeof text, value));
 }
 
 void _Marked_Cell(FILE *stream, double governing, double value, const char *number,

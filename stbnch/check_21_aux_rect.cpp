@@ -82,7 +82,8 @@ bool Build(const Calc21_Block *b, Ziruri_Section *s, double H, double w, const d
     const Material_Set &m = b->materials;
     const Concrete_Material &c = m.concrete[0];
     Ziruri_Law *concrete = Msq_New_Concrete_Law(m.new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2,
-                                                c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2, 0);
+                                                c.imposed_strain, c.n, c.law_parameter_1, c.law_parameter_2,
+                                                Msq_Concrete_Curve(&c, 0));
     if (!Add_Law(s, concrete))
         return false;
     Ziruri_Group *area = Add_Group(s, Ziruri_New_Area_Group(1, concrete));

@@ -47,7 +47,14 @@ void Msq_Set_Law_Curve(Ziruri_Law *law, int curve)
 
 int Msq_Concrete_Curve(const Concrete_Material *concrete, int curve)
 {
-    return concrete && concrete->nonlinear_law == STBMAT_HOT_LAW ? 4 : curve;
+    if (concrete && concrete->nonlinear_law == STBMAT_HOT_LAW)
+        return 4;
+    // The nonlinear law's n is Sargin's k, its eps_c2 eps_c1: under the
+    // power curve of a parabola-rectangle law (1 - (1 - eta)^k) it would
+    // lie up to 0.2 % below (3.14) on the rising branch.
+    if (concrete && concrete->nonlinear_law == 1)
+        return 1;
+    return curve;
 }
 
 Ziruri_Law *Msq_New_Concrete_Law(int code_flag, int class_index, double fcd, double eps_c2, double eps_cu2,

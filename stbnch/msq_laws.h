@@ -21,10 +21,13 @@ double Msq_Hardening_Slope(double fyd, double ftd, double eps_ud, double eps_d);
 // Sets the curve number (bits 24 to 31 of the flag word); null is ignored.
 void Msq_Set_Law_Curve(Ziruri_Law *law, int curve);
 
-// The curve of a concrete entry's law: 4 (the line from -fc at eps_c down
-// to 0 at the limit strain) for a concrete at temperature with the
-// descending branch of EN 1992-1-2, Figure 3.1 (nonlinear_law
-// STBMAT_HOT_LAW), whatever the caller asks; else `curve`.
+// The curve of a concrete entry's law, whatever the caller asks: 4 (the
+// line from -fc at eps_c down to 0 at the limit strain) for a concrete at
+// temperature with the descending branch of EN 1992-1-2, Figure 3.1
+// (nonlinear_law STBMAT_HOT_LAW); 1, the Sargin curve of EN 1992-1-1,
+// 3.1.5, Eq. (3.14) with k = n up to eps_c1 = eps_c2 and the plateau f_cm
+// beyond it, for the nonlinear law (nonlinear_law 1; the strip engine's
+// law of the standard sections has the same plateau); else `curve`.
 int Msq_Concrete_Curve(const Concrete_Material *concrete, int curve);
 
 // A concrete law. Class index 0 to 19 copies the built-in law of the class

@@ -25,3 +25,21 @@ inline bool Service_Tension_Exceeds(double sigma_ct, double allowed)
 {
     return sigma_ct > 0.001 && (allowed <= 0.001 || Service_Stress_Exceeds(sigma_ct, allowed));
 }
+
+// Whether a bar diameter exceeds the limit diameter of its steel stress
+// (EN 1992-1-1, 7.3.3; for the calculated crack width of 7.3.4 the diameter
+// at which w_k reaches w_lim) [mm], compared as the crack checks' raising
+// compares them: above SERVICE_LIMIT_RATIO times the limit, however little
+// beyond that (no band of 0.001 mm).
+inline bool Service_Diameter_Exceeds(double phi, double phi_lim)
+{
+    return phi > phi_lim * SERVICE_LIMIT_RATIO;
+}
+
+// Whether a given area falls short of its minimum (EN 1992-1-1, 7.3.2)
+// [cm2]: the minimum above SERVICE_LIMIT_RATIO times the given area, however
+// little beyond that (no band of 0.001 cm2).
+inline bool Service_Area_Short(double given, double minimum)
+{
+    return minimum > given * SERVICE_LIMIT_RATIO;
+}

@@ -13,6 +13,7 @@
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
+#include "beton_ec2/querschnitt/crack_exceedance_texts.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
@@ -216,18 +217,20 @@ void Crack_Exceedances(const Section_Model *m, const Calc21_Block *b, int index,
     for (int k = 0; k < Groups(b); ++k) {
         const double *v = b->group_results[k].values;
         const double phi = b->groups[k].bar_diameter;
-        if (m->crack_width_limit && v[0] > 0.01 && phi - 0.001 > v[1]) {
+        char label[16];
+        std::snprintf(label, sizeof label, "%d", k + 1);
+        if (m->crack_width_limit && v[0] > 0.01 && Service_Diameter_Exceeds(phi, v[1])) {
             char w[32], lim[32];
             Vev_Above_Limit_Texts(w, lim, sizeof w, v[8], b->wk, 3, 2);
             if (b->crack_method == 4 && v[8] > 0.001)
                 Exceedance_Add(CHECK_CRACK, c, part, "w╬\\%d╬r = %s mm > w╬\\lim╬r = %s mm", k + 1, w, lim);
             else
-                Exceedance_Add(CHECK_CRACK, c, part, "î╬\\%d╬r = %.0f mm > î╬\\r%d╬r = %.1f mm", k + 1, phi, k + 1, v[1]);
+                Diameter_Exceedance(CHECK_CRACK, c, part, label, phi, v[1]);
         }
         const double given = b->group_areas[k][COL_DESIGNED], minimum = b->group_areas[k][COL_MINIMUM];
-        if (m->crack_min_restraint && m->crack_check_only && minimum > ERROR_BELOW && given < minimum - 0.001)
-            Exceedance_Add(CHECK_CRACK, c, part, "A╬\\s%d,0╬r = %.2lf cm² < A╬\\s%d,Min╬r = %.2lf cm²", k + 1, given,
-                           k + 1, minimum);
+        if (m->crack_min_restraint && m->crack_check_only && minimum > ERROR_BELOW &&
+            Service_Area_Short(given, minimum))
+            Minimum_Exceedance(CHECK_CRACK, c, part, label, given, minimum);
     }
 }
 

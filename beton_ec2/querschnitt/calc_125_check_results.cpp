@@ -14,6 +14,7 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial.h"
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
+#include "beton_ec2/querschnitt/crack_exceedance_texts.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -288,12 +289,10 @@ void Crack_Exceedances(const Transfer &t, int code)
             if (b->crack_method == 4 && r.crack_wk[q] > 0.0)
                 Exceedance_Add(CHECK_CRACK, t.index, part, "w╬\\%s╬r = %s mm > w╬\\%s,lim╬r = %s mm", x, w, x, lim);
             else
-                Exceedance_Add(CHECK_CRACK, t.index, part, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
-                               b->crack_bar_diameter[q], x, r.crack_value[q]);
+                Diameter_Exceedance(CHECK_CRACK, t.index, part, x, b->crack_bar_diameter[q], r.crack_value[q]);
         }
         if (m->crack_min_restraint && Crack_Given_Below_Minimum(b, q))
-            Exceedance_Add(CHECK_CRACK, t.index, part, "A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²", x,
-                           r.design_as[q], x, r.crack_min_as[q]);
+            Minimum_Exceedance(CHECK_CRACK, t.index, part, x, r.design_as[q], r.crack_min_as[q]);
     }
 }
 
@@ -414,12 +413,10 @@ void Tightness_Exceedances(const Transfer &t, bool tightness_part, bool crack_pa
     for (int q = 0; q < 2; ++q) {
         const char *x = q == 1 ? "o" : "u";
         if (b->crack_settings[5] && Crack_Face_Exceeded(b, q))
-            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, "î╬\\%s╬r = %.0f mm > î╬\\r%s╬r = %.1f mm", x,
-                           b->crack_bar_diameter[q], x, r.crack_value[q]);
+            Diameter_Exceedance(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, x, b->crack_bar_diameter[q],
+                                r.crack_value[q]);
         if (Crack_Given_Below_Minimum(b, q))
-            Exceedance_Add(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS,
-                           "A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²", x, r.design_as[q], x,
-                           r.crack_min_as[q]);
+            Minimum_Exceedance(CHECK_TIGHTNESS, t.index, EXCEEDANCE_LOADS, x, r.design_as[q], r.crack_min_as[q]);
     }
 }
 

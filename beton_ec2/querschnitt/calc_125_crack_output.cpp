@@ -2,6 +2,7 @@
 // of a standard section (contract in calc_125_service_output.h).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "beton_ec2/querschnitt/calc_125_restraint_output.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
@@ -10,6 +11,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
 #include "report/vev_ratio_text.h"
+#include "stbnch/service_limit.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_21_records.h"
@@ -62,6 +64,22 @@ void Error_Lines(int e, FILE *s, bool general)
     }
 }
 
+// The limit diameter of a stress against the bar diameter, "  ê  φ_r<label> =
+// lim mm <sign> φ mm": a bar above its limit with the digits that show it
+// (7.975 against 8 is "7.97 < 8.00", never "8.0 < 8").
+void Diameter_Against_Limit(FILE *s, const char *label, double phi_lim, double phi, bool exceeded)
+{
+    char lim[32], bar[32];
+    if (exceeded) {
+        Vev_Above_Limit_Texts(bar, lim, sizeof bar, phi, phi_lim, 0, 1);
+    } else {
+        std::snprintf(lim, sizeof lim, "%.1f", phi_lim);
+        std::snprintf(bar, sizeof bar, "%.0f", phi);
+    }
+    const char *sign = exceeded ? "<" : phi_lim > phi ? ">" : "\xF2";
+    Vev_Printf(s, "  %s  î╬\\r%s╬r = %s mm %s %s mm", "ê", label, lim, sign, bar);
+}
+
 // --- Minimum reinforcement against restraint (EC 2, 7.3.2) ----------------
 
 // Without raising (the check only), the reinforcement given to a face
@@ -71,8 +89,10 @@ void Given_Below_Minimum_Line(const Calc15_Block *b, int q, const char *x, FILE 
     const Calc15_Result_Area &r = b->result;
     if (!Crack_Given_Below_Minimum(b, q))
         return;
-    Vev_Printf(s, "%sAnfangsbewehrung A╬\\s%s,0╬r = %.2lf cm² < A╬\\s%s,Min╬r = %.2lf cm²  %s\n", LINE_PREFIX, x,
-               r.design_as[q], x, r.crack_min_as[q], Vev_Mark_Not_Ok());
+    char given[32], minimum[32];
+    Vev_Above_Limit_Texts(minimum, given, sizeof given, r.crack_min_as[q], r.design_as[q], 2, 2);
+    Vev_Printf(s, "%sAnfangsbewehrung A╬\\s%s,0╬r = %s cm² < A╬\\s%s,Min╬r = %s cm²  %s\n", LINE_PREFIX, x, given, x,
+               minimum, Vev_Mark_Not_Ok());
 }
 
 void Minimum_Face(const Calc15_Block *b, const Face &f, FILE *s)
@@ -209,8 +229,7 @@ void Width_Face(const Calc15_Block *b, const Face &f, bool circle, FILE *s)
     Vev_Printf(s, "%sBewehrung (Rissbewehrung)", LINE_PREFIX);
     Vev_Printf(s, " A╬\\s%s,R╬r = %.2f cm²", x, r.crack_load_as[q]);
     if (sigma > 0.0) {
-        Vev_Printf(s, "  %s  î╬\\r%s╬r = %.1f mm %s %.0f mm", "ê", x, phi_lim,
-                   Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
+        Diameter_Against_Limit(s, x, phi_lim, phi, Crack_Face_Exceeded(b, q) != 0);
         if (r.crack_spacing[q] > 0.0)
             Vev_Printf(s, ", s╬\\%s╬r = %.1lf cm", x, r.crack_spacing[q]);
         char w[32];
@@ -369,12 +388,14 @@ void General_Width(const Calc21_Block *b, FILE *s)
             Vev_Printf(s, "%sBewehrung (Rissbewehrung) ", LINE_PREFIX);
             Vev_Printf(s, "A╬\\s%d,R╬r = %.2f cm²", i, as_r);
             if (sigma > 0.01) {
-                Vev_Printf(s, "  %s  î╬\\r%d╬r = %.1f mm %s %.0f mm", "ê", i, phi_lim,
-                           Vev_Relation_Sign_Ge(static_cast<float>(phi_lim), static_cast<float>(phi)), phi);
+                const bool exceeded = Service_Diameter_Exceeds(phi, phi_lim);
+                char label[16];
+                std::snprintf(label, sizeof label, "%d", i);
+                Diameter_Against_Limit(s, label, phi_lim, phi, exceeded);
                 char w[32];
                 if (v[GROUP_WK] > 0.001)
                     Vev_Printf(s, ", w╬\\%d╬r = %s mm", i, Vev_Above_Limit_Text(w, sizeof w, v[GROUP_WK], b->wk, 3, 2));
-                if (phi - 0.001 > phi_lim) {
+                if (exceeded) {
                     Vev_Printf(s, "  %s", Vev_Mark_Not_Ok());
                     CHECK_COUNTERS[CHECK_CRACK] = 1;
                 }
@@ -453,9 +474,9 @@ int Crack_Face_Exceeded(const Calc15_Block *b, int q)
         return 0;
     const Calc15_Result_Area &r = b->result;
     // The limit diameter of the face's steel stress (for the calculated
-    // crack width the diameter that gives w_lim): a bar above it by more
-    // than 0.001 mm exceeds the crack limit.
-    return r.crack_sigma_s[q] > 0.0 && b->crack_bar_diameter[q] - 0.001 > r.crack_value[q] ? 1 : 0;
+    // crack width the diameter that gives w_lim): a bar above it exceeds
+    // the crack limit, as the check's raising compares them.
+    return r.crack_sigma_s[q] > 0.0 && Service_Diameter_Exceeds(b->crack_bar_diameter[q], r.crack_value[q]) ? 1 : 0;
 }
 
 int Crack_Given_Below_Minimum(const Calc15_Block *b, int q)
@@ -464,5 +485,5 @@ int Crack_Given_Below_Minimum(const Calc15_Block *b, int q)
         return 0;
     const Calc15_Result_Area &r = b->result;
     const double minimum = r.crack_min_as[q];
-    return minimum > -0.1 && r.design_as[q] < minimum - 0.001 ? 1 : 0;
+    return minimum > -0.1 && Service_Area_Short(r.design_as[q], minimum) ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
+#include "beton_ec2/querschnitt/joint_contact_width.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "itools/bar_diameter.h"
@@ -59,17 +60,6 @@ int Design_Mode(const Section_Model *m, const Calc15_Block *b)
     return mode;
 }
 
-// Contact width b_i of the joint: the web (beam) width, the plate width or
-// the given width.
-double Joint_Width(const Section_Model *m, const Calc15_Block *b)
-{
-    switch (m->joint_width_mode) {
-    case 1: return m->section_type == SECTION_RECTANGLE || m->section_type == SECTION_SLAB ? b->dim_b : m->b_top;
-    case 2: return m->joint_width;
-    default: return b->dim_b;
-    }
-}
-
 void Bending_Settings(const Section_Model *m, Calc15_Block *b)
 {
     b->design_mode = Design_Mode(m, b);
@@ -113,7 +103,7 @@ void Bending_Settings(const Section_Model *m, Calc15_Block *b)
         b->shear_flange_ints[JOINT_INT_DYNAMIC] = m->joint_dynamic;
         b->shear_flange_values[JOINT_VAL_SHARE] = m->joint_beta;
         b->shear_flange_values[JOINT_VAL_NORMAL] = m->joint_normal;
-        b->shear_flange_values[JOINT_VAL_WIDTH] = Joint_Width(m, b);
+        b->shear_flange_values[JOINT_VAL_WIDTH] = Joint_Contact_Width(m);
     }
     if (m->flange_on && m->section_type >= SECTION_T_BEAM && m->section_type <= SECTION_I) {
         val[SHEAR_VAL_FLANGE_LENGTH] = m->flange_a_v * 0.01; // cm -> m

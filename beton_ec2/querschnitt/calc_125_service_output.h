@@ -53,12 +53,14 @@ void Vev_Crack_Check_Results(const void *block, int minimum_part, int crack_widt
 // the crack result of the standard block exceeds its crack limit under
 // load: a stretched face whose bar diameter lies above its limit diameter
 // (for the calculated crack width of EC 2, 7.3.4, the diameter at which
-// w_k reaches w_lim) by more than 0.001 mm. 0 otherwise and for null.
+// w_k reaches w_lim), however little, as the check's raising compares them
+// (Service_Diameter_Exceeds). 0 otherwise and for null.
 int Crack_Face_Exceeded(const Calc15_Block *block, int q);
 
 // 1 when the crack check runs without raising (the check only) and the
-// reinforcement handed to face q lies more than 0.001 cm2 below its
-// minimum against restraint (EC 2, 7.3.2); 0 otherwise and for null.
+// reinforcement handed to face q lies below its minimum against restraint
+// (EC 2, 7.3.2), however little (Service_Area_Short); 0 otherwise and for
+// null.
 int Crack_Given_Below_Minimum(const Calc15_Block *block, int q);
 
 // Stress check text: the design forces, the reinforcement before (and,

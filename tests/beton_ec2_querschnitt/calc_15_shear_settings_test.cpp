@@ -227,6 +227,24 @@ TEST_F(ShearSettings, EveryRecordFieldFromItsModelOption)
              m->joint_width = 25.0;
          },
          [](const Shear_Params &r) { return r.joint_width; }, 25},
+        {"joint_width: a rectangle's plate width (mode 1) is its width b 30", [](Section_Model *m) {
+             m->joint_on = 1;
+             m->joint_width_mode = 1;
+             m->joint_width = 15.0;
+         },
+         [](const Shear_Params &r) { return r.joint_width; }, 30},
+        {"joint_width: a T-beam's plate width 100 at most its web 30", [](Section_Model *m) {
+             T_Beam(m);
+             m->joint_on = 1;
+             m->joint_width_mode = 1;
+         },
+         [](const Shear_Params &r) { return r.joint_width; }, 30},
+        {"joint_width: given 45 cm at most the web 30", [](Section_Model *m) {
+             m->joint_on = 1;
+             m->joint_width_mode = 2;
+             m->joint_width = 45.0;
+         },
+         [](const Shear_Params &r) { return r.joint_width; }, 30},
         {"joint_angle: the given strut angle at the joint", [](Section_Model *m) {
              m->joint_on = 1;
              m->strut_mode = 2;

@@ -75,13 +75,21 @@ class Service_Output : public ::testing::Test {
     }
 };
 
-// A bar above its limit diameter by more than 0.001 mm is not ok.
-TEST_F(Service_Output, CrackLimitDiameterTolerance)
+// A bar above its limit diameter is not ok however little (15.9995 against
+// 16 mm, once within a band of 0.001 mm), with the digits that show it;
+// within the precision at which the check's raising stops (16 (1 - 1e-8)
+// mm, a ratio below 1 + 2^-23) it holds, as it does at its limit.
+TEST_F(Service_Output, CrackLimitDiameterAsTheCheckCompares)
 {
     struct Case {
         double phi_lim;
         bool marked;
-    } const cases[] = {{15.9995, false}, {15.99, true}};
+        const char *relation;
+    } const cases[] = {{16.0, false, "16.0 mm \xF2 16 mm"},
+                       {16.0 * (1.0 - 1e-8), false, "16.0 mm \xF2 16 mm"},
+                       {15.9995, true, "15.999 mm < 16.000 mm"},
+                       {15.99, true, "15.99 mm < 16.00 mm"},
+                       {16.8, false, "16.8 mm > 16 mm"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.phi_lim);
         Reset_Run_State();
@@ -90,8 +98,40 @@ TEST_F(Service_Output, CrackLimitDiameterTolerance)
         EXPECT_EQ(text.find(NOT_OK) != std::string::npos, c.marked) << text;
         // The verdict is the transfer's, by the same test as the mark.
         EXPECT_EQ(Crack_Face_Exceeded(b, 0), c.marked ? 1 : 0);
-        EXPECT_NE(text.find("î╬\\ru╬r = "), std::string::npos);
+        EXPECT_NE(text.find(std::string("î╬\\ru╬r = ") + c.relation), std::string::npos) << text;
         EXPECT_NE(text.find(", w╬\\u╬r = 0.312 mm"), std::string::npos);
+    }
+}
+
+// Without raising, a given area below its minimum against restraint fails
+// however little (3.7630 against 3.7634 cm2, once within a band of 0.001
+// cm2), its line with the digits that show the difference; the same area
+// holds, and a raising check compares nothing.
+TEST_F(Service_Output, GivenAreaBelowItsMinimumAsTheCheckCompares)
+{
+    struct Case {
+        double given;
+        int raise;
+        const char *line; // null: no line
+    } const cases[] = {
+        {3.7613, 0, "Anfangsbewehrung A╬\\su,0╬r = 3.761 cm² < A╬\\su,Min╬r = 3.763 cm²  "},
+        {3.7630, 0, "Anfangsbewehrung A╬\\su,0╬r = 3.7630 cm² < A╬\\su,Min╬r = 3.7634 cm²  "},
+        {3.7634, 0, nullptr},
+        {3.7613, 1, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.given << " raise " << c.raise);
+        Crack_Face(16.8);
+        b->crack_settings[1] = 0; // restraint from bending: with its minimum
+        b->crack_settings[6] = c.raise;
+        b->result.crack_min_as[0] = 3.7634;
+        b->result.design_as[0] = c.given;
+        const std::string text = Crack_Text(1, 0);
+        EXPECT_EQ(Crack_Given_Below_Minimum(b, 0), c.line ? 1 : 0);
+        EXPECT_EQ(text.find("Anfangsbewehrung A╬\\su,0╬r") != std::string::npos, c.line != nullptr) << text;
+        if (c.line) {
+            EXPECT_NE(text.find(std::string(c.line) + NOT_OK), std::string::npos) << text;
+        }
     }
 }
 
@@ -337,9 +377,9 @@ TEST_F(General_Output, CrackCodeOfTheFirstGroup)
     EXPECT_EQ(text.find("Bewehrung 1:"), std::string::npos);
 }
 
-// Groups against their limit diameters: a group above its limit by more
-// than 0.001 mm is not ok and counts for the crack check; six groups are
-// written as four.
+// Groups against their limit diameters: a group above its limit is not ok
+// and counts for the crack check, with the digits that show it; six groups
+// are written as four.
 TEST_F(General_Output, CrackGroups)
 {
     Groups(6);
@@ -348,7 +388,7 @@ TEST_F(General_Output, CrackGroups)
     EXPECT_NE(text.find("Bewehrung 4:"), std::string::npos);
     EXPECT_EQ(text.find("Bewehrung 5:"), std::string::npos);
     EXPECT_EQ(Count_Of(text, NOT_OK), 1) << text;
-    EXPECT_NE(text.find("î╬\\r2╬r = 16.0 mm < 16 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("î╬\\r2╬r = 15.99 mm < 16.00 mm"), std::string::npos) << text;
     EXPECT_EQ(CHECK_COUNTERS[CHECK_CRACK], 1);
 }
 

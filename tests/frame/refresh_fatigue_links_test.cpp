@@ -108,16 +108,21 @@ TEST_F(Fatigue_Links, LinkRangeDoesNotDependOnTheConcreteCheck)
 
 // A design whose member cannot do without links gets them designed, on
 // both roads; the general example's own bars (6 cm from the face) give the
-// 18.59 cm2/m of its d = 54 cm.
+// 18.59 cm2/m of its d = 54 cm. There the concrete fails its fatigue
+// check, (6.77): the steel range leaves 2 x 12.07 cm2 (12.065 to 12.075),
+// whose cracked section under (3.14) gives 8.839 / 3.015 N/mm2 against
+// f_cd,fat = 14.96 N/mm2, U_c = 0.59083 / 0.59069 = 1.0002 to 1.0004; at
+// d = 55 cm the concrete holds and the design succeeds.
 TEST_F(Fatigue_Links, DesignGivesLinksWhereTheMemberCannotDoWithout)
 {
     const struct {
         const char *example;
         double d_bottom, a_sw;
+        bool concrete_holds;
     } cases[] = {
-        {"rechteck_nachweise", 5.0, 18.25},
-        {"rechteck_zweiachsig_nachweise", 5.0, 18.25},
-        {"rechteck_zweiachsig_nachweise", 6.0, 18.59},
+        {"rechteck_nachweise", 5.0, 18.25, true},
+        {"rechteck_zweiachsig_nachweise", 5.0, 18.25, true},
+        {"rechteck_zweiachsig_nachweise", 6.0, 18.59, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.example << " d_u " << c.d_bottom);
@@ -143,7 +148,11 @@ TEST_F(Fatigue_Links, DesignGivesLinksWhereTheMemberCannotDoWithout)
         EXPECT_EQ(list.find("Querkraftnachweis ohne Bewehrung"), std::string::npos);
         EXPECT_EQ(list.find("Querkraft ohne Querkraftbewehrung"), std::string::npos);
         EXPECT_NE(list.find("Betondruckstrebe (Querkraft)"), std::string::npos);
-        EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
+        EXPECT_EQ(list.find("Bemessung erfolgreich") != std::string::npos, c.concrete_holds);
+        if (!c.concrete_holds) {
+            EXPECT_NEAR(Number_After(list, "U╬\\c╬r = "), 1.0003, 0.0001);
+            EXPECT_NE(list.find("Fehler bei der Bemessung"), std::string::npos);
+        }
         // The struts against nu f_cd,fat (EN 1992-1-1, 6.8.7 (3)) with the nu
         // of the check: 0.6 (1 - 30/250) = 0.528, f_cd,fat = 0.85 x 20 x
         // 0.88 = 14.96 N/mm2 (6.76), nu f_cd,fat = 7.90 N/mm2.

@@ -116,13 +116,14 @@ TEST_F(General_Service, CrackWidthAtTheStretchedFace)
 //   they end at 3.00 cm2. 6.00 cm2 at d = 54 cm: x = 10.423 cm, eps_c1 =
 //   -0.4740, eps_c2 = 2.2546 per mille, sigma_s = 396.35 N/mm2 < 400,
 //   sigma_c = -14.64 N/mm2.
-// - (M_y, M_z) = (100, 40) kNm from 4.00 cm2 in every group, raised alike
-//   to 6.96 cm2 (4 x 6.96 at 5 cm from the sides, 6 cm from the bottom and
-//   4 cm from the top): eps_c1 = -0.5981, eps_c2 = 1.3861 per mille,
-//   sigma_c = -17.90 N/mm2; the bottom groups 93.55 and 224.45, the top
-//   groups 57.38 and -73.52 N/mm2 (group 4, in compression). The printed
-//   6.96 cm2 stands for 6.955 to 6.965, which moves these values by up to
-//   0.15 N/mm2 and 0.001 per mille.
+// - (M_y, M_z) = (100, 40) kNm from 4.00 cm2 in every group (sigma_c =
+//   -23.31 N/mm2), raised alike by the check's steps to 6.98 cm2 (the least
+//   area that holds 0.6 f_ck is 6.885 cm2; 4 x 6.98 at 5 cm from the sides,
+//   6 cm from the bottom and 4 cm from the top): eps_c1 = -0.5971, eps_c2 =
+//   1.3826 per mille, sigma_c = -17.88 N/mm2; the bottom groups 93.25 and
+//   223.86, the top groups 57.19 and -73.43 N/mm2 (group 4, in
+//   compression). The printed 6.98 cm2 stands for 6.975 to 6.985, which
+//   moves these values by up to 0.15 N/mm2 and 0.001 per mille.
 TEST_F(General_Service, StressCheckPrintsItsFinalState)
 {
     const struct {
@@ -133,7 +134,7 @@ TEST_F(General_Service, StressCheckPrintsItsFinalState)
         double tolerance_s, tolerance_eps;
     } cases[] = {
         {1.0, 3.0, 120.0, 0.0, false, 3.00, -0.4740, 2.2546, -14.64, {396.35, 396.35, NAN, NAN}, 0.1, 0.001},
-        {4.0, 50.0, 100.0, 40.0, true, 6.96, -0.5981, 1.3861, -17.90, {93.55, 224.45, 57.38, -73.52}, 0.25, 0.002},
+        {4.0, 50.0, 100.0, 40.0, true, 6.98, -0.5971, 1.3826, -17.88, {93.25, 223.86, 57.19, -73.43}, 0.25, 0.002},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.m_y << " " << c.m_z);

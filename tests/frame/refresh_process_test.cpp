@@ -564,12 +564,12 @@ TEST_F(Refresh, EveryServiceCheckOfTheExample)
 //   6.0908 rho)) / E_s = 1.042 per mille, w = 0.286 mm;
 // - fatigue, simplified (6.8.6, permissible range 70 N/mm2 without a
 //   factor; the concrete with gamma_C,fat = 1.5, 2.4.2.3): the bars raised
-//   to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the concrete 8.84 /
-//   3.02 N/mm2 against f_cd,fat = 0.85 x 30 / 1.5 x 0.88 = 14.96 (6.76):
-//   8.84 / 14.96 = 0.59091 against 0.5 + 0.45 x 3.02 / 14.96 = 0.59084
-//   (with the stresses unrounded the terms print 0.5908 and 0.5907, the
-//   digits that tell them apart), U_c = 1.0001 > 1: the concrete fails by
-//   0.01 % (6.77 has no tolerance), and with it the design; the links with cot theta = 2.5 (tan theta_fat =
+//   to 2 x 12.05 cm2 give 104.27 / 34.68 N/mm2 and the concrete 8.8436 /
+//   3.0165 N/mm2 (the cracked section under (3.14), integrated in the
+//   strain) against f_cd,fat = 0.85 x 30 / 1.5 x 0.88 = 14.96 (6.76):
+//   8.8436 / 14.96 = 0.59115 against 0.5 + 0.45 x 3.0165 / 14.96 = 0.59074,
+//   U_c = 1.0007 > 1 (printed 1.001): the concrete fails by 0.07 % (6.77
+//   has no tolerance), and with it the design; the links with cot theta = 2.5 (tan theta_fat =
 //   sqrt 0.4) and z = 0.9 d = 48.6 cm need a_sw,fat = 1000 (150 - 50) /
 //   (70 x 48.6 x 1.5811) = 18.59 cm2/m, whose stresses are 105.00 / 35.00
 //   N/mm2; the struts sigma_cd = V (cot + tan) / (b z) = 2.98 / 0.99 N/mm2
@@ -589,8 +589,8 @@ TEST_F(Refresh, ServiceChecksOfTheGeneralSectionExample)
                                       "w╬\\1╬r = 0.286 mm", "Ermüdungsnachweis",
                                       "ú╠╬\\s╬r = 104.26-34.67 = 69.59 N/mm²",
                                       "ú╠╬\\sv╬r = 105.00-35.00 = 70.00 N/mm²",
-                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.5908  >  U╬\\c2╬r = 0.5+0.45╬/.╬r3.02/14.96 = 0.5907",
-                                      "U╬\\c╬r = 1.0001  >  1  " + not_ok, "U╬\\z,cv1╬r = 2.98/7.90 = 0.378",
+                                      "a╬\\sbv,fat╬r = 18.59 cm²/m", "U╬\\c1╬r = 8.84/14.96 = 0.5911  >  U╬\\c2╬r = 0.5+0.45╬/.╬r3.02/14.96 = 0.5907",
+                                      "U╬\\c╬r = 1.001  >  1  " + not_ok, "U╬\\z,cv1╬r = 2.98/7.90 = 0.378",
                                       "U╬\\z,cv╬r = 0.679  <  1  " + ok, "Fehler bei der Bemessung"}),
               "");
     EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);

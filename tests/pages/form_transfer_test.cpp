@@ -147,14 +147,48 @@ TEST_F(FormTransfer, CodingsOfListsAndFlags)
          [](Section_Model *s) { s->code = 21; },
          [](Section_Model *) { EXPECT_EQ(CODE_INDEX, 1); },
          [](const Section_Model *s) { EXPECT_EQ(s->code, 21); }},
-        {"joint surface of a rectangle: list without entry 1",
-         [](Section_Model *s) { s->joint_surface = 1; },
-         [](Section_Model *s) { EXPECT_EQ(s->joint_surface, 0); },
-         [](const Section_Model *s) { EXPECT_EQ(s->joint_surface, 0); }},
-        {"joint surface 3 of a rectangle",
-         [](Section_Model *s) { s->joint_surface = 3; },
-         [](Section_Model *s) { EXPECT_EQ(s->joint_surface, 2); },
-         [](const Section_Model *s) { EXPECT_EQ(s->joint_surface, 3); }},
+        // The contact width list of a rectangle lacks the plate width
+        // (entry 1); its surface list is the full one of every type.
+        {"contact width of a rectangle: list without the plate width (entry 1)",
+         [](Section_Model *s) {
+             s->joint_width_mode = 1;
+             s->joint_surface = 1;
+         },
+         [](Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 0);
+             EXPECT_EQ(s->joint_surface, 1);
+         },
+         [](const Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 0);
+             EXPECT_EQ(s->joint_surface, 1);
+         }},
+        {"free contact width of a rectangle as entry 1",
+         [](Section_Model *s) {
+             s->joint_width_mode = 2;
+             s->joint_surface = 3;
+         },
+         [](Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 1);
+             EXPECT_EQ(s->joint_surface, 3);
+         },
+         [](const Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 2);
+             EXPECT_EQ(s->joint_surface, 3);
+         }},
+        {"contact width and surface of a T-beam as stored",
+         [](Section_Model *s) {
+             s->section_type = SECTION_T_BEAM;
+             s->joint_width_mode = 1;
+             s->joint_surface = 1;
+         },
+         [](Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 1);
+             EXPECT_EQ(s->joint_surface, 1);
+         },
+         [](const Section_Model *s) {
+             EXPECT_EQ(s->joint_width_mode, 1);
+             EXPECT_EQ(s->joint_surface, 1);
+         }},
         {"solid circle: outer reinforcement only",
          [](Section_Model *s) {
              s->section_type = SECTION_CIRCLE;

@@ -6,6 +6,7 @@
 // of the biaxial design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "nad/nad_set.h"
 #include "platform/layout/vev_list_reader.h"
 #include "report/vev_chosen_reinforcement.h"
+#include "report/vev_durability.h"
 #include "tests/report/report_fixture.h"
 #include "tests/support/nad_test_env.h"
 
@@ -213,6 +215,146 @@ TEST_F(ChosenReinforcement, DetailLevels)
     EXPECT_NE(body.find(" mäßige Verbundbedingungen\n"), std::string::npos);
     EXPECT_NE(body.find(" Bügelbewehrung aus Querkraft î8 / 15.0 cm, 2-schnittig\n Bewehrung vorh a╬\\sbV╬r = 6.70 cm²/m  >  erf a╬\\sbV╬r = 4.00 cm²/m  " + OK),
               std::string::npos);
+}
+
+// At the minimal level the chapter writes the comparisons that fail, and
+// only those: the top face's 1.57 cm2 against 4.89 required, the links'
+// 6.70 against 8.00 cm2/m on the combined line, and on a line of their own
+// the links from shear whose requirement the interface raises to 9.00; the
+// bottom face, which holds, shows no comparison.
+TEST_F(ChosenReinforcement, FailingComparisonsAtTheMinimalLevel)
+{
+    m->output_control.detail_level = 0;
+    Required(AMOUNT_TOP, 4.89);
+    Required(AMOUNT_SHEAR_FURTHER, 8.0);
+    Required(AMOUNT_JOINT, 9.0);
+    const std::string body = Chapter();
+    EXPECT_NE(body.find(" Bewehrung vorh A╬\\so╬r = 1.57 cm²  <  erf A╬\\so╬r = 4.89 cm²  " + NOT_OK + "\n"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find("vorh A╬\\su╬r"), std::string::npos) << body;
+    EXPECT_EQ(body.find("Verankerungslänge"), std::string::npos);
+    EXPECT_NE(body.find(" Bügelbewehrung aus Querkraft (einschl. Verbund) î8 / 15.0 cm, 2-schnittig\n Bewehrung "
+                        "vorh a╬\\sb╬r = 6.70 cm²/m  <  erf a╬\\sb╬r = 8.00 cm²/m  " + NOT_OK + "\n"
+                        " Bügelbewehrung aus Querkraft (einschl. Verbund) î8 / 15.0 cm, 2-schnittig\n Bewehrung "
+                        "vorh a╬\\sbV╬r = 6.70 cm²/m  <  erf a╬\\sbV╬r = 9.00 cm²/m  " + NOT_OK + "\n"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(Chosen_Reinforcement_Violations(m.get()), 3);
+}
+
+// The count of the closing verdict is the number of not-ok marks the chapter
+// writes, at every detail level, over generated layouts of the faces, links,
+// torsion and flange bars and of the biaxial groups (requirements below,
+// at and above what is provided, bars missing, axis distances on either side
+// of the calculation's, spacings short; durability off, whose text may mark
+// one face twice).
+TEST_F(ChosenReinforcement, CountIsWhatTheChapterMarksAtEveryLevel)
+{
+    unsigned state = 146u;
+    auto next = [&state](int n) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) % static_cast<unsigned>(n));
+    };
+    auto near = [&](double provided) {
+        const double factor[5] = {0.0, 0.5, 1.0, 1.0005, 1.5};
+        return provided * factor[next(5)];
+    };
+    const int types[4] = {SECTION_RECTANGLE, SECTION_SLAB, SECTION_T_BEAM, SECTION_CIRCLE};
+    for (int n = 0; n < 300; ++n) {
+        SCOPED_TRACE(n);
+        Model_Set_Defaults(m.get());
+        m->exposure_on = 0;
+        m->uniaxial = next(4) != 0 ? 1 : 0;
+        m->section_type = m->uniaxial ? types[next(4)] : SECTION_RECTANGLE;
+        if (m->section_type == SECTION_T_BEAM) {
+            m->b_top = 100.0;
+            m->h_top = 20.0;
+        }
+        if (m->section_type == SECTION_SLAB) {
+            m->b = 100.0;
+            m->h = 25.0;
+        }
+        m->hollow = next(2);
+        m->link_legs = next(3) == 0 ? 4 : 2;
+        m->link_spacing = next(4) == 0 ? 0.0 : 15.0;
+        m->torsion_link_spacing = next(3) == 0 ? 10.0 : 0.0;
+        m->torsion_bar_count = next(3) == 0 ? 4 : 0;
+        m->flange_spacing[0] = next(3) == 0 ? 20.0 : 0.0;
+        m->flange_spacing[1] = next(4) == 0 ? 25.0 : 0.0;
+        m->choice_rows[0] = 1 + next(2);
+        if (!m->uniaxial) {
+            m->reinforcement_variant = 1;
+            for (int g = 0; g < m->choice_rows[0]; ++g) {
+                m->choice_bars[g][0] = next(4);
+                m->choice_diameter[g][0] = 5;
+            }
+        }
+        Model_Derive_Values(m.get());
+        double *env = m->envelopes[LOAD_TABLE_COUNT].value;
+        for (int e = 0; e < AMOUNT_COUNT; ++e)
+            env[e] = 0.0;
+        if (m->uniaxial) {
+            for (int t = 0; t < 3; ++t) {
+                if (next(3) == 0)
+                    m->choice_area[t] = 0.0;
+                m->choice_min_spacing[t] = m->choice_axis_step[t] * (next(2) ? 0.9 : 1.5);
+                m->choice_face_distance[t] = m->choice_axis_distance[t] + (next(2) ? -0.5 : 0.5);
+            }
+            env[AMOUNT_BOTTOM] = near(std::max(m->choice_area[0], 5.0));
+            env[AMOUNT_TOP] = near(std::max(m->choice_area[1], 2.0));
+            env[AMOUNT_OUTER] = near(std::max(m->choice_area[0], 5.0));
+            env[AMOUNT_INNER] = near(std::max(m->choice_area[1], 2.0));
+        } else {
+            for (int g = 0; g < m->choice_rows[0]; ++g) {
+                m->choice_area[g] = 2.26 * m->choice_bars[g][0] / 2.0;
+                m->choice_axis_distance[g] = 4.0;
+                m->choice_face_distance[g] = next(2) ? 4.0 : 3.99;
+                env[AMOUNT_GROUP_FIRST + g] = near(std::max(m->choice_area[g], 1.0));
+            }
+        }
+        env[AMOUNT_LINKS_SHEAR] = near(m->provided_link_area);
+        env[AMOUNT_SHEAR_FURTHER] = near(m->provided_link_area);
+        env[AMOUNT_JOINT] = next(3) == 0 ? near(m->provided_link_area) : 0.0;
+        env[AMOUNT_LINKS_TORSION] = near(m->provided_torsion_link_area);
+        env[AMOUNT_TORSION_BARS] = near(m->provided_torsion_bar_area);
+        env[AMOUNT_FLANGE_TOP] = near(m->provided_flange_area[0]);
+        env[AMOUNT_FLANGE_BOTTOM] = near(m->provided_flange_area[1]);
+        const int count = Chosen_Reinforcement_Violations(m.get());
+        for (int level : {0, 1, 2}) {
+            SCOPED_TRACE(level);
+            m->output_control.detail_level = level;
+            const std::string body = Chapter();
+            int marks = 0;
+            for (size_t at = body.find(NOT_OK); at != std::string::npos; at = body.find(NOT_OK, at + 1))
+                ++marks;
+            EXPECT_EQ(marks, count) << body;
+        }
+    }
+}
+
+// A biaxial group that fails its durability shows the durability text at
+// the minimal level too, as the count has it.
+TEST_F(ChosenReinforcement, GroupDurabilityAtTheMinimalLevel)
+{
+    m->uniaxial = 0;
+    m->reinforcement_variant = 1;
+    m->exposure_on = 1;
+    m->choice_rows[0] = 1;
+    m->choice_bars[0][0] = 3;
+    m->choice_diameter[0][0] = 7; // 16 mm
+    m->choice_area[0] = 6.03;
+    m->choice_axis_distance[0] = 4.0;
+    m->choice_face_distance[0] = 1.5; // nearer the face than the cover allows
+    Required(AMOUNT_GROUP_FIRST, 6.03);
+    ASSERT_GT(Chosen_Durability_Violations(m.get(), -1), 0);
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        m->output_control.detail_level = level;
+        const std::string body = Chapter();
+        EXPECT_NE(body.find("Gruppe 1"), std::string::npos) << body;
+        EXPECT_NE(body.find(NOT_OK), std::string::npos) << body;
+    }
 }
 
 TEST_F(ChosenReinforcement, SlabWithOneLayerAndInterfaceReinforcement)

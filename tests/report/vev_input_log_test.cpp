@@ -247,28 +247,39 @@ TEST_F(Input_Log, ShearBlockOrderBySectionType)
 
 // The contact width of the joint is named after the mode that gave it: the
 // beam (web) width, the plate width of a flanged section, or a width given
-// freely (mode 2), which is no plate width on a rectangle.
+// freely (mode 2), which is no plate width on a rectangle. Its value is the
+// width the joint is computed with: the shear engine's contact width is at
+// most the web width (b 30: a plate width of 100 or a given 45 cm count
+// 30), and a rectangle, which has no plate, takes its own width for the
+// plate width (a file with mode 1 and b_j 15 on a rectangle is computed
+// with v_Edi = V/(z 300 mm)).
 TEST_F(Input_Log, JointContactWidthNamedByItsMode)
 {
     m->shear_on = m->joint_on = 1;
-    m->joint_width = 30.0;
+    m->b = 30.0;
+    m->b_top = 100.0;
     m->joint_surface = 2; // "glatt"
     const struct {
         int type, mode;
+        double given; // joint_width in the file [cm]
         const char *label;
+        const char *width;
     } cases[] = {
-        {SECTION_RECTANGLE, 0, "(Balkenbreite)"},
-        {SECTION_RECTANGLE, 2, "(frei gewählte Breite)"},
-        {SECTION_T_BEAM, 0, "(Stegbreite)"},
-        {SECTION_T_BEAM, 1, "(Plattenbreite)"},
-        {SECTION_T_BEAM, 2, "(frei gewählte Breite)"},
+        {SECTION_RECTANGLE, 0, 30.0, "(Balkenbreite)", "30.0"},
+        {SECTION_RECTANGLE, 1, 15.0, "(Plattenbreite)", "30.0"},
+        {SECTION_RECTANGLE, 2, 15.0, "(frei gewählte Breite)", "15.0"},
+        {SECTION_T_BEAM, 0, 30.0, "(Stegbreite)", "30.0"},
+        {SECTION_T_BEAM, 1, 100.0, "(Plattenbreite)", "30.0"},
+        {SECTION_T_BEAM, 2, 25.0, "(frei gewählte Breite)", "25.0"},
+        {SECTION_T_BEAM, 2, 45.0, "(frei gewählte Breite)", "30.0"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.type << " mode " << c.mode);
+        SCOPED_TRACE(testing::Message() << c.type << " mode " << c.mode << " b_j " << c.given);
         m->section_type = c.type;
         m->joint_width_mode = c.mode;
+        m->joint_width = c.given;
         const std::string text = Log({0});
-        EXPECT_NE(text.find(std::string("  Kontaktfläche ") + c.label + " b╬\\j╬r = 30.0 cm, glatte"),
+        EXPECT_NE(text.find(std::string("  Kontaktfläche ") + c.label + " b╬\\j╬r = " + c.width + " cm, glatte"),
                   std::string::npos)
             << text;
     }

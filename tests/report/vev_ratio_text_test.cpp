@@ -12,25 +12,27 @@ TEST(VevRatioText, DecimalsShowTheSideOfOne)
 {
     struct Case {
         double ratio;
-        int max_decimals;
         std::string text, sign;
     };
     const std::vector<Case> cases = {
-        {0.75, 6, "0.750", "<"},
-        {1.0, 6, "1.000", "\xF3"},
-        {1.0011, 6, "1.001", ">"},
-        {1.00095, 6, "1.001", ">"},
-        {0.9996, 6, "0.9996", "<"},
-        {1.0004, 6, "1.0004", ">"},
-        {0.99996, 6, "0.99996", "<"},
-        {1.0000004, 6, "1.000001", ">"}, // still 1 at six decimals: the last one away from 1
-        {0.9999996, 6, "0.999999", "<"},
-        {1.00000001, 5, "1.00001", ">"},
-        {2.5, 6, "2.500", ">"},
+        {0.75, "0.750", "<"},
+        {1.0, "1.000", "\xF3"},
+        {1.0011, "1.001", ">"},
+        {1.00095, "1.001", ">"},
+        {0.9996, "0.9996", "<"},
+        {1.0004, "1.0004", ">"},
+        {0.99996, "0.99996", "<"},
+        // Still 1 at six decimals: the ratio's own digits, never a number
+        // one step beside 1 that was not computed.
+        {1.0000004, "1.0000004", ">"},
+        {0.9999996, "0.9999996", "<"},
+        {1.00000001, "1.00000001", ">"},
+        {1.0 + 2.220446049250313e-16, "1.0000000000000002", ">"}, // the next double after 1
+        {2.5, "2.500", ">"},
     };
     for (const Case &c : cases) {
         char text[24];
-        EXPECT_EQ(Vev_Ratio_Text(text, sizeof text, c.ratio, c.max_decimals), c.text) << c.ratio;
+        EXPECT_EQ(Vev_Ratio_Text(text, sizeof text, c.ratio), c.text) << c.ratio;
         EXPECT_EQ(Vev_Ratio_Sign(c.ratio), c.sign) << c.ratio;
     }
 }
@@ -49,7 +51,7 @@ TEST(Vev_Above_Limit_Text, AValueAboveItsLimitNeverPrintsAsTheLimit)
         {0.30004, 0.30, 3, 2, "0.30004"},   //
         {0.336, 0.30, 3, 2, "0.336"},       // clearly above: the decimals asked for
         {0.2996, 0.30, 3, 2, "0.300"},      // below: the decimals asked for, even if it rounds up
-        {0.3000000001, 0.30, 3, 2, "0.300000"}, // at most 6 decimals
+        {0.3000000001, 0.30, 3, 2, "0.3000000001"}, // its own digits, however many
         {1.0004, 1.0, 3, 0, "1.0004"},      // a utilisation ratio against "1"
         {0.95, 1.0, 3, 0, "0.950"},
         {0.3007, 0.3004, 3, 3, "0.301"},    // reads above the limit as printed, "0.300"
@@ -83,7 +85,10 @@ TEST(Vev_Above_Limit_Text, BothTextsOfAComparisonShowTheValueAbove)
         {0.6994, 0.6996, 3, 3, "0.699", "0.700"},    // below: as asked, even if it reads below
         {0.3004, 0.30, 3, 2, "0.3004", "0.3000"},    // a crack width against w_lim
         {0.3058, 0.3056, 3, 2, "0.3058", "0.3056"},  // the limit's "0.31" would read above
-        {0.6996000001, 0.6996, 3, 3, "0.699601", "0.699600"}, // equal at 6 decimals: one step above
+        // Equal at 6 decimals: the digits of both that tell them apart,
+        // never the limit plus 10^-6.
+        {0.6996000001, 0.6996, 3, 3, "0.6996000001", "0.6996000000"},
+        {400.3, 400.0, 1, 1, "400.3", "400.0"},
     };
     for (const auto &c : cases) {
         char value[32], limit[32];

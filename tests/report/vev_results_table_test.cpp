@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/check_exceedances.h"
 #include "report/results_columns.h"
 #include "report/vev_results_table.h"
 #include "tests/report/report_fixture.h"
@@ -46,6 +49,14 @@ std::vector<std::string> Blocks(const std::string &output)
 class VevResultsTable : public Report_Test {
   protected:
     Model_Ptr m = Bending_Rectangle();
+
+    // No verdict of an earlier run: no exceedance, no check not satisfied.
+    void SetUp() override
+    {
+        Report_Test::SetUp();
+        Reset_Run_State();
+    }
+    void TearDown() override { Reset_Run_State(); }
 
     // Bending results of n combinations: N (kN), M (kNm), A_so, A_su (cm2).
     void Bending(std::initializer_list<std::array<double, 4>> rows)
@@ -167,8 +178,8 @@ TEST_F(VevResultsTable, DesignForceTableAboveElevenColumns)
 }
 
 // Governing values: the largest area of a column is underlined even when
-// another combination failed; the failed one shows "Fehler" in red, and an
-// error code is never the governing value.
+// another combination failed; the failed one shows "Fehler" in red and ends
+// with the error mark, and an error code is never the governing value.
 TEST_F(VevResultsTable, ErrorCodesNeverGovern)
 {
     Bending({{0.0, 200.0, 0.0, 8.55}, {0.0, 300.0, -1.0, -1.0}, {0.0, 180.0, 0.0, 7.16}, {0.0, 50.0, 0.0, -3.0}});
@@ -178,11 +189,12 @@ TEST_F(VevResultsTable, ErrorCodesNeverGovern)
     EXPECT_DOUBLE_EQ(columns.governing[RCOL_A_SU], 8.55);
     const std::string out = Table(m.get(), 0);
     EXPECT_NE(out.find(" 1       200.00    ---  ╬u   8.55╬r\n"), std::string::npos);
+    const std::string error = " " + RED_ON + "╬H!!" + COLOUR_OFF;
     EXPECT_NE(out.find(" 2       300.00" + RED_ON + "  Fehler" + COLOUR_OFF + RED_ON +
-                       "  Fehler" + COLOUR_OFF + "\n"),
+                       "  Fehler" + COLOUR_OFF + error + "\n"),
               std::string::npos);
     EXPECT_NE(out.find(" 3       180.00    ---     7.16\n"), std::string::npos);
-    EXPECT_NE(out.find(" 4        50.00    --- " + RED_ON + "  Fehler" + COLOUR_OFF),
+    EXPECT_NE(out.find(" 4        50.00    --- " + RED_ON + "  Fehler" + COLOUR_OFF + error + "\n"),
               std::string::npos);
 }
 
@@ -301,6 +313,91 @@ TEST_F(VevResultsTable, SafetyRowEnds)
     EXPECT_NE(out.find(" 2       100.00    1.00 " + OK + "\n"), std::string::npos);
     EXPECT_NE(out.find(" 3       100.00    1.00 " + OK + "\n"), std::string::npos);
     EXPECT_NE(out.find("t: Querschnittssicherheit = 1/Ausnutzung"), std::string::npos);
+}
+
+// Every failed row ends with the error mark as the safety check's rows
+// below 1 do, whatever failed in it: the shear-torsion interaction 1.0003
+// (its links marked failed), an exceedance the run recorded for the
+// combination (a crack width 0.3003 mm, a stress 400.3 N/mm2, a compression
+// zone of the water-tightness check), a strain state not found, a fire
+// utilisation above its limit; the rows that hold carry no mark.
+TEST_F(VevResultsTable, FailedRowsCarryTheErrorMark)
+{
+    const std::string error = " " + RED_ON + "╬H!!" + COLOUR_OFF + "\n";
+    m->shear_on = m->torsion_on = 1;
+    m->check_crack = m->check_stress = m->check_tightness = m->check_strain = m->check_fire = 1;
+    m->fire_method = 1;
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void(Combination_Result &)> fail; // null: the run's exceedance
+    } const cases[] = {
+        {"interaction", CHECK_BENDING,
+         [](Combination_Result &q) {
+             q.amounts.value[AMOUNT_LINKS_SHEAR] = 8.55;
+             q.amounts.value[AMOUNT_TORSION_U_Z] = 1.0003;
+             q.amounts.value[AMOUNT_SHEAR_FURTHER] = -1.0;
+         }},
+        {"crack width", CHECK_CRACK, nullptr},
+        {"stress", CHECK_STRESS, nullptr},
+        {"tightness", CHECK_TIGHTNESS, nullptr},
+        {"strain state", CHECK_STRAIN, [](Combination_Result &q) { Set(q, RESULT_STRAIN_FAILED, 1.0); }},
+        {"fire", CHECK_FIRE,
+         [](Combination_Result &q) {
+             Set(q, RESULT_FIRE_UTILISATION, 0.7003);
+             Set(q, RESULT_FIRE_UTILISATION_MAX, 0.7);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Run_State();
+        Give_Results(m.get(), c.type, 2);
+        for (int i = 0; i < 2; ++i) {
+            Combination_Result &q = m->results[c.type][i];
+            q.forces[FORCE_M_Y] = 100.0e6;
+            q.amounts.value[AMOUNT_BOTTOM] = 8.55;
+            Set(q, RESULT_EPS_C1, -1.0);
+            Set(q, RESULT_FIRE_UTILISATION, 0.5);
+            Set(q, RESULT_FIRE_UTILISATION_MAX, 0.7);
+        }
+        if (c.fail)
+            c.fail(m->results[c.type][1]);
+        else
+            Exceedance_Add(c.type, 1, EXCEEDANCE_LOADS, "%s", c.what);
+        const std::string out = Table(m.get(), c.type);
+        const size_t first = out.find("\n 1 "), second = out.find("\n 2 ");
+        ASSERT_NE(first, std::string::npos) << out;
+        ASSERT_NE(second, std::string::npos) << out;
+        const std::string row_1 = out.substr(first + 1, out.find('\n', first + 1) - first);
+        const std::string row_2 = out.substr(second + 1, out.find('\n', second + 1) - second);
+        EXPECT_EQ(row_1.find("!!"), std::string::npos) << row_1;
+        EXPECT_EQ(row_2.substr(row_2.size() - error.size()), error) << row_2;
+    }
+}
+
+// The row of the fatigue check's stress ranges and utilisations ends with
+// the error mark when the check's settled verdict failed (U_c 1.0007).
+TEST_F(VevResultsTable, FailedFatigueRangesRow)
+{
+    m->check_fatigue = 1;
+    Give_Results(m.get(), 5, 2);
+    for (int i = 0; i < 2; ++i) {
+        m->results[5][i].forces[FORCE_M_Y] = (i == 0 ? 120.0 : 40.0) * 1.0e6;
+        Set(m->results[5][i], RESULT_FATIGUE_CONCRETE, i == 0 ? -8.84 : -3.02);
+    }
+    double *summary = Fatigue_Summary(m.get());
+    summary[FATIGUE_U_C] = 1.0007;
+    const std::string error = " " + RED_ON + "╬H!!" + COLOUR_OFF + "\n";
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed);
+        CHECK_COUNTERS[CHECK_FATIGUE] = failed ? 1 : 0;
+        const std::string out = Table(m.get(), 5);
+        const size_t row = out.find(" ╬{╬L}  ", out.find("U╬\\c╬r  \n"));
+        ASSERT_NE(row, std::string::npos) << out;
+        const std::string line = out.substr(row, out.find('\n', row) + 1 - row);
+        EXPECT_NE(line.find("1.001"), std::string::npos) << line;
+        EXPECT_EQ(line.size() > error.size() && line.substr(line.size() - error.size()) == error, failed) << line;
+    }
 }
 
 // A biaxial fatigue table with the six shear columns: headings and cells in

@@ -64,7 +64,8 @@ TEST_F(VevTableCells, UtilisationAndValueCells)
 
 // The shear-torsion interaction fails above 1 as computed (EN 1992-1-1,
 // 6.3.2 (4)): its cell shows the decimals that place the value against 1
-// (at most five, eight characters) and is red above 1.
+// (eight characters up to five decimals; a ratio nearer 1 with its own
+// digits, wider) and is red above 1.
 TEST_F(VevTableCells, RatioCellShowsItsSideOfOne)
 {
     struct Case {
@@ -76,7 +77,7 @@ TEST_F(VevTableCells, RatioCellShowsItsSideOfOne)
         {1.2, 0.9996, "  0.9996"},
         {1.2, 1.0, "   1.000"},
         {1.2, 1.0005, " " + RED + " 1.0005" + OFF},
-        {1.2, 1.00000001, " " + RED + "1.00001" + OFF},
+        {1.2, 1.00000001, " " + RED + "1.00000001" + OFF},
         {1.2, 1.001, " " + RED + "  1.001" + OFF},
         {1.2, 0.75, "   0.750"},
         {1.0, 0.0, "   ---  "},

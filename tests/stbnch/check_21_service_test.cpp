@@ -410,6 +410,72 @@ TEST(Calc21_Service_Checks, CrackSteelStressOfTheServiceLaws)
     EXPECT_NEAR(sigma / 292.31, 1.0076, 0.0001);
 }
 
+// The service checks under the nonlinear law of EN 1992-1-1, 3.1.5, (3.14)
+// (the law the list names "wirklichkeitsnah"): f_cm = 38, E_cm = 22000 (f_cm
+// / 10)^0.3 = 32837, eps_c1 = 0.7 f_cm^0.31 = 2.1619 per mille, k = 1.05
+// E_cm eps_c1 / f_cm = 1.9615; 2 x 12.05 cm2 at d = 54 cm (h 60, bottom
+// cover 6), no concrete tension, E_s 200000. Hand values of a cracked
+// rectangle integrated in the strain with 40 Gauss points over the
+// compression zone, equilibrium to 1e-12 (python): M_y 255.6 kNm gives
+// sigma_c = -18.00986 N/mm2 at the compressed edge, above 0.6 f_ck = 18.0;
+// the pair 119.95 / 40 kNm -8.84010 / -3.01652 N/mm2, so with f_cd,fat =
+// 14.96 (6.78) E = 0.59091 against 0.5 + 0.45 x 3.01652 / 14.96 = 0.59074,
+// U = 1.00030. The power curve 1 - (1 - eta)^k under the same values (the
+// parabola-rectangle's form with n = k) gives -17.99008 and U = 0.99975, on
+// the other side of both limits.
+TEST(Calc21_Service_Checks, NonlinearServiceLawIsTheCurveOfEq314)
+{
+    constexpr double AS_12_05 = 12.05; // [cm2] per bottom group
+    struct Case {
+        const char *what;
+        double m_high, m_low; // [kNm]; m_low 0: the stress check of m_high
+        double hand;          // sigma_c [kN/m2] or U
+        double tolerance;
+    };
+    for (const Case &c :
+         {Case{"stress", 255.6, 0.0, -18009.86, 0.5}, Case{"fatigue", 119.95, 40.0, 1.00030, 0.00003}}) {
+        SCOPED_TRACE(c.what);
+        Block block(2);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(block);
+        b->bottom_cover = 6.0;
+        block.Areas(0.0, 0.0, AS_12_05, AS_12_05);
+        Prepared p(b);
+        // The design values back, as the run has them when its service
+        // checks switch the laws (the plausibility step of a strain state
+        // switched the set, parabola and all).
+        Stbmat_Restore(&b->materials);
+        b->materials.concrete_law = STBMAT_LAW_NONLINEAR;
+        b->calc_kind = 4;
+        for (int k = 0; k < 4; ++k)
+            b->group_areas[k][0] = b->groups[k].base_area;
+        if (c.m_low == 0.0) {
+            b->stress_switch = 2;
+            b->stress_raise_mode = 0;
+            One_Row(&b->stress_list, 0.0, -c.m_high, 0.0);
+        } else {
+            b->fatigue_on = 2;
+            b->fatigue_concrete_on = 1;
+            b->fatigue_simplified = 1;
+            b->gamma_c_fat = 1.5;
+            Calc21_Combination_List &l = b->fatigue_list;
+            ASSERT_EQ(Calc21_Alloc_Combinations(&l.rows, 2), -1);
+            l.count = 2;
+            l.rows[0] = Calc21_Combination_Row{1.0, 0.0, -c.m_high, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+            l.rows[1] = Calc21_Combination_Row{1.0, 0.0, -c.m_low, 0.0, 0, 0, 0, 0, 0, 0, 0, 0};
+        }
+        ASSERT_EQ(Calc21_Service_Checks(b, p.handles), 0);
+        if (c.m_low == 0.0) {
+            EXPECT_NEAR(b->sigma_c_min, c.hand, c.tolerance);
+        } else {
+            EXPECT_NEAR(b->fcd_fat, 14.96, 1e-9);
+            EXPECT_NEAR(b->fatigue_concrete_values[1], 8840.10, 0.5);
+            EXPECT_NEAR(b->fatigue_concrete_values[0], 3016.52, 0.5);
+            EXPECT_NEAR(b->fatigue_concrete_values[2], c.hand, c.tolerance);
+        }
+    }
+}
+
 TEST(Check21_Crack, FacesOfTheMinimumReinforcementByDistanceAndGroupCount)
 {
     // The restraint minimum of every face from its own bar distance ((7.6N)
