@@ -25,51 +25,20 @@
 
 #include <string>
 
-#include "tests/frame/refresh_fixture.h"
+#include "tests/frame/fatigue_fixture.h"
 
 namespace {
 
-class Fatigue_Links : public Refresh {
+class Fatigue_Links : public Fatigue_Refresh {
   protected:
     // The fatigue case on a fresh copy of the example; `edit` follows.
     void Position(const std::string &example, const std::function<void(Section_Model *)> &edit)
     {
-        std::filesystem::remove_all(dir.Path() + "/" + example);
-        Copy_Example(example);
-        Edit_Input([&](Section_Model *m) {
-            m->check_bending = m->check_crack = m->check_stress = m->check_tightness = 0;
-            m->check_safety = m->check_strain = m->check_fire = 0;
-            m->shear_on = 0;
-            m->check_fatigue = 1;
-            m->initial_from_bending = 0;
-            m->fatigue_steel = 1;
-            m->fatigue_shear = 1;
-            m->base_on = 1;
-            m->base_shear_reinforcement = 25.0;
-            m->output_control.detail_level = 2;
-            if (m->uniaxial) {
-                m->base_as_bars = 0;
-                m->face_area[0] = 14.0;
-                m->face_area[1] = 0.0;
-            } else {
-                // The corner groups (z from the top face down): 2 x 7.00 cm2
-                // 5 cm above the bottom face.
-                m->d_bottom = 5.0;
-                for (int k = 0; k < m->group_count; ++k) {
-                    const bool bottom = m->groups[k].z > 0.5 * m->h;
-                    if (bottom)
-                        m->groups[k].z = 55.0;
-                    m->groups[k].as_min = bottom ? 7.0 : 0.0;
-                    m->groups[k].as_max = 50.0;
-                }
-            }
-            Loads_Alloc_Table(m, 2, CHECK_FATIGUE);
-            m->loads[CHECK_FATIGUE][0].m_y = 120.0e6; // N*mm
-            m->loads[CHECK_FATIGUE][0].v_z = 150.0e3; // N
-            m->loads[CHECK_FATIGUE][1].m_y = 40.0e6;
-            m->loads[CHECK_FATIGUE][1].v_z = 50.0e3;
-            edit(m);
-        });
+        Fatigue_Position(example, 14.0, 25.0, {{0.0, 120.0, 0.0, 150.0}, {0.0, 40.0, 0.0, 50.0}},
+                         [&](Section_Model *m) {
+                             m->output_control.detail_level = 2;
+                             edit(m);
+                         });
     }
 };
 

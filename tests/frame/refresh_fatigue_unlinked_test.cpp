@@ -24,47 +24,21 @@
 
 #include <string>
 
-#include "tests/frame/refresh_fixture.h"
+#include "tests/frame/fatigue_fixture.h"
 
 namespace {
 
-class Fatigue_Unlinked : public Refresh {
+class Fatigue_Unlinked : public Fatigue_Refresh {
   protected:
-    // The case on a fresh copy of the example; `edit` follows.
+    // The case on a fresh copy of the example (the concrete checked too);
+    // `edit` follows.
     void Position(const std::string &example, const std::function<void(Section_Model *)> &edit)
     {
-        std::filesystem::remove_all(dir.Path() + "/" + example);
-        Copy_Example(example);
-        Edit_Input([&](Section_Model *m) {
-            m->check_bending = m->check_crack = m->check_stress = m->check_tightness = 0;
-            m->check_safety = m->check_strain = m->check_fire = 0;
-            m->shear_on = 0;
-            m->check_fatigue = 1;
-            m->initial_from_bending = 0;
-            m->fatigue_steel = 1;
-            m->fatigue_shear = 1;
-            m->fatigue_concrete = 1;
-            m->base_on = 1;
-            m->base_shear_reinforcement = 0.0;
-            if (m->uniaxial) {
-                m->base_as_bars = 0;
-                m->face_area[0] = 8.55;
-                m->face_area[1] = 0.0;
-            } else {
-                // The corner groups (z from the top face down): 2 x 4.275 cm2
-                // 5 cm above the bottom face.
-                m->d_bottom = 5.0;
-                for (int k = 0; k < m->group_count; ++k) {
-                    const bool bottom = m->groups[k].z > 0.5 * m->h;
-                    if (bottom)
-                        m->groups[k].z = 55.0;
-                    m->groups[k].as_min = bottom ? 8.55 / 2.0 : 0.0;
-                    m->groups[k].as_max = 50.0;
-                }
-            }
-            Set_Bending_Loads(m, {{0.0, 60.0, 0.0, 70.0}, {0.0, 40.0, 0.0, 40.0}}, CHECK_FATIGUE);
-            edit(m);
-        });
+        Fatigue_Position(example, 8.55, 0.0, {{0.0, 60.0, 0.0, 70.0}, {0.0, 40.0, 0.0, 40.0}},
+                         [&](Section_Model *m) {
+                             m->fatigue_concrete = 1;
+                             edit(m);
+                         });
     }
 
     // The shear fatigue lines no method may write any more.
