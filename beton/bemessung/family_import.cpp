@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "beton/bemessung/family_import_internal.h"
 #include "beton/bemessung/material_old_block.h"
@@ -198,17 +201,38 @@ double Family_Second_Set_Factor(const Family_Row_Factors &f, double factor_2)
     return std::max(factor_2, 1.0);
 }
 
+namespace {
+
+// The shortest text of a factor (3 to 15 significant digits) that reads
+// back as the factor itself: a row's name states the factor its forces were
+// taken with, not a rounded one (1.125, not 1.12).
+std::string Factor_Text(double factor)
+{
+    char text[32];
+    for (int digits = 3; digits <= 15; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, factor);
+        if (std::strtod(text, nullptr) == factor)
+            break;
+    }
+    return text;
+}
+
+} // namespace
+
 std::string Family_Row_Name(const Family_Row_Factors &f, double second_factor)
 {
     if (!f.working_loads)
         return "";
-    char name[96];
-    if (second_factor > 0.0)
-        std::snprintf(name, sizeof name, "%.3g × %s 1 + %.3g × %s 2 (DIN 1045)", FAMILY_WORKING_LOAD_FACTOR,
-                      f.set_word, second_factor, f.set_word);
-    if (second_factor <= 0.0 || std::strlen(name) > LOAD_NAME_FILE_WIDTH)
-        std::snprintf(name, sizeof name, "%.3g × Gebrauchslast DIN 1045 (7.88)", FAMILY_WORKING_LOAD_FACTOR);
-    return name;
+    const std::string first = Factor_Text(FAMILY_WORKING_LOAD_FACTOR);
+    if (second_factor > 0.0) {
+        const std::string sets =
+            first + " × " + f.set_word + " 1 + " + Factor_Text(second_factor) + " × " + f.set_word + " 2";
+        // The code's tag where the name has room for it.
+        for (const std::string &name : {sets + " (DIN 1045)", sets})
+            if (name.size() <= LOAD_NAME_FILE_WIDTH)
+                return name;
+    }
+    return first + " × Gebrauchslast DIN 1045 (7.88)";
 }
 
 void Family_Import_Note_Factors(Family_Import_Copy *copy, const Family_Row_Factors &f, const char *forces,

@@ -48,7 +48,9 @@ double Family_Second_Set_Factor(const Family_Row_Factors &f, double factor_2);
 
 // The name of a design row made of working loads (at most 40 characters, as
 // the input file keeps a name): "1.5 × Gebrauchslast DIN 1045 (7.88)", or
-// with a second set of factor f "1.5 × Paar 1 + f × Paar 2 (DIN 1045)".
+// with a second set of factor f "1.5 × Paar 1 + f × Paar 2 (DIN 1045)",
+// f to the digits that read back as it (the tag left out where the name has
+// no room for it).
 // Empty without working loads.
 std::string Family_Row_Name(const Family_Row_Factors &f, double second_factor);
 

@@ -172,10 +172,10 @@ TEST_F(Member21_File, ExtentOfASquareAnEmptyOutlineAndMissingGroups)
 }
 
 // The general-section program's rows of DIN 1045 (7.88): the first set
-// (N, M_y, M_z) and the third (V_y, V_z, T, whose factor counts as 1.75 at
-// 0.001 or below) x 1.5, the second set with its own factor, at least 1.0,
-// and none at a factor of at most 0.001, in check types 0, 6 and 7; the
-// fatigue list as it is. Row 1: N = 1.5 x -100 + 1.2 x -10 = -162 kN, M_y =
+// (N, M_y, M_z, whose factor counts as 1.75 at 0.001 or below) and the
+// third (V_y, V_z, T) x 1.5 whatever their factors, the second set with
+// its own factor, at least 1.0, and none at a factor of at most 0.001, in
+// check types 0, 6 and 7; the fatigue list as it is. Row 1: N = 1.5 x -100 + 1.2 x -10 = -162 kN, M_y =
 // 1.5 x 60 + 1.2 x 20 = 114 kNm, M_z = 1.5 x -20 + 1.2 x 10 = -18 kNm, V_y
 // = 12, V_z = -9 kN, T = 6 kNm. Row 2: the second set of factor 0.4 comes
 // with 1.0: M_y = 45 + 20 = 65 kNm. Row 3: a second set of factor 0 is not

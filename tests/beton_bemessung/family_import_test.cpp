@@ -413,6 +413,11 @@ TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
         {" 1.75 0 100 0.5 0 40\n 2 10 0\n", 0.0, 190.0, 15.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
         {" 0 0 100 1.35 0 40\n 1.75 0 0\n", 0.0, 204.0, 0.0, 0.0, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"},
         {" 0 0 100 0 0 40\n 1.75 0 0\n", 0.0, 150.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+        // The name says the factor the forces were taken with, to its last
+        // digit: 1.5 x 100 + 1.125 x 40 = 195 kNm; 1.5 x 100 + 1.0625 x 40 =
+        // 192.5 kNm, whose name has no room for the code.
+        {" 0 0 100 1.125 0 40\n 1.75 0 0\n", 0.0, 195.0, 0.0, 0.0, "1.5 × Paar 1 + 1.125 × Paar 2 (DIN 1045)"},
+        {" 0 0 100 1.0625 0 40\n 1.75 0 0\n", 0.0, 192.5, 0.0, 0.0, "1.5 × Paar 1 + 1.0625 × Paar 2"},
     };
     std::string list = " " + std::to_string(std::size(rows)) + "\n";
     for (const Row &r : rows)
