@@ -34,8 +34,13 @@ void _Faces(const Section_Model *m, std::vector<Chosen_Comparison> &list)
         if (missing)
             continue;
         const double min_dv = m->choice_axis_step[t], d_h = m->choice_min_spacing[t];
-        if (min_dv > 0.01 && Chosen_Horizontal_Spacing(m, t) && d_h > 0.01)
-            _Add(list, CHOSEN_FACE_SPACING, t, d_h, min_dv, Chosen_Spacing_Short(d_h, min_dv));
+        // Bars wider together than the room between the side covers and
+        // the links (a negative width for their axes) leave no spacing at
+        // all: 0, which is short of every minimum (EN 1992-1-1, 8.2 (2)).
+        const bool no_room = m->choice_width[t] < 0.0;
+        if (min_dv > 0.01 && Chosen_Horizontal_Spacing(m, t) && (d_h > 0.01 || no_room))
+            _Add(list, CHOSEN_FACE_SPACING, t, no_room ? 0.0 : d_h, min_dv,
+                 no_room || Chosen_Spacing_Short(d_h, min_dv));
         const double given = m->choice_axis_distance[t], calculated = m->choice_face_distance[t];
         if (given > 0.01 && calculated > 0.01)
             _Add(list, CHOSEN_FACE_AXIS, t, given, calculated, Chosen_Axis_Beyond(given, calculated));

@@ -477,6 +477,36 @@ TEST_F(ChosenReinforcement, FaceWithoutBarsThatTheDesignNeedsIsNotOk)
     EXPECT_EQ(face.find(" Bewehrung vorh"), std::string::npos) << face;
 }
 
+// Bars that do not fit between the side covers and the links of a narrow
+// web fail their spacing at every level: the default bars (bottom 4 x 20 mm,
+// top 2 x 10 mm, side cover 2.0 cm, links 8 mm) have for their axes
+// b - 2 (0.8 + 2.0) - d_s, by hand: bottom 8 - 5.6 - 2.0 = 0.4 cm over 3
+// gaps = 0.13 cm, 7 - 5.6 - 2.0 = -0.6 cm (no room: d_h = 0); top
+// 8 - 5.6 - 1.0 = 1.4 cm and 7 - 5.6 - 1.0 = 0.4 cm over one gap, both
+// short of min d_v = 3.0 cm.
+TEST_F(ChosenReinforcement, BarsWithoutRoomInANarrowWebFailTheirSpacing)
+{
+    m->output_control.detail_level = 0;
+    const struct {
+        double b;
+        const char *bottom, *top; // the spacing lines
+    } cases[] = {
+        {8.0, " horizontaler Stababstand d╬\\hu╬r = 0.13 cm  <  min d╬\\vu╬r = 4.0 cm  ",
+         " horizontaler Stababstand d╬\\ho╬r = 1.40 cm  <  min d╬\\vo╬r = 3.0 cm  "},
+        {7.0, " horizontaler Stababstand d╬\\hu╬r = 0.00 cm  <  min d╬\\vu╬r = 4.0 cm  ",
+         " horizontaler Stababstand d╬\\ho╬r = 0.40 cm  <  min d╬\\vo╬r = 3.0 cm  "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.b);
+        m->b = c.b;
+        Model_Derive_Values(m.get());
+        const std::string body = Chapter();
+        EXPECT_NE(body.find(c.bottom + NOT_OK + "\n"), std::string::npos) << body;
+        EXPECT_NE(body.find(c.top + NOT_OK + "\n"), std::string::npos) << body;
+        EXPECT_EQ(Chosen_Reinforcement_Violations(m.get()), 2);
+    }
+}
+
 TEST_F(ChosenReinforcement, GroupTableOfTheBiaxialDesign)
 {
     // Rectangle with line reinforcement, two groups: group 1 meets its
