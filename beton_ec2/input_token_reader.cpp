@@ -321,7 +321,7 @@ void Describe(const Refusal_Words &w, char *buffer, size_t size, bool with_place
         std::snprintf(place, sizeof place, w.place, r.line, r.field);
     else
         std::snprintf(place, sizeof place, "%s", w.no_place);
-    char what[160];
+    char what[256]; // the longest text (95 characters) and a value of up to 160
     switch (r.kind) {
     case INPUT_MISSING: std::snprintf(what, sizeof what, "%s", w.missing); break;
     case INPUT_NOT_A_NUMBER: std::snprintf(what, sizeof what, w.not_number, r.text); break;
