@@ -193,10 +193,14 @@ int Calc21_Build_Section(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE
     const Concrete_Material &c = m.concrete[0];
     s.laws.push_back(Msq_New_Concrete_Law(m.new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2, c.imposed_strain,
                                           c.n, c.law_parameter_1, c.law_parameter_2, Msq_Concrete_Curve(&c, 0)));
+    // A section at temperature under the accurate law takes the steel of
+    // EN 1992-1-2, 3.2.3 as its hot design does.
+    const bool hot = Msq_Hot_Accurate_Set(&m);
     for (int k = 0; k < m.steel_count; ++k) {
         const Reinforcing_Steel &st = m.steel[k];
-        s.laws.push_back(Msq_New_Steel_Law(m.new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk,
-                                           st.steel_index >= 13 ? st.law_parameter : 0.0, st.es, 0));
+        s.laws.push_back(hot ? Msq_New_Hot_Steel_Law(&st)
+                             : Msq_New_Steel_Law(m.new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk,
+                                                 st.steel_index >= 13 ? st.law_parameter : 0.0, st.es, 0));
     }
     s.law_added.assign(s.laws.size(), false);
     s.ok = std::none_of(s.laws.begin(), s.laws.end(), [](Ziruri_Law *l) { return l == nullptr; });
