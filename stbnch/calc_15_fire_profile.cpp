@@ -450,9 +450,10 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
 // A concrete entry per part of a T- or I-section that takes its own
 // concrete (Part_Concrete), in the order web, top flange, bottom flange:
 // the web's entry as it is, each flange's with its own f_c,theta (times
-// `scale`, the stress block's factor) and strains. Nothing without parts;
-// false when the entries cannot be grown.
-bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale)
+// `scale`, the stress block's factor) and, under the accurate law, its own
+// strains (the simplified law keeps the concrete's own). Nothing without
+// parts; false when the entries cannot be grown.
+bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale, bool own_strains)
 {
     if (!(res.fire_part_concrete[FIRE_PART_WEB][0] > 0.0))
         return true;
@@ -468,8 +469,10 @@ bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale
         if (!(v[0] > 0.0))
             continue; // a part the section does not have
         c.fcd = v[2] * scale;
-        c.eps_c2 = -std::fabs(v[3]);
-        c.eps_cu2 = -std::fabs(v[4]);
+        if (own_strains) {
+            c.eps_c2 = -std::fabs(v[3]);
+            c.eps_cu2 = -std::fabs(v[4]);
+        }
     }
     return true;
 }
@@ -500,8 +503,14 @@ bool Hot_Materials(const Calc15_Block *b)
     double fcd = res.fire_concrete_values[1];
     double block = 1.0; // the stress block's factor on f_c,theta
     c.class_index = 30;
-    c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
-    c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
+    // The simplified law keeps the concrete's own parabola-rectangle (n,
+    // eps_c2, eps_cu2 of EN 1992-1-1, Table 3.1) at f_c,theta
+    // (hot_concrete_law.h); the others take the strains at temperature.
+    const bool own_strains = law_form != HOT_LAW_SIMPLIFIED;
+    if (own_strains) {
+        c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
+        c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
+    }
     if (law_form == 2) {
         // Rectangular stress block of EN 1992-1-1, 3.1.7 (3): eta f_cd over
         // lambda x, given as the force-equal rectangle over the whole
@@ -516,7 +525,7 @@ bool Hot_Materials(const Calc15_Block *b)
     c.fcd = fcd;
     c.fctk = 0.0;
     c.imposed_strain = res.fire_thermal[0];
-    if (!Part_Materials(m, res, block))
+    if (!Part_Materials(m, res, block, own_strains))
         return false;
     for (int k = 0; k < m->steel_count; ++k) {
         Reinforcing_Steel &s = m->steel[k];

@@ -177,15 +177,19 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         c.nonlinear_law = STBMAT_HOT_LAW;
         set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     } else {
-        // The simplified law is the one the list names for the section at
-        // temperature, never the service checks' law of the page: the
-        // strain state's re-factoring would otherwise take a linear law
-        // (and the standard section the parabola) at temperature. The
-        // standard section takes the nonlinear law of EN 1992-1-1, 3.1.5
-        // with f_c,theta, E_c,theta and eps_c1,theta; the general section
-        // f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
-        // eps_c1,theta.
-        set->concrete_law = Model_Designs_Uniaxial(m) ? STBMAT_LAW_NONLINEAR : STBMAT_LAW_PARABOLA;
+        // The simplified law is that of the hot design, on both roads and
+        // for the safety check and the strain state alike: the
+        // parabola-rectangle of EN 1992-1-1, 3.1.7 with the concrete's own
+        // n, eps_c2 and eps_cu2 (Table 3.1) at f_c,theta, the law of normal
+        // temperature that the simplified methods of EN 1992-1-2 (4.2.4,
+        // Annex B) design the section by. The re-factoring keeps it
+        // (never the service checks' law of the page, nor f_cd of the cold
+        // design).
+        c.eps_c2 = m->eps_c2;
+        c.eps_cu2 = m->eps_cu2;
+        c.n = m->n_c2;
+        c.nonlinear_law = 0;
+        set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     }
     // The thermal pre-strains of the hot design (the set keeps them through
     // the re-factoring of a strain state). The standard section's checks

@@ -52,8 +52,9 @@ struct Material_Set;
 // strain at temperature (the accurate law of the fire design: the law of
 // EN 1992-1-2, 3.2.2 with its descending branch to eps_cu1,theta,
 // nonlinear_law STBMAT_HOT_LAW, the set's values kept by its
-// re-factoring; the simplified law: the peak strain as both limits and
-// the law the list names for the road, whatever the service law; the
+// re-factoring; the simplified law: the parabola-rectangle of EN
+// 1992-1-1, 3.1.7 with the concrete's own n, eps_c2 and eps_cu2 at
+// f_c,theta, the hot design's, whatever the service law; the
 // general section with the thermal pre-strains of the hot design, the
 // standard section without, as its list says), each
 // of the set's first two steel entries (a
