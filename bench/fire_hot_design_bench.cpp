@@ -4,12 +4,15 @@
 // of EN 1992-1-1, 3.1.7), the calculation run of the position without an
 // output list, the temperature field kept from a first run:
 // - examples/rechteck_brand (30/60, zone method, exposed on the bottom and
-//   both sides) at R 120 with 20 fire combinations (N 0 to -200 kN, M 40 to
-//   230 kNm); argument 0 the accurate law, 1 the simplified law;
+//   both sides, with internal stresses) at R 120 with 20 fire combinations
+//   (N 0 to -200 kN, M 40 to 230 kNm); argument 0 the accurate law, 1 the
+//   simplified law. The accurate law's search should take at most 4 times
+//   the simplified law's run;
 // - the same as a T (flange 100 x 15 cm) by the isotherm method;
 // - the example as it is (R 90, its one fire combination);
 // - the rectangle exposed on all four faces at R 240 under one force far
-//   beyond what it carries (M 1519 kNm: the design fails).
+//   beyond what it carries (M 1519 kNm: the design fails), which should say
+//   so about as quickly as the example's run.
 // Time per run; failed counts the runs whose fire check failed.
 #include <benchmark/benchmark.h>
 
