@@ -32,16 +32,46 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &c, double N)
     return K_r * K_PHI * r_0 * c.l_0 * c.l_0 / C_CURVATURE;            // (5.33)
 }
 
-double Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
-                                    const std::function<double(double)> &resistance)
+bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
+                                  const std::function<double(double)> &resistance, double *N_Rd)
 {
     double N = 0.0;
+    *N_Rd = 0.0;
     for (int step = 0; step < MAX_STEPS; ++step) {
         const double next = std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0);
         const bool settled = std::fabs(next - N) <= SETTLED * next;
         N = next;
-        if (settled)
-            break;
+        if (settled) {
+            *N_Rd = N;
+            return true;
+        }
     }
-    return N;
+    return false;
+}
+
+Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f, const Nominal_Curvature_Column &column,
+                                           const std::function<double(double)> &level_at, double *level,
+                                           Fire_Column_N_Rd *n_rd)
+{
+    const double level_1 = level_at(e_1);
+    if (level_1 < 0.0)
+        return FIRE_COLUMN_LEVEL_NO_RESISTANCE;
+    *n_rd = {FIRE_N_RD_FIRST_ORDER, N_Ed, f * N_Ed / level_1, 0.0};
+    *level = level_1;
+    if (Fire_Forces_Of_Second_Order(f) || !(e_1 > 0.0))
+        return FIRE_COLUMN_LEVEL_FOUND;
+    // The section's resistance at e [kN]; none found (an eccentricity that
+    // the section cannot reach in compression) counts as 0.
+    auto resistance = [&](double e) {
+        const double l = level_at(e);
+        return l > 0.0 ? N_Ed / l : 0.0;
+    };
+    double n_rd_2 = 0.0;
+    if (!Nominal_Curvature_Resistance(column, e_1, resistance, &n_rd_2))
+        return FIRE_COLUMN_LEVEL_NOT_SETTLED;
+    n_rd->n_rd_2 = n_rd_2;
+    const double level_2 = n_rd_2 > 0.001 * N_Ed ? f * N_Ed / n_rd_2 : 99.0;
+    n_rd->basis = level_2 > level_1 ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
+    *level = std::max(level_1, level_2);
+    return FIRE_COLUMN_LEVEL_FOUND;
 }
