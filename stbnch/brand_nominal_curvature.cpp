@@ -11,7 +11,6 @@ constexpr double N_BAL = 0.4;         // n_bal, EN 1992-1-1, 5.8.8.3 (3)
 constexpr double C_CURVATURE = 10.0;  // c = pi^2 of a constant section, EN 1992-1-1, 5.8.8.2 (4)
 constexpr double K_PHI = 1.0;         // K_phi: no creep in fire
 constexpr int MAX_STEPS = 200;
-constexpr double SETTLED = 1.0e-7;    // relative change of N at which the iteration ends
 
 } // namespace
 
@@ -33,13 +32,15 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &c, double N)
 }
 
 bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
-                                  const std::function<double(double)> &resistance, double *N_Rd)
+                                  const std::function<double(double)> &resistance, double precision,
+                                  double *N_Rd)
 {
     double N = 0.0;
     *N_Rd = 0.0;
     for (int step = 0; step < MAX_STEPS; ++step) {
         const double next = std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0);
-        const bool settled = std::fabs(next - N) <= SETTLED * next;
+        // Two answers of the engine, each within its precision.
+        const bool settled = std::fabs(next - N) <= 2.0 * precision * next;
         N = next;
         if (settled) {
             *N_Rd = N;
@@ -50,8 +51,8 @@ bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
 }
 
 Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f, const Nominal_Curvature_Column &column,
-                                           const std::function<double(double)> &level_at, double *level,
-                                           Fire_Column_N_Rd *n_rd)
+                                           const std::function<double(double)> &level_at, double precision,
+                                           double *level, Fire_Column_N_Rd *n_rd)
 {
     const double level_1 = level_at(e_1);
     if (level_1 < 0.0)
@@ -67,7 +68,7 @@ Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f, co
         return l > 0.0 ? N_Ed / l : 0.0;
     };
     double n_rd_2 = 0.0;
-    if (!Nominal_Curvature_Resistance(column, e_1, resistance, &n_rd_2))
+    if (!Nominal_Curvature_Resistance(column, e_1, resistance, precision, &n_rd_2))
         return FIRE_COLUMN_LEVEL_NOT_SETTLED;
     n_rd->n_rd_2 = n_rd_2;
     const double level_2 = n_rd_2 > 0.001 * N_Ed ? f * N_Ed / n_rd_2 : 99.0;

@@ -43,13 +43,16 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &column, double N);
 // N_Rd,II [kN]: the resistance of the column at the first-order
 // eccentricity e_1 [m] with its second-order eccentricity e_2. resistance(e)
 // answers the section's resistance N >= 0 [kN] under a force at e [m] from
-// the reference axis, in the direction of e_1. The iteration N_k+1 =
-// resistance(e_1 + e_2(N_k)) from N_0 = 0 rises to the smallest N the
+// the reference axis, in the direction of e_1, within the relative
+// precision `precision` of the engine that computes it. The iteration N_k+1
+// = resistance(e_1 + e_2(N_k)) from N_0 = 0 rises to the smallest N the
 // column does not carry beyond. true and *N_Rd when it settles (two steps
-// within 1e-7 of N); false when it does not within 200 steps: the last
-// value is no resistance, and *N_Rd is 0.
+// that differ by no more than two answers of the engine may: 2 precision
+// N); false when it does not within 200 steps: the last value is no
+// resistance, and *N_Rd is 0.
 bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &column, double e_1,
-                                  const std::function<double(double)> &resistance, double *N_Rd);
+                                  const std::function<double(double)> &resistance, double precision,
+                                  double *N_Rd);
 
 // How the column check took N_Rd of its governing combination.
 enum Fire_Column_N_Rd_Basis {
@@ -87,9 +90,10 @@ enum Fire_Column_Level_Result {
 // compression positive] at the first-order eccentricity e_1 [m] (with its
 // imperfection); level_at(e) answers N_Ed / N_Rd,I of the section under
 // N_Ed at e [m] in the plane of e_1, negative where the section has no
-// resistance there. f_I-II 1.0 (forces of second order) or e_1 = 0 takes
-// N_Rd,I alone. *level and *n_rd (how N_Rd was taken) when found.
+// resistance there, within the relative precision `precision` of its
+// engine. f_I-II 1.0 (forces of second order) or e_1 = 0 takes N_Rd,I
+// alone. *level and *n_rd (how N_Rd was taken) when found.
 Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f_I_II,
                                            const Nominal_Curvature_Column &column,
-                                           const std::function<double(double)> &level_at, double *level,
-                                           Fire_Column_N_Rd *n_rd);
+                                           const std::function<double(double)> &level_at, double precision,
+                                           double *level, Fire_Column_N_Rd *n_rd);

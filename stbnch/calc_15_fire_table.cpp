@@ -158,7 +158,7 @@ Fire_Column_Level_Result Column_Side_Level(Calc15_Run *run, int i, const double 
         first = false;
         return l;
     };
-    return Fire_Column_Level(-n, e_1, FIRE_LOAD_LEVEL, column, level_at, level, n_rd);
+    return Fire_Column_Level(-n, e_1, FIRE_LOAD_LEVEL, column, level_at, STRIP_LOAD_FACTOR_PRECISION, level, n_rd);
 }
 
 // Load level of a column row, as Column_Side_Level takes it, at the

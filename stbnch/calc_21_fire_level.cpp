@@ -171,7 +171,7 @@ Fire_Column_Level_Result Column_Set_Level(const Calc21_Block *b, Ziruri_Group **
                                           m.steel_count > 0 ? 1000.0 * m.steel[0].fyd : 0.0,
                                           m.steel_count > 0 ? 1000.0 * m.steel[0].es : 0.0,
                                           Nominal_Curvature_Depth(depth, Groups_I_S2(b, handles, areas, u_y, u_z))};
-    return Fire_Column_Level(n, e_1, FIRE_LOAD_LEVEL, column, level_at, level, n_rd);
+    return Fire_Column_Level(n, e_1, FIRE_LOAD_LEVEL, column, level_at, CALC21_FACTOR_PRECISION, level, n_rd);
 }
 
 // The working areas as the groups' given reinforcement; the group rows'

@@ -241,18 +241,26 @@ TEST(Nominal_Curvature, ResistanceAtTheColumnsOwnDeflection)
     for (const auto &c : cases) {
         auto resistance = [&](double e) { return c.N_0 / (1.0 + e / c.e_r); };
         double N_Rd = -1.0;
-        EXPECT_TRUE(Nominal_Curvature_Resistance(*c.column, 0.020, resistance, &N_Rd)) << c.N_0;
+        EXPECT_TRUE(Nominal_Curvature_Resistance(*c.column, 0.020, resistance, 1.0e-7, &N_Rd)) << c.N_0;
         EXPECT_NEAR(N_Rd, c.N_Rd, 0.001) << c.N_0;
     }
     // A section without resistance at that eccentricity: N_Rd,II 0.
     double N_Rd = -1.0;
-    EXPECT_TRUE(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }, &N_Rd));
+    EXPECT_TRUE(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }, 1.0e-7, &N_Rd));
     EXPECT_EQ(N_Rd, 0.0);
-    // A resistance that does not settle (an engine whose answers jump by 1
-    // % from call to call): no N_Rd,II, never its last value.
+    // A resistance that does not settle (an engine of precision 1e-4 whose
+    // answers jump by 1 % from call to call): no N_Rd,II, never its last
+    // value; the same jump within its precision settles.
     int calls = 0;
     EXPECT_FALSE(Nominal_Curvature_Resistance(
-        SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, &N_Rd));
+        SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, 1.0e-4, &N_Rd));
+    EXPECT_EQ(N_Rd, 0.0);
+    EXPECT_TRUE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 1000.0 + 0.1 * (++calls % 2); }, 1.0e-4, &N_Rd));
+    EXPECT_NEAR(N_Rd, 1000.0, 0.1);
+    calls = 0; // a failure after a value leaves none
+    EXPECT_FALSE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, 1.0e-4, &N_Rd));
     EXPECT_EQ(N_Rd, 0.0);
 }
 
@@ -291,7 +299,7 @@ TEST(Nominal_Curvature, LoadLevelOfAColumnTakesTheSmallerResistance)
         };
         double level = 0.0;
         Fire_Column_N_Rd n_rd{};
-        ASSERT_EQ(Fire_Column_Level(c.N_Ed, c.e_1, c.f, *c.column, level_at, &level, &n_rd), c.result);
+        ASSERT_EQ(Fire_Column_Level(c.N_Ed, c.e_1, c.f, *c.column, level_at, 1.0e-7, &level, &n_rd), c.result);
         if (c.result != FIRE_COLUMN_LEVEL_FOUND)
             continue;
         EXPECT_NEAR(level, c.level, 1e-6);
@@ -303,5 +311,6 @@ TEST(Nominal_Curvature, LoadLevelOfAColumnTakesTheSmallerResistance)
     auto jumping = [&](double) { return 100.0 / (1000.0 + 10.0 * (++calls % 2)); };
     double level = 0.0;
     Fire_Column_N_Rd n_rd{};
-    EXPECT_EQ(Fire_Column_Level(100.0, 0.020, 0.7, SLENDER, jumping, &level, &n_rd), FIRE_COLUMN_LEVEL_NOT_SETTLED);
+    EXPECT_EQ(Fire_Column_Level(100.0, 0.020, 0.7, SLENDER, jumping, 1.0e-4, &level, &n_rd),
+              FIRE_COLUMN_LEVEL_NOT_SETTLED);
 }
