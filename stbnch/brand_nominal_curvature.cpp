@@ -35,19 +35,36 @@ bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
                                   const std::function<double(double)> &resistance, double precision,
                                   double *N_Rd)
 {
-    double N = 0.0;
+    // The section's resistance at the column's deflection under N.
+    auto at = [&](double N) { return std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0); };
+    double N = 0.0, previous = 0.0;
     *N_Rd = 0.0;
     for (int step = 0; step < MAX_STEPS; ++step) {
-        const double next = std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0);
-        // Two answers of the engine, each within its precision.
-        const bool settled = std::fabs(next - N) <= 2.0 * precision * next;
-        N = next;
-        if (settled) {
-            *N_Rd = N;
+        const double next = at(N);
+        // Two answers of the engine, each within its precision: N, which
+        // the column carries (it reaches next >= N), or next.
+        if (std::fabs(next - N) <= 2.0 * precision * next) {
+            *N_Rd = std::min(N, next);
             return true;
         }
+        if (next < N) {
+            // A fall, which the curvature alone never gives (e_2 shrinks as
+            // N grows): the engine's answers scatter near the column's N by
+            // more than its precision (a cycle between two values). The
+            // column does not carry N and carries the iterate before it;
+            // between the two the largest N it is found to carry.
+            double lo = previous, hi = N;
+            for (int k = 0; k < MAX_STEPS && hi - lo > 2.0 * precision * hi; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                (at(mid) >= mid ? lo : hi) = mid;
+            }
+            *N_Rd = lo;
+            return true;
+        }
+        previous = N;
+        N = next;
     }
-    return false;
+    return false; // still rising after MAX_STEPS steps
 }
 
 Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f, const Nominal_Curvature_Column &column,

@@ -48,8 +48,11 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &column, double N);
 // = resistance(e_1 + e_2(N_k)) from N_0 = 0 rises to the smallest N the
 // column does not carry beyond. true and *N_Rd when it settles (two steps
 // that differ by no more than two answers of the engine may: 2 precision
-// N); false when it does not within 200 steps: the last value is no
-// resistance, and *N_Rd is 0.
+// N), or when a step falls (the engine's answers scatter there beyond its
+// precision: the largest N between the last iterate carried and the first
+// not carried that the column is found to carry, by bisection to 2
+// precision N); false when it still rises after 200 steps: the last value
+// is no resistance, and *N_Rd is 0.
 bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &column, double e_1,
                                   const std::function<double(double)> &resistance, double precision,
                                   double *N_Rd);

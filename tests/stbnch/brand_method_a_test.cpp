@@ -248,19 +248,23 @@ TEST(Nominal_Curvature, ResistanceAtTheColumnsOwnDeflection)
     double N_Rd = -1.0;
     EXPECT_TRUE(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }, 1.0e-7, &N_Rd));
     EXPECT_EQ(N_Rd, 0.0);
-    // A resistance that does not settle (an engine of precision 1e-4 whose
-    // answers jump by 1 % from call to call): no N_Rd,II, never its last
-    // value; the same jump within its precision settles.
+    // An engine of precision 1e-4 whose answers jump from call to call:
+    // within its precision (0.1 kN of 1000) the iteration settles; by 1 %
+    // it cycles, and the column's N lies between the two values (the
+    // largest N found carried, at least 1000 kN less 2e-4 of it); a
+    // resistance that still rises after 200 steps gives no N_Rd,II, never
+    // its last value.
     int calls = 0;
-    EXPECT_FALSE(Nominal_Curvature_Resistance(
-        SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, 1.0e-4, &N_Rd));
-    EXPECT_EQ(N_Rd, 0.0);
     EXPECT_TRUE(Nominal_Curvature_Resistance(
         SLENDER, 0.020, [&](double) { return 1000.0 + 0.1 * (++calls % 2); }, 1.0e-4, &N_Rd));
     EXPECT_NEAR(N_Rd, 1000.0, 0.1);
-    calls = 0; // a failure after a value leaves none
-    EXPECT_FALSE(Nominal_Curvature_Resistance(
+    EXPECT_TRUE(Nominal_Curvature_Resistance(
         SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, 1.0e-4, &N_Rd));
+    EXPECT_GE(N_Rd, 1000.0 * (1.0 - 2.0e-4));
+    EXPECT_LE(N_Rd, 1010.0);
+    calls = 0;
+    EXPECT_FALSE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 10.0 * ++calls; }, 1.0e-4, &N_Rd));
     EXPECT_EQ(N_Rd, 0.0);
 }
 
@@ -271,7 +275,8 @@ TEST(Nominal_Curvature, ResistanceAtTheColumnsOwnDeflection)
 // 1000 kN, N_Rd,I = 2700 / (1 + 0.02 / 0.15) = 2382.35 kN, f_I-II N_Rd,I =
 // 1667.65 kN below N_Rd,II = 2305.44 kN: the first-order ratio 1000 /
 // 2382.35 = 0.419753; f_I-II 1.0 (forces of second order) and e_1 = 0 take
-// N_Rd,I alone; a resistance that does not settle fails with that reason.
+// N_Rd,I alone; a resistance that still rises after 200 steps fails with
+// that reason.
 TEST(Nominal_Curvature, LoadLevelOfAColumnTakesTheSmallerResistance)
 {
     const struct {
@@ -308,9 +313,9 @@ TEST(Nominal_Curvature, LoadLevelOfAColumnTakesTheSmallerResistance)
         EXPECT_NEAR(n_rd.n_rd_2, c.n_rd_2, 0.001);
     }
     int calls = 0;
-    auto jumping = [&](double) { return 100.0 / (1000.0 + 10.0 * (++calls % 2)); };
+    auto rising = [&](double) { return 100.0 / (10.0 * ++calls); };
     double level = 0.0;
     Fire_Column_N_Rd n_rd{};
-    EXPECT_EQ(Fire_Column_Level(100.0, 0.020, 0.7, SLENDER, jumping, 1.0e-4, &level, &n_rd),
+    EXPECT_EQ(Fire_Column_Level(100.0, 0.020, 0.7, SLENDER, rising, 1.0e-4, &level, &n_rd),
               FIRE_COLUMN_LEVEL_NOT_SETTLED);
 }
