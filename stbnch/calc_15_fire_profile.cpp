@@ -432,8 +432,10 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
         res->fire_reduced_width = res->fire_reduced_depth = b->dim_h - u;
     } else {
         const double b_min = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+        // An I-section's web on its foot: the depth on the web's line.
+        const Fire_Part_Result &foot = res->fire_parts[FIRE_PART_BOTTOM_FLANGE];
         res->fire_reduced_width = b_min - 2.0 * s;
-        res->fire_reduced_depth = b->dim_h - (t + u);
+        res->fire_reduced_depth = b->dim_h - (t + (foot.present && foot.under_web ? foot.under_web_zone : u));
     }
     for (int k = 0; k < std::min(b->materials.steel_count, 4); ++k) {
         const Reinforcing_Steel &st = b->materials.steel[k];
@@ -627,6 +629,9 @@ Calc15_Insets Reduced_Insets(const Calc15_Block *b)
     insets.top_ends = res.fire_flange_zones[1];
     insets.bottom_junction = res.fire_flange_zones[2];
     insets.bottom_ends = res.fire_flange_zones[3];
+    const Fire_Part_Result &bottom = res.fire_parts[FIRE_PART_BOTTOM_FLANGE];
+    if (bottom.present && bottom.under_web)
+        insets.bottom_web = bottom.under_web_zone;
     return insets;
 }
 

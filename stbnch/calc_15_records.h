@@ -310,6 +310,11 @@ struct Calc15_Check_Part {
     int fire_more_settings[12];
     double fire_values[14];     // first a density [kg/m3]; fifth, eighth to eleventh temperatures [deg C]
     double fire_table_values[4];
+    // The longitudinal bars of a column that the input gives (the base
+    // reinforcement as bars), 0 when it gives none: eq. (5.7) grants R_n =
+    // 12 only for more than 4 bars given (EN 1992-1-1, 9.5.2 (4) allows 4
+    // in a circle), Table 5.2a its classes asking for 8 bars only for 8.
+    int fire_column_bars;
     // Crack width.
     int crack_switch;           // 0 off, 1 design list, 2 own list
     int crack_method;           // 0 permissible steel strain, 1 limit bar diameter, 4 calculated width

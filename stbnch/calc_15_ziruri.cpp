@@ -155,14 +155,45 @@ int Part_Rectangles(const Calc15_Section_Part *q, const Calc15_Insets &in, doubl
     return 3;
 }
 
+// An I-section whose web reaches down to the soffit through its bottom
+// flange (Calc15_Insets::bottom_web not negative) as rectangles [m] that do
+// not overlap: the web with its foot, the top flange, the bottom flange's
+// overhangs beside the web's reduced width where the insets leave them.
+// Their count (0 for other sections).
+int Foot_Rectangles(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*r)[4][2])
+{
+    if (q->section_kind != 2 || in.bottom_web < 0.0)
+        return 0;
+    const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
+    const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
+    const double t = in.top, u = in.bottom, s = in.web_side, j = in.top_junction, e = in.top_ends;
+    const double j2 = in.bottom_junction, e2 = in.bottom_ends, w = in.bottom_web;
+    auto set = [](double (*c)[2], double y0, double y1, double z0, double z1) {
+        const double y[4] = {y1, y0, y0, y1}, z[4] = {z1, z1, z0, z0}; // as the outline runs
+        for (int i = 0; i < 4; ++i) {
+            c[i][0] = y[i];
+            c[i][1] = z[i];
+        }
+    };
+    int n = 0;
+    set(r[n++], s - b / 2, b / 2 - s, hf - j, h - w);
+    set(r[n++], e - bf / 2, bf / 2 - e, t, hf - j);
+    const double z0 = h + j2 - hf2, z1 = h - u, y0 = b / 2 - s, y1 = bf2 / 2 - e2;
+    if (z1 - z0 > 1.0e-6 && y1 - y0 > 1.0e-6) {
+        set(r[n++], y0, y1, z0, z1);
+        set(r[n++], -y1, -y0, z0, z1);
+    }
+    return n;
+}
+
 bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *const *concrete,
                        int concrete_laws, const Calc15_Insets &in, int steel_curve, int *bar_count)
 {
-    double r[3][4][2];
-    const int parts = concrete_laws > 1 ? Part_Rectangles(q, in, r) : 0;
+    double r[4][4][2];
+    const int parts = concrete_laws > 1 ? Part_Rectangles(q, in, r) : Foot_Rectangles(q, in, r);
     if (parts > 0) {
         // A concrete area per part, each of its own law (a T or I whose
-        // parts take their own concrete at temperature).
+        // parts take their own concrete at temperature), or of the one law.
         for (int k = 0; k < parts; ++k)
             if (!b.Outline(concrete[std::min(k, concrete_laws - 1)], 4, r[k]))
                 return false;
@@ -276,7 +307,7 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     }
     Calc15_Insets in = *insets; // into m
     for (double *v : {&in.top, &in.bottom, &in.web_side, &in.top_junction, &in.top_ends, &in.bottom_junction,
-                      &in.bottom_ends})
+                      &in.bottom_ends, &in.bottom_web})
         *v *= 0.01;
     if (ok && section->section_kind == 3)
         ok = Build_Circle(b, section, materials, concrete[0], in.bottom, steel_curve, &groups);
@@ -341,6 +372,16 @@ int Calc15_Lost_Dimension(const Calc15_Section_Part *q, const Calc15_Insets *in,
         break;
     case 2: {
         const double hf2 = q->dim_hf2, bf2 = q->dim_bf2, j2 = in->bottom_junction, e2 = in->bottom_ends;
+        if (in->bottom_web >= 0.0) {
+            // The web on its foot down to the soffit (Foot_Rectangles): the
+            // bottom flange's overhangs go without the section.
+            check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
+            check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf, h - hf + j - in->bottom_web);
+            check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
+            check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf - j - t);
+            step(FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e, b, b - 2.0 * s);
+            break;
+        }
         check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
         check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf - hf2, h - hf - hf2 + j + j2);
         check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);

@@ -554,6 +554,10 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
         for (int i = 0; i < 5; ++i)
             v[RUN_FIRE_PART_CONCRETE + 5 * k + i] = r.fire_part_concrete[k][i];
     }
+    const Fire_Part_Result &foot = r.fire_parts[FIRE_PART_BOTTOM_FLANGE];
+    v[RUN_FIRE_UNDER_WEB] = foot.present && foot.under_web ? 1.0 : 0.0;
+    v[RUN_FIRE_UNDER_WEB + 1] = foot.under_web_w;
+    v[RUN_FIRE_UNDER_WEB + 2] = foot.under_web_zone;
 }
 
 // The hot values, the reinforcement groups with their bar temperatures,
@@ -574,14 +578,15 @@ void Copy_Hot_Design(const Transfer &t)
     c.eps_c1 = 0.001 * r.fire_concrete_values[3];
     c.eps_cu1 = 0.001 * r.fire_concrete_values[4];
 
-    // Bars of the two groups: a circle's bars all in group 0.
+    // Bars of the two groups: a circle's bars all in group 0; a ring's inner
+    // layer is the second group, at its own temperature.
     const int bars = std::max(r.fire_bar_point_count, 0);
     int counts[2] = {bars, 0};
     if (!t.circle)
         Fire_Layer_Bar_Counts(b->fire_more_settings[FIRE_MORE_AVERAGE_1], b->fire_more_settings[FIRE_MORE_AVERAGE_2],
                               bars, counts);
     Hot_Steel_Values steel[2]{};
-    const int groups = t.circle ? 1 : 2;
+    const int groups = t.circle && !t.inner ? 1 : 2;
     for (int i = 0; i < groups; ++i) {
         Hot_Steel_Values &s = steel[i];
         s.theta = r.fire_bar_temps[i];

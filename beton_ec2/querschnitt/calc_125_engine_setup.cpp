@@ -201,7 +201,9 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     c.law_parameter_1 = thermal ? hc.curvature : 0.0;
     c.law_parameter_2 = thermal ? hc.direction : 0.0;
     for (int i = 0; i < 2; ++i) {
-        const Hot_Steel_Values &v = hs[m->section_type == SECTION_CIRCLE ? 0 : i];
+        // A solid circle's bars are one layer; a ring's inner layer has
+        // its own temperature.
+        const Hot_Steel_Values &v = hs[m->section_type == SECTION_CIRCLE && !m->hollow ? 0 : i];
         Reinforcing_Steel &s = set->steel[i];
         s.steel_index = 13;
         s.fy = v.f_sp;

@@ -9,9 +9,6 @@ struct Section_Model;
 // f_I-II of the column tables read by the fire checks (N_Rd,I made of
 // second order); 0.7 until a set-up with a simplified fire method sets it.
 extern double FIRE_LOAD_LEVEL;
-// Longitudinal bars of a column that the input gives (0: none), read by
-// the column tables of the fire checks; set with FIRE_LOAD_LEVEL.
-extern int FIRE_COLUMN_BARS;
 
 // 1 once the first set-up has initialised CALC15_BLOCK and allocated its
 // material set (one concrete, two steels); never cleared.

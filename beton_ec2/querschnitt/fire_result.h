@@ -62,7 +62,9 @@ enum Run_Fire_Value {
     RUN_FIRE_PART_CONCRETE = 71,       // 3 x 5: the concrete each part designs with, per part the
                                        //     temperature, k_c, f_c,theta [N/mm2], eps_c1,theta and
                                        //     eps_cu1,theta [per mille]; 0 where the section takes one
-    RUN_FIRE_VALUE_COUNT = 86
+    RUN_FIRE_UNDER_WEB = 86,           // 3: an I-section's web on its foot (isotherm method): 1 when
+                                       //     measured, w and a_z of the soffit under the web [cm]
+    RUN_FIRE_VALUE_COUNT = 89
 };
 
 // The values of one part of a T- or I-section reduced on its own heated

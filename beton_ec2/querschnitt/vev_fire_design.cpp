@@ -121,9 +121,16 @@ void Part_Lines(FILE *s, const Section_Model &m)
         for (const auto &f : FACES)
             if (faces & f.bit)
                 words += (words.empty() ? "" : ", ") + std::string(f.word);
-        if (isotherm) // a_z: the depth of the critical isotherm on the part's line
+        if (isotherm) { // a_z: the depth of the critical isotherm on the part's line
             Vev_Printf(s, "beflammt %s; w = %.2lf cm, a╬\\z╬r = %.2lf cm\n", words.c_str(), p[RUN_PART_W],
                        p[RUN_PART_EDGE_ZONE]);
+            // Under the web the bottom flange is the web's foot, heated
+            // from below only.
+            const double *foot = m.run_block.values + RUN_FIRE_UNDER_WEB;
+            if (k == 2 && foot[0] > 0.5)
+                Vev_Printf(s, "%s  %s unter dem Steg: beflammt unten; w = %.2lf cm, a╬\\z╬r = %.2lf cm\n",
+                           LINE_PREFIX, Vev_Fire_Part_Name(m.section_type, k), foot[1], foot[2]);
+        }
         else
             Vev_Printf(s,
                        "beflammt %s; w = %.2lf cm, k╬\\cm╬r = %.3lf (░╬\\cm╬r = %.1lf°C), ░╬\\cM╬r = %.1lf°C, "
