@@ -53,6 +53,27 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
                                            int concrete_curve, const Calc15_Insets *insets, int steel_curve,
                                            int *bar_count, int flags);
 
+// One rectangle of the reduced outline of a T- or I-section: the part it
+// belongs to (FIRE_PART_*), half its width about the section's vertical
+// axis, and its top and bottom measured down from the top face.
+struct Calc15_Part_Rectangle {
+    int part;
+    double half;
+    double top, bottom;
+};
+constexpr int CALC15_PART_RECTANGLES = 3;
+
+// The outline of a T- or I-section (kinds 1 and 2) reduced by the insets,
+// as its parts' rectangles in the order web, top flange, bottom flange: the
+// flanges end at their junction faces, the web between them. The section's
+// dimensions [cm] are taken times `unit` (0.01 for m), the insets as they
+// are, in the unit of the result. The count: 2 for a T, 3 for an I, 0 for
+// other kinds. The one rule of the reduced outline for the general section
+// of the fire design, its lost dimensions and the strip model of the hot
+// checks.
+int Calc15_Reduced_Parts(const Calc15_Section_Part *section, const Calc15_Insets *insets, double unit,
+                         Calc15_Part_Rectangle *parts);
+
 // The first dimension of the outline that Calc15_Build_Ziruri_Insets would
 // build for `section` (kinds 0 to 3) that the insets [cm] take to 0 or
 // below, in the order: a rectangle's width and height; a T's or I's web,
