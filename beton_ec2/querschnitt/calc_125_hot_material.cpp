@@ -174,8 +174,12 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_End_Text(s);
     int drawn = 0;
     if (laws == 0) {
+        // The standard section's checks take no thermal strain (the note
+        // above says so): its law starts at 0, not at eps_cV,theta.
+        const bool thermal = !Model_Designs_Uniaxial(&m);
         double law[HOT_LAW_SIZE];
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, c.curvature, c.eps_c1, c.direction, c.eps_cu1);
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, thermal ? c.eps_cv : 0.0, thermal ? c.curvature : 0.0,
+                    c.eps_c1, thermal ? c.direction : 0.0, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
     } else if (!Model_Designs_Uniaxial(&m)) {
         // The general section's simplified law: f_c,theta (1 - (1 -
