@@ -6,6 +6,7 @@
 #include "stbnch/brand_fire_record.h"
 #include "stbnch/brand_nominal_curvature.h"
 #include "stbnch/calc_15_section_internal.h"
+#include "stbnch/calc_15_ziruri.h"
 
 // The fire record of the calculation (its temperature profile stays after
 // the stage) and the material copy with the values at temperature (released
@@ -37,6 +38,13 @@ extern double FIRE_LOAD_LEVEL;
 // The cell filter, the fire settings the stage changes and the hot section
 // are put back and released on every way out.
 int Calc15_Fire_Profile_Stage(Calc15_Run *run);
+
+// The insets [cm] of the section that the hot design takes (the section
+// reduced by its damaged zones, EN 1992-1-2, B.2, or beyond the critical
+// isotherm, B.1): each part's own zones on a T- or I-section reduced part
+// by part, else one edge zone for every exposed face; from the fire values
+// the stage left in the block.
+Calc15_Insets Calc15_Reduced_Insets(const Calc15_Block *block);
 
 // Fire resistance by tabulated data (fire_table_switch, member 0, 1 or 3):
 // the rows' load levels, the largest and the admissible one; members 1 and

@@ -613,28 +613,6 @@ double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool
     return 0.0;
 }
 
-// The insets of the reduced section: each part's own zones on a T- or
-// I-section reduced part by part, else one edge zone for every exposed
-// face, as the general section of the standard section takes the faces.
-Calc15_Insets Reduced_Insets(const Calc15_Block *b)
-{
-    const Calc15_Result_Area &res = b->result;
-    if (!res.fire_parts[FIRE_PART_WEB].present)
-        return Calc15_Face_Insets(b, res.fire_zone_widths[0], res.fire_zone_widths[1], res.fire_zone_widths[2]);
-    Calc15_Insets insets{};
-    insets.top = res.fire_zone_widths[0];
-    insets.bottom = res.fire_zone_widths[1];
-    insets.web_side = res.fire_zone_widths[2];
-    insets.top_junction = res.fire_flange_zones[0];
-    insets.top_ends = res.fire_flange_zones[1];
-    insets.bottom_junction = res.fire_flange_zones[2];
-    insets.bottom_ends = res.fire_flange_zones[3];
-    const Fire_Part_Result &bottom = res.fire_parts[FIRE_PART_BOTTOM_FLANGE];
-    if (bottom.present && bottom.under_web)
-        insets.bottom_web = bottom.under_web_zone;
-    return insets;
-}
-
 // A section whose damaged zones take a dimension to 0 or below does not
 // exist: no combination is designed, every one fails (its areas and the
 // totals carry the error value) and the result area names the dimension.
@@ -643,7 +621,7 @@ bool Section_Lost(Calc15_Run *run)
 {
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
-    const Calc15_Insets insets = Reduced_Insets(b);
+    const Calc15_Insets insets = Calc15_Reduced_Insets(b);
     if (!Calc15_Lost_Dimension(b, &insets, &res->fire_lost))
         return false;
     for (int i = 0; b->results && i < b->bending_list.count; ++i) {
@@ -670,7 +648,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
     int groups = 0;
-    const Calc15_Insets insets = Reduced_Insets(b);
+    const Calc15_Insets insets = Calc15_Reduced_Insets(b);
     state->section =
         Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
     if (!state->section)
@@ -797,6 +775,28 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
 }
 
 } // namespace
+
+// The insets of the reduced section: each part's own zones on a T- or
+// I-section reduced part by part, else one edge zone for every exposed
+// face, as the general section of the standard section takes the faces.
+Calc15_Insets Calc15_Reduced_Insets(const Calc15_Block *b)
+{
+    const Calc15_Result_Area &res = b->result;
+    if (!res.fire_parts[FIRE_PART_WEB].present)
+        return Calc15_Face_Insets(b, res.fire_zone_widths[0], res.fire_zone_widths[1], res.fire_zone_widths[2]);
+    Calc15_Insets insets{};
+    insets.top = res.fire_zone_widths[0];
+    insets.bottom = res.fire_zone_widths[1];
+    insets.web_side = res.fire_zone_widths[2];
+    insets.top_junction = res.fire_flange_zones[0];
+    insets.top_ends = res.fire_flange_zones[1];
+    insets.bottom_junction = res.fire_flange_zones[2];
+    insets.bottom_ends = res.fire_flange_zones[3];
+    const Fire_Part_Result &bottom = res.fire_parts[FIRE_PART_BOTTOM_FLANGE];
+    if (bottom.present && bottom.under_web)
+        insets.bottom_web = bottom.under_web_zone;
+    return insets;
+}
 
 int Calc15_Fire_Profile_Stage(Calc15_Run *run)
 {

@@ -58,6 +58,7 @@ void Clear_Section_Part(Calc15_Section_Part *s)
     s->dim_b = s->dim_bf = s->dim_bf2 = 0.0;
     s->axis_dist_1 = s->axis_dist_2 = s->axis_dist_extra = 0.0;
     s->concrete_area = 0.0;
+    s->reference_axis = 0.0;
     Zero(s->plate_reserve);
     s->axis_dist_3 = s->axis_dist_4 = 0.0;
     s->direction_input = 0;

@@ -415,6 +415,9 @@ struct Calc15_Section_Part {
     double axis_dist_2;         // layer 2 from the bottom face (circle: outer bars from the outer face)
     double axis_dist_extra;     // corner bars from the side faces
     double concrete_area;       // gross A_c [m2]
+    double reference_axis;      // depth of the forces' reference axis below the top face [cm] when above 0
+                                // (a section reduced for the hot checks keeps the whole section's
+                                // centroid); 0: the section's own centroid
     double plate_reserve[7];    // cleared by the caller
     double axis_dist_3, axis_dist_4; // second direction of the plate kinds: layers 3 and 4
     int direction_input;        // 0 angles given; 1, 2 from direction_points; 3 along the principal moment

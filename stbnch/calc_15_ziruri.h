@@ -59,6 +59,31 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
                                            int concrete_curve, const Calc15_Insets *insets, int steel_curve,
                                            int *bar_count, int flags);
 
+// One rectangle of the reduced outline of a T- or I-section: the part it
+// belongs to (FIRE_PART_*), its extent across the section's vertical axis
+// (inner 0: from -half to half; inner above 0: the two rectangles from
+// inner to half on either side, an I-section's bottom flange beside the
+// web on its foot), and its top and bottom measured down from the top face.
+struct Calc15_Part_Rectangle {
+    int part;
+    double half, inner;
+    double top, bottom;
+};
+constexpr int CALC15_PART_RECTANGLES = 3;
+
+// The outline of a T- or I-section (kinds 1 and 2) reduced by the insets,
+// as its parts' rectangles in the order web, top flange, bottom flange: the
+// flanges end at their junction faces, the web between them; an I whose web
+// stands on its foot (bottom_web not negative) has the web down to the
+// soffit less bottom_web and the bottom flange as its overhangs beside the
+// web, left out where the insets take them. The section's dimensions [cm]
+// are taken times `unit` (0.01 for m), the insets as they are, in the unit
+// of the result. The count: 2 for a T or an I whose overhangs are gone, 3
+// for an I, 0 for other kinds. The one rule of the reduced outline for the
+// general section of the fire design and its lost dimensions.
+int Calc15_Reduced_Parts(const Calc15_Section_Part *section, const Calc15_Insets *insets, double unit,
+                         Calc15_Part_Rectangle *parts);
+
 // The first dimension of the outline that Calc15_Build_Ziruri_Insets would
 // build for `section` (kinds 0 to 3) that the insets [cm] take to 0 or
 // below, in the order: a rectangle's width and height; a T's or I's web,

@@ -108,8 +108,12 @@ std::vector<Point> Outline_Corners(const Calc21_Block *b)
 {
     const double h = 0.01 * b->height;
     const double w = 0.005 * b->width;
-    if (b->section_kind == 0)
-        return {{w, h}, {-w, h}, {-w, 0.0}, {w, 0.0}};
+    if (b->section_kind == 0) { // drawn in by the hot design's depths of its faces
+        const double *a = b->hot_insets;
+        const double py = w - 0.01 * a[CALC21_HOT_PLUS_Y], my = 0.01 * a[CALC21_HOT_MINUS_Y] - w;
+        const double z0 = 0.01 * a[CALC21_HOT_Z_0], zh = h - 0.01 * a[CALC21_HOT_Z_H];
+        return {{py, zh}, {my, zh}, {my, z0}, {py, z0}};
+    }
     if (b->section_kind == 1) {
         const double s = 0.01 * b->step_height, c = 0.005 * b->lower_width;
         return {{w, h}, {-w, h}, {-w, s}, {-c, s}, {-c, 0.0}, {c, 0.0}, {c, s}, {w, s}};

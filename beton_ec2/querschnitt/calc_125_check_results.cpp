@@ -29,6 +29,7 @@
 #include "stbem/dru_brand_fire_point.h"
 #include "stbnch/brand_points.h"
 #include "stbnch/calc_15_driver.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
@@ -630,6 +631,17 @@ void Copy_Hot_Design(const Transfer &t)
         run.counts[RUN_COUNT_BARS] = bars;
     }
     Copy_Fire_Scalars(m, r);
+    // The section the hot design took, for the hot safety check and
+    // strain state.
+    const Calc15_Insets in = Calc15_Reduced_Insets(b);
+    double *inset = run.values + RUN_FIRE_INSETS;
+    inset[RUN_INSET_TOP] = in.top;
+    inset[RUN_INSET_BOTTOM] = in.bottom;
+    inset[RUN_INSET_LEFT] = inset[RUN_INSET_RIGHT] = in.web_side;
+    inset[RUN_INSET_TOP_JUNCTION] = in.top_junction;
+    inset[RUN_INSET_TOP_ENDS] = in.top_ends;
+    inset[RUN_INSET_BOTTOM_JUNCTION] = in.bottom_junction;
+    inset[RUN_INSET_BOTTOM_ENDS] = in.bottom_ends;
 }
 
 // The failure of a hot design that is the combination's own: the fire

@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
+#include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -252,6 +253,12 @@ int Setup_Standard_Engine(Section_Model *model, int type)
         if ((type >= CHECK_STRESS && type <= CHECK_FATIGUE) || (type == CHECK_STRAIN && !hot))
             Set_Free_Service_Law(model, &b->materials);
         Set_Initial_Reinforcement(model, type, b);
+        // The section of the hot design (its damaged zones or critical
+        // isotherm taken off), which must exist.
+        if (hot && result == 0 && Model_Hot_Section_Lost(model))
+            result = 3;
+        else if (hot && result == 0)
+            Set_Hot_Standard_Section(model, b);
         if (Check_Switch_On(model, type))
             Setup_Check_Settings(model, type, b);
     }

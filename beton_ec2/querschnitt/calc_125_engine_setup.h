@@ -26,7 +26,8 @@ extern int CALC15_SETUP_DONE;
 //  3. concrete area [m2] and the material set (Setup_Engine_Material).
 //  4. the safety check (6) and strain state (7) with the section strength
 //     of the hot design: partial factors 1.0, the hot flag, and concrete and
-//     steels at temperature as the hot fire design left them in the model.
+//     steels at temperature as the hot fire design left them in the model;
+//     after 6., the section of the hot design (Set_Hot_Standard_Section).
 //  5. free concrete classes in the service types: the limit strains (and
 //     for the linear laws the modulus) of the model's service law.
 //  6. the initial reinforcement (given_as, given_link) and the link
@@ -38,7 +39,9 @@ extern int CALC15_SETUP_DONE;
 // Result: 0 done; 1 a polygon (no geometry: the uniaxial design does not
 // take polygons); 2 the hot section was asked for but the model holds no
 // hot values (the materials then stay those of the cold section: the
-// caller must not run the check). Nothing is done for a null model (1).
+// caller must not run the check); 3 the hot design's damaged zones took a
+// dimension of the section (RUN_FIRE_LOST): no hot section exists to check.
+// Nothing is done for a null model (1).
 int Setup_Standard_Engine(Section_Model *model, int type);
 
 struct Material_Set;

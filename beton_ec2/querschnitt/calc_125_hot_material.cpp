@@ -169,18 +169,21 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betons (░╬\\c╬r = %.1lf°):", LINE_PREFIX, c.theta);
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
+    const bool thermal = !Model_Designs_Uniaxial(&m);
     double law[HOT_LAW_SIZE];
     int drawn = 0;
     if (laws == 0) {
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, c.curvature, c.eps_c1, c.direction, c.eps_cu1);
+        // The standard section's checks take no thermal strain (the note
+        // above says so): its law starts at 0, not at eps_cV,theta.
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, thermal ? c.eps_cv : 0.0, thermal ? c.curvature : 0.0,
+                    c.eps_c1, thermal ? c.direction : 0.0, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
     } else {
         // The simplified law of the hot design: the concrete's own
         // parabola-rectangle (n, eps_c2, eps_cu2) at f_c,theta; the
         // standard section takes no thermal strain.
-        const double shift = Model_Designs_Uniaxial(&m) ? 0.0 : c.eps_cv;
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, shift, c.curvature, 0.001 * std::fabs(m.eps_c2),
-                    c.direction, 0.001 * std::fabs(m.eps_cu2));
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, thermal ? c.eps_cv : 0.0, thermal ? c.curvature : 0.0,
+                    0.001 * std::fabs(m.eps_c2), thermal ? c.direction : 0.0, 0.001 * std::fabs(m.eps_cu2));
         law[HOT_LAW_EXPONENT] = m.n_c2;
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE_PARABOLA, 0.0, nullptr, 0);
     }

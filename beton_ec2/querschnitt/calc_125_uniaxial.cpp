@@ -18,6 +18,7 @@
 #include "engine/strip_load_factor.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
@@ -568,6 +569,9 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
     // are those of the cold section, which must not pass for the hot one.
     if (setup == 2 || Stbmat_Design_Laws(&b->materials, 0) != 0) {
         Vev_Error_Line(stream, "Fehler bei den Materialdaten");
+        failed = 1;
+    } else if (setup == 3) {
+        Vev_No_Hot_Section(stream, *m);
         failed = 1;
     }
     const char *message = nullptr;

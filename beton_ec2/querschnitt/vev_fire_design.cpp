@@ -407,10 +407,15 @@ void Hot_Design(FILE *s, const Section_Model &m)
                 Vev_Printf(s, ", ░╬\\si╬r = %.0lf°C\n", m.fire_t_steel_top);
             else
                 Vev_Printf(s, "\n");
-        } else {
-            // Biaxial sections name the given temperatures of the top and
-            // bottom records the same way.
+        } else if (m.uniaxial) {
             Vev_Printf(s, "░╬\\so╬r = %.0lf°C, ░╬\\su╬r = %.0lf°C\n", m.fire_t_steel_top, m.fire_t_steel_bottom);
+        } else {
+            // Each group at the temperature given with its bars, which its
+            // hot design takes.
+            for (int k = 0; k < n; ++k)
+                Vev_Printf(s, "%s░╬\\s%s╬r = %.0lf°C", k > 0 ? ", " : "", layers[k].name,
+                           layers[k].law[HOT_LAW_TEMPERATURE]);
+            Vev_Printf(s, "\n");
         }
     } else {
         const char *src = m.fire_t_limit > 0.001 ? " (Vorgabe)" : m.fire_coldest_point != 0 ? " (Punkt M)"

@@ -265,16 +265,17 @@ TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
     }
 }
 
-// The hot safety check takes the hot design's law on both roads, over the
-// whole section (30/60) with the concrete at theta_M and the bars at their
-// temperatures, and finds the largest factor of its states: 11.64 cm2 of
-// bottom bars under M = 140 kNm. The standard road's bars follow the
-// bilinear law of f_sy,theta = 227.15 N/mm2 and E_s,theta: the fibre model
-// gives 141.22 kNm, t = 1.0087 (U_t = 0.991) with the top fibre at 5.40 per
-// mille, short of the limit state (the bars at 150 per mille, the top at
-// 9.2 per mille, which carries less). The general road's corner groups
-// (2 x 5.82 cm2 at 555 deg C, the ellipse of 3.2.3): 187.7 kNm, U_t =
-// 0.746, the top fibre at 5.40 per mille.
+// The hot safety check takes the hot design's law on both roads, on the
+// hot design's section (23.18 x 56.59 cm: a_z = 3.41 cm off the soffit and
+// both sides, the forces about the whole section's centre) with the
+// concrete at theta_M and the bars at their temperatures, and finds the
+// largest factor of its states: 11.64 cm2 of bottom bars under M = 140
+// kNm. The fibre model of refresh_hot_section_test.cpp with the bars'
+// bilinear law of f_sy,theta and E_s,theta: the standard road's bars (227.15
+// N/mm2) t = 0.9998 (U_t = 1.0002), the general road's corner groups (2 x
+// 5.82 cm2 at 555 deg C, 305.1 N/mm2) t = 1.3250 (U_t = 0.755), both with
+// the top fibre at 5.40 per mille (the whole section 30/60 gave 0.991 and
+// 0.746).
 TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
 {
     for (const bool general : {false, true}) {
@@ -299,7 +300,7 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
         const size_t from = list.rfind("Sicherheitsnachweis»");
         ASSERT_NE(from, std::string::npos) << list;
         const std::string chapter = list.substr(from);
-        EXPECT_NE(chapter.find(general ? "U╬\\t╬r = 1/t = 0.746" : "U╬\\t╬r = 1/t = 0.991"), std::string::npos)
+        EXPECT_NE(chapter.find(general ? "U╬\\t╬r = 1/t = 0.755" : "U╬\\t╬r = 1/t = 1.0002"), std::string::npos)
             << chapter;
         EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -5.40, 0.02) << chapter;
         if (!general) {
