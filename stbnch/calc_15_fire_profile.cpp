@@ -24,6 +24,7 @@
 #include "stbnch/brand_steel.h"
 #include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_15_hot_section.h"
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
@@ -449,105 +450,6 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
     }
 }
 
-// A concrete entry per part of a T- or I-section that takes its own
-// concrete (Part_Concrete), in the order web, top flange, bottom flange:
-// the web's entry as it is, each flange's with its own f_c,theta (times
-// `scale`, the stress block's factor) and, under the accurate law, its own
-// strains (the simplified law keeps the concrete's own). Nothing without
-// parts; false when the entries cannot be grown.
-bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale, bool own_strains)
-{
-    if (!(res.fire_part_concrete[FIRE_PART_WEB][0] > 0.0))
-        return true;
-    void *grown = MEM_REALLOC(m->concrete, static_cast<size_t>(FIRE_PART_COUNT) * sizeof(Concrete_Material));
-    if (!grown)
-        return false;
-    m->concrete = static_cast<Concrete_Material *>(grown);
-    m->concrete_count = FIRE_PART_COUNT;
-    for (int k = 1; k < FIRE_PART_COUNT; ++k) {
-        Concrete_Material &c = m->concrete[k];
-        c = m->concrete[0];
-        const double *v = res.fire_part_concrete[k];
-        if (!(v[0] > 0.0))
-            continue; // a part the section does not have
-        c.fcd = v[2] * scale;
-        if (own_strains) {
-            c.eps_c2 = -std::fabs(v[3]);
-            c.eps_cu2 = -std::fabs(v[4]);
-        }
-    }
-    return true;
-}
-
-// The hot materials: one concrete at f_c,theta (a T or I one per part) and
-// the steels at the temperatures of their bars (a circle one entry per
-// bar).
-bool Hot_Materials(const Calc15_Block *b)
-{
-    Material_Set *m = &CALC15_FIRE_MATERIALS;
-    Stbmat_Copy(&b->materials, m);
-    if (!m->concrete || !m->steel || m->steel_count < 2)
-        return false;
-    const Calc15_Result_Area &res = b->result;
-    if (b->section_kind == 3) {
-        const int bars = b->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
-        const Reinforcing_Steel inner = m->steel[1];
-        void *grown = MEM_REALLOC(m->steel, static_cast<size_t>(bars) * sizeof(Reinforcing_Steel));
-        if (!grown)
-            return false;
-        m->steel = static_cast<Reinforcing_Steel *>(grown);
-        for (int k = 1; k < bars; ++k)
-            m->steel[k] = k < CIRCLE_BARS ? m->steel[0] : inner;
-        m->steel_count = bars;
-    }
-    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    Concrete_Material &c = m->concrete[0];
-    double fcd = res.fire_concrete_values[1];
-    double block = 1.0; // the stress block's factor on f_c,theta
-    c.class_index = 30;
-    // The simplified law keeps the concrete's own parabola-rectangle (n,
-    // eps_c2, eps_cu2 of EN 1992-1-1, Table 3.1) at f_c,theta
-    // (hot_concrete_law.h); the others take the strains at temperature.
-    const bool own_strains = law_form != HOT_LAW_SIMPLIFIED;
-    if (own_strains) {
-        c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
-        c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
-    }
-    if (law_form == 2) {
-        // Rectangular stress block of EN 1992-1-1, 3.1.7 (3): eta f_cd over
-        // lambda x, given as the force-equal rectangle over the whole
-        // compressed depth (exponent 10000: the stress is reached at once).
-        const double fck = c.fck;
-        const double eta = fck > 50.1 ? 1.0 - (fck - 50.0) / 200.0 : 1.0;
-        const double lambda = fck > 50.1 ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
-        block = eta * lambda;
-        fcd *= block;
-        c.n = 10000.0;
-    }
-    c.fcd = fcd;
-    c.fctk = 0.0;
-    c.imposed_strain = res.fire_thermal[0];
-    if (!Part_Materials(m, res, block, own_strains))
-        return false;
-    for (int k = 0; k < m->steel_count; ++k) {
-        Reinforcing_Steel &s = m->steel[k];
-        const int e = b->section_kind == 3 ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
-        const bool ductile = Stbmat_Steel_Ductility_B(b->materials.steel[std::min(e, 1)].steel_index) != 0.0;
-        s.steel_index = 13;
-        s.fyk = s.fyd = res.fire_steel_values[0][e];
-        s.fy = res.fire_steel_values[1][e];
-        s.ftk = s.ftd = s.fyk;
-        s.es = res.fire_steel_values[2][e];
-        s.law_parameter = res.fire_steel_values[3][e];
-        s.eps_lim = ductile ? 150.0 : 50.0; // eps_st,theta, EN 1992-1-2, Table 3.2a
-        // The design plateau ends at eps_st,theta (EN 1992-1-2, 3.2.3, Figure
-        // 3.3): the hot design takes no strain on the descending branch.
-        s.eps_uk = s.eps_lim;
-        s.reserved_strain = b->fire_method == 2 ? Scale_To_Compression_Strain(s.es) : 0.0;
-    }
-    return true;
-}
-
 // Required areas of one combination; the code of the design.
 int Design(double *areas, Ziruri_Section *z, const double *input, double *result)
 {
@@ -640,25 +542,18 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
 {
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
-    if (!Hot_Materials(b))
+    const Calc15_Hot_Design hot = Calc15_Hot_Design_Of(b);
+    if (!Calc15_Hot_Materials(b, hot, &CALC15_FIRE_MATERIALS))
         return false;
-    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    const int concrete_curve = Hot_Concrete_Curve(law_form);
-    const int steel_curve = law_form == 2 ? 0 : 5;
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
     int groups = 0;
-    const Calc15_Insets insets = Calc15_Reduced_Insets(b);
-    state->section =
-        Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
+    state->section = Calc15_Build_Hot_Section(b, hot, &CALC15_FIRE_MATERIALS, &groups, 1);
     if (!state->section)
         return false;
     Ziruri_Section *z = state->section;
-    if (b->section_kind == 1 && Brand_Shift_Ziruri(z, 0.0, -Calc15_Section_Centroid(b)) == 0)
-        return false;
     if (!Ziruri_Set_Current(" ", " ", nullptr, z, 3, 1))
         return false;
-    Msq_Set_Region_Laws(&CALC15_FIRE_MATERIALS, z, concrete_curve, steel_curve);
 
     const Calc15_Check_List &list = b->fire_switch == 2 ? b->fire_list : b->bending_list;
     const int rows = b->fire_switch == 2 ? list.count : run->regular_count;

@@ -58,7 +58,6 @@ void Clear_Section_Part(Calc15_Section_Part *s)
     s->dim_b = s->dim_bf = s->dim_bf2 = 0.0;
     s->axis_dist_1 = s->axis_dist_2 = s->axis_dist_extra = 0.0;
     s->concrete_area = 0.0;
-    s->reference_axis = 0.0;
     Zero(s->plate_reserve);
     s->axis_dist_3 = s->axis_dist_4 = 0.0;
     s->direction_input = 0;
@@ -95,6 +94,7 @@ void Clear_Settings(Calc15_Check_Part *c)
     Zero(c->fire_values);
     Zero(c->fire_table_values);
     c->fire_column_bars = 0;
+    c->hot_design = Calc15_Hot_Design{};
 
     c->crack_switch = c->crack_method = 0;
     Zero(c->crack_settings);

@@ -6,10 +6,8 @@
 
 // Stores I x 0.0001 (I in cm4) and the centroid depth z_c below the top
 // edge [cm] in the block and sets the section's axis to z_c, except for
-// kinds 3 (the circle keeps its centre) and 4 (no values at all); a block
-// with a reference axis (the hot checks' reduced section) sets the axis
-// there. A T or I section has values only when each of its rectangles has
-// an area.
+// kinds 3 (the circle keeps its centre) and 4 (no values at all). A T or
+// I section has values only when each of its rectangles has an area.
 void Calc15_Set_Section_Values(Calc15_Run *run)
 {
     Calc15_Block *b = run->block;
@@ -49,7 +47,7 @@ void Calc15_Set_Section_Values(Calc15_Run *run)
     Calc15_Section_Inertia(b) = inertia * 0.0001;
     Calc15_Section_Centroid(b) = z_c;
     if (kind != 3)
-        run->section->axis_depth = (b->reference_axis > 0.0 ? b->reference_axis : z_c) * 0.01;
+        run->section->axis_depth = z_c * 0.01;
 }
 
 // N = 0 and the cracking moments M = f_ctm I / (h - z_c) (tension at the

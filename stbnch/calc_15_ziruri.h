@@ -29,23 +29,6 @@ Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material
                                     int concrete_curve, double inset_top, double inset_bottom, double inset_side,
                                     int steel_curve, int *bar_count, int flags);
 
-// The insets [cm] of a section reduced part by part (T- and I-sections whose
-// web and flanges the fire design reduces on their own heated faces): the
-// top face, the bottom face, the web's sides, and per flange the face at its
-// junction with the web (the underside of a top flange wider than the web,
-// the web's top beside a narrower one; the top of an I-section's bottom
-// flange) and its ends. bottom_web, where not negative: an I-section whose
-// web stands on its bottom flange as one part heated from below only (the
-// isotherm method): the web, at its reduced width, reaches down to the
-// soffit less bottom_web, and the flange's overhangs beside it keep what
-// their own insets leave (an overhang they take away is lost alone).
-struct Calc15_Insets {
-    double top, bottom, web_side;
-    double top_junction, top_ends;
-    double bottom_junction, bottom_ends;
-    double bottom_web = -1.0;
-};
-
 // The insets of each face that Calc15_Build_Ziruri takes for its three
 // insets: inset_side for the web's sides, for both flanges' junction faces,
 // the ends of an I-section's flanges and of a narrower T flange (a wider T

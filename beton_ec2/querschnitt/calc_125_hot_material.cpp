@@ -49,29 +49,22 @@ Hot_Values _Read(const Section_Model &m)
     return v;
 }
 
-bool _Thermal_Strains(const Hot_Values &v)
-{
-    bool any = v.concrete.eps_cv > 0.001 || v.concrete.curvature > 0.001;
-    for (int r = 0; r < v.rows; ++r)
-        any = any || std::fabs(v.steel[r].eps_sv) > 0.001;
-    return any;
-}
-
 void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
 {
     const Hot_Concrete_Values &c = v.concrete;
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)", LINE_PREFIX,
                c.theta, -c.f_c, c.e_c);
-    if (Model_Designs_Uniaxial(&m) && Hot_Material_Laws(&m) == 0) {
-        // The law of the hot design with its descending branch.
-        Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë\n", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
-        return;
-    }
     if (Model_Designs_Uniaxial(&m)) {
-        // The simplified law of the hot design: the concrete's own
-        // parabola-rectangle at f_c,theta.
-        Vev_Printf(s, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf\n", -std::fabs(m.eps_c2),
-                   -std::fabs(m.eps_cu2), m.n_c2);
+        if (Hot_Material_Laws(&m) == 0) // the law of the hot design with its descending branch
+            Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
+        else // the simplified law: the concrete's own parabola-rectangle at f_c,theta
+            Vev_Printf(s, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf", -std::fabs(m.eps_c2),
+                       -std::fabs(m.eps_cu2), m.n_c2);
+        // The hot design's mean thermal strain, which the checks on its
+        // section take with it.
+        if (std::fabs(c.eps_cv) > 0.000001)
+            Vev_Printf(s, ", ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_cv);
+        Vev_Printf(s, "\n");
         return;
     }
     if (Hot_Material_Laws(&m) == 1)
@@ -97,7 +90,9 @@ void _Write_Steel(FILE *s, const Section_Model &m, const Hot_Values &v)
                        LINE_PREFIX, v.marks[r], st.theta, st.f_sy, st.e_s);
             // The limit strain the law uses: eps_st,theta, the end of its
             // plateau (EN 1992-1-2, Figure 3.3), named eps_su,theta here.
-            if (Model_Designs_Uniaxial(&m))
+            if (Model_Designs_Uniaxial(&m) && std::fabs(st.eps_sv) > 0.000001)
+                Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë, ¥╬\\sV,░╬r = %.2lfë\n", 1000.0 * st.eps_st, -1000.0 * st.eps_sv);
+            else if (Model_Designs_Uniaxial(&m))
                 Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë\n", 1000.0 * st.eps_st);
             else
                 Vev_Printf(s, "\n╬t╬t(¥╬\\sy,░╬r = %.2lfë), ¥╬\\st,░╬r = ¥╬\\su,░╬r = %.2lfë, ¥╬\\sV,░╬r = %.2lfë\n",
@@ -250,9 +245,10 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
         Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");
     if (Model_Designs_Uniaxial(&m)) {
         Vev_Printf(stream, "\n");
-        if (_Thermal_Strains(v))
-            Vev_Note_Line(stream, "thermische Dehnungen werden nicht berücksichtigt (¥╬\\cV,░╬r = ı╬\\cV,░╬r = "
-                                  "¥╬\\sV,░╬r = 0)");
+        // The hot design's section takes the concrete's mean thermal strain
+        // and the bars' own, not the concrete's thermal curvature.
+        if (v.concrete.curvature > 0.001)
+            Vev_Note_Line(stream, "thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)");
     } else {
         Vev_Printf(stream, "\n");
     }

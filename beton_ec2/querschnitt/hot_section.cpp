@@ -12,7 +12,6 @@
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/calc_21_records.h"
-#include "stbnch/section_values_std.h"
 
 namespace {
 
@@ -36,18 +35,6 @@ Calc15_Insets Standard_Insets(const double *v)
     return in;
 }
 
-// Depth of the centroid of the whole standard section below its top face
-// [cm] (kinds 0 to 2).
-double Whole_Centroid(const Calc15_Block *b)
-{
-    if (b->section_kind == 0)
-        return b->dim_h / 2.0;
-    double area = 0.0, inertia = 0.0, z_c = 0.0, inertia_z = 0.0, product = 0.0;
-    Section_Values_Std(b->section_kind, b->dim_h, b->dim_b, b->dim_hf, b->dim_bf, b->dim_hf2, b->dim_bf2, &area,
-                       &inertia, &z_c, &inertia_z, &product);
-    return z_c;
-}
-
 } // namespace
 
 bool Model_Hot_Insets(const Section_Model *model, double insets[8])
@@ -68,46 +55,29 @@ bool Model_Hot_Section_Lost(const Section_Model *model)
 
 void Set_Hot_Standard_Section(const Section_Model *model, Calc15_Block *b)
 {
-    double v[RUN_INSET_COUNT];
-    if (!b || !Model_Hot_Insets(model, v) || !Any(v))
+    Hot_Concrete_Values c{};
+    Hot_Steel_Values st[2]{};
+    if (!b || !model || !Model_Hot_Material(model, &c, st))
         return;
-    const Calc15_Insets in = Standard_Insets(v);
-    switch (b->section_kind) {
-    case 0: {
-        b->reference_axis = Whole_Centroid(b) - in.top;
-        b->dim_b -= 2.0 * in.web_side;
-        b->dim_h -= in.top + in.bottom;
-        break;
-    }
-    case 1:
-    case 2: {
-        // The strips of the reduced outline: its parts' rectangles from the
-        // top face down (a T: the flange, the web; an I: the top flange, the
-        // web, the bottom flange), as the fire design's section has them.
-        Calc15_Part_Rectangle p[CALC15_PART_RECTANGLES];
-        const int n = Calc15_Reduced_Parts(b, &in, 1.0, p);
-        b->reference_axis = Whole_Centroid(b) - in.top;
-        const Calc15_Part_Rectangle &web = p[0], &top = p[1];
-        b->dim_b = 2.0 * web.half;
-        b->dim_bf = 2.0 * top.half;
-        b->dim_hf = top.bottom - top.top;
-        b->dim_h = (n > 2 ? p[2].bottom : web.bottom) - top.top;
-        if (n > 2) {
-            b->dim_bf2 = 2.0 * p[2].half;
-            b->dim_hf2 = p[2].bottom - p[2].top;
-        }
-        break;
-    }
-    case 3: // the outer face drawn in, the inner one stays; the centre stays
-        b->dim_h -= in.bottom;
-        b->axis_dist_2 -= in.bottom;
-        return;
-    default:
-        return;
-    }
-    b->axis_dist_1 -= in.top;
-    b->axis_dist_2 -= in.bottom;
-    b->axis_dist_extra -= in.web_side;
+    const double *v = model->run_block.values;
+    Calc15_Hot_Design &hot = b->hot_design;
+    hot = Calc15_Hot_Design{};
+    hot.on = 1;
+    hot.law_form = model->fire_law_form;
+    hot.compression_side = model->fire_profile_method == 2 ? 1 : 0;
+    hot.insets = Standard_Insets(v + RUN_FIRE_INSETS);
+    if (v[RUN_FIRE_UNDER_WEB] > 0.5) // an I's web on its foot
+        hot.insets.bottom_web = v[RUN_FIRE_UNDER_WEB + 2];
+    std::copy_n(v + RUN_FIRE_CONCRETE_VALUES, 6, hot.concrete_values);
+    hot.thermal = v[RUN_FIRE_THERMAL];
+    for (int k = 0; k < FIRE_PART_COUNT; ++k)
+        std::copy_n(v + RUN_FIRE_PART_CONCRETE + 5 * k, 5, hot.part_concrete[k]);
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 4; ++i)
+            hot.steel_values[k][i] = v[RUN_FIRE_STEEL_VALUES + 4 * k + i];
+    // eps_st,theta of the layers (a solid circle's one layer for both).
+    for (int i = 0; i < 2; ++i)
+        hot.steel_limit[i] = 1000.0 * (st[i].eps_st > 0.0 ? st[i] : st[0]).eps_st;
 }
 
 void Set_Hot_General_Section(const Section_Model *model, Calc21_Block *b)

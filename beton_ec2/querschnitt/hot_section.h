@@ -22,11 +22,11 @@ bool Model_Hot_Insets(const Section_Model *model, double insets[8]);
 // to 0 or below (RUN_FIRE_LOST): no hot section exists.
 bool Model_Hot_Section_Lost(const Section_Model *model);
 
-// The standard section of the block (kinds 0 to 3, its dimensions and axis
-// distances as the set-up filled them) reduced to the hot design's: the
-// faces drawn in, the bars where they are, a circle's outer radius less its
-// outer inset; `reference_axis` the whole section's centroid below the
-// reduced top face (the circle keeps its centre). Nothing without insets.
+// The hot design the standard section's check takes (the block's
+// hot_design, Calc15_Hot_Design): the insets of its section, its law form,
+// its concrete and steels at temperature as the model's fire result holds
+// them. The check then works on the hot design's own section with its own
+// laws (stbnch/calc_15_hot_section.h). Nothing without a hot design.
 void Set_Hot_Standard_Section(const Section_Model *model, Calc15_Block *block);
 
 // The general rectangle of the block (section_kind 0) reduced to the hot

@@ -349,55 +349,55 @@ TEST_F(Hot_Law, ATieUnderFireCarriesByItsBars)
 // pre-strains), under the law the list names for the section at
 // temperature, whatever law the service checks take (the page's
 // parabola-rectangle, nonlinear or linear laws), with the thermal strains
-// of its hot design. R 90, the whole section 30/60 (the strain planes of
-// the list end at its faces), 2 x 15 cm2 in the general road's bottom
-// corner groups, 30 cm2 of the standard road's bottom bars, both 55 cm
-// deep. Hand: a fibre model in python (3000 to 6000 layers), N = 0 and M
-// raised from 0, each state from the one before; the laws take the
-// mechanical strain, total strain less thermal strain (EN 1992-1-2, 3.3.1
-// (1); the concrete's uniform over the section, as the hot design takes
-// it, the bars' at their own temperature).
+// of its hot design, on the hot design's section: R 90 with the computed
+// profile 23.18 x 56.59 cm (3.41 cm off the soffit and the sides, the top
+// face kept), the given temperatures with the example's given depths 24 x
+// 54 cm (3 cm off every face); the strains are those of that section's top
+// and bottom face. 2 x 15 cm2 in the general road's bottom corner groups,
+// 30 cm2 of the standard road's bottom bars, both 55 cm deep; N = 0, M
+// about the whole section's centre. Hand: an independent fibre model (C++,
+// 4000 layers), M raised from 0 in 200 steps, each state from the one
+// before by Newton; the laws take the mechanical strain, total strain less
+// thermal strain (EN 1992-1-2, 3.3.1 (1); the concrete's uniform over the
+// section, its mean, as the hot design takes it, the bars' at their own
+// temperature, 3.4 (1)).
 // - The simplified law (EN 1992-1-2, 4.2.4, the hot design's): the
 //   parabola-rectangle of EN 1992-1-1, 3.1.7 at f_c,theta = 30 N/mm2
 //   (eps_c2 2, eps_cu2 3.5 per mille, n 2), the bars bilinear at
-//   f_sy,theta of 4.2.4.3 (curve 3: 555 deg C 220.6, 607 deg C 159.8
-//   N/mm2; E_s,theta 88240.5 and 59644.2 N/mm2), no concrete in tension:
-//   the general road under M_y 250 kNm -0.800, 1.912, 2.159 per mille, the
-//   standard road under 150 kNm -0.540, 1.663, 1.864, under every service
-//   law (before: the general road's own power law f_c,theta (1 - (1 -
-//   eps/eps_c1,theta)^4.58) gave -0.775, 1.912, 2.156, the standard road's
-//   nonlinear law of 3.1.5 -0.538, 1.667, 1.868; the cold f_cm of 38 N/mm2
-//   and the linear laws of service laws 2 and 3 before that).
+//   f_sy,theta of 4.2.4.3 (555 deg C 220.7, 607 deg C 159.8 N/mm2;
+//   E_s,theta 88240.5 and 59644.2 N/mm2), no concrete in tension: the
+//   general road under M_y 250 kNm -0.965, 1.942, 2.026 per mille, the
+//   standard road under 150 kNm -0.640, 1.683, 1.751, under every service
+//   law (the whole section 30/60 gave -0.800, 1.912, 2.159 and -0.540,
+//   1.663, 1.864).
 // - The general road with internal stresses, temperatures given: the
 //   concrete at 300 deg C (k_c 0.85: f_c,theta 25.5 N/mm2, eps_c1,theta
 //   7.00, eps_cu1,theta 27.50 per mille; eps_cV,theta = -0.18 + 0.009 x 300
 //   + 2.3e-8 x 300^3 = 3.141 per mille), the bars at 500 deg C (eps_sV,theta
 //   = -0.2416 + 0.012 x 500 + 0.4e-5 x 500^2 = 6.758 per mille): by the
 //   simplified law (f_sy,theta 285 N/mm2, E_s,theta 120000 N/mm2) under 250
-//   kNm 1.744, 8.129, 8.709 per mille; by the accurate law of 3.2.2 with
+//   kNm 1.316, 8.238, 8.504 per mille; by the accurate law of 3.2.2 with
 //   its descending branch (0 at eps_cu1,theta) and the bars by 3.2.3
 //   (f_sp,theta 180, f_sy,theta 390 N/mm2 at 20 per mille, the plateau to
-//   150) under 150 kNm 1.022, 7.607, 8.206 and under 250 kNm 0.043, 8.206,
-//   8.948 per mille (the compressed edge's mechanical strain -3.10, inside
-//   eps_c1,theta). The same forces have states beyond the limit strains
-//   too, where the solve from the elastic start ended: the list said
-//   "Bewehrung nicht ermittelbar".
+//   150) under 150 kNm 0.495, 7.672, 7.948 and under 250 kNm -0.815, 8.334,
+//   8.685 per mille.
 // - The general road with internal stresses and its computed profile: the
 //   concrete at theta_M = 99.2 deg C (30 N/mm2, eps_c1,theta 3.985,
 //   eps_cu1,theta 22.475 per mille, eps_cV,theta 1.974 per mille), the bars
 //   at 554.8 deg C (f_sp,theta 130.7, f_sy,theta 305.1, E_s,theta 88240.5
 //   N/mm2, eps_sV,theta 7.647 per mille), by the accurate law, M_y 50 to
-//   300 kNm: 1.137, 8.004, 8.629 / 0.712, 8.373, 9.070 / 0.340, 8.749,
-//   9.513 / -0.013, 9.129, 9.960 / -0.398, 9.797, 10.724 / -0.887, 11.084,
-//   12.172 per mille, the last two with the bars on the ellipse of 3.2.3
-//   (the list said "Bewehrung nicht ermittelbar" for all six: below the
-//   unloaded section's utilisation the search of the path had no states).
-// - The standard road takes no thermal strains, as its list says
-//   ("thermische Dehnungen werden nicht berücksichtigt"; its strip model's
-//   bars carry no pre-strain): by the simplified law as above, by the
-//   accurate law of 3.2.2 with its descending branch -0.943, 1.728, 1.971
-//   per mille (with the concrete's eps_cV,theta = 1.97 per mille alone the
-//   list gave 1.961, 2.362, 2.399).
+//   300 kNm: 1.010, 8.007, 8.209 / 0.511, 8.379, 8.607 / 0.068, 8.759,
+//   9.011 / -0.359, 9.146, 9.421 / -0.843, 9.859, 10.168 / -1.485, 11.232,
+//   11.600 per mille.
+// - The standard road with internal stresses takes them as its hot design
+//   does (the concrete's mean eps_cV,theta 2.39 per mille as listed, the
+//   bars at 606.5 deg C eps_sV,theta = 8.508 per mille): by the simplified
+//   law 1.069, 10.116, 10.378, by the accurate law 0.362, 10.193, 10.477
+//   per mille (before, the list said they were not taken, and gave -0.540,
+//   1.663, 1.864 and -0.943, 1.728, 1.971 on the whole section). The
+//   listed eps_cV,theta (two decimals) fixes the top face to 0.006 per
+//   mille (its 0.005 moves the top by 0.0056, the bars and the soffit by
+//   less than 0.0002).
 TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
 {
     struct Row {
@@ -411,37 +411,38 @@ TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
         bool internal;   // internal stresses (thermal strains) on
         bool given;      // temperatures given: the concrete at 300, the bars at 500 deg C
         std::vector<Row> rows;
+        double top_precision = 0.0011; // per mille: the hand value's, from the listed inputs
     } cases[] = {
-        {"rechteck_brand_zweiachsig", true, 1, 0, false, false, {{250.0, -0.800, 1.912, 2.159}}},
-        {"rechteck_brand_zweiachsig", true, 1, 1, false, false, {{250.0, -0.800, 1.912, 2.159}}},
-        {"rechteck_brand_zweiachsig", true, 1, 2, false, false, {{250.0, -0.800, 1.912, 2.159}}},
-        {"rechteck_brand_zweiachsig", true, 1, 3, false, false, {{250.0, -0.800, 1.912, 2.159}}},
-        {"rechteck_brand", false, 1, 0, false, false, {{150.0, -0.540, 1.663, 1.864}}},
-        {"rechteck_brand", false, 1, 1, false, false, {{150.0, -0.540, 1.663, 1.864}}},
-        {"rechteck_brand", false, 1, 2, false, false, {{150.0, -0.540, 1.663, 1.864}}},
-        {"rechteck_brand", false, 1, 3, false, false, {{150.0, -0.540, 1.663, 1.864}}},
-        {"rechteck_brand_zweiachsig", true, 1, -1, true, true, {{250.0, 1.744, 8.129, 8.709}}},
+        {"rechteck_brand_zweiachsig", true, 1, 0, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 1, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 2, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 3, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand", false, 1, 0, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 1, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 2, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 3, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand_zweiachsig", true, 1, -1, true, true, {{250.0, 1.316, 8.238, 8.504}}},
         {"rechteck_brand_zweiachsig",
          true,
          0,
          -1,
          true,
          true,
-         {{150.0, 1.022, 7.607, 8.206}, {250.0, 0.043, 8.206, 8.948}}},
+         {{150.0, 0.495, 7.672, 7.948}, {250.0, -0.815, 8.334, 8.685}}},
         {"rechteck_brand_zweiachsig",
          true,
          0,
          -1,
          true,
          false,
-         {{50.0, 1.137, 8.004, 8.629},
-          {100.0, 0.712, 8.373, 9.070},
-          {150.0, 0.340, 8.749, 9.513},
-          {200.0, -0.013, 9.129, 9.960},
-          {250.0, -0.398, 9.797, 10.724},
-          {300.0, -0.887, 11.084, 12.172}}},
-        {"rechteck_brand", false, 1, -1, true, false, {{150.0, -0.540, 1.663, 1.864}}},
-        {"rechteck_brand", false, 0, -1, true, false, {{150.0, -0.943, 1.728, 1.971}}},
+         {{50.0, 1.010, 8.007, 8.209},
+          {100.0, 0.511, 8.379, 8.607},
+          {150.0, 0.068, 8.759, 9.011},
+          {200.0, -0.359, 9.146, 9.421},
+          {250.0, -0.843, 9.859, 10.168},
+          {300.0, -1.485, 11.232, 11.600}}},
+        {"rechteck_brand", false, 1, -1, true, false, {{150.0, 1.069, 10.116, 10.378}}, 0.006},
+        {"rechteck_brand", false, 0, -1, true, false, {{150.0, 0.362, 10.193, 10.477}}, 0.006},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.example << " law form " << c.law_form << " service law "
@@ -489,7 +490,7 @@ TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
             std::istringstream values(list.substr(row + std::strlen(label), 60));
             double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
             values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
-            EXPECT_NEAR(eps_c1, r.top, 0.0011) << list.substr(row, 80);
+            EXPECT_NEAR(eps_c1, r.top, c.top_precision) << list.substr(row, 80);
             EXPECT_NEAR(eps_s2, r.bars, 0.0011) << list.substr(row, 80);
             EXPECT_NEAR(eps_c2, r.bottom, 0.0011) << list.substr(row, 80);
         }
@@ -502,13 +503,15 @@ TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
 // law and draws it (before: a power law of exponent n_c,theta 4.58 up to
 // eps_c1,theta, a third law beside those of the design and the strain
 // state). R 90, 2 x 15 cm2 in the bottom groups at 555 deg C (220.66
-// N/mm2), M_y = 250 kNm, the whole section 30/60. Hand: the block of the
+// N/mm2), M_y = 250 kNm, the hot design's section 23.18 x 56.59 cm (3.41 cm
+// off the soffit and the sides, the top face kept). Hand: the block of the
 // parabola-rectangle, alpha = 1 - 2/(3 x 3.5) = 0.8095, k_a = 1 - (1/2 -
 // 2^2/(12 x 3.5^2)) / alpha = 0.4160; T = 30 x 22.066 = 662.0 kN, x =
-// 662.0 / (0.8095 x 0.3 x 30000) = 9.086 cm, the bars at 3.5 x (55 -
-// 9.086) / 9.086 = 17.69 per mille; M_R = 662.0 x (0.55 - 0.4160 x 0.0909)
-// = 339.07 kNm, U_t = 250 / 339.07 = 0.737. Half way to eps_c2 the law
-// gives 30 (1 - 0.5^2) = 22.50 N/mm2.
+// 662.0 / (0.8095 x 0.2318 x 30000) = 11.759 cm, the bars at 3.5 x (55 -
+// 11.759) / 11.759 = 12.87 per mille; M_R = 662.0 x (0.55 - 0.4160 x
+// 0.11759) = 331.71 kNm, U_t = 250 / 331.71 = 0.754 (the whole section
+// 30/60 gave 0.737 and 17.69 per mille). Half way to eps_c2 the law gives
+// 30 (1 - 0.5^2) = 22.50 N/mm2.
 TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
 {
     Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
@@ -566,7 +569,7 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
         EXPECT_NEAR(stress, -law, 0.01) << eps;
     }
     EXPECT_GT(compressed, 20);
-    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.737)"), std::string::npos);
+    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.754)"), std::string::npos);
     EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.500, 0.001);
-    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 17.69, 0.011);
+    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 12.87, 0.011);
 }
