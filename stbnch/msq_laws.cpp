@@ -132,7 +132,10 @@ void Msq_Hot_Steel_Params(const Reinforcing_Steel *s, double *p)
     p[ZIRURI_BETA_D] = s->fyk * 1000.0;
     p[ZIRURI_BETA_Z] = s->fy * 1000.0;
     p[ZIRURI_EPS_D] = 20.0; // eps_sy,theta, EN 1992-1-2, Table 3.2a
-    p[ZIRURI_EPS_Z] = s->eps_lim;
+    // The plateau to eps_st,theta, which eps_uk keeps: the re-factoring of
+    // a check's material set sets eps_lim anew (0 without a limit of x/d),
+    // and a plateau from 0 would leave the compressed bars no ellipse.
+    p[ZIRURI_EPS_Z] = s->eps_uk;
     p[ZIRURI_EPS_U] = s->eps_uk;
     p[ZIRURI_EPS_V] = s->law_parameter;
     p[ZIRURI_EXPONENT] = s->reserved_strain * 1000.0;

@@ -67,7 +67,12 @@ class Hot_Section : public Ratio_Position {
 //   bottom bars 5 cm above the soffit at 607 deg C (f_sp,theta 86.4,
 //   f_sy,theta 227.1, E_s,theta 59644.2 N/mm2): A_su = 2.00 cm2 t = 0.9095
 //   (the whole section gave 1.53), the hot design's 6.71 cm2 t = 1.0000
-//   (the printed inputs fix t to about 2e-4 there: no verdict is read);
+//   (the printed inputs fix t to about 2e-4 there: no verdict is read).
+//   The general road's four corner groups 5 cm from the faces at 555 deg C
+//   (130.7, 305.1, 88240.5 N/mm2), the top ones compressed: 4 x 0.30 cm2 t
+//   = 0.8931 (the whole section 1.52), the hot design's 4 x 1.20 cm2 t =
+//   1.0001 (with the compressed bars at f_sy,theta beyond f_sy,theta /
+//   E_s,theta, no ellipse, the same model gives 0.8985 and 1.0188);
 // - the beam 30/60 heated below and on the sides, M = -200 kNm, the
 //   compression at the heated soffit: 23.18 x 56.59 cm (the top face
 //   kept); concrete 30.0 N/mm2, 3.99, 22.48 per mille; A_so = 8.00 cm2 4 cm
@@ -103,6 +108,20 @@ TEST_F(Hot_Section, TheHotSafetyCheckTakesTheReducedSection)
          "reduzierter Querschnitt b = 23.18 cm, h = 53.18 cm", 0.9095},
         {"column 6.71", false, [](Section_Model *m) { m->fire_sides = 15, m->face_area[0] = 6.71; }, {-1500.0, 250.0},
          "reduzierter Querschnitt b = 23.18 cm, h = 53.18 cm", 1.0000},
+        {"general 4 x 0.30", true,
+         [](Section_Model *m) {
+             m->fire_sides = 15;
+             for (int g = 0; g < 4; ++g)
+                 m->groups[g].as_min = 0.30;
+         },
+         {-1500.0, 250.0}, "reduzierter Querschnitt b = 23.18 cm, h = 53.18 cm", 0.8931},
+        {"general 4 x 1.20", true,
+         [](Section_Model *m) {
+             m->fire_sides = 15;
+             for (int g = 0; g < 4; ++g)
+                 m->groups[g].as_min = 1.20;
+         },
+         {-1500.0, 250.0}, "reduzierter Querschnitt b = 23.18 cm, h = 53.18 cm", 1.0001},
         {"beam", false,
          [](Section_Model *m) {
              m->fire_sides = 1 | 2 | 8;
@@ -198,3 +217,4 @@ TEST_F(Hot_Section, TheHotStrainStateTakesTheReducedSection)
     EXPECT_NEAR(eps_s2, 1.862, 0.0015) << chapter.substr(row, 80);
     EXPECT_NEAR(eps_c2, 1.949, 0.0015) << chapter.substr(row, 80);
 }
+
