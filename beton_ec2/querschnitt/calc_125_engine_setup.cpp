@@ -199,8 +199,10 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     // fire does.
     const bool thermal = !Model_Designs_Uniaxial(m);
     c.imposed_strain = thermal ? hc.eps_cv * 1000.0 : 0.0;
-    c.law_parameter_1 = thermal ? hc.curvature : 0.0;
-    c.law_parameter_2 = thermal ? hc.direction : 0.0;
+    // The concrete's thermal curvature: the hot design takes none (its
+    // concrete the mean thermal strain alone), nor do the checks on its
+    // section, as their list notes.
+    c.law_parameter_1 = c.law_parameter_2 = 0.0;
     for (int i = 0; i < 2; ++i) {
         // A solid circle's bars are one layer; a ring's inner layer has
         // its own temperature.

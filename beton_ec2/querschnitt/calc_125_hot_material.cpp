@@ -73,8 +73,6 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
     else
         Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë, ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_c1,
                    -1000.0 * c.eps_cu1, -1000.0 * c.eps_cv);
-    if (c.curvature > 0)
-        Vev_Printf(s, " (ı╬\\cV,░╬r = %.3lf 1/m  ║╬\\cV,░╬r = %.1lf°)", c.curvature, c.direction * DEGREES_PER_RADIAN);
     Vev_Printf(s, "\n");
     if (m.fire_profile_method == 3)
         Vev_Printf(s, "╬t╬tVordehnung: ¥╬\\cV,░╬r = mittl. Hochtemperaturdehnung in der Querschnittsmittelachse\n");
@@ -243,15 +241,11 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
         Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)");
     else if (Model_Designs_Uniaxial(&m))
         Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");
-    if (Model_Designs_Uniaxial(&m)) {
-        Vev_Printf(stream, "\n");
-        // The hot design's section takes the concrete's mean thermal strain
-        // and the bars' own, not the concrete's thermal curvature.
-        if (v.concrete.curvature > 0.001)
-            Vev_Note_Line(stream, "thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)");
-    } else {
-        Vev_Printf(stream, "\n");
-    }
+    Vev_Printf(stream, "\n");
+    // The hot design's section takes the concrete's mean thermal strain and
+    // the bars' own on both roads, not the concrete's thermal curvature.
+    if (v.concrete.curvature > 0.0)
+        Vev_Note_Line(stream, "thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)");
     _Write_Concrete(stream, m, v);
     _Write_Steel(stream, m, v);
     Vev_Clear_Tab_Stops();

@@ -385,7 +385,8 @@ TEST_F(Hot_Law, ATieUnderFireCarriesByItsBars)
 //   concrete at theta_M = 99.2 deg C (30 N/mm2, eps_c1,theta 3.985,
 //   eps_cu1,theta 22.475 per mille, eps_cV,theta 1.974 per mille), the bars
 //   at 554.8 deg C (f_sp,theta 130.7, f_sy,theta 305.1, E_s,theta 88240.5
-//   N/mm2, eps_sV,theta 7.647 per mille), by the accurate law, M_y 50 to
+//   N/mm2, eps_sV,theta 7.647 per mille), by the accurate law, the
+//   concrete's thermal curvature left out as by the hot design, M_y 50 to
 //   300 kNm: 1.010, 8.007, 8.209 / 0.511, 8.379, 8.607 / 0.068, 8.759,
 //   9.011 / -0.359, 9.146, 9.421 / -0.843, 9.859, 10.168 / -1.485, 11.232,
 //   11.600 per mille.
@@ -480,6 +481,14 @@ TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
         const size_t from = list.rfind("Dehnungszustand»");
         ASSERT_NE(from, std::string::npos) << list;
         EXPECT_NE(list.find(SUCCESS, from), std::string::npos) << list.substr(from);
+        // A computed profile's concrete has a thermal curvature (listed by
+        // the fire chapter as 0.004 1/m, a strain of 4 per mille per m),
+        // which neither the hot design nor this state takes: the note says so.
+        const bool curvature = c.internal && !c.given;
+        EXPECT_EQ(list.find("thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)", from) !=
+                      std::string::npos,
+                  curvature)
+            << list.substr(from, 3000);
         for (size_t k = 0; k < c.rows.size(); ++k) {
             const Row &r = c.rows[k];
             SCOPED_TRACE(r.m);
