@@ -80,10 +80,12 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
 
 void _Write_Steel(FILE *s, const Section_Model &m, const Hot_Values &v)
 {
+    // Both roads' checks take the hot design's steel: under the simplified
+    // law bilinear at f_sy,theta, under the accurate one EN 1992-1-2, 3.2.3.
     const int laws = Hot_Material_Laws(&m);
     for (int r = 0; r < v.rows; ++r) {
         const Hot_Steel_Values &st = v.steel[r];
-        if (Model_Designs_Uniaxial(&m) || laws == 1) {
+        if (laws == 1) {
             Vev_Printf(s, "%sBewehrung ╬t░╬\\s%s╬r = %.0lf°C: ╬tf╬\\sy,░╬r = %.1lf N/mm², E╬\\s,░╬r = %.1lf N/mm²",
                        LINE_PREFIX, v.marks[r], st.theta, st.f_sy, st.e_s);
             // The limit strain the law uses: eps_st,theta, the end of its
@@ -138,13 +140,14 @@ void _After_Plot(FILE *s)
 int _Steel_Plot(FILE *s, const Section_Model &m, const Hot_Values &v, int r, int laws)
 {
     const Hot_Steel_Values &st = v.steel[r];
-    if (!Model_Designs_Uniaxial(&m)) {
+    if (!Model_Designs_Uniaxial(&m) || laws == 0) {
         double law[HOT_LAW_SIZE];
         _Law_Record(law, st.theta, st.e_s, st.f_sp, st.f_sy, st.compression, st.eps_sv, st.eps_sp, st.eps_sy,
                     st.eps_st, st.eps_su);
         return Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, laws == 0 ? HOT_STEEL : HOT_STEEL_BILINEAR, 0.0, nullptr, 0);
     }
-    // A bilinear law of f_sy,theta, E_s,theta and its limit eps_st,theta.
+    // The standard road's simplified law: bilinear at f_sy,theta and
+    // E_s,theta to its limit eps_st,theta.
     std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
     const int f = r;
     law->f_yd[f] = law->f_td[f] = st.f_sy;
@@ -162,21 +165,18 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betons (░╬\\c╬r = %.1lf°):", LINE_PREFIX, c.theta);
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
-    const bool thermal = !Model_Designs_Uniaxial(&m);
+    // Both roads' checks take the concrete's mean thermal strain, its law
+    // shifted by eps_cV,theta (no curvature, as noted above).
     double law[HOT_LAW_SIZE];
     int drawn = 0;
     if (laws == 0) {
-        // The standard section's checks take no thermal strain (the note
-        // above says so): its law starts at 0, not at eps_cV,theta.
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, thermal ? c.eps_cv : 0.0, thermal ? c.curvature : 0.0,
-                    c.eps_c1, thermal ? c.direction : 0.0, c.eps_cu1);
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, 0.0, c.eps_c1, 0.0, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
     } else {
         // The simplified law of the hot design: the concrete's own
-        // parabola-rectangle (n, eps_c2, eps_cu2) at f_c,theta; the
-        // standard section takes no thermal strain.
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, thermal ? c.eps_cv : 0.0, thermal ? c.curvature : 0.0,
-                    0.001 * std::fabs(m.eps_c2), thermal ? c.direction : 0.0, 0.001 * std::fabs(m.eps_cu2));
+        // parabola-rectangle (n, eps_c2, eps_cu2) at f_c,theta.
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, 0.0, 0.001 * std::fabs(m.eps_c2), 0.0,
+                    0.001 * std::fabs(m.eps_cu2));
         law[HOT_LAW_EXPONENT] = m.n_c2;
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE_PARABOLA, 0.0, nullptr, 0);
     }

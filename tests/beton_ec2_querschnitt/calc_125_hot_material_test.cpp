@@ -90,8 +90,9 @@ TEST_F(Hot_Material, LinesPerLayerAndPlotsByLawForm)
     }
     m->fire_law_form = 0;
     text = Block(CHECK_SAFETY);
-    EXPECT_NE(text.find(" Bewehrung ╬t░╬\\su╬r = 0°C: ╬tf╬\\sy,░╬r = 0.0 N/mm², E╬\\s,░╬r = 0.0 N/mm², "
-                        "¥╬\\su,░╬r = 0.00ë\n"),
+    // The accurate law's steel is that of EN 1992-1-2, 3.2.3 on both roads.
+    EXPECT_NE(text.find(" Bewehrung ╬t░╬\\su╬r = 0°C: ╬tf╬\\sp,░╬r = 0.0 N/mm², f╬\\sy,░╬r = 0.0 N/mm², "
+                        "E╬\\s,░╬r = 0.0 N/mm²\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" Bewehrung ╬t░╬\\so╬r = "), std::string::npos);
