@@ -67,8 +67,9 @@ bool Msq_Steel_Params(const Reinforcing_Steel *steel, double *params);
 // eps_sy,theta = 20 per mille, the plateau to the limit) as the fire part
 // writes it into an entry (f_yk f_sy,theta, f_y f_sp,theta), the record of
 // steel curve 5: betaD = f_yk x 1000, betaZ = f_y x 1000, epsD 20.0, epsZ =
-// epsu = eps_uk (eps_st,theta), epsV the pre-strain, exponent the compression
-// side's strain x 1000, steigung Es; 9 to 14 are left.
+// eps_lim (eps_st,theta; eps_uk where eps_lim lies below 20.0), epsu =
+// eps_uk, epsV the pre-strain, exponent the compression side's strain x
+// 1000, steigung Es; 9 to 14 are left.
 void Msq_Hot_Steel_Params(const Reinforcing_Steel *steel, double *params);
 
 // Whether the steels of a set are those at temperature of EN 1992-1-2,
