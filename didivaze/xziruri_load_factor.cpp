@@ -2,6 +2,7 @@
 // solve, limit-direction solve, bracketing over equilibrium states.
 #include "didivaze/xziruri_load_factor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "didivaze/xziruri_equilibrium.h"
@@ -36,6 +37,21 @@ Search_Forces _Search_Forces(Ziruri_Section *section, const double *forces, doub
     return s;
 }
 
+// The bracketing ends without a state where it cannot find one, instead of
+// going on to the end of its passes: at a load factor this far below the
+// largest one it has tried with no state found at or below the target
+// utilisation (the solves fail and the factor is divided by 4 each pass),
+// and where the states above the target, from the largest load factor
+// down, come no closer to it than the utilisation of the section's unloaded
+// state (a section with internal stresses is strained already): the line
+// through each state and the one above it reaches that utilisation at a
+// load factor of 0, the same (to ZERO_AGREEMENT of it) this many times in a
+// row, above the target by more than ZERO_MARGIN of it.
+constexpr double VANISHING_LAMBDA = 1e-12;
+constexpr int ABOVE_AT_ZERO = 2;
+constexpr double ZERO_AGREEMENT = 1e-6;
+constexpr double ZERO_MARGIN = 1e-3;
+
 // A bracket of the secant search: an equilibrium state at lambda with its
 // utilisation.
 struct Bracket {
@@ -46,7 +62,73 @@ struct Bracket {
     Ziruri_Strain_State state;
 };
 
+// The bracketing's solves from the elastic start while a
+// Ziruri_Kept_Solves_Scope lives (the section, its state and the tolerance
+// the same throughout): the forces, the factor, the solve's result and its
+// state, the last KEPT_SOLVES of them.
+struct Kept_Solve {
+    double target[4];
+    double factor;
+    int solved;
+    Ziruri_Equilibrium eq;
+};
+constexpr int KEPT_SOLVES = 32;
+struct Kept_Solves {
+    int scopes = 0;
+    const Ziruri_Section *section = nullptr;
+    Ziruri_Tolerance tolerance{};
+    int count = 0, next = 0;
+    Kept_Solve solves[KEPT_SOLVES];
+};
+Kept_Solves KEPT;
+
+// Ziruri_Solve_Forces from the elastic start, or the kept outcome of the
+// same solve.
+int Solve_From_Elastic_Start(Ziruri_Section *section, const double *target, const Ziruri_Tolerance *tolerance,
+                             double factor, Ziruri_Equilibrium *eq)
+{
+    const bool keep = KEPT.scopes > 0 && KEPT.section == section && tolerance != nullptr &&
+                      tolerance->tolerance == KEPT.tolerance.tolerance && tolerance->budget == KEPT.tolerance.budget;
+    if (keep)
+        for (int i = 0; i < KEPT.count; ++i) {
+            const Kept_Solve &k = KEPT.solves[i];
+            if (k.factor == factor && k.target[0] == target[0] && k.target[1] == target[1] &&
+                k.target[2] == target[2] && k.target[3] == target[3]) {
+                *eq = k.eq;
+                return k.solved;
+            }
+        }
+    const int solved = Ziruri_Solve_Forces(section, target, tolerance, factor, eq, 0);
+    if (keep) {
+        Kept_Solve &k = KEPT.solves[KEPT.next];
+        std::copy(target, target + 4, k.target);
+        k.factor = factor;
+        k.solved = solved;
+        k.eq = *eq;
+        KEPT.next = (KEPT.next + 1) % KEPT_SOLVES;
+        KEPT.count = std::min(KEPT.count + 1, KEPT_SOLVES);
+    }
+    return solved;
+}
+
 } // namespace
+
+Ziruri_Kept_Solves_Scope::Ziruri_Kept_Solves_Scope(Ziruri_Section *section, const Ziruri_Tolerance *tolerance)
+{
+    if (KEPT.scopes++ > 0)
+        return; // an outer scope keeps them already
+    KEPT.section = section;
+    KEPT.tolerance = tolerance != nullptr ? *tolerance : Ziruri_Tolerance{-1.0, -1};
+    KEPT.count = KEPT.next = 0;
+}
+
+Ziruri_Kept_Solves_Scope::~Ziruri_Kept_Solves_Scope()
+{
+    if (--KEPT.scopes == 0) {
+        KEPT.section = nullptr;
+        KEPT.count = KEPT.next = 0;
+    }
+}
 
 int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, double factor,
                               const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags,
@@ -123,7 +205,13 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
     // Bracketing: equilibrium states at lambda F, secant on the utilisation.
     Bracket lo = {}, hi = {};
     bool near = false;
+    double largest = lambda;
+    int above_at_zero = 0;
+    double last_at_zero = -1.0;
     for (int pass = 0; pass < 100; pass++) {
+        largest = std::fmax(largest, lambda);
+        if (!lo.set && lambda < VANISHING_LAMBDA * largest)
+            break;
         double target[4];
         for (int i = 0; i < 4; i++)
             target[i] = lambda * F[i];
@@ -137,7 +225,8 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
             eq.state = Ziruri_Scale_State(hi.state, lambda / hi.lambda);
         else
             start_flags = 0;
-        int solved = Ziruri_Solve_Forces(section, target, tolerance, factor, &eq, start_flags);
+        int solved = start_flags != 0 ? Ziruri_Solve_Forces(section, target, tolerance, factor, &eq, start_flags)
+                                      : Solve_From_Elastic_Start(section, target, tolerance, factor, &eq);
         iterations += eq.iterations;
         double util[3];
         if (!solved || !Ziruri_Utilisation(section, &eq.state, util)) {
@@ -145,6 +234,16 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
             continue;
         }
         double u = util[2];
+        if (u > u_t && hi.set && !lo.set && hi.lambda > lambda) {
+            // The utilisation at a load factor of 0 on the line through this
+            // state and the one above it, the same as by the pair before.
+            const double at_zero = u - lambda * (hi.u - u) / (hi.lambda - lambda);
+            const bool same = std::fabs(at_zero - last_at_zero) <= ZERO_AGREEMENT * at_zero;
+            above_at_zero = same && at_zero > u_t * (1.0 + ZERO_MARGIN) ? above_at_zero + 1 : 0;
+            last_at_zero = at_zero;
+            if (above_at_zero >= ABOVE_AT_ZERO)
+                break;
+        }
         Bracket &b = u <= u_t ? lo : hi;
         b = Bracket{true, lambda, u, eq.residual, eq.state};
         if (std::fabs(u_t - u) <= 3.0 * u_t)

@@ -5,9 +5,13 @@
 // The search tries the direct limit-state solve, then the limit-direction
 // solve, then brackets lambda over equilibrium states (a secant search on
 // the utilisation), refining each bracket state by the direct solve once
-// the utilisation is near the target. A section whose concrete falls after
-// its peak carries most not at its limit strains: its load factor is the
-// largest over its admissible states (xziruri_peak_load.h).
+// the utilisation is near the target; the bracketing ends without a state
+// where it finds none ever more: at a vanishing load factor, or where the
+// states come no closer to the target than the utilisation of the
+// section's unloaded state (one with internal stresses is strained
+// already). A section whose concrete falls after its peak carries most not
+// at its limit strains: its load factor is the largest over its admissible
+// states (xziruri_peak_load.h).
 #pragma once
 
 #include "didivaze/xziruri_limit_solve.h"
@@ -26,6 +30,20 @@
 int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, double factor,
                               const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags,
                               double target_utilisation);
+
+// While one lives, the bracketing of the load-factor searches keeps its
+// solves from the elastic start (the last 32) and hands a later search of
+// the same section, forces, factor and tolerance the same state without
+// solving again: the searches at the utilisations of one peak search
+// (xziruri_peak_load.h) start alike where no state of theirs is found.
+// The section and its groups' states must not change while it lives;
+// scopes nest (the outermost keeps).
+struct Ziruri_Kept_Solves_Scope {
+    Ziruri_Kept_Solves_Scope(Ziruri_Section *section, const Ziruri_Tolerance *tolerance);
+    ~Ziruri_Kept_Solves_Scope();
+    Ziruri_Kept_Solves_Scope(const Ziruri_Kept_Solves_Scope &) = delete;
+    Ziruri_Kept_Solves_Scope &operator=(const Ziruri_Kept_Solves_Scope &) = delete;
+};
 
 // The ultimate load factor: Ziruri_Load_Factor_Search with target
 // utilisation 1.0, or for a section whose concrete falls after its peak the

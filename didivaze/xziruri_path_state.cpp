@@ -2,6 +2,7 @@
 // the loading path of a section that softens (xziruri_path_state.h).
 #include "didivaze/xziruri_path_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "didivaze/xziruri_extremes.h"
@@ -10,9 +11,10 @@
 
 namespace {
 
-// Forces up to 0.5 % beyond the resistance are reported at the strongest
-// state, as the analysis of given forces does at the limit state.
-constexpr double NEAR_PEAK = 0.995;
+// A largest load factor this close below 1 is 1 within the precision of the
+// search that found it (its solves end within a few 1e-6 of the factor):
+// the strongest state carries the forces. One further below fails.
+constexpr double PEAK_PRECISION = 1e-5;
 // Halvings of the utilisation below the peak in search of a state that
 // carries less than the forces, and bisection steps (in ln u) between it
 // and the peak; the bisection stops once the load factor is within
@@ -23,6 +25,11 @@ constexpr double LAMBDA_CLOSE = 1e-4;
 // A state counts as below the peak up to this part of its utilisation
 // (the peak is flat: the solves place it to about this).
 constexpr double PEAK_MARGIN = 1e-3;
+// Steps of the load factor along the path: the least one before the path
+// counts as not followed, and the growth of a step after one that
+// converged.
+constexpr double LEAST_STEP = 1.0 / 4096.0;
+constexpr double STEP_GROWTH = 2.0;
 
 bool Utilisation_Of(Ziruri_Section *section, const Ziruri_Strain_State &state, double *u)
 {
@@ -43,6 +50,42 @@ bool Path_At(Ziruri_Section *section, const double *forces, double factor, const
     return ok != 0 && r->load_factor > 0.0;
 }
 
+// From the path's state `from` at load factor lambda (above 1) down the
+// path to the forces themselves: lambda F solved from the state before,
+// the step halved where a solve fails or leaves the part of the path below
+// `from` (the load factor falls with the utilisation there). 1 with the
+// state of the forces in eq.
+int Follow_Down(Ziruri_Section *section, const double *forces, double factor, const Ziruri_Tolerance *tolerance,
+                const Ziruri_Solve_Result &from, Ziruri_Equilibrium *eq, int32_t *iterations)
+{
+    double lambda = from.load_factor;
+    const double u_from = from.utilisation;
+    Ziruri_Strain_State at = from.state;
+    double step = lambda - 1.0;
+    while (lambda > 1.0) {
+        const double next = std::max(lambda - step, 1.0);
+        double target[4];
+        for (int i = 0; i < 4; i++)
+            target[i] = next * forces[i];
+        Ziruri_Equilibrium trial = *eq;
+        trial.state = at;
+        const int ok = Ziruri_Solve_Forces(section, target, tolerance, factor, &trial, 1);
+        *iterations += trial.iterations;
+        double u = 0.0;
+        if (ok && Utilisation_Of(section, trial.state, &u) && u <= u_from * (1.0 + PEAK_MARGIN)) {
+            *eq = trial;
+            at = trial.state;
+            lambda = next;
+            step *= STEP_GROWTH;
+            continue;
+        }
+        step /= 2.0;
+        if (step < LEAST_STEP * lambda)
+            return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int Ziruri_Path_Equilibrium(Ziruri_Section *section, const double *forces, double factor,
@@ -56,11 +99,10 @@ int Ziruri_Path_Equilibrium(Ziruri_Section *section, const double *forces, doubl
     int ok = Ziruri_Peak_Load_Factor(section, forces, factor, tolerance, &peak, 0);
     iterations += peak.iterations;
     eq->iterations = iterations;
-    if (!ok || !(peak.load_factor > 0.0))
+    // Forces beyond the strongest state have no state that carries them.
+    if (!ok || !(peak.load_factor >= 1.0 - PEAK_PRECISION))
         return 0;
     if (peak.load_factor < 1.0) {
-        if (peak.load_factor < NEAR_PEAK)
-            return 0;
         eq->state = peak.state;
         eq->residual = peak.residual;
         eq->status = peak.status;
@@ -80,7 +122,7 @@ int Ziruri_Path_Equilibrium(Ziruri_Section *section, const double *forces, doubl
         u_lo *= 0.5;
         Ziruri_Solve_Result r;
         if (!Path_At(section, forces, factor, tolerance, u_lo, lo, &r, &iterations))
-            continue;
+            break; // no state of the path this low (a section with internal stresses: its unloaded state)
         lo = r;
         if (r.load_factor <= 1.0)
             bracket = true;
@@ -90,8 +132,15 @@ int Ziruri_Path_Equilibrium(Ziruri_Section *section, const double *forces, doubl
         }
     }
     if (!bracket) {
+        // The path's states that the utilisation reaches all carry more than
+        // the forces: down the path from the lowest of them below the peak
+        // by the load factor.
+        if (hi.utilisation >= u_peak)
+            ok = 0;
+        else
+            ok = Follow_Down(section, forces, factor, tolerance, hi, eq, &iterations);
         eq->iterations = iterations;
-        return 0;
+        return ok && Utilisation_Of(section, eq->state, &u) && u <= u_peak * (1.0 + PEAK_MARGIN) ? 1 : 0;
     }
     Ziruri_Solve_Result best = std::fabs(lo.load_factor - 1.0) < std::fabs(hi.load_factor - 1.0) ? lo : hi;
     for (int k = 0; k < BISECTIONS && std::fabs(best.load_factor - 1.0) > LAMBDA_CLOSE; ++k) {

@@ -84,6 +84,9 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
         return Ziruri_Load_Factor_Search(section, forces, factor, tolerance, result, flags, 1.0);
     if (result == nullptr)
         return 0;
+    // The section stays as it is throughout: the searches share their
+    // solves from the elastic start.
+    Ziruri_Kept_Solves_Scope kept(section, tolerance);
     int32_t iterations = 0;
     // The grid from the limit state down, each search started from the
     // state above it (the first from the caller's state with flag 1).

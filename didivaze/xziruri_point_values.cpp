@@ -172,14 +172,14 @@ int Ziruri_Extreme_Points(Ziruri_Section *section, const Ziruri_Strain_State *st
     return 1;
 }
 
-int Ziruri_Least_Bar_Strain(Ziruri_Section *section, const double *result, double *out)
+int Ziruri_Result_Plane(Ziruri_Section *section, const double *result, Ziruri_Strain_State *plane)
 {
-    if (section == nullptr || result == nullptr || out == nullptr)
+    if (section == nullptr || result == nullptr || plane == nullptr)
         return 0;
     Ziruri_Validate_Section(section, 0);
     // strain = e0 + k u with u = y cos theta + z sin theta (Ziruri_Strain_At).
-    Ziruri_Strain_State plane{result[ZIRURI_R_ANGLE] * std::numbers::pi / 180.0, result[ZIRURI_R_E0], 0.0, 0.0};
-    const double c = std::cos(plane.theta), s = std::sin(plane.theta);
+    Ziruri_Strain_State p{result[ZIRURI_R_ANGLE] * std::numbers::pi / 180.0, result[ZIRURI_R_E0], 0.0, 0.0};
+    const double c = std::cos(p.theta), s = std::sin(p.theta);
     int j = 0;
     double u_far = 0.0, strain_far = 0.0;
     const int walked = _Walk_Points(section, [&](const Ziruri_Group *, double y, double z) {
@@ -192,7 +192,18 @@ int Ziruri_Least_Bar_Strain(Ziruri_Section *section, const double *result, doubl
     });
     if (!walked || u_far == 0.0)
         return 0;
-    plane.k = (strain_far - plane.e0) / u_far;
+    p.k = (strain_far - p.e0) / u_far;
+    *plane = p;
+    return 1;
+}
+
+int Ziruri_Least_Bar_Strain(Ziruri_Section *section, const double *result, double *out)
+{
+    if (section == nullptr || result == nullptr || out == nullptr)
+        return 0;
+    Ziruri_Strain_State plane{};
+    if (!Ziruri_Result_Plane(section, result, &plane))
+        return 0;
     bool bars = false;
     double least = 0.0;
     _Walk_Points(section, [&](const Ziruri_Group *group, double y, double z) {

@@ -32,6 +32,12 @@ int Ziruri_Point_Values(Ziruri_Section *section, const Ziruri_Strain_State *stat
 // values.
 int Ziruri_Extreme_Points(Ziruri_Section *section, const Ziruri_Strain_State *state, double *result);
 
+// The strain plane of an analysis result (kinds 1 to 4): its angle and e0,
+// and the slope k [per mille per m] that the point strain farthest along
+// the direction gives (the plane's own pre-strain factor 0). 1; 0 for a
+// null argument or when no point strain gives the slope.
+int Ziruri_Result_Plane(Ziruri_Section *section, const double *result, Ziruri_Strain_State *plane);
+
 // The least strain [per mille] of the strain plane of an analysis result
 // (kinds 1 to 4) at the representative points of the reinforcement groups
 // (law typ 2), whether a group carries area or is switched off: the most

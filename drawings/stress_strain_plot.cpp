@@ -345,6 +345,7 @@ int Vev_Stress_Strain_Plot_Hot(FILE *stream, double size1, double size2, const d
         eps_p = std::fabs(law[HOT_LAW_EPS_P]);
         eps_t = std::fabs(law[HOT_LAW_EPS_T]);
     }
+    const double exponent = law[HOT_LAW_EXPONENT] > 0.0 ? law[HOT_LAW_EXPONENT] : 2.0;
     double d = 0.02 * eps_u;
     double t = 0.01 * d;
 
@@ -357,7 +358,7 @@ int Vev_Stress_Strain_Plot_Hot(FILE *stream, double size1, double size2, const d
             return s <= eps_u ? f * (eps_u - s) / (eps_u - eps_1) : 0.0;
         case HOT_CONCRETE_PARABOLA:
             if (s < eps_1)
-                return Strip_Parabola_Curve(f, 2.0, s / eps_1);
+                return Strip_Parabola_Curve(f, exponent, s / eps_1);
             return s <= eps_u + t ? f : 0.0;
         case HOT_STEEL:
             return _Hot_Steel(s, E, f_p, f, eps_p, eps_1, eps_t, eps_u);

@@ -80,19 +80,20 @@ enum Hot_Law_Entry {
     HOT_LAW_EPS_1 = 7,       // eps_c1,theta or eps_sy,theta
     HOT_LAW_EPS_T = 8,       // eps_st,theta (concrete: angle, radians)
     HOT_LAW_EPS_U = 9,       // eps_cu1,theta or eps_su,theta
+    HOT_LAW_EXPONENT = 20,   // exponent n of HOT_CONCRETE_PARABOLA (2 when not above 0)
     HOT_LAW_SIZE = 74        // doubles of one record
 };
 
 // Kinds of Vev_Stress_Strain_Plot_Hot.
 enum Hot_Stress_Strain_Kind {
     HOT_CONCRETE = 0,          // EN 1992-1-2, 3.2.2.1
-    HOT_CONCRETE_PARABOLA = 1, // parabola-rectangle law
+    HOT_CONCRETE_PARABOLA = 1, // parabola-rectangle law (EN 1992-1-1, 3.1.7): eps_1 eps_c2, eps_u eps_cu2
     HOT_STEEL = 2,             // EN 1992-1-2, 3.2.3 and Table 3.2a
     HOT_STEEL_BILINEAR = 3     // elastic-plastic law
 };
 
 // Writes the stress-strain line of the hot-law record `law` (entries 1 ... 9
-// read; magnitudes of the strength and the strains are used, the concrete's
+// read, and the exponent for HOT_CONCRETE_PARABOLA; magnitudes of the strength and the strains are used, the concrete's
 // record keeping its strength negative). The x range is 1000 eps_u each
 // way, the x values are per mille, shifted by 1000 times the strain shift.
 // `unused` is passed by the callers and not read. axis_flag 0 writes the

@@ -113,9 +113,23 @@ double Curvature_Limit(const Peak_Search &p, bool top, double c)
     return (eps_u - c) / reach;
 }
 
-// The admissible state of the largest load factor whose compressed edge
-// (top or bottom) has the strain c < 0: the curvatures at which the
-// resultant turns onto the forces' direction.
+// The largest limit strain of the bars with area (0 without bars).
+double Largest_Bar_Limit(const Peak_Search &p)
+{
+    double eps_u = 0.0;
+    for (int j = 0; j < p.count; ++j)
+        if (p.areas[j] != 0.0)
+            eps_u = std::max(eps_u, std::fabs(Bar_Law(p, j).eps_u));
+    for (int i = 0; i < p.s->layer_count && i < STRIP_MAX_LAYERS; ++i)
+        if (p.s->layer_area[i] != 0.0)
+            eps_u = std::max(eps_u, std::fabs(p.s->steel_layers.eps_u));
+    return eps_u;
+}
+
+// The admissible state of the largest load factor whose less strained edge
+// (top or bottom) has the strain c (a compressed edge below 0, the whole
+// depth stretched from 0 on): the curvatures towards the other edge at
+// which the resultant turns onto the forces' direction.
 State At_Edge(const Peak_Search &p, bool top, double c)
 {
     State best;
@@ -187,13 +201,22 @@ int Strip_Peak_Load_Factor(const Strip_Section *section, const double *bar_areas
     const double eps_cu = std::fabs(section->concrete.eps_cu);
     if (!(eps_cu > 0.0) || !(section->height > 0.0))
         return 1;
-    // The edge strain of each side on a grid, then the best side's refined.
+    // The strain of the less strained edge on a grid: from the concrete's
+    // limit up to 0 (a compressed edge), then on up to the bars' limit (the
+    // whole depth stretched, the concrete without stress: a tie); each
+    // side's, then the best side's refined.
+    const double eps_s = Largest_Bar_Limit(p);
+    constexpr int GRID = 2 * EDGE_SAMPLES + 1;
+    double grid[GRID];
+    for (int i = 0; i < GRID; ++i)
+        grid[i] = i <= EDGE_SAMPLES ? -eps_cu * (EDGE_SAMPLES - i) / EDGE_SAMPLES
+                                    : eps_s * (i - EDGE_SAMPLES) / EDGE_SAMPLES;
     State best;
     bool best_top = true;
     int best_i = -1;
     for (const bool top : {true, false})
-        for (int i = 1; i <= EDGE_SAMPLES; ++i) {
-            const State s = At_Edge(p, top, -eps_cu * i / EDGE_SAMPLES);
+        for (int i = 0; i < GRID; ++i) {
+            const State s = At_Edge(p, top, grid[i]);
             if (Better(s, best)) {
                 best = s;
                 best_top = top;
@@ -204,9 +227,9 @@ int Strip_Peak_Load_Factor(const Strip_Section *section, const double *bar_areas
         return 1;
     // Golden section on the load factor over the edge strain, between the
     // neighbours of the best sample.
-    double a = eps_cu * (best_i - 1) / EDGE_SAMPLES, b = eps_cu * std::min(best_i + 1, EDGE_SAMPLES) / EDGE_SAMPLES;
+    double a = grid[std::max(best_i - 1, 0)], b = grid[std::min(best_i + 1, GRID - 1)];
     double x1 = b - GOLDEN * (b - a), x2 = a + GOLDEN * (b - a);
-    State s1 = At_Edge(p, best_top, -x1), s2 = At_Edge(p, best_top, -x2);
+    State s1 = At_Edge(p, best_top, x1), s2 = At_Edge(p, best_top, x2);
     for (int step = 0; step < REFINE_STEPS; ++step) {
         if (Better(s1, best))
             best = s1;
@@ -217,13 +240,13 @@ int Strip_Peak_Load_Factor(const Strip_Section *section, const double *bar_areas
             x2 = x1;
             s2 = s1;
             x1 = b - GOLDEN * (b - a);
-            s1 = At_Edge(p, best_top, -x1);
+            s1 = At_Edge(p, best_top, x1);
         } else {
             a = x1;
             x1 = x2;
             s1 = s2;
             x2 = a + GOLDEN * (b - a);
-            s2 = At_Edge(p, best_top, -x2);
+            s2 = At_Edge(p, best_top, x2);
         }
     }
     if (Better(s1, best))

@@ -9,9 +9,10 @@
 // through the compression pivot when the whole depth is shortened, EN
 // 1992-1-1, 6.1 (5); every bar within its own limit strain), not the one at
 // the limit strains. The states in the direction of the forces are followed
-// by the strain of the compressed edge: for each edge strain the curvature
-// that turns the resultant onto the forces, then the edge strain of the
-// largest factor.
+// by the strain of the less strained edge, compressed or stretched (a tie:
+// the whole depth stretched, the bars alone carry): for each edge strain
+// the curvatures that turn the resultant onto the forces, then the edge
+// strain of the largest factor.
 #pragma once
 
 #include "engine/strip_section.h"

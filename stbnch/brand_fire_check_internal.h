@@ -6,10 +6,6 @@
 #include "stbnch/brand_fire_record.h"
 #include "stbnch/brand_heat_frame.h"
 
-// Tolerance (cm) of "on this grid line": grid coordinates are index times
-// spacing, and read back from the profile file with six decimals.
-#define BRAND_GRID_LINE_TOLERANCE 1e-4
-
 // x put on a grid row: sign(x) trunc(|x| / dz + 5/9) dz with dz the grid's
 // spacing_z, taken as the z of that row's cells when the grid has one, so
 // that cells of the row compare equal with it. x itself when dz is not
@@ -82,10 +78,11 @@ void Brand_Mark_Part_Edge_Zones(Fire_Record *record, const Brand_Heat_Frame *fra
 // cannot be allocated or no zone is warmer than 19.999 degrees C.
 int Brand_Zone_Method(Fire_Record *record, const Brand_Heat_Frame *frame);
 
-// Isotherm method (method 1) on a rectangle or circle: the edge zone (left
-// as it is when no cell is hotter than the critical temperature, the depth
-// of the deepest hot cell when none inward of it is colder) and point M's
-// temperature and factor.
+// Isotherm method (method 1) on a rectangle or circle: the edge zone, the
+// deepest of the depths that Brand_Isotherm_Run finds on the line from each
+// heated face to M (the row or the column through M; a circle's or ring's
+// radius on the centre row from the outer face to M), left as it is when
+// no line holds a cell; point M's temperature and factor.
 void Brand_Isotherm_Method(Fire_Record *record, const Brand_Heat_Frame *frame);
 
 // State 2 for every section cell inside the edge zone a_z of the record.

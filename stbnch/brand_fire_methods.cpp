@@ -18,11 +18,6 @@ double _Reduction(const Fire_Record *r, double theta)
     return Brand_Material_Reduction(r->aggregate, r->hsc_class, r->table_set, theta);
 }
 
-int _On_Line(double a, double b)
-{
-    return std::fabs(a - b) < BRAND_GRID_LINE_TOLERANCE;
-}
-
 // Temperature at which the concrete curve of the record reaches k (the
 // high-strength class plays no part here).
 double _Temperature_Of_Factor(const Fire_Record *r, double k)
@@ -211,77 +206,46 @@ int Brand_Isotherm_Run(const Fire_Record *r, const Brand_Zone_Line *line, Brand_
 
 void Brand_Isotherm_Method(Fire_Record *r, const Brand_Heat_Frame *frame)
 {
-    const Temperature_Grid &g = r->grid;
-    const double theta_c = r->critical_temperature;
+    // One line from each heated face to M, along the row or the column
+    // through M: the depth of the critical isotherm is measured from the
+    // face that heats the line, never beyond M (where the heat of the
+    // opposite face takes over). A ring's line is its radius on the centre
+    // row from the outer face to the inner one (the column through M meets
+    // the ring's faces askew); a circle's by symmetry the same. The zone
+    // lost is the deepest of the lines.
     const double m_y = r->point_m_y, m_z = r->point_m_z;
-    const double a_y = frame->part[0] / 2.0; // half width of the first part
-    double d_a = 0.0, d_b = 0.0, theta_a = 0.0, theta_b = 0.0;
+    const bool circle = frame->shape == 1;
+    const double B = frame->part[0], H = circle ? frame->part[0] : frame->part[1];
+    const struct {
+        int face, vertical;
+        double start, direction, w;
+    } lines[] = {
+        {FIRE_FACE_LEFT, 0, 0.0, 1.0, m_y},
+        {FIRE_FACE_RIGHT, 0, B, -1.0, B - m_y},
+        {FIRE_FACE_BOTTOM, 1, 0.0, 1.0, m_z},
+        {FIRE_FACE_TOP, 1, H, -1.0, H - m_z},
+    };
+    double depth = 0.0;
     bool found = false;
-    // Depth of the critical isotherm between a hot cell (d_hot) and its
-    // inner neighbour (d_in), or the hot cell's own depth where the two do
-    // not bracket the critical temperature.
-    auto isotherm_depth = [theta_c](double d_hot, double theta_hot, double d_in, double theta_in) {
-        double depth = d_hot;
-        if (theta_in <= theta_c && theta_c <= theta_hot)
-            Interpolate_Linear(theta_hot, d_hot, theta_in, d_in, theta_c, &depth);
-        return depth;
-    };
-    // A cell hotter than the critical temperature and deeper than the
-    // deepest so far becomes the deepest, its inner neighbour the next one.
-    // A cell as deep as the deepest (the row and the column share the node
-    // where their spacings meet) takes its place when the isotherm behind it
-    // lies deeper: the ineffective zone is the deeper of the two.
-    auto visit = [&](const Temperature_Cell &c, double depth, int inner, auto inner_depth) {
-        if (!(c.temperature > theta_c + 0.001))
-            return;
-        const bool deeper = depth > d_a + 0.001;
-        if (!deeper && !(found && depth >= d_a - 0.001))
-            return;
-        double d_in = depth, theta_in = c.temperature;
-        if (inner >= 0 && inner < g.count && g.cells[inner].state != 0) {
-            d_in = inner_depth(g.cells[inner]);
-            theta_in = g.cells[inner].temperature;
-        }
-        if (!deeper &&
-            !(isotherm_depth(depth, c.temperature, d_in, theta_in) > isotherm_depth(d_a, theta_a, d_b, theta_b)))
-            return;
+    for (const auto &l : lines) {
+        if (!(frame->faces & l.face) || !(l.w > 0.0) || (circle && l.face != FIRE_FACE_LEFT))
+            continue;
+        Brand_Zone_Line line{};
+        line.vertical = l.vertical;
+        line.at = l.vertical ? m_y : m_z;
+        line.start = l.start;
+        line.direction = l.direction;
+        line.w = l.w;
+        line.m_y = m_y;
+        line.m_z = m_z;
+        Brand_Zone_Values v;
+        if (!Brand_Isotherm_Run(r, &line, &v))
+            continue;
+        depth = found ? std::max(depth, v.edge_zone) : v.edge_zone;
         found = true;
-        d_a = depth;
-        theta_a = c.temperature;
-        d_b = d_in;
-        theta_b = theta_in;
-    };
-    // The row through M, then its column.
-    for (int k = 0; g.cells && k < g.count; ++k) {
-        const Temperature_Cell &c = g.cells[k];
-        if (c.state == 0 || !_On_Line(c.z, m_z))
-            continue;
-        if (c.y < m_y) // depth from the nearer side
-            visit(c, c.y, c.right, [](const Temperature_Cell &n) { return n.y; });
-        else
-            visit(c, 2.0 * a_y - c.y, c.left, [&](const Temperature_Cell &n) { return 2.0 * a_y - n.y; });
     }
-    for (int k = 0; g.cells && k < g.count; ++k) {
-        const Temperature_Cell &c = g.cells[k];
-        if (c.state == 0 || !_On_Line(c.y, m_y))
-            continue;
-        if (c.z < m_z)
-            visit(c, c.z, c.upper, [](const Temperature_Cell &n) { return n.z; });
-        else
-            visit(c, 2.0 * frame->z_row - c.z, c.lower,
-                  [&](const Temperature_Cell &n) { return 2.0 * frame->z_row - n.z; });
-    }
-    if (theta_b <= theta_c && theta_c <= theta_a) {
-        double depth = 0.0;
-        Interpolate_Linear(theta_a, d_a, theta_b, d_b, theta_c, &depth);
-        r->edge_zone = depth;
-    } else if (found) {
-        // Hotter than the critical temperature beyond the deepest cell as
-        // well: the section is lost to that depth at least.
-        r->edge_zone = std::max(d_a, d_b);
-    }
-    if (r->hsc_class >= 1 && r->hsc_class <= 3)
-        r->edge_zone *= r->hsc_section_factor;
+    if (found)
+        r->edge_zone = depth; // Brand_Isotherm_Run has taken the high-strength factor
     _Point_M(r);
 }
 

@@ -288,7 +288,34 @@ int Brand_Zone_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
 
 int Brand_Isotherm_Parts(Fire_Record *r, const Brand_Heat_Frame *frame)
 {
-    return Parts_By(r, frame, Brand_Isotherm_Run);
+    if (!Parts_By(r, frame, Brand_Isotherm_Run))
+        return 0;
+    // Under an I-section's web the bottom flange and the web are one part
+    // heated from below only (EN 1992-1-2, B.1: each part is reduced by the
+    // critical isotherm of its own heated faces): its soffit loses the
+    // depth of the isotherm on the web's line, measured from the soffit up
+    // to the web's mid-height, not the depth of the flange's overhang
+    // heated on its four faces.
+    Fire_Part_Result &bottom = r->parts[FIRE_PART_BOTTOM_FLANGE];
+    if (frame->shape != 3 || !bottom.present || !(bottom.faces & FIRE_FACE_BOTTOM))
+        return 1;
+    const Parts s = Parts_Of(*frame);
+    const Part &web = s.p[1];
+    Brand_Zone_Line line{};
+    line.vertical = 1;
+    line.at = Snap_To_Column((web.y0 + web.y1) / 2.0, r->grid);
+    line.start = 0.0;
+    line.direction = 1.0;
+    line.w = (web.z0 + web.z1) / 2.0;
+    line.m_y = line.at;
+    line.m_z = line.w;
+    Brand_Zone_Values v;
+    if (!Brand_Isotherm_Run(r, &line, &v))
+        return 0;
+    bottom.under_web = 1;
+    bottom.under_web_w = line.w;
+    bottom.under_web_zone = v.edge_zone;
+    return 1;
 }
 
 void Brand_Mark_Part_Edge_Zones(Fire_Record *r, const Brand_Heat_Frame *frame)
@@ -307,8 +334,22 @@ void Brand_Mark_Part_Edge_Zones(Fire_Record *r, const Brand_Heat_Frame *frame)
             const double a = r->parts[p.role].edge_zone;
             if (!(a > 0.0) || c.y < p.y0 - EPS || c.y > p.y1 + EPS || c.z < p.z0 - EPS || c.z > p.z1 + EPS)
                 continue;
-            const bool free_top = !(c.y > p.top_lo + EPS && c.y < p.top_hi - EPS);
+            bool free_top = !(c.y > p.top_lo + EPS && c.y < p.top_hi - EPS);
             const bool free_bottom = !(c.y > p.bottom_lo + EPS && c.y < p.bottom_hi - EPS);
+            const Fire_Part_Result &part = r->parts[p.role];
+            if (part.under_web && !free_top) {
+                // Under the web: its core (inside the web's own zones at
+                // its sides) is the web's foot, heated from below only; the
+                // strips beside the core keep only the flange's band.
+                const Part &web = s.p[1];
+                const double side = (web.heated & (L | R)) ? r->parts[FIRE_PART_WEB].edge_zone : 0.0;
+                if (c.y > web.y0 + side && c.y < web.y1 - side) {
+                    if (c.z <= p.z0 + part.under_web_zone)
+                        c.state = 2;
+                    continue;
+                }
+                free_top = true;
+            }
             if (((p.heated & L) && c.y <= p.y0 + a) || ((p.heated & R) && c.y >= p.y1 - a) ||
                 ((p.heated & T) && free_top && c.z >= p.z1 - a) ||
                 ((p.heated & B) && free_bottom && c.z <= p.z0 + a))

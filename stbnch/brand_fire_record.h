@@ -54,6 +54,13 @@ struct Fire_Part_Result {
     double k_M;        // k_c(theta_M)
     double edge_zone;  // a_z of its heated faces, cm (0 when none is heated): the
                        // ineffective zone, or the depth of the critical isotherm
+    // An I-section's bottom flange heated from below, isotherm method: under
+    // the web the flange and the web are one part heated from below only
+    // (the flange's top face is the web's foot there); the depth of the
+    // critical isotherm at the soffit on the web's line, measured up to the
+    // web's mid-height (w), in place of the flange's own depth there.
+    int under_web;     // 1 when measured
+    double under_web_w, under_web_zone; // cm
 };
 
 struct Fire_Record {

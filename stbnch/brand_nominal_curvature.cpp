@@ -11,7 +11,6 @@ constexpr double N_BAL = 0.4;         // n_bal, EN 1992-1-1, 5.8.8.3 (3)
 constexpr double C_CURVATURE = 10.0;  // c = pi^2 of a constant section, EN 1992-1-1, 5.8.8.2 (4)
 constexpr double K_PHI = 1.0;         // K_phi: no creep in fire
 constexpr int MAX_STEPS = 200;
-constexpr double SETTLED = 1.0e-7;    // relative change of N at which the iteration ends
 
 } // namespace
 
@@ -32,16 +31,65 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &c, double N)
     return K_r * K_PHI * r_0 * c.l_0 * c.l_0 / C_CURVATURE;            // (5.33)
 }
 
-double Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
-                                    const std::function<double(double)> &resistance)
+bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &c, double e_1,
+                                  const std::function<double(double)> &resistance, double precision,
+                                  double *N_Rd)
 {
-    double N = 0.0;
+    // The section's resistance at the column's deflection under N.
+    auto at = [&](double N) { return std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0); };
+    double N = 0.0, previous = 0.0;
+    *N_Rd = 0.0;
     for (int step = 0; step < MAX_STEPS; ++step) {
-        const double next = std::max(resistance(e_1 + Nominal_Curvature_E_2(c, N)), 0.0);
-        const bool settled = std::fabs(next - N) <= SETTLED * next;
+        const double next = at(N);
+        // Two answers of the engine, each within its precision: N, which
+        // the column carries (it reaches next >= N), or next.
+        if (std::fabs(next - N) <= 2.0 * precision * next) {
+            *N_Rd = std::min(N, next);
+            return true;
+        }
+        if (next < N) {
+            // A fall, which the curvature alone never gives (e_2 shrinks as
+            // N grows): the engine's answers scatter near the column's N by
+            // more than its precision (a cycle between two values). The
+            // column does not carry N and carries the iterate before it;
+            // between the two the largest N it is found to carry.
+            double lo = previous, hi = N;
+            for (int k = 0; k < MAX_STEPS && hi - lo > 2.0 * precision * hi; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                (at(mid) >= mid ? lo : hi) = mid;
+            }
+            *N_Rd = lo;
+            return true;
+        }
+        previous = N;
         N = next;
-        if (settled)
-            break;
     }
-    return N;
+    return false; // still rising after MAX_STEPS steps
+}
+
+Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f, const Nominal_Curvature_Column &column,
+                                           const std::function<double(double)> &level_at, double precision,
+                                           double *level, Fire_Column_N_Rd *n_rd)
+{
+    const double level_1 = level_at(e_1);
+    if (level_1 < 0.0)
+        return FIRE_COLUMN_LEVEL_NO_RESISTANCE;
+    *n_rd = {FIRE_N_RD_FIRST_ORDER, N_Ed, f * N_Ed / level_1, 0.0};
+    *level = level_1;
+    if (Fire_Forces_Of_Second_Order(f) || !(e_1 > 0.0))
+        return FIRE_COLUMN_LEVEL_FOUND;
+    // The section's resistance at e [kN]; none found (an eccentricity that
+    // the section cannot reach in compression) counts as 0.
+    auto resistance = [&](double e) {
+        const double l = level_at(e);
+        return l > 0.0 ? N_Ed / l : 0.0;
+    };
+    double n_rd_2 = 0.0;
+    if (!Nominal_Curvature_Resistance(column, e_1, resistance, precision, &n_rd_2))
+        return FIRE_COLUMN_LEVEL_NOT_SETTLED;
+    n_rd->n_rd_2 = n_rd_2;
+    const double level_2 = n_rd_2 > 0.001 * N_Ed ? f * N_Ed / n_rd_2 : 99.0;
+    n_rd->basis = level_2 > level_1 ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
+    *level = std::max(level_1, level_2);
+    return FIRE_COLUMN_LEVEL_FOUND;
 }

@@ -43,12 +43,19 @@ double Nominal_Curvature_E_2(const Nominal_Curvature_Column &column, double N);
 // N_Rd,II [kN]: the resistance of the column at the first-order
 // eccentricity e_1 [m] with its second-order eccentricity e_2. resistance(e)
 // answers the section's resistance N >= 0 [kN] under a force at e [m] from
-// the reference axis, in the direction of e_1. The iteration N_k+1 =
-// resistance(e_1 + e_2(N_k)) from N_0 = 0 rises to the smallest N the
-// column does not carry beyond; where it does not settle within 200 steps
-// the last value, which lies below that N, stands.
-double Nominal_Curvature_Resistance(const Nominal_Curvature_Column &column, double e_1,
-                                    const std::function<double(double)> &resistance);
+// the reference axis, in the direction of e_1, within the relative
+// precision `precision` of the engine that computes it. The iteration N_k+1
+// = resistance(e_1 + e_2(N_k)) from N_0 = 0 rises to the smallest N the
+// column does not carry beyond. true and *N_Rd when it settles (two steps
+// that differ by no more than two answers of the engine may: 2 precision
+// N), or when a step falls (the engine's answers scatter there beyond its
+// precision: the largest N between the last iterate carried and the first
+// not carried that the column is found to carry, by bisection to 2
+// precision N); false when it still rises after 200 steps: the last value
+// is no resistance, and *N_Rd is 0.
+bool Nominal_Curvature_Resistance(const Nominal_Curvature_Column &column, double e_1,
+                                  const std::function<double(double)> &resistance, double precision,
+                                  double *N_Rd);
 
 // How the column check took N_Rd of its governing combination.
 enum Fire_Column_N_Rd_Basis {
@@ -71,3 +78,25 @@ inline bool Fire_Forces_Of_Second_Order(double f_I_II)
 {
     return f_I_II >= 0.999;
 }
+
+// What the load level of a column came to.
+enum Fire_Column_Level_Result {
+    FIRE_COLUMN_LEVEL_FOUND = 0,
+    FIRE_COLUMN_LEVEL_NO_RESISTANCE = 1, // the section has no N_Rd,I at e_1
+    FIRE_COLUMN_LEVEL_NOT_SETTLED = 2    // N_Rd,II: the iteration of Nominal_Curvature_Resistance does not settle
+};
+
+// The load level of a column in fire by method A (EN 1992-1-2, 5.3.2 (3)),
+// both roads: f_I-II N_Ed,fi / N_Rd with N_Rd the smaller of f_I-II N_Rd,I
+// and the column's own N_Rd,II by nominal curvature at l_0,fi, the
+// first-order ratio N_Ed,fi / N_Rd,I where f_I-II N_Rd,I governs. N_Ed [kN,
+// compression positive] at the first-order eccentricity e_1 [m] (with its
+// imperfection); level_at(e) answers N_Ed / N_Rd,I of the section under
+// N_Ed at e [m] in the plane of e_1, negative where the section has no
+// resistance there, within the relative precision `precision` of its
+// engine. f_I-II 1.0 (forces of second order) or e_1 = 0 takes N_Rd,I
+// alone. *level and *n_rd (how N_Rd was taken) when found.
+Fire_Column_Level_Result Fire_Column_Level(double N_Ed, double e_1, double f_I_II,
+                                           const Nominal_Curvature_Column &column,
+                                           const std::function<double(double)> &level_at, double precision,
+                                           double *level, Fire_Column_N_Rd *n_rd);

@@ -85,6 +85,8 @@ void Calc15_Row_Positions(const Calc15_Run *run, int row, int *p_bottom, int *p_
 // area_top over the inner ring.
 void Calc15_Place_Bars(Calc15_Run *run, int row, double area_bottom_cm2, double area_top_cm2)
 {
+    run->bar_area[0] = area_bottom_cm2;
+    run->bar_area[1] = area_top_cm2;
     if (run->block->section_kind == 3) {
         Place_Rings(run, area_bottom_cm2, area_top_cm2);
         return;

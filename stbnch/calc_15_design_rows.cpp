@@ -324,6 +324,15 @@ void Edge_Strains(Calc15_Result_Row *res, double et, double eb)
     res->moment_angle = eb < et ? 270.0 : 90.0;
 }
 
+// The strain plane at the whole section's top and bottom face [per mille]
+// for the drawing of a hot check, whose edges are those of the reduced
+// section (0 otherwise: the edges are the faces).
+void Face_Strains(const Calc15_Run *run, Calc15_Result_Row *res, double et, double eb)
+{
+    res->eps_face_top = run->hot ? 1000.0 * et : 0.0;
+    res->eps_face_bottom = run->hot ? 1000.0 * eb : 0.0;
+}
+
 // Largest principal tension of the uncracked section within the limit of
 // plain concrete: f_ctd,pl = alpha_ct,pl f_ctk,0.05 / gamma_c (EN 1992-1-1,
 // 12.3.1 (1)) under Eurocode 2, 0.3 N/mm2 otherwise.
@@ -371,8 +380,16 @@ Outcome Check_Passes(Calc15_Run *run, int i, const Row_Setup &rs, Calc15_Row_Sta
             return FAILED;
         }
         double load = 0.0, et = 0.0, eb = 0.0;
-        const int status =
-            Strip_Equilibrium_Iteration(s, areas, CALC15_LAYER_DEPTH, run->n_bars, n, m, 0, &load, &et, &eb);
+        Calc15_Hot_State hot{};
+        int status = 0;
+        if (run->hot) {
+            status = Calc15_Hot_Load_Factor(run, n, m, &load, &hot) ? 0 : 1;
+            et = hot.top;
+            eb = hot.bottom;
+        } else {
+            status = Strip_Equilibrium_Iteration(s, areas, CALC15_LAYER_DEPTH, run->n_bars, n, m, 0, &load, &et, &eb);
+            hot = {et, eb, et, eb};
+        }
         if (status != 0 || !(load > 0.001)) {
             res->load_factor = -1.0;
             return FAILED;
@@ -400,9 +417,10 @@ Outcome Check_Passes(Calc15_Run *run, int i, const Row_Setup &rs, Calc15_Row_Sta
             res->gamma = gamma_new;
             if (res->load_factor < 0.995)
                 res->flags |= CALC15_LOAD_FACTOR_LOW;
-            Edge_Strains(res, et, eb);
-            state->eps_top = 1000.0 * et;
-            state->eps_bottom = 1000.0 * eb;
+            Edge_Strains(res, hot.edge_top, hot.edge_bottom);
+            Face_Strains(run, res, et, eb);
+            state->eps_top = 1000.0 * hot.edge_top;
+            state->eps_bottom = 1000.0 * hot.edge_bottom;
             state->bar_max = bar_max;
             state->bar_min = bar_min;
             state->depth_tension = -1.0;
@@ -448,23 +466,36 @@ Outcome Strain_State(Calc15_Run *run, int i, const Row_Setup &rs, Calc15_Row_Sta
     double areas[64];
     Calc15_Bars_M2(run, areas);
     double et = 0.0, eb = 0.0;
-    if (Strip_Solve_Strain_State(s, areas, CALC15_LAYER_DEPTH, run->n_bars, n, m, 0, &et, &eb) > 0)
-        return FAILED;
+    Calc15_Hot_State hot{};
+    if (run->hot) {
+        if (!Calc15_Hot_Strain_State(run, n, m, &hot))
+            return FAILED;
+        et = hot.top;
+        eb = hot.bottom;
+    } else {
+        if (Strip_Solve_Strain_State(s, areas, CALC15_LAYER_DEPTH, run->n_bars, n, m, 0, &et, &eb) > 0)
+            return FAILED;
+        hot = {et, eb, et, eb};
+    }
     double bar_max = 0.0, bar_min = 0.0;
     Calc15_Bar_Strain_Range(run, et, eb, &bar_max, &bar_min);
     res->eps_bar_1 = bar_max;
     res->eps_bar_2 = bar_min;
-    Edge_Strains(res, et, eb);
-    b->strain_top = 1000.0 * et;
-    b->strain_bottom = 1000.0 * eb;
+    Edge_Strains(res, hot.edge_top, hot.edge_bottom);
+    Face_Strains(run, res, et, eb);
+    b->strain_top = 1000.0 * hot.edge_top;
+    b->strain_bottom = 1000.0 * hot.edge_bottom;
     // Layer 1 is the upper layer: with the bottom the more stretched face
     // its strain is the smaller one.
     b->strain_layer_1 = et <= eb ? bar_min : bar_max;
     b->strain_layer_2 = et <= eb ? bar_max : bar_min;
-    Write_Strain_State_Diagrams(s);
+    if (run->hot)
+        Calc15_Hot_Diagrams(run);
+    else
+        Write_Strain_State_Diagrams(s);
     const double pre = s->concrete.pre_strain;
-    state->eps_top = 1000.0 * et;
-    state->eps_bottom = 1000.0 * eb;
+    state->eps_top = 1000.0 * hot.edge_top;
+    state->eps_bottom = 1000.0 * hot.edge_bottom;
     state->bar_max = bar_max;
     state->bar_min = bar_min;
     state->depth_tension = -1.0;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "stbnch/brand_fire_record.h"
+#include "stbnch/brand_nominal_curvature.h"
 #include "stbnch/calc_15_section_internal.h"
+#include "stbnch/calc_15_ziruri.h"
 
 // The fire record of the calculation (its temperature profile stays after
 // the stage) and the material copy with the values at temperature (released
@@ -22,11 +24,6 @@ extern double CALC15_BAR_TEMPERATURES[CALC15_BAR_COUNT];
 // curvature (1.0: the forces already are of second order, N_Rd,I alone);
 // 0.7 unless the set-up takes the model's value.
 extern double FIRE_LOAD_LEVEL;
-// The number of longitudinal bars of a column that the input gives (the
-// base reinforcement as bars), 0 when it gives none: eq. (5.7) grants R_n
-// = 12 only for more than 4 bars given (EN 1992-1-1, 9.5.2 (4) allows 4
-// in a circle), Table 5.2a its classes asking for 8 bars only for 8 given.
-extern int FIRE_COLUMN_BARS;
 
 // Fire design by temperature profile (calc_kind 0, fire_switch on, kinds 0
 // to 3): the temperature field (the fire check), the values at temperature,
@@ -42,6 +39,13 @@ extern int FIRE_COLUMN_BARS;
 // are put back and released on every way out.
 int Calc15_Fire_Profile_Stage(Calc15_Run *run);
 
+// The insets [cm] of the section that the hot design takes (the section
+// reduced by its damaged zones, EN 1992-1-2, B.2, or beyond the critical
+// isotherm, B.1): each part's own zones on a T- or I-section reduced part
+// by part, else one edge zone for every exposed face; from the fire values
+// the stage left in the block.
+Calc15_Insets Calc15_Reduced_Insets(const Calc15_Block *block);
+
 // Fire resistance by tabulated data (fire_table_switch, member 0, 1 or 3):
 // the rows' load levels, the largest and the admissible one; members 1 and
 // 3 raise total_as (and total_as_sum) until every row's level is
@@ -55,8 +59,15 @@ enum Calc15_Fire_Table_Failure {
     FIRE_TABLE_ECCENTRICITY = 1, // e = M_Ed,fi / N_Ed,fi above e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2))
     FIRE_TABLE_NOT_TABULATED = 2, // the tables give the member no level (dimensions, axis distance, A_s)
     FIRE_TABLE_NOT_REACHED = 3,  // raised up to A_s = 0.04 A_c without reaching the class
-    FIRE_TABLE_NO_RESISTANCE = 4 // no resistance N_Rd of the section
+    FIRE_TABLE_NO_RESISTANCE = 4, // no resistance N_Rd of the section
+    FIRE_TABLE_NOT_SETTLED = 5   // N_Rd,II by nominal curvature: its iteration does not settle
 };
+
+// The failure of a column's load level that was not found.
+inline Calc15_Fire_Table_Failure Calc15_Fire_Table_Failure_Of(Fire_Column_Level_Result r)
+{
+    return r == FIRE_COLUMN_LEVEL_NOT_SETTLED ? FIRE_TABLE_NOT_SETTLED : FIRE_TABLE_NO_RESISTANCE;
+}
 
 // Largest eccentricity of method A over the section's depth in its plane,
 // e_max / h (EN 1992-1-2, 5.3.2 (2)).

@@ -24,6 +24,7 @@
 #include "stbnch/brand_steel.h"
 #include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_15_hot_section.h"
 #include "stbnch/calc_15_section.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
@@ -432,8 +433,10 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
         res->fire_reduced_width = res->fire_reduced_depth = b->dim_h - u;
     } else {
         const double b_min = b->section_kind == 1 ? std::fmin(b->dim_b, b->dim_bf) : b->dim_b;
+        // An I-section's web on its foot: the depth on the web's line.
+        const Fire_Part_Result &foot = res->fire_parts[FIRE_PART_BOTTOM_FLANGE];
         res->fire_reduced_width = b_min - 2.0 * s;
-        res->fire_reduced_depth = b->dim_h - (t + u);
+        res->fire_reduced_depth = b->dim_h - (t + (foot.present && foot.under_web ? foot.under_web_zone : u));
     }
     for (int k = 0; k < std::min(b->materials.steel_count, 4); ++k) {
         const Reinforcing_Steel &st = b->materials.steel[k];
@@ -445,96 +448,6 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
         res->fire_steel_values[2][k] = k_E * st.es;
         res->fire_steel_values[3][k] = no_thermal ? 0.0 : -eps_s;
     }
-}
-
-// A concrete entry per part of a T- or I-section that takes its own
-// concrete (Part_Concrete), in the order web, top flange, bottom flange:
-// the web's entry as it is, each flange's with its own f_c,theta (times
-// `scale`, the stress block's factor) and strains. Nothing without parts;
-// false when the entries cannot be grown.
-bool Part_Materials(Material_Set *m, const Calc15_Result_Area &res, double scale)
-{
-    if (!(res.fire_part_concrete[FIRE_PART_WEB][0] > 0.0))
-        return true;
-    void *grown = MEM_REALLOC(m->concrete, static_cast<size_t>(FIRE_PART_COUNT) * sizeof(Concrete_Material));
-    if (!grown)
-        return false;
-    m->concrete = static_cast<Concrete_Material *>(grown);
-    m->concrete_count = FIRE_PART_COUNT;
-    for (int k = 1; k < FIRE_PART_COUNT; ++k) {
-        Concrete_Material &c = m->concrete[k];
-        c = m->concrete[0];
-        const double *v = res.fire_part_concrete[k];
-        if (!(v[0] > 0.0))
-            continue; // a part the section does not have
-        c.fcd = v[2] * scale;
-        c.eps_c2 = -std::fabs(v[3]);
-        c.eps_cu2 = -std::fabs(v[4]);
-    }
-    return true;
-}
-
-// The hot materials: one concrete at f_c,theta (a T or I one per part) and
-// the steels at the temperatures of their bars (a circle one entry per
-// bar).
-bool Hot_Materials(const Calc15_Block *b)
-{
-    Material_Set *m = &CALC15_FIRE_MATERIALS;
-    Stbmat_Copy(&b->materials, m);
-    if (!m->concrete || !m->steel || m->steel_count < 2)
-        return false;
-    const Calc15_Result_Area &res = b->result;
-    if (b->section_kind == 3) {
-        const int bars = b->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
-        const Reinforcing_Steel inner = m->steel[1];
-        void *grown = MEM_REALLOC(m->steel, static_cast<size_t>(bars) * sizeof(Reinforcing_Steel));
-        if (!grown)
-            return false;
-        m->steel = static_cast<Reinforcing_Steel *>(grown);
-        for (int k = 1; k < bars; ++k)
-            m->steel[k] = k < CIRCLE_BARS ? m->steel[0] : inner;
-        m->steel_count = bars;
-    }
-    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    Concrete_Material &c = m->concrete[0];
-    double fcd = res.fire_concrete_values[1];
-    double block = 1.0; // the stress block's factor on f_c,theta
-    c.class_index = 30;
-    c.eps_c2 = -std::fabs(res.fire_concrete_values[3]);
-    c.eps_cu2 = -std::fabs(res.fire_concrete_values[4]);
-    if (law_form == 2) {
-        // Rectangular stress block of EN 1992-1-1, 3.1.7 (3): eta f_cd over
-        // lambda x, given as the force-equal rectangle over the whole
-        // compressed depth (exponent 10000: the stress is reached at once).
-        const double fck = c.fck;
-        const double eta = fck > 50.1 ? 1.0 - (fck - 50.0) / 200.0 : 1.0;
-        const double lambda = fck > 50.1 ? 0.8 - (fck - 50.0) / 400.0 : 0.8;
-        block = eta * lambda;
-        fcd *= block;
-        c.n = 10000.0;
-    }
-    c.fcd = fcd;
-    c.fctk = 0.0;
-    c.imposed_strain = res.fire_thermal[0];
-    if (!Part_Materials(m, res, block))
-        return false;
-    for (int k = 0; k < m->steel_count; ++k) {
-        Reinforcing_Steel &s = m->steel[k];
-        const int e = b->section_kind == 3 ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
-        const bool ductile = Stbmat_Steel_Ductility_B(b->materials.steel[std::min(e, 1)].steel_index) != 0.0;
-        s.steel_index = 13;
-        s.fyk = s.fyd = res.fire_steel_values[0][e];
-        s.fy = res.fire_steel_values[1][e];
-        s.ftk = s.ftd = s.fyk;
-        s.es = res.fire_steel_values[2][e];
-        s.law_parameter = res.fire_steel_values[3][e];
-        s.eps_lim = ductile ? 150.0 : 50.0; // eps_st,theta, EN 1992-1-2, Table 3.2a
-        // The design plateau ends at eps_st,theta (EN 1992-1-2, 3.2.3, Figure
-        // 3.3): the hot design takes no strain on the descending branch.
-        s.eps_uk = s.eps_lim;
-        s.reserved_strain = b->fire_method == 2 ? Scale_To_Compression_Strain(s.es) : 0.0;
-    }
-    return true;
 }
 
 // Required areas of one combination; the code of the design.
@@ -602,25 +515,6 @@ double Layer_Design(Ziruri_Section *z, const double *input, double *result, bool
     return 0.0;
 }
 
-// The insets of the reduced section: each part's own zones on a T- or
-// I-section reduced part by part, else one edge zone for every exposed
-// face, as the general section of the standard section takes the faces.
-Calc15_Insets Reduced_Insets(const Calc15_Block *b)
-{
-    const Calc15_Result_Area &res = b->result;
-    if (!res.fire_parts[FIRE_PART_WEB].present)
-        return Calc15_Face_Insets(b, res.fire_zone_widths[0], res.fire_zone_widths[1], res.fire_zone_widths[2]);
-    Calc15_Insets insets{};
-    insets.top = res.fire_zone_widths[0];
-    insets.bottom = res.fire_zone_widths[1];
-    insets.web_side = res.fire_zone_widths[2];
-    insets.top_junction = res.fire_flange_zones[0];
-    insets.top_ends = res.fire_flange_zones[1];
-    insets.bottom_junction = res.fire_flange_zones[2];
-    insets.bottom_ends = res.fire_flange_zones[3];
-    return insets;
-}
-
 // A section whose damaged zones take a dimension to 0 or below does not
 // exist: no combination is designed, every one fails (its areas and the
 // totals carry the error value) and the result area names the dimension.
@@ -629,7 +523,7 @@ bool Section_Lost(Calc15_Run *run)
 {
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
-    const Calc15_Insets insets = Reduced_Insets(b);
+    const Calc15_Insets insets = Calc15_Reduced_Insets(b);
     if (!Calc15_Lost_Dimension(b, &insets, &res->fire_lost))
         return false;
     for (int i = 0; b->results && i < b->bending_list.count; ++i) {
@@ -648,25 +542,18 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
 {
     Calc15_Block *b = run->block;
     Calc15_Result_Area *res = &b->result;
-    if (!Hot_Materials(b))
+    const Calc15_Hot_Design hot = Calc15_Hot_Design_Of(b);
+    if (!Calc15_Hot_Materials(b, hot, &CALC15_FIRE_MATERIALS))
         return false;
-    const int law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
-    const int concrete_curve = Hot_Concrete_Curve(law_form);
-    const int steel_curve = law_form == 2 ? 0 : 5;
     for (double &s : CALC15_BAR_SHARES)
         s = 0.0;
     int groups = 0;
-    const Calc15_Insets insets = Reduced_Insets(b);
-    state->section =
-        Calc15_Build_Ziruri_Insets(b, &CALC15_FIRE_MATERIALS, concrete_curve, &insets, steel_curve, &groups, 1);
+    state->section = Calc15_Build_Hot_Section(b, hot, &CALC15_FIRE_MATERIALS, &groups, 1);
     if (!state->section)
         return false;
     Ziruri_Section *z = state->section;
-    if (b->section_kind == 1 && Brand_Shift_Ziruri(z, 0.0, -Calc15_Section_Centroid(b)) == 0)
-        return false;
     if (!Ziruri_Set_Current(" ", " ", nullptr, z, 3, 1))
         return false;
-    Msq_Set_Region_Laws(&CALC15_FIRE_MATERIALS, z, concrete_curve, steel_curve);
 
     const Calc15_Check_List &list = b->fire_switch == 2 ? b->fire_list : b->bending_list;
     const int rows = b->fire_switch == 2 ? list.count : run->regular_count;
@@ -783,6 +670,28 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
 }
 
 } // namespace
+
+// The insets of the reduced section: each part's own zones on a T- or
+// I-section reduced part by part, else one edge zone for every exposed
+// face, as the general section of the standard section takes the faces.
+Calc15_Insets Calc15_Reduced_Insets(const Calc15_Block *b)
+{
+    const Calc15_Result_Area &res = b->result;
+    if (!res.fire_parts[FIRE_PART_WEB].present)
+        return Calc15_Face_Insets(b, res.fire_zone_widths[0], res.fire_zone_widths[1], res.fire_zone_widths[2]);
+    Calc15_Insets insets{};
+    insets.top = res.fire_zone_widths[0];
+    insets.bottom = res.fire_zone_widths[1];
+    insets.web_side = res.fire_zone_widths[2];
+    insets.top_junction = res.fire_flange_zones[0];
+    insets.top_ends = res.fire_flange_zones[1];
+    insets.bottom_junction = res.fire_flange_zones[2];
+    insets.bottom_ends = res.fire_flange_zones[3];
+    const Fire_Part_Result &bottom = res.fire_parts[FIRE_PART_BOTTOM_FLANGE];
+    if (bottom.present && bottom.under_web)
+        insets.bottom_web = bottom.under_web_zone;
+    return insets;
+}
 
 int Calc15_Fire_Profile_Stage(Calc15_Run *run)
 {

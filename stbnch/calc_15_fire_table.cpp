@@ -12,12 +12,13 @@
 // the minimum eccentricity of EN 1992-1-1, 6.1 (4), N_Rd,I, made of second
 // order as the smaller of f_I-II N_Rd,I (FIRE_LOAD_LEVEL, default 0.7) and
 // the column's own resistance N_Rd,II at l_0,fi by nominal curvature
-// (EN 1992-1-1, 5.8.8; brand_nominal_curvature.h); f_I-II 1.0 says the
-// forces already are of second order and takes N_Rd,I alone. The level is
-// held as f_I-II N_Ed,fi / N_Rd (the first-order ratio N_Ed,fi / N_Rd,I
-// where f_I-II N_Rd,I governs) against the tables' level times f_I-II. The
-// tables take the bars the input gives (FIRE_COLUMN_BARS). The method holds
-// for e = M_Ed,fi / N_Ed,fi up to e_max = 0.15 h (EN 1992-1-2, 5.3.2 (2)).
+// (EN 1992-1-1, 5.8.8; Fire_Column_Level of brand_nominal_curvature.h);
+// f_I-II 1.0 says the forces already are of second order and takes N_Rd,I
+// alone. The level is held as f_I-II N_Ed,fi / N_Rd (the first-order ratio
+// N_Ed,fi / N_Rd,I where f_I-II N_Rd,I governs) against the tables' level
+// times f_I-II. The tables take the bars the input gives (the block's
+// fire_column_bars). The method holds for e = M_Ed,fi / N_Ed,fi up to e_max
+// = 0.15 h (EN 1992-1-2, 5.3.2 (2)).
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +31,6 @@
 #include "stbnch/calc_15_slots.h"
 
 double FIRE_LOAD_LEVEL = 0.7;
-int FIRE_COLUMN_BARS = 0;
 
 namespace {
 
@@ -82,12 +82,12 @@ double Admissible_Level(const Calc15_Block *b, const double *areas, int position
     const int shape = circle ? 1 : plate ? 2 : 0;
     double level = -1.0;
     if (b->fire_table_number == 57) {
-        level = Fire_Method_A_Max_Utilisation(circle ? 1 : 0, circle ? h : w, h, a, l0, FIRE_COLUMN_BARS, as,
+        level = Fire_Method_A_Max_Utilisation(circle ? 1 : 0, circle ? h : w, h, a, l0, b->fire_column_bars, as,
                                               m.steel[0].fyd, m.concrete[0].fcd,
                                               m.concrete[0].alpha_cc > 0.0 ? m.concrete[0].alpha_cc : 1.0, cls);
     } else {
         const double ac = b->concrete_area * 1.0e4;
-        level = Fire_Tab_Utilisation_Lookup(0, b->fire_table_number, shape, l0, as, ac, FIRE_COLUMN_BARS,
+        level = Fire_Tab_Utilisation_Lookup(0, b->fire_table_number, shape, l0, as, ac, b->fire_column_bars,
                                             10.0 * (circle ? h : std::fmin(w, h)), 10.0 * a, cls);
     }
     return level < 0.0 ? -1.0 : FIRE_LOAD_LEVEL * level;
@@ -131,23 +131,14 @@ double Bars_I_S2(Calc15_Run *run, int i, const double *areas)
     return sum > 1.0e-9 ? moment / sum : count > 0.0 ? places / count : 0.0;
 }
 
-// The level of one side of a column: f_I-II N_Ed,fi / N_Rd with N_Rd the
-// smaller of f_I-II N_Rd,I and N_Rd,II (EN 1992-1-2, 5.3.2 (3)), both at the
-// first-order eccentricity e_1 [m] on the side `side` (+1: the moment's
-// positive side) - the first-order ratio N_Ed,fi / N_Rd,I where f_I-II N_Rd,I
-// governs; the edge strains of N_Rd,I; how N_Rd was taken. Negative when the
-// section has no resistance.
-double Column_Side_Level(Calc15_Run *run, int i, const double *areas, double n, double e_1, double side,
-                         double *et, double *eb, Fire_Column_N_Rd *n_rd)
+// The level of one side of a column (Fire_Column_Level) at the first-order
+// eccentricity e_1 [m] on the side `side` (+1: the moment's positive side);
+// the edge strains of N_Rd,I.
+Fire_Column_Level_Result Column_Side_Level(Calc15_Run *run, int i, const double *areas, double n, double e_1,
+                                           double side, double *level, double *et, double *eb,
+                                           Fire_Column_N_Rd *n_rd)
 {
     const Calc15_Block *b = run->block;
-    const double level = Load_Level(run, i, areas, n, side * -n * e_1, et, eb);
-    if (level < 0.0)
-        return -1.0;
-    const double f = FIRE_LOAD_LEVEL;
-    *n_rd = {FIRE_N_RD_FIRST_ORDER, -n, f * -n / level, 0.0};
-    if (Fire_Forces_Of_Second_Order(f))
-        return level;
     const Material_Set &m = b->materials;
     double A_s = 0.0;
     for (int p = 0; p < run->positions; ++p)
@@ -159,18 +150,15 @@ double Column_Side_Level(Calc15_Run *run, int i, const double *areas, double n, 
                                           1000.0 * m.steel[0].fyd,
                                           1000.0 * m.steel[0].es,
                                           Nominal_Curvature_Depth(Bending_Depth(b), Bars_I_S2(run, i, areas))};
-    // The section's resistance at e [kN]; none found (an eccentricity that
-    // the section cannot reach in compression) counts as 0.
-    auto resistance = [&](double e) {
+    // The first call, at e_1, gives the edge strains of N_Rd,I.
+    bool first = true;
+    auto level_at = [&](double e) {
         double t = 0.0, u = 0.0;
-        const double l = Load_Level(run, i, areas, n, side * -n * e, &t, &u);
-        return l > 0.0 ? -n / l : 0.0;
+        const double l = Load_Level(run, i, areas, n, side * -n * e, first ? et : &t, first ? eb : &u);
+        first = false;
+        return l;
     };
-    const double n_rd_2 = Nominal_Curvature_Resistance(column, e_1, resistance);
-    n_rd->n_rd_2 = n_rd_2;
-    const double level_2 = n_rd_2 > 0.001 * -n ? f * -n / n_rd_2 : 99.0;
-    n_rd->basis = level_2 > level ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
-    return std::max(level, level_2);
+    return Fire_Column_Level(-n, e_1, FIRE_LOAD_LEVEL, column, level_at, STRIP_LOAD_FACTOR_PRECISION, level, n_rd);
 }
 
 // Load level of a column row, as Column_Side_Level takes it, at the
@@ -178,33 +166,36 @@ double Column_Side_Level(Calc15_Run *run, int i, const double *areas, double n, 
 // moment; where the eccentricity is the minimum one (or there is no moment)
 // on the side that gives the higher level. Other rows (tension) as they
 // are.
-double Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m, double *et, double *eb,
-                         Fire_Column_N_Rd *n_rd)
+Fire_Column_Level_Result Column_Load_Level(Calc15_Run *run, int i, const double *areas, double n, double m,
+                                           double *level, double *et, double *eb, Fire_Column_N_Rd *n_rd)
 {
     const Calc15_Block *b = run->block;
     if (!(n < 0.0)) {
-        const double level = Load_Level(run, i, areas, n, m, et, eb);
+        *level = Load_Level(run, i, areas, n, m, et, eb);
         *n_rd = {FIRE_N_RD_FIRST_ORDER, -n, 0.0, 0.0};
-        return level;
+        return *level < 0.0 ? FIRE_COLUMN_LEVEL_NO_RESISTANCE : FIRE_COLUMN_LEVEL_FOUND;
     }
     const double e_0 = std::fabs(m / n);
     const double e_i = b->fire_table_values[FIRE_TAB_L0] / 400.0;
     const double e = Calc15_Fire_Column_Eccentricity(e_0, Bending_Depth(b), b->fire_table_values[FIRE_TAB_L0]);
     if (m != 0.0 && e_0 + e_i >= e)
-        return Column_Side_Level(run, i, areas, n, e, m > 0.0 ? 1.0 : -1.0, et, eb, n_rd);
-    double et_2 = 0.0, eb_2 = 0.0;
+        return Column_Side_Level(run, i, areas, n, e, m > 0.0 ? 1.0 : -1.0, level, et, eb, n_rd);
+    double up = 0.0, down = 0.0, et_2 = 0.0, eb_2 = 0.0;
     Fire_Column_N_Rd n_rd_2{};
-    const double up = Column_Side_Level(run, i, areas, n, e, 1.0, et, eb, n_rd);
-    const double down = Column_Side_Level(run, i, areas, n, e, -1.0, &et_2, &eb_2, &n_rd_2);
-    if (up < 0.0 || down < 0.0)
-        return -1.0;
+    const Fire_Column_Level_Result r_up = Column_Side_Level(run, i, areas, n, e, 1.0, &up, et, eb, n_rd);
+    if (r_up != FIRE_COLUMN_LEVEL_FOUND)
+        return r_up;
+    const Fire_Column_Level_Result r_down = Column_Side_Level(run, i, areas, n, e, -1.0, &down, &et_2, &eb_2, &n_rd_2);
+    if (r_down != FIRE_COLUMN_LEVEL_FOUND)
+        return r_down;
+    *level = up;
     if (down > up) {
         *et = et_2;
         *eb = eb_2;
         *n_rd = n_rd_2;
-        return down;
+        *level = down;
     }
-    return up;
+    return FIRE_COLUMN_LEVEL_FOUND;
 }
 
 // Adds one step [cm2] to the positions that carry the row's tension; both
@@ -282,10 +273,14 @@ void Pass(Table_Pass *t, bool raising)
         for (int step = 0;; ++step) {
             double et = 0.0, eb = 0.0;
             Fire_Column_N_Rd n_rd{FIRE_N_RD_FIRST_ORDER, -n, 0.0, 0.0};
-            double mu = column ? Column_Load_Level(run, i, areas, n, m, &et, &eb, &n_rd)
-                               : Load_Level(run, i, areas, n, m, &et, &eb);
-            if (mu < 0.0) {
-                fail(r, FIRE_TABLE_NO_RESISTANCE);
+            double mu = 0.0;
+            Fire_Column_Level_Result found = FIRE_COLUMN_LEVEL_FOUND;
+            if (column)
+                found = Column_Load_Level(run, i, areas, n, m, &mu, &et, &eb, &n_rd);
+            else if ((mu = Load_Level(run, i, areas, n, m, &et, &eb)) < 0.0)
+                found = FIRE_COLUMN_LEVEL_NO_RESISTANCE;
+            if (found != FIRE_COLUMN_LEVEL_FOUND) {
+                fail(r, Calc15_Fire_Table_Failure_Of(found));
                 break;
             }
             if (members) {

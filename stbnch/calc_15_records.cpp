@@ -93,6 +93,8 @@ void Clear_Settings(Calc15_Check_Part *c)
     Zero(c->fire_more_settings);
     Zero(c->fire_values);
     Zero(c->fire_table_values);
+    c->fire_column_bars = 0;
+    c->hot_design = Calc15_Hot_Design{};
 
     c->crack_switch = c->crack_method = 0;
     Zero(c->crack_settings);

@@ -142,6 +142,11 @@ struct Calc15_Result_Row {
                               // cold design's, so that neither design's failure takes the other's value
     int fire_failure;         // why the hot design did not carry the row (stbnch/hot_design_failure.h);
                               // 0 when it did or failed on the ratio
+    // A safety check or strain state on the hot design's section, whose
+    // edges (eps_edge_min, eps_edge_max) are the reduced section's: its
+    // strain plane at the whole section's top and bottom face [per mille],
+    // which the drawing of the whole section takes; 0 otherwise.
+    double eps_face_top, eps_face_bottom;
 };
 
 // Result area of the block: one value per reinforcement position (four
@@ -277,6 +282,40 @@ enum {
     CALC15_ENTRY_PAIRS = 9,      // entry pairs per column
 };
 
+// The insets [cm] of a section reduced part by part (T- and I-sections whose
+// web and flanges the fire design reduces on their own heated faces): the
+// top face, the bottom face, the web's sides, and per flange the face at its
+// junction with the web (the underside of a top flange wider than the web,
+// the web's top beside a narrower one; the top of an I-section's bottom
+// flange) and its ends. bottom_web, where not negative: an I-section whose
+// web stands on its bottom flange as one part heated from below only (the
+// isotherm method): the web, at its reduced width, reaches down to the
+// soffit less bottom_web, and the flange's overhangs beside it keep what
+// their own insets leave (an overhang they take away is lost alone).
+struct Calc15_Insets {
+    double top, bottom, web_side;
+    double top_junction, top_ends;
+    double bottom_junction, bottom_ends;
+    double bottom_web = -1.0;
+};
+
+// The section and laws of the hot design (the fire design by temperature
+// profile) that the safety check and the strain state with the section
+// strength of the fire design take: the section reduced as the hot design
+// reduced it (EN 1992-1-2, Annex B), its concrete and steels at
+// temperature, as the result area's fire values hold them.
+struct Calc15_Hot_Design {
+    int on;                     // 1: the check takes the hot design's section and laws
+    int law_form;               // the hot design's law form (Hot_Law_Form)
+    int compression_side;       // 1: the steels' compression side of fire_method 2
+    Calc15_Insets insets;       // what the hot design took off the faces [cm]
+    double concrete_values[6];  // as fire_concrete_values: k_c, f_c,theta, E_c,theta, eps_1, eps_2, f_ct,theta
+    double thermal;             // the concrete's thermal strain (negated) [per mille]
+    double part_concrete[FIRE_PART_COUNT][5]; // as fire_part_concrete
+    double steel_values[4][4];  // as fire_steel_values
+    double steel_limit[2];      // eps_st,theta of the bottom (outer) and top (inner) steel [per mille]
+};
+
 // Second part of the block: every check setting and the driver's area.
 struct Calc15_Check_Part {
     // Bending design.
@@ -310,6 +349,12 @@ struct Calc15_Check_Part {
     int fire_more_settings[12];
     double fire_values[14];     // first a density [kg/m3]; fifth, eighth to eleventh temperatures [deg C]
     double fire_table_values[4];
+    // The longitudinal bars of a column that the input gives (the base
+    // reinforcement as bars), 0 when it gives none: eq. (5.7) grants R_n =
+    // 12 only for more than 4 bars given (EN 1992-1-1, 9.5.2 (4) allows 4
+    // in a circle), Table 5.2a its classes asking for 8 bars only for 8.
+    int fire_column_bars;
+    Calc15_Hot_Design hot_design; // the hot design the checks take (types 6 and 7)
     // Crack width.
     int crack_switch;           // 0 off, 1 design list, 2 own list
     int crack_method;           // 0 permissible steel strain, 1 limit bar diameter, 4 calculated width

@@ -187,6 +187,11 @@ int Calc15_Calculate_Section(Calc15_Block *block, int, Strip_Section **section_c
     if (block->section_kind == 3 && block->confined_column && block->calc_kind == 0 && !run.new_code)
         Calc15_Confinement_Values(&run);
 
+    // The safety check and the strain state with the section strength of
+    // the fire design work on the hot design's own section.
+    if (!Calc15_Open_Hot_Run(&run))
+        return 2;
     Run_Stages(&run);
+    Calc15_Close_Hot_Run(&run);
     return 0;
 }

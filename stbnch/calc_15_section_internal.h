@@ -33,7 +33,9 @@ struct Calc15_Run {
     double b_e;                  // effective width [cm]
     double eps_c2_entry;         // eps_c2 of the section at entry
     int n_bars;                  // bars in CALC15_LAYER_DEPTH / _AREA
+    double bar_area[2];          // the row's bottom (outer) and top (inner) reinforcement [cm2]
     Calc15_Confinement confinement;
+    struct Calc15_Hot_Run *hot;  // the hot design's section of a hot safety check or strain state, else null
 };
 
 // Whether row i of the bending list is one of the robustness rows that the
@@ -88,6 +90,37 @@ void Calc15_Fail_Row(Calc15_Result_Row *row);
 // calc_15_row_eval.cpp
 void Calc15_Evaluate_Row(Calc15_Run *run, int i, const Calc15_Row_State *state);
 void Calc15_Eccentricity_Marks(const Calc15_Run *run, Calc15_Result_Row *row);
+
+// calc_15_hot_rows.cpp: the safety check and the strain state with the
+// section strength of the fire design (block->hot_design on), on the
+// section of the hot design with its laws (calc_15_hot_section.h) in the
+// general section engine that designed it.
+//
+// A state of the hot section: its strain plane [fractions] at the strip
+// section's top and bottom face (depth 0 and height, the whole section's
+// faces, on which the bars lie at CALC15_LAYER_DEPTH), and at the top and
+// bottom faces of the reduced section, the edges of the hot section's
+// concrete.
+struct Calc15_Hot_State {
+    double top, bottom;
+    double edge_top, edge_bottom;
+};
+// Builds the hot section into run->hot (made current in the engine, the
+// forces about its origin, the whole section's centroid); false when it
+// cannot be built (nothing left open). Nothing is built (true, run->hot
+// null) unless the block asks for it for a safety check or strain state.
+bool Calc15_Open_Hot_Run(Calc15_Run *run);
+void Calc15_Close_Hot_Run(Calc15_Run *run);
+// The largest load factor of (n, m) [kN, kNm] that an admissible state of
+// the hot section carries with the row's reinforcement (run->bar_area),
+// and that state; false when the engine finds none.
+bool Calc15_Hot_Load_Factor(Calc15_Run *run, double n, double m, double *load, Calc15_Hot_State *state);
+// The state of the hot section in equilibrium with (n, m) on its loading
+// path; false when none carries them.
+bool Calc15_Hot_Strain_State(Calc15_Run *run, double n, double m, Calc15_Hot_State *state);
+// The stress-strain diagrams of the hot section's concrete and bottom
+// (outer) steel into the diagram list, once per calculation.
+void Calc15_Hot_Diagrams(Calc15_Run *run);
 
 // calc_15_minimum.cpp
 void Calc15_Minimum_Reinforcement(Calc15_Run *run, int i);

@@ -85,89 +85,83 @@ Ziruri_Law *Steel_Law(const Material_Set *m, int entry, int curve)
 }
 
 // Outline of kinds 0 to 2 [m] (y horizontal, z downwards); its node count.
-// The insets in m.
+// The insets in m. A T or I runs through its parts' rectangles from the
+// top face down, their right sides first, then their left sides back up.
 int Polygon(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*p)[2])
 {
-    const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
-    const double t = in.top, u = in.bottom, s = in.web_side;
     auto set = [p](int i, double y, double z) {
         p[i][0] = y;
         p[i][1] = z;
     };
     if (q->section_kind == 0) { // origin at the centre
+        const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h;
+        const double t = in.top, u = in.bottom, s = in.web_side;
         set(0, b / 2 - s, h / 2 - u);
         set(1, s - b / 2, h / 2 - u);
         set(2, s - b / 2, t - h / 2);
         set(3, b / 2 - s, t - h / 2);
         return 4;
     }
-    const double j = in.top_junction, e = in.top_ends;
-    if (q->section_kind == 1) { // z from the top face
-        // The junction face: a wider flange's underside beside the web, the
-        // web's top beside a narrower flange.
-        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j;
-        const double y[8] = {bf / 2 - e, bf / 2 - e, b / 2 - s, b / 2 - s,
-                             s - b / 2,  s - b / 2,  e - bf / 2, e - bf / 2};
-        const double z[8] = {t, zj, zj, h - u, h - u, zj, zj, t};
-        for (int i = 0; i < 8; ++i)
-            set(i, y[i], z[i]);
-        return 8;
+    Calc15_Part_Rectangle parts[CALC15_PART_RECTANGLES];
+    const int n = Calc15_Reduced_Parts(q, &in, 0.01, parts);
+    for (int k = 1; k < n; ++k) // from the top face down
+        for (int i = k; i > 0 && parts[i].top < parts[i - 1].top; --i)
+            std::swap(parts[i], parts[i - 1]);
+    for (int k = 0; k < n; ++k) {
+        set(2 * k, parts[k].half, parts[k].top);
+        set(2 * k + 1, parts[k].half, parts[k].bottom);
+        set(4 * n - 1 - 2 * k, -parts[k].half, parts[k].top);
+        set(4 * n - 2 - 2 * k, -parts[k].half, parts[k].bottom);
     }
-    const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
-    const double j2 = in.bottom_junction, e2 = in.bottom_ends;
-    const double y[12] = {bf / 2 - e,    bf / 2 - e,    b / 2 - s,     b / 2 - s,     bf2 / 2 - e2, bf2 / 2 - e2,
-                          e2 - bf2 / 2,  e2 - bf2 / 2,  s - b / 2,     s - b / 2,     e - bf / 2,   e - bf / 2};
-    const double z[12] = {t,           hf - j,       hf - j,       h + j2 - hf2, h + j2 - hf2, h - u,
-                          h - u,       h + j2 - hf2, h + j2 - hf2, hf - j,       hf - j,       t};
-    for (int i = 0; i < 12; ++i)
-        set(i, y[i], z[i]);
-    return 12;
+    return 4 * n;
 }
 
-// The parts of a T- or I-section's outline (Polygon) as rectangles [m],
-// web first, then the top and the bottom flange, each as four corners: the
-// flanges end at the junction faces, the web between them. Their count (2
-// for a T, 3 for an I; 0 for other kinds).
-int Part_Rectangles(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*r)[4][2])
+// The parts of a T's or I's reduced outline (Calc15_Reduced_Parts) as
+// rectangles [m] that do not overlap, each as four corners as the outline
+// runs and with its part: the web, the top flange, the bottom flange (an I
+// on its foot: the flange's overhangs beside the web, two rectangles).
+// Their count (0 for other kinds).
+int Part_Rectangles(const Calc15_Section_Part *q, const Calc15_Insets &in, double (*r)[4][2], int *part)
 {
-    if (q->section_kind != 1 && q->section_kind != 2)
-        return 0;
-    const double b = 0.01 * q->dim_b, h = 0.01 * q->dim_h, hf = 0.01 * q->dim_hf, bf = 0.01 * q->dim_bf;
-    const double t = in.top, u = in.bottom, s = in.web_side, j = in.top_junction, e = in.top_ends;
-    auto set = [](double (*c)[2], double half, double z0, double z1) {
-        const double y[4] = {half, -half, -half, half}, z[4] = {z1, z1, z0, z0}; // as the outline runs
+    Calc15_Part_Rectangle parts[CALC15_PART_RECTANGLES];
+    const int n = Calc15_Reduced_Parts(q, &in, 0.01, parts);
+    int count = 0;
+    auto put = [&](int of, double y0, double y1, double z0, double z1) {
+        const double y[4] = {y1, y0, y0, y1}, z[4] = {z1, z1, z0, z0}; // as the outline runs
         for (int i = 0; i < 4; ++i) {
-            c[i][0] = y[i];
-            c[i][1] = z[i];
+            r[count][i][0] = y[i];
+            r[count][i][1] = z[i];
         }
+        part[count++] = of;
     };
-    if (q->section_kind == 1) {
-        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j; // as the outline's junction face
-        set(r[0], b / 2 - s, zj, h - u);
-        set(r[1], bf / 2 - e, t, zj);
-        return 2;
+    for (int k = 0; k < n; ++k) {
+        const Calc15_Part_Rectangle &p = parts[k];
+        if (p.inner > 0.0) {
+            put(p.part, p.inner, p.half, p.top, p.bottom);
+            put(p.part, -p.half, -p.inner, p.top, p.bottom);
+        } else {
+            put(p.part, -p.half, p.half, p.top, p.bottom);
+        }
     }
-    const double hf2 = 0.01 * q->dim_hf2, bf2 = 0.01 * q->dim_bf2;
-    const double j2 = in.bottom_junction, e2 = in.bottom_ends;
-    set(r[0], b / 2 - s, hf - j, h + j2 - hf2);
-    set(r[1], bf / 2 - e, t, hf - j);
-    set(r[2], bf2 / 2 - e2, h + j2 - hf2, h - u);
-    return 3;
+    return count;
 }
 
 bool Build_Rectangular(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Ziruri_Law *const *concrete,
                        int concrete_laws, const Calc15_Insets &in, int steel_curve, int *bar_count)
 {
-    double r[3][4][2];
-    const int parts = concrete_laws > 1 ? Part_Rectangles(q, in, r) : 0;
+    // The parts as areas of their own: each part of its own concrete (a T
+    // or I whose parts take their own concrete at temperature), or an I on
+    // its foot, whose outline is no longer one stack of rectangles.
+    double r[CALC15_PART_RECTANGLES + 1][4][2];
+    int part[CALC15_PART_RECTANGLES + 1] = {};
+    const bool foot = q->section_kind == 2 && in.bottom_web >= 0.0;
+    const int parts = concrete_laws > 1 || foot ? Part_Rectangles(q, in, r, part) : 0;
     if (parts > 0) {
-        // A concrete area per part, each of its own law (a T or I whose
-        // parts take their own concrete at temperature).
         for (int k = 0; k < parts; ++k)
-            if (!b.Outline(concrete[std::min(k, concrete_laws - 1)], 4, r[k]))
+            if (!b.Outline(concrete[std::clamp(part[k], 0, concrete_laws - 1)], 4, r[k]))
                 return false;
     } else {
-        double p[12][2];
+        double p[4 * CALC15_PART_RECTANGLES][2];
         const int n = Polygon(q, in, p);
         if (!b.Outline(concrete[0], n, p))
             return false;
@@ -276,7 +270,7 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     }
     Calc15_Insets in = *insets; // into m
     for (double *v : {&in.top, &in.bottom, &in.web_side, &in.top_junction, &in.top_ends, &in.bottom_junction,
-                      &in.bottom_ends})
+                      &in.bottom_ends, &in.bottom_web})
         *v *= 0.01;
     if (ok && section->section_kind == 3)
         ok = Build_Circle(b, section, materials, concrete[0], in.bottom, steel_curve, &groups);
@@ -298,6 +292,40 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
     return b.s;
 }
 
+int Calc15_Reduced_Parts(const Calc15_Section_Part *q, const Calc15_Insets *in, double unit,
+                         Calc15_Part_Rectangle *parts)
+{
+    if (!q || !in || !parts || (q->section_kind != 1 && q->section_kind != 2))
+        return 0;
+    const double b = unit * q->dim_b, h = unit * q->dim_h, hf = unit * q->dim_hf, bf = unit * q->dim_bf;
+    const double t = in->top, u = in->bottom, s = in->web_side, j = in->top_junction, e = in->top_ends;
+    if (q->section_kind == 1) {
+        // The junction face: a wider flange's underside beside the web, the
+        // web's top beside a narrower flange.
+        const double zj = q->dim_b <= q->dim_bf ? hf - j : hf + j;
+        parts[0] = {FIRE_PART_WEB, b / 2 - s, 0.0, zj, h - u};
+        parts[1] = {FIRE_PART_TOP_FLANGE, bf / 2 - e, 0.0, t, zj};
+        return 2;
+    }
+    const double hf2 = unit * q->dim_hf2, bf2 = unit * q->dim_bf2;
+    const double j2 = in->bottom_junction, e2 = in->bottom_ends;
+    parts[1] = {FIRE_PART_TOP_FLANGE, bf / 2 - e, 0.0, t, hf - j};
+    if (in->bottom_web < 0.0) {
+        parts[0] = {FIRE_PART_WEB, b / 2 - s, 0.0, hf - j, h + j2 - hf2};
+        parts[2] = {FIRE_PART_BOTTOM_FLANGE, bf2 / 2 - e2, 0.0, h + j2 - hf2, h - u};
+        return 3;
+    }
+    // The web on its foot down to the soffit less bottom_web; the bottom
+    // flange's overhangs beside it, where their insets leave them.
+    parts[0] = {FIRE_PART_WEB, b / 2 - s, 0.0, hf - j, h - in->bottom_web};
+    const Calc15_Part_Rectangle overhangs{FIRE_PART_BOTTOM_FLANGE, bf2 / 2 - e2, b / 2 - s, h + j2 - hf2, h - u};
+    const double tiny = 1.0e-4 * unit; // 1 micrometre
+    if (overhangs.bottom - overhangs.top <= tiny || overhangs.half - overhangs.inner <= tiny)
+        return 2;
+    parts[2] = overhangs;
+    return 3;
+}
+
 int Calc15_Lost_Dimension(const Calc15_Section_Part *q, const Calc15_Insets *in, Hot_Section_Lost *lost)
 {
     *lost = Hot_Section_Lost{};
@@ -310,51 +338,47 @@ int Calc15_Lost_Dimension(const Calc15_Section_Part *q, const Calc15_Insets *in,
             return;
         *lost = Hot_Section_Lost{dimension, part, size, size - reduced};
     };
-    // The overhang of the part of width b_1 (reduced r_1) beyond the part of
-    // width b_2 (reduced r_2) it stands on, by its side: the step of the
-    // outline keeps its direction.
-    auto step = [&](int part, double b_1, double r_1, double b_2, double r_2) {
-        const double sign = b_1 >= b_2 ? 1.0 : -1.0;
-        check(HOT_LOST_OVERHANG, part, sign * (b_1 - b_2) / 2.0, sign * (r_1 - r_2) / 2.0);
-    };
-    const double b = q->dim_b, h = q->dim_h, hf = q->dim_hf, bf = q->dim_bf;
-    const double t = in->top, u = in->bottom, s = in->web_side, j = in->top_junction, e = in->top_ends;
-    switch (q->section_kind) {
-    case 0:
-        check(HOT_LOST_WIDTH, -1, b, b - 2.0 * s);
-        check(HOT_LOST_HEIGHT, -1, h, h - t - u);
-        break;
-    case 1:
-        if (b <= bf) { // the flange on the web
-            check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
-            check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf, h - hf - u + j);
-            check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
-            check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf - j - t);
-            step(FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e, b, b - 2.0 * s);
-        } else { // the narrower flange above the web (an upstand beam)
-            check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
-            check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf, h - hf - j - u);
-            step(FIRE_PART_WEB, b, b - 2.0 * s, bf, bf - 2.0 * e);
-            check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
-            check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf + j - t);
+    if (q->section_kind == 0) {
+        check(HOT_LOST_WIDTH, -1, q->dim_b, q->dim_b - 2.0 * in->web_side);
+        check(HOT_LOST_HEIGHT, -1, q->dim_h, q->dim_h - in->top - in->bottom);
+    } else if (q->section_kind == 3) { // the outer radius dim_h loses the bottom inset, the inner dim_hf stays
+        check(HOT_LOST_RADIUS, -1, q->dim_h - q->dim_hf, q->dim_h - q->dim_hf - in->bottom);
+    } else if (q->section_kind == 1 || q->section_kind == 2) {
+        // Each part's width and height, and the overhang of a part beyond
+        // the part it stands on, by its side (the step of the outline keeps
+        // its direction), of the whole section and of the reduced one.
+        // An I on its foot keeps the foot in the whole section too; its
+        // bottom flange's overhangs go without the section.
+        Calc15_Insets none{};
+        none.bottom_web = in->bottom_web >= 0.0 ? 0.0 : -1.0;
+        Calc15_Part_Rectangle whole[CALC15_PART_RECTANGLES], reduced[CALC15_PART_RECTANGLES];
+        const int n = Calc15_Reduced_Parts(q, &none, 1.0, whole);
+        Calc15_Reduced_Parts(q, in, 1.0, reduced);
+        auto part = [&](int k) {
+            check(HOT_LOST_WIDTH, whole[k].part, 2.0 * whole[k].half, 2.0 * reduced[k].half);
+            check(HOT_LOST_HEIGHT, whole[k].part, whole[k].bottom - whole[k].top,
+                  reduced[k].bottom - reduced[k].top);
+        };
+        auto step = [&](int k) { // part k over the web
+            const double sign = whole[k].half >= whole[0].half ? 1.0 : -1.0;
+            check(HOT_LOST_OVERHANG, whole[k].part, sign * (whole[k].half - whole[0].half),
+                  sign * (reduced[k].half - reduced[0].half));
+        };
+        const bool narrow_flange = q->section_kind == 1 && q->dim_b > q->dim_bf;
+        part(0);
+        if (narrow_flange) { // the web's overhang beyond the narrower flange above it
+            const double sign = whole[0].half >= whole[1].half ? 1.0 : -1.0;
+            check(HOT_LOST_OVERHANG, FIRE_PART_WEB, sign * (whole[0].half - whole[1].half),
+                  sign * (reduced[0].half - reduced[1].half));
+            part(1);
+        } else {
+            for (int k = 1; k < n; ++k) {
+                if (whole[k].inner > 0.0)
+                    continue;
+                part(k);
+                step(k);
+            }
         }
-        break;
-    case 2: {
-        const double hf2 = q->dim_hf2, bf2 = q->dim_bf2, j2 = in->bottom_junction, e2 = in->bottom_ends;
-        check(HOT_LOST_WIDTH, FIRE_PART_WEB, b, b - 2.0 * s);
-        check(HOT_LOST_HEIGHT, FIRE_PART_WEB, h - hf - hf2, h - hf - hf2 + j + j2);
-        check(HOT_LOST_WIDTH, FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e);
-        check(HOT_LOST_HEIGHT, FIRE_PART_TOP_FLANGE, hf, hf - j - t);
-        step(FIRE_PART_TOP_FLANGE, bf, bf - 2.0 * e, b, b - 2.0 * s);
-        check(HOT_LOST_WIDTH, FIRE_PART_BOTTOM_FLANGE, bf2, bf2 - 2.0 * e2);
-        check(HOT_LOST_HEIGHT, FIRE_PART_BOTTOM_FLANGE, hf2, hf2 - j2 - u);
-        step(FIRE_PART_BOTTOM_FLANGE, bf2, bf2 - 2.0 * e2, b, b - 2.0 * s);
-        break;
-    }
-    case 3: // the outer radius dim_h loses the bottom inset, the inner dim_hf stays
-        check(HOT_LOST_RADIUS, -1, h - hf, h - hf - u);
-        break;
-    default: break;
     }
     return lost->dimension != HOT_LOST_NONE ? 1 : 0;
 }

@@ -29,22 +29,11 @@ Ziruri_Section *Calc15_Build_Ziruri(const Calc15_Section_Part *section, Material
                                     int concrete_curve, double inset_top, double inset_bottom, double inset_side,
                                     int steel_curve, int *bar_count, int flags);
 
-// The insets [cm] of a section reduced part by part (T- and I-sections whose
-// web and flanges the fire design reduces on their own heated faces): the
-// top face, the bottom face, the web's sides, and per flange the face at its
-// junction with the web (the underside of a top flange wider than the web,
-// the web's top beside a narrower one; the top of an I-section's bottom
-// flange) and its ends.
-struct Calc15_Insets {
-    double top, bottom, web_side;
-    double top_junction, top_ends;
-    double bottom_junction, bottom_ends;
-};
-
 // The insets of each face that Calc15_Build_Ziruri takes for its three
 // insets: inset_side for the web's sides, for both flanges' junction faces,
 // the ends of an I-section's flanges and of a narrower T flange (a wider T
-// flange keeps its ends, the web beside a narrower one its ends).
+// flange keeps its ends, the web beside a narrower one its ends); no foot
+// of the web (bottom_web -1).
 Calc15_Insets Calc15_Face_Insets(const Calc15_Section_Part *section, double inset_top, double inset_bottom,
                                  double inset_side);
 
@@ -52,6 +41,31 @@ Calc15_Insets Calc15_Face_Insets(const Calc15_Section_Part *section, double inse
 Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, Material_Set *materials,
                                            int concrete_curve, const Calc15_Insets *insets, int steel_curve,
                                            int *bar_count, int flags);
+
+// One rectangle of the reduced outline of a T- or I-section: the part it
+// belongs to (FIRE_PART_*), its extent across the section's vertical axis
+// (inner 0: from -half to half; inner above 0: the two rectangles from
+// inner to half on either side, an I-section's bottom flange beside the
+// web on its foot), and its top and bottom measured down from the top face.
+struct Calc15_Part_Rectangle {
+    int part;
+    double half, inner;
+    double top, bottom;
+};
+constexpr int CALC15_PART_RECTANGLES = 3;
+
+// The outline of a T- or I-section (kinds 1 and 2) reduced by the insets,
+// as its parts' rectangles in the order web, top flange, bottom flange: the
+// flanges end at their junction faces, the web between them; an I whose web
+// stands on its foot (bottom_web not negative) has the web down to the
+// soffit less bottom_web and the bottom flange as its overhangs beside the
+// web, left out where the insets take them. The section's dimensions [cm]
+// are taken times `unit` (0.01 for m), the insets as they are, in the unit
+// of the result. The count: 2 for a T or an I whose overhangs are gone, 3
+// for an I, 0 for other kinds. The one rule of the reduced outline for the
+// general section of the fire design and its lost dimensions.
+int Calc15_Reduced_Parts(const Calc15_Section_Part *section, const Calc15_Insets *insets, double unit,
+                         Calc15_Part_Rectangle *parts);
 
 // The first dimension of the outline that Calc15_Build_Ziruri_Insets would
 // build for `section` (kinds 0 to 3) that the insets [cm] take to 0 or

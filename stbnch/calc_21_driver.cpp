@@ -182,6 +182,13 @@ int Calc21_Check_Driver(Calc21_Block *b, FILE *stream, int flag)
         owned = true;
     }
     Start_Areas(b);
+    // A rectangle drawn in by the hot design: the forces stay about the
+    // whole rectangle's centre, its reduced centroid lies off it by half
+    // the difference of the opposite faces' depths.
+    const double *a = b->hot_insets;
+    CALC21_STATE.reference_shift[0] =
+        b->section_kind == 0 ? 0.005 * (a[CALC21_HOT_PLUS_Y] - a[CALC21_HOT_MINUS_Y]) : 0.0;
+    CALC21_STATE.reference_shift[1] = b->section_kind == 0 ? 0.005 * (a[CALC21_HOT_Z_H] - a[CALC21_HOT_Z_0]) : 0.0;
     Net_Section(b, section, handles, true);
     if (!Ziruri_Set_Current("ZIRURI-Test", " ", TEMPORARY_SECTION_PATH.c_str(), section,
                             b->design_list.moment_reference, 1)) {
@@ -190,6 +197,7 @@ int Calc21_Check_Driver(Calc21_Block *b, FILE *stream, int flag)
         return Build_Failure(b, stream);
     }
     const int code = Calc21_Calculate_Section(b, section, handles, stream, flag);
+    CALC21_STATE.reference_shift[0] = CALC21_STATE.reference_shift[1] = 0.0;
     Net_Section(b, section, handles, false);
     Ziruri_Clear_Current();
     Release(section, owned);

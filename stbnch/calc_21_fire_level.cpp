@@ -140,36 +140,28 @@ double Groups_I_S2(const Calc21_Block *b, Ziruri_Group **handles, const double *
     return sum > 1.0e-9 ? moment / sum : count > 0 ? places / count : 0.0;
 }
 
-// The level of one set of column forces (the first-order eccentricity e_1
-// with its imperfection): f_I-II N_Ed,fi / N_Rd with N_Rd the smaller of
-// f_I-II N_Rd,I and N_Rd,II (EN 1992-1-2, 5.3.2 (3)), the first-order ratio
-// where f_I-II N_Rd,I governs; how N_Rd was taken. Negative when the
-// section has no resistance.
-double Column_Set_Level(const Calc21_Block *b, Ziruri_Group **handles, const double *areas, const Fire_Forces &set,
-                        Calc21_Result *working, Fire_Column_N_Rd *n_rd)
+// The level of one set of column forces (Fire_Column_Level; the
+// first-order eccentricity e_1 with its imperfection) in the set's plane.
+Fire_Column_Level_Result Column_Set_Level(const Calc21_Block *b, Ziruri_Group **handles, const double *areas,
+                                          const Fire_Forces &set, Calc21_Result *working, double *level,
+                                          Fire_Column_N_Rd *n_rd)
 {
-    // The level N_Ed,fi / N_Rd of the set's force moved to `scale` times its
-    // eccentricity, in the set's plane.
-    auto level_at = [&](double scale) {
+    const double moment = std::hypot(set.m_y, set.m_z), n = -set.n, e_1 = moment / n;
+    // The level N_Ed,fi / N_Rd of the set's force at the eccentricity e [m]
+    // in the set's plane.
+    auto level_at = [&](double e) {
+        const double scale = e_1 > 0.0 ? e / e_1 : 1.0;
         const Calc21_Combination_Row load{1.0, set.n, set.m_y * scale, set.m_z * scale, 0, 0, 0, 0, 0, 0, 0, 0};
         double engine[ZIRURI_RESULT_SIZE] = {};
         const int code = Calc21_Safety_Iteration(&load, 1.0, 0.0, working, engine);
         return code == 1 || code == 3 ? -1.0 : Calc21_Fire_Load_Level(engine[ZIRURI_R_LOAD_FACTOR]);
     };
-    const double moment = std::hypot(set.m_y, set.m_z), n = -set.n;
-    const double level = level_at(1.0);
-    if (level < 0.0)
-        return -1.0;
-    const double f = FIRE_LOAD_LEVEL;
-    *n_rd = {FIRE_N_RD_FIRST_ORDER, n, f * n / level, 0.0};
-    if (Fire_Forces_Of_Second_Order(f) || !(moment > 0.0))
-        return level;
     double A_s = 0.0;
     for (int k = 0; k < Group_Count(b); ++k)
         A_s += std::max(areas[k], 0.0) * 1.0e-4;
     // The plane of the eccentricity (-M_z, M_y) / |M| in y and z, with the
     // section's depth in it [m].
-    const double u_y = -set.m_z / moment, u_z = set.m_y / moment;
+    const double u_y = moment > 0.0 ? -set.m_z / moment : 0.0, u_z = moment > 0.0 ? set.m_y / moment : 0.0;
     const double depth = 0.01 * (std::fabs(u_z) * b->fire_member_height + std::fabs(u_y) * b->fire_member_width);
     const Material_Set &m = b->materials;
     const Nominal_Curvature_Column column{b->fire_effective_length,
@@ -179,19 +171,7 @@ double Column_Set_Level(const Calc21_Block *b, Ziruri_Group **handles, const dou
                                           m.steel_count > 0 ? 1000.0 * m.steel[0].fyd : 0.0,
                                           m.steel_count > 0 ? 1000.0 * m.steel[0].es : 0.0,
                                           Nominal_Curvature_Depth(depth, Groups_I_S2(b, handles, areas, u_y, u_z))};
-    // The resistance [kN] under the set's force at e [m]; none found (an
-    // eccentricity that the section cannot reach in compression) counts as
-    // 0.
-    const double e_1 = moment / n;
-    auto resistance = [&](double e) {
-        const double l = level_at(e / e_1);
-        return l > 0.0 ? n / l : 0.0;
-    };
-    const double n_rd_2 = Nominal_Curvature_Resistance(column, e_1, resistance);
-    n_rd->n_rd_2 = n_rd_2;
-    const double level_2 = n_rd_2 > 0.001 * n ? f * n / n_rd_2 : 99.0;
-    n_rd->basis = level_2 > level ? FIRE_N_RD_CURVATURE : FIRE_N_RD_FACTOR;
-    return std::max(level, level_2);
+    return Fire_Column_Level(n, e_1, FIRE_LOAD_LEVEL, column, level_at, CALC21_FACTOR_PRECISION, level, n_rd);
 }
 
 // The working areas as the groups' given reinforcement; the group rows'
@@ -295,7 +275,12 @@ bool Combination(Pass *p, int i, bool raising)
             Fire_Column_N_Rd one_n_rd{FIRE_N_RD_FIRST_ORDER, -sets[k].n, 0.0, 0.0};
             double one = -1.0;
             if (column) {
-                one = Column_Set_Level(b, p->handles, areas, sets[k], &working, &one_n_rd);
+                const Fire_Column_Level_Result found =
+                    Column_Set_Level(b, p->handles, areas, sets[k], &working, &one, &one_n_rd);
+                if (found != FIRE_COLUMN_LEVEL_FOUND) {
+                    one = -1.0;
+                    why = Calc15_Fire_Table_Failure_Of(found);
+                }
             } else {
                 const Calc21_Combination_Row load{1.0, sets[k].n, sets[k].m_y, sets[k].m_z, 0, 0, 0, 0, 0, 0, 0, 0};
                 double engine[ZIRURI_RESULT_SIZE] = {};
@@ -308,7 +293,8 @@ bool Combination(Pass *p, int i, bool raising)
         }
         if (level < 0.0) {
             ok = false;
-            why = FIRE_TABLE_NO_RESISTANCE;
+            if (why == FIRE_TABLE_OK)
+                why = FIRE_TABLE_NO_RESISTANCE;
             break;
         }
         if (p->tables && level > 0.001) {

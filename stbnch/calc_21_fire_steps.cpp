@@ -110,8 +110,13 @@ void Fire_Materials(const Calc21_Block *b)
     c.class_index = 30;
     c.fcd = fcd;
     c.ecm = v[1];
-    c.eps_c2 = -std::fabs(v[2]);
-    c.eps_cu2 = -std::fabs(v[3]);
+    // The simplified law keeps the concrete's own parabola-rectangle (n,
+    // eps_c2, eps_cu2 of EN 1992-1-1, Table 3.1) at f_c,theta
+    // (hot_concrete_law.h); the others take the strains at temperature.
+    if (b->hot_material_laws != HOT_LAW_SIMPLIFIED) {
+        c.eps_c2 = -std::fabs(v[2]);
+        c.eps_cu2 = -std::fabs(v[3]);
+    }
     c.fctm = v[4];
     c.fctk = 0.0;
     c.imposed_strain = v[5];

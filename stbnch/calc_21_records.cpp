@@ -31,6 +31,7 @@ void Clear_Section(Calc21_Section_Part *s)
     s->height = s->step_height = s->top_flange_thickness = 0.0;
     s->width = s->lower_width = s->top_flange_width = 0.0;
     s->bottom_cover = s->top_cover = s->right_cover = s->left_cover = 0.0;
+    Zero(s->hot_insets);
     Zero(s->polygon_flags);
     s->outline_group = s->first_opening_group = s->first_bar_group = 0;
     s->first_line_group = s->point_opening_group = s->group_end = 0;

@@ -271,6 +271,9 @@ struct Calc21_Bar_Count {
     double diameter;    // diameter value
 };
 
+// The faces of a rectangle in hot_insets.
+enum Calc21_Hot_Face { CALC21_HOT_PLUS_Y = 0, CALC21_HOT_MINUS_Y = 1, CALC21_HOT_Z_0 = 2, CALC21_HOT_Z_H = 3 };
+
 // First part of the block: the section, its materials and the design list.
 struct Calc21_Section_Part {
     int section_kind;            // 0 rectangle, 1 T-shaped, 2 I-shaped, 4 polygon (in ziruri)
@@ -283,6 +286,11 @@ struct Calc21_Section_Part {
     double top_flange_width;     // I top flange
     double bottom_cover, top_cover; // bar axes from the bottom and the top edge
     double right_cover, left_cover; // bar axes from the edge at +y and at -y
+    // A rectangle of the hot safety check or strain state: what the hot
+    // design took off its faces [cm] (Calc21_Hot_Face); the outline is
+    // drawn in by them, the bars and the forces' reference (the whole
+    // rectangle's centre) stay. All 0: the whole rectangle.
+    double hot_insets[4];
     Ziruri_Section *ziruri;      // the polygon's engine section, owned
     int polygon_flags[6];        // outline and openings 1 to 5: node order reversed on import when 1
     int outline_group;           // indices into the group handle table (plausibility step)

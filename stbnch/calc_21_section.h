@@ -82,6 +82,10 @@ struct Calc21_Section_State {
     int min_option;        // minimum-reinforcement option of the design (0 none)
     double outline_law[3][CALC21_LAW_VALUES]; // the outline group's law at entry
     double steel_law[2][CALC21_LAW_VALUES];   // the first reinforcement group's law at entry
+    // The given forces' reference less the concrete centroid [m] (y, z):
+    // 0 but for a rectangle the hot checks draw in on some faces more than
+    // on others, whose forces keep the whole rectangle's centre.
+    double reference_shift[2];
 };
 
 extern Calc21_Section_State CALC21_STATE;

@@ -108,8 +108,12 @@ std::vector<Point> Outline_Corners(const Calc21_Block *b)
 {
     const double h = 0.01 * b->height;
     const double w = 0.005 * b->width;
-    if (b->section_kind == 0)
-        return {{w, h}, {-w, h}, {-w, 0.0}, {w, 0.0}};
+    if (b->section_kind == 0) { // drawn in by the hot design's depths of its faces
+        const double *a = b->hot_insets;
+        const double py = w - 0.01 * a[CALC21_HOT_PLUS_Y], my = 0.01 * a[CALC21_HOT_MINUS_Y] - w;
+        const double z0 = 0.01 * a[CALC21_HOT_Z_0], zh = h - 0.01 * a[CALC21_HOT_Z_H];
+        return {{py, zh}, {my, zh}, {my, z0}, {py, z0}};
+    }
     if (b->section_kind == 1) {
         const double s = 0.01 * b->step_height, c = 0.005 * b->lower_width;
         return {{w, h}, {-w, h}, {-w, s}, {-c, s}, {-c, 0.0}, {c, 0.0}, {c, s}, {w, s}};
@@ -193,10 +197,14 @@ int Calc21_Build_Section(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE
     const Concrete_Material &c = m.concrete[0];
     s.laws.push_back(Msq_New_Concrete_Law(m.new_codes, c.class_index, c.fcd, c.eps_c2, c.eps_cu2, c.imposed_strain,
                                           c.n, c.law_parameter_1, c.law_parameter_2, Msq_Concrete_Curve(&c, 0)));
+    // A section at temperature under the accurate law takes the steel of
+    // EN 1992-1-2, 3.2.3 as its hot design does.
+    const bool hot = Msq_Hot_Accurate_Set(&m);
     for (int k = 0; k < m.steel_count; ++k) {
         const Reinforcing_Steel &st = m.steel[k];
-        s.laws.push_back(Msq_New_Steel_Law(m.new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk,
-                                           st.steel_index >= 13 ? st.law_parameter : 0.0, st.es, 0));
+        s.laws.push_back(hot ? Msq_New_Hot_Steel_Law(&st)
+                             : Msq_New_Steel_Law(m.new_codes, st.steel_index, st.fyd, st.ftd, st.eps_uk,
+                                                 st.steel_index >= 13 ? st.law_parameter : 0.0, st.es, 0));
     }
     s.law_added.assign(s.laws.size(), false);
     s.ok = std::none_of(s.laws.begin(), s.laws.end(), [](Ziruri_Law *l) { return l == nullptr; });

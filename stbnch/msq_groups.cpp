@@ -89,9 +89,12 @@ int Msq_Build_Rebar_Groups(Ziruri_Group *handles[MSQ_HANDLE_COUNT], Ziruri_Secti
         concrete_law->params[ZIRURI_BETA_Z] = c.fctk * 1000.0;
         concrete_law->params[ZIRURI_EPS_Z] = c.strain_limit_2;
     }
+    const bool hot = Msq_Hot_Accurate_Set(&m); // the steel at temperature of EN 1992-1-2, 3.2.3
     for (int j = 0; ok && j < m.steel_count; ++j) {
         const Reinforcing_Steel &s = m.steel[j];
-        steel_laws[j] = Msq_New_Steel_Law(m.new_codes, s.steel_index, s.fyd, s.ftd, s.eps_uk, s.law_parameter, s.es, 0);
+        steel_laws[j] = hot ? Msq_New_Hot_Steel_Law(&s)
+                            : Msq_New_Steel_Law(m.new_codes, s.steel_index, s.fyd, s.ftd, s.eps_uk, s.law_parameter,
+                                                s.es, 0);
         ok = steel_laws[j] != nullptr;
     }
     ok = ok && section != nullptr;

@@ -71,9 +71,24 @@ void Write_Steel(Ziruri_Group *group, const Reinforcing_Steel *s, int curve)
     Msq_Set_Law_Curve(group->group_law, curve);
 }
 
+void Write_Hot_Steel(Ziruri_Group *group, const Reinforcing_Steel *s)
+{
+    if (!group)
+        return;
+    double params[ZIRURI_LAW_PARAMS];
+    Ziruri_Get_Law_Params(params, group);
+    Msq_Hot_Steel_Params(s, params);
+    Ziruri_Exchange_Law_Params(params, group, params);
+    Msq_Set_Law_Curve(group->group_law, 5);
+}
+
 int Write_Records(const Material_Set *m, const Switched_Groups &g, int concrete_curve, int steel_curve)
 {
     const Concrete_Material *c = &m->concrete[0];
+    // A section at temperature under the accurate law (its concrete that of
+    // EN 1992-1-2, 3.2.2) takes the hot design's steel of 3.2.3 as well,
+    // for its design and its characteristic values alike.
+    const bool hot = Msq_Hot_Accurate_Set(m);
     Write_Concrete(g.handles[g.outline], c, true, concrete_curve);
     for (int k = 0; k < g.openings; ++k)
         Write_Concrete(g.handles[g.first_opening + k], c, true, concrete_curve);
@@ -82,7 +97,10 @@ int Write_Records(const Material_Set *m, const Switched_Groups &g, int concrete_
     for (int j = 0; j < g.groups; ++j)
         Write_Concrete(g.handles[g.first_deduction + j], c, true, concrete_curve);
     for (int j = 0; j < g.groups; ++j)
-        Write_Steel(g.handles[g.first_bar + j], &m->steel[j], steel_curve);
+        if (hot)
+            Write_Hot_Steel(g.handles[g.first_bar + j], &m->steel[j]);
+        else
+            Write_Steel(g.handles[g.first_bar + j], &m->steel[j], steel_curve);
     return g.groups;
 }
 
@@ -134,12 +152,7 @@ void Msq_Set_Region_Laws(const Material_Set *materials, Ziruri_Section *section,
         Ziruri_Get_Law_Params(p, group);
         const double f = s.fyk * 1000.0;
         if (steel_curve == 5) {
-            p[ZIRURI_BETA_D] = f;
-            p[ZIRURI_BETA_Z] = s.fy * 1000.0;
-            p[ZIRURI_EPS_D] = 20.0;
-            p[ZIRURI_EPS_Z] = s.eps_lim;
-            p[ZIRURI_EXPONENT] = s.reserved_strain * 1000.0;
-            p[ZIRURI_STEIGUNG] = s.es;
+            Msq_Hot_Steel_Params(&s, p);
         } else {
             if (!(s.es > 0.0))
                 continue;
@@ -148,9 +161,9 @@ void Msq_Set_Region_Laws(const Material_Set *materials, Ziruri_Section *section,
             p[ZIRURI_EPS_Z] = f / s.es;
             p[ZIRURI_EXPONENT] = 1.0;
             p[ZIRURI_STEIGUNG] = 0.0;
+            p[ZIRURI_EPS_U] = s.eps_uk;
+            p[ZIRURI_EPS_V] = s.law_parameter;
         }
-        p[ZIRURI_EPS_U] = s.eps_uk;
-        p[ZIRURI_EPS_V] = s.law_parameter;
         Ziruri_Exchange_Law_Params(p, group, p);
         Msq_Set_Law_Curve(group->group_law, steel_curve);
     }

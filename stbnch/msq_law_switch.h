@@ -15,7 +15,10 @@
 // point-opening group (with point_opening_flag) and of the deduction groups
 // that exist (handles first_deduction .. + groups - 1) with curve number
 // concrete_curve, and the steel parameter record of steel entry j into the
-// law of reinforcement group j (handle first_bar + j) with steel_curve.
+// law of reinforcement group j (handle first_bar + j) with steel_curve (a
+// set at temperature under the accurate law, its concrete nonlinear_law
+// STBMAT_HOT_LAW: the steel at temperature of EN 1992-1-2, 3.2.3 as
+// Msq_Set_Region_Laws writes it with steel curve 5, whatever the curves).
 // Returns the number of reinforcement groups set (0 or more); -1, with
 // nothing switched, when the material set cannot be re-factored, when an
 // index lies outside the table, or when the set has no concrete or fewer
@@ -25,7 +28,8 @@ int Msq_Set_Characteristic_Laws(Material_Set *materials, Ziruri_Group *handles[M
                                 int point_opening_flag, int first_deduction, int concrete_curve, int steel_curve);
 
 // Puts the saved design values back (Stbmat_Restore) and writes the same
-// records into the same groups with every curve number 0. As above; -1 when
+// records into the same groups with every curve number 0 (the steel at
+// temperature as above). As above; -1 when
 // nothing was saved (nothing written).
 int Msq_Restore_Design_Laws(Material_Set *materials, Ziruri_Group *handles[MSQ_HANDLE_COUNT], int outline,
                             int first_opening, int openings, int first_bar, int groups, int point_opening,

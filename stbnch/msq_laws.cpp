@@ -133,3 +133,35 @@ bool Msq_Steel_Params(const Reinforcing_Steel *s, double *p)
     p[ZIRURI_STEIGUNG] = Msq_Hardening_Slope(s->fyd, s->ftd, s->eps_uk, p[ZIRURI_EPS_D]);
     return true;
 }
+
+void Msq_Hot_Steel_Params(const Reinforcing_Steel *s, double *p)
+{
+    p[ZIRURI_BETA_D] = s->fyk * 1000.0;
+    p[ZIRURI_BETA_Z] = s->fy * 1000.0;
+    p[ZIRURI_EPS_D] = 20.0; // eps_sy,theta, EN 1992-1-2, Table 3.2a
+    // The plateau from eps_sy,theta to eps_st,theta (eps_lim). A limit below
+    // eps_sy,theta is none of 3.2.3: the re-factoring of a check's material
+    // set sets eps_lim anew by its rule of x/d (0 without one), and a
+    // plateau from there would leave the compressed bars no ellipse; the
+    // entry's limit strain eps_uk, which the re-factoring keeps, ends it.
+    p[ZIRURI_EPS_Z] = s->eps_lim >= p[ZIRURI_EPS_D] ? s->eps_lim : s->eps_uk;
+    p[ZIRURI_EPS_U] = s->eps_uk;
+    p[ZIRURI_EPS_V] = s->law_parameter;
+    p[ZIRURI_EXPONENT] = s->reserved_strain * 1000.0;
+    p[ZIRURI_STEIGUNG] = s->es;
+}
+
+bool Msq_Hot_Accurate_Set(const Material_Set *set)
+{
+    return set && set->concrete && set->concrete_count > 0 && set->concrete[0].nonlinear_law == STBMAT_HOT_LAW;
+}
+
+Ziruri_Law *Msq_New_Hot_Steel_Law(const Reinforcing_Steel *steel)
+{
+    Ziruri_Law *law = Copy_Default("BSt 500 S");
+    if (!law)
+        return nullptr;
+    Msq_Hot_Steel_Params(steel, law->params);
+    Msq_Set_Law_Curve(law, 5);
+    return law;
+}

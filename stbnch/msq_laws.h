@@ -64,3 +64,22 @@ void Msq_Concrete_Params(const Concrete_Material *concrete, double *params);
 // 1.0, steigung Msq_Hardening_Slope; 9 to 14 are left. false (params
 // unchanged) for an Es of 0 or less.
 bool Msq_Steel_Params(const Reinforcing_Steel *steel, double *params);
+
+// The steel at temperature of EN 1992-1-2, 3.2.3 (Figure 3.3: elastic up to
+// the proportional limit f_sp,theta, the ellipse to f_sy,theta at
+// eps_sy,theta = 20 per mille, the plateau to the limit) as the fire part
+// writes it into an entry (f_yk f_sy,theta, f_y f_sp,theta), the record of
+// steel curve 5: betaD = f_yk x 1000, betaZ = f_y x 1000, epsD 20.0, epsZ =
+// eps_lim (eps_st,theta; eps_uk where eps_lim lies below 20.0), epsu =
+// eps_uk, epsV the pre-strain, exponent the compression side's strain x
+// 1000, steigung Es; 9 to 14 are left.
+void Msq_Hot_Steel_Params(const Reinforcing_Steel *steel, double *params);
+
+// Whether the steels of a set are those at temperature of EN 1992-1-2,
+// 3.2.3: the set is at temperature under the accurate law, its concrete
+// that of 3.2.2 (nonlinear_law STBMAT_HOT_LAW). False for null.
+bool Msq_Hot_Accurate_Set(const Material_Set *set);
+
+// A law of that record with curve 5, a copy of "BSt 500 S" as
+// Msq_New_Steel_Law makes it. Null when the copy fails.
+Ziruri_Law *Msq_New_Hot_Steel_Law(const Reinforcing_Steel *steel);

@@ -16,6 +16,7 @@
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "frame/mem_alloc.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_markup.h"
 #include "stbnch/calc_21_driver.h"
 #include "stbnch/calc_15_fire.h"
@@ -378,6 +379,9 @@ int Design_Combination_Biaxial(Section_Model *model, int type, int index, FILE *
     // must not pass for the hot one).
     if (filled == 2 || Stbmat_Design_Laws(&b->materials, 0) != 0) {
         Vev_Error_Line(stream, "Fehler bei den Materialdaten");
+        failed = 1;
+    } else if (filled == 3) { // the hot design's damaged zones took the section
+        Vev_No_Hot_Section(stream, *m);
         failed = 1;
     }
     const char *message = nullptr;

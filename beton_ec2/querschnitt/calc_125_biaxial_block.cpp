@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/fire_result.h"
+#include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/poly_checks.h"
@@ -440,6 +441,12 @@ int Fill_Biaxial_Block(Section_Model *m, int type, Calc21_Block *b, FILE *stream
     const bool hot = Hot_Section_Asked(m, type);
     if (hot && !Hot_Materials(m, b))
         result = 2;
+    // The section of the hot design (its damaged zones taken off), which
+    // must exist.
+    if (hot && result == 0 && Model_Hot_Section_Lost(m))
+        result = 3;
+    else if (hot && result == 0)
+        Set_Hot_General_Section(m, b);
     if ((type >= CHECK_STRESS && type <= CHECK_FATIGUE) || (type == CHECK_STRAIN && !hot))
         Set_Free_Service_Law(m, &b->materials);
     if (type == CHECK_STRAIN && !chosen && b->materials.concrete && b->materials.concrete[0].eps_cs < -0.001) {

@@ -38,6 +38,9 @@ inline constexpr int BIAXIAL_POLYGON_GROUP_LIMIT = 63;
 // "Polygon: Bewehrungsgruppen passen nicht zur Gruppenliste" is written
 // when a stream is given; nothing is cut); 2 the material set holds no
 // room for the design values (one concrete and two steel entries), or the
-// hot section was asked for and the model holds no hot values. A polygon whose engine section cannot
+// hot section was asked for and the model holds no hot values; 3 the hot
+// section was asked for and the hot design's damaged zones took a dimension
+// of it (a rectangle that exists gets the hot design's section,
+// Set_Hot_General_Section). A polygon whose engine section cannot
 // be built leaves `ziruri` empty with result 0 (the driver reports it).
 int Fill_Biaxial_Block(Section_Model *model, int type, Calc21_Block *block, FILE *stream);

@@ -135,6 +135,10 @@ void Copy_Hot_Design(Section_Model *m, const Calc21_Block *b)
     value[RUN_FIRE_LOST + 1] = b->fire_lost.part;
     value[RUN_FIRE_LOST + 2] = b->fire_lost.size;
     value[RUN_FIRE_LOST + 3] = b->fire_lost.taken;
+    // The section the hot design took (the fire check's faces top, bottom,
+    // left, right), for the hot safety check and strain state.
+    for (int i = 0; i < 4; ++i)
+        value[RUN_FIRE_INSETS + i] = b->fire_damaged_depth[i]; // RUN_INSET_TOP .. RUN_INSET_RIGHT
 }
 
 // The failure of a hot design that is the combination's own: the hot

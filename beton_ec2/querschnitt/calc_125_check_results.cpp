@@ -31,6 +31,7 @@
 #include "stbem/dru_brand_fire_point.h"
 #include "stbnch/brand_points.h"
 #include "stbnch/calc_15_driver.h"
+#include "stbnch/calc_15_fire.h"
 #include "stbnch/calc_15_flags.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
@@ -552,6 +553,10 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
         for (int i = 0; i < 5; ++i)
             v[RUN_FIRE_PART_CONCRETE + 5 * k + i] = r.fire_part_concrete[k][i];
     }
+    const Fire_Part_Result &foot = r.fire_parts[FIRE_PART_BOTTOM_FLANGE];
+    v[RUN_FIRE_UNDER_WEB] = foot.present && foot.under_web ? 1.0 : 0.0;
+    v[RUN_FIRE_UNDER_WEB + 1] = foot.under_web_w;
+    v[RUN_FIRE_UNDER_WEB + 2] = foot.under_web_zone;
 }
 
 // The hot values, the reinforcement groups with their bar temperatures,
@@ -572,14 +577,15 @@ void Copy_Hot_Design(const Transfer &t)
     c.eps_c1 = 0.001 * r.fire_concrete_values[3];
     c.eps_cu1 = 0.001 * r.fire_concrete_values[4];
 
-    // Bars of the two groups: a circle's bars all in group 0.
+    // Bars of the two groups: a circle's bars all in group 0; a ring's inner
+    // layer is the second group, at its own temperature.
     const int bars = std::max(r.fire_bar_point_count, 0);
     int counts[2] = {bars, 0};
     if (!t.circle)
         Fire_Layer_Bar_Counts(b->fire_more_settings[FIRE_MORE_AVERAGE_1], b->fire_more_settings[FIRE_MORE_AVERAGE_2],
                               bars, counts);
     Hot_Steel_Values steel[2]{};
-    const int groups = t.circle ? 1 : 2;
+    const int groups = t.circle && !t.inner ? 1 : 2;
     for (int i = 0; i < groups; ++i) {
         Hot_Steel_Values &s = steel[i];
         s.theta = r.fire_bar_temps[i];
@@ -623,6 +629,17 @@ void Copy_Hot_Design(const Transfer &t)
         run.counts[RUN_COUNT_BARS] = bars;
     }
     Copy_Fire_Scalars(m, r);
+    // The section the hot design took, for the hot safety check and
+    // strain state.
+    const Calc15_Insets in = Calc15_Reduced_Insets(b);
+    double *inset = run.values + RUN_FIRE_INSETS;
+    inset[RUN_INSET_TOP] = in.top;
+    inset[RUN_INSET_BOTTOM] = in.bottom;
+    inset[RUN_INSET_LEFT] = inset[RUN_INSET_RIGHT] = in.web_side;
+    inset[RUN_INSET_TOP_JUNCTION] = in.top_junction;
+    inset[RUN_INSET_TOP_ENDS] = in.top_ends;
+    inset[RUN_INSET_BOTTOM_JUNCTION] = in.bottom_junction;
+    inset[RUN_INSET_BOTTOM_ENDS] = in.bottom_ends;
 }
 
 // The failure of a hot design that is the combination's own: the fire

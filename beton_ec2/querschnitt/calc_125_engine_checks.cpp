@@ -130,7 +130,7 @@ void Fire_Settings(const Section_Model *m, Calc15_Block *b)
         b->fire_table_values[FIRE_TAB_FORCE_FACTOR] = 1.0;
         b->fire_table_values[FIRE_TAB_L0] = m->fire_l0;
         FIRE_LOAD_LEVEL = m->fire_f_1_2 > 0.001 ? m->fire_f_1_2 : 0.7; // f_I-II: N_Rd of second order
-        FIRE_COLUMN_BARS = Model_Base_Bar_Count(m);
+        b->fire_column_bars = Model_Base_Bar_Count(m);
         return;
     }
     // Hot design with a temperature profile: the fire settings one to one.

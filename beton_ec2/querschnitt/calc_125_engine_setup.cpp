@@ -11,6 +11,7 @@
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
+#include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/model_check.h"
 #include "beton_ec2/querschnitt/fire_result.h"
@@ -177,15 +178,19 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         c.nonlinear_law = STBMAT_HOT_LAW;
         set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     } else {
-        // The simplified law is the one the list names for the section at
-        // temperature, never the service checks' law of the page: the
-        // strain state's re-factoring would otherwise take a linear law
-        // (and the standard section the parabola) at temperature. The
-        // standard section takes the nonlinear law of EN 1992-1-1, 3.1.5
-        // with f_c,theta, E_c,theta and eps_c1,theta; the general section
-        // f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
-        // eps_c1,theta.
-        set->concrete_law = Model_Designs_Uniaxial(m) ? STBMAT_LAW_NONLINEAR : STBMAT_LAW_PARABOLA;
+        // The simplified law is that of the hot design, on both roads and
+        // for the safety check and the strain state alike: the
+        // parabola-rectangle of EN 1992-1-1, 3.1.7 with the concrete's own
+        // n, eps_c2 and eps_cu2 (Table 3.1) at f_c,theta, the law of normal
+        // temperature that the simplified methods of EN 1992-1-2 (4.2.4,
+        // Annex B) design the section by. The re-factoring keeps it
+        // (never the service checks' law of the page, nor f_cd of the cold
+        // design).
+        c.eps_c2 = m->eps_c2;
+        c.eps_cu2 = m->eps_cu2;
+        c.n = m->n_c2;
+        c.nonlinear_law = 0;
+        set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     }
     // The thermal pre-strains of the hot design (the set keeps them through
     // the re-factoring of a strain state). The standard section's checks
@@ -194,10 +199,14 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     // fire does.
     const bool thermal = !Model_Designs_Uniaxial(m);
     c.imposed_strain = thermal ? hc.eps_cv * 1000.0 : 0.0;
-    c.law_parameter_1 = thermal ? hc.curvature : 0.0;
-    c.law_parameter_2 = thermal ? hc.direction : 0.0;
+    // The concrete's thermal curvature: the hot design takes none (its
+    // concrete the mean thermal strain alone), nor do the checks on its
+    // section, as their list notes.
+    c.law_parameter_1 = c.law_parameter_2 = 0.0;
     for (int i = 0; i < 2; ++i) {
-        const Hot_Steel_Values &v = hs[m->section_type == SECTION_CIRCLE ? 0 : i];
+        // A solid circle's bars are one layer; a ring's inner layer has
+        // its own temperature.
+        const Hot_Steel_Values &v = hs[m->section_type == SECTION_CIRCLE && !m->hollow ? 0 : i];
         Reinforcing_Steel &s = set->steel[i];
         s.steel_index = 13;
         s.fy = v.f_sp;
@@ -246,6 +255,12 @@ int Setup_Standard_Engine(Section_Model *model, int type)
         if ((type >= CHECK_STRESS && type <= CHECK_FATIGUE) || (type == CHECK_STRAIN && !hot))
             Set_Free_Service_Law(model, &b->materials);
         Set_Initial_Reinforcement(model, type, b);
+        // The section of the hot design (its damaged zones or critical
+        // isotherm taken off), which must exist.
+        if (hot && result == 0 && Model_Hot_Section_Lost(model))
+            result = 3;
+        else if (hot && result == 0)
+            Set_Hot_Standard_Section(model, b);
         if (Check_Switch_On(model, type))
             Setup_Check_Settings(model, type, b);
     }

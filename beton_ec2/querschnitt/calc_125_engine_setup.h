@@ -9,9 +9,6 @@ struct Section_Model;
 // f_I-II of the column tables read by the fire checks (N_Rd,I made of
 // second order); 0.7 until a set-up with a simplified fire method sets it.
 extern double FIRE_LOAD_LEVEL;
-// Longitudinal bars of a column that the input gives (0: none), read by
-// the column tables of the fire checks; set with FIRE_LOAD_LEVEL.
-extern int FIRE_COLUMN_BARS;
 
 // 1 once the first set-up has initialised CALC15_BLOCK and allocated its
 // material set (one concrete, two steels); never cleared.
@@ -29,7 +26,8 @@ extern int CALC15_SETUP_DONE;
 //  3. concrete area [m2] and the material set (Setup_Engine_Material).
 //  4. the safety check (6) and strain state (7) with the section strength
 //     of the hot design: partial factors 1.0, the hot flag, and concrete and
-//     steels at temperature as the hot fire design left them in the model.
+//     steels at temperature as the hot fire design left them in the model;
+//     after 6., the section of the hot design (Set_Hot_Standard_Section).
 //  5. free concrete classes in the service types: the limit strains (and
 //     for the linear laws the modulus) of the model's service law.
 //  6. the initial reinforcement (given_as, given_link) and the link
@@ -41,7 +39,9 @@ extern int CALC15_SETUP_DONE;
 // Result: 0 done; 1 a polygon (no geometry: the uniaxial design does not
 // take polygons); 2 the hot section was asked for but the model holds no
 // hot values (the materials then stay those of the cold section: the
-// caller must not run the check). Nothing is done for a null model (1).
+// caller must not run the check); 3 the hot design's damaged zones took a
+// dimension of the section (RUN_FIRE_LOST): no hot section exists to check.
+// Nothing is done for a null model (1).
 int Setup_Standard_Engine(Section_Model *model, int type);
 
 struct Material_Set;
@@ -52,8 +52,9 @@ struct Material_Set;
 // strain at temperature (the accurate law of the fire design: the law of
 // EN 1992-1-2, 3.2.2 with its descending branch to eps_cu1,theta,
 // nonlinear_law STBMAT_HOT_LAW, the set's values kept by its
-// re-factoring; the simplified law: the peak strain as both limits and
-// the law the list names for the road, whatever the service law; the
+// re-factoring; the simplified law: the parabola-rectangle of EN
+// 1992-1-1, 3.1.7 with the concrete's own n, eps_c2 and eps_cu2 at
+// f_c,theta, the hot design's, whatever the service law; the
 // general section with the thermal pre-strains of the hot design, the
 // standard section without, as its list says), each
 // of the set's first two steel entries (a

@@ -49,42 +49,30 @@ Hot_Values _Read(const Section_Model &m)
     return v;
 }
 
-bool _Thermal_Strains(const Hot_Values &v)
-{
-    bool any = v.concrete.eps_cv > 0.001 || v.concrete.curvature > 0.001;
-    for (int r = 0; r < v.rows; ++r)
-        any = any || std::fabs(v.steel[r].eps_sv) > 0.001;
-    return any;
-}
-
-void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v, int type)
+void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
 {
     const Hot_Concrete_Values &c = v.concrete;
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)", LINE_PREFIX,
                c.theta, -c.f_c, c.e_c);
-    if (Model_Designs_Uniaxial(&m) && Hot_Material_Laws(&m) == 0) {
-        // The law of the hot design with its descending branch.
-        Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë\n", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
-        return;
-    }
     if (Model_Designs_Uniaxial(&m)) {
-        Vev_Printf(s, ", ¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c.eps_c1);
-        if (type == CHECK_SAFETY)
-            Vev_Printf(s, ", n╬\\c,░╬r = %.2lf", Hot_Sargin_Exponent(c.f_c, c.e_c, c.eps_c1));
+        if (Hot_Material_Laws(&m) == 0) // the law of the hot design with its descending branch
+            Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
+        else // the simplified law: the concrete's own parabola-rectangle at f_c,theta
+            Vev_Printf(s, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf", -std::fabs(m.eps_c2),
+                       -std::fabs(m.eps_cu2), m.n_c2);
+        // The hot design's mean thermal strain, which the checks on its
+        // section take with it.
+        if (std::fabs(c.eps_cv) > 0.000001)
+            Vev_Printf(s, ", ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_cv);
         Vev_Printf(s, "\n");
         return;
     }
     if (Hot_Material_Laws(&m) == 1)
-        // The simplified law as the general section takes it: the
-        // parabola of EN 1992-1-1, 3.1.7 with the exponent of 3.1.5 up to
-        // f_c,theta at eps_c1,theta, which is its limit strain as well.
-        Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = %.2lfë, n╬\\c,░╬r = %.2lf, ¥╬\\cV,░╬r = %.2lfë",
-                   -1000.0 * c.eps_c1, Hot_Sargin_Exponent(c.f_c, c.e_c, c.eps_c1), -1000.0 * c.eps_cv);
+        Vev_Printf(s, "\n╬t╬t¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf, ¥╬\\cV,░╬r = %.2lfë",
+                   -std::fabs(m.eps_c2), -std::fabs(m.eps_cu2), m.n_c2, -1000.0 * c.eps_cv);
     else
         Vev_Printf(s, "\n╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë, ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c.eps_c1,
                    -1000.0 * c.eps_cu1, -1000.0 * c.eps_cv);
-    if (c.curvature > 0)
-        Vev_Printf(s, " (ı╬\\cV,░╬r = %.3lf 1/m  ║╬\\cV,░╬r = %.1lf°)", c.curvature, c.direction * DEGREES_PER_RADIAN);
     Vev_Printf(s, "\n");
     if (m.fire_profile_method == 3)
         Vev_Printf(s, "╬t╬tVordehnung: ¥╬\\cV,░╬r = mittl. Hochtemperaturdehnung in der Querschnittsmittelachse\n");
@@ -92,15 +80,19 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v, int t
 
 void _Write_Steel(FILE *s, const Section_Model &m, const Hot_Values &v)
 {
+    // Both roads' checks take the hot design's steel: under the simplified
+    // law bilinear at f_sy,theta, under the accurate one EN 1992-1-2, 3.2.3.
     const int laws = Hot_Material_Laws(&m);
     for (int r = 0; r < v.rows; ++r) {
         const Hot_Steel_Values &st = v.steel[r];
-        if (Model_Designs_Uniaxial(&m) || laws == 1) {
+        if (laws == 1) {
             Vev_Printf(s, "%sBewehrung ╬t░╬\\s%s╬r = %.0lf°C: ╬tf╬\\sy,░╬r = %.1lf N/mm², E╬\\s,░╬r = %.1lf N/mm²",
                        LINE_PREFIX, v.marks[r], st.theta, st.f_sy, st.e_s);
             // The limit strain the law uses: eps_st,theta, the end of its
             // plateau (EN 1992-1-2, Figure 3.3), named eps_su,theta here.
-            if (Model_Designs_Uniaxial(&m))
+            if (Model_Designs_Uniaxial(&m) && std::fabs(st.eps_sv) > 0.000001)
+                Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë, ¥╬\\sV,░╬r = %.2lfë\n", 1000.0 * st.eps_st, -1000.0 * st.eps_sv);
+            else if (Model_Designs_Uniaxial(&m))
                 Vev_Printf(s, ", ¥╬\\su,░╬r = %.2lfë\n", 1000.0 * st.eps_st);
             else
                 Vev_Printf(s, "\n╬t╬t(¥╬\\sy,░╬r = %.2lfë), ¥╬\\st,░╬r = ¥╬\\su,░╬r = %.2lfë, ¥╬\\sV,░╬r = %.2lfë\n",
@@ -148,13 +140,14 @@ void _After_Plot(FILE *s)
 int _Steel_Plot(FILE *s, const Section_Model &m, const Hot_Values &v, int r, int laws)
 {
     const Hot_Steel_Values &st = v.steel[r];
-    if (!Model_Designs_Uniaxial(&m)) {
+    if (!Model_Designs_Uniaxial(&m) || laws == 0) {
         double law[HOT_LAW_SIZE];
         _Law_Record(law, st.theta, st.e_s, st.f_sp, st.f_sy, st.compression, st.eps_sv, st.eps_sp, st.eps_sy,
                     st.eps_st, st.eps_su);
         return Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, laws == 0 ? HOT_STEEL : HOT_STEEL_BILINEAR, 0.0, nullptr, 0);
     }
-    // A bilinear law of f_sy,theta, E_s,theta and its limit eps_st,theta.
+    // The standard road's simplified law: bilinear at f_sy,theta and
+    // E_s,theta to its limit eps_st,theta.
     std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
     const int f = r;
     law->f_yd[f] = law->f_td[f] = st.f_sy;
@@ -172,33 +165,20 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betons (░╬\\c╬r = %.1lf°):", LINE_PREFIX, c.theta);
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
+    // Both roads' checks take the concrete's mean thermal strain, its law
+    // shifted by eps_cV,theta (no curvature, as noted above).
+    double law[HOT_LAW_SIZE];
     int drawn = 0;
     if (laws == 0) {
-        double law[HOT_LAW_SIZE];
-        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, c.curvature, c.eps_c1, c.direction, c.eps_cu1);
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, 0.0, c.eps_c1, 0.0, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
-    } else if (!Model_Designs_Uniaxial(&m)) {
-        // The general section's simplified law: f_c,theta (1 - (1 -
-        // eps/eps_c1,theta)^n_c,theta), ending at eps_c1,theta.
-        std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
-        law->f_cd = law->f_cm = std::fabs(c.f_c);
-        law->eps_c2 = law->eps_cu2 = -1000.0 * std::fabs(c.eps_c1);
-        law->n_c2 = Hot_Sargin_Exponent(c.f_c, c.e_c, c.eps_c1);
-        drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 0, STRESS_STRAIN_ULTIMATE, nullptr, nullptr, nullptr);
     } else {
-        // The simplified law: the nonlinear law of the concrete at
-        // temperature (EN 1992-1-1, 3.1.5) with f_c,theta, E_c,theta and
-        // eps_c1,theta = eps_cu1,theta;
-        // the safety check's simplified form and the strain state's
-        // realistic one share its shape here.
-        std::unique_ptr<Section_Model> law = std::make_unique<Section_Model>(m);
-        law->f_cm = std::fabs(c.f_c);
-        law->E_cm = c.e_c;
-        law->eps_c1 = law->eps_cu1 = -1000.0 * std::fabs(c.eps_c1);
-        law->sls_law = 1;
-        law->creep_on = 0;
-        law->concrete_tension = 0;
-        drawn = Vev_Stress_Strain_Plot(s, 6.5, 2.5, law.get(), 0, STRESS_STRAIN_SERVICE, nullptr, nullptr, nullptr);
+        // The simplified law of the hot design: the concrete's own
+        // parabola-rectangle (n, eps_c2, eps_cu2) at f_c,theta.
+        _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, 0.0, 0.001 * std::fabs(m.eps_c2), 0.0,
+                    0.001 * std::fabs(m.eps_cu2));
+        law[HOT_LAW_EXPONENT] = m.n_c2;
+        drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE_PARABOLA, 0.0, nullptr, 0);
     }
     if (drawn)
         _After_Plot(s);
@@ -238,14 +218,6 @@ int Hot_Material_Laws(const Section_Model *model)
     return model->fire_law_form == 1 ? 1 : 0;
 }
 
-double Hot_Sargin_Exponent(double f_c, double e_c, double eps_c1)
-{
-    // Stbmat_Sargin_K wants the strength positive and the peak strain in
-    // per mille with the sign of shortening; with both of one sign it would
-    // always give its floor.
-    return Stbmat_Sargin_K(4, std::fabs(f_c), e_c, -1000.0 * std::fabs(eps_c1));
-}
-
 void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
 {
     if (!model || !stream || (type != CHECK_SAFETY && type != CHECK_STRAIN))
@@ -262,22 +234,19 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
     static const double TABS[2] = {9.0, 20.0};
     Vev_Set_Tab_Stops(2, nullptr, TABS, 2);
     Vev_Printf(stream, "%sMaterialdaten aus der Heißbemessung", LINE_PREFIX);
-    if (Model_Designs_Uniaxial(&m)) {
-        // The accurate law is the hot design's, the simplified one the
-        // check's own law of EN 1992-1-1 at temperature.
-        if (Hot_Material_Laws(&m) == 0)
-            Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");
-        else
-            Vev_Printf(stream, type == CHECK_SAFETY ? ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.7"
-                                                    : ", Spannungsdehnungslinie vereinf. n. EC 2-1-1, 3.1.5 (wirklichkeitsnah)");
-        Vev_Printf(stream, "\n");
-        if (_Thermal_Strains(v))
-            Vev_Note_Line(stream, "thermische Dehnungen werden nicht berücksichtigt (¥╬\\cV,░╬r = ı╬\\cV,░╬r = "
-                                  "¥╬\\sV,░╬r = 0)");
-    } else {
-        Vev_Printf(stream, "\n");
-    }
-    _Write_Concrete(stream, m, v, type);
+    // Both laws are the hot design's, for the safety check and the strain
+    // state alike: the accurate one of EN 1992-1-2, the simplified one the
+    // parabola-rectangle of EN 1992-1-1 at f_c,theta.
+    if (Hot_Material_Laws(&m) == 1)
+        Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)");
+    else if (Model_Designs_Uniaxial(&m))
+        Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");
+    Vev_Printf(stream, "\n");
+    // The hot design's section takes the concrete's mean thermal strain and
+    // the bars' own on both roads, not the concrete's thermal curvature.
+    if (v.concrete.curvature > 0.0)
+        Vev_Note_Line(stream, "thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)");
+    _Write_Concrete(stream, m, v);
     _Write_Steel(stream, m, v);
     Vev_Clear_Tab_Stops();
     if (oc.sketches)

@@ -3,7 +3,8 @@
 // check (type 6) and the strain state (type 7) when they take the section
 // strength of the fire design: the concrete at the section's temperature,
 // each reinforcement layer at its temperature (EN 1992-1-2, 3.2.2 and 3.2.3,
-// or the simplified laws of 4.2.4), and the stress-strain lines at
+// or the simplified law: the reduced strengths of 4.2.4 with the
+// parabola-rectangle of EN 1992-1-1, 3.1.7), and the stress-strain lines at
 // temperature as small plots.
 #pragma once
 
@@ -24,7 +25,3 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream);
 // stays; only the thermal strains are left out.
 int Hot_Material_Laws(const Section_Model *model);
 
-// Exponent n_c,theta of the nonlinear law (EN 1992-1-1, 3.1.5) of the
-// concrete at temperature from f_c,theta (N/mm2, either sign), E_c,theta
-// (N/mm2) and eps_c1,theta (fraction, either sign).
-double Hot_Sargin_Exponent(double f_c, double e_c, double eps_c1);

@@ -17,6 +17,7 @@
 #include "beton_ec2/querschnitt/calc_125_ratio_limit.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/calc_125_hot_material.h"
+#include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/calc_125_summary.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
@@ -597,6 +598,8 @@ void Type_Body(const Run &run, int t)
         // With the section strength of the hot design the material chapter
         // is the hot-material block of the report frame instead.
         Design_Values(run, t, m->fire_method != 0 || !hot);
+        if (m->fire_method == 0 && hot && m->fire_hot_design && run.detail > 0)
+            Vev_Hot_Section_Line(s, *m);
         if (m->fire_method == 0 && hot)
             Vev_Hot_Material_Data(m, t, s);
         Full_Loop(run, t);

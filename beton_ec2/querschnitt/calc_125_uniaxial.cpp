@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "beton/bemessung/model_15.h"
 #include "beton_ec2/querschnitt/calc_125_engine_setup.h"
@@ -18,12 +19,14 @@
 #include "engine/strip_load_factor.h"
 #include "drawings/strain_state.h"
 #include "frame/mem_alloc.h"
+#include "report/vev_hot_section_lost.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_driver.h"
 #include "stbnch/calc_15_flags.h"
+#include "stbnch/calc_21_records.h"
 
 namespace {
 
@@ -183,6 +186,21 @@ void Store_Strains(Combination_Result &q, const Calc15_Result_Row &r)
     Q(q, RESULT_STRAIN_ANGLE) = r.moment_angle;
 }
 
+// The result whose strains the drawing of the whole section takes: that of
+// a check on the hot design's reduced section carries its strain plane to
+// the whole section's faces (its printed edges are the reduced section's);
+// any other the row's own.
+std::unique_ptr<Combination_Result> Drawn_Strains(const Combination_Result &q, const Calc15_Block *b,
+                                                  const Calc15_Result_Row &r)
+{
+    auto drawn = std::make_unique<Combination_Result>(q);
+    if (b->hot_design.on) {
+        Q(*drawn, RESULT_EPS_C1) = std::fmin(r.eps_face_top, r.eps_face_bottom);
+        Q(*drawn, RESULT_EPS_C2) = std::fmax(r.eps_face_top, r.eps_face_bottom);
+    }
+    return drawn;
+}
+
 // Whether the strain output of result q is written at all.
 bool _Strain_Output(const Section_Model *m, Combination_Result &q, double threshold, FILE *s)
 {
@@ -199,12 +217,14 @@ void Uniaxial_Limit_Strain_Sketch(const Section_Model *m, Combination_Result &q,
         Draw_Strain_State(m, &q, kind, 0.0, s);
 }
 
-void Uniaxial_Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s)
+void Uniaxial_Limit_Strain_Lines(const Section_Model *m, Combination_Result &q, int kind, double threshold, FILE *s,
+                                 const Combination_Result *drawn)
 {
     if (!_Strain_Output(m, q, threshold, s))
         return;
     const Output_Control &oc = m->output_control;
-    Uniaxial_Limit_Strain_Sketch(m, q, kind, threshold, s);
+    if (oc.sketches)
+        Draw_Strain_State(m, drawn ? drawn : &q, kind, 0.0, s);
     Vev_Limit_Strain_Lines(s, oc.detail_level, Q(q, RESULT_EPS_C1), Q(q, RESULT_EPS_S1), Q(q, RESULT_EPS_S2),
                            Q(q, RESULT_EPS_C2), Q(q, RESULT_STRAIN_ANGLE));
 }
@@ -429,7 +449,9 @@ void Transfer_Safety(Section_Model *m, Calc15_Block *b, int index, int filled, F
         Combination_Result &q = *result;
         // Section safety: the load factor up to failure, as precise as the
         // engine's walk.
-        const double t = Section_Safety_Settled(r.load_factor, STRIP_LOAD_FACTOR_PRECISION);
+        // (the hot design's section: the general section engine's).
+        const double t = Section_Safety_Settled(r.load_factor, b->hot_design.on ? CALC21_FACTOR_PRECISION
+                                                                                : STRIP_LOAD_FACTOR_PRECISION);
         Q(q, RESULT_SAFETY) = t;
         Store_Strains(q, r);
         if (t < -0.1) {
@@ -459,7 +481,7 @@ void Transfer_Safety(Section_Model *m, Calc15_Block *b, int index, int filled, F
         } else if (code > 0) {
             Vev_Error_Line(s, "Sicherheit nicht ermittelbar");
         }
-        Uniaxial_Limit_Strain_Lines(m, q, CHECK_SAFETY, STRAIN_THRESHOLD_SAFETY, s);
+        Uniaxial_Limit_Strain_Lines(m, q, CHECK_SAFETY, STRAIN_THRESHOLD_SAFETY, s, Drawn_Strains(q, b, r).get());
     }
 }
 
@@ -493,7 +515,8 @@ int Transfer_Strain_State(Section_Model *m, Calc15_Block *b, int index, int fill
                              Q(q, RESULT_STRAIN_ANGLE));
         }
         if (oc.sketches)
-            Draw_Strain_State(m, &q, CHECK_STRAIN, oc.detail_level > 1 ? oc.drawing_scale : 0.0, s);
+            Draw_Strain_State(m, Drawn_Strains(q, b, r).get(), CHECK_STRAIN, oc.detail_level > 1 ? oc.drawing_scale : 0.0,
+                              s);
     }
     return failed;
 }
@@ -568,6 +591,9 @@ int Design_Combination_Uniaxial(Section_Model *model, int type, int index, FILE 
     // are those of the cold section, which must not pass for the hot one.
     if (setup == 2 || Stbmat_Design_Laws(&b->materials, 0) != 0) {
         Vev_Error_Line(stream, "Fehler bei den Materialdaten");
+        failed = 1;
+    } else if (setup == 3) {
+        Vev_No_Hot_Section(stream, *m);
         failed = 1;
     }
     const char *message = nullptr;

@@ -51,8 +51,10 @@ int Parameter_Check_Kind(int type, const char **message);
 // per mille and degrees), with the strain sketch of kind `kind` first when
 // sketches are on: written with a stream, a detail level above 0 and
 // intermediate results on, when |eps_c1| or |eps_c2| exceeds `threshold`.
+// `drawn`, when given, is the result whose strains the sketch takes (a
+// check on a reduced section: its plane at the whole section's faces).
 void Uniaxial_Limit_Strain_Lines(const Section_Model *model, Combination_Result &q, int kind, double threshold,
-                                 FILE *stream);
+                                 FILE *stream, const Combination_Result *drawn = nullptr);
 
 // Only the strain sketch of Uniaxial_Limit_Strain_Lines, under the same
 // conditions: for an output whose own block already writes the strains (the

@@ -8,8 +8,8 @@
 // level of the tables, mu_fi = N_Ed,fi / N_Rd, which alone is printed as
 // mu_fi (the first-order ratio is named as such), with the N_Rd taken, and
 // against the tables' largest level mu_fi,max. Eq. (5.7) and the tables
-// take the bars the input gives (FIRE_COLUMN_BARS; none on the general
-// road). A failed check ends with its reason, under no "ok".
+// take the bars the input gives (the block's fire_column_bars; none on the
+// general road). A failed check ends with its reason, under no "ok".
 #include "beton_ec2/querschnitt/design_fire_class.h"
 
 #include <algorithm>
@@ -160,6 +160,11 @@ void Table_Failure(FILE *s, const Fire_Class_Input &in)
         break;
     case FIRE_TABLE_NO_RESISTANCE:
         std::snprintf(line, sizeof line, "Tragfähigkeit N╬\\Rd╬r nicht ermittelbar: Ausnutzung nicht ermittelbar");
+        break;
+    case FIRE_TABLE_NOT_SETTLED:
+        std::snprintf(line, sizeof line,
+                      "Tragfähigkeit N╬\\Rd╬r╬/II╬r nicht ermittelbar: Iteration über die Nennkrümmung "
+                      "(EC 2-1-1, 5.8.8) konvergiert nicht");
         break;
     default:
         std::snprintf(line, sizeof line, "Voraussetzungen nicht erfüllt: Ausnutzung nicht ermittelbar");
@@ -358,7 +363,7 @@ Fire_Class_Input Uniaxial_Input(const Calc15_Block *b)
     in.table_failure = r.fire_table_failure;
     in.eccentricity = r.fire_table_eccentricity;
     in.n_rd = r.fire_table_n_rd;
-    in.bars = FIRE_COLUMN_BARS;
+    in.bars = b->fire_column_bars;
     in.e_max = FIRE_COLUMN_E_MAX_RATIO * 10.0 * (in.circle ? 2.0 * in.radius : in.h);
     const Material_Set &m = b->materials;
     in.f_yd = m.steel ? m.steel[0].fyd : 0.0;

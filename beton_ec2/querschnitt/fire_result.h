@@ -62,7 +62,28 @@ enum Run_Fire_Value {
     RUN_FIRE_PART_CONCRETE = 71,       // 3 x 5: the concrete each part designs with, per part the
                                        //     temperature, k_c, f_c,theta [N/mm2], eps_c1,theta and
                                        //     eps_cu1,theta [per mille]; 0 where the section takes one
-    RUN_FIRE_VALUE_COUNT = 86
+    RUN_FIRE_UNDER_WEB = 86,           // 3: an I-section's web on its foot (isotherm method): 1 when
+                                       //     measured, w and a_z of the soffit under the web [cm]
+    RUN_FIRE_INSETS = 89,              // 8: what the hot design takes off the section [cm] (Run_Fire_Inset)
+    RUN_FIRE_VALUE_COUNT = 97
+};
+
+// The section of the hot design: the depths its damaged zones (EN 1992-1-2,
+// B.2) or the critical isotherm (B.1) take off each face, from
+// RUN_FIRE_INSETS on. The standard section's faces as its list names them
+// (left and right both the web's sides); the general rectangle's top,
+// bottom, left and right face as the fire check heats them. A T's or I's
+// flanges at their junction with the web and at their ends.
+enum Run_Fire_Inset {
+    RUN_INSET_TOP = 0,
+    RUN_INSET_BOTTOM = 1, // a circle's outer face
+    RUN_INSET_LEFT = 2,
+    RUN_INSET_RIGHT = 3,
+    RUN_INSET_TOP_JUNCTION = 4,
+    RUN_INSET_TOP_ENDS = 5,
+    RUN_INSET_BOTTOM_JUNCTION = 6,
+    RUN_INSET_BOTTOM_ENDS = 7,
+    RUN_INSET_COUNT = 8
 };
 
 // The values of one part of a T- or I-section reduced on its own heated

@@ -115,7 +115,7 @@ struct Final_Result {
 
 #define RUN_GROUP_VALUES 74     // doubles per group record of the run block
 #define RUN_GROUP_RESET 10      // of which the first ones are reset
-#define RUN_BLOCK_DOUBLES 86    // loose doubles of the run block (the fire result's values)
+#define RUN_BLOCK_DOUBLES 97    // loose doubles of the run block (the fire result's values)
 
 // Working results of the calculation run: the fire result of the hot design
 // (its layout and accessors: beton_ec2/querschnitt/fire_result.h).

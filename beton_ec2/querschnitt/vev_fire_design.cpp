@@ -121,9 +121,16 @@ void Part_Lines(FILE *s, const Section_Model &m)
         for (const auto &f : FACES)
             if (faces & f.bit)
                 words += (words.empty() ? "" : ", ") + std::string(f.word);
-        if (isotherm) // a_z: the depth of the critical isotherm on the part's line
+        if (isotherm) { // a_z: the depth of the critical isotherm on the part's line
             Vev_Printf(s, "beflammt %s; w = %.2lf cm, a╬\\z╬r = %.2lf cm\n", words.c_str(), p[RUN_PART_W],
                        p[RUN_PART_EDGE_ZONE]);
+            // Under the web the bottom flange is the web's foot, heated
+            // from below only.
+            const double *foot = m.run_block.values + RUN_FIRE_UNDER_WEB;
+            if (k == 2 && foot[0] > 0.5)
+                Vev_Printf(s, "%s  %s unter dem Steg: beflammt unten; w = %.2lf cm, a╬\\z╬r = %.2lf cm\n",
+                           LINE_PREFIX, Vev_Fire_Part_Name(m.section_type, k), foot[1], foot[2]);
+        }
         else
             Vev_Printf(s,
                        "beflammt %s; w = %.2lf cm, k╬\\cm╬r = %.3lf (░╬\\cm╬r = %.1lf°C), ░╬\\cM╬r = %.1lf°C, "
@@ -229,8 +236,15 @@ void Material_Data(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_Printf(s, "%sMaterialdaten:\n", LINE_PREFIX);
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)\n", LINE_PREFIX,
                c[HOT_LAW_TEMPERATURE], -c[HOT_LAW_STRENGTH], c[HOT_LAW_MODULUS]);
-    Vev_Printf(s, "╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c[HOT_LAW_EPS_1],
-               -1000.0 * c[HOT_LAW_EPS_U]);
+    if (m.fire_law_form == 1)
+        // The simplified law: the concrete's own parabola-rectangle of EN
+        // 1992-1-1, 3.1.7 at f_c,theta (the strength alone falls, EN
+        // 1992-1-2, 4.2.4), the law of the hot design.
+        Vev_Printf(s, "╬t╬t¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf", -std::fabs(m.eps_c2),
+                   -std::fabs(m.eps_cu2), m.n_c2);
+    else
+        Vev_Printf(s, "╬t╬t¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c[HOT_LAW_EPS_1],
+                   -1000.0 * c[HOT_LAW_EPS_U]);
     Vev_Printf(s, ", ¥╬\\cV,░╬r = %.2lfë", -1000.0 * c[HOT_LAW_SHIFT]);
     if (c[HOT_LAW_EPS_P] > 0.001)
         Vev_Printf(s, " (ı╬\\cV,░╬r = %.3lf 1/m, ║╬\\cV,░╬r = %.1lf°)", c[HOT_LAW_EPS_P],
@@ -239,7 +253,11 @@ void Material_Data(FILE *s, const Section_Model &m, const Layer *layers, int n)
     if (m.fire_profile_method == 3)
         Vev_Printf(s, "╬t╬tVordehnung: ¥╬\\cV,░╬r = mittl. Hochtemperaturdehnung in der Querschnittsmittelachse\n");
     for (int k = 1; k < 3; ++k)
-        if (const double *v = Part_Concrete(m, k))
+        if (const double *v = Part_Concrete(m, k); v && m.fire_law_form == 1)
+            // The strains are the concrete's own (the line above).
+            Vev_Printf(s, "%sBeton %s ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm²\n", LINE_PREFIX,
+                       Vev_Fire_Part_Name(m.section_type, k), v[0], v[2]);
+        else if (v)
             Vev_Printf(s,
                        "%sBeton %s ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm², ¥╬\\c1,░╬r = %.2lfë, "
                        "¥╬\\cu1,░╬r = %.2lfë\n",
@@ -296,7 +314,15 @@ void Plots(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betons:", LINE_PREFIX);
     Vev_Printf(s, "\n");
     Vev_End_Text(s);
-    if (Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, Law(m, RUN_GROUP_CONCRETE), concrete_kind, eps_max, nullptr, 1))
+    double concrete[HOT_LAW_SIZE];
+    std::copy_n(Law(m, RUN_GROUP_CONCRETE), HOT_LAW_SIZE, concrete);
+    if (m.fire_law_form == 1) {
+        // The simplified law as the hot design takes it (Material_Data).
+        concrete[HOT_LAW_EPS_1] = 0.001 * std::fabs(m.eps_c2);
+        concrete[HOT_LAW_EPS_U] = 0.001 * std::fabs(m.eps_cu2);
+        concrete[HOT_LAW_EXPONENT] = m.n_c2;
+    }
+    if (Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, concrete, concrete_kind, eps_max, nullptr, 1))
         Layout_Reset(s);
     VEV_reserveSpaceCM(s, 3.5);
     Vev_Printf(s, "%sSpannungsdehnungslinie des Betonstahls:", LINE_PREFIX);
@@ -381,10 +407,15 @@ void Hot_Design(FILE *s, const Section_Model &m)
                 Vev_Printf(s, ", ░╬\\si╬r = %.0lf°C\n", m.fire_t_steel_top);
             else
                 Vev_Printf(s, "\n");
-        } else {
-            // Biaxial sections name the given temperatures of the top and
-            // bottom records the same way.
+        } else if (m.uniaxial) {
             Vev_Printf(s, "░╬\\so╬r = %.0lf°C, ░╬\\su╬r = %.0lf°C\n", m.fire_t_steel_top, m.fire_t_steel_bottom);
+        } else {
+            // Each group at the temperature given with its bars, which its
+            // hot design takes.
+            for (int k = 0; k < n; ++k)
+                Vev_Printf(s, "%s░╬\\s%s╬r = %.0lf°C", k > 0 ? ", " : "", layers[k].name,
+                           layers[k].law[HOT_LAW_TEMPERATURE]);
+            Vev_Printf(s, "\n");
         }
     } else {
         const char *src = m.fire_t_limit > 0.001 ? " (Vorgabe)" : m.fire_coldest_point != 0 ? " (Punkt M)"

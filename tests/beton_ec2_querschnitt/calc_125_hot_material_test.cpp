@@ -1,6 +1,5 @@
 // The hot material block of the safety check and the strain state: its
-// conditions, its lines per section kind and the exponent of the nonlinear
-// concrete law at temperature.
+// conditions and its lines per section kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,34 +36,21 @@ class Hot_Material : public ::testing::Test {
     }
 };
 
-TEST(HotSarginExponent, SignsOfStrengthAndStrainDoNotMatter)
-{
-    // EN 1992-1-1, 3.1.5 (1): k = 1.05 E_cm |eps_c1| / f_cm; at temperature
-    // with f_c 20 N/mm2, E_c 30000 N/mm2 and eps_c1 2.5 per mille:
-    // 1.05 * 30000 * 0.0025 / 20 = 3.9375.
-    EXPECT_NEAR(Hot_Sargin_Exponent(-20.0, 30000.0, -0.0025), 3.9375, 1e-12);
-    EXPECT_NEAR(Hot_Sargin_Exponent(20.0, 30000.0, 0.0025), 3.9375, 1e-12);
-    // A flat law stays at the floor 1.05 of the code's law.
-    EXPECT_NEAR(Hot_Sargin_Exponent(-20.0, 1000.0, -0.0025), 1.05, 1e-12);
-}
-
-// The block names the law both checks take: under the accurate law form
-// the hot design's law of EN 1992-1-2, 3.2.2, under the simplified one the
-// check's own law of EN 1992-1-1 at temperature.
+// The block names the law both checks take, the hot design's: under the
+// accurate law form that of EN 1992-1-2, 3.2.2, under the simplified one
+// the parabola-rectangle of EN 1992-1-1, 3.1.7 at f_c,theta.
 TEST_F(Hot_Material, WrittenOnlyWhenItsConditionsHold)
 {
-    for (int type : {CHECK_STRAIN, CHECK_SAFETY})
-        EXPECT_NE(Block(type).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. "
-                                   "EC 2-1-2, 3.2.2 (genau)\n"),
-                  std::string::npos)
-            << type;
-    m->fire_law_form = 1;
-    EXPECT_NE(Block(CHECK_STRAIN).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie vereinf. n. "
-                                       "EC 2-1-1, 3.1.5 (wirklichkeitsnah)\n"),
-              std::string::npos);
-    EXPECT_NE(Block(CHECK_SAFETY).find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie vereinf. n. "
-                                       "EC 2-1-1, 3.1.7\n"),
-              std::string::npos);
+    for (int law_form : {0, 1})
+        for (int type : {CHECK_STRAIN, CHECK_SAFETY}) {
+            m->fire_law_form = law_form;
+            EXPECT_NE(Block(type).find(law_form == 0 ? "Materialdaten aus der Heißbemessung, Spannungsdehnungslinie "
+                                                       "des Betons n. EC 2-1-2, 3.2.2 (genau)\n"
+                                                     : "Materialdaten aus der Heißbemessung, Spannungsdehnungslinie "
+                                                       "des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)\n"),
+                      std::string::npos)
+                << type << " " << law_form;
+        }
     m->fire_law_form = 0;
     m->output_control.detail_level = 1;
     m->output_control.intermediate_results = 0;
@@ -85,20 +71,28 @@ TEST_F(Hot_Material, WrittenOnlyWhenItsConditionsHold)
 
 TEST_F(Hot_Material, LinesPerLayerAndPlotsByLawForm)
 {
-    // The accurate law: its two strains; the simplified one: eps_c1,theta
-    // as both and the exponent of its nonlinear law.
+    // The accurate law: its two strains at temperature; the simplified
+    // one: the concrete's own parabola-rectangle, for both checks (C60/75:
+    // EN 1992-1-1, Table 3.1, eps_c2 = 2.0 + 0.085 x 10^0.53 = 2.29, eps_cu2
+    // = 2.6 + 35 x 0.3^4 = 2.88 per mille, n = 1.4 + 23.4 x 0.3^4 = 1.59).
     std::string text = Block(CHECK_SAFETY);
     EXPECT_NE(text.find(" Beton ╬t░╬\\c╬r = 0°C: ╬tf╬\\c,░╬r = "), std::string::npos) << text;
     EXPECT_NE(text.find(" N/mm²), ¥╬\\c1,░╬r = 0.00ë, ¥╬\\cu1,░╬r = 0.00ë\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find(", n╬\\c,░╬r = "), std::string::npos);
     m->fire_law_form = 1;
-    text = Block(CHECK_SAFETY);
-    EXPECT_NE(text.find(", ¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = "), std::string::npos) << text;
-    EXPECT_NE(text.find(", n╬\\c,░╬r = "), std::string::npos);
+    m->eps_c2 = -2.288;
+    m->eps_cu2 = -2.8835;
+    m->n_c2 = 1.5895;
+    for (int type : {CHECK_SAFETY, CHECK_STRAIN}) {
+        text = Block(type);
+        EXPECT_NE(text.find(" N/mm²), ¥╬\\c2╬r = -2.29ë, ¥╬\\cu2╬r = -2.88ë, n = 1.59\n"), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("¥╬\\c1,░╬r"), std::string::npos) << text;
+    }
     m->fire_law_form = 0;
     text = Block(CHECK_SAFETY);
-    EXPECT_NE(text.find(" Bewehrung ╬t░╬\\su╬r = 0°C: ╬tf╬\\sy,░╬r = 0.0 N/mm², E╬\\s,░╬r = 0.0 N/mm², "
-                        "¥╬\\su,░╬r = 0.00ë\n"),
+    // The accurate law's steel is that of EN 1992-1-2, 3.2.3 on both roads.
+    EXPECT_NE(text.find(" Bewehrung ╬t░╬\\su╬r = 0°C: ╬tf╬\\sp,░╬r = 0.0 N/mm², f╬\\sy,░╬r = 0.0 N/mm², "
+                        "E╬\\s,░╬r = 0.0 N/mm²\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(" Bewehrung ╬t░╬\\so╬r = "), std::string::npos);

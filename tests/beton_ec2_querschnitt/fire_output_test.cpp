@@ -44,7 +44,6 @@ class Fire_Class : public ::testing::Test {
     Calc15_Block *b = owner.get();
     Calc15_Combination_Row row{};
     double saved_level = FIRE_LOAD_LEVEL;
-    int saved_bars = FIRE_COLUMN_BARS;
 
     void SetUp() override
     {
@@ -69,7 +68,6 @@ class Fire_Class : public ::testing::Test {
         b->bending_list.count = 1;
         b->bending_list.rows = &row;
         FIRE_LOAD_LEVEL = 1.0;
-        FIRE_COLUMN_BARS = 0;
     }
     void TearDown() override
     {
@@ -77,7 +75,6 @@ class Fire_Class : public ::testing::Test {
         b->bending_list.rows = nullptr;
         Stbmat_Free(&b->materials);
         FIRE_LOAD_LEVEL = saved_level;
-        FIRE_COLUMN_BARS = saved_bars;
     }
     std::string Text(int detail = 1) { return Class_Text(b, detail, 1); }
 };

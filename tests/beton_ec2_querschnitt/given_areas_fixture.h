@@ -41,3 +41,20 @@ class Given_Areas_Run : public Calc_Run {
         return Report();
     }
 };
+
+// The water-tightness check of that rectangle (its own proof, not the
+// guideline's alternative): guideline `kind` (0 watertight structures,
+// required depth x_D; 1 water-endangering substances, gamma_E e_tk), only
+// checked or raising, with or without the minimum against restraint;
+// gamma_c 1.25 and gamma_E 1.5 as the model's defaults.
+class Tightness_Run : public Given_Areas_Run {
+  protected:
+    void Tightness(int kind, int check_only, int minimum)
+    {
+        m->check_tightness = 1;
+        m->tight_proof = 0;
+        m->tight_kind = kind;
+        m->tight_check_only = check_only;
+        m->tight_min_reinforcement = minimum;
+    }
+};

@@ -27,19 +27,6 @@
 
 namespace {
 
-class Tightness_Check_Only : public Given_Areas_Run {
-  protected:
-    void SetUp() override
-    {
-        Given_Areas_Run::SetUp();
-        Section_Model *p = m.get();
-        p->check_tightness = 1;
-        p->tight_kind = 0;
-        p->tight_proof = 0;
-        p->tight_check_only = 1;
-    }
-};
-
 // Compression zone of the cracked elastic rectangle b = 30 cm (header) [mm].
 double Hand_X(double as, double d)
 {
@@ -58,8 +45,9 @@ std::string From(const std::string &text, const char *heading)
 // A zone below x_D fails with both depths compared, one at or above it
 // holds, at each detail level 0 to 5; the face is the one the moment
 // stretches, and the reinforcement checked is the given one (no error).
-TEST_F(Tightness_Check_Only, VerdictOfTheZoneAtEveryLevel)
+TEST_F(Tightness_Run, CheckOnlyVerdictOfTheZoneAtEveryLevel)
 {
+    Tightness(0, 1, 1);
     EXPECT_NEAR(Hand_X(6.5, 55.0), 108.01, 0.01);
     EXPECT_NEAR(Hand_X(6.5, 56.0), 109.09, 0.01);
     const struct {
@@ -106,8 +94,9 @@ TEST_F(Tightness_Check_Only, VerdictOfTheZoneAtEveryLevel)
 // under M = 120 kNm gives x = 89.65 mm, z = 52.01 cm and sigma_s = 120000 /
 // (4.30 x 52.01) = 536.6 N/mm2 > f_yk = 500 N/mm2. Without raising the
 // check fails with that reason at every level, though x > x_D = 30 mm.
-TEST_F(Tightness_Check_Only, YieldingSteelFailsAtEveryLevel)
+TEST_F(Tightness_Run, CheckOnlyYieldingSteelFailsAtEveryLevel)
 {
+    Tightness(0, 1, 1);
     const double x = Hand_X(4.3, 55.0);
     EXPECT_NEAR(x, 89.65, 0.01);
     EXPECT_NEAR(120.0e6 / (430.0 * (550.0 - x / 3.0)), 536.6, 0.1);
@@ -150,8 +139,9 @@ double Hand_X_Two_Layers(double as_bottom, double as_top)
 // 40 / (2.00 (55 - 6.29 / 3)) = 378 N/mm2, elastic); with the minimum the
 // zone would be 70.33 mm. Raising, the check starts from the minimum
 // (70.33 mm, enough) and keeps it.
-TEST_F(Tightness_Check_Only, GivenAreasBelowTheRestraintMinimumAreJudgedAsGiven)
+TEST_F(Tightness_Run, CheckOnlyGivenAreasBelowTheRestraintMinimumAreJudgedAsGiven)
 {
+    Tightness(0, 1, 1);
     EXPECT_NEAR(Hand_X(2.0, 55.0), 62.89, 0.01);
     EXPECT_NEAR(Hand_X_Two_Layers(2.69, 2.38), 70.33, 0.01);
     m->tight_kind = 1;

@@ -19,31 +19,18 @@
 
 namespace {
 
-class Required_Depth_Run : public Given_Areas_Run {
-  protected:
-    void SetUp() override
-    {
-        Given_Areas_Run::SetUp();
-        Section_Model *p = m.get();
-        p->check_tightness = 1;
-        p->tight_proof = 0;
-        p->tight_min_reinforcement = 0;
-        p->gamma_c_tight = 1.25;
-        p->gamma_e_tight = 1.5;
-        p->choose_reinforcement = 0;
-        Given_Areas(0.0, 0.0);
-        Loads(CHECK_TIGHTNESS, {{-800.0, 0.0}});
-    }
-};
-
 std::string Text_From(const std::string &text, const char *heading)
 {
     const size_t at = text.rfind(heading);
     return at == std::string::npos ? std::string() : text.substr(at);
 }
 
-TEST_F(Required_Depth_Run, BeyondTheSectionDepthFails)
+TEST_F(Tightness_Run, RequiredDepthBeyondTheSectionDepthFails)
 {
+    Tightness(0, 0, 0);
+    m->choose_reinforcement = 0;
+    Given_Areas(0.0, 0.0);
+    Loads(CHECK_TIGHTNESS, {{-800.0, 0.0}});
     const struct {
         int guideline;
         double given; // x_D or e_tk [mm]

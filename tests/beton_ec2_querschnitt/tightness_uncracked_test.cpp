@@ -30,30 +30,15 @@
 
 namespace {
 
-class Tightness_Uncracked : public Given_Areas_Run {
-  protected:
-    void SetUp() override
-    {
-        Given_Areas_Run::SetUp();
-        Section_Model *p = m.get();
-        p->check_tightness = 1;
-        p->tight_kind = 1;
-        p->tight_proof = 0;
-        p->tight_check_only = 0;
-        p->tight_min_reinforcement = 1;
-        p->gamma_c_tight = 1.25;
-        p->gamma_e_tight = 1.5;
-        p->e_tk_allowed = 100.0;
-        Given_Areas(0.0, 0.0);
-    }
-};
-
 // U = 0.9998 is uncracked; 1.00022, 1.00054, 1.00094 and 1.00114 are
 // cracked alike (no band of 0.001 around 1), printed with the digits that
 // put them above 1. The chapter's total is the result's: the tightness
 // part's addition on top of the minimum it started from.
-TEST_F(Tightness_Uncracked, AboveOneIsCrackedAtEveryLevel)
+TEST_F(Tightness_Run, UncrackedAboveOneIsCrackedAtEveryLevel)
 {
+    Tightness(1, 0, 1);
+    m->e_tk_allowed = 100.0;
+    Given_Areas(0.0, 0.0);
     const double m_per_u = 34.0964; // [kNm]
     const struct {
         double u;

@@ -117,3 +117,33 @@ TEST(Strip_Hot_Law, LoadFactorIsTheLargestOfTheAdmissibleStates)
     }
     EXPECT_LT(m, 140.0 * 1.00847 - 0.3);
 }
+
+// A tie under fire: 11.64 cm2 5 cm below the top and 55 cm below it, both
+// at 607 deg C. Under N = +300 kN alone both layers yield with the whole
+// depth stretched: t = 2 x 11.64 x 22.71 / 300 = 1.7623 by hand, a state no
+// compressed edge reaches (both bars between 3.81 and 150 per mille, the
+// concrete without stress). With M = 30 kNm besides, the python model's
+// largest factor over all admissible states is 1.31259, with the top
+// fibre compressed at 5.42 per mille (the bottom bars at 138 per mille,
+// the top ones yielding in tension). Each state carries lambda times the
+// forces.
+TEST(Strip_Hot_Law, ATieCarriesWithTheWholeDepthStretched)
+{
+    const Strip_Section s = Hot_Rectangle();
+    const double area[2] = {11.64e-4, 11.64e-4}, depth[2] = {0.05, 0.55};
+    const struct {
+        double n, m, load;
+        bool stretched;
+    } cases[] = {{300.0, 0.0, 1.76230, true}, {300.0, 30.0, 1.31259, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " " << c.m);
+        double load = 0.0, et = 0.0, eb = 0.0;
+        ASSERT_EQ(Strip_Equilibrium_Iteration(&s, area, depth, 2, c.n, c.m, 0, &load, &et, &eb), 0);
+        EXPECT_NEAR(load, c.load, 2e-4);
+        EXPECT_EQ(std::min(et, eb) >= 0.0, c.stretched) << et << " " << eb;
+        double n = 0.0, m = 0.0;
+        Strip_Resultants(&s, area, depth, 2, et, eb, 0, &n, &m);
+        EXPECT_NEAR(n, load * c.n, 0.01);
+        EXPECT_NEAR(m, load * c.m, 0.01);
+    }
+}

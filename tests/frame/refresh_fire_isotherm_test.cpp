@@ -14,9 +14,12 @@
 // interpolated by hand between the nodes of the program's field (the
 // position's stored profile): T at R 60: web 2.302 cm, flange 2.227 cm; R 90:
 // web 3.211 cm, flange 3.119 cm; R 120: web 4.029 cm, flange 3.905 cm. I at
-// R 90: web 3.185 cm, top flange 3.178 cm, bottom flange 6.915 cm (under
-// the web, heated from below only, it would be 3.2 cm); at R 120 the bottom
-// flange lies beyond 500 degrees C through its thickness.
+// R 90: web 3.185 cm, top flange 3.178 cm, bottom flange 6.915 cm; under the
+// web, where the bottom flange is the web's foot heated from below only,
+// the soffit loses 3.18 cm (the column on the web's line from the soffit
+// up to the web's mid-height, w = 30 cm); at R 120 web 3.96, top flange
+// 4.06 cm, the bottom flange's overhang lies beyond 500 degrees C through
+// its thickness (7.50 cm = w), under the web the soffit loses 4.11 cm.
 //
 // The areas: an independent fibre model (python, strips of 0.01 cm) of the
 // reduced parts, the concrete at f_c,theta = k_c(theta_M) f_ck by EN
@@ -46,16 +49,36 @@
 //   soffit reduced by 2.30 cm: A_so = 7.86 cm2 (7.855), the soffit at 4.45
 //   per mille less its thermal strain;
 // - I at R 90 (theta_M = 99.0 deg C: 30.0 N/mm2, eps_c1 3.98 per mille,
-//   eps_cV 2.13 per mille; the bottom bars at 402.5 deg C, k_s = 0.9945,
+//   eps_cV 2.16 per mille; the bottom bars at 402.5 deg C, k_s = 0.9945,
 //   497.3 N/mm2, the top bars at 72.8 deg C, 500 N/mm2): M = +140 kNm,
 //   the top flange 100 - 2 x 3.18 wide down to 15 - 3.18 cm: A_su = 5.17
-//   cm2; M = -200 kNm, the bottom flange 60 - 2 x 6.92 = 46.17 cm wide over
-//   15 - 2 x 6.92 = 1.17 cm above the soffit reduced by 6.92 cm, the web
-//   30 - 2 x 3.19 = 23.63 cm above it: A_so = 8.55 cm2 (8.552; the bottom
-//   flange's depth printed to 0.01 cm moves it by 0.0024 cm2).
+//   cm2 (5.168); M = -200 kNm, the web 30 - 2 x 3.185 = 23.63 cm wide down
+//   to its foot 3.18 cm above the soffit, beside it the overhangs of the
+//   bottom flange from the web's reduced width to 30 - 6.92 cm over the
+//   band 15 - 2 x 6.92 = 1.16 cm between their own depths: A_so = 8.01 cm2
+//   (8.007);
+// - I at R 120 (theta_M = 136.8 deg C: 29.45 N/mm2, eps_c1 4.55, eps_cu1
+//   23.42, eps_cV 2.60 per mille; the bottom bars at 497.3 deg C, k_s =
+//   0.786, 392.9 N/mm2, the top bars at 101.8 deg C, 500 N/mm2): the
+//   bottom flange's overhangs lost, the web 30 - 2 x 3.96 cm wide from the
+//   top flange (100 - 2 x 4.06 cm wide down to 15 - 4.06 cm) down to its
+//   foot 4.11 cm above the soffit: M = +140 kNm A_su = 6.54 cm2 (6.543), M =
+//   -200 kNm A_so = 8.26 cm2 (8.257).
 // With a plateau at f_c,theta from eps_c1,theta to eps_cu1,theta instead of
-// the descending branch the same model gives 24.96, 11.55, 49.35, 7.82, 5.17
-// and 8.51 cm2. Each area is that of one layer alone, the other layer 0.
+// the descending branch the same model gives 24.96, 11.55, 49.35, 7.82 and
+// 5.17 cm2 for the first five. Each area is that of one layer alone, the
+// other layer 0.
+//
+// The ring r 20 / r_i 10 cm at R 90 (inner face not heated, 181.1 deg C at
+// point M on it): the 500 degrees C isotherm on the centre row 3.93 cm from
+// the outer face (the radius from the outer face to the inner one; the
+// column through M meets the ring askew and is no depth), r = 16.07 cm; the
+// concrete at 181.1 deg C (28.79 N/mm2, eps_c1 5.22, eps_cu1 24.53 per
+// mille, eps_cV 3.79 per mille), the bars of both rings 14 cm from the
+// centre at 358.1 deg C (f_sp 249.8, f_sy 500, E 148372 N/mm2, thermal
+// strain 4.57 per mille); the outer ring designed (32 bars), the inner one
+// without area: M = 120 kNm A_sa = 21.56 cm2 (21.559), N = -1500 kN with M
+// = 100 kNm about the centre 26.89 cm2 (26.889).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -161,40 +184,83 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
     }
 }
 
-// The I 30/60 with the flanges 100 x 15 and 60 x 15: the bottom flange,
-// heated on both faces of its overhang, loses its own depth of nearly its
-// half thickness at its soffit, its top and its ends; in hogging its
-// remaining 1.17 cm and the web above carry the compression. At R 120 the
-// bottom flange lies beyond 500 degrees C through its thickness: no
-// section is left to design, and the chapter ends with that reason
-// instead of a reduced section.
-TEST_F(Fire_Isotherm, IBottomFlangeHeatedOnFourFacesLosesItsOwnDepth)
+// The I 30/60 with the flanges 100 x 15 and 60 x 15: the bottom flange's
+// overhang, heated on its four faces, loses its own depth at its soffit, its
+// top and its ends; under the web the flange is the web's foot, heated from
+// below only, and loses the depth of the isotherm on the web's line. In
+// hogging the foot and the overhangs' band carry the compression. At R 120
+// the overhangs lie beyond 500 degrees C through their thickness: they are
+// lost, the web on its foot is designed (the section does not end with
+// them).
+TEST_F(Fire_Isotherm, IBottomFlangeIsTheWebsFootUnderTheWeb)
 {
-    Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, 90, {140.0, -200.0});
-    if (HasFatalFailure())
-        return;
-    std::string chapter = Chapter();
-    Expect_Isotherm_Parts(chapter, {{"Steg: beflammt links, rechts; w = 15.00 cm", 3.19},
-                           {"Gurt oben: beflammt unten, links, rechts; w = 15.00 cm", 3.18},
-                           {"Gurt unten: beflammt oben, unten, links, rechts; w = 7.50 cm", 6.92}});
-    EXPECT_NEAR(Number_After(chapter, "a╬\\zu╬r = "), 6.92, 0.0051);
-    EXPECT_NEAR(Area(chapter, 140.0, "A╬\\su╬r = "), 5.17, 0.0051) << chapter;
-    EXPECT_NEAR(Area(chapter, 140.0, "A╬\\so╬r = "), 0.0, 0.0051) << chapter;
-    EXPECT_NEAR(Area(chapter, -200.0, "A╬\\so╬r = "), 8.55, 0.0051) << chapter;
-    EXPECT_NEAR(Area(chapter, -200.0, "A╬\\su╬r = "), 0.0, 0.0051) << chapter;
-    EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
+    const struct Case {
+        int duration;
+        double web, top, bottom, foot; // a_z [cm]
+        std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
+    } cases[] = {
+        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.17, 0.0051}, {-200.0, 8.01, 0.0, 0.0051}}},
+        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.54, 0.0051}, {-200.0, 8.26, 0.0, 0.0051}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.duration);
+        Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, c.duration, {140.0, -200.0});
+        if (HasFatalFailure())
+            return;
+        const std::string chapter = Chapter();
+        Expect_Isotherm_Parts(chapter, {{"Steg: beflammt links, rechts; w = 15.00 cm", c.web},
+                               {"Gurt oben: beflammt unten, links, rechts; w = 15.00 cm", c.top},
+                               {"Gurt unten: beflammt oben, unten, links, rechts; w = 7.50 cm", c.bottom},
+                               {"Gurt unten unter dem Steg: beflammt unten; w = 30.00 cm", c.foot}});
+        EXPECT_NEAR(Number_After(chapter, "a╬\\zu╬r = "), c.bottom, 0.0051);
+        // The depth on the web's line: 60 cm less the foot's depth.
+        EXPECT_NEAR(Number_After(chapter, " cm, h = ", chapter.find("reduzierter Querschnitt: b = ")),
+                    60.0 - c.foot, 0.0101);
+        EXPECT_EQ(chapter.find("aufgezehrt"), std::string::npos) << chapter;
+        for (const std::vector<double> &a : c.areas) {
+            SCOPED_TRACE(a[0]);
+            EXPECT_NEAR(Area(chapter, a[0], "A╬\\so╬r = "), a[1], a[3]) << chapter;
+            EXPECT_NEAR(Area(chapter, a[0], "A╬\\su╬r = "), a[2], a[3]) << chapter;
+        }
+        EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
+    }
+}
 
-    Section(SECTION_I, 100.0, 15.0, 60.0, 15.0, 120, {140.0});
-    if (HasFatalFailure())
-        return;
-    chapter = Chapter();
-    EXPECT_EQ(Missing_In_Order(chapter, {"Querschnitt durch die statisch unwirksamen Randzonen aufgezehrt (Gurt "
-                                         "unten: h = 15.00 cm - 15.00 cm ¾ 0)"}),
-              "")
-        << chapter;
-    for (const char *section : {"reduzierter Querschnitt", "Heißbemessung:", "Materialdaten:", "Bemessungsgrößen"})
-        EXPECT_EQ(chapter.find(section), std::string::npos) << section;
-    EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
+// The ring at R 90 (header): the depth on the radius from the outer face to
+// the inner one, the bars of the inner ring at their own temperature and
+// strength, and the hand areas of the outer ring.
+TEST_F(Fire_Isotherm, RingLosesTheDepthOnItsRadius)
+{
+    const struct {
+        Bending_Load load;
+        double area; // A_sa [cm2]
+    } cases[] = {{{0.0, 120.0}, 21.56}, {{-1500.0, 100.0}, 26.89}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load.n);
+        Position("rechteck_brand", [&](Section_Model *m) {
+            m->section_type = SECTION_CIRCLE;
+            m->r_outer = 20.0;
+            m->r_inner = 10.0;
+            m->hollow = 1;
+            m->arrangement = 2;
+            m->fire_duration = 90;
+            m->fire_profile_method = 1;
+            m->output_control.detail_level = 1;
+            Set_Bending_Loads(m, {c.load}, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        const std::string chapter = Chapter();
+        EXPECT_NEAR(Number_After(chapter, "statisch unwirksame Betonrandzone: a╬\\z╬r = "), 3.93, 0.0051);
+        EXPECT_NEAR(Number_After(chapter, "reduzierter Querschnittsradius: r = "), 16.07, 0.0051);
+        for (const char *layer : {"  ░╬\\sa╬r = 358.1°C, k╬\\sy,a╬r = 1.000, k╬\\sp,a╬r = 0.500",
+                                  "  ░╬\\si╬r = 358.1°C, k╬\\sy,i╬r = 1.000, k╬\\sp,i╬r = 0.500",
+                                  "Bewehrung ╬t░╬\\si╬r = 358°C: ╬tf╬\\sp,░╬r = 249.8 N/mm², f╬\\sy,░╬r = 500.0"})
+            EXPECT_NE(chapter.find(layer), std::string::npos) << layer << chapter;
+        EXPECT_NEAR(Number_After(chapter, "A╬\\sa╬r = ", chapter.find("Bemessungsgrößen: N╬\\Ed╬r")), c.area, 0.0051)
+            << chapter;
+        EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
+    }
 }
 
 // A hot design whose given damaged zones take the section's width away

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <sstream>
@@ -103,6 +105,60 @@ TEST_F(Hot_Law, TheHotDesignIsTheLeastSteelOfTheStrongestState)
         ASSERT_NE(state, std::string::npos) << chapter;
         EXPECT_NEAR(Number_After(chapter, c.area_label, state), c.area, 0.011) << chapter;
         EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), c.edge, 0.02) << chapter;
+        EXPECT_NE(list.find(SUCCESS), std::string::npos);
+    }
+}
+
+// The simplified law (EN 1992-1-2, 4.2.4) designs the reduced section by
+// the law of normal temperature, as the simplified methods of EN 1992-1-2,
+// Annex B do: the parabola-rectangle of EN 1992-1-1, 3.1.7 at f_c,theta,
+// ending at eps_cu2 = 3.5 per mille (a plateau at f_c,theta up to
+// eps_cu1,theta = 22.49 per mille carried the column with 2.79 cm2 and
+// its edge at 22.485 per mille). The column 30/60 heated on four faces,
+// R 90, N = -1500 kN, M = 250 kNm about the centre: a_z = 3.409 cm on
+// every face, the reduced section 23.18 x 53.18 cm, the concrete at
+// theta_M = 99.5 deg C (f_c,theta 30 N/mm2), the bars 5 cm from the faces
+// bilinear at f_sy,theta of 4.2.4.3, curve 3. Hand:
+// - the standard road, the bottom bars at 606.5 deg C (f_sy,theta = 500 x
+//   (0.1 + 0.47 x 93.5 / 200) = 159.8 N/mm2), the top at -3.5 per mille:
+//   the block alpha = 0.8095, k_a = 0.4160 over b = 23.18 cm with the bars
+//   51.59 cm deep, N and M about the centre give x = 27.71 cm, T = 59.96
+//   kN: 3.752 cm2, the soffit at 3.218 per mille;
+// - the general road, four corner groups at 554.8 deg C (220.66 N/mm2,
+//   E_s,theta 88240.5 N/mm2) of equal area, a fibre model (the bars
+//   displace no concrete in the reduced section, as it is built): 4 x
+//   0.788 cm2, the top groups at -3.291 (yielding), the bottom ones at
+//   3.277 per mille.
+// The fire chapter names the law.
+TEST_F(Hot_Law, TheSimplifiedLawDesignsByTheLawOfNormalTemperature)
+{
+    const struct Case {
+        const char *example;
+        const char *area_label;
+        double area, edge; // cm2, per mille
+    } cases[] = {
+        {"rechteck_brand", "A╬\\su╬r = ", 3.752, -3.500},
+        {"rechteck_brand_zweiachsig", "A╬\\s1╬r = ", 0.788, -3.500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.example);
+        const std::string chapter = Chapter(c.example, [&](Section_Model *m) {
+            m->fire_law_form = 1;
+            m->fire_duration = 90;
+            m->fire_sides = 15;
+            Set_Bending_Loads(m, {{-1500.0, 250.0}}, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        EXPECT_NE(chapter.find("Materialdaten:"), std::string::npos) << chapter;
+        EXPECT_NE(chapter.find("╬t╬t¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, n = 2.00, ¥╬\\cV,░╬r = 0.00ë\n"),
+                  std::string::npos)
+            << chapter;
+        EXPECT_EQ(chapter.find("¥╬\\cu1,░╬r"), std::string::npos);
+        const size_t state = chapter.find("Lk 1 (maßgebend)");
+        ASSERT_NE(state, std::string::npos) << chapter;
+        EXPECT_NEAR(Number_After(chapter, c.area_label, state), c.area, 0.011) << chapter;
+        EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, state), c.edge, 0.001) << chapter;
         EXPECT_NE(list.find(SUCCESS), std::string::npos);
     }
 }
@@ -209,16 +265,17 @@ TEST_F(Hot_Law, EachPartOfTheSectionTakesItsOwnConcrete)
     }
 }
 
-// The hot safety check takes the hot design's law on both roads, over the
-// whole section (30/60) with the concrete at theta_M and the bars at their
-// temperatures, and finds the largest factor of its states: 11.64 cm2 of
-// bottom bars under M = 140 kNm. The standard road's bars follow the
-// bilinear law of f_sy,theta = 227.15 N/mm2 and E_s,theta: the fibre model
-// gives 141.22 kNm, t = 1.0087 (U_t = 0.991) with the top fibre at 5.40 per
-// mille, short of the limit state (the bars at 150 per mille, the top at
-// 9.2 per mille, which carries less). The general road's corner groups
-// (2 x 5.82 cm2 at 555 deg C, the ellipse of 3.2.3): 187.7 kNm, U_t =
-// 0.746, the top fibre at 5.40 per mille.
+// The hot safety check takes the hot design's law on both roads, on the
+// hot design's section (23.18 x 56.59 cm: a_z = 3.41 cm off the soffit and
+// both sides, the forces about the whole section's centre) with the
+// concrete at theta_M and the bars at their temperatures, and finds the
+// largest factor of its states: 11.64 cm2 of bottom bars under M = 140
+// kNm. The fibre model of refresh_hot_section_test.cpp with the bars'
+// bilinear law of f_sy,theta and E_s,theta: the standard road's bars (227.15
+// N/mm2) t = 0.9998 (U_t = 1.0002), the general road's corner groups (2 x
+// 5.82 cm2 at 555 deg C, 305.1 N/mm2) t = 1.3250 (U_t = 0.755), both with
+// the top fibre at 5.40 per mille (the whole section 30/60 gave 0.991 and
+// 0.746).
 TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
 {
     for (const bool general : {false, true}) {
@@ -243,7 +300,7 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
         const size_t from = list.rfind("Sicherheitsnachweis»");
         ASSERT_NE(from, std::string::npos) << list;
         const std::string chapter = list.substr(from);
-        EXPECT_NE(chapter.find(general ? "U╬\\t╬r = 1/t = 0.746" : "U╬\\t╬r = 1/t = 0.991"), std::string::npos)
+        EXPECT_NE(chapter.find(general ? "U╬\\t╬r = 1/t = 0.755" : "U╬\\t╬r = 1/t = 1.0002"), std::string::npos)
             << chapter;
         EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -5.40, 0.02) << chapter;
         if (!general) {
@@ -255,85 +312,215 @@ TEST_F(Hot_Law, TheHotSafetyCheckTakesTheSameLaw)
     }
 }
 
-// The hot strain state by the simplified law takes the law the list names
-// for the section at temperature, whatever law the service checks take
-// (the page's parabola-rectangle, nonlinear or linear laws): with the
-// strength at temperature f_c,theta = k_c f_ck, never the cold f_cm that
-// the nonlinear law of EN 1992-1-1, 3.1.5 starts from, and never the
-// linear law of the modular ratio. R 90 (theta_M = 99.2 deg C: f_c,theta
-// 30.0 N/mm2, E_c,theta 32836.6 N/mm2, eps_c1,theta 3.985 per mille), the
-// whole section 30/60, no concrete in tension. Hand: a fibre model of 6000
-// layers, N = 0 and M solved for the top and bottom strains; k = n = 1.05
-// E_c,theta eps_c1,theta / f_c,theta = 4.580.
-// - The general road: f_c,theta (1 - (1 - eps/eps_c1,theta)^n), 2 x 15
-//   cm2 in the bottom groups 55 cm deep (555 deg C: 220.66 N/mm2, E_s
-//   88240.5 N/mm2, elastic here), M_y = 250 kNm: the top at -0.775, the
-//   bars at 1.912, the bottom at 2.156 per mille (with the cold f_cm 38
-//   N/mm2 and its n = 3.616: -0.743, 1.903, 2.143; under service laws 2
-//   and 3 the list gave a linear law's -1.638, 2.019, 2.351).
-// - The standard road: the nonlinear law of 3.1.5, f_c,theta (k eta -
-//   eta^2) / (1 + (k - 2) eta), eta = eps/eps_c1,theta, 30 cm2 of bottom
-//   bars 55 cm deep (607 deg C: 159.8 N/mm2, E_s 59644.2 N/mm2, elastic
-//   here), M = 150 kNm: the top at -0.538, the bars at 1.667, the bottom
-//   at 1.868 per mille (under service law 0 the list gave the parabola's
-//   -0.514, 1.660, 1.858 (by hand too), under 2 and 3 a linear law's
-//   -1.236, 1.767, 2.040).
-TEST_F(Hot_Law, TheSimplifiedHotStrainStateTakesItsOwnLawWhateverTheServiceLaw)
+// A tie under fire: the column 30/60 heated on four faces (R 90), 11.64
+// cm2 5 cm below the top and above the soffit, both at 606.5 deg C
+// (f_sy,theta = 500 x (0.47 - 0.24 x 0.0654) = 227.15 N/mm2, EN 1992-1-2,
+// Table 3.2a), N = +300 kN: both layers yield with the whole depth
+// stretched, t = 2 x 11.64 x 22.715 / 300 = 1.763, U_t = 0.567 (the list
+// said "Sicherheit nicht ermittelbar": only states with a compressed edge
+// were looked at).
+TEST_F(Hot_Law, ATieUnderFireCarriesByItsBars)
 {
-    const struct Road {
+    Position("rechteck_brand", [](Section_Model *m) {
+        m->fire_no_internal_stress = 1;
+        m->output_control.detail_level = 3;
+        m->fire_sides = 15;
+        m->d_top = 5.0;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 0;
+        m->initial_from_bending = 0;
+        m->base_on = 1;
+        m->base_as_bars = 0;
+        m->face_area[0] = m->face_area[1] = 11.64;
+        Set_Bending_Loads(m, {{300.0, 0.0}}, CHECK_SAFETY);
+    });
+    if (HasFatalFailure())
+        return;
+    const size_t from = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(from, std::string::npos) << list;
+    const std::string chapter = list.substr(from);
+    EXPECT_NE(chapter.find("Querschnittssicherheit: t = 1.76 > 1"), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.567)"), std::string::npos) << chapter;
+    EXPECT_NE(list.find(SUCCESS, from), std::string::npos);
+}
+
+// The hot strain state: the state of the loading path, the section loaded
+// from its unloaded state (with internal stresses, the state of its thermal
+// pre-strains), under the law the list names for the section at
+// temperature, whatever law the service checks take (the page's
+// parabola-rectangle, nonlinear or linear laws), with the thermal strains
+// of its hot design, on the hot design's section: R 90 with the computed
+// profile 23.18 x 56.59 cm (3.41 cm off the soffit and the sides, the top
+// face kept), the given temperatures with the example's given depths 24 x
+// 54 cm (3 cm off every face); the strains are those of that section's top
+// and bottom face. 2 x 15 cm2 in the general road's bottom corner groups,
+// 30 cm2 of the standard road's bottom bars, both 55 cm deep; N = 0, M
+// about the whole section's centre. Hand: an independent fibre model (C++,
+// 4000 layers), M raised from 0 in 200 steps, each state from the one
+// before by Newton; the laws take the mechanical strain, total strain less
+// thermal strain (EN 1992-1-2, 3.3.1 (1); the concrete's uniform over the
+// section, its mean, as the hot design takes it, the bars' at their own
+// temperature, 3.4 (1)).
+// - The simplified law (EN 1992-1-2, 4.2.4, the hot design's): the
+//   parabola-rectangle of EN 1992-1-1, 3.1.7 at f_c,theta = 30 N/mm2
+//   (eps_c2 2, eps_cu2 3.5 per mille, n 2), the bars bilinear at
+//   f_sy,theta of 4.2.4.3 (555 deg C 220.7, 607 deg C 159.8 N/mm2;
+//   E_s,theta 88240.5 and 59644.2 N/mm2), no concrete in tension: the
+//   general road under M_y 250 kNm -0.965, 1.942, 2.026 per mille, the
+//   standard road under 150 kNm -0.640, 1.683, 1.751, under every service
+//   law (the whole section 30/60 gave -0.800, 1.912, 2.159 and -0.540,
+//   1.663, 1.864).
+// - The general road with internal stresses, temperatures given: the
+//   concrete at 300 deg C (k_c 0.85: f_c,theta 25.5 N/mm2, eps_c1,theta
+//   7.00, eps_cu1,theta 27.50 per mille; eps_cV,theta = -0.18 + 0.009 x 300
+//   + 2.3e-8 x 300^3 = 3.141 per mille), the bars at 500 deg C (eps_sV,theta
+//   = -0.2416 + 0.012 x 500 + 0.4e-5 x 500^2 = 6.758 per mille): by the
+//   simplified law (f_sy,theta 285 N/mm2, E_s,theta 120000 N/mm2) under 250
+//   kNm 1.316, 8.238, 8.504 per mille; by the accurate law of 3.2.2 with
+//   its descending branch (0 at eps_cu1,theta) and the bars by 3.2.3
+//   (f_sp,theta 180, f_sy,theta 390 N/mm2 at 20 per mille, the plateau to
+//   150) under 150 kNm 0.495, 7.672, 7.948 and under 250 kNm -0.815, 8.334,
+//   8.685 per mille.
+// - The general road with internal stresses and its computed profile: the
+//   concrete at theta_M = 99.2 deg C (30 N/mm2, eps_c1,theta 3.985,
+//   eps_cu1,theta 22.475 per mille, eps_cV,theta 1.974 per mille), the bars
+//   at 554.8 deg C (f_sp,theta 130.7, f_sy,theta 305.1, E_s,theta 88240.5
+//   N/mm2, eps_sV,theta 7.647 per mille), by the accurate law, the
+//   concrete's thermal curvature left out as by the hot design, M_y 50 to
+//   300 kNm: 1.010, 8.007, 8.209 / 0.511, 8.379, 8.607 / 0.068, 8.759,
+//   9.011 / -0.359, 9.146, 9.421 / -0.843, 9.859, 10.168 / -1.485, 11.232,
+//   11.600 per mille.
+// - The standard road with internal stresses takes them as its hot design
+//   does (the concrete's mean eps_cV,theta 2.39 per mille as listed, the
+//   bars at 606.5 deg C eps_sV,theta = 8.508 per mille): by the simplified
+//   law 1.069, 10.116, 10.378, by the accurate law 0.362, 10.193, 10.477
+//   per mille (before, the list said they were not taken, and gave -0.540,
+//   1.663, 1.864 and -0.943, 1.728, 1.971 on the whole section). The
+//   listed eps_cV,theta (two decimals) fixes the top face to 0.006 per
+//   mille (its 0.005 moves the top by 0.0056, the bars and the soffit by
+//   less than 0.0002).
+TEST_F(Hot_Law, TheHotStrainStateIsThatOfTheLoadingPath)
+{
+    struct Row {
+        double m, top, bars, bottom; // kNm, per mille
+    };
+    const struct Case {
         const char *example;
         bool general;
-        const char *row;              // the combination's row: number and moment
-        double top, bars, bottom;     // per mille
-    } roads[] = {
-        {"rechteck_brand_zweiachsig", true, " 1       250.00", -0.775, 1.912, 2.156},
-        {"rechteck_brand", false, " 1       150.00", -0.538, 1.667, 1.868},
+        int law_form;
+        int service_law; // -1: the example's
+        bool internal;   // internal stresses (thermal strains) on
+        bool given;      // temperatures given: the concrete at 300, the bars at 500 deg C
+        std::vector<Row> rows;
+        double top_precision = 0.0011; // per mille: the hand value's, from the listed inputs
+    } cases[] = {
+        {"rechteck_brand_zweiachsig", true, 1, 0, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 1, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 2, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand_zweiachsig", true, 1, 3, false, false, {{250.0, -0.965, 1.942, 2.026}}},
+        {"rechteck_brand", false, 1, 0, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 1, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 2, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand", false, 1, 3, false, false, {{150.0, -0.640, 1.683, 1.751}}},
+        {"rechteck_brand_zweiachsig", true, 1, -1, true, true, {{250.0, 1.316, 8.238, 8.504}}},
+        {"rechteck_brand_zweiachsig",
+         true,
+         0,
+         -1,
+         true,
+         true,
+         {{150.0, 0.495, 7.672, 7.948}, {250.0, -0.815, 8.334, 8.685}}},
+        {"rechteck_brand_zweiachsig",
+         true,
+         0,
+         -1,
+         true,
+         false,
+         {{50.0, 1.010, 8.007, 8.209},
+          {100.0, 0.511, 8.379, 8.607},
+          {150.0, 0.068, 8.759, 9.011},
+          {200.0, -0.359, 9.146, 9.421},
+          {250.0, -0.843, 9.859, 10.168},
+          {300.0, -1.485, 11.232, 11.600}}},
+        {"rechteck_brand", false, 1, -1, true, false, {{150.0, 1.069, 10.116, 10.378}}, 0.006},
+        {"rechteck_brand", false, 0, -1, true, false, {{150.0, 0.362, 10.193, 10.477}}, 0.006},
     };
-    for (const Road &r : roads)
-        for (int service_law : {0, 1, 2, 3}) {
-            SCOPED_TRACE(testing::Message() << r.example << " service law " << service_law);
-            Position(r.example, [&](Section_Model *m) {
-                m->fire_law_form = 1;
-                m->fire_no_internal_stress = 1;
-                m->output_control.detail_level = 3;
-                m->sls_law = service_law;
-                m->check_strain = m->strain_fire_strength = 1;
-                m->strain_take_forces = 0;
-                m->initial_from_bending = 0;
-                if (r.general) {
-                    m->groups[0].as_min = m->groups[1].as_min = 15.0;
-                } else {
-                    m->base_on = 1;
-                    m->base_as_bars = 0;
-                    m->face_area[0] = 30.0;
-                }
-                Set_Bending_Loads(m, {{0.0, r.general ? 250.0 : 150.0}}, CHECK_STRAIN);
-            });
-            if (HasFatalFailure())
-                return;
-            const size_t from = list.rfind("Dehnungszustand»");
-            ASSERT_NE(from, std::string::npos) << list;
-            const size_t row = list.find(r.row, from);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.example << " law form " << c.law_form << " service law "
+                                        << c.service_law << (c.internal ? " internal stresses" : "")
+                                        << (c.given ? " temperatures given" : ""));
+        std::vector<Bending_Load> loads;
+        for (const Row &r : c.rows)
+            loads.push_back({0.0, r.m});
+        Position(c.example, [&](Section_Model *m) {
+            m->fire_law_form = c.law_form;
+            m->fire_no_internal_stress = c.internal ? 0 : 1;
+            m->output_control.detail_level = 3;
+            if (c.service_law >= 0)
+                m->sls_law = c.service_law;
+            m->check_strain = m->strain_fire_strength = 1;
+            m->strain_take_forces = 0;
+            m->initial_from_bending = 0;
+            if (c.given) {
+                m->fire_profile_method = -1;
+                m->fire_t_concrete = 300.0;
+                for (int g = 0; g < m->group_count; ++g)
+                    m->groups[g].fire_temperature = 500.0;
+            }
+            if (c.general) {
+                m->groups[0].as_min = m->groups[1].as_min = 15.0;
+            } else {
+                m->base_on = 1;
+                m->base_as_bars = 0;
+                m->face_area[0] = 30.0;
+            }
+            Set_Bending_Loads(m, loads, CHECK_STRAIN);
+        });
+        if (HasFatalFailure())
+            return;
+        const size_t from = list.rfind("Dehnungszustand»");
+        ASSERT_NE(from, std::string::npos) << list;
+        EXPECT_NE(list.find(SUCCESS, from), std::string::npos) << list.substr(from);
+        // A computed profile's concrete has a thermal curvature (listed by
+        // the fire chapter as 0.004 1/m, a strain of 4 per mille per m),
+        // which neither the hot design nor this state takes: the note says so.
+        const bool curvature = c.internal && !c.given;
+        EXPECT_EQ(list.find("thermische Krümmung des Betons wird nicht berücksichtigt (ı╬\\cV,░╬r = 0)", from) !=
+                      std::string::npos,
+                  curvature)
+            << list.substr(from, 3000);
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            const Row &r = c.rows[k];
+            SCOPED_TRACE(r.m);
+            char label[64];
+            std::snprintf(label, sizeof label, " %zu %12.2f", k + 1, r.m);
+            const size_t row = list.find(label, from);
             ASSERT_NE(row, std::string::npos) << list.substr(from);
-            std::istringstream values(list.substr(row + 16, 60));
+            std::istringstream values(list.substr(row + std::strlen(label), 60));
             double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
             values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
-            EXPECT_NEAR(eps_c1, r.top, 0.0011) << list.substr(row, 80);
+            EXPECT_NEAR(eps_c1, r.top, c.top_precision) << list.substr(row, 80);
             EXPECT_NEAR(eps_s2, r.bars, 0.0011) << list.substr(row, 80);
             EXPECT_NEAR(eps_c2, r.bottom, 0.0011) << list.substr(row, 80);
         }
+    }
 }
 
 // The general section's hot safety check by the simplified law takes the
-// concrete f_c,theta (1 - (1 - eps/eps_c1,theta)^n_c,theta) up to
-// eps_c1,theta, its limit strain too; the list names that law and draws it
-// (before: eps_cu1,theta = 22.48 per mille and the parabola of exponent 2
-// with its plateau to there). R 90, 2 x 15 cm2 in the bottom groups at 555
-// deg C (220.66 N/mm2), M_y = 250 kNm. Hand (fibres of 0.0005 cm): n =
-// 1.05 x 32836.6 x 3.985 / 1000 / 30 = 4.580; the top at 3.985 per mille,
-// x = 8.961 cm, the bars at 20.47 per mille: M_R = 338.94 kNm, U_t =
-// 0.738. Half way to eps_c1,theta the law gives 30 (1 - 0.5^4.58) = 28.75
-// N/mm2 (the parabola 22.50).
+// hot design's law, the parabola-rectangle of EN 1992-1-1, 3.1.7 at
+// f_c,theta (eps_c2 2.0, eps_cu2 3.5 per mille, n 2); the list names that
+// law and draws it (before: a power law of exponent n_c,theta 4.58 up to
+// eps_c1,theta, a third law beside those of the design and the strain
+// state). R 90, 2 x 15 cm2 in the bottom groups at 555 deg C (220.66
+// N/mm2), M_y = 250 kNm, the hot design's section 23.18 x 56.59 cm (3.41 cm
+// off the soffit and the sides, the top face kept). Hand: the block of the
+// parabola-rectangle, alpha = 1 - 2/(3 x 3.5) = 0.8095, k_a = 1 - (1/2 -
+// 2^2/(12 x 3.5^2)) / alpha = 0.4160; T = 30 x 22.066 = 662.0 kN, x =
+// 662.0 / (0.8095 x 0.2318 x 30000) = 11.759 cm, the bars at 3.5 x (55 -
+// 11.759) / 11.759 = 12.87 per mille; M_R = 662.0 x (0.55 - 0.4160 x
+// 0.11759) = 331.71 kNm, U_t = 250 / 331.71 = 0.754 (the whole section
+// 30/60 gave 0.737 and 17.69 per mille). Half way to eps_c2 the law gives
+// 30 (1 - 0.5^2) = 22.50 N/mm2.
 TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
 {
     Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
@@ -352,12 +539,15 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     const size_t from = list.rfind("Sicherheitsnachweis»");
     ASSERT_NE(from, std::string::npos) << list;
     const std::string chapter = list.substr(from);
-    EXPECT_NE(chapter.find("¥╬\\c1,░╬r = ¥╬\\cu1,░╬r = -3.99ë, n╬\\c,░╬r = 4.58, ¥╬\\cV,░╬r = 0.00ë"),
-              std::string::npos)
+    EXPECT_EQ(Missing_In_Order(chapter, {"Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. "
+                                         "EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)",
+                                         "¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, n = 2.00, ¥╬\\cV,░╬r = 0.00ë"}),
+              "")
         << chapter.substr(0, 2000);
-    EXPECT_EQ(chapter.find("¥╬\\cu1,░╬r = -22.48ë"), std::string::npos);
-    // The concrete's plot: its strain axis ends at eps_c1,theta; the
-    // segment that starts half way there carries the listed law's stress.
+    EXPECT_EQ(chapter.find("¥╬\\cu1,░╬r"), std::string::npos);
+    // The concrete's plot: its strain axis ends at eps_cu2; every segment
+    // starts at the listed law's stress, 30 (1 - (1 - eps/2)^2) N/mm2 up to
+    // eps_c2, 30 N/mm2 beyond.
     const size_t plot = chapter.find("#SHOWXYPLOT", chapter.find("Spannungsdehnungslinie des Betons ("));
     ASSERT_NE(plot, std::string::npos);
     std::istringstream block(chapter.substr(plot));
@@ -368,7 +558,7 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     double low = 0.0, high = 0.0;
     block >> n >> low >> high;
     ASSERT_EQ(n, 100);
-    EXPECT_NEAR(low, -3.985, 0.001);
+    EXPECT_NEAR(low, -3.5, 0.001);
     std::vector<double> starts(n);
     for (int i = 0; i < n; ++i) {
         double flag = 0.0, end = 0.0;
@@ -376,98 +566,19 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     }
     for (int i = 0; i < 10; ++i) // the rest of the last strain line, the axis code and the captions
         std::getline(block, line);
-    const auto half = std::min_element(starts.begin(), starts.end(), [](double a, double b) {
-        return std::fabs(a + 1.9926) < std::fabs(b + 1.9926);
-    });
-    double stress = 0.0, skip = 0.0;
-    for (int i = 0; i <= half - starts.begin(); ++i)
+    int compressed = 0;
+    for (int i = 0; i < n; ++i) {
+        double stress = 0.0, skip = 0.0;
         block >> stress >> skip;
-    EXPECT_NEAR(*half, -1.9926, 0.0001);
-    EXPECT_NEAR(stress, -28.75, 0.01);
-    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.738)"), std::string::npos);
-    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.985, 0.001);
-    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 20.47, 0.011);
-}
-
-
-// The hot strain state takes the thermal pre-strains its hot design takes
-// (internal stresses on), whatever the law: the re-factoring of the strain
-// state put the shrinkage (here none) in place of the concrete's
-// eps_cV,theta under the simplified law. Mechanical strain = total strain
-// minus the thermal strain, EN 1992-1-2, 3.3.1 (1) (the concrete's uniform
-// over the section, as the hot design takes it, the bars' at their own
-// temperature). The fibre model of the strain state test above with these
-// strains:
-// - the general road, temperatures given: the concrete at 300 deg C (k_c
-//   0.85, f_c,theta 25.5 N/mm2, E_c,theta = 0.85^2 x 32836.6 N/mm2,
-//   eps_c1,theta 7.00 per mille, n = 6.838; eps_cV,theta = -0.18 + 0.009 x
-//   300 + 2.3e-8 x 300^3 = 3.141 per mille), 2 x 15 cm2 at 500 deg C (285
-//   N/mm2, E_s 120000 N/mm2, eps_sV,theta = -0.2416 + 0.012 x 500 + 0.4e-5 x
-//   500^2 = 6.758 per mille), M_y = 250 kNm: the top at 1.602, the bars at
-//   8.141, the bottom at 8.735 per mille (the bars' strain alone, as the
-//   list gave: -2.015, 8.124, 9.045); the accurate law of 3.2.2 with its
-//   descending branch (f_c,theta 25.5 N/mm2 at eps_c1,theta 7.00, 0 at
-//   eps_cu1,theta 27.50 per mille; the bars by 3.2.3: f_sp,theta 180,
-//   f_sy,theta 390 N/mm2 at 20 per mille, the plateau to 150, 0 at 200),
-//   the moment raised from 0 in 50 steps, each solve from the state
-//   before: 0.043, 8.206, 8.948 per mille (the compressed edge's
-//   mechanical strain -3.10, inside eps_c1,theta). The same forces have a
-//   state beyond the limit strains, too, where the solve from the elastic
-//   start ended: the list said "Bewehrung nicht ermittelbar";
-// - the standard road takes none, as its list says ("thermische Dehnungen
-//   werden nicht berücksichtigt"; its strip model's bars carry no
-//   pre-strain): R 90, 30 cm2 at 607 deg C, M = 150 kNm, the simplified
-//   law as above (-0.538, 1.667, 1.868), the accurate law of 3.2.2 with
-//   its descending branch -0.943, 1.728, 1.971 per mille (with the
-//   concrete's eps_cV,theta = 1.97 per mille alone the list gave 1.961,
-//   2.362, 2.399).
-TEST_F(Hot_Law, TheHotStrainStateTakesTheThermalStrainsOfTheHotDesign)
-{
-    const struct Case {
-        const char *example;
-        bool general;
-        int law_form;
-        const char *row;          // the combination's row: number and moment
-        double top, bars, bottom; // per mille
-    } cases[] = {
-        {"rechteck_brand_zweiachsig", true, 1, " 1       250.00", 1.602, 8.141, 8.735},
-        {"rechteck_brand_zweiachsig", true, 0, " 1       250.00", 0.043, 8.206, 8.948},
-        {"rechteck_brand", false, 1, " 1       150.00", -0.538, 1.667, 1.868},
-        {"rechteck_brand", false, 0, " 1       150.00", -0.943, 1.728, 1.971},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.example << " law form " << c.law_form);
-        Position(c.example, [&](Section_Model *m) {
-            m->fire_law_form = c.law_form;
-            m->fire_no_internal_stress = 0;
-            m->output_control.detail_level = 3;
-            m->check_strain = m->strain_fire_strength = 1;
-            m->strain_take_forces = 0;
-            m->initial_from_bending = 0;
-            if (c.general) {
-                m->fire_profile_method = -1;
-                m->fire_t_concrete = 300.0;
-                for (int g = 0; g < m->group_count; ++g)
-                    m->groups[g].fire_temperature = 500.0;
-                m->groups[0].as_min = m->groups[1].as_min = 15.0;
-            } else {
-                m->base_on = 1;
-                m->base_as_bars = 0;
-                m->face_area[0] = 30.0;
-            }
-            Set_Bending_Loads(m, {{0.0, c.general ? 250.0 : 150.0}}, CHECK_STRAIN);
-        });
-        if (HasFatalFailure())
-            return;
-        const size_t from = list.rfind("Dehnungszustand»");
-        ASSERT_NE(from, std::string::npos) << list;
-        const size_t row = list.find(c.row, from);
-        ASSERT_NE(row, std::string::npos) << list.substr(from);
-        std::istringstream values(list.substr(row + 16, 60));
-        double eps_c1 = 0.0, eps_s1 = 0.0, eps_s2 = 0.0, eps_c2 = 0.0;
-        values >> eps_c1 >> eps_s1 >> eps_s2 >> eps_c2;
-        EXPECT_NEAR(eps_c1, c.top, 0.0011) << list.substr(row, 80);
-        EXPECT_NEAR(eps_s2, c.bars, 0.0011) << list.substr(row, 80);
-        EXPECT_NEAR(eps_c2, c.bottom, 0.0011) << list.substr(row, 80);
+        const double eps = -starts[i];
+        if (eps <= 0.0)
+            continue;
+        ++compressed;
+        const double law = eps < 2.0 ? 30.0 * (1.0 - (1.0 - eps / 2.0) * (1.0 - eps / 2.0)) : 30.0;
+        EXPECT_NEAR(stress, -law, 0.01) << eps;
     }
+    EXPECT_GT(compressed, 20);
+    EXPECT_NE(chapter.find("(U╬\\t╬r = 1/t = 0.754)"), std::string::npos);
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.500, 0.001);
+    EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 12.87, 0.011);
 }

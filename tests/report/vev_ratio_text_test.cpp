@@ -57,6 +57,7 @@ TEST(Vev_Above_Limit_Text, AValueAboveItsLimitNeverPrintsAsTheLimit)
         {0.3007, 0.3004, 3, 3, "0.301"},    // reads above the limit as printed, "0.300"
         {0.3006, 0.3056, 3, 2, "0.301"},    // below
         {0.3058, 0.3056, 3, 2, "0.306"},    // above, but the limit prints as "0.31": no decimals help
+        {0.3002, 0.2951, 3, 2, "0.3002"},   // "0.300" lies above 0.2951, not above the "0.30" printed
     };
     for (const auto &c : cases) {
         char text[32];

@@ -240,8 +240,82 @@ TEST(Nominal_Curvature, ResistanceAtTheColumnsOwnDeflection)
     };
     for (const auto &c : cases) {
         auto resistance = [&](double e) { return c.N_0 / (1.0 + e / c.e_r); };
-        EXPECT_NEAR(Nominal_Curvature_Resistance(*c.column, 0.020, resistance), c.N_Rd, 0.001) << c.N_0;
+        double N_Rd = -1.0;
+        EXPECT_TRUE(Nominal_Curvature_Resistance(*c.column, 0.020, resistance, 1.0e-7, &N_Rd)) << c.N_0;
+        EXPECT_NEAR(N_Rd, c.N_Rd, 0.001) << c.N_0;
     }
     // A section without resistance at that eccentricity: N_Rd,II 0.
-    EXPECT_EQ(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }), 0.0);
+    double N_Rd = -1.0;
+    EXPECT_TRUE(Nominal_Curvature_Resistance(SLENDER, 0.020, [](double) { return -1.0; }, 1.0e-7, &N_Rd));
+    EXPECT_EQ(N_Rd, 0.0);
+    // An engine of precision 1e-4 whose answers jump from call to call:
+    // within its precision (0.1 kN of 1000) the iteration settles; by 1 %
+    // it cycles, and the column's N lies between the two values (the
+    // largest N found carried, at least 1000 kN less 2e-4 of it); a
+    // resistance that still rises after 200 steps gives no N_Rd,II, never
+    // its last value.
+    int calls = 0;
+    EXPECT_TRUE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 1000.0 + 0.1 * (++calls % 2); }, 1.0e-4, &N_Rd));
+    EXPECT_NEAR(N_Rd, 1000.0, 0.1);
+    EXPECT_TRUE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 1000.0 + 10.0 * (++calls % 2); }, 1.0e-4, &N_Rd));
+    EXPECT_GE(N_Rd, 1000.0 * (1.0 - 2.0e-4));
+    EXPECT_LE(N_Rd, 1010.0);
+    calls = 0;
+    EXPECT_FALSE(Nominal_Curvature_Resistance(
+        SLENDER, 0.020, [&](double) { return 10.0 * ++calls; }, 1.0e-4, &N_Rd));
+    EXPECT_EQ(N_Rd, 0.0);
+}
+
+// The load level of method A (EN 1992-1-2, 5.3.2 (3)) on the resistances of
+// the test above at e_1 = 20 mm, f_I-II 0.7, by hand: slender under 100 kN,
+// N_Rd,I = 800 / (1 + 0.02 / 0.03) = 480 kN, f_I-II N_Rd,I = 336 kN above
+// N_Rd,II = 151.233 kN: mu = 0.7 x 100 / 151.233 = 0.462862; stocky under
+// 1000 kN, N_Rd,I = 2700 / (1 + 0.02 / 0.15) = 2382.35 kN, f_I-II N_Rd,I =
+// 1667.65 kN below N_Rd,II = 2305.44 kN: the first-order ratio 1000 /
+// 2382.35 = 0.419753; f_I-II 1.0 (forces of second order) and e_1 = 0 take
+// N_Rd,I alone; a resistance that still rises after 200 steps fails with
+// that reason.
+TEST(Nominal_Curvature, LoadLevelOfAColumnTakesTheSmallerResistance)
+{
+    const struct {
+        const Nominal_Curvature_Column *column;
+        double N_0, e_r, N_Ed, e_1, f; // kN, m, kN, m, -
+        Fire_Column_Level_Result result;
+        double level;
+        int basis;
+        double n_rd_1, n_rd_2; // kN
+    } cases[] = {
+        {&SLENDER, 800.0, 0.03, 100.0, 0.020, 0.7, FIRE_COLUMN_LEVEL_FOUND, 0.462862, FIRE_N_RD_CURVATURE, 336.0,
+         151.233},
+        {&STOCKY, 2700.0, 0.15, 1000.0, 0.020, 0.7, FIRE_COLUMN_LEVEL_FOUND, 0.419753, FIRE_N_RD_FACTOR, 1667.647,
+         2305.440},
+        {&SLENDER, 800.0, 0.03, 100.0, 0.020, 1.0, FIRE_COLUMN_LEVEL_FOUND, 0.208333, FIRE_N_RD_FIRST_ORDER, 480.0,
+         0.0},
+        {&SLENDER, 800.0, 0.03, 100.0, 0.0, 0.7, FIRE_COLUMN_LEVEL_FOUND, 0.125, FIRE_N_RD_FIRST_ORDER, 560.0, 0.0},
+        {&SLENDER, -800.0, 0.03, 100.0, 0.020, 0.7, FIRE_COLUMN_LEVEL_NO_RESISTANCE, 0.0, 0, 0.0, 0.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.N_Ed);
+        auto level_at = [&](double e) {
+            const double N_Rd = c.N_0 / (1.0 + e / c.e_r);
+            return N_Rd > 0.0 ? c.N_Ed / N_Rd : -1.0;
+        };
+        double level = 0.0;
+        Fire_Column_N_Rd n_rd{};
+        ASSERT_EQ(Fire_Column_Level(c.N_Ed, c.e_1, c.f, *c.column, level_at, 1.0e-7, &level, &n_rd), c.result);
+        if (c.result != FIRE_COLUMN_LEVEL_FOUND)
+            continue;
+        EXPECT_NEAR(level, c.level, 1e-6);
+        EXPECT_EQ(n_rd.basis, c.basis);
+        EXPECT_NEAR(n_rd.n_rd_1, c.n_rd_1, 0.001);
+        EXPECT_NEAR(n_rd.n_rd_2, c.n_rd_2, 0.001);
+    }
+    int calls = 0;
+    auto rising = [&](double) { return 100.0 / (10.0 * ++calls); };
+    double level = 0.0;
+    Fire_Column_N_Rd n_rd{};
+    EXPECT_EQ(Fire_Column_Level(100.0, 0.020, 0.7, SLENDER, rising, 1.0e-4, &level, &n_rd),
+              FIRE_COLUMN_LEVEL_NOT_SETTLED);
 }

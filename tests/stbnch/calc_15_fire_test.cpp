@@ -534,8 +534,9 @@ TEST_F(Fire_Section, EveryBarOfCirclesAndRingsAtItsOwnPlace)
 // 3.2.3, Figure 3.3 and Table 3.2a (class N) keep f_sy,theta from
 // eps_sy,theta = 20 per mille up to eps_st,theta = 150 per mille and let the
 // stress fall to 0 at eps_su,theta = 200 per mille. Under the simplified
-// law, whose concrete keeps its strength up to eps_cu1,theta, the bending
-// design of the beam ends with its bottom steel at the limit 150 per mille;
+// law, the parabola-rectangle of EN 1992-1-1, 3.1.7 at f_c,theta, the
+// bending design of the beam ends with its compressed edge at the
+// concrete's own eps_cu2 = 3.5 per mille and its bottom steel yielding;
 // under the accurate law, whose concrete falls after eps_c1,theta (Figure
 // 3.1), the strongest state lies inside, with the steel yielding and the
 // compressed edge short of eps_cu1,theta. With thermal strains as without
@@ -554,16 +555,14 @@ TEST_F(Fire_Section, HotDesignKeepsTheSteelOnThePlateau)
             const double eps_total = row.fire_strains[2];
             const double eps_mech = eps_total + Result().fire_steel_values[3][0];
             if (law_form == 1) {
-                EXPECT_NEAR(eps_total, 150.0, 1e-6);
+                EXPECT_NEAR(row.fire_strains[0], -3.5, 1e-6); // the concrete's strain of its law
+                EXPECT_GT(eps_mech, 20.0);
             } else {
                 EXPECT_GT(eps_mech, 20.0);
                 EXPECT_LT(eps_total, 140.0);
                 EXPECT_GT(row.fire_strains[0], -Result().fire_concrete_values[4]); // the edge short of eps_cu1,theta
             }
             EXPECT_LE(eps_mech, 150.0 + 1e-6);
-            if (!no_thermal && law_form == 1) {
-                EXPECT_LT(eps_mech, 145.0); // about 6.8 per mille thermal strain at about 600 deg C
-            }
         }
 }
 

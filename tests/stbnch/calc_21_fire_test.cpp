@@ -586,6 +586,43 @@ TEST_F(Hot_Design, SwitchOffAndProfileOnlyDesignNothingHot)
     }
 }
 
+// Given damaged depths that take the width (16 + 16 cm of 30 cm) or the
+// height (31 + 31 cm of 60 cm) of the rectangle away leave no section to
+// design: the lost dimension is named, no fire combination is designed on
+// what is left (no row has a failure of its own, the section's is theirs),
+// every fire area and the total carry the failure.
+TEST_F(Hot_Design, DepthsThatTakeTheSectionAwayDesignNothing)
+{
+    const struct {
+        double left, right, top, bottom; // cm
+        int lost;
+        double size, taken; // cm
+    } cases[] = {{16.0, 16.0, 0.0, 0.0, HOT_LOST_WIDTH, 30.0, 32.0},
+                 {0.0, 0.0, 31.0, 31.0, HOT_LOST_HEIGHT, 60.0, 62.0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lost);
+        SetUp();
+        b->hot_analysis_method = -1;
+        b->fire_concrete_temperature = 20.0;
+        b->groups[0].given_temperature = 500.0;
+        b->fire_az_left = c.left;
+        b->fire_az_right = c.right;
+        b->fire_az_top = c.top;
+        b->fire_az_bottom = c.bottom;
+        ASSERT_EQ(Calc21_Check_Driver(b, nullptr, 0), 0);
+        EXPECT_EQ(b->fire_lost.dimension, c.lost);
+        EXPECT_DOUBLE_EQ(b->fire_lost.size, c.size);
+        EXPECT_DOUBLE_EQ(b->fire_lost.taken, c.taken);
+        const Calc21_Result &r = b->results[0];
+        EXPECT_EQ(r.fire_failure, HOT_DESIGN_CARRIED);
+        EXPECT_EQ(r.flags & 0x10, 0);
+        EXPECT_EQ(r.fire_group_area[0], -1.0);
+        EXPECT_EQ(b->group_areas[0][7], -1.0);
+        EXPECT_EQ(b->total_reinforcement, -1.0);
+        TearDown();
+    }
+}
+
 // A fire combination the hot section cannot carry (a tension far beyond the
 // largest reinforcement): its fire areas carry the failure, flags 0x10, the
 // first group's column 7 and the total -1.0.

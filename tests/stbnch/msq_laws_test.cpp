@@ -364,6 +364,16 @@ TEST_F(Msq, RegionLawsOfTheSections)
     EXPECT_EQ(Param(Law(1), ZIRURI_EXPONENT), -2.0);
     EXPECT_EQ(Param(Law(1), ZIRURI_STEIGUNG), 120000.0);
     EXPECT_EQ(Ziruri_Law_Fkt(Law(1)), 5);
+    // A check's re-factoring sets eps_lim by its rule of x/d (0 without
+    // one): the plateau keeps to the entry's limit strain, the ellipse to
+    // f_sy,theta at 20 per mille stays on both sides.
+    for (double lim : {0.0, 2.5}) {
+        hot.eps_lim = lim;
+        hot.eps_uk = 150.0;
+        set.steel[1] = hot;
+        Msq_Set_Region_Laws(&set, section, 0, 5);
+        EXPECT_EQ(Param(Law(1), ZIRURI_EPS_Z), 150.0) << lim;
+    }
 }
 
 TEST(Msq_Load_Factor, CarryingLimit)
