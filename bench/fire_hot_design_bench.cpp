@@ -14,6 +14,29 @@
 //   beyond what it carries (M 1519 kNm: the design fails), which should say
 //   so about as quickly as the example's run.
 // Time per run; failed counts the runs whose fire check failed.
+//
+// Measured (Release, on a shared 8-core machine, medians of 3):
+//   rectangle R 120   accurate 228 ms   simplified 12.4 ms   18 times: NOT
+//                     within 4 times;
+//   T, isotherms      accurate 271 ms   simplified 79 ms     3.4 times;
+//   example           accurate 15.5 ms  simplified 1.3 ms;
+//   far beyond        accurate 21 ms (fails), about the example's run.
+// Where the rectangle's time goes: each combination takes three designs
+// with 4 to 7 secant steps, 14 peak searches in all; each peak search takes
+// about 30 load-factor searches (12 on the grid of utilisations, 18 of the
+// golden section), about 550 solver evaluations: 155 000 a run, against
+// 6 100 by the simplified law (one search a step). About 60 % of the
+// evaluations go to the grid's two lowest utilisations (0.056, 0.042),
+// whose searches nearly always find no state: the section's internal
+// stresses keep every state of its loading path above a utilisation of
+// about 0.067, and the bracketing tries about 11 load factors (up to 20),
+// many of whose equilibrium solves fail. Even with those searches free the run takes
+// about 81 ms (6 times); leaving out the grid below the peak and the golden
+// section as well still takes about 70 ms. The rest is what a search of
+// the strongest state over the utilisation costs: solves that are exactly
+// the same are shared already (Ziruri_Kept_Solves_Scope), and no bound of
+// the load factor by the utilisation alone exists (states of a utilisation
+// near 0 carry the section's internal stresses with other forces).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
