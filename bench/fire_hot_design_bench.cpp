@@ -14,6 +14,31 @@
 //   beyond what it carries (M 1519 kNm: the design fails), which should say
 //   so about as quickly as the example's run.
 // Time per run; failed counts the runs whose fire check failed.
+//
+// Measured (Release, on a shared 8-core machine under load, medians of 3):
+//   rectangle R 120   accurate 66 to 83 ms   simplified 11.5 to 13 ms:
+//                     5.7 to 6.3 times, NOT within 4 times (it was 228
+//                     against 12.4 ms before the peak search's grid ended
+//                     below the strongest state);
+//   T, isotherms      accurate 149 to 207 ms   simplified 79 to 109 ms:
+//                     about 2 times;
+//   example           accurate 5 to 6 ms   simplified 0.9 to 1.1 ms;
+//   far beyond        accurate 13 to 15 ms (fails), less than the example's
+//                     run took before.
+// Where the rectangle's time goes: each combination takes three designs
+// with 4 to 7 secant steps, 14 peak searches in all; a peak search takes
+// the grid of utilisations from 1 down to two states past the strongest
+// (5 to 8 searches) and 18 searches of the golden section. A run takes
+// about 46 000 solver evaluations against 6 100 by the simplified law (one
+// search a design step). About 60 % of them go to the searches whose
+// direct solve fails, mostly at the top of the grid (utilisations 1 and
+// 0.75): their bracketing tries load factors down to 1e-12 of the first,
+// most of whose equilibrium solves fail. Solves that are exactly the same
+// are shared already (Ziruri_Kept_Solves_Scope); no bound of the load
+// factor by the utilisation alone exists (states of a utilisation near 0
+// carry the section's internal stresses with other forces); ending the
+// bracketing at 1e-6 of the first load factor changed designs (one by 5 %)
+// and took longer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -19,6 +19,14 @@ namespace {
 // limit; the grid reaches below both.
 constexpr double GRID[] = {1.0, 0.75, 0.56, 0.42, 0.32, 0.24, 0.18, 0.135, 0.1, 0.075, 0.056, 0.042};
 constexpr int GRID_COUNT = sizeof GRID / sizeof GRID[0];
+// Below its peak the loading path's load factor falls with its
+// utilisation: once this many states in a row below the best each carry
+// less than the one above them, the grid ends. Further down the path
+// carries less still; a search there finds at most a state off the path
+// (a section with internal stresses is strained unloaded: its path has no
+// state of a utilisation below that of its unloaded state). A failed
+// search or a rise starts the count again.
+constexpr int FALLING_SAMPLES = 2;
 // A path still rising below the grid is followed down by this factor to
 // this utilisation.
 constexpr double STEP_DOWN = 0.75;
@@ -95,12 +103,20 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
     caller.ok = (flags & 1) != 0;
     caller.r = *result;
     int best = -1;
-    for (int k = 0; k < GRID_COUNT; ++k) {
+    int falling = 0;
+    for (int k = 0; k < GRID_COUNT && falling < FALLING_SAMPLES; ++k) {
         const Sample *from = k == 0 ? &caller : &grid[k - 1];
         grid[k] = Search_At(section, forces, factor, tolerance, GRID[k], from->ok ? from : nullptr, flags,
                             &iterations);
-        if (best < 0 ? grid[k].ok : Better(grid[k], grid[best]))
+        if (best < 0 ? grid[k].ok : Better(grid[k], grid[best])) {
             best = k;
+            falling = 0;
+        } else if (best >= 0 && k - 1 >= best && grid[k].ok && grid[k - 1].ok &&
+                   grid[k].r.load_factor < grid[k - 1].r.load_factor) {
+            ++falling; // less than the state above it, from the best down
+        } else {
+            falling = 0;
+        }
     }
     if (best < 0) {
         result->load_factor = -1.0;

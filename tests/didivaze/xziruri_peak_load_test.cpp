@@ -307,3 +307,93 @@ TEST_F(Peak_Load, DesignWhereTheLargestScaleFindsNoState)
     EXPECT_NEAR(x.concrete_min, -1.735, 0.01);
     Ziruri_Free_Section(s);
 }
+
+namespace {
+
+// The largest load factor over the states whose resultants (N, M_y) lie on
+// the ray of the forces (n, m), the compressed face (top for m < 0) from 0
+// to eps_cu1 and the bar up to 150 per mille: for each edge strain on a grid
+// the curvatures where the resultant turns through the ray (a scan, then
+// bisection), then the best edge strain refined by golden section. No
+// search of the engine takes part.
+double Scan_Largest_Factor(Ziruri_Section *s, const Heated_Rectangle &r, double n, double m, double scale)
+{
+    const bool bottom = m > 0.0;
+    const double reach = r.h - r.a;
+    auto factor_at = [&](double eps_c) {
+        double f[4];
+        auto across = [&](double kappa) {
+            const Ziruri_Strain_State st = Heated_Edge_State(r, bottom, eps_c, kappa);
+            Ziruri_State_Resultants(s, &st, scale, f);
+            return f[1] * n - f[0] * m;
+        };
+        double best = -1e300;
+        const double top = (150.0 + eps_c) / reach;
+        const int steps = 400;
+        double k0 = 0.0, g0 = across(k0);
+        for (int i = 1; i <= steps; ++i) {
+            const double k1 = top * i / steps, g1 = across(k1);
+            if ((g0 <= 0.0) != (g1 <= 0.0)) {
+                double lo = k0, hi = k1;
+                for (int j = 0; j < 80; ++j) {
+                    const double mid = 0.5 * (lo + hi);
+                    ((across(mid) <= 0.0) == (g0 <= 0.0) ? lo : hi) = mid;
+                }
+                across(0.5 * (lo + hi));
+                best = std::max(best, (f[0] * n + f[1] * m) / (n * n + m * m));
+            }
+            k0 = k1;
+            g0 = g1;
+        }
+        return best;
+    };
+    const int steps = 200;
+    double best = -1e300, best_edge = 0.0;
+    for (int i = 1; i <= steps; ++i) {
+        const double e = r.eps_cu1 * i / steps, l = factor_at(e);
+        if (l > best) {
+            best = l;
+            best_edge = e;
+        }
+    }
+    double a = std::max(best_edge - r.eps_cu1 / steps, 1e-9), b = std::min(best_edge + r.eps_cu1 / steps, r.eps_cu1);
+    for (int i = 0; i < 60; ++i) {
+        const double x1 = b - 0.618 * (b - a), x2 = a + 0.618 * (b - a);
+        const double l1 = factor_at(x1), l2 = factor_at(x2);
+        (l1 > l2 ? b : a) = l1 > l2 ? x2 : x1;
+        best = std::max({best, l1, l2});
+    }
+    return best;
+}
+
+} // namespace
+
+// Forces whose strongest state lies low on the grid of utilisations (a
+// heavy axial force: the compressed face near eps_c1,theta, the bar far
+// from its limit): the search follows the path down past the states that
+// carry more and more and keeps the largest, against the scan of the
+// states on the forces' ray. The section of the tests above at 11.64 cm2,
+// also with its concrete at 20 deg C (EN 1992-1-2, Table 3.1: eps_c1 2.5,
+// eps_cu1 20 per mille), whose strongest states lie lower still.
+TEST_F(Peak_Load, LoadFactorWhereTheStrongestStateLiesLow)
+{
+    struct Case {
+        double eps_c1, eps_cu1; // per mille
+        double n, m;            // kN, kNm
+    } cases[] = {{3.985, 22.475, -1000.0, -150.0},
+                 {3.985, 22.475, -1500.0, -100.0},
+                 {3.985, 22.475, -600.0, -200.0},
+                 {2.5, 20.0, -1500.0, -100.0},
+                 {2.5, 20.0, -2000.0, -50.0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "eps_c1 " << c.eps_c1 << " N " << c.n << " M " << c.m);
+        const Heated_Rectangle r{0.2318, 0.5659, 0.0159, 30.0, c.eps_c1, c.eps_cu1, 227.1, 86.4, 59644.2};
+        Ziruri_Section *s = Build_Heated(r, 4);
+        const double forces[4] = {c.n, c.m, 0.0, 0.0};
+        Ziruri_Solve_Result res = {};
+        ASSERT_EQ(Ziruri_Load_Factor(s, forces, 11.64, &PEAK_TOLERANCE, &res, 0), 1);
+        const double largest = Scan_Largest_Factor(s, r, c.n, c.m, 11.64);
+        EXPECT_NEAR(res.load_factor, largest, 2e-5 * largest);
+        Ziruri_Free_Section(s);
+    }
+}
