@@ -16,52 +16,9 @@
 #include "beton_ec2/querschnitt/calc_125_design_values.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
-#include "frame/position_io.h"
-#include "frame/position_path.h"
-#include "frame/position_state.h"
-#include "stbnch/calc_15_driver.h"
-#include "stbnch/calc_21_plausibility.h"
+#include "bench/example_position.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path SOURCE = K7_SOURCE_DIR;
-
-// The example's input file in a temporary position folder with private
-// desktop folders, read as the program reads it; removed at the end.
-struct Example_Position {
-    std::string folder;
-
-    explicit Example_Position(const char *example)
-    {
-        char pattern[] = "/tmp/k7biaxXXXXXX";
-        if (mkdtemp(pattern))
-            folder = pattern;
-        for (const char *name : {"ZIRU", "DRAM", "TEMP", "PRIVAT"})
-            fs::create_directory(folder + "/" + name);
-        fs::copy_file(SOURCE / "examples" / example / "R001_01.INP", folder + "/R001_01.INP");
-        setenv("ZIRU", (folder + "/ZIRU").c_str(), 1);
-        setenv("DRAM", (folder + "/DRAM").c_str(), 1);
-        setenv("TEMP", (folder + "/TEMP").c_str(), 1);
-        setenv("CUROB_PRIVAT_DATAPATH", (folder + "/PRIVAT").c_str(), 1);
-        if (!std::getenv("DATA"))
-            setenv("DATA", (SOURCE / "data").string().c_str(), 1);
-        REFRESH_MODE = 1;
-        FILE_ID = 1;
-        std::snprintf(INPUT_FILE_NAME, sizeof INPUT_FILE_NAME, "_%02d.INP", FILE_ID);
-        Set_Position_Path((folder + "/R001").c_str());
-        Read_Position_Input();
-    }
-
-    ~Example_Position()
-    {
-        Calc15_Close_Aux_Lists();
-        Calc21_Reset_State();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
 
 void Biaxial_Combination(benchmark::State &state, const char *example)
 {
