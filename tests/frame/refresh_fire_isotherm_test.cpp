@@ -68,6 +68,14 @@
 // the descending branch the same model gives 24.96, 11.55, 49.35, 7.82 and
 // 5.17 cm2 for the first five. Each area is that of one layer alone, the
 // other layer 0.
+// The values above take the concrete at point M. The isotherm method's
+// section keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): f_ck 30
+// N/mm2, eps_c1 2.5, eps_cu1 20 per mille by Table 3.1), the thermal
+// strains and the bars as above; a second independent model (python, strips
+// of 0.01 cm, the same laws and search) gives the areas the tests hold: T at
+// R 90 24.976 and 11.542 cm2, at R 120 49.358 cm2, at R 60 A_so 7.853 cm2;
+// I at R 90 A_su 5.165 cm2 and A_so 8.002 cm2, at R 120 A_su 6.537 cm2 and
+// A_so 8.238 cm2 (at point M the same model gives 24.996, 49.410 and 6.543).
 //
 // The ring r 20 / r_i 10 cm at R 90 (inner face not heated, 181.1 deg C at
 // point M on it): the 500 degrees C isotherm on the centre row 3.93 cm from
@@ -166,9 +174,9 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         double web, flange;                // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.98, 0.007}, {140.0, 0.0, 11.55, 0.005}}},
-        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.39, 0.013}}},
-        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.86, 0.0, 0.0051}}},
+        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.976, 0.007}, {140.0, 0.0, 11.542, 0.005}}},
+        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.358, 0.013}}},
+        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.853, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -211,8 +219,8 @@ TEST_F(Fire_Isotherm, IBottomFlangeIsTheWebsFootUnderTheWeb)
         double web, top, bottom, foot; // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.17, 0.0051}, {-200.0, 8.01, 0.0, 0.0051}}},
-        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.54, 0.0051}, {-200.0, 8.26, 0.0, 0.0051}}},
+        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.165, 0.0051}, {-200.0, 8.002, 0.0, 0.0051}}},
+        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.537, 0.0051}, {-200.0, 8.238, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
