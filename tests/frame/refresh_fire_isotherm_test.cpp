@@ -318,3 +318,18 @@ TEST_F(Fire_Isotherm, ASectionTheZonesTakeAwayEndsTheChapter)
         }
     }
 }
+
+// The general section by the isotherm method keeps the concrete of its
+// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M.
+TEST_F(Fire_Isotherm, GeneralSectionKeepsItsConcreteAt20Degrees)
+{
+    Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_profile_method = 1;
+        m->fire_duration = 90;
+    });
+    if (HasFatalFailure())
+        return;
+    const std::string chapter = Chapter();
+    EXPECT_NE(chapter.find(CONCRETE_AT_20), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("Beton ╬t░╬\\c╬r = 20°C: ╬tf╬\\c,░╬r = 30.0 N/mm²"), std::string::npos) << chapter;
+}
