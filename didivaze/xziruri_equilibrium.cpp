@@ -114,8 +114,12 @@ void Start_State(const Ziruri_Section *section, const double *forces, const Ziru
                  Ziruri_Strain_State *out, Ziruri_Linear_Field *field = nullptr)
 {
     *out = Ziruri_Strain_State{0.0, -0.0001, 0.0, 0.0};
-    // Mean of the smallest and the largest law pre-strain of concrete and
-    // steel.
+    // Mean of the smallest and the largest law pre-strain of the concrete
+    // and steel groups that carry. A group left out (state factor 0, say the
+    // layer a design trial switches off) carries no stress: its pre-strain
+    // (a hot bottom layer's thermal strain of 5 per mille) would move the
+    // start where the concrete is strained beyond its own pre-strain, free
+    // of stress, and the solve from there finds no state of a single layer.
     double lo = 0.0, hi = 0.0;
     bool any = false;
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
@@ -123,7 +127,7 @@ void Start_State(const Ziruri_Section *section, const double *forces, const Ziru
         if (group == nullptr || group->group_law == nullptr)
             continue;
         int typ = Ziruri_Law_Typ(group->group_law);
-        if (typ != 1 && typ != 2)
+        if ((typ != 1 && typ != 2) || group->group_state.state_factor == 0.0)
             continue;
         double e = group->group_law->law_prestrain.e0;
         lo = any ? std::min(lo, e) : e;

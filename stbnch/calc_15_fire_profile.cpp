@@ -395,6 +395,14 @@ void Part_Concrete(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, b
     }
 }
 
+// The isotherm method (EN 1992-1-2, B.1.1 (3)): the section left inside the
+// 500 degrees C isotherm keeps the concrete's strength and modulus at normal
+// temperature [deg C]; only the bars are reduced by their own temperature.
+// Its concrete at the temperature of point M (say 181 deg C in a ring 40/20
+// at R 90: eps_c1,theta 5.2, eps_cu1,theta 24.5 per mille) is the softer and
+// longer law and asks less steel than the law at 20 deg C.
+constexpr double ISOTHERM_CONCRETE_TEMP = 20.0;
+
 // Concrete and steel values at temperature (step 3 and 8 of the stage).
 void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, bool have_profile)
 {
@@ -404,7 +412,8 @@ void Reduced_Values(Calc15_Block *b, const Fire_Flags &f, const Fire_Record *r, 
     double theta = res->fire_concrete_temp;
     if (b->fire_method >= 0)
         theta = b->fire_values[FIRE_VAL_T_PROFILE] > 0.001 ? b->fire_values[FIRE_VAL_T_PROFILE]
-                                                            : r->reference_temperature;
+              : b->fire_method == 1                        ? ISOTHERM_CONCRETE_TEMP
+                                                           : r->reference_temperature;
     res->fire_concrete_temp = theta;
     double k_c = 0.0, k_ct = 0.0, eps_c1 = 0.0, eps_cu1 = 0.0, eps_th = 0.0;
     Brand_Concrete_Reduction(theta, f.aggregate, f.hsc_class, 0, &k_c, &k_ct, &eps_c1, &eps_cu1, &eps_th);

@@ -179,11 +179,16 @@ int Calc21_Fire_Check(Calc21_Block *b, int *points)
             k_c = r->point_m_factor;
         }
         const bool given = b->fire_given_temperature > 0.001;
+        // The isotherm method (EN 1992-1-2, B.1.1 (3)): the section left
+        // inside the 500 degrees C isotherm keeps the concrete at 20 deg C.
+        const bool isotherm = !given && b->hot_analysis_method == 1;
         if (given)
             theta_c = b->fire_given_temperature;
+        else if (isotherm)
+            theta_c = 20.0;
         double k_given = 0.0;
         Brand_Concrete_Reduction(theta_c, f.aggregate, f.hsc_class, 0, &k_given, &k_ct, &eps_c1, &eps_cu, &eps_th);
-        if (given)
+        if (given || isotherm)
             k_c = k_given;
         if (r->grid.count > 0 && r->grid.cells && !b->fire_no_thermal_strain) {
             double mean = 0.0, curvature = 0.0, angle = 0.0;

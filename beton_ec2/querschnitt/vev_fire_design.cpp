@@ -418,8 +418,12 @@ void Hot_Design(FILE *s, const Section_Model &m)
             Vev_Printf(s, "\n");
         }
     } else {
-        const char *src = m.fire_t_limit > 0.001 ? " (Vorgabe)" : m.fire_coldest_point != 0 ? " (Punkt M)"
-                                                                                           : " (Dehnungsintegral)";
+        // The isotherm method's section keeps the concrete at 20 deg C
+        // (EN 1992-1-2, B.1.1 (3)).
+        const char *src = m.fire_t_limit > 0.001          ? " (Vorgabe)"
+                          : m.fire_profile_method == 1   ? " (Restquerschnitt, EC 2-1-2, B.1)"
+                          : m.fire_coldest_point != 0    ? " (Punkt M)"
+                                                         : " (Dehnungsintegral)";
         Vev_Printf(s, "%sTemperatur im Beton%s mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = %.1lf°C, "
                       "k╬\\c╬r = %.3lf\n",
                    LINE_PREFIX, src, Run_Value(m, RUN_FIRE_CONCRETE_TEMP), Run_Value(m, RUN_FIRE_CONCRETE_VALUES));

@@ -397,3 +397,57 @@ TEST_F(Peak_Load, LoadFactorWhereTheStrongestStateLiesLow)
         Ziruri_Free_Section(s);
     }
 }
+
+// A layer the design leaves out (state factor 0) carries nothing, so it
+// changes no design: here the bottom bars of a heated web, whose thermal
+// strain (5.24 per mille) lies far beyond the concrete's (2.16 per mille),
+// next to the top bars (0.65 per mille) that carry a hogging moment alone.
+// The section left of an I-section at R 90 by the isotherm method, without
+// the bottom flange's thin band: the top flange 93.64 x 11.82 cm on the web
+// 23.63 cm wide, 56.82 cm deep in all, its concrete at 20 deg C (30 N/mm2,
+// eps_c1 2.5, eps_cu1 20 per mille, EN 1992-1-2, Table 3.1), the top bars 4
+// cm below the top at 72.8 deg C (500 N/mm2), the bottom ones 1.82 cm above
+// the soffit at 402.5 deg C (497.3 and 209.3 N/mm2, E_s 139500 N/mm2); M =
+// 200 kNm stretching the top. The design with the left-out layer in the
+// section is the design without it (about 8 cm2), not a failed search at
+// the largest scale.
+TEST_F(Peak_Load, LeftOutLayerChangesNoDesign)
+{
+    const double b = 0.2363, h = 0.5682, b_f = 0.9364, t_f = 0.1182;
+    auto build = [&](bool with_bottom) {
+        Ziruri_Section *s = Ziruri_New_Section(0, 0);
+        const double concrete[ZIRURI_LAW_PARAMS] = {30000.0, 0.0, -2.5, 0.0, -20.0, -2.16, 2.0};
+        Ziruri_Law *c = Add_Law(s, 1 | (4u << ZIRURI_LAW_FKT_SHIFT), concrete);
+        const double outline[8][2] = {{-b / 2, -h / 2},        {b / 2, -h / 2},        {b / 2, h / 2 - t_f},
+                                      {b_f / 2, h / 2 - t_f},  {b_f / 2, h / 2},       {-b_f / 2, h / 2},
+                                      {-b_f / 2, h / 2 - t_f}, {-b / 2, h / 2 - t_f}};
+        Add_Polygon(s, c, outline, 8);
+        const double top[ZIRURI_LAW_PARAMS] = {500000.0, 500000.0, 20.0, 150.0, 150.0, -0.65, 0.0, 200000.0};
+        Ziruri_Group *bars = Ziruri_New_Point_Group(0, Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), top));
+        Ziruri_Add_Point(bars, Add_Node(s, 0.0, h / 2 - 0.04), 1.0e-4);
+        EXPECT_EQ(Ziruri_Add_Group(s, bars), 1);
+        bars->group_state.design_flag = 1;
+        if (with_bottom) {
+            const double hot[ZIRURI_LAW_PARAMS] = {497300.0, 209300.0, 20.0, 150.0, 150.0, -5.24, 0.0, 139500.0};
+            Ziruri_Group *off = Ziruri_New_Point_Group(0, Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), hot));
+            Ziruri_Add_Point(off, Add_Node(s, 0.0, 0.0182 - h / 2), 1.0e-4);
+            EXPECT_EQ(Ziruri_Add_Group(s, off), 1);
+            off->group_state = Ziruri_Group_State{1, 0, 0.0};
+        }
+        return s;
+    };
+    const double forces[4] = {0.0, 200.0, 0.0, 0.0};
+    const Ziruri_Design_Record design = {0.0, 3300.0, 0.0, 1.0};
+    double scale[2] = {-1.0, -1.0};
+    for (int with_bottom = 0; with_bottom < 2; ++with_bottom) {
+        SCOPED_TRACE(with_bottom);
+        Ziruri_Section *s = build(with_bottom != 0);
+        Ziruri_Solve_Result res = {};
+        EXPECT_EQ(Ziruri_Design_Reinforcement(s, forces, &design, &PEAK_TOLERANCE, &res, 0), 1);
+        EXPECT_EQ(res.design_flags, ZIRURI_DESIGN_DONE);
+        scale[with_bottom] = res.scale;
+        Ziruri_Free_Section(s);
+    }
+    EXPECT_GT(scale[0], 0.0);
+    EXPECT_NEAR(scale[1], scale[0], 1e-6 * scale[0]);
+}

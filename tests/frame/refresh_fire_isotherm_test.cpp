@@ -68,17 +68,32 @@
 // the descending branch the same model gives 24.96, 11.55, 49.35, 7.82 and
 // 5.17 cm2 for the first five. Each area is that of one layer alone, the
 // other layer 0.
+// The values above take the concrete at point M. The isotherm method's
+// section keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): f_ck 30
+// N/mm2, eps_c1 2.5, eps_cu1 20 per mille by Table 3.1), the thermal
+// strains and the bars as above; a second independent model (python, strips
+// of 0.01 cm, the same laws and search) gives the areas the tests hold: T at
+// R 90 24.976 and 11.542 cm2, at R 120 49.358 cm2, at R 60 A_so 7.853 cm2;
+// I at R 90 A_su 5.165 cm2 and A_so 8.002 cm2, at R 120 A_su 6.537 cm2 and
+// A_so 8.238 cm2 (at point M the same model gives 24.996, 49.410 and 6.543).
 //
 // The ring r 20 / r_i 10 cm at R 90 (inner face not heated, 181.1 deg C at
 // point M on it): the 500 degrees C isotherm on the centre row 3.93 cm from
 // the outer face (the radius from the outer face to the inner one; the
 // column through M meets the ring askew and is no depth), r = 16.07 cm; the
-// concrete at 181.1 deg C (28.79 N/mm2, eps_c1 5.22, eps_cu1 24.53 per
-// mille, eps_cV 3.79 per mille), the bars of both rings 14 cm from the
-// centre at 358.1 deg C (f_sp 249.8, f_sy 500, E 148372 N/mm2, thermal
-// strain 4.57 per mille); the outer ring designed (32 bars), the inner one
-// without area: M = 120 kNm A_sa = 21.56 cm2 (21.559), N = -1500 kN with M
-// = 100 kNm about the centre 26.89 cm2 (26.889).
+// section left keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): 30
+// N/mm2, eps_c1 2.5, eps_cu1 20 per mille by Table 3.1), with the mean
+// thermal strain of the field (eps_cV 3.79 per mille), the bars of both
+// rings 14 cm from the centre at 358.1 deg C (f_sp 249.8, f_sy 500, E 148372
+// N/mm2, thermal strain 4.57 per mille); the outer ring designed (32 bars),
+// the inner one without area. An independent fibre model (python, the
+// annulus in strips of 0.02 cm, the same search for the least steel):
+// M = 120 kNm A_sa = 21.94 cm2 (21.945), N = -1500 kN with M = 100 kNm
+// about the centre 28.65 cm2 (28.654). With the concrete at point M (181.1
+// deg C: 28.78 N/mm2, eps_c1 5.22, eps_cu1 24.53 per mille) the same model
+// gives 21.56 and 26.89 cm2, less steel: the longer, softer law at point M
+// is not the section's law in this method. Without any thermal strain the
+// 20 deg C law gives 22.05 and 29.27 cm2.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +102,10 @@
 #include "tests/frame/refresh_ratio_fixture.h"
 
 namespace {
+
+// The concrete of the isotherm method's section.
+constexpr const char *CONCRETE_AT_20 = "Temperatur im Beton (Restquerschnitt, EC 2-1-2, B.1) mit zugehörigem "
+                                       "Reduktionskoeffizienten: ░╬\\c╬r = 20.0°C, k╬\\c╬r = 1.000";
 
 constexpr int EXPOSED_BELOW_AND_SIDES = 1 | 2 | 8; // below and both sides
 
@@ -155,9 +174,9 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         double web, flange;                // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.98, 0.007}, {140.0, 0.0, 11.55, 0.005}}},
-        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.39, 0.013}}},
-        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.86, 0.0, 0.0051}}},
+        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.976, 0.007}, {140.0, 0.0, 11.542, 0.005}}},
+        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.358, 0.013}}},
+        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.853, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -174,7 +193,8 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         EXPECT_NEAR(Number_After(chapter, "reduzierter Querschnitt: b = "), 30.0 - 2.0 * a_z, 0.0151);
         EXPECT_NEAR(Number_After(chapter, " cm, h = ", chapter.find("reduzierter Querschnitt: b = ")), 60.0 - a_z,
                     0.0101);
-        EXPECT_NE(chapter.find("Temperatur im Beton (Punkt M)"), std::string::npos);
+        // The section left keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3)).
+        EXPECT_NE(chapter.find(CONCRETE_AT_20), std::string::npos) << chapter;
         for (const std::vector<double> &a : c.areas) {
             SCOPED_TRACE(a[0]);
             EXPECT_NEAR(Area(chapter, a[0], "A╬\\so╬r = "), a[1], a[3]) << chapter;
@@ -199,8 +219,8 @@ TEST_F(Fire_Isotherm, IBottomFlangeIsTheWebsFootUnderTheWeb)
         double web, top, bottom, foot; // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.17, 0.0051}, {-200.0, 8.01, 0.0, 0.0051}}},
-        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.54, 0.0051}, {-200.0, 8.26, 0.0, 0.0051}}},
+        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.165, 0.0051}, {-200.0, 8.002, 0.0, 0.0051}}},
+        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.537, 0.0051}, {-200.0, 8.238, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -234,7 +254,7 @@ TEST_F(Fire_Isotherm, RingLosesTheDepthOnItsRadius)
     const struct {
         Bending_Load load;
         double area; // A_sa [cm2]
-    } cases[] = {{{0.0, 120.0}, 21.56}, {{-1500.0, 100.0}, 26.89}};
+    } cases[] = {{{0.0, 120.0}, 21.94}, {{-1500.0, 100.0}, 28.65}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.load.n);
         Position("rechteck_brand", [&](Section_Model *m) {
@@ -253,7 +273,8 @@ TEST_F(Fire_Isotherm, RingLosesTheDepthOnItsRadius)
         const std::string chapter = Chapter();
         EXPECT_NEAR(Number_After(chapter, "statisch unwirksame Betonrandzone: a╬\\z╬r = "), 3.93, 0.0051);
         EXPECT_NEAR(Number_After(chapter, "reduzierter Querschnittsradius: r = "), 16.07, 0.0051);
-        for (const char *layer : {"  ░╬\\sa╬r = 358.1°C, k╬\\sy,a╬r = 1.000, k╬\\sp,a╬r = 0.500",
+        for (const char *layer : {CONCRETE_AT_20, "Beton ╬t░╬\\c╬r = 20°C: ╬tf╬\\c,░╬r = 30.0 N/mm²",
+                                  "  ░╬\\sa╬r = 358.1°C, k╬\\sy,a╬r = 1.000, k╬\\sp,a╬r = 0.500",
                                   "  ░╬\\si╬r = 358.1°C, k╬\\sy,i╬r = 1.000, k╬\\sp,i╬r = 0.500",
                                   "Bewehrung ╬t░╬\\si╬r = 358°C: ╬tf╬\\sp,░╬r = 249.8 N/mm², f╬\\sy,░╬r = 500.0"})
             EXPECT_NE(chapter.find(layer), std::string::npos) << layer << chapter;
@@ -296,4 +317,19 @@ TEST_F(Fire_Isotherm, ASectionTheZonesTakeAwayEndsTheChapter)
             EXPECT_EQ(Missing_In_Order(final_result, {"Bewehrung nicht ermittelbar", FAILURE}), "") << final_result;
         }
     }
+}
+
+// The general section by the isotherm method keeps the concrete of its
+// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M.
+TEST_F(Fire_Isotherm, GeneralSectionKeepsItsConcreteAt20Degrees)
+{
+    Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
+        m->fire_profile_method = 1;
+        m->fire_duration = 90;
+    });
+    if (HasFatalFailure())
+        return;
+    const std::string chapter = Chapter();
+    EXPECT_NE(chapter.find(CONCRETE_AT_20), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("Beton ╬t░╬\\c╬r = 20°C: ╬tf╬\\c,░╬r = 30.0 N/mm²"), std::string::npos) << chapter;
 }

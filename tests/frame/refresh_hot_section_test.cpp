@@ -83,11 +83,14 @@ class Hot_Section : public Ratio_Position {
 //   15.72 cm; concrete 30.0 N/mm2, 3.75, 22.08 per mille; the bars at 365
 //   deg C (243.1, 500.0, 146958.9 N/mm2); A_sa = 12.00 cm2: t = 0.9785;
 // - the ring 40/20 by the isotherm method, its inner face not heated, the
-//   same forces: r = 16.07 cm, the inner radius 10 cm kept; concrete at
-//   181.1 deg C (f_c,theta 28.78 N/mm2, 5.22, 24.53 per mille); the outer
-//   bars on r = 14 cm at 358 deg C (249.8, 500.0, 148371.8 N/mm2); A_sa =
-//   12.00 cm2: t = 0.7370 (0.7374 at f_c,theta 28.8; a radius of 12.51 cm
-//   was removed before);
+//   same forces: r = 16.07 cm, the inner radius 10 cm kept; the section
+//   left keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): 30.0
+//   N/mm2, 2.5, 20.0 per mille); the outer bars on r = 14 cm at 358 deg C
+//   (249.8, 500.0, 148371.8 N/mm2); A_sa = 12.00 cm2: t = 0.7322 (python
+//   fibre model, the annulus in strips of 0.02 cm, no thermal strains; with
+//   the concrete at point M, 181.1 deg C, 28.78 N/mm2, 5.22, 24.53 per
+//   mille, the same model gives 0.7371; a radius of 12.51 cm was removed
+//   before);
 // - the slab h = 20 cm heated below, M = -30 kNm/m, the compression at
 //   the heated soffit: a_z = 3.51 cm, h = 16.49 cm, the forces about the
 //   whole slab's mid-depth; concrete 30.0 N/mm2, 2.97, 20.79 per mille;
@@ -140,7 +143,7 @@ TEST_F(Hot_Section, TheHotSafetyCheckTakesTheReducedSection)
              m->arrangement = 2, m->fire_profile_method = 1;
              m->face_area[0] = 12.00, m->face_area[1] = 0.0;
          },
-         {-1500.0, 100.0}, "reduzierter Querschnittsradius r = 16.07 cm", 0.7370},
+         {-1500.0, 100.0}, "reduzierter Querschnittsradius r = 16.07 cm", 0.7322},
         {"slab", false,
          [](Section_Model *m) {
              m->section_type = SECTION_SLAB, m->h = 20.0, m->fire_sides = 8;
