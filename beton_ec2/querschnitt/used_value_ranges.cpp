@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "beton_ec2/querschnitt/flange_height_rule.h"
 #include "beton_ec2/querschnitt/model_125.h"
 
 namespace {
@@ -151,6 +152,41 @@ void Mean_Strength_Bounds(const Section_Model &m, double *low, double *high)
         *high = std::fmin(*high, 1.05 * m.E_cm * m.eps_c1 * m.eps_c1 / (1000.0 * std::fabs(m.eps_cu1)));
 }
 
+// The flanges of a T-beam, an upstand beam and an I-section leave a web
+// (flange_height_rule.h): each flange up to what the height and the other
+// flange leave. Where the flanges pass the height, one flange is named
+// (Flange_Named: of an I-section the thicker one), with what it may be; the
+// height's own range is not narrowed in the judgement. The page fields
+// take each flange up to what the height and the other flange leave it,
+// and the height from its flanges up (field_bounds), so that neither can
+// be typed past the other there.
+void Top_Flange_Bounds(const Section_Model &m, double *low, double *high)
+{
+    if (Flange_Named(m, "h_top"))
+        Flange_Height_Bounds(m, "h_top", low, high);
+}
+
+void Bottom_Flange_Bounds(const Section_Model &m, double *low, double *high)
+{
+    if (Flange_Named(m, "h_bottom"))
+        Flange_Height_Bounds(m, "h_bottom", low, high);
+}
+
+void Top_Flange_Field_Bounds(const Section_Model &m, double *low, double *high)
+{
+    Flange_Height_Bounds(m, "h_top", low, high);
+}
+
+void Bottom_Flange_Field_Bounds(const Section_Model &m, double *low, double *high)
+{
+    Flange_Height_Bounds(m, "h_bottom", low, high);
+}
+
+void Height_Field_Bounds(const Section_Model &m, double *low, double *high)
+{
+    Flange_Height_Bounds(m, "h", low, high);
+}
+
 // --- The table
 
 struct Used_Row {
@@ -171,6 +207,10 @@ struct Used_Row {
     // has it, so the row has no one range for every state
     // (Used_Value_Range); a message box names it by its page's label.
     bool dimension = false;
+    // Narrows the range the page field takes beyond bounds (null: none),
+    // where a rule between two values names the other one in the
+    // judgement (the height and its flanges).
+    void (*field_bounds)(const Section_Model &, double *low, double *high) = nullptr;
 };
 
 #define AT(field) [](const Section_Model &m, int) -> const double * { return &m.field; }
@@ -233,7 +273,9 @@ constexpr const char *SECTION = "Querschnitt";
 //   from 0.1 cm, the smallest value the page's fields show: a section of no
 //   height or width (or a flange of no thickness) has no concrete to design
 //   with, and a bending design on it would give a steel couple without a
-//   compression zone.
+//   compression zone. The flanges of a T-beam, an upstand beam and an
+//   I-section up to what the height leaves a web of 0.1 cm
+//   (flange_height_rule.h).
 // - The cover c_v,l of the lever arm's limit above 0: the shear design of
 //   the general section takes 0 as 3 cm, that of the strip model as no
 //   limit; 0.01 cm is the smallest value the page field shows.
@@ -290,12 +332,13 @@ const Used_Row ROWS[] = {
      CREEP, "t╬\\0╬r", "t0", "d", "d"},
     {"phi_eff", 0.0, 1.0, Creep_Computed, AT(phi_eff), 1, false,
      CREEP, "Faktor der effektiven Kriechzahl", "Faktor der effektiven Kriechzahl", "", ""},
-    {"h", 0.1, 1.0e5, Has_Height_And_Width, AT(h), 1, false, SECTION, "Höhe h", "Höhe h", "cm", "cm", nullptr, true},
+    {"h", 0.1, 1.0e5, Has_Height_And_Width, AT(h), 1, false, SECTION, "Höhe h", "Höhe h", "cm", "cm", nullptr, true,
+     Height_Field_Bounds},
     {"b", 0.1, 1.0e5, Has_Height_And_Width, AT(b), 1, false, SECTION, "Breite b", "Breite b", "cm", "cm", nullptr, true},
     {"h_top", 0.1, 1.0e5, Has_Top_Flange, AT(h_top), 1, false, SECTION, "Plattendicke (oben)",
-     "Plattendicke (oben)", "cm", "cm", nullptr, true},
+     "Plattendicke (oben)", "cm", "cm", Top_Flange_Bounds, true, Top_Flange_Field_Bounds},
     {"h_bottom", 0.1, 1.0e5, Has_Bottom_Flange, AT(h_bottom), 1, false, SECTION, "Plattendicke (unten)",
-     "Plattendicke (unten)", "cm", "cm", nullptr, true},
+     "Plattendicke (unten)", "cm", "cm", Bottom_Flange_Bounds, true, Bottom_Flange_Field_Bounds},
     {"r_outer", 0.1, 1.0e5, Is_Circle, AT(r_outer), 1, false, SECTION, "Außenradius r╬\\a╬r",
      "Außenradius r_a", "cm", "cm", nullptr, true},
     {"c_vd", 0.01, 1.0e5, Lever_Arm_Cover, AT(c_vd), 1, false,
@@ -351,7 +394,7 @@ void Fill(const Section_Model &m, const Used_Row &r, int e, bool own_only, Used_
 // (own_only) or the one the other values narrow it to.
 bool Outside(const Section_Model &m, const Used_Row &r, int e, int holder, bool own_only)
 {
-    if (!r.used(m, e, holder))
+    if ((holder == USED_VALUES_OF_SECTION && !r.dimension) || !r.used(m, e, holder))
         return false;
     const double v = *r.at(m, e);
     if (r.zero_not_given && v == 0.0)
@@ -401,8 +444,11 @@ Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, con
         return range;
     for (const Used_Row &r : ROWS)
         if (std::strcmp(r.row, row) == 0) {
-            if (!r.dimension || r.used(*model, 0, VALUES_TAKEN))
+            if (!r.dimension || r.used(*model, 0, VALUES_TAKEN)) {
                 Row_Bounds(*model, r, &range.min, &range.max);
+                if (r.field_bounds)
+                    r.field_bounds(*model, &range.min, &range.max);
+            }
             break;
         }
     return range;
@@ -458,12 +504,12 @@ void Used_Value_Refusal_Text(const Used_Value_Refusal &refusal, int plain, char 
 }
 
 int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size,
-                                  const char *(*label)(const char *row))
+                                  const char *(*label)(const char *row), int holder)
 {
     if (buffer && size > 0)
         buffer[0] = '\0';
     Used_Value_Refusal refusal{};
-    if (Model_Used_Values_Outside(model, USED_VALUES_OF_USER, &refusal, 1) == 0)
+    if (Model_Used_Values_Outside(model, holder, &refusal, 1) == 0)
         return 0;
     const char *named = refusal.dimension && label ? label(refusal.row) : nullptr;
     if (named && buffer && size > 0)

@@ -37,6 +37,10 @@ enum Used_Value_Holder {
     // is left to the fatigue check, which takes those of EN 1992-1-1,
     // Table 2.1N, and says so in the list.
     USED_VALUES_OF_DESIGN = 1,
+    // The dimensions of the section alone (the user's): a section judged
+    // before the rest of the model is known (the import of an older
+    // program's export file, section_value_refusal.h).
+    USED_VALUES_OF_SECTION = 3,
 };
 
 // The design's range of a row (stored unit), or null when the design takes
@@ -55,8 +59,10 @@ int Used_Value_Taken(const Section_Model *model, const char *row);
 // The range of a row for the model as it stands: a free concrete's f_cm
 // from its f_ck up to the largest mean strength its nonlinear service law
 // takes (used_value_ranges.cpp), a dimension of the section from 0.1 cm
-// where the section type has it. wider for a row that is not one of the
-// table's, a dimension the section does not have, or a null model.
+// where the section type has it, a flange up to what the height and the
+// other flange leave and the height from what its flanges take
+// (flange_height_rule.h). wider for a row that is not one of the table's, a
+// dimension the section does not have, or a null model.
 Input_Range Used_Value_Range_Of(const Section_Model *model, const char *row, const Input_Range &wider);
 
 // One value of the model that the design uses and that lies outside its
@@ -89,6 +95,8 @@ void Used_Value_Refusal_Text(const Used_Value_Refusal &refusal, int plain, char 
 // export or import makes a file the next read refuses; a dimension of the
 // section named by `label` where it gives a text ("Breite b, Seite 1: 0 cm
 // liegt nicht zwischen 0.1 und 100000 cm"). Result: 1 and the text, or 0
-// and "" when every used value lies in its range.
+// and "" when every used value lies in its range. `holder`
+// USED_VALUES_OF_SECTION judges the dimensions of the section alone.
 int Model_Value_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size,
-                                  const char *(*label)(const char *row) = nullptr);
+                                  const char *(*label)(const char *row) = nullptr,
+                                  int holder = USED_VALUES_OF_USER);

@@ -155,6 +155,14 @@ const std::vector<Fault_Case> &Fault_Cases()
          "Bemessung nicht möglich",
          "Betonstahl (frei) oben: E_s = 0 N/mm² liegt nicht zwischen 0.1 und 10000000 N/mm², "
          "Bemessung nicht möglich"},
+        {"an upstand beam whose flange passes its height (no web: h 60, h_bottom 70 cm; web 0.1 cm at least)",
+         [](Section_Model *m) {
+             m->section_type = SECTION_UPSTAND;
+             m->h = 60.0;
+             m->h_bottom = 70.0;
+         },
+         "Querschnitt: Plattendicke (unten) = 70 cm liegt nicht zwischen 0.1 und 59.9 cm, Bemessung nicht möglich",
+         "Querschnitt: Plattendicke (unten) = 70 cm liegt nicht zwischen 0.1 und 59.9 cm, Bemessung nicht möglich"},
         {"glass-fibre bars with crack and fire check",
          [](Section_Model *m) {
              m->steel_index[1] = 5;
