@@ -78,10 +78,10 @@ int Import_Family_Export_File(Section_Model *model)
     }
     // Every way out but a whole import puts the position back as it was.
     Kept_Position kept(model);
-    const int result = Model_Import_Family_Export(file, model);
+    const int result = Model_Import_Family_Export(file, model, Page_Field_Label);
     std::fclose(file);
     if (result != 0) {
-        _Read_Error(path, nullptr);
+        _Read_Error(path, Family_Import_Refusal());
         return 1;
     }
     // Its values as the input file saved from it holds them, read with the

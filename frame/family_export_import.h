@@ -27,12 +27,17 @@ struct Section_Model;
 //     forces of the working loads of DIN 1045 (7.88), an Austrian material
 //     designed as an EN class or a free one); the forms are to be filled
 //     anew (FORM_FILLED 0);
-//   - not imported (the file does not read or convert, a value is outside
-//     its field's range, or a value the design uses is out of its range
-//     after the rules): the box
-//     "Lesefehler" with "Die Daten können nicht gelesen werden!" and the
-//     value refused ("Betonstahl (frei) unten: f_yk = 0 N/mm² liegt
-//     nicht zwischen 0.1 und 10000 N/mm²"). The position stays as it was,
+//   - not imported (the file does not read or convert, its lines do not
+//     have the shape of its record, a value is outside its field's range, a
+//     design force outside the reader's, or a value the design uses is out
+//     of its range after the rules): the box
+//     "Lesefehler" with "Die Daten können nicht gelesen werden!", the file
+//     ("Datei: <path>") and what was refused where it can be named: the
+//     value with its field ("Betonstahl (frei) unten: f_yk = 0 N/mm² liegt
+//     nicht zwischen 0.1 und 10000 N/mm²", "Breite b, Seite 1: -30 cm liegt
+//     nicht zwischen 0.1 und 100000 cm": a value is never made positive,
+//     rounded or cut to fit), the line whose values do not fit the record
+//     (family_import.h). The position stays as it was,
 //     byte for byte with its tables and results, its annex set and edition
 //     and the notes of its input file (kept_position.h): no reset to the
 //     default position.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "beton/bemessung/family_import_internal.h"
@@ -16,6 +17,7 @@
 #include "beton/bemessung/model_15_file.h"
 #include "beton/bemessung/model_21_file.h"
 #include "beton/bemessung/old_file_numbers.h"
+#include "beton/bemessung/old_file_shape.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "frame/mem_alloc.h"
 #include "frame/position_state.h"
@@ -33,6 +35,7 @@ const int MEMBER21_AFTER_VERSION = 97972;
 
 const char *OLDER_CODE = nullptr; // of the last successful import
 std::vector<std::string> NOTES;   // the box's lines of the last successful import
+std::string REFUSAL;              // why the last import was refused, in words ("" none said)
 
 // The older code of a material set, null for the Eurocodes.
 const char *Older_Code_Of(const Material_Set &s)
@@ -79,16 +82,88 @@ void Take_Copy(Family_Import_Copy *copy, Section_Model *model)
     Model_Reset_Results(model); // a store of the new table sizes; the results are stale
 }
 
-// Reads the member's section type from the start of the file and runs its
-// reader; then converts. Result 0 or the reader's (1 also for a refusal).
+// The member's writer and the version it writes: the shape of the record's
+// lines (old_file_shape.h).
+template <typename Record> struct Member_Writer {
+    int (*write)(FILE *, const Record *);
+    int version;
+};
+
+// What a writer call writes, as text ("" when it fails).
+template <typename Write> std::string Written_Text(Write write)
+{
+    std::unique_ptr<FILE, int (*)(FILE *)> stream(std::tmpfile(), std::fclose);
+    if (!stream || !write(stream.get()) || std::fflush(stream.get()) != 0)
+        return "";
+    std::rewind(stream.get());
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0)
+        text.append(buffer, n);
+    return text;
+}
+
+// Whether the lines of the file hold the values its record puts there: for
+// a file of the version the member's writer writes, line by line against
+// the record written back (its material block where it is of the version
+// the block's writer writes, that of the current codes); for an older one,
+// no value behind the record's end. 0 taken; 1 refused (the refusal kept).
 template <typename Record>
-int Read_And_Convert(FILE *file, Record *record, int *kind, int (*reader)(FILE *, Record *),
-                     int (*convert)(const Record &, Family_Import_Copy *), Section_Model *model)
+int Refuse_Shape(FILE *file, const Record &record, int version, const Member_Writer<Record> &writer)
+{
+    std::string have;
+    long end;
+    if (!Old_File_Whole_Text(file, &have, &end))
+        return 0; // a stream that cannot seek: not the export file
+    char text[256];
+    long line = 0;
+    const std::string written = version == writer.version ? Written_Text([&](FILE *f) {
+        return std::fprintf(f, " %d\n", record.section_kind) > 0 && writer.write(f, &record) == 0;
+    })
+                                                          : std::string();
+    if (!written.empty()) {
+        const std::string block =
+            Written_Text([&](FILE *f) { return Material_Write_Old_Block(f, &record.materials) == 0; });
+        const size_t at = block.empty() ? std::string::npos : written.find(block);
+        const Old_File_Span written_block = at == std::string::npos
+                                                ? Old_File_Span{-1, -1}
+                                                : Old_File_Span{static_cast<long>(at), static_cast<long>(at + block.size())};
+        line = Old_File_Shape_Differs(have, OLD_FILE_MATERIAL_SPAN, written, written_block,
+                                      record.materials.new_codes != 0, text, sizeof text);
+    } else {
+        line = Old_File_Values_After_End(have, end, text, sizeof text);
+    }
+    if (line == 0)
+        return 0;
+    Platform_Logf("import", "%s", text);
+    REFUSAL = text;
+    return 1;
+}
+
+// Reads the member's section type from the start of the file and runs its
+// reader; then checks the shape of the file's lines and converts. Result 0
+// or the reader's (1 also for a refusal).
+template <typename Record>
+int Read_And_Convert(FILE *file, int version, Record *record, int *kind, int (*reader)(FILE *, Record *),
+                     const Member_Writer<Record> &writer, int (*convert)(const Record &, Family_Import_Copy *),
+                     Section_Model *model)
 {
     if (!Old_Read_Int(file, kind))
         return 1;
-    if (int result = reader(file, record); result != 0)
+    if (int result = reader(file, record); result != 0) {
+        // Where the reader stopped, for the box (its item is in the log),
+        // unless a judge named the value.
+        std::string have;
+        long at;
+        if (REFUSAL.empty() && Old_File_Whole_Text(file, &have, &at)) {
+            const long line = 1 + static_cast<long>(std::count(have.begin(), have.begin() + at, '\n'));
+            REFUSAL = "Lesen abgebrochen in Zeile " + std::to_string(line);
+        }
         return result;
+    }
+    if (Refuse_Shape(file, *record, version, writer) != 0)
+        return 1;
     Family_Import_Copy copy{new Section_Model(*model), {}, {}};
     if (convert(*record, &copy) != 0) {
         Drop_Copy(&copy);
@@ -124,9 +199,18 @@ int Family_Import_Refuse(const char *format, ...)
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Platform_Logf("import", "%s", text);
-    if (!REFRESH_MODE)
-        PrintMessage("%s\nDie Daten können nicht importiert werden!", text);
+    REFUSAL = text; // said in the import's box, with the file
     return 1;
+}
+
+void Family_Import_Set_Refusal(const char *text)
+{
+    REFUSAL = text ? text : "";
+}
+
+const char *Family_Import_Refusal()
+{
+    return REFUSAL.c_str();
 }
 
 int Family_Import_Count(double value)
@@ -260,15 +344,25 @@ const std::vector<std::string> &Family_Import_Notes()
     return NOTES;
 }
 
-int Model_Import_Family_Export(FILE *file, Section_Model *model)
+int Model_Import_Family_Export(FILE *file, Section_Model *model, const char *(*label)(const char *row))
 {
     OLDER_CODE = nullptr;
     NOTES.clear();
+    REFUSAL.clear();
     if (!file || !model)
         return 1;
     int first, version;
-    if (!Old_Read_Int(file, &first) || !Old_Read_Int(file, &version))
+    if (!Old_Read_Int(file, &first) || !Old_Read_Int(file, &version)) {
+        REFUSAL = "Zeile 1: Querschnittstyp und Formatversion nicht lesbar";
         return 1;
+    }
+    if (!(version >= MEMBER15_FIRST_VERSION && version <= MEMBER15_LAST_VERSION) &&
+        !(version > MEMBER21_AFTER_VERSION)) {
+        REFUSAL = "Formatversion " + std::to_string(version) + ": keine Datei der älteren Programme (" +
+                  std::to_string(MEMBER15_FIRST_VERSION) + " bis " + std::to_string(MEMBER15_LAST_VERSION) +
+                  ", ab " + std::to_string(MEMBER21_AFTER_VERSION + 1) + ")";
+        return 1;
+    }
     if (std::fseek(file, 0L, SEEK_SET) != 0)
         return 1;
     Settings_Guard guard; // every code of the old material block may be read
@@ -277,12 +371,18 @@ int Model_Import_Family_Export(FILE *file, Section_Model *model)
     // A file refused in its conversion puts back the edition and the annex
     // that its material block set.
     Design_State_Guard design_state;
+    // The section as the file holds it is judged before the readers'
+    // normalisation takes the amounts of negative values.
+    Family_Section_Judges judges(model, label);
+    OLD_FILE_MATERIAL_SPAN = {-1, -1};
     int result = 1;
     if (version >= MEMBER15_FIRST_VERSION && version <= MEMBER15_LAST_VERSION)
-        result = Read_And_Convert(file, &MODEL15_IMPORT, &MODEL15_IMPORT.section_kind, Model15_Read,
+        result = Read_And_Convert(file, version, &MODEL15_IMPORT, &MODEL15_IMPORT.section_kind, Model15_Read,
+                                  Member_Writer<Model15_Section>{Model15_Write, MODEL15_NEWEST_VERSION},
                                   Family_Import_Member15, model);
     else if (version > MEMBER21_AFTER_VERSION)
-        result = Read_And_Convert(file, &MODEL21_IMPORT, &MODEL21_IMPORT.section_kind, Model21_Import,
+        result = Read_And_Convert(file, version, &MODEL21_IMPORT, &MODEL21_IMPORT.section_kind, Model21_Import,
+                                  Member_Writer<Model21_Section>{Model21_Write, MODEL21_NEWEST_VERSION},
                                   Family_Import_Member21, model);
     if (result == 0)
         design_state.Keep();

@@ -29,9 +29,20 @@ inline constexpr const char *FAMILY_EXPORT_FILE_NAME = "K7-MRAxx#export.dat";
 //   0  imported;
 //   1  no file, the two leading numbers unreadable, a version outside the
 //      ranges above, an unreadable section type, a member reader's failure,
-//      or a record that the conversion refuses with a message (a concrete
-//      area of 0 or less, counts above the model's lists, a polygon group
-//      that the general-section object lacks).
+//      a section that the read of an input file would refuse, a file whose
+//      lines do not have the shape of its record, or a record that the
+//      conversion refuses (a concrete area of 0 or less, counts above the
+//      model's lists, a polygon group that the general-section object
+//      lacks); Family_Import_Refusal says why where it can.
+// The standard section is judged as the file holds it, before the older
+// readers' normalisation (which takes a negative value's amount): its
+// dimensions and axis distances, converted into a copy of the model, within
+// the ranges the read of an input file holds them to, the flanges within
+// the height (section_value_refusal.h), the field named by `label` (its
+// page's label; null: the row's name) with its value. The file's lines must
+// hold the values the record puts there (old_file_shape.h): a doubled or
+// lost line, which shifts every later value into another field, refuses the
+// file at its line. No value is made positive, rounded or cut to fit here.
 // The import is all or nothing: the record is converted into a copy of the
 // model, which replaces the model only at the end; on any result other than
 // 0 the model is unchanged. On success the result store is reset for the
@@ -44,7 +55,14 @@ inline constexpr const char *FAMILY_EXPORT_FILE_NAME = "K7-MRAxx#export.dat";
 // hold a value that is not. The material-code availability settings, which
 // the import opens to every code while it reads, are put back on every way
 // out.
-int Model_Import_Family_Export(FILE *file, Section_Model *model);
+int Model_Import_Family_Export(FILE *file, Section_Model *model, const char *(*label)(const char *row) = nullptr);
+
+// Why the last import was refused, in words for its box ("Breite b, Seite
+// 1: -30 cm liegt nicht zwischen 0.1 und 100000 cm", "Zeile 14: 6 Werte,
+// an dieser Stelle stehen im Datensatz 3 (...)", a refusal of the
+// conversion); "" after an import that stands and where nothing was named
+// (a short or unreadable file, whose reader names the item in the log).
+const char *Family_Import_Refusal();
 
 // The older design code of the record that the last successful import took
 // over, when it was none of the Eurocodes: "DIN 1045 (7.88)", "ÖNORM B 4700",

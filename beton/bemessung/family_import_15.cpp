@@ -347,3 +347,8 @@ int Family_Import_Member15(const Model15_Section &r, Family_Import_Copy *copy)
     Convert_Fire(r, m);
     return Convert_Loads(r, copy);
 }
+
+void Family_Convert_Section15(const Model15_Section &r, Section_Model *m)
+{
+    Convert_Section(r, *m);
+}

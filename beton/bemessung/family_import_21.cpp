@@ -447,3 +447,8 @@ int Family_Import_Member21(const Model21_Section &r, Family_Import_Copy *copy)
         return 1;
     return Convert_Loads(r, copy);
 }
+
+void Family_Convert_Section21(const Model21_Section &r, Section_Model *m)
+{
+    Convert_Standard_Section(r, *m);
+}

@@ -65,8 +65,9 @@ void Family_Import_Note_Factors(Family_Import_Copy *copy, const Family_Row_Facto
 // refusal message, for a row count above LOAD_COUNT_MAX.
 Load_Combination *Family_Import_Table(Family_Import_Copy *copy, int type, int rows);
 
-// Shows the refusal of the record (a message box outside refresh mode, a
-// line in the log in any case) and answers 1.
+// Keeps the refusal of the record as the import's refusal, which the
+// import's box shows with the file (Family_Import_Refusal), writes it to
+// the log, and answers 1.
 int Family_Import_Refuse(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // A count that the older record holds as a real, cut to a whole number as
@@ -98,3 +99,33 @@ int Family_Import_Max_Ratio(Section_Model *m, double maximum, int in_percent, do
 // record into the copy. Result 0, or 1 when the record is refused.
 int Family_Import_Member15(const Model15_Section &r, Family_Import_Copy *copy);
 int Family_Import_Member21(const Model21_Section &r, Family_Import_Copy *copy);
+
+// The section alone of the conversions: the record's section kind,
+// dimensions and axis distances into the model's section fields as the
+// conversion sets them (a member-15 plate element, which has no section of
+// the model, leaves them; Family_Convert_Section21 takes the standard kinds
+// 0 to 2 only).
+void Family_Convert_Section15(const Model15_Section &r, Section_Model *m);
+void Family_Convert_Section21(const Model21_Section &r, Section_Model *m);
+
+// The words of the refusal of the import under way (family_import.h,
+// Family_Import_Refusal): set by the judges of the section, the shape of
+// the file's lines and Family_Import_Refuse.
+void Family_Import_Set_Refusal(const char *text);
+
+// While one lives, the member readers judge a standard section as the file
+// holds it before their normalisation (model_15_file.h, model_21_file.h):
+// converted into a copy of `model` (Family_Convert_Section15/21), it is
+// judged as the read of an input file saved from it would judge it
+// (section_value_refusal.h), its field named by `label` (null: its row's
+// name); a refusal is kept as the import's refusal.
+class Family_Section_Judges {
+public:
+    Family_Section_Judges(const Section_Model *model, const char *(*label)(const char *row));
+    ~Family_Section_Judges();
+    Family_Section_Judges(const Family_Section_Judges &) = delete;
+    Family_Section_Judges &operator=(const Family_Section_Judges &) = delete;
+
+    const Section_Model *model;
+    const char *(*label)(const char *row);
+};

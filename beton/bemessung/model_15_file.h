@@ -66,6 +66,20 @@
 // Newest format version: the one written, and the newest one read.
 inline constexpr int MODEL15_NEWEST_VERSION = 97683;
 
+// A judge of the section as the file holds it, run by Model15_Read after
+// item 5 and before the section's normalisation, which takes the amounts of
+// negative dimensions and axis distances and refuses in the older
+// program's words without the value ("Fehler: Querschnittsabmessungen").
+// A non-zero answer refuses the file there, without the normalisation's
+// message: the judge says why. Without a judge (null, the default) the file
+// is read as the older program reads it. The import of the export file sets
+// it while it reads (family_import.h).
+struct Model15_Section_Judge {
+    int (*judge)(const Model15_Section *record, void *user);
+    void *user;
+};
+extern Model15_Section_Judge MODEL15_SECTION_JUDGE;
+
 // Reads the file from its version on into record (section_kind already
 // set). Result 0 read; 1 failed. The whole file is read into a record of its
 // own and handed over only when every item, the section check, the material

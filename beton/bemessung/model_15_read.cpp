@@ -17,6 +17,7 @@
 #include "beton/bemessung/model_15_file_internal.h"
 #include "beton/bemessung/old_file_lines.h"
 #include "beton/bemessung/old_file_numbers.h"
+#include "beton/bemessung/old_file_shape.h"
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/temperature_store.h"
@@ -26,6 +27,8 @@
 #include "nad/design_state_guard.h"
 #include "platform/gui/message.h"
 #include "platform/log.h"
+
+Model15_Section_Judge MODEL15_SECTION_JUDGE = {nullptr, nullptr};
 
 namespace {
 
@@ -274,10 +277,15 @@ int Read_Section(Reader &rd)
     } else {
         r.axis_dist_extra = std::max(r.axis_dist_1, r.axis_dist_2);
     }
+    if (MODEL15_SECTION_JUDGE.judge && MODEL15_SECTION_JUDGE.judge(&r, MODEL15_SECTION_JUDGE.user) != 0)
+        return 1;
     if (Model15_Normalise_Section(&r, nullptr) != 0)
         return 1;
     rd.item = 6;
-    return Material_Read_Old_Block(rd.f, &r.materials) != 0 ? 1 : 0;
+    OLD_FILE_MATERIAL_SPAN.at = std::ftell(rd.f);
+    const int block = Material_Read_Old_Block(rd.f, &r.materials) != 0 ? 1 : 0;
+    OLD_FILE_MATERIAL_SPAN.end = std::ftell(rd.f);
+    return block;
 }
 
 // Items 7 to 25: load lists of the bending design, bending, plane and

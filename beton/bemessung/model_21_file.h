@@ -45,6 +45,19 @@ inline constexpr int MODEL21_NEWEST_VERSION = 97973;
 // stress checks test it.
 extern int MODEL21_IMPORT_MARK;
 
+// A judge of a standard section as the file holds it, run by
+// Model21_Read_Section_Part before the dimensions' normalisation, which
+// takes the amounts of negative values and refuses in the older program's
+// words without the value. A non-zero answer refuses the file there,
+// without the normalisation's message: the judge says why. Null (the
+// default): the file is read as the older program reads it. The import of
+// the export file sets it while it reads (family_import.h).
+struct Model21_Section_Judge {
+    int (*judge)(const Model21_Section *record, void *user);
+    void *user;
+};
+extern Model21_Section_Judge MODEL21_SECTION_JUDGE;
+
 // Reads the file behind its section type into record (section_kind set by
 // the caller): the section or polygon part, the material block, the bending
 // list, the parameter part, then Model21_Check_Lists. Sets

@@ -6,3 +6,4 @@ Model21_Section MODEL21_IMPORT;
 int MODEL21_FILE_VERSION = 0;
 double MODEL21_CRACK_FACTOR = 0.7;
 int MODEL21_IMPORT_MARK = 0;
+Model21_Section_Judge MODEL21_SECTION_JUDGE = {nullptr, nullptr};

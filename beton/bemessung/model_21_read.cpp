@@ -19,6 +19,7 @@
 #include "beton/bemessung/model_21_polygon.h"
 #include "beton/bemessung/old_file_lines.h"
 #include "beton/bemessung/old_file_numbers.h"
+#include "beton/bemessung/old_file_shape.h"
 #include "beton_ec2/querschnitt/keyword_file.h"
 #include "didivaze/xziruri_section.h"
 #include "frame/mem_alloc.h"
@@ -759,6 +760,8 @@ int Model21_Read_Section_Part(FILE *stream, Model21_Section *record)
     } else {
         r.free_bar_count = 0;
     }
+    if (MODEL21_SECTION_JUDGE.judge && MODEL21_SECTION_JUDGE.judge(&r, MODEL21_SECTION_JUDGE.user) != 0)
+        return 1;
     return Model21_Normalise_Dimensions(&r, nullptr);
 }
 
@@ -841,8 +844,11 @@ int Model21_Import(FILE *stream, Model21_Section *record)
 
     int result = work->section_kind == 4 ? Model21_Check_Polygon(stream, work)
                                          : Model21_Read_Section_Part(stream, work);
-    if (result == 0)
+    if (result == 0) {
+        OLD_FILE_MATERIAL_SPAN.at = std::ftell(stream);
         result = Material_Read_Old_Block(stream, &work->materials);
+        OLD_FILE_MATERIAL_SPAN.end = std::ftell(stream);
+    }
     if (result == 0)
         result = Model21_Read_Force_List(stream, &work->design_list);
     if (result == 0)

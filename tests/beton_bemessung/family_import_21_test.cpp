@@ -36,7 +36,7 @@ TEST_F(Family_Import, Member21RectangleGroupsAndLoadTables)
     model->loads[CHECK_TIGHTNESS][2].m_y = 777.0;
     const Model_Snapshot before(*model);
     const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
-                                         " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
+                                         " 50 0 0 30 0 0\n 3 6 4 7 1\n 0\n" +
                                              Member21_Rest(MODEL21_NEWEST_VERSION, Member21_Two_Groups()));
     ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
     EXPECT_EQ(model->uniaxial, 0);
@@ -129,17 +129,15 @@ TEST_F(Family_Import, Member21OutlineFlagReversesAllButTheFirstPoint)
 }
 
 // Counts that name two openings over a section of one: the import is
-// refused with a message, the model stays as it was, byte for byte.
+// refused, its refusal says why (the import's box shows it with the file),
+// the model stays as it was, byte for byte.
 TEST_F(Family_Import, Member21CountsBeyondTheSectionAreRefused)
 {
     const Model_Snapshot before(*model);
     const Polygon_Shape shape = {Unit_Square(), {Square_Opening()}, {}, {}, {}};
     EXPECT_NE(Import(Member21_Polygon_Export(shape, 0, 2.0e-4, 2.0)), 0);
     EXPECT_TRUE(Model_Snapshot(*model) == before);
-    const std::vector<std::string> boxes = Message_Boxes();
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "Fehler: Gruppe 2 fehlt im Polygonquerschnitt (2 Gruppen) | Die Daten können nicht "
-                            "importiert werden!");
+    EXPECT_STREQ(Family_Import_Refusal(), "Fehler: Gruppe 2 fehlt im Polygonquerschnitt (2 Gruppen)");
     Expect_Settings_Put_Back();
 }
 
@@ -189,7 +187,7 @@ TEST_F(Family_Import, Member21WorkingLoadsOfDin1045BecomeDesignForces)
              " 0 0 30 0 0.4 0 20 0\n 0 0 0 0\n 1\n"
              " 2.1 0 10 0 0 0 20 0\n 0 0 0 0\n 1\n");
     const std::string text = Export_Text(0, MODEL21_NEWEST_VERSION,
-                                         " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" +
+                                         " 50 0 0 30 0 0\n 3 6 4 7 1\n 0\n" +
                                              Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
     ASSERT_EQ(Import(text), 0) << ::testing::PrintToString(Platform_Log_Lines());
     const struct {

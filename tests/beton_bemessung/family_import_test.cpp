@@ -19,7 +19,7 @@ namespace {
 std::string Member21_Rectangle_Export(const std::vector<Member21_Fragment> &fragments = Member21_Fragments(),
                                       int version = MODEL21_NEWEST_VERSION)
 {
-    return Export_Text(0, version, " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" + Member21_Rest(version, fragments));
+    return Export_Text(0, version, " 50 0 0 30 0 0\n 3 6 4 7 1\n 0\n" + Member21_Rest(version, fragments));
 }
 
 } // namespace
@@ -181,7 +181,7 @@ TEST_F(Family_Import, Member15BaseReinforcementAndLinks)
 TEST_F(Family_Import, Member15LoadTables)
 {
     std::vector<Member15_Fragment> fragments = Member15_Fragments();
-    Set_Item(&fragments, 8, " 1\n 1 -500 150 0 0 0 1 80 12\n");
+    Set_Item(&fragments, 8, " 1\n 1 -500 150 0 0 0\n 1 80 12\n"); // a row on the writer's two lines
     Set_Item(&fragments, 32, " 1\n 1 -20 7\n");
     for (Member15_Fragment &f : fragments) // the fatigue list of the newer versions
         if (f.item == 60)

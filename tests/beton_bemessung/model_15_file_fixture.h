@@ -19,7 +19,9 @@ using Member15_Fragment = Old_File_Fragment;
 
 // The fragments of a rectangle 50 x 30 cm with one design row, a version-20
 // EN 1992-1-1 material block (C30/37, B500B, gamma_s 1.15), and every other
-// item at values the older program writes for a new position.
+// item at values the older program writes for a new position, in the lines
+// its writer writes them for version 97683 (the import takes a file of that
+// version only in the lines of its record: old_file_shape.h).
 inline std::vector<Member15_Fragment> Member15_Fragments()
 {
     std::string pairs, groups;
@@ -63,7 +65,7 @@ inline std::vector<Member15_Fragment> Member15_Fragments()
         {33, 97660, 0, " 0 1"},
         {34, 97660, 0, " 2300 25 0.7"},
         {35, 97660, 0, " 1.5 300 3 3 0"},
-        {36, 97660, 0, " 0"},
+        {36, 97660, 0, " 0\n"},
         {37, 97660, 0, " 700 700 6"},
         {38, 97661, 0, " 1 0 0"},
         {39, 97662, 0, " 1 0"},
@@ -132,7 +134,7 @@ inline std::vector<Member15_Fragment> Member15_Fragments()
         {90, 97631, 0, " 1 2\n"},
         {91, 97619, 0, " 0 -2 0\n"},
         {92, 97619, 0, pairs},
-        {93, 97619, 0, "\n" + groups},
+        {93, 97619, 0, groups},
         {94, 97620, 0, " 0 0 0 1\n"},
         {96, 97625, 0, " 0\n"},
         {97, 97665, 0, " 0\n"},

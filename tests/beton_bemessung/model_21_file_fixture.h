@@ -175,7 +175,9 @@ inline std::string Member21_Polygon_Part(int version, const Polygon_Shape &shape
 // The material block, the bending list of one row and every parameter item
 // at values the older program writes for a new position with two groups; the
 // link steel is the glass-fibre bar (stored 105), the crack list is empty,
-// and there are two text lines.
+// and there are two text lines; in the lines the writer writes them for
+// version 97973 (the import takes a file of that version only in the lines
+// of its record: old_file_shape.h).
 inline std::vector<Member21_Fragment> Member21_Fragments()
 {
     return {
@@ -251,7 +253,7 @@ inline std::vector<Member21_Fragment> Member21_Fragments()
         {63, 97926, 0, " 0"},
         {64, 97948, 0, " 1"},
         {65, 97970, 0, " 0"},
-        {66, 97925, 0, " 0 0 0 0 0 0 0\n"},
+        {66, 97925, 0, " 0 0 0 0 0 0 0"},
         {67, 0, 0, " 3.5 25 0"},
         {68, 97916, 0, " 2"},
         {69, 97928, 0, " -1\n"},
