@@ -158,7 +158,9 @@ int Read_And_Convert(FILE *file, int version, Record *record, int *kind, int (*r
         long at;
         if (REFUSAL.empty() && Old_File_Whole_Text(file, &have, &at)) {
             const long line = 1 + static_cast<long>(std::count(have.begin(), have.begin() + at, '\n'));
-            REFUSAL = "Lesen abgebrochen in Zeile " + std::to_string(line);
+            const bool ended = have.find_first_not_of(" \t\r\n", static_cast<size_t>(at)) == std::string::npos;
+            REFUSAL = ended ? "Die Datei endet in Zeile " + std::to_string(line) + " vor dem Ende des Datensatzes"
+                            : "Lesen abgebrochen in Zeile " + std::to_string(line);
         }
         return result;
     }

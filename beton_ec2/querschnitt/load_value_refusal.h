@@ -13,8 +13,8 @@ struct Section_Model;
 // then N, V_z, M_y, V_y, M_z, T as the file holds them) outside its
 // reader's row, in words for a message box, in the unit of the model's
 // load_unit: "Bemessungsschnittgrößen Biege-/Schubbemessung (Seite 2),
-// Zeile 1: Normalkraft N = 1e+300 kN liegt nicht zwischen -1e+07 und
-// 1e+07 kN". A table without its array is written as one row of zeros and
+// Zeile 1: Normalkraft N = 1e+300 kN liegt nicht zwischen -10000000 und
+// 10000000 kN". A table without its array is written as one row of zeros and
 // is taken. Result: 1 and the text; 0 and "" when the read takes every
 // value (also for a null model).
 int Model_Load_Read_Would_Refuse(const Section_Model *model, char *buffer, size_t size);

@@ -74,13 +74,15 @@ TEST_F(Family_Export_Step, NoFileDamagedFileAndSuccess)
                                                         "Die Daten können nicht importiert werden!"});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
 
-    // A file cut inside the material block: "Lesefehler" without the reset
-    // to the default position; the model is as it was.
+    // A file cut inside the material block (line 5): "Lesefehler" with
+    // where it ends, without the reset to the default position; the model is
+    // as it was.
     const std::string full = Member15_Export(0);
     Write_Export(full.substr(0, full.find("1.15")));
     Platform_Log_Clear();
     EXPECT_EQ(Import_Family_Export_File(model), 1);
-    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box()});
+    EXPECT_EQ(Message_Boxes(),
+              std::vector<std::string>{Read_Error_Box("Die Datei endet in Zeile 5 vor dem Ende des Datensatzes")});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
     Expect_Settings_Put_Back();
 
@@ -188,4 +190,70 @@ TEST_F(Family_Export_Step, AValueTheReaderRefusesKeepsThePosition)
                                    "nicht zwischen 0 und 1e+07")});
     EXPECT_TRUE(Model_Snapshot(*model) == before);
     Expect_Settings_Put_Back();
+}
+
+// What the window's import takes from an older program's file: nothing that
+// the read of the input file saved from it would refuse, and no value made
+// to fit. A refusal says in its box the file and what it refused, a field
+// by its page's label with the value as the file holds it, and the position
+// stays as it was, byte for byte with its tables:
+// - a design force of 1e300 kN (the reader takes up to 1e7 kN), which used
+//   to be saved and then refused by the next read, which put the position's
+//   defaults in its place;
+// - a width of -30 cm, which used to come in as 30 without a word, and a
+//   width or height of 0, which gave a box without field or value;
+// - an I-section h 60 with flanges 40 and 30 cm (a web of -10 cm) and an
+//   upstand beam h 60 whose web, dimension 2, is -10 cm high, so that its
+//   flange h - (-10) = 70 cm passes the height: named with what the height
+//   and the other flange leave (60 - 30 - 0.1 = 29.9; 60 - 0.1 = 59.9 cm);
+// - a doubled line of the material block, whose reader took the free
+//   concrete's values from it and went on.
+TEST_F(Family_Export_Step, ARefusalNamesTheFieldAndTheValueAndKeepsThePosition)
+{
+    const auto section = [](int type, const char *text) {
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 2, text);
+        return Member15_Export(type, fragments);
+    };
+    std::vector<Member15_Fragment> load = Member15_Fragments();
+    Set_Item(&load, 8, " 1\n 1 1e300 50 0 0 0\n 1 20 0\n");
+    const std::string plain = Member15_Export(0);
+    const std::string creep = " 0 0 0 1 0 50 28 1 0 0 0\n";
+    const size_t at = plain.find(creep);
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        const char *what;
+        std::string text;
+        const char *refused;
+    } cases[] = {
+        {"a force of 1e300 kN", Member15_Export(0, load),
+         "Bemessungsschnittgrößen Biege-/Schubbemessung (Seite 2), Zeile 1: Normalkraft N = 1e+300 kN liegt nicht "
+         "zwischen -10000000 und 10000000 kN"},
+        {"b -30", section(0, "0\n 50 0 0 -30 0 0\n 5 5"),
+         "Breite b, Seite 1: -30 cm liegt nicht zwischen 0.1 und 100000 cm"},
+        {"b 0", section(0, "0\n 50 0 0 0 0 0\n 5 5"), "Breite b, Seite 1: 0 cm liegt nicht zwischen 0.1 und 100000 cm"},
+        {"h 0", section(0, "0\n 0 0 0 30 0 0\n 5 5"),
+         "Höhe/Dicke h, Seite 1: 0 cm liegt nicht zwischen 0.1 und 100000 cm"},
+        {"I without web", section(2, "0\n 60 40 30 30 100 100\n 4 6"),
+         "Plattendicke (oben), Seite 1: 40 cm liegt nicht zwischen 0.1 und 29.9 cm"},
+        {"upstand beam without web", section(1, "0\n 60 -10 0 100 30 0\n 4 6"),
+         "Plattendicke (unten), Seite 1: 70 cm liegt nicht zwischen 0.1 und 59.9 cm"},
+        {"a doubled line", plain.substr(0, at) + creep + plain.substr(at),
+         "Zeile 7: 11 Werte, an dieser Stelle stehen im Datensatz 7 (eine Zeile doppelt, fehlend oder verschoben)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Export(c.text);
+        const Model_Snapshot before(*model);
+        Platform_Log_Clear();
+        EXPECT_EQ(Import_Family_Export_File(model), 1);
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(c.refused)});
+        EXPECT_TRUE(Model_Snapshot(*model) == before);
+        Expect_Settings_Put_Back();
+    }
+    // The same file with a force of 1e7 kN, the reader's end, is taken.
+    Set_Item(&load, 8, " 1\n 1 10000000 50 0 0 0\n 1 20 0\n");
+    Write_Export(Member15_Export(0, load));
+    EXPECT_EQ(Import_Family_Export_File(model), 0);
+    EXPECT_EQ(model->loads[CHECK_BENDING][0].n, 1.0e10);
 }

@@ -791,6 +791,46 @@ TEST_F(Main_Loop, AnImportOfASectionOfNoWidthIsRefusedAtTheWidth)
     EXPECT_EQ(Run_Main_Loop(), 0);
 }
 
+// An exchange file of an I-section (h 60, flanges 40 and 30 cm: a web of
+// -10 cm) or of an upstand beam (h 60, flange 70 cm) is refused at the
+// flange, the thicker one of the I-section, with what the height and the
+// other flange leave it (60 - 30 - 0.1 = 29.9; 60 - 0.1 = 59.9 cm); the
+// position keeps its own section (the example's rectangle 60 x 30).
+const char *FLANGE_PLACE = nullptr;
+
+void Import_Refused_At_The_Flange(const std::string &pos, const std::function<void(Section_Model *)> &section,
+                                  const char *place)
+{
+    FLANGE_PLACE = place;
+    Write_Exchange_Of(pos + "/TEMP/K7-VELTA#export.dat", section, "EC-Standardparameter");
+    STEPS = {
+        [] { Import_On_Next_Edit(); },
+        [] {
+            EXPECT_TRUE(Logged(FLANGE_PLACE));
+            EXPECT_FALSE(Logged("erfolgreich importiert"));
+            EXPECT_EQ(POSITION_MODEL.section_type, SECTION_RECTANGLE);
+            EXPECT_EQ(POSITION_MODEL.h, 60.0);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+}
+
+TEST_F(Main_Loop, AnImportOfAnIWithoutWebIsRefusedAtItsThickerFlange)
+{
+    Import_Refused_At_The_Flange(pos, [](Section_Model *m) {
+        m->section_type = SECTION_I, m->h = 60.0, m->h_top = 40.0, m->h_bottom = 30.0;
+        m->b_top = m->b_bottom = 100.0;
+    }, "Zeile 13, Wert 3 (Plattendicke (oben), Seite 1): 40.000000 liegt nicht zwischen 0.1 und 29.9");
+}
+
+TEST_F(Main_Loop, AnImportOfAnUpstandBeamWithoutWebIsRefusedAtItsFlange)
+{
+    Import_Refused_At_The_Flange(pos, [](Section_Model *m) {
+        m->section_type = SECTION_UPSTAND, m->h = 60.0, m->h_bottom = 70.0, m->b_bottom = 100.0;
+    }, "Zeile 13, Wert 5 (Plattendicke (unten), Seite 1): 70.000000 liegt nicht zwischen 0.1 und 59.9");
+}
+
 // A refused import puts the position back whole, as the import of the
 // older programs' file does: every value to its last digit (the input
 // file's form keeps six decimals), its remarks, its load tables with the

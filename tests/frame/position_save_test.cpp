@@ -317,6 +317,65 @@ TEST_F(Position_Save, AValueTheNextReadWouldRefuseIsNotSaved)
     EXPECT_NE(Read_File(File(".INP")).find("\n 4 0 1.500000 1.300000 "), std::string::npos) << Read_File(File(".INP"));
 }
 
+// Flanges that pass the height are not saved, however the model came to
+// hold them (here the section type chosen as an upstand beam over a bottom
+// flange of 70 cm on the example's height of 60 cm, which no field takes):
+// the box names the flange by its page's label with what the height leaves
+// it (60 - 0.1 = 59.9 cm), and the input file stays; with the flange 20 cm
+// thick the save writes it.
+TEST_F(Position_Save, FlangesThatPassTheHeightAreNotSaved)
+{
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [] {
+            POSITION_MODEL.section_type = SECTION_UPSTAND;
+            POSITION_MODEL.h_bottom = 70.0;
+            POSITION_MODEL.b_bottom = 100.0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Plattendicke (unten), Seite 1: "
+                                "70 cm liegt nicht zwischen 0.1 und 59.9 cm."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            POSITION_MODEL.h_bottom = 20.0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_NE(Read_File(File(".INP")).find("\n 3 "), std::string::npos) << Read_File(File(".INP"));
+}
+
+// A design force the next read would refuse (1e300 kN, beyond the reader's
+// 1e7 kN; no table field takes it, an import used to bring it) is not
+// saved: the box names the table, the row, the force and its range in the
+// table's unit, and the input file stays.
+TEST_F(Position_Save, ADesignForceBeyondTheReadersRangeIsNotSaved)
+{
+    const std::string input = Read_File(File(".INP"));
+    STEPS = {
+        [] {
+            POSITION_MODEL.loads[CHECK_BENDING][0].n = 1.0e303; // N: 1e300 kN
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+        [] {},
+        [&] {
+            EXPECT_TRUE(Log_Has("Die Eingabedaten können nicht gespeichert werden! | Bemessungsschnittgrößen "
+                                "Biege-/Schubbemessung (Seite 2), Zeile 1: Normalkraft N = 1e+300 kN liegt nicht "
+                                "zwischen -10000000 und 10000000 kN."));
+            EXPECT_EQ(Read_File(File(".INP")), input);
+            POSITION_MODEL.loads[CHECK_BENDING][0].n = -100000.0;
+            Model_To_Form(&POSITION_MODEL);
+            Save();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 1);
+    EXPECT_NE(Read_File(File(".INP")), input);
+}
+
 // A section of no width (a rectangle whose width came from a polygon's
 // substitute section, where 0 stands for the outline's extents) is not
 // saved: the box names the width by its page's label, not the spacing of

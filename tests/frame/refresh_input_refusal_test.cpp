@@ -203,6 +203,58 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
     }
 }
 
+// Flanges that reach or pass the height of the section (the example's
+// rectangle of h 60 made an I-section with flanges 40 and 30 cm, a web of
+// -10 cm, which was designed with A_so 4.81 / A_su 10.72 cm2, or an upstand
+// beam with a flange of 70 cm, designed with A_su 6.93 cm2 and x = 0.00 cm)
+// are refused at the flange (of the I-section the thicker one) as any
+// value outside its range: what the height and the other flange leave it,
+// 60 - 30 - 0.1 = 29.9 and 60 - 0.1 = 59.9 cm. Nothing is designed, the
+// list of the run before stays. A web of 0.1 cm is a section: read.
+TEST_F(Refresh, FlangesThatPassTheHeightAreRefusedAtTheFlange)
+{
+    struct Edit {
+        int line, field;
+        const char *value;
+    };
+    struct Case {
+        std::vector<Edit> edits; // line 12: the section type; line 13: h, b, h_top, b_top, h_bottom, b_bottom
+        const char *said;        // null: read, a list written
+    } cases[] = {
+        {{{12, 1, "4"}, {13, 1, "60"}, {13, 3, "40"}, {13, 4, "100"}, {13, 5, "30"}, {13, 6, "100"}},
+         "line 13, field 3 (h_top): 40 is outside 0.1 to 29.9"},
+        {{{12, 1, "3"}, {13, 1, "60"}, {13, 5, "70"}, {13, 6, "100"}},
+         "line 13, field 5 (h_bottom): 70 is outside 0.1 to 59.9"},
+        {{{12, 1, "2"}, {13, 1, "60"}, {13, 3, "60"}, {13, 4, "100"}},
+         "line 13, field 3 (h_top): 60 is outside 0.1 to 59.9"},
+        {{{12, 1, "4"}, {13, 1, "60"}, {13, 3, "29.9"}, {13, 4, "100"}, {13, 5, "30"}, {13, 6, "100"}}, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said ? c.said : "read");
+        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+        Copy_Example("rechteck");
+        Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
+        std::string spoiled = Read_File(pos + "/R001_01.INP");
+        for (const Edit &e : c.edits) {
+            spoiled = With_Value(spoiled, e.line, e.field, e.value);
+            ASSERT_NE(spoiled, "");
+        }
+        Write_File(pos + "/R001_01.INP", spoiled);
+        Run_Result r = Run();
+        EXPECT_EQ(r.exit_code, 1);
+        if (!c.said) {
+            EXPECT_NE(List(), REFUSAL_EARLIER_LIST);
+            EXPECT_EQ(r.err.find("cannot be read"), std::string::npos) << r.err;
+            continue;
+        }
+        EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
+        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+        const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        EXPECT_TRUE(Log_Has(r, said));
+    }
+}
+
 // A factor of the annex that the file carries (standard values on) is a
 // copy: the read takes the annex set's factor in its place (gamma_S = 1.15,
 // EN 1992-1-1, Table 2.1N) and names the copy's 0. A 0 that the annex set

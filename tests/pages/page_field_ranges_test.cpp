@@ -382,17 +382,26 @@ TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
 // width of a polygon's substitute section take 0 as the outline's extents.
 TEST_F(Page_Field_Ranges, APageOneDimensionOfNoSizeIsRefusedWhereTheSectionHasIt)
 {
+    // The default position's height 80 and flanges 20 and 30 cm: a flange
+    // up to what the height and the other flange leave (flange_height_rule.h).
     const struct {
         int type, hollow;
         double Section_Model::*field;
         bool refused;
+        const char *range = "0.1 und 100000";
     } cases[] = {
-        {SECTION_RECTANGLE, 0, &Section_Model::h, true},   {SECTION_RECTANGLE, 0, &Section_Model::b, true},
-        {SECTION_SLAB, 0, &Section_Model::h, true},        {SECTION_T_BEAM, 0, &Section_Model::h_top, true},
-        {SECTION_T_BEAM, 0, &Section_Model::b, true},      {SECTION_UPSTAND, 0, &Section_Model::h_bottom, true},
-        {SECTION_I, 0, &Section_Model::h_top, true},       {SECTION_I, 0, &Section_Model::h_bottom, true},
-        {SECTION_CIRCLE, 0, &Section_Model::r_outer, true}, {SECTION_CIRCLE, 1, &Section_Model::r_inner, false},
-        {SECTION_POLYGON, 0, &Section_Model::h, false},    {SECTION_POLYGON, 0, &Section_Model::b, false},
+        {SECTION_RECTANGLE, 0, &Section_Model::h, true},
+        {SECTION_RECTANGLE, 0, &Section_Model::b, true},
+        {SECTION_SLAB, 0, &Section_Model::h, true},
+        {SECTION_T_BEAM, 0, &Section_Model::h_top, true, "0.1 und 79.9"},
+        {SECTION_T_BEAM, 0, &Section_Model::b, true},
+        {SECTION_UPSTAND, 0, &Section_Model::h_bottom, true, "0.1 und 79.9"},
+        {SECTION_I, 0, &Section_Model::h_top, true, "0.1 und 49.9"},
+        {SECTION_I, 0, &Section_Model::h_bottom, true, "0.1 und 59.9"},
+        {SECTION_CIRCLE, 0, &Section_Model::r_outer, true},
+        {SECTION_CIRCLE, 1, &Section_Model::r_inner, false},
+        {SECTION_POLYGON, 0, &Section_Model::h, false},
+        {SECTION_POLYGON, 0, &Section_Model::b, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + (c.hollow ? " hollow" : ""));
@@ -413,7 +422,62 @@ TEST_F(Page_Field_Ranges, APageOneDimensionOfNoSizeIsRefusedWhereTheSectionHasIt
         Platform_Log_Clear();
         Type(it, 0.0);
         EXPECT_EQ(value, c.refused ? before : 0.0);
-        EXPECT_EQ(Refusal_Shown("0.1 und 100000"), c.refused);
+        EXPECT_EQ(Refusal_Shown(c.range), c.refused);
+    }
+}
+
+// The flanges of page 1 and the height refuse each other, as the user edits
+// one field at a time: a flange up to what the height and the other flange
+// leave it (a web of 0.1 cm at least), the height from what its flanges
+// take. Upstand beam h 60: its flange of 70 is refused (up to 60 - 0.1 =
+// 59.9), 59.9 is taken. I-section h 60 with flanges 20 and 20: a height of
+// 30 is refused (from 20 + 20 + 0.1 = 40.1), 40.1 is taken; then a top
+// flange of 40 is refused (up to 40.1 - 20 - 0.1 = 20).
+TEST_F(Page_Field_Ranges, APageOneFlangeCannotReachTheHeightNorTheHeightItsFlanges)
+{
+    const struct {
+        int type;
+        double Section_Model::*field;
+        double typed;
+        const char *range; // "" taken
+    } steps[] = {
+        {SECTION_UPSTAND, &Section_Model::h_bottom, 70.0, "0.1 und 59.9"},
+        {SECTION_UPSTAND, &Section_Model::h_bottom, 59.9, ""},
+        {SECTION_I, &Section_Model::h, 30.0, "40.1 und 100000"},
+        {SECTION_I, &Section_Model::h, 40.1, ""},
+        {SECTION_I, &Section_Model::h_top, 40.0, "0.1 und 20"},
+    };
+    int type = -1;
+    for (const auto &c : steps) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.typed));
+        if (c.type != type) {
+            type = c.type;
+            FORM_FILLED = 0;
+            Form_Reset_Once_Only_Values();
+            Close_Tables();
+            Model_Set_Defaults(m.get());
+            m->section_type = c.type;
+            m->uniaxial = 1;
+            m->h = 60.0;
+            m->h_top = m->h_bottom = 20.0;
+            m->b_top = m->b_bottom = 100.0;
+            Show(Form_Page1_General);
+            View_Area_Finish(area);
+        }
+        double &value = m.get()->*c.field;
+        View_Area_Item *it = const_cast<View_Area_Item *>(Bound(&value));
+        ASSERT_NE(it, nullptr);
+        const double before = value;
+        Platform_Log_Clear();
+        Type(it, c.typed);
+        if (*c.range) {
+            EXPECT_EQ(value, before);
+            EXPECT_TRUE(Refusal_Shown(c.range)) << ::testing::PrintToString(Platform_Log_Lines());
+        } else {
+            EXPECT_EQ(value, c.typed);
+            for (const std::string &line : Platform_Log_Lines())
+                EXPECT_EQ(line.find("Der Wert muß zwischen"), std::string::npos) << line;
+        }
     }
 }
 
