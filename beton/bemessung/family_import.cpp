@@ -118,17 +118,18 @@ int Refuse_Shape(FILE *file, const Record &record, int version, const Member_Wri
         return 0; // a stream that cannot seek: not the export file
     char text[256];
     long line = 0;
-    const std::string written = version == writer.version ? Written_Text([&](FILE *f) {
-        return std::fprintf(f, " %d\n", record.section_kind) > 0 && writer.write(f, &record) == 0;
-    })
-                                                          : std::string();
+    std::string written; // the record as its writer writes it, the section type first
+    if (version == writer.version)
+        written = Written_Text([&](FILE *f) {
+            return std::fprintf(f, " %d\n", record.section_kind) > 0 && writer.write(f, &record) == 0;
+        });
     if (!written.empty()) {
         const std::string block =
             Written_Text([&](FILE *f) { return Material_Write_Old_Block(f, &record.materials) == 0; });
         const size_t at = block.empty() ? std::string::npos : written.find(block);
-        const Old_File_Span written_block = at == std::string::npos
-                                                ? Old_File_Span{-1, -1}
-                                                : Old_File_Span{static_cast<long>(at), static_cast<long>(at + block.size())};
+        Old_File_Span written_block = {-1, -1};
+        if (at != std::string::npos)
+            written_block = {static_cast<long>(at), static_cast<long>(at + block.size())};
         line = Old_File_Shape_Differs(have, OLD_FILE_MATERIAL_SPAN, written, written_block,
                                       record.materials.new_codes != 0, text, sizeof text);
     } else {
