@@ -56,6 +56,16 @@ double Round_To_Half(double x)
     return Round_To_Integer(x);
 }
 
+double Round_Up_To_Decimals(double x, int n)
+{
+    n = n < 0 ? 0 : n > 13 ? 13 : n;
+    const double p = ROUNDING_POWERS_OF_TEN[n];
+    const double scaled = x * p;
+    if (!std::isfinite(scaled))
+        return x;
+    return std::ceil(scaled - 1e-9) / p;
+}
+
 double Round_To_Decimals(double x, int n)
 {
     if (n < 0)

@@ -39,6 +39,12 @@ double Round_To_Half(double x);
 // A negative n counts as 0.
 double Round_To_Decimals(double x, int n);
 
+// x rounded up to n decimals (n from 0 to 13, a negative n counts as 0):
+// the least multiple of 10^-n not below x, where an x within 1e-9 of a
+// unit above a multiple counts as on it (the remainder of a sum that came
+// to the multiple). An area printed so is never below the area computed.
+double Round_Up_To_Decimals(double x, int n);
+
 // Powers 10^0 .. 10^18, each exact in double.
 inline constexpr double ROUNDING_POWERS_OF_TEN[19] = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,

@@ -29,6 +29,7 @@
 #include "stbnch/calc_15_slots.h"
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/hot_concrete_law.h"
+#include "stbnch/hot_design_area.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -38,7 +39,6 @@ double CALC15_BAR_TEMPERATURES[CALC15_BAR_COUNT];
 
 namespace {
 
-constexpr int CIRCLE_BARS = 32;
 constexpr int RESULT_SIZE = 535; // values of one analysis of the general section
 
 // The material flags of the reductions.
@@ -267,7 +267,7 @@ void Bar_Temperatures(Calc15_Block *b, const Fire_Record *r)
             // The hottest bar of each ring (on the safe side).
             double outer = 0.0, inner = 0.0;
             for (int k = 0; k < std::min(groups, CALC15_BAR_COUNT); ++k)
-                (k < CIRCLE_BARS ? outer : inner) = std::max(k < CIRCLE_BARS ? outer : inner, t[k]);
+                (k < CALC15_CIRCLE_BARS ? outer : inner) = std::max(k < CALC15_CIRCLE_BARS ? outer : inner, t[k]);
             res->fire_bar_temps[0] = outer;
             res->fire_bar_temps[1] = inner;
         } else {
@@ -588,14 +588,14 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
         int code = MSQ_AREAS_CARRY; // of the design, when it failed on its own
         if (whole) {
             if (b->section_kind == 3 && !(b->design_mode == 3 && b->dim_hf >= 0.1))
-                for (int k = CIRCLE_BARS; k < groups; ++k)
+                for (int k = CALC15_CIRCLE_BARS; k < groups; ++k)
                     areas[k] = 0.0;
             code = Design(areas, z, input, result);
             if (code != MSQ_AREAS_CARRY)
                 error = Failure_Value(code);
             else if (failed)
                 error = -1.0;
-            const int split = b->section_kind == 3 ? CIRCLE_BARS : 1;
+            const int split = b->section_kind == 3 ? CALC15_CIRCLE_BARS : 1;
             for (int k = 0; k < groups; ++k)
                 (k < split ? as_bottom : as_top) += areas[k];
         } else {
@@ -604,6 +604,9 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
             as_bottom = best[0];
             as_top = best[1];
         }
+        // The areas as printed, never below what the design needs.
+        as_bottom = Hot_Design_Printed_Area(as_bottom);
+        as_top = Hot_Design_Printed_Area(as_top);
         Calc15_Result_Row *r = &b->results[i];
         // The hot design is bound by the largest ratio the user set, as the
         // cold design is (its own limit above is only the engine's 100 %):
@@ -663,7 +666,7 @@ bool Check_Rows(Calc15_Run *run, Stage_State *state)
                Ziruri_Law_Typ(Ziruri_Get_Group(z, first_steel)->group_law) == 1)
             ++first_steel;
         hottest_group = first_steel + (res->fire_bar_temps[1] > res->fire_bar_temps[0] && groups > 1
-                                           ? (b->section_kind == 3 ? CIRCLE_BARS : 1)
+                                           ? (b->section_kind == 3 ? CALC15_CIRCLE_BARS : 1)
                                            : 0);
         const Ziruri_Group *cg = Ziruri_Get_Group(z, 0);
         const Ziruri_Group *sg = Ziruri_Get_Group(z, hottest_group);

@@ -17,6 +17,7 @@
 #include "stbem/dru_brand_plots.h"
 #include "stbnch/calc_15_hot_section.h"
 #include "stbnch/calc_15_section_internal.h"
+#include "stbnch/calc_15_ziruri.h"
 
 struct Calc15_Hot_Run {
     Ziruri_Section *section = nullptr;
@@ -28,7 +29,6 @@ struct Calc15_Hot_Run {
 namespace {
 
 constexpr int STEEL_LAW = 2;
-constexpr int CIRCLE_BARS = 32;
 
 // The row's reinforcement on the hot section's bar groups: a rectangle, T
 // or I its bottom and top layer, a circle its 32 outer bars and a ring's 32
@@ -41,8 +41,8 @@ void Set_Areas(const Calc15_Run *run)
         Ziruri_Group *group = Ziruri_Get_Group(z, i);
         if (!group || Ziruri_Law_Typ(group->group_law) != STEEL_LAW)
             continue;
-        const int layer = run->hot->circle ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 1);
-        const double area = run->hot->circle ? run->bar_area[layer] / CIRCLE_BARS : run->bar_area[layer];
+        const int layer = run->hot->circle ? (k < CALC15_CIRCLE_BARS ? 0 : 1) : std::min(k, 1);
+        const double area = run->hot->circle ? run->bar_area[layer] / CALC15_CIRCLE_BARS : run->bar_area[layer];
         const int members = Ziruri_Count_Points(group) + Ziruri_Count_Lines(group);
         Ziruri_Group_State state = {0, 0, 0.0};
         if (area >= 0.0001 && members > 0)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int CIRCLE_BARS = 32;
 
 // A concrete entry per part of a T- or I-section that takes its own
 // concrete, in the order web, top flange, bottom flange: the web's entry as
@@ -81,7 +80,7 @@ bool Calc15_Hot_Materials(const Calc15_Block *b, const Calc15_Hot_Design &hot, M
         return false;
     }
     if (b->section_kind == 3) {
-        const int bars = b->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
+        const int bars = b->dim_hf > 0.1 ? 2 * CALC15_CIRCLE_BARS : CALC15_CIRCLE_BARS;
         const Reinforcing_Steel inner = m->steel[1];
         void *grown = MEM_REALLOC(m->steel, static_cast<size_t>(bars) * sizeof(Reinforcing_Steel));
         if (!grown) {
@@ -90,7 +89,7 @@ bool Calc15_Hot_Materials(const Calc15_Block *b, const Calc15_Hot_Design &hot, M
         }
         m->steel = static_cast<Reinforcing_Steel *>(grown);
         for (int k = 1; k < bars; ++k)
-            m->steel[k] = k < CIRCLE_BARS ? m->steel[0] : inner;
+            m->steel[k] = k < CALC15_CIRCLE_BARS ? m->steel[0] : inner;
         m->steel_count = bars;
     }
     Concrete_Material &c = m->concrete[0];
@@ -126,7 +125,7 @@ bool Calc15_Hot_Materials(const Calc15_Block *b, const Calc15_Hot_Design &hot, M
     }
     for (int k = 0; k < m->steel_count; ++k) {
         Reinforcing_Steel &s = m->steel[k];
-        const int e = b->section_kind == 3 ? (k < CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
+        const int e = b->section_kind == 3 ? (k < CALC15_CIRCLE_BARS ? 0 : 1) : std::min(k, 3);
         s.steel_index = 13;
         s.fyk = s.fyd = hot.steel_values[0][e];
         s.fy = hot.steel_values[1][e];

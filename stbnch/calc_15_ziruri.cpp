@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int CIRCLE_BARS = 32;
 constexpr double BAR_AREA_M2 = 0.0001; // unit area of every bar point; the design scales it
 
 // Builds into one section; every step answers false when it fails.
@@ -197,22 +196,24 @@ bool Build_Circle(Builder &b, const Calc15_Section_Part *q, Material_Set *m, Zir
         return false;
     if (q->dim_hf > 0.0 && !b.Group(Ziruri_New_Circle_Group(0, concrete, centre, -0.01 * q->dim_hf)))
         return false;
-    const int bars = q->dim_hf > 0.1 ? 2 * CIRCLE_BARS : CIRCLE_BARS;
+    const int bars = q->dim_hf > 0.1 ? 2 * CALC15_CIRCLE_BARS : CALC15_CIRCLE_BARS;
     const int entries = m->steel_count;
     for (int i = 0; i < bars; ++i) {
-        const bool outer = i < CIRCLE_BARS;
+        const bool outer = i < CALC15_CIRCLE_BARS;
         const double r = outer ? 0.01 * (q->dim_h - q->axis_dist_2) : 0.01 * (q->dim_hf + q->axis_dist_1);
-        const double phi = i * std::numbers::pi / 16.0;
+        const double phi = i * 2.0 * std::numbers::pi / CALC15_CIRCLE_BARS;
+        // An entry per bar where the set has them (Calc15_Hot_Materials),
+        // else the layer's.
         int entry = 0;
         if (outer)
-            entry = entries > 31 ? i : 0;
+            entry = entries >= CALC15_CIRCLE_BARS ? i : 0;
         else
-            entry = entries > 63 ? i : entries < 32 ? 1 : 31;
+            entry = entries >= 2 * CALC15_CIRCLE_BARS ? i : entries < CALC15_CIRCLE_BARS ? 1 : CALC15_CIRCLE_BARS - 1;
         Ziruri_Law *law = Steel_Law(m, std::min(entry, entries - 1), steel_curve);
         const double point[1][2] = {{r * std::cos(phi), r * std::sin(phi)}};
         if (!b.Law(law) || !b.Bars(law, 1, point))
             return false;
-        CALC15_BAR_SHARES[i] = 1.0 / CIRCLE_BARS;
+        CALC15_BAR_SHARES[i] = 1.0 / CALC15_CIRCLE_BARS;
     }
     *bar_count = bars;
     return true;
@@ -250,7 +251,7 @@ Ziruri_Section *Calc15_Build_Ziruri_Insets(const Calc15_Section_Part *section, M
         *bar_count = 0;
     if (!section || !insets || !materials || materials->concrete_count < 1 || !materials->concrete ||
         !materials->steel || materials->steel_count < 2 || section->section_kind < 0 || section->section_kind > 3 ||
-        2 * CIRCLE_BARS > 127)
+        2 * CALC15_CIRCLE_BARS > 127)
         return nullptr;
     Builder b{Ziruri_New_Section(0, 0)};
     if (!b.s)

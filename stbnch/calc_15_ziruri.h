@@ -7,6 +7,10 @@
 #include "stbnch/calc_15_records.h"
 #include "stbnch/hot_section_lost.h"
 
+// Bars of a circle's (a ring's outer and inner) layer in its general
+// section: evenly spaced, each its own group with 1/32 of the layer.
+constexpr int CALC15_CIRCLE_BARS = 32;
+
 // Builds the general section of `section` (kinds 0 to 3, dimensions in cm,
 // the section in m) with the laws of `materials` (curve numbers
 // concrete_curve and steel_curve), reduced by the insets [cm] at the top
@@ -18,7 +22,7 @@
 // opposite corners, or two mirrored bars of half the share each when any
 // inset exceeds 0.001 (so that a section reduced on some faces only stays
 // symmetric about its vertical axis); a circle 32 bars (64 with an inner
-// ring thicker than 0.1 cm), one group each. *bar_count receives the number
+// ring thicker than 0.1 cm; CALC15_CIRCLE_BARS each), one group each. *bar_count receives the number
 // of bar groups and CALC15_BAR_SHARES their shares of their layer (1.0 per
 // layer, 1/32 per bar of a circle). Bit 0 of flags asks for the picture in
 // CALC15_MSQ_FILE, which is closed afterwards (drawn once per calculation).

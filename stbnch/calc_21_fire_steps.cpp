@@ -18,6 +18,7 @@
 #include "stbnch/calc_21_plausibility.h"
 #include "stbnch/calc_21_section_internal.h"
 #include "stbnch/hot_concrete_law.h"
+#include "stbnch/hot_design_area.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
 
@@ -280,6 +281,13 @@ bool Design_Rows(Calc21_Block *b, Ziruri_Section *z, int n, bool points_ok, Ziru
             b->group_areas[0][7] = -1.0;
             continue;
         }
+        // A group the fire raised takes its area as printed, never below
+        // what the design needs (nor beyond the group's largest area, a
+        // given value the design may stop at); one the fire left keeps the
+        // cold design's.
+        for (int k = 0; k < g; ++k)
+            if (area[k] > existing[k])
+                area[k] = std::min(Hot_Design_Printed_Area(area[k]), std::max(b->groups[k].max_area, area[k]));
         // The hot design is bound by the largest ratio the user set, as the
         // cold design is (ratio_max above is only what the groups can
         // hold): a row beyond it fails with its ratio, kept apart from the

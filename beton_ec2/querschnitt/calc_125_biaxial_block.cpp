@@ -349,8 +349,16 @@ void Group_Rows(const Section_Model *m, int type, Calc21_Block *b)
     b->max_reinforcement = m->max_reinforcement_ratio;
 }
 
+bool Hot_Section_Asked(const Section_Model *m, int type)
+{
+    const int hot = type == CHECK_SAFETY ? m->safety_fire_strength : type == CHECK_STRAIN ? m->strain_fire_strength : 0;
+    return hot && m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE) && m->fire_method == 0;
+}
+
 // The bending design's reinforcement as start of a later check (the hot
-// design of the fire check included: it starts from the cold design).
+// design of the fire check included: it starts from the cold design). A
+// check on the hot design's section checks the design's final areas, the
+// hot design's where they are larger, as printed.
 void Start_From_Bending(const Section_Model *m, int type, Calc21_Block *b)
 {
     if (type == CHECK_FATIGUE)
@@ -358,8 +366,11 @@ void Start_From_Bending(const Section_Model *m, int type, Calc21_Block *b)
     if (!m->initial_from_bending || type == CHECK_BENDING || !m->check_bending || m->error_flags[CHECK_BENDING] != 0)
         return;
     const double *e = m->envelopes[CHECK_BENDING].value;
-    for (int i = 0; i < b->group_count; ++i)
-        b->groups[i].base_area = std::max(b->groups[i].base_area, e[AMOUNT_GROUP_FIRST + i]);
+    const bool hot = Hot_Section_Asked(m, type);
+    for (int i = 0; i < b->group_count; ++i) {
+        const int amount = AMOUNT_GROUP_FIRST + i;
+        b->groups[i].base_area = std::max(b->groups[i].base_area, hot ? Hot_Check_Design_Area(m, amount) : e[amount]);
+    }
     b->start_links = std::max({b->start_links, e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]});
 }
 
@@ -379,12 +390,6 @@ void Chosen_Reinforcement(const Section_Model *m, Calc21_Block *b)
         const double *c = m->choice_axis_distance; // top, left, bottom, right
         Set_Covers(b, c[0], c[2], c[1], c[3]);
     }
-}
-
-bool Hot_Section_Asked(const Section_Model *m, int type)
-{
-    const int hot = type == CHECK_SAFETY ? m->safety_fire_strength : type == CHECK_STRAIN ? m->strain_fire_strength : 0;
-    return hot && m->check_fire && Check_Possible_On_Section(m, CHECK_FIRE) && m->fire_method == 0;
 }
 
 // Materials at temperature; false when the model holds no hot values. With

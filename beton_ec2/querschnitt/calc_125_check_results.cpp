@@ -18,6 +18,7 @@
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
+#include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_hot_section_lost.h"
 #include "report/vev_no_temperature_field.h"
@@ -553,10 +554,9 @@ void Copy_Fire_Scalars(Section_Model *m, const Calc15_Result_Area &r)
         for (int i = 0; i < 5; ++i)
             v[RUN_FIRE_PART_CONCRETE + 5 * k + i] = r.fire_part_concrete[k][i];
     }
-    const Fire_Part_Result &foot = r.fire_parts[FIRE_PART_BOTTOM_FLANGE];
-    v[RUN_FIRE_UNDER_WEB] = foot.present && foot.under_web ? 1.0 : 0.0;
-    v[RUN_FIRE_UNDER_WEB + 1] = foot.under_web_w;
-    v[RUN_FIRE_UNDER_WEB + 2] = foot.under_web_zone;
+    // An I's web on its foot: its w here, its flag and a_z with the insets
+    // of the hot design's section (Store_Hot_Insets).
+    v[RUN_FIRE_UNDER_WEB + 1] = r.fire_parts[FIRE_PART_BOTTOM_FLANGE].under_web_w;
 }
 
 // The hot values, the reinforcement groups with their bar temperatures,
@@ -631,15 +631,7 @@ void Copy_Hot_Design(const Transfer &t)
     Copy_Fire_Scalars(m, r);
     // The section the hot design took, for the hot safety check and
     // strain state.
-    const Calc15_Insets in = Calc15_Reduced_Insets(b);
-    double *inset = run.values + RUN_FIRE_INSETS;
-    inset[RUN_INSET_TOP] = in.top;
-    inset[RUN_INSET_BOTTOM] = in.bottom;
-    inset[RUN_INSET_LEFT] = inset[RUN_INSET_RIGHT] = in.web_side;
-    inset[RUN_INSET_TOP_JUNCTION] = in.top_junction;
-    inset[RUN_INSET_TOP_ENDS] = in.top_ends;
-    inset[RUN_INSET_BOTTOM_JUNCTION] = in.bottom_junction;
-    inset[RUN_INSET_BOTTOM_ENDS] = in.bottom_ends;
+    Store_Hot_Insets(Calc15_Reduced_Insets(b), run.values);
 }
 
 // The failure of a hot design that is the combination's own: the fire

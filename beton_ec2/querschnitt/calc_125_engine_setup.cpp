@@ -124,8 +124,12 @@ void Set_Initial_Reinforcement(const Section_Model *m, int type, Calc15_Block *b
     const bool from_bending = type != CHECK_FIRE || m->fire_method == 1 || m->fire_method == 2;
     if (m->initial_from_bending && from_bending && m->check_bending && m->error_flags[CHECK_BENDING] == 0) {
         const double *e = m->envelopes[CHECK_BENDING].value;
-        b->given_as[0] = std::max(b->given_as[0], e[circle ? AMOUNT_INNER : AMOUNT_TOP]);
-        b->given_as[1] = std::max(b->given_as[1], e[circle ? AMOUNT_OUTER : AMOUNT_BOTTOM]);
+        const int first = circle ? AMOUNT_INNER : AMOUNT_TOP, second = circle ? AMOUNT_OUTER : AMOUNT_BOTTOM;
+        // A check on the hot design's section checks the design's final
+        // areas, the hot design's where they are larger, as printed.
+        const bool hot = Hot_Section_Asked(m, type);
+        b->given_as[0] = std::max(b->given_as[0], hot ? Hot_Check_Design_Area(m, first) : e[first]);
+        b->given_as[1] = std::max(b->given_as[1], hot ? Hot_Check_Design_Area(m, second) : e[second]);
         b->given_link = std::max({b->given_link, e[AMOUNT_LINKS_SHEAR], e[AMOUNT_SHEAR_FURTHER]});
     }
     if (type == CHECK_FATIGUE)
@@ -193,10 +197,10 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     }
     // The thermal pre-strains of the hot design (the set keeps them through
-    // the re-factoring of a strain state). The standard section's checks
-    // take none, as their list says: the strip model's bars carry no
-    // pre-strain, and the concrete's alone would strain the section as no
-    // fire does.
+    // the re-factoring of a strain state) for the general section. The
+    // standard section's checks take theirs with the hot design's section
+    // (Set_Hot_Standard_Section: the concrete's mean thermal strain and the
+    // bars' own, as the hot design took them); this set keeps none.
     const bool thermal = !Model_Designs_Uniaxial(m);
     c.imposed_strain = thermal ? hc.eps_cv * 1000.0 : 0.0;
     // The concrete's thermal curvature: the hot design takes none (its

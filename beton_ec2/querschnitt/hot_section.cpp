@@ -7,11 +7,14 @@
 
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/model_check.h"
+#include "itools/rounding.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/hot_design_area.h"
 
 namespace {
 
@@ -22,8 +25,26 @@ bool Any(const double *insets)
     return std::any_of(insets, insets + RUN_INSET_COUNT, [](double v) { return v > NONE; });
 }
 
-Calc15_Insets Standard_Insets(const double *v)
+} // namespace
+
+void Store_Hot_Insets(const Calc15_Insets &in, double *values)
 {
+    double *v = values + RUN_FIRE_INSETS;
+    v[RUN_INSET_TOP] = in.top;
+    v[RUN_INSET_BOTTOM] = in.bottom;
+    v[RUN_INSET_LEFT] = v[RUN_INSET_RIGHT] = in.web_side;
+    v[RUN_INSET_TOP_JUNCTION] = in.top_junction;
+    v[RUN_INSET_TOP_ENDS] = in.top_ends;
+    v[RUN_INSET_BOTTOM_JUNCTION] = in.bottom_junction;
+    v[RUN_INSET_BOTTOM_ENDS] = in.bottom_ends;
+    const bool foot = in.bottom_web >= 0.0;
+    values[RUN_FIRE_UNDER_WEB] = foot ? 1.0 : 0.0;
+    values[RUN_FIRE_UNDER_WEB + 2] = foot ? in.bottom_web : 0.0;
+}
+
+Calc15_Insets Stored_Hot_Insets(const double *values)
+{
+    const double *v = values + RUN_FIRE_INSETS;
     Calc15_Insets in{};
     in.top = v[RUN_INSET_TOP];
     in.bottom = v[RUN_INSET_BOTTOM];
@@ -32,10 +53,22 @@ Calc15_Insets Standard_Insets(const double *v)
     in.top_ends = v[RUN_INSET_TOP_ENDS];
     in.bottom_junction = v[RUN_INSET_BOTTOM_JUNCTION];
     in.bottom_ends = v[RUN_INSET_BOTTOM_ENDS];
+    if (values[RUN_FIRE_UNDER_WEB] > 0.5)
+        in.bottom_web = values[RUN_FIRE_UNDER_WEB + 2];
     return in;
 }
 
-} // namespace
+double Hot_Check_Design_Area(const Section_Model *m, int amount)
+{
+    if (!m || !m->check_bending || m->error_flags[CHECK_BENDING] != 0 || !m->results_present[CHECK_BENDING])
+        return 0.0;
+    double area = std::max(m->envelopes[CHECK_BENDING].value[amount], 0.0);
+    // The hot design's areas are printed as they are (raised to the
+    // printed digits already); an error code counts as nothing.
+    if (m->check_fire && m->results_present[CHECK_FIRE])
+        area = std::max(area, m->envelopes[CHECK_FIRE].value[amount]);
+    return Round_To_Decimals(area, PRINTED_AREA_DECIMALS);
+}
 
 bool Model_Hot_Insets(const Section_Model *model, double insets[8])
 {
@@ -65,9 +98,7 @@ void Set_Hot_Standard_Section(const Section_Model *model, Calc15_Block *b)
     hot.on = 1;
     hot.law_form = model->fire_law_form;
     hot.compression_side = model->fire_profile_method == 2 ? 1 : 0;
-    hot.insets = Standard_Insets(v + RUN_FIRE_INSETS);
-    if (v[RUN_FIRE_UNDER_WEB] > 0.5) // an I's web on its foot
-        hot.insets.bottom_web = v[RUN_FIRE_UNDER_WEB + 2];
+    hot.insets = Stored_Hot_Insets(v);
     std::copy_n(v + RUN_FIRE_CONCRETE_VALUES, 6, hot.concrete_values);
     hot.thermal = v[RUN_FIRE_THERMAL];
     for (int k = 0; k < FIRE_PART_COUNT; ++k)

@@ -11,12 +11,31 @@
 
 struct Section_Model;
 struct Calc15_Block;
+struct Calc15_Insets;
 struct Calc21_Block;
 
 // What the hot design takes off the section [cm] (RUN_FIRE_INSETS,
 // Run_Fire_Inset order) into `insets`; false when the model holds no hot
 // design (then all 0).
 bool Model_Hot_Insets(const Section_Model *model, double insets[8]);
+
+// The standard section's hot design (the insets of the fire stage,
+// Calc15_Reduced_Insets) into the run block's values and back: the eight
+// insets at RUN_FIRE_INSETS (left and right both the web's sides) and an
+// I's web foot in its record at RUN_FIRE_UNDER_WEB (flag and a_z; its w is
+// the fire result's). The one mapping between the section the hot design
+// took and the section its checks take.
+void Store_Hot_Insets(const Calc15_Insets &insets, double *values);
+Calc15_Insets Stored_Hot_Insets(const double *values);
+
+// The area of face or group `amount` (AMOUNT_*) that the hot safety check
+// and strain state of a design run take from it ("Bewehrung wird von der
+// Biegebemessung übernommen"): the design's final area, the larger of the
+// cold design's and the hot design's as "maximale Bewehrung" lists them,
+// to the digits the list prints (the check's own line prints it), so that
+// the area checked is the area printed. A design that failed (an error
+// code) gives nothing; 0 when the bending design is off or failed.
+double Hot_Check_Design_Area(const Section_Model *model, int amount);
 
 // Whether the hot design's damaged zones took a dimension of the section
 // to 0 or below (RUN_FIRE_LOST): no hot section exists.

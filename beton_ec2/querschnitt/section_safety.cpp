@@ -19,8 +19,10 @@ int Section_Safety_Holds(double t)
 void Section_Safety_Text(FILE *stream, double t)
 {
     char t_text[24], u_text[24];
+    // Each as the other ratios against their limit: its own decimals, more
+    // only where a failed one would read as its limit (t below 1, U above).
     Vev_Printf(stream, "t = %s %s 1 %s╬r  (U╬\\t╬r = 1/t = %s)\n", Vev_Below_Limit_Text(t_text, sizeof t_text, t, 1.0, 2),
                Vev_Ratio_Sign(t),
                Section_Safety_Holds(t) ? Vev_Mark_Ok() : Vev_Mark_Not_Ok(),
-               Vev_Ratio_Text(u_text, sizeof u_text, 1.0 / t));
+               Vev_Above_Limit_Text(u_text, sizeof u_text, 1.0 / t, 1.0, 3, 0));
 }

@@ -17,6 +17,8 @@ int Section_Safety_Holds(double t);
 // "t = %s %s 1 %s╬r  (U╬\\t╬r = 1/t = %s)\n": t with two decimals, more
 // where two would hide that it lies below 1 (Vev_Below_Limit_Text: 0.9991
 // is "0.999", never "1.00"); its relation sign to 1 as computed; the ok mark
-// where it holds, else the not-ok mark; U = 1/t with the decimals that show
-// its side of 1 (Vev_Ratio_Text). t must be positive.
+// where it holds, else the not-ok mark; U = 1/t with three decimals, more
+// where three would hide that it lies above 1 (Vev_Above_Limit_Text: 1.00001
+// is "1.00001"; a t that holds keeps three, 0.999995 is "1.000"). t must
+// be positive.
 void Section_Safety_Text(FILE *stream, double t);

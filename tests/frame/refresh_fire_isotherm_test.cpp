@@ -132,13 +132,14 @@ class Fire_Isotherm : public Ratio_Position {
     }
     // The fire chapter up to the final result.
     std::string Chapter() const { return Fire_Chapter(); }
-    // The area after `label` ("A╬\\so╬r = ") of the fire combination M.
+    // The area after `label` ("A╬\\so╬r = ") of the fire combination M, the
+    // middle of the unit it was raised within (Raised_Area_Middle).
     double Area(const std::string &chapter, double M, const char *label) const
     {
         char forces[80];
         std::snprintf(forces, sizeof forces, "M╬\\Ed╬r = %.2f kNm", M);
         const size_t at = chapter.find(std::string("Bemessungsgrößen: N╬\\Ed╬r = 0.00 kN, ") + forces);
-        return at == std::string::npos ? -1.0 : Number_After(chapter, label, at);
+        return at == std::string::npos ? -1.0 : Raised_Area_Middle(Number_After(chapter, label, at));
     }
 };
 
@@ -278,7 +279,8 @@ TEST_F(Fire_Isotherm, RingLosesTheDepthOnItsRadius)
                                   "  ░╬\\si╬r = 358.1°C, k╬\\sy,i╬r = 1.000, k╬\\sp,i╬r = 0.500",
                                   "Bewehrung ╬t░╬\\si╬r = 358°C: ╬tf╬\\sp,░╬r = 249.8 N/mm², f╬\\sy,░╬r = 500.0"})
             EXPECT_NE(chapter.find(layer), std::string::npos) << layer << chapter;
-        EXPECT_NEAR(Number_After(chapter, "A╬\\sa╬r = ", chapter.find("Bemessungsgrößen: N╬\\Ed╬r")), c.area, 0.0051)
+        EXPECT_NEAR(Raised_Area_Middle(Number_After(chapter, "A╬\\sa╬r = ", chapter.find("Bemessungsgrößen: N╬\\Ed╬r"))),
+                    c.area, 0.0051)
             << chapter;
         EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
     }

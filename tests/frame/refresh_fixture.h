@@ -150,6 +150,15 @@ inline double Number_After(const std::string &text, const std::string &label, si
                                    : std::stod(text.substr(at + label.size()));
 }
 
+// A hot design's area as the list prints it: the design raised to the next
+// 0.01 cm2 (never below what it needs). The middle of that unit, printed -
+// 0.005, lies as close to the design's area by hand as a rounded print
+// would; a printed 0 is 0 (nothing designed).
+inline double Raised_Area_Middle(double printed)
+{
+    return printed > 0.0 ? printed - 0.005 : printed;
+}
+
 // `format` with its one %d replaced by `number` (a label of a numbered
 // group or face).
 inline std::string Numbered(const char *format, int number)

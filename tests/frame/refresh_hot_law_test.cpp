@@ -582,3 +582,56 @@ TEST_F(Hot_Law, TheGeneralSectionsSimplifiedLawIsTheOneListed)
     EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE), -3.500, 0.001);
     EXPECT_NEAR(Number_After(chapter, "¥╬\\s2╬r = ", chapter.find("╬_Grenzdehnungen╬r: ")), 12.87, 0.011);
 }
+
+// The simplified law is the concrete class's own parabola-rectangle of EN
+// 1992-1-1, 3.1.7 at f_c,theta, held where it differs from the curve of
+// the lower classes: C60/75, eps_c2 = 2.0 + 0.085 (60 - 50)^0.53 = 2.288,
+// eps_cu2 = 2.6 + 35 (0.30)^4 = 2.884 per mille, n = 1.4 + 23.4 (0.30)^4 =
+// 1.590 (Table 3.1). The column 30/60 heated on four faces, R 90, its hot
+// safety check with 2.00 cm2 at the bottom and 2.00 cm2 at the top, N =
+// -2500 kN, M = 350 kNm about the centre: the section of the hot design
+// 24.33 x 54.33 cm (a_z = 2.835 cm as listed); the concrete at theta_M =
+// 99.5 deg C, k_c 0.9006 of high-strength class 1 (EN 1992-1-2, Table 6.1N,
+// between 20 and 100 deg C as the program's table holds it; with the
+// table's 50 deg C point 0.901): f_c,theta = 54.04 N/mm2; the bars of
+// 4.2.4.3, bilinear at f_sy,theta: the bottom ones 5 cm above the soffit
+// at 607 deg C (159.8 N/mm2, E_s,theta 59644.2 N/mm2), the top ones 4 cm
+// below the top at 653 deg C (104.8, 42802.5 N/mm2). Hand (an independent
+// fibre model, 2000 layers, t the largest load factor of an admissible
+// state): t = 1.3026 (U = 0.7677), the compressed edge at eps_cu2 = 2.884
+// per mille, the other at 1.510 per mille; the curve of C50/60 and below
+// (n = 2, 2.0 / 3.5 per mille) at the same strength gives t = 1.3829.
+TEST_F(Hot_Law, TheSimplifiedLawIsTheClassesOwnParabolaRectangle)
+{
+    Position("rechteck_brand", [](Section_Model *m) {
+        m->concrete_class = 15; // C60/75
+        m->fire_law_form = 1;
+        m->fire_sides = 15;
+        m->fire_no_internal_stress = 1;
+        m->output_control.detail_level = 1;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 0;
+        m->initial_from_bending = 0;
+        m->base_on = 1;
+        m->base_as_bars = 0;
+        m->face_area[0] = m->face_area[1] = 2.00;
+        Set_Bending_Loads(m, {{-2500.0, 350.0}}, CHECK_FIRE);
+        Set_Bending_Loads(m, {{-2500.0, 350.0}}, CHECK_SAFETY);
+    });
+    if (HasFatalFailure())
+        return;
+    const size_t from = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(from, std::string::npos) << list;
+    const std::string chapter = list.substr(from);
+    EXPECT_NE(chapter.find("Querschnitt aus der Heißbemessung: reduzierter Querschnitt b = 24.33 cm, h = 54.33 cm"),
+              std::string::npos)
+        << chapter.substr(0, 2000);
+    EXPECT_NE(chapter.find("¥╬\\c2╬r = -2.29ë, ¥╬\\cu2╬r = -2.88ë, n = 1.59"), std::string::npos)
+        << chapter.substr(0, 2000);
+    const size_t line = chapter.find("Querschnittssicherheit: t = ");
+    ASSERT_NE(line, std::string::npos) << chapter;
+    // U printed with three decimals (half a unit of the last) from a peak
+    // the engine finds within 0.0002.
+    EXPECT_NEAR(Number_After(chapter, "U╬\\t╬r = 1/t = ", line), 0.7677, 0.0007) << chapter.substr(line, 200);
+    EXPECT_NEAR(Number_After(chapter, "╬_Grenzdehnungen╬r: " + EDGE, line), -2.884, 0.002) << chapter;
+}

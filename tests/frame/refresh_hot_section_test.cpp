@@ -96,7 +96,30 @@ class Hot_Section : public Ratio_Position {
 //   whole slab's mid-depth; concrete 30.0 N/mm2, 2.97, 20.79 per mille;
 //   A_so = 4.00 cm2/m 4 cm below the top at 57 deg C (500, 500, 200000
 //   N/mm2): t = 0.8088 (the whole section 1.11).
-// The T and I (flanges 100 x 15, 60 x 15) name their reduced web.
+// - the T (top flange 100 x 15), the I (top flange 100 x 15, bottom flange
+//   60 x 15) and the upstand (bottom flange 100 x 15 under the web 30/45),
+//   heated below and on the sides (the upstand below only), each part
+//   reduced on its own heated faces by its own a_z = w (1 - k_c,m /
+//   k_c(theta_M)) (EN 1992-1-2, (B.11), beams), k_c,m by (B.10) of the ten
+//   zone temperatures the list prints (siliceous, Table 3.1), each part's
+//   concrete at its own point M; the bottom bars 5 cm above the soffit, the
+//   top ones 4 cm below the top; N = 0:
+//   - T, M = 200 kNm, A_su = 10.00 cm2: web w = 15 cm, k_c,m 0.7603
+//     (858.6 ... 102.4 deg C), theta_M 101.1 deg C: a_z = 3.589 cm, the
+//     web 22.82 cm wide down to 56.41 cm; the flange heated below, k_c,m
+//     0.773 (as listed), 98.9 deg C: a_z = 3.405 cm off its soffit; the
+//     bars at 610.5 deg C: t = 0.6066 (the bars at eps_st,theta);
+//   - I, the web a_z 3.561 cm (857.8 ... 100.1 deg C, 99.0 deg C), the top
+//     flange 3.463 cm (0.767, 105.6 deg C) below and at its ends, the
+//     bottom flange heated all round, w = 7.5 cm, 2.671 cm (0.389, 497.2
+//     deg C: f_c,theta 18.13 N/mm2, 14.86 / 32.43 per mille): M = 200 kNm
+//     with A_su = 10.00 cm2 at 402.5 deg C t = 1.3434; M = -200 kNm with
+//     A_so = 8.00 cm2 at 72.8 deg C, the compression in the hot bottom
+//     flange, t = 1.0216;
+//   - upstand, the flange a_z = 3.365 cm (837.7 ... 67.6 deg C, 61.0 deg
+//     C), the web not heated: M = 200 kNm with A_su = 10.00 cm2 at 347.2
+//     deg C t = 1.3001; M = -200 kNm with A_so = 10.00 cm2 at 20 deg C,
+//     the compression in the heated flange, t = 1.2934.
 TEST_F(Hot_Section, TheHotSafetyCheckTakesTheReducedSection)
 {
     const struct Case {
@@ -155,13 +178,31 @@ TEST_F(Hot_Section, TheHotSafetyCheckTakesTheReducedSection)
              Set_Parts(m, SECTION_T_BEAM, 100.0, 15.0, 0.0, 0.0);
              m->fire_sides = 1 | 2 | 8, m->face_area[0] = 10.0;
          },
-         {0.0, 200.0}, "reduzierter Querschnitt b = 22.82 cm, h = 56.41 cm", 0.0},
-        {"I", false,
+         {0.0, 200.0}, "reduzierter Querschnitt b = 22.82 cm, h = 56.41 cm", 0.6066},
+        {"I sagging", false,
          [](Section_Model *m) {
              Set_Parts(m, SECTION_I, 100.0, 15.0, 60.0, 15.0);
              m->fire_sides = 1 | 2 | 8, m->face_area[0] = 10.0;
          },
-         {0.0, 200.0}, "reduzierter Querschnitt b = 22.88 cm, h = 57.33 cm", 0.0},
+         {0.0, 200.0}, "reduzierter Querschnitt b = 22.88 cm, h = 57.33 cm", 1.3434},
+        {"I hogging", false,
+         [](Section_Model *m) {
+             Set_Parts(m, SECTION_I, 100.0, 15.0, 60.0, 15.0);
+             m->fire_sides = 1 | 2 | 8, m->face_area[0] = 0.0, m->face_area[1] = 8.00;
+         },
+         {0.0, -200.0}, "reduzierter Querschnitt b = 22.88 cm, h = 57.33 cm", 1.0216},
+        {"upstand sagging", false,
+         [](Section_Model *m) {
+             Set_Parts(m, SECTION_UPSTAND, 0.0, 0.0, 100.0, 15.0);
+             m->fire_sides = 1 | 2 | 8, m->face_area[0] = 10.0;
+         },
+         {0.0, 200.0}, "reduzierte Querschnittshöhe h = 56.64 cm", 1.3001},
+        {"upstand hogging", false,
+         [](Section_Model *m) {
+             Set_Parts(m, SECTION_UPSTAND, 0.0, 0.0, 100.0, 15.0);
+             m->fire_sides = 1 | 2 | 8, m->face_area[0] = 0.0, m->face_area[1] = 10.00;
+         },
+         {0.0, -200.0}, "reduzierte Querschnittshöhe h = 56.64 cm", 1.2934},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "itools/rounding.h"
 
@@ -104,3 +106,25 @@ TEST(Rounding, DecimalUnitsCompareWithZeroAsTheRoundedValue)
     EXPECT_EQ(Round_To_Decimal_Units(-0.006, 2), -1.0);
 }
 } // namespace
+
+// An area rounded up to the decimals it is printed with: never below the
+// value (what is printed carries what was computed), less than one unit
+// above it, printed as itself; a value that sums to a multiple keeps it.
+TEST(Rounding, UpToDecimalsIsThePrintedValueNotBelowTheComputedOne)
+{
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(6.7049, 2), 6.71);
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(6.708, 2), 6.71);
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(0.1 + 0.2, 1), 0.3); // 0.30000000000000004
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(-1.234, 2), -1.23);
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(2.1, -1), 3.0);
+    EXPECT_DOUBLE_EQ(Round_Up_To_Decimals(1e300, 2), 1e300);
+    for (int k = 0; k < 20000; ++k) {
+        const double x = 0.000731 * k * k / 7.0;
+        const double up = Round_Up_To_Decimals(x, 2);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2lf", up);
+        ASSERT_GE(std::strtod(text, nullptr), x - 1e-11) << x;
+        ASSERT_LT(up - x, 0.01) << x;
+        ASSERT_EQ(Round_Up_To_Decimals(up, 2), up) << x;
+    }
+}

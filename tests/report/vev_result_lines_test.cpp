@@ -32,8 +32,9 @@ TEST_F(VevResultLines, SafetyLine)
               " Querschnittssicherheit: " + TAB + "t = 2.00 > 1 " + OK +
                   "╬r  (U╬\\t╬r = 1/t = 0.500)\n");
     // Below 1 fails however little, with the digits that show it below 1
-    // and U above 1; exactly 1 holds with the sign "equal"; just above 1 U
-    // shows its side of 1.
+    // and U above 1; exactly 1 holds with the sign "equal"; a t that holds
+    // keeps its decimals and U its three, however close to 1, as every
+    // ratio that holds against its limit.
     const struct {
         double t;
         const char *text, *u;
@@ -41,7 +42,8 @@ TEST_F(VevResultLines, SafetyLine)
     } cases[] = {
         {0.999, "t = 0.999 < 1 ", "1.001", false},  {0.9991, "t = 0.999 < 1 ", "1.001", false},
         {0.9998, "t = 0.9998 < 1 ", "1.0002", false}, {0.99999, "t = 0.99999 < 1 ", "1.00001", false},
-        {1.0, "t = 1.00 \xF3 1 ", "1.000", true},     {1.0004, "t = 1.00 > 1 ", "0.9996", true},
+        {1.0, "t = 1.00 \xF3 1 ", "1.000", true},     {1.0004, "t = 1.00 > 1 ", "1.000", true},
+        {1.000005, "t = 1.00 > 1 ", "1.000", true},   {1.0006, "t = 1.00 > 1 ", "0.999", true},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Text_Of([&](FILE *f) { Vev_Utilisation_Line("", f, c.t); }),
