@@ -492,3 +492,34 @@ TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
     EXPECT_DOUBLE_EQ(model->loads[CHECK_BENDING][0].m_y, 50.0e6);
     EXPECT_STREQ(model->loads[CHECK_BENDING][0].name, "");
 }
+
+// A table takes LOAD_COUNT_MAX rows: rows of DIN 1045 (7.88) whose readings
+// make more design rows are refused with the counts, none is left out, and
+// the position stays as it was; up to the limit they come in whole.
+TEST_F(Family_Import, ReadingsBeyondATablesRowsAreRefused)
+{
+    auto with_rows = [](int count) {
+        std::string list = " " + std::to_string(count) + "\n";
+        for (int i = 0; i < count; ++i)
+            list += " 0 -100 50 0 0 0\n 1.75 0 0\n"; // a compression: two readings
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 6, "-1 0 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88)
+        Set_Item(&fragments, 8, list);
+        return Member15_Export(0, fragments);
+    };
+    const int half = LOAD_COUNT_MAX / 2;
+    Platform_Log_Clear();
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Import(with_rows(half + 1)), 1);
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    EXPECT_EQ(Message_Boxes(),
+              std::vector<std::string>{"Fehler: " + std::to_string(half + 1) +
+                                       " Zeilen nach DIN 1045 (7.88) ergeben mit ihren Lesarten " +
+                                       std::to_string(2 * half + 2) + " Lastkombinationen, höchstens " +
+                                       std::to_string(LOAD_COUNT_MAX) + " | Die Daten können nicht importiert werden!"});
+    Expect_Settings_Put_Back();
+
+    ASSERT_EQ(Import(with_rows(half)), 0);
+    EXPECT_EQ(model->load_count[CHECK_BENDING], LOAD_COUNT_MAX);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_BENDING][LOAD_COUNT_MAX - 1].n, -100000.0);
+}
