@@ -11,6 +11,9 @@ namespace {
 
 // The smallest reading factor that the older program took for a second set.
 const double SECOND_SET_MIN = 0.001;
+// The smallest normal force [kN] a combination counts (Load_Record_Is_Nonzero):
+// below it the first set's N has no reading of its own.
+const double NORMAL_FORCE_MIN = 0.001;
 
 // The shortest text of a factor (3 to 15 significant digits) that reads
 // back as the factor itself: a row's name states the factor its forces were
@@ -87,7 +90,7 @@ std::vector<Family_Reading> Family_Row_Readings(const Family_Row_Factors &f, con
     if (!f.working_loads)
         return {{1.0, 0.0, first}};
     std::vector<double> n_factors{FAMILY_WORKING_LOAD_FACTOR}, second_factors{Usual_Second_Factor(factor_2)};
-    if (first.n != 0.0)
+    if (std::fabs(first.n) > NORMAL_FORCE_MIN)
         n_factors.push_back(FAMILY_FAVOURABLE_FACTOR);
     if (factor_2 > SECOND_SET_MIN && factor_2 != FAMILY_FAVOURABLE_FACTOR)
         second_factors.push_back(std::min(factor_2, FAMILY_FAVOURABLE_FACTOR));
