@@ -652,6 +652,31 @@ std::string Din_1045_Member21_Export(const std::string &rows)
                        " 60 0 0 30 0 0\n 5 5 5 5\n 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
 }
 
+// The readings' lines of a row whose first pair holds a compression.
+const char *const COMPRESSION_AT_ONE = "- 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile ergibt 2 "
+                                       "Lastkombinationen, benannt nach ihren Faktoren";
+
+// The import's box for working loads of DIN 1045 (7.88): the success, the
+// older code, the line `situation` (none: ""), the factors of a member-15
+// pair or a member-21 set (`biaxial`), the readings `readings` (none: ""),
+// and the checks whose rows stay as they are.
+std::string Working_Load_Box(bool biaxial, const std::string &readings, const std::string &situation = "")
+{
+    std::string box = "Die Daten wurden erfolgreich importiert. | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 "
+                      "(7.88) importiert)";
+    if (!situation.empty())
+        box += " | " + situation;
+    box += " | Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | ";
+    box += biaxial ? "N, M_y, M_z = 1.5 × 1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = 1.5 × "
+                     "V_y, V_z, T"
+                   : "N, M = 1.5 × 1. Paar + eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T";
+    if (!readings.empty())
+        box += " | Ständige und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten "
+               "kann, ist jede Lesart bemessen (EN 1990, Tabelle A1.2(B)): | " +
+               readings;
+    return box + " | (die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)";
+}
+
 // The required reinforcement of the list's final result ("erforderliche
 // Bewehrung: A_so = ... cm², A_su = ... cm²"), top and bottom.
 std::pair<double, double> Required_Areas(const std::string &list)
@@ -771,12 +796,9 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
                  EXPECT_STREQ(c.name, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)");
              }
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Bemessungssituation "
-                 "\"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der Grundkombination mit den "
-                 "Teilsicherheitsbeiwerten des nationalen Anhangs | Schnittgrößen nach DIN 1045 (7.88) sind "
-                 "Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar + eigener Faktor "
-                 "(mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | (die Lastfälle der Gebrauchstauglichkeit, der "
-                 "Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, "",
+                          "Bemessungssituation \"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der "
+                          "Grundkombination mit den Teilsicherheitsbeiwerten des nationalen Anhangs"),
          [](const std::string &list) {
              EXPECT_NE(list.find("Lk 1 ╬{C 1 110 110 110}1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)╬{C 768}: M╬\\y,Ed╬r "
                                  "= 275.00 kNm"),
@@ -795,13 +817,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              // the reading at 1.5 governs.
              EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][1].n, -1500.0e3);
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | Ständige und veränderliche "
-                 "Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist jede Lesart bemessen "
-                 "(EN 1990, Tabelle A1.2(B)): | - 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile "
-                 "ergibt 2 Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
          [](const std::string &list) {
              const auto [top, bottom] = Required_Areas(list);
              EXPECT_NEAR(top, 9.83, 0.005);
@@ -842,13 +858,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
                  EXPECT_STREQ(m.loads[type][1].name, "1.5 × Gebrauchslast mit 1 × N (DIN 1045)");
              }
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | Ständige und veränderliche "
-                 "Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist jede Lesart bemessen "
-                 "(EN 1990, Tabelle A1.2(B)): | - 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile "
-                 "ergibt 2 Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
          [](const std::string &list) {
              EXPECT_NE(list.find(" 1      -600.00    180.00    3.63\n"), std::string::npos);
              EXPECT_NE(list.find("Lk 2 ╬{C 1 110 110 110}1.5 × Gebrauchslast mit 1 × N (DIN 1045)╬{C 768}: "
@@ -863,13 +873,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
          Din_1045_Export(0, " 1\n 0 -400 120 0 0 0\n 1.75 0 0\n"), [](const Section_Model &m) {
              EXPECT_EQ(m.load_count[CHECK_BENDING], 2);
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | Ständige und veränderliche "
-                 "Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist jede Lesart bemessen "
-                 "(EN 1990, Tabelle A1.2(B)): | - 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile "
-                 "ergibt 2 Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
          [](const std::string &list) {
              EXPECT_NE(list.find(" 1      -600.00    180.00    2.80\n"), std::string::npos);
              const auto [top, bottom] = Required_Areas(list);
@@ -887,12 +891,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].m_y, 195.0e6);
              EXPECT_STREQ(m.loads[CHECK_BENDING][0].name, "1.5 × Paar 1 + 0.5 × Paar 2 (DIN 1045)");
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | Ständige und veränderliche "
-                 "Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist jede Lesart bemessen "
-                 "(EN 1990, Tabelle A1.2(B)): | - 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile | (die "
-                 "Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, "- 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile"),
          [](const std::string &list) {
              EXPECT_NE(list.find("A╬\\so╬r = 0.00 cm², A╬\\su╬r = 9.24 cm²\n"), std::string::npos);
              EXPECT_NE(list.find("max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.5132% > 0.4444%"), std::string::npos);
@@ -903,13 +902,8 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         {"DIN 1045 second pair in compression", nullptr,
          Din_1045_Export(0, " 1\n 0 0 150 0.5 -300 0\n 1.75 0 0\n"),
          [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 2); },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | Ständige und veränderliche "
-                 "Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist jede Lesart bemessen "
-                 "(EN 1990, Tabelle A1.2(B)): | - 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile "
-                 "ergibt 2 Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, "- 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 "
+                                 "Lastkombinationen, benannt nach ihren Faktoren"),
          [](const std::string &list) {
              EXPECT_NE(list.find(" 1      -300.00    225.00    8.47\n"), std::string::npos);
              const auto [top, bottom] = Required_Areas(list);
@@ -928,13 +922,8 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         {"DIN 1045 biaxial compression that helps", nullptr,
          Din_1045_Member21_Export(" 1\n 0 -300 150 40 0 0 0 0\n 1.75 0 0 0\n 1\n"),
          [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 2); },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M_y, M_z = 1.5 × "
-                 "1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = 1.5 × V_y, V_z, T | Ständige "
-                 "und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist "
-                 "jede Lesart bemessen (EN 1990, Tabelle A1.2(B)): | - 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: "
-                 "1 Zeile | 1 Zeile ergibt 2 Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(true, "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile ergibt 2 "
+                                "Lastkombinationen, benannt nach ihren Faktoren"),
          [](const std::string &list) {
              EXPECT_NE(list.find("1      -450.00    225.00     60.00    8.64\n"), std::string::npos);
              EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\s1╬r = 0.00 cm², A╬\\s2╬r = 9.19 cm², A╬\\s3╬r = "
@@ -948,14 +937,9 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              ASSERT_EQ(m.load_count[CHECK_BENDING], 2);
              EXPECT_STREQ(m.loads[CHECK_BENDING][1].name, "1.5 × Satz 1 mit 1 × N + 0.5 × Satz 2");
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M_y, M_z = 1.5 × "
-                 "1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = 1.5 × V_y, V_z, T | Ständige "
-                 "und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten kann, ist "
-                 "jede Lesart bemessen (EN 1990, Tabelle A1.2(B)): | - 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: "
-                 "1 Zeile | - 2. Satz mit dem eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 "
-                 "Lastkombinationen, benannt nach ihren Faktoren | (die Lastfälle der Gebrauchstauglichkeit, der "
-                 "Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(true, "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | - 2. Satz mit dem "
+                                "eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 Lastkombinationen, benannt "
+                                "nach ihren Faktoren"),
          [](const std::string &list) {
              EXPECT_NE(list.find("1      -450.00    200.00     50.00    6.68\n"), std::string::npos);
              EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\s1╬r = 0.00 cm², A╬\\s2╬r = 7.40 cm², A╬\\s3╬r = "
