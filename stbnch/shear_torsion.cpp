@@ -3,8 +3,10 @@
 // reinforcement (EN 1992-1-1, 6.3.2 (5); DIN EN 1992-1-1/NA (NA.6.31.1)),
 // the raise of theta, torsion links and longitudinal reinforcement (6.28)
 // and the shear-torsion interaction (6.29; NA (NA.6.29.1)).
+#include <algorithm>
 #include <cmath>
 
+#include "material/stbmat.h"
 #include "stbnch/shear_work.h"
 
 namespace {
@@ -27,6 +29,19 @@ double Torsion_Strut_Factor(const Shear_Work *w)
     default:
         return w->nu;
     }
+}
+
+// Design yield stress of the longitudinal reinforcement [N/mm2]: the
+// smaller of the section's two steels; the links' f_ywd where the material
+// set holds none.
+double Longitudinal_Fyd(const Shear_Work *w)
+{
+    double fyd = 0.0;
+    const Material_Set *m = w->m;
+    for (int i = 0; m && m->steel && i < std::min(m->steel_count, 2); ++i)
+        if (m->steel[i].fyd > 0.0)
+            fyd = fyd > 0.0 ? std::min(fyd, m->steel[i].fyd) : m->steel[i].fyd;
+    return fyd > 0.0 ? fyd : w->fywd;
 }
 
 bool Hollow(const Shear_Work *w)
@@ -163,10 +178,12 @@ void Shear_Torsion(Shear_Work *w)
     }
 
     // EN 1992-1-1 (6.28): links per leg T/(2 A_k f_ywd cot theta) and the
-    // longitudinal reinforcement A_sl = a_sw,T cot^2 theta u_k.
+    // longitudinal reinforcement A_sl = T u_k cot theta / (2 A_k f_yd) =
+    // a_sw,T cot^2 theta u_k f_ywd / f_yd, with the f_yd of the longitudinal
+    // bars (links of a stronger steel than the bars would leave A_sl short).
     const double a_sw_t = 10.0 * w->T / (2.0 * w->cot_theta * w->fywd * w->A_k);
     r->a_sw_t[0] = a_sw_t;
-    r->a_sl_t[0] = a_sw_t * w->cot_theta * w->cot_theta * w->u_k / 1000.0;
+    r->a_sl_t[0] = a_sw_t * w->cot_theta * w->cot_theta * w->u_k / 1000.0 * w->fywd / Longitudinal_Fyd(w);
 
     if (w->flags & (SHEAR_FAILED | SHEAR_TORSION_FAILED))
         return;

@@ -281,62 +281,6 @@ int Family_Import_Max_Ratio(Section_Model *m, double maximum, int in_percent, do
     return 0;
 }
 
-double Family_Second_Set_Factor(const Family_Row_Factors &f, double factor_2)
-{
-    if (!f.working_loads || !(factor_2 > 0.001))
-        return 0.0;
-    return std::max(factor_2, 1.0);
-}
-
-namespace {
-
-// The shortest text of a factor (3 to 15 significant digits) that reads
-// back as the factor itself: a row's name states the factor its forces were
-// taken with, not a rounded one (1.125, not 1.12).
-std::string Factor_Text(double factor)
-{
-    char text[32];
-    for (int digits = 3; digits <= 15; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, factor);
-        if (std::strtod(text, nullptr) == factor)
-            break;
-    }
-    return text;
-}
-
-} // namespace
-
-std::string Family_Row_Name(const Family_Row_Factors &f, double second_factor)
-{
-    if (!f.working_loads)
-        return "";
-    const std::string first = Factor_Text(FAMILY_WORKING_LOAD_FACTOR);
-    if (second_factor > 0.0) {
-        const std::string sets =
-            first + " × " + f.set_word + " 1 + " + Factor_Text(second_factor) + " × " + f.set_word + " 2";
-        // The code's tag where the name has room for it.
-        for (const std::string &name : {sets + " (DIN 1045)", sets})
-            if (name.size() <= LOAD_NAME_FILE_WIDTH)
-                return name;
-    }
-    return first + " × Gebrauchslast DIN 1045 (7.88)";
-}
-
-void Family_Import_Note_Factors(Family_Import_Copy *copy, const Family_Row_Factors &f, const char *forces,
-                                const char *shear)
-{
-    if (!f.working_loads)
-        return;
-    char line[240];
-    copy->notes.push_back("Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen "
-                          "übernommen:");
-    std::snprintf(line, sizeof line, "%s = %.3g × 1. %s + eigener Faktor (mindestens 1.0) × 2. %s; %s = %.3g × %s",
-                  forces, FAMILY_WORKING_LOAD_FACTOR, f.set_word, f.set_word, shear, FAMILY_WORKING_LOAD_FACTOR,
-                  shear);
-    copy->notes.push_back(line);
-    copy->notes.push_back("(die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)");
-}
-
 const char *Family_Import_Older_Code()
 {
     return OLDER_CODE;

@@ -76,9 +76,12 @@ const char *Family_Import_Older_Code();
 // something else (empty after an import that took everything as it was,
 // before any import and after a failed one):
 //  - the rows of DIN 1045 (7.88) hold working loads: which factors made
-//    design forces of them (family_import_internal.h, Family_Row_Factors);
+//    design forces of them, and which rows were designed in more than one
+//    reading of their parts (family_import_rows.h);
 //  - the situation "benutzerdefiniert" of DIN 1045 (7.88) designed as
 //    "Grundkombination";
 //  - an Austrian concrete designed as its EN class or a free concrete, an
-//    Austrian steel as a free steel (family_settings.h).
+//    Austrian steel as a free steel (family_settings.h), an Austrian link
+//    steel as the bending steel or as the steel of the list of its f_yk
+//    (family_import_link_steel.h).
 const std::vector<std::string> &Family_Import_Notes();

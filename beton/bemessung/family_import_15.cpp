@@ -10,8 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "beton/bemessung/family_import_internal.h"
+#include "beton/bemessung/family_import_link_steel.h"
+#include "beton/bemessung/family_import_rows.h"
 #include "beton/bemessung/model_15_file_internal.h"
 #include "beton_ec2/querschnitt/family_settings.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -20,8 +23,6 @@
 namespace {
 
 const double TOL = 0.001;
-const int FREE_CATALOGUE_STEEL = 13; // the material data's free steel
-const int DEFAULT_LINK_STEEL = 11;   // the model's link steel "as the bending steel"
 
 void Convert_Section(const Model15_Section &r, Section_Model &m)
 {
@@ -141,7 +142,6 @@ void Convert_Bending_Shear(const Model15_Section &r, Section_Model &m)
     m.xi_limit = r.xd_limit_input;
 
     m.shear_on = r.shear_switch;
-    m.shear_steel = ss[1] == FREE_CATALOGUE_STEEL ? DEFAULT_LINK_STEEL : ss[1];
     m.z_check = option_4 == 2 ? 1 : option_4;
     m.lever_arm_mode = option_4 == 2 ? 0 : 1; // 0 "z aus Biegebemessung", 1 "z = 0.9 d"
     m.limit_vrdc = option_7;
@@ -284,28 +284,40 @@ void Convert_Fire(const Model15_Section &r, Section_Model &m)
 
 // One model table per check type 0 to 7 from a member list; `full` copies
 // V and T (bending), `fatigue` takes V as V_z (the second force pair).
-// `design`: the rows of the bending list, made design forces of when they
-// hold working loads (Family_Row_Factors).
+// `design`: the rows of the bending list, each made the design rows of its
+// readings when they hold working loads (family_import_rows.h); `count`
+// (may be null) receives what the readings came to.
 int Copy_List(Family_Import_Copy *copy, int type, const Calc15_Check_List &list, bool full, bool fatigue,
-              const Family_Row_Factors &design)
+              const Family_Row_Factors &design, Family_Reading_Count *count = nullptr)
 {
     const int rows = list.rows ? std::max(list.count, 0) : 0;
-    Load_Combination *table = Family_Import_Table(copy, type, rows);
-    if (!table)
-        return 1;
-    const double f1 = design.working_loads ? FAMILY_WORKING_LOAD_FACTOR : 1.0;
+    std::vector<std::vector<Family_Reading>> readings(rows);
+    int design_rows = 0;
     for (int i = 0; i < rows; ++i) {
         const Calc15_Combination_Row &row = list.rows[i];
-        Load_Combination &c = table[i];
-        const double f2 = Family_Second_Set_Factor(design, row.factor_2);
-        std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, f2).c_str());
-        c.n = (f1 * row.n_1 + f2 * row.n_2) * 1000.0;  // kN -> N
-        c.m_y = (f1 * row.m_1 + f2 * row.m_2) * 1.0e6; // kNm -> N*mm
-        if (full) {
-            c.v_z = f1 * row.v * 1000.0;
-            c.t = f1 * row.t * 1.0e6;
-        } else if (fatigue) {
-            c.v_z = row.v * 1000.0;
+        readings[i] = Family_Row_Readings(design, {row.n_1, row.m_1, 0.0}, {row.n_2, row.m_2, 0.0}, row.factor_2);
+        design_rows += static_cast<int>(readings[i].size());
+        if (count)
+            Family_Count_Readings(readings[i], row.factor_2, count);
+    }
+    Load_Combination *table = Family_Import_Design_Table(copy, type, design_rows, rows);
+    if (!table)
+        return 1;
+    const double f_shear = Family_Shear_Factor(design);
+    int k = 0;
+    for (int i = 0; i < rows; ++i) {
+        const Calc15_Combination_Row &row = list.rows[i];
+        for (const Family_Reading &r : readings[i]) {
+            Load_Combination &c = table[k++];
+            std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, r).c_str());
+            c.n = r.forces.n * 1000.0;     // kN -> N
+            c.m_y = r.forces.m_y * 1.0e6; // kNm -> N*mm
+            if (full) {
+                c.v_z = f_shear * row.v * 1000.0;
+                c.t = f_shear * row.t * 1.0e6;
+            } else if (fatigue) {
+                c.v_z = row.v * 1000.0;
+            }
         }
     }
     return 0;
@@ -315,17 +327,20 @@ int Convert_Loads(const Model15_Section &r, Family_Import_Copy *copy)
 {
     const Section_Model &m = *copy->model;
     const Family_Row_Factors design{r.materials.new_codes == 0, "Paar"}, as_they_are{false, ""};
-    Family_Import_Note_Factors(copy, design, "N, M", "V, T");
     const bool fire_from_bending = m.fire_method != 0;
     const Calc15_Check_List &fire = fire_from_bending ? r.bending_list : r.fire_list;
-    return Copy_List(copy, CHECK_BENDING, r.bending_list, true, false, design) ||
-           Copy_List(copy, CHECK_FIRE, fire, false, false, fire_from_bending ? design : as_they_are) ||
-           Copy_List(copy, CHECK_STRESS, r.stress_list, false, false, as_they_are) ||
-           Copy_List(copy, CHECK_CRACK, r.crack_list, false, false, as_they_are) ||
-           Copy_List(copy, CHECK_TIGHTNESS, r.tightness_list, false, false, as_they_are) ||
-           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, false, true, as_they_are) ||
-           Copy_List(copy, CHECK_SAFETY, r.bending_list, true, false, design) ||
-           Copy_List(copy, CHECK_STRAIN, r.bending_list, true, false, design);
+    Family_Reading_Count count;
+    if (Copy_List(copy, CHECK_BENDING, r.bending_list, true, false, design, &count) ||
+        Copy_List(copy, CHECK_FIRE, fire, false, false, fire_from_bending ? design : as_they_are) ||
+        Copy_List(copy, CHECK_STRESS, r.stress_list, false, false, as_they_are) ||
+        Copy_List(copy, CHECK_CRACK, r.crack_list, false, false, as_they_are) ||
+        Copy_List(copy, CHECK_TIGHTNESS, r.tightness_list, false, false, as_they_are) ||
+        Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, false, true, as_they_are) ||
+        Copy_List(copy, CHECK_SAFETY, r.bending_list, true, false, design) ||
+        Copy_List(copy, CHECK_STRAIN, r.bending_list, true, false, design))
+        return 1;
+    Family_Import_Note_Factors(copy, design, "N, M", "V, T", count);
+    return 0;
 }
 
 } // namespace
@@ -340,6 +355,9 @@ int Family_Import_Member15(const Model15_Section &r, Family_Import_Copy *copy)
     Family_Import_Check_Switches(&m, r.calc_kind, r.fire_switch, r.fire_table_switch, r.fire_table_member,
                                  r.fatigue_switch, r.crack_switch, r.stress_switch, r.tightness_switch);
     Convert_Bending_Shear(r, m);
+    m.shear_steel = Family_Import_Link_Steel(r.materials, r.shear_settings[1], copy);
+    if (m.shear_steel < 0)
+        return 1;
     if (Family_Import_Max_Ratio(&m, r.max_reinf, r.max_reinf_in_percent, r.concrete_area) != 0)
         return 1;
     Convert_Crack(r, m);

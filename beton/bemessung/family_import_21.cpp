@@ -12,8 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "beton/bemessung/family_import_internal.h"
+#include "beton/bemessung/family_import_link_steel.h"
+#include "beton/bemessung/family_import_rows.h"
 #include "beton/bemessung/model_21_polygon_internal.h"
 #include "beton_ec2/querschnitt/family_settings.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -25,8 +28,6 @@
 namespace {
 
 const double TOL = 0.001;
-const int FREE_CATALOGUE_STEEL = 13; // the material data's free steel
-const int DEFAULT_LINK_STEEL = 11;   // the model's link steel "as the bending steel"
 const double M_TO_CM = 100.0;
 const double M2_TO_OPENING_CM2 = -10000.0;
 
@@ -282,7 +283,6 @@ void Convert_Options(const Model21_Section &r, Section_Model &m)
     m.min_eccentricity = r.use_min_eccentricity;
 
     m.shear_on = r.shear_on;
-    m.shear_steel = r.link_steel == FREE_CATALOGUE_STEEL ? DEFAULT_LINK_STEEL : r.link_steel;
     const int option_4 = r.shear_cover_mode;
     m.z_check = option_4 == 2 ? 1 : option_4;
     m.lever_arm_mode = option_4 == 2 ? 0 : 1; // 0 "z aus Biegebemessung", 1 "z = 0.9 d"
@@ -378,31 +378,44 @@ void Convert_Options(const Model21_Section &r, Section_Model &m)
 // What a model table takes of a member row.
 enum Row_Part { FORCES_3 = 0, FORCES_5 = 1, FORCES_6 = 2 };
 
-// `design`: the rows of the bending list, made design forces of when they
-// hold working loads (Family_Row_Factors); the third set (V_y, V_z, T) is
-// the shear set.
+// `design`: the rows of the bending list, each made the design rows of its
+// readings when they hold working loads (family_import_rows.h); the third
+// set (V_y, V_z, T) is the shear set. `count` (may be null) receives what
+// the readings came to.
 int Copy_List(Family_Import_Copy *copy, int type, const Calc21_Combination_List &list, Row_Part part,
-              const Family_Row_Factors &design)
+              const Family_Row_Factors &design, Family_Reading_Count *count = nullptr)
 {
     const int rows = list.rows ? std::max(list.count, 0) : 0;
-    Load_Combination *table = Family_Import_Table(copy, type, rows);
-    if (!table)
-        return 1;
-    const double f1 = design.working_loads ? FAMILY_WORKING_LOAD_FACTOR : 1.0;
+    std::vector<std::vector<Family_Reading>> readings(rows);
+    int design_rows = 0;
     for (int i = 0; i < rows; ++i) {
         const Calc21_Combination_Row &row = list.rows[i];
-        Load_Combination &c = table[i];
-        const double f2 = Family_Second_Set_Factor(design, row.factor_2);
-        std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, f2).c_str());
-        c.n = (f1 * row.n + f2 * row.n_2) * 1000.0;       // kN -> N
-        c.m_y = (f1 * row.m_y + f2 * row.m_y_2) * 1.0e6;  // kNm -> N*mm
-        c.m_z = (f1 * row.m_z + f2 * row.m_z_2) * 1.0e6;
-        if (part != FORCES_3) {
-            c.v_y = f1 * row.v_y * 1000.0;
-            c.v_z = f1 * row.v_z * 1000.0;
+        readings[i] = Family_Row_Readings(design, {row.n, row.m_y, row.m_z}, {row.n_2, row.m_y_2, row.m_z_2},
+                                          row.factor_2);
+        design_rows += static_cast<int>(readings[i].size());
+        if (count)
+            Family_Count_Readings(readings[i], row.factor_2, count);
+    }
+    Load_Combination *table = Family_Import_Design_Table(copy, type, design_rows, rows);
+    if (!table)
+        return 1;
+    const double f_shear = Family_Shear_Factor(design);
+    int k = 0;
+    for (int i = 0; i < rows; ++i) {
+        const Calc21_Combination_Row &row = list.rows[i];
+        for (const Family_Reading &r : readings[i]) {
+            Load_Combination &c = table[k++];
+            std::snprintf(c.name, sizeof c.name, "%s", Family_Row_Name(design, r).c_str());
+            c.n = r.forces.n * 1000.0;     // kN -> N
+            c.m_y = r.forces.m_y * 1.0e6; // kNm -> N*mm
+            c.m_z = r.forces.m_z * 1.0e6;
+            if (part != FORCES_3) {
+                c.v_y = f_shear * row.v_y * 1000.0;
+                c.v_z = f_shear * row.v_z * 1000.0;
+            }
+            if (part == FORCES_6)
+                c.t = f_shear * row.t * 1.0e6;
         }
-        if (part == FORCES_6)
-            c.t = f1 * row.t * 1.0e6;
     }
     return 0;
 }
@@ -412,16 +425,19 @@ int Copy_List(Family_Import_Copy *copy, int type, const Calc21_Combination_List 
 int Convert_Loads(const Model21_Section &r, Family_Import_Copy *copy)
 {
     const Family_Row_Factors design{r.materials.new_codes == 0, "Satz"}, as_they_are{false, ""};
-    Family_Import_Note_Factors(copy, design, "N, M_y, M_z", "V_y, V_z, T");
     const bool fire_from_bending = copy->model->fire_method != 0;
     const Calc21_Combination_List &fire = fire_from_bending ? r.design_list : r.fire_list;
-    return Copy_List(copy, CHECK_BENDING, r.design_list, FORCES_6, design) ||
-           Copy_List(copy, CHECK_FIRE, fire, FORCES_3, fire_from_bending ? design : as_they_are) ||
-           Copy_List(copy, CHECK_STRESS, r.stress_list, FORCES_3, as_they_are) ||
-           Copy_List(copy, CHECK_CRACK, r.crack_list, FORCES_3, as_they_are) ||
-           Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, FORCES_5, as_they_are) ||
-           Copy_List(copy, CHECK_SAFETY, r.design_list, FORCES_6, design) ||
-           Copy_List(copy, CHECK_STRAIN, r.design_list, FORCES_6, design);
+    Family_Reading_Count count;
+    if (Copy_List(copy, CHECK_BENDING, r.design_list, FORCES_6, design, &count) ||
+        Copy_List(copy, CHECK_FIRE, fire, FORCES_3, fire_from_bending ? design : as_they_are) ||
+        Copy_List(copy, CHECK_STRESS, r.stress_list, FORCES_3, as_they_are) ||
+        Copy_List(copy, CHECK_CRACK, r.crack_list, FORCES_3, as_they_are) ||
+        Copy_List(copy, CHECK_FATIGUE, r.fatigue_list, FORCES_5, as_they_are) ||
+        Copy_List(copy, CHECK_SAFETY, r.design_list, FORCES_6, design) ||
+        Copy_List(copy, CHECK_STRAIN, r.design_list, FORCES_6, design))
+        return 1;
+    Family_Import_Note_Factors(copy, design, "N, M_y, M_z", "V_y, V_z, T", count);
+    return 0;
 }
 
 } // namespace
@@ -443,6 +459,9 @@ int Family_Import_Member21(const Model21_Section &r, Family_Import_Copy *copy)
     Family_Import_Check_Switches(&m, r.calc_kind, r.fire_on, r.fire_table_on, r.fire_table_member, r.fatigue_on,
                                  r.crack_on, r.stress_switch, -1);
     Convert_Options(r, m);
+    m.shear_steel = Family_Import_Link_Steel(r.materials, r.link_steel, copy);
+    if (m.shear_steel < 0)
+        return 1;
     if (Family_Import_Max_Ratio(&m, r.max_reinforcement, r.max_value_is_ratio, r.concrete_area) != 0)
         return 1;
     return Convert_Loads(r, copy);

@@ -22,44 +22,6 @@ struct Family_Import_Copy {
     std::vector<std::string> notes;    // lines for the import's box: what came in as something else
 };
 
-// Design forces of the older record's bending rows. Under DIN 1045 (7.88)
-// (a set of new codes 0) the rows hold working loads, which the older
-// program multiplied by its global safety factor (1.75 to 2.1, or the row's
-// factor) with gamma_c = gamma_s = 1.0; EN 1992-1-1 takes design forces and
-// the partial factors of the materials. The first force set becomes
-// 1.5 x itself (EN 1990, Table A1.2(B): the larger of gamma_G = 1.35 and
-// gamma_Q = 1.5, safe for any share of permanent and variable load); the
-// second set, which the older program added with its own factor when that
-// was above 0.001, comes with that factor, at least 1.0; shear forces and
-// the torsional moment 1.5 x themselves. Under the partial-factor codes the
-// rows hold design forces (first factor 1, no second set) and come as they
-// are.
-struct Family_Row_Factors {
-    bool working_loads;  // DIN 1045 (7.88): make design forces of the rows
-    const char *set_word; // "Paar" (member 15) or "Satz" (member 21): a force set
-};
-
-// The factor of the first set and of the shear set of a working-load row.
-inline constexpr double FAMILY_WORKING_LOAD_FACTOR = 1.5;
-
-// The factor of a row's second set: 0 (not added) for a factor of at most
-// 0.001, else the factor, at least 1.0. 0 without working loads.
-double Family_Second_Set_Factor(const Family_Row_Factors &f, double factor_2);
-
-// The name of a design row made of working loads (at most 40 characters, as
-// the input file keeps a name): "1.5 × Gebrauchslast DIN 1045 (7.88)", or
-// with a second set of factor f "1.5 × Paar 1 + f × Paar 2 (DIN 1045)",
-// f to the digits that read back as it (the tag left out where the name has
-// no room for it).
-// Empty without working loads.
-std::string Family_Row_Name(const Family_Row_Factors &f, double second_factor);
-
-// The lines of the import's box on the factors, for rows of working loads
-// (none otherwise): `forces` names the forces of a set ("N, M"), `shear`
-// those of the shear set ("V, T").
-void Family_Import_Note_Factors(Family_Import_Copy *copy, const Family_Row_Factors &f, const char *forces,
-                                const char *shear);
-
 // A zeroed table of `rows` rows (one blank row for none, as the load-table
 // allocation makes it) for check type `type` of the copy. Null, with the
 // refusal message, for a row count above LOAD_COUNT_MAX.

@@ -2,6 +2,8 @@
 // 21): standard sections with their groups and load tables, polygons with
 // their origin shift, reversed outlines and point openings, a polygon whose
 // counts disagree with its section, and the extent of its section.
+#include <iterator>
+
 #include "didivaze/xziruri_group.h"
 #include "didivaze/xziruri_section.h"
 #include "tests/beton_bemessung/family_import_fixture.h"
@@ -169,15 +171,19 @@ TEST_F(Member21_File, ExtentOfASquareAnEmptyOutlineAndMissingGroups)
         EXPECT_EQ(e, 0.0);
 }
 
-// The general-section program's rows of DIN 1045 (7.88): the first set
-// (N, M_y, M_z, whose factor counts as 1.75 at 0.001 or below) and the
-// third (V_y, V_z, T) x 1.5 whatever their factors, the second set with
-// its own factor, at least 1.0, and none at a factor of at most 0.001, in
-// check types 0, 6 and 7; the fatigue list as it is. Row 1: N = 1.5 x -100 + 1.2 x -10 = -162 kN, M_y =
-// 1.5 x 60 + 1.2 x 20 = 114 kNm, M_z = 1.5 x -20 + 1.2 x 10 = -18 kNm, V_y
-// = 12, V_z = -9 kN, T = 6 kNm. Row 2: the second set of factor 0.4 comes
-// with 1.0: M_y = 45 + 20 = 65 kNm. Row 3: a second set of factor 0 is not
-// added: M_y = 15 kNm.
+// The general-section program's rows of DIN 1045 (7.88): the first set's
+// moments (N, M_y, M_z, whose factor counts as 1.75 at 0.001 or below) and
+// the third set (V_y, V_z, T) x 1.5 whatever their factors, its compression
+// x 1.5 and x 1.0, the second set with its own factor, at least 1.0, and
+// also at 1.0 where its own factor lies above and it may relieve, none at a
+// factor of at most 0.001, in check types 0, 6 and 7; the fatigue list as it
+// is. Row 1 (N -100, M_y 60, M_z -20; second set N -10, M_y 20, M_z 10 at
+// 1.2, relieving M_z): N = 1.5 x -100 + 1.2 x -10 = -162 kN, M_y = 1.5 x 60
+// + 1.2 x 20 = 114 kNm, M_z = 1.5 x -20 + 1.2 x 10 = -18 kNm; the second set
+// at 1.0: -160, 110, -20; the first set's N at 1.0: -112 and -110 kN; V_y =
+// 12, V_z = -9 kN, T = 6 kNm in each. Row 2: the second set of factor 0.4
+// adds: with 1.0, M_y = 45 + 20 = 65 kNm. Row 3: a second set of factor 0
+// is not added: M_y = 15 kNm.
 TEST_F(Family_Import, Member21WorkingLoadsOfDin1045BecomeDesignForces)
 {
     std::vector<Member21_Fragment> fragments = Member21_Fragments();
@@ -195,12 +201,15 @@ TEST_F(Family_Import, Member21WorkingLoadsOfDin1045BecomeDesignForces)
         const char *name;
     } rows[] = {
         {-162.0, 114.0, -18.0, 12.0, -9.0, 6.0, "1.5 × Satz 1 + 1.2 × Satz 2 (DIN 1045)"},
+        {-160.0, 110.0, -20.0, 12.0, -9.0, 6.0, "1.5 × Satz 1 + 1 × Satz 2 (DIN 1045)"},
+        {-112.0, 114.0, -18.0, 12.0, -9.0, 6.0, "1.5 × Satz 1 mit 1 × N + 1.2 × Satz 2"},
+        {-110.0, 110.0, -20.0, 12.0, -9.0, 6.0, "1.5 × Satz 1 mit 1 × N + 1 × Satz 2"},
         {0.0, 65.0, 0.0, 0.0, 0.0, 0.0, "1.5 × Satz 1 + 1 × Satz 2 (DIN 1045)"},
         {0.0, 15.0, 0.0, 0.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
     };
     for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
-        ASSERT_EQ(model->load_count[type], 3);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(model->load_count[type], static_cast<int>(std::size(rows)));
+        for (size_t i = 0; i < std::size(rows); ++i) {
             SCOPED_TRACE(testing::Message() << "type " << type << ", row " << i);
             const Load_Combination &c = model->loads[type][i];
             EXPECT_NEAR(c.n, rows[i].n * 1000.0, 1e-6);
@@ -212,8 +221,16 @@ TEST_F(Family_Import, Member21WorkingLoadsOfDin1045BecomeDesignForces)
             EXPECT_STREQ(c.name, rows[i].name);
         }
     }
-    const std::vector<std::string> notes = Family_Import_Notes();
-    ASSERT_EQ(notes.size(), 3u);
-    EXPECT_EQ(notes[1], "N, M_y, M_z = 1.5 × 1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = "
-                        "1.5 × V_y, V_z, T");
+    EXPECT_EQ(Family_Import_Notes(),
+              (std::vector<std::string>{
+                  "Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen:",
+                  "N, M_y, M_z = 1.5 × 1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = 1.5 × "
+                  "V_y, V_z, T",
+                  "Ständige und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten "
+                  "kann, ist jede Lesart bemessen (EN 1990, Tabelle A1.2(B)):",
+                  "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile",
+                  "- 2. Satz mit 1.0 (gamma_G,inf) neben dem eigenen Faktor über 1.0: 1 Zeile",
+                  "3 Zeilen ergeben 6 Lastkombinationen, benannt nach ihren Faktoren",
+                  "(die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+              }));
 }

@@ -394,34 +394,43 @@ TEST_F(Family_Import, FreeSteelOfAnOlderFileAsItsLawsTookIt)
 // Rows of DIN 1045 (7.88) (a set of new codes 0, B25 and BSt 500) hold
 // working loads, which the older program multiplied by its global safety
 // factor (1.75 to 2.1) with gamma_c = gamma_s = 1.0: they come in as design
-// forces of EN 1992-1-1, the first pair and V, T x 1.5 whatever the row's
-// factor (EN 1990, Table A1.2(B): the larger of 1.35 and 1.5), the second
-// pair with its own factor, at least 1.0, and none at a factor of at most
-// 0.001 (the older program did not add it), in check types 0, 6 and 7 and in
-// the fire table when the tabulated data take the bending list. The other
-// lists (service, fatigue, hot design) hold working loads as the Eurocode
-// checks take them: unchanged. The name of each design row says its factors.
+// forces of EN 1992-1-1, the first pair's moment and V, T x 1.5 whatever the
+// row's factor (EN 1990, Table A1.2(B): the larger of 1.35 and 1.5), its
+// compression at 1.5 and, in a row of its own, at 1.0 (gamma_G,inf: a
+// compression may help), the second pair with its own factor, at least 1.0,
+// and none at a factor of at most 0.001 (the older program did not add it),
+// in check types 0, 6 and 7 and in the fire table when the tabulated data
+// take the bending list. The other lists (service, fatigue, hot design)
+// hold working loads as the Eurocode checks take them: unchanged. The name
+// of each design row says its factors. (The readings of each row:
+// tests/beton_bemessung/family_import_rows_test.cpp.)
 TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
 {
+    const char *const record_rows[] = {
+        // factor_1 N M factor_2 N_2 M_2, factor_v V T
+        " 0 -100 150 0 0 0\n 1.75 80 12\n", " 2.1 0 150 1 -20 50\n 1.75 0 0\n", " 1.75 0 100 0.5 0 40\n 2 10 0\n",
+        " 0 0 100 1.35 0 40\n 1.75 0 0\n",  " 0 0 100 0 0 40\n 1.75 0 0\n",      " 0 0 100 1.125 0 40\n 1.75 0 0\n",
+        " 0 0 100 1.0625 0 40\n 1.75 0 0\n",
+    };
     struct Row {
-        const char *text;              // factor_1 N M factor_2 N_2 M_2, factor_v V T
-        double n, m, v, t;             // design forces [kN, kNm]
+        double n, m, v, t; // design forces [kN, kNm]
         const char *name;
     } const rows[] = {
-        {" 0 -100 150 0 0 0\n 1.75 80 12\n", -150.0, 225.0, 120.0, 18.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
-        {" 2.1 0 150 1 -20 50\n 1.75 0 0\n", -20.0, 275.0, 0.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
-        {" 1.75 0 100 0.5 0 40\n 2 10 0\n", 0.0, 190.0, 15.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
-        {" 0 0 100 1.35 0 40\n 1.75 0 0\n", 0.0, 204.0, 0.0, 0.0, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"},
-        {" 0 0 100 0 0 40\n 1.75 0 0\n", 0.0, 150.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+        {-150.0, 225.0, 120.0, 18.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+        {-100.0, 225.0, 120.0, 18.0, "1.5 × Gebrauchslast mit 1 × N (DIN 1045)"},
+        {-20.0, 275.0, 0.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
+        {0.0, 190.0, 15.0, 0.0, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
+        {0.0, 204.0, 0.0, 0.0, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"},
+        {0.0, 150.0, 0.0, 0.0, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
         // The name says the factor the forces were taken with, to its last
         // digit: 1.5 x 100 + 1.125 x 40 = 195 kNm; 1.5 x 100 + 1.0625 x 40 =
         // 192.5 kNm, whose name has no room for the code.
-        {" 0 0 100 1.125 0 40\n 1.75 0 0\n", 0.0, 195.0, 0.0, 0.0, "1.5 × Paar 1 + 1.125 × Paar 2 (DIN 1045)"},
-        {" 0 0 100 1.0625 0 40\n 1.75 0 0\n", 0.0, 192.5, 0.0, 0.0, "1.5 × Paar 1 + 1.0625 × Paar 2"},
+        {0.0, 195.0, 0.0, 0.0, "1.5 × Paar 1 + 1.125 × Paar 2 (DIN 1045)"},
+        {0.0, 192.5, 0.0, 0.0, "1.5 × Paar 1 + 1.0625 × Paar 2"},
     };
-    std::string list = " " + std::to_string(std::size(rows)) + "\n";
-    for (const Row &r : rows)
-        list += r.text;
+    std::string list = " " + std::to_string(std::size(record_rows)) + "\n";
+    for (const char *r : record_rows)
+        list += r;
     std::vector<Member15_Fragment> fragments = Member15_Fragments();
     Set_Item(&fragments, 6, "-1 2 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88), "benutzerdefiniert"
     Set_Item(&fragments, 8, list);
@@ -453,10 +462,18 @@ TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
     EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][0].n, 11000.0);
     EXPECT_DOUBLE_EQ(model->loads[CHECK_STRESS][0].m_y, 2000000.0);
     const std::vector<std::string> notes = Family_Import_Notes();
-    ASSERT_EQ(notes.size(), 4u);
-    EXPECT_EQ(notes[1], "Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen "
-                        "übernommen:");
-    EXPECT_EQ(notes[2], "N, M = 1.5 × 1. Paar + eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T");
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "Bemessungssituation \"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der "
+                         "Grundkombination mit den Teilsicherheitsbeiwerten des nationalen Anhangs",
+                         "Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen "
+                         "übernommen:",
+                         "N, M = 1.5 × 1. Paar + eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T",
+                         "Ständige und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil "
+                         "entlasten kann, ist jede Lesart bemessen (EN 1990, Tabelle A1.2(B)):",
+                         "- 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile",
+                         "7 Zeilen ergeben 8 Lastkombinationen, benannt nach ihren Faktoren",
+                         "(die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+                     }));
 
     // The tabulated fire data (variant 1) take the bending list: its design
     // forces.
@@ -464,12 +481,45 @@ TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
     Set_Item(&fragments, 24, " 1 0.7 0.7");
     ASSERT_EQ(Import(Member15_Export(0, fragments)), 0);
     EXPECT_EQ(model->fire_method, 1);
-    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][1].m_y, 275.0e6);
-    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][1].n, -20000.0);
+    ASSERT_EQ(model->load_count[CHECK_FIRE], static_cast<int>(std::size(rows)));
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][1].n, -100000.0);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][2].m_y, 275.0e6);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_FIRE][2].n, -20000.0);
 
     // Design forces of a partial-factor code come as they are, with no note.
     ASSERT_EQ(Import(Member15_Export(0)), 0);
     EXPECT_TRUE(Family_Import_Notes().empty());
     EXPECT_DOUBLE_EQ(model->loads[CHECK_BENDING][0].m_y, 50.0e6);
     EXPECT_STREQ(model->loads[CHECK_BENDING][0].name, "");
+}
+
+// A table takes LOAD_COUNT_MAX rows: rows of DIN 1045 (7.88) whose readings
+// make more design rows are refused with the counts, none is left out, and
+// the position stays as it was; up to the limit they come in whole.
+TEST_F(Family_Import, ReadingsBeyondATablesRowsAreRefused)
+{
+    auto with_rows = [](int count) {
+        std::string list = " " + std::to_string(count) + "\n";
+        for (int i = 0; i < count; ++i)
+            list += " 0 -100 50 0 0 0\n 1.75 0 0\n"; // a compression: two readings
+        std::vector<Member15_Fragment> fragments = Member15_Fragments();
+        Set_Item(&fragments, 6, "-1 0 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88)
+        Set_Item(&fragments, 8, list);
+        return Member15_Export(0, fragments);
+    };
+    const int half = LOAD_COUNT_MAX / 2;
+    Platform_Log_Clear();
+    const Model_Snapshot before(*model);
+    EXPECT_EQ(Import(with_rows(half + 1)), 1);
+    EXPECT_TRUE(Model_Snapshot(*model) == before);
+    EXPECT_EQ(Message_Boxes(),
+              std::vector<std::string>{"Fehler: " + std::to_string(half + 1) +
+                                       " Zeilen nach DIN 1045 (7.88) ergeben mit ihren Lesarten " +
+                                       std::to_string(2 * half + 2) + " Lastkombinationen, höchstens " +
+                                       std::to_string(LOAD_COUNT_MAX) + " | Die Daten können nicht importiert werden!"});
+    Expect_Settings_Put_Back();
+
+    ASSERT_EQ(Import(with_rows(half)), 0);
+    EXPECT_EQ(model->load_count[CHECK_BENDING], LOAD_COUNT_MAX);
+    EXPECT_DOUBLE_EQ(model->loads[CHECK_BENDING][LOAD_COUNT_MAX - 1].n, -100000.0);
 }

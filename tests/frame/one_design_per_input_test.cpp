@@ -622,6 +622,61 @@ std::string Austrian_Block(int concrete)
     return block;
 }
 
+// A member-15 rectangle 30 / 60 cm of DIN 1045 (7.88) as Din_1045_Export,
+// whose reinforcement may reach `maximum` cm2 (item 12, layer code 6 = 0).
+std::string Din_1045_Export_Up_To(const std::string &row, double maximum)
+{
+    return Older_Export([&](std::vector<Member15_Fragment> *f) {
+        Set_Item(f, 2, "0\n 60 0 0 30 0 0\n 5 5");
+        Set_Item(f, 6, Din_1045_Block(0));
+        Set_Item(f, 8, row);
+        Set_Item(f, 12, " 0 0 0 " + std::to_string(maximum) + " 0 0");
+    });
+}
+
+// A member-21 rectangle b / h = 30 / 60 cm, axis distances 5 cm at every
+// face, corner bars, of DIN 1045 (7.88) (B25, BSt 500), up to 4 % of
+// reinforcement, with the bending rows `rows` (item 0).
+std::string Din_1045_Member21_Export(const std::string &rows)
+{
+    std::vector<Member21_Fragment> fragments = Member21_Fragments();
+    Set_Item(&fragments, -1, Din_1045_Block(0));
+    Set_Item(&fragments, 0, rows);
+    Set_Item(&fragments, 2, " 0 0 1 4\n 4\n");
+    Set_Item(&fragments, 3, " 1 0 30 1 0 30 1 0 30 1 0 30");
+    Set_Item(&fragments, 4, " 1 1 1 1");
+    Set_Item(&fragments, 20, " 700 700 700 700");
+    Set_Item(&fragments, 32, " 16 16 16 16");
+    Set_Item(&fragments, 71, " -1 0 -1 0 -1 0 -1 0");
+    return Export_Text(0, MODEL21_NEWEST_VERSION,
+                       " 60 0 0 30 0 0\n 5 5 5 5\n 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
+}
+
+// The readings' lines of a row whose first pair holds a compression.
+const char *const COMPRESSION_AT_ONE = "- 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile ergibt 2 "
+                                       "Lastkombinationen, benannt nach ihren Faktoren";
+
+// The import's box for working loads of DIN 1045 (7.88): the success, the
+// older code, the line `situation` (none: ""), the factors of a member-15
+// pair or a member-21 set (`biaxial`), the readings `readings` (none: ""),
+// and the checks whose rows stay as they are.
+std::string Working_Load_Box(bool biaxial, const std::string &readings, const std::string &situation = "")
+{
+    std::string box = "Die Daten wurden erfolgreich importiert. | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 "
+                      "(7.88) importiert)";
+    if (!situation.empty())
+        box += " | " + situation;
+    box += " | Schnittgrößen nach DIN 1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | ";
+    box += biaxial ? "N, M_y, M_z = 1.5 × 1. Satz + eigener Faktor (mindestens 1.0) × 2. Satz; V_y, V_z, T = 1.5 × "
+                     "V_y, V_z, T"
+                   : "N, M = 1.5 × 1. Paar + eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T";
+    if (!readings.empty())
+        box += " | Ständige und veränderliche Anteile sind in den Daten nicht getrennt; wo ein Anteil entlasten "
+               "kann, ist jede Lesart bemessen (EN 1990, Tabelle A1.2(B)): | " +
+               readings;
+    return box + " | (die Lastfälle der Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)";
+}
+
 // The required reinforcement of the list's final result ("erforderliche
 // Bewehrung: A_so = ... cm², A_su = ... cm²"), top and bottom.
 std::pair<double, double> Required_Areas(const std::string &list)
@@ -671,6 +726,7 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         std::string box = "Die Daten wurden erfolgreich importiert."; // the box after the import
         std::function<void(const std::string &)> list = nullptr; // the saved file's list
         const char *annex = nullptr; // the position's annex set, when not the example's
+        bool fails = false;          // the design fails (and says why)
     } cases[] = {
         {"free steel below its yield strain", Materials_Of_The_Older_File,
          Older_Export([](std::vector<Member15_Fragment> *f) {
@@ -740,12 +796,9 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
                  EXPECT_STREQ(c.name, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)");
              }
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Bemessungssituation "
-                 "\"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der Grundkombination mit den "
-                 "Teilsicherheitsbeiwerten des nationalen Anhangs | Schnittgrößen nach DIN 1045 (7.88) sind "
-                 "Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar + eigener Faktor "
-                 "(mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | (die Lastfälle der Gebrauchstauglichkeit, der "
-                 "Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, "",
+                          "Bemessungssituation \"benutzerdefiniert\" nach DIN 1045 (7.88): bemessen in der "
+                          "Grundkombination mit den Teilsicherheitsbeiwerten des nationalen Anhangs"),
          [](const std::string &list) {
              EXPECT_NE(list.find("Lk 1 ╬{C 1 110 110 110}1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)╬{C 768}: M╬\\y,Ed╬r "
                                  "= 275.00 kNm"),
@@ -760,11 +813,11 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].n, -2250.0e3);
              EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].m_y, 150.0e6);
              EXPECT_STREQ(m.loads[CHECK_BENDING][0].name, "1.5 × Gebrauchslast DIN 1045 (7.88)");
+             // The compression at 1.0 as well: above the balanced point
+             // the reading at 1.5 governs.
+             EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][1].n, -1500.0e3);
          },
-         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach DIN 1045 (7.88) importiert) | Schnittgrößen nach DIN "
-                 "1045 (7.88) sind Gebrauchslasten; als Bemessungsschnittgrößen übernommen: | N, M = 1.5 × 1. Paar "
-                 "+ eigener Faktor (mindestens 1.0) × 2. Paar; V, T = 1.5 × V, T | (die Lastfälle der "
-                 "Gebrauchstauglichkeit, der Ermüdung und der Heißbemessung unverändert)",
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
          [](const std::string &list) {
              const auto [top, bottom] = Required_Areas(list);
              EXPECT_NEAR(top, 9.83, 0.005);
@@ -788,6 +841,143 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
                  "f_ck = 11.3 N/mm²): bemessen als Beton frei mit den Werten der ÖNORM B 4700 | Betonstahl "
                  "Ö-BSt 600 (ÖNORM B 4700): bemessen als Betonstahl frei mit f_yk = 600 N/mm², f_tk = 600 N/mm², "
                  "eps_uk = 20 Promille, E_s = 200000 N/mm²"},
+        // A compression that helps (beam 30 / 60 cm, B25 -> C20/25, BSt 500
+        // at eps_ud = 5 per mille): the row N -400 kN, M 120 kNm comes as N
+        // -600 and -400 kN with M 180 kNm. By hand (the fibre sum as above):
+        // 3.63 cm2 at N -600 kN, 4.88 cm2 at N -400 kN (eps_c -3.425, eps_s
+        // 5 per mille), the reading at 1.0 governs; under the recommended
+        // values (alpha_cc 1.0) 2.80 and 4.44 cm2.
+        {"DIN 1045 compression that helps", nullptr, Din_1045_Export(0, " 1\n 0 -400 120 0 0 0\n 1.75 0 0\n"),
+         [](const Section_Model &m) {
+             for (int type : {CHECK_BENDING, CHECK_SAFETY, CHECK_STRAIN}) {
+                 SCOPED_TRACE(type);
+                 ASSERT_EQ(m.load_count[type], 2);
+                 EXPECT_DOUBLE_EQ(m.loads[type][0].n, -600.0e3);
+                 EXPECT_DOUBLE_EQ(m.loads[type][1].n, -400.0e3);
+                 EXPECT_DOUBLE_EQ(m.loads[type][1].m_y, 180.0e6);
+                 EXPECT_STREQ(m.loads[type][1].name, "1.5 × Gebrauchslast mit 1 × N (DIN 1045)");
+             }
+         },
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
+         [](const std::string &list) {
+             EXPECT_NE(list.find(" 1      -600.00    180.00    3.63\n"), std::string::npos);
+             EXPECT_NE(list.find("Lk 2 ╬{C 1 110 110 110}1.5 × Gebrauchslast mit 1 × N (DIN 1045)╬{C 768}: "
+                                 "N╬\\Ed╬r = -400.00 kN, M╬\\y,Ed╬r = 180.00 kNm"),
+                       std::string::npos);
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(top, 0.0, 0.005);
+             EXPECT_NEAR(bottom, 4.88, 0.005);
+         },
+         "Deutschland"},
+        {"DIN 1045 compression that helps, recommended values", nullptr,
+         Din_1045_Export(0, " 1\n 0 -400 120 0 0 0\n 1.75 0 0\n"), [](const Section_Model &m) {
+             EXPECT_EQ(m.load_count[CHECK_BENDING], 2);
+         },
+         Working_Load_Box(false, COMPRESSION_AT_ONE),
+         [](const std::string &list) {
+             EXPECT_NE(list.find(" 1      -600.00    180.00    2.80\n"), std::string::npos);
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(top, 0.0, 0.005);
+             EXPECT_NEAR(bottom, 4.44, 0.005);
+         }},
+        // A second pair that relieves, at the record's factor 0.5: M 150 with
+        // M -60 comes as M_Ed = 225 - 30 = 195 kNm alone (1.0 x M -60, 165
+        // kNm, needs less: 7.69 against 9.24 cm2 by hand). 9.24 cm2 are more
+        // than the record's largest reinforcement of 8 cm2 (0.444 % of 1800
+        // cm2): the design fails with its reason.
+        {"DIN 1045 relieving second pair", nullptr,
+         Din_1045_Export_Up_To(" 1\n 0 0 150 0.5 0 -60\n 1.75 0 0\n", 8.0), [](const Section_Model &m) {
+             ASSERT_EQ(m.load_count[CHECK_BENDING], 1);
+             EXPECT_DOUBLE_EQ(m.loads[CHECK_BENDING][0].m_y, 195.0e6);
+             EXPECT_STREQ(m.loads[CHECK_BENDING][0].name, "1.5 × Paar 1 + 0.5 × Paar 2 (DIN 1045)");
+         },
+         Working_Load_Box(false, "- 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile"),
+         [](const std::string &list) {
+             EXPECT_NE(list.find("A╬\\so╬r = 0.00 cm², A╬\\su╬r = 9.24 cm²\n"), std::string::npos);
+             EXPECT_NE(list.find("max. Bewehrungsgrad überschritten: ╦╬\\s╬r = 0.5132% > 0.4444%"), std::string::npos);
+         },
+         "Deutschland", true},
+        // A second pair's compression N -300 at 0.5 beside M 150: N -300 and
+        // -150 kN with M 225 kNm, 8.47 and 9.57 cm2 by hand.
+        {"DIN 1045 second pair in compression", nullptr,
+         Din_1045_Export(0, " 1\n 0 0 150 0.5 -300 0\n 1.75 0 0\n"),
+         [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 2); },
+         Working_Load_Box(false, "- 2. Paar mit dem eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 "
+                                 "Lastkombinationen, benannt nach ihren Faktoren"),
+         [](const std::string &list) {
+             EXPECT_NE(list.find(" 1      -300.00    225.00    8.47\n"), std::string::npos);
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(bottom, 9.57, 0.005);
+         },
+         "Deutschland"},
+        // The general-section program: rectangle 30 / 60 cm, a bar in each
+        // corner (axis distances 5 cm), N -300, M_y 150, M_z 40 kNm: N -450
+        // and -300 kN with M_y 225, M_z 60 kNm. By hand (a fibre sum of
+        // 90 x 180 cells, the strain plane and the bar area of the tension
+        // corner solved at the limit strains): 8.64 and 9.19 cm2 in the
+        // tension corner (eps_c -3.5, eps_s 2.32 and 3.04 per mille). With a
+        // second set M_y -50, M_z -20 at 0.5: M_y 200, M_z 50 kNm at its own
+        // factor (1.0 gives 175 and 40 kNm, 4.83 and 5.72 cm2): 6.68 and 7.40
+        // cm2.
+        {"DIN 1045 biaxial compression that helps", nullptr,
+         Din_1045_Member21_Export(" 1\n 0 -300 150 40 0 0 0 0\n 1.75 0 0 0\n 1\n"),
+         [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 2); },
+         Working_Load_Box(true, "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | 1 Zeile ergibt 2 "
+                                "Lastkombinationen, benannt nach ihren Faktoren"),
+         [](const std::string &list) {
+             EXPECT_NE(list.find("1      -450.00    225.00     60.00    8.64\n"), std::string::npos);
+             EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\s1╬r = 0.00 cm², A╬\\s2╬r = 9.19 cm², A╬\\s3╬r = "
+                                 "0.00 cm², A╬\\s4╬r = 0.00 cm²"),
+                       std::string::npos);
+         },
+         "Deutschland"},
+        {"DIN 1045 biaxial relieving second set", nullptr,
+         Din_1045_Member21_Export(" 1\n 0 -300 150 40 0.5 0 -50 -20\n 1.75 0 0 0\n 1\n"),
+         [](const Section_Model &m) {
+             ASSERT_EQ(m.load_count[CHECK_BENDING], 2);
+             EXPECT_STREQ(m.loads[CHECK_BENDING][1].name, "1.5 × Satz 1 mit 1 × N + 0.5 × Satz 2");
+         },
+         Working_Load_Box(true, "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | - 2. Satz mit dem "
+                                "eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 Lastkombinationen, benannt "
+                                "nach ihren Faktoren"),
+         [](const std::string &list) {
+             EXPECT_NE(list.find("1      -450.00    200.00     50.00    6.68\n"), std::string::npos);
+             EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\s1╬r = 0.00 cm², A╬\\s2╬r = 7.40 cm², A╬\\s3╬r = "
+                                 "0.00 cm², A╬\\s4╬r = 0.00 cm²"),
+                       std::string::npos);
+         },
+         "Deutschland"},
+        // ÖNORM B 4700: beam 30 / 60 cm (d = 55 cm), Ö-B25 (-> C16/20),
+        // bending steel Ö-BSt 600, links Ö-BSt 550, V 250 kN, German annex.
+        // By hand (EN 1992-1-1, 6.2.3 with DIN EN 1992-1-1/NA (6.7aDE)): z =
+        // 0.9 d = 49.5 cm, V_Rd,cc = 0.5 x 0.48 x 16^(1/3) x 0.30 x 0.495 =
+        // 89.80 kN, cot theta = 1.2 / (1 - 89.80 / 250) = 1.8727 (theta =
+        // 28.10 deg), a_sw = V / (z f_ywd cot theta) = 250 / (0.495 x 47.826
+        // x 1.8727) = 5.64 cm2/m with f_ywd = 550 / 1.15 (the bending steel's
+        // 600 / 1.15 would give 5.17 cm2/m).
+        {"Austrian link steel", nullptr,
+         Older_Export([](std::vector<Member15_Fragment> *f) {
+             Set_Item(f, 2, "0\n 60 0 0 30 0 0\n 5 5");
+             Set_Item(f, 6, Austrian_Block(22));
+             Set_Item(f, 8, " 1\n 1 0 100 0 0 0\n 1 250 0\n");
+             Set_Item(f, 62, " 1 0 11"); // shear design, links Ö-BSt 550
+         }),
+         [](const Section_Model &m) {
+             EXPECT_EQ(m.shear_steel, 7); // B550A
+             EXPECT_EQ(m.steel_index[0], FREE_STEEL_INDEX);
+             EXPECT_DOUBLE_EQ(m.f_yk[0], 600.0);
+         },
+         plain + " | Bemessungsnorm: EN 1992-1-1 (Daten nach ÖNORM B 4700 importiert) | Beton Ö-B25 (ÖNORM B 4700, "
+                 "f_ck = 18.8 N/mm²): bemessen als C16/20 | Betonstahl Ö-BSt 600 (ÖNORM B 4700): bemessen als "
+                 "Betonstahl frei mit f_yk = 600 N/mm², f_tk = 600 N/mm², eps_uk = 20 Promille, E_s = 200000 N/mm² | "
+                 "Schubbewehrung Ö-BSt 550 (ÖNORM B 4700): bemessen als B550A mit f_yk = 550 N/mm² (von der "
+                 "Schubbewehrung nimmt die Bemessung nur f_yk)",
+         [](const std::string &list) {
+             EXPECT_NE(list.find("░ = 28.10°, V╬\\Rd,max╬r = 419.58 kN"), std::string::npos);
+             EXPECT_NE(list.find(" a╬\\sbv╬r = 5.64 cm²/m\n"), std::string::npos);
+             EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
+         },
+         "Deutschland"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -830,7 +1020,11 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         EXPECT_FALSE(window.empty());
         EXPECT_FALSE(saved.empty()) << "the saved file reads";
         EXPECT_EQ(First_Difference(window, saved), "");
-        EXPECT_EQ(saved.find("Fehler bei"), std::string::npos) << saved.substr(saved.find("Fehler bei"), 200);
+        if (!c.fails) {
+            EXPECT_EQ(saved.find("Fehler bei"), std::string::npos) << saved.substr(saved.find("Fehler bei"), 200);
+        } else {
+            EXPECT_NE(saved.find("Fehler bei der Bemessung !!"), std::string::npos);
+        }
         EXPECT_EQ(saved.find("Achtung: Eingabedatei"), std::string::npos) << "the saved file holds what is designed";
         if (c.list)
             c.list(saved);

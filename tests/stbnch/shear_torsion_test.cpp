@@ -78,6 +78,32 @@ TEST_F(Shear_Test, TorsionOfTheReferenceBeam)
     }
 }
 
+// The longitudinal torsion reinforcement takes the f_yd of the longitudinal
+// bars, the links their own f_ywd (EN 1992-1-1 (6.28)): recommended values,
+// V 250 kN, T 30 kNm, cot theta 2.5, bars B500B (f_yd 434.78 N/mm2).
+// A_sl,T = T u_k cot theta / (2 A_k f_yd) = 30e6 * 1400 * 2.5 / (2 * 100000
+// * 434.78) = 12.075 cm2 whatever the links; a_sw,T = 30e6 / (2 * 2.5 *
+// f_ywd * 100000): 1.2545 cm2/m for B550A links (f_ywd 478.26 N/mm2), whose
+// A_sl,T taken as a_sw,T cot^2 theta u_k would be 10.977 cm2, 9 % short;
+// 1.6429 cm2/m for BSt 420 links (f_ywd 365.22 N/mm2).
+TEST_F(Shear_Test, TorsionLongitudinalReinforcementTakesTheBarsSteel)
+{
+    const struct {
+        int link_steel;
+        double a_sw_t;
+    } cases[] = {{7, 1.254545}, {1, 1.642857}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link_steel);
+        Beam();
+        r.link_steel = c.link_steel;
+        r.t_ed = 30.0;
+        EXPECT_EQ(Design() & ~SHEAR_MIN_LINKS, 0u);
+        EXPECT_NEAR(r.theta, std::atan(1.0 / 2.5) * DEG, 1e-5);
+        EXPECT_NEAR(r.a_sw_t[0], c.a_sw_t, 1e-5);
+        EXPECT_NEAR(r.a_sl_t[0], 12.075, 1e-5);
+    }
+}
+
 TEST_F(Shear_Test, SmallTorsionNeedsNoReinforcement)
 {
     // Recommended, V = 30 kN, T = 5 kNm: 5/27.034 + 30/88.691 = 0.523 < 1.
