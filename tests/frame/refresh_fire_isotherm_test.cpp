@@ -344,18 +344,37 @@ TEST_F(Fire_Isotherm, ASectionTheZonesTakeAwayEndsTheChapter)
 }
 
 // The general section by the isotherm method keeps the concrete of its
-// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M.
+// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M,
+// and designs it by the law of normal temperature (B.1.3), as its hot
+// safety check after the design takes it: the parabola-rectangle with the
+// steel at temperature of EN 1992-1-2, 3.2.3 (f_sp,theta and the ellipse).
 TEST_F(Fire_Isotherm, GeneralSectionKeepsItsConcreteAt20Degrees)
 {
     Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
         m->fire_profile_method = 1;
         m->fire_duration = 90;
+        m->output_control.detail_level = 2;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 1;
     });
     if (HasFatalFailure())
         return;
     const std::string chapter = Chapter();
     EXPECT_NE(chapter.find(CONCRETE_AT_20), std::string::npos) << chapter;
     EXPECT_NE(chapter.find("Beton ╬t░╬\\c╬r = 20°C: ╬tf╬\\c,░╬r = 30.0 N/mm²"), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("Restquerschnitt wie bei Normaltemperatur bemessen (EC 2-1-2, B.1.3)"), std::string::npos)
+        << chapter;
+    const size_t check = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(check, std::string::npos) << list;
+    const size_t block = list.find("Materialdaten aus der Heißbemessung", check);
+    ASSERT_NE(block, std::string::npos) << list.substr(check, 3000);
+    const std::string data = list.substr(block, 1200);
+    EXPECT_NE(data.find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 "
+                        "(Parabel-Rechteck-Diagramm)"),
+              std::string::npos)
+        << data;
+    EXPECT_NE(data.find("¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, n = 2.00"), std::string::npos) << data;
+    EXPECT_NE(data.find("f╬\\sp,░╬r = "), std::string::npos) << data;
 }
 
 // The section left is designed by the law of normal temperature, and the
