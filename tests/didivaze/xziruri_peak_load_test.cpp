@@ -467,9 +467,8 @@ TEST_F(Peak_Load, LeftOutLayerChangesNoDesign)
 // bars alone failed at 400 kNm. At their least steel the bars yield on
 // their plateau, so the thermal strains change no stress of the strongest
 // state: the designs with and without them are the same. 300 kNm: 29.97
-// cm2 by an independent fibre model (python, strips of 0.02 cm, the largest
-// load factor over the admissible states by zero crossings on a grid of
-// edge strains, refined by golden section).
+// cm2 by a checking engineer's independent fibre model of this section
+// with the concrete at 20 deg C and the thermal strains.
 TEST_F(Peak_Load, HotBarsOfTheirOwnThermalStrainLeaveTheStartInTheConcrete)
 {
     const double z_c = 0.217105, top = z_c, flange = z_c - 0.11095, bottom = z_c - 0.55971, b_w = 0.21942;
