@@ -8,7 +8,9 @@
 //   (N 0 to -200 kN, M 40 to 230 kNm); argument 0 the accurate law, 1 the
 //   simplified law. The accurate law's search should take at most 4 times
 //   the simplified law's run;
-// - the same as a T (flange 100 x 15 cm) by the isotherm method;
+// - the same as a T (flange 100 x 15 cm) by the isotherm method (its
+//   section left by the parabola-rectangle of EN 1992-1-1 under either
+//   law form: the arguments differ in the steel alone);
 // - the example as it is (R 90, its one fire combination);
 // - the rectangle exposed on all four faces at R 240 under one force far
 //   beyond what it carries (M 1519 kNm: the design fails), which should say
@@ -34,11 +36,17 @@
 // direct solve fails, mostly at the top of the grid (utilisations 1 and
 // 0.75): their bracketing tries load factors down to 1e-12 of the first,
 // most of whose equilibrium solves fail. Solves that are exactly the same
-// are shared already (Ziruri_Kept_Solves_Scope); no bound of the load
+// are shared already (Ziruri_Kept_Solves); no bound of the load
 // factor by the utilisation alone exists (states of a utilisation near 0
 // carry the section's internal stresses with other forces); ending the
 // bracketing at 1e-6 of the first load factor changed designs (one by 5 %)
 // and took longer.
+// The solves a peak search keeps (Ziruri_Kept_Solves, owned by the peak
+// search): Release, CPU time per run, medians of 3, twice each on the
+// loaded machine: the rectangle at R 120 by the accurate law 134 to 136 ms
+// with them, 327 to 340 ms without (the simplified law and the T by the
+// isotherm method, which run no peak search, 20 to 26 and 98 to 117 ms
+// either way).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

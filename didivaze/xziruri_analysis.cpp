@@ -54,8 +54,21 @@ int _Finish(Ziruri_Section *section, const Ziruri_Strain_State &state, bool zero
 {
     result[ZIRURI_R_ANGLE] = state.theta * DEGREES;
     result[ZIRURI_R_E0] = state.e0;
+    // The extreme strains listed are those of the state's plane, also where
+    // the section measures its limits on the strains less the laws' own
+    // pre-strains (ZIRURI_SF_OWN_PRESTRAIN): a strain state reads alike
+    // under every law.
     Ziruri_Extremes x;
-    if (!Ziruri_Extreme_Strains(section, &state, &x))
+    const uint32_t flags = section->section_flags;
+    const Ziruri_Limit_Groups *gathered = ZIRURI_LIMIT_GROUPS;
+    if ((flags & ZIRURI_SF_OWN_PRESTRAIN) != 0) {
+        section->section_flags &= ~ZIRURI_SF_OWN_PRESTRAIN;
+        ZIRURI_LIMIT_GROUPS = nullptr; // gathered with the pre-strains taken in
+    }
+    const int plane = Ziruri_Extreme_Strains(section, &state, &x);
+    section->section_flags = flags;
+    ZIRURI_LIMIT_GROUPS = gathered;
+    if (!plane)
         return 0;
     result[ZIRURI_R_STEEL_MIN] = x.steel_min;
     result[ZIRURI_R_CONCRETE_MIN] = x.concrete_min;

@@ -114,14 +114,20 @@ void Start_State(const Ziruri_Section *section, const double *forces, const Ziru
                  Ziruri_Strain_State *out, Ziruri_Linear_Field *field = nullptr)
 {
     *out = Ziruri_Strain_State{0.0, -0.0001, 0.0, 0.0};
-    // Mean of the smallest and the largest law pre-strain of the concrete
-    // and steel groups that carry. A group left out (state factor 0, say the
-    // layer a design trial switches off) carries no stress: its pre-strain
-    // (a hot bottom layer's thermal strain of 5 per mille) would move the
-    // start where the concrete is strained beyond its own pre-strain, free
-    // of stress, and the solve from there finds no state of a single layer.
-    double lo = 0.0, hi = 0.0;
-    bool any = false;
+    // The unloaded section lies near its concrete's own pre-strain: the
+    // concrete is the stiff part, and it carries only while compressed.
+    // The start is the mean of the smallest and the largest law pre-strain
+    // of the concrete groups that carry, the concrete just compressed
+    // there, whatever the bars' own pre-strains; those of the steel groups
+    // that carry only where no concrete carries. A bar layer's pre-strain
+    // far from the concrete's (the thermal strain of a hot bottom layer, 10
+    // per mille at 700 deg C, against the concrete's 2.5) would move a mean
+    // over all the groups where the concrete is stretched, free of stress:
+    // the solve from there found no state of a section whose concrete
+    // carries the forces (a design trial of that layer alone, or with a
+    // layer left out, state factor 0, failed at every scale).
+    double lo[2] = {0.0, 0.0}, hi[2] = {0.0, 0.0};
+    bool any[2] = {false, false};
     for (int i = 0; i < Ziruri_List_Count(section->groups); i++) {
         const Ziruri_Group *group = static_cast<const Ziruri_Group *>(Ziruri_List_Get(section->groups, i));
         if (group == nullptr || group->group_law == nullptr)
@@ -129,12 +135,14 @@ void Start_State(const Ziruri_Section *section, const double *forces, const Ziru
         int typ = Ziruri_Law_Typ(group->group_law);
         if ((typ != 1 && typ != 2) || group->group_state.state_factor == 0.0)
             continue;
+        const int j = typ == 1 ? 0 : 1;
         double e = group->group_law->law_prestrain.e0;
-        lo = any ? std::min(lo, e) : e;
-        hi = any ? std::max(hi, e) : e;
-        any = true;
+        lo[j] = any[j] ? std::min(lo[j], e) : e;
+        hi[j] = any[j] ? std::max(hi[j], e) : e;
+        any[j] = true;
     }
-    double eps_p = any ? (lo + hi) / 2.0 : 0.0;
+    const int carrying = any[0] ? 0 : 1;
+    double eps_p = any[carrying] ? (lo[carrying] + hi[carrying]) / 2.0 : 0.0;
     double ys = v.centroid_y, zs = v.centroid_z;
     double my_c = forces[1] - forces[0] * zs;
     double mz_c = forces[2] + forces[0] * ys;

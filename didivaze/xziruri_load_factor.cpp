@@ -7,6 +7,7 @@
 
 #include "didivaze/xziruri_equilibrium.h"
 #include "didivaze/xziruri_extremes.h"
+#include "didivaze/xziruri_integrate.h"
 #include "didivaze/xziruri_limit_state.h"
 #include "didivaze/xziruri_peak_load.h"
 #include "didivaze/xziruri_resultants.h"
@@ -62,77 +63,52 @@ struct Bracket {
     Ziruri_Strain_State state;
 };
 
-// The bracketing's solves from the elastic start while a
-// Ziruri_Kept_Solves_Scope lives (the section, its state and the tolerance
-// the same throughout): the forces, the factor, the solve's result and its
-// state, the last KEPT_SOLVES of them.
-struct Kept_Solve {
-    double target[4];
-    double factor;
-    int solved;
-    Ziruri_Equilibrium eq;
-};
-constexpr int KEPT_SOLVES = 32;
-struct Kept_Solves {
-    int scopes = 0;
-    const Ziruri_Section *section = nullptr;
-    Ziruri_Tolerance tolerance{};
-    int count = 0, next = 0;
-    Kept_Solve solves[KEPT_SOLVES];
-};
-Kept_Solves KEPT;
-
 // Ziruri_Solve_Forces from the elastic start, or the kept outcome of the
-// same solve.
+// same solve (kept may be null: nothing kept).
 int Solve_From_Elastic_Start(Ziruri_Section *section, const double *target, const Ziruri_Tolerance *tolerance,
-                             double factor, Ziruri_Equilibrium *eq)
+                             double factor, Ziruri_Equilibrium *eq, Ziruri_Kept_Solves *kept)
 {
-    const bool keep = KEPT.scopes > 0 && KEPT.section == section && tolerance != nullptr &&
-                      tolerance->tolerance == KEPT.tolerance.tolerance && tolerance->budget == KEPT.tolerance.budget;
+    const double scale = ZIRURI_LAW_PRESTRAIN_SCALE;
+    const bool keep = kept != nullptr && kept->Serves(section, tolerance);
     if (keep)
-        for (int i = 0; i < KEPT.count; ++i) {
-            const Kept_Solve &k = KEPT.solves[i];
-            if (k.factor == factor && k.target[0] == target[0] && k.target[1] == target[1] &&
-                k.target[2] == target[2] && k.target[3] == target[3]) {
+        for (int i = 0; i < kept->count; ++i) {
+            const Ziruri_Kept_Solves::Solve &k = kept->solves[i];
+            if (k.factor == factor && k.prestrain_scale == scale && std::equal(target, target + 4, k.target)) {
                 *eq = k.eq;
+                eq->iterations = 0; // nothing solved here
                 return k.solved;
             }
         }
     const int solved = Ziruri_Solve_Forces(section, target, tolerance, factor, eq, 0);
     if (keep) {
-        Kept_Solve &k = KEPT.solves[KEPT.next];
+        Ziruri_Kept_Solves::Solve &k = kept->solves[kept->next];
         std::copy(target, target + 4, k.target);
         k.factor = factor;
+        k.prestrain_scale = scale;
         k.solved = solved;
         k.eq = *eq;
-        KEPT.next = (KEPT.next + 1) % KEPT_SOLVES;
-        KEPT.count = std::min(KEPT.count + 1, KEPT_SOLVES);
+        kept->next = (kept->next + 1) % Ziruri_Kept_Solves::SOLVES;
+        kept->count = std::min(kept->count + 1, Ziruri_Kept_Solves::SOLVES);
     }
     return solved;
 }
 
 } // namespace
 
-Ziruri_Kept_Solves_Scope::Ziruri_Kept_Solves_Scope(Ziruri_Section *section, const Ziruri_Tolerance *tolerance)
+Ziruri_Kept_Solves::Ziruri_Kept_Solves(const Ziruri_Section *of, const Ziruri_Tolerance *tolerance_of)
+    : section(of), tolerance(tolerance_of != nullptr ? *tolerance_of : Ziruri_Tolerance{-1.0, -1})
 {
-    if (KEPT.scopes++ > 0)
-        return; // an outer scope keeps them already
-    KEPT.section = section;
-    KEPT.tolerance = tolerance != nullptr ? *tolerance : Ziruri_Tolerance{-1.0, -1};
-    KEPT.count = KEPT.next = 0;
 }
 
-Ziruri_Kept_Solves_Scope::~Ziruri_Kept_Solves_Scope()
+bool Ziruri_Kept_Solves::Serves(const Ziruri_Section *of, const Ziruri_Tolerance *tolerance_of) const
 {
-    if (--KEPT.scopes == 0) {
-        KEPT.section = nullptr;
-        KEPT.count = KEPT.next = 0;
-    }
+    return of == section && tolerance_of != nullptr && tolerance_of->tolerance == tolerance.tolerance &&
+           tolerance_of->budget == tolerance.budget;
 }
 
 int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, double factor,
                               const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags,
-                              double target_utilisation)
+                              double target_utilisation, Ziruri_Kept_Solves *kept)
 {
     if (section == nullptr || forces == nullptr || result == nullptr)
         return 0;
@@ -226,7 +202,7 @@ int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, dou
         else
             start_flags = 0;
         int solved = start_flags != 0 ? Ziruri_Solve_Forces(section, target, tolerance, factor, &eq, start_flags)
-                                      : Solve_From_Elastic_Start(section, target, tolerance, factor, &eq);
+                                      : Solve_From_Elastic_Start(section, target, tolerance, factor, &eq, kept);
         iterations += eq.iterations;
         double util[3];
         if (!solved || !Ziruri_Utilisation(section, &eq.state, util)) {

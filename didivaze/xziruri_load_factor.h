@@ -14,6 +14,7 @@
 // states (xziruri_peak_load.h).
 #pragma once
 
+#include "didivaze/xziruri_equilibrium.h"
 #include "didivaze/xziruri_limit_solve.h"
 #include "didivaze/xziruri_model.h"
 #include "didivaze/xziruri_solver.h"
@@ -27,23 +28,41 @@
 // flag 4: no limit-direction solve. 1 on success; 0 with lambda -1.0 for
 // null arguments, zero forces or when no ultimate state was found (lambda
 // then holds the failed direct solve's value, scaled).
+// The bracketing's solves from the elastic start of the load-factor
+// searches of one search that owns the record (the searches at the
+// utilisations of one peak search, xziruri_peak_load.h, start alike where
+// no state of theirs is found): the last SOLVES of them, each with the
+// forces, the design factor and the laws' pre-strain scale it was solved
+// for, its outcome and state. A later search of the section and tolerance
+// the record was made for takes the kept state of the same solve without
+// solving again (and counts no iterations for it); a search of another
+// section or tolerance neither reads nor fills it. The owner keeps it no
+// longer than it holds the section and its groups' states unchanged (a
+// record on the stack of the search that holds them).
+struct Ziruri_Kept_Solves {
+    static constexpr int SOLVES = 32;
+    struct Solve {
+        double target[4];
+        double factor;
+        double prestrain_scale;
+        int solved;
+        Ziruri_Equilibrium eq;
+    };
+    Ziruri_Kept_Solves(const Ziruri_Section *of, const Ziruri_Tolerance *tolerance_of);
+    Ziruri_Kept_Solves(const Ziruri_Kept_Solves &) = delete;
+    Ziruri_Kept_Solves &operator=(const Ziruri_Kept_Solves &) = delete;
+    // Whether it keeps the solves of that section and tolerance.
+    bool Serves(const Ziruri_Section *of, const Ziruri_Tolerance *tolerance_of) const;
+    const Ziruri_Section *section;
+    Ziruri_Tolerance tolerance;
+    int count = 0, next = 0;
+    Solve solves[SOLVES];
+};
+
+// kept: the solves of the owner's earlier searches (null: none kept).
 int Ziruri_Load_Factor_Search(Ziruri_Section *section, const double *forces, double factor,
                               const Ziruri_Tolerance *tolerance, Ziruri_Solve_Result *result, int flags,
-                              double target_utilisation);
-
-// While one lives, the bracketing of the load-factor searches keeps its
-// solves from the elastic start (the last 32) and hands a later search of
-// the same section, forces, factor and tolerance the same state without
-// solving again: the searches at the utilisations of one peak search
-// (xziruri_peak_load.h) start alike where no state of theirs is found.
-// The section and its groups' states must not change while it lives;
-// scopes nest (the outermost keeps).
-struct Ziruri_Kept_Solves_Scope {
-    Ziruri_Kept_Solves_Scope(Ziruri_Section *section, const Ziruri_Tolerance *tolerance);
-    ~Ziruri_Kept_Solves_Scope();
-    Ziruri_Kept_Solves_Scope(const Ziruri_Kept_Solves_Scope &) = delete;
-    Ziruri_Kept_Solves_Scope &operator=(const Ziruri_Kept_Solves_Scope &) = delete;
-};
+                              double target_utilisation, Ziruri_Kept_Solves *kept = nullptr);
 
 // The ultimate load factor: Ziruri_Load_Factor_Search with target
 // utilisation 1.0, or for a section whose concrete falls after its peak the

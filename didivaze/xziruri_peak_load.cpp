@@ -46,7 +46,7 @@ struct Sample {
 // The state of the loading path at utilisation u, the search started from
 // `from` (flag 1) when that holds a state.
 Sample Search_At(Ziruri_Section *section, const double *forces, double factor, const Ziruri_Tolerance *tolerance,
-                 double u, const Sample *from, int flags, int32_t *iterations)
+                 double u, const Sample *from, int flags, int32_t *iterations, Ziruri_Kept_Solves *kept)
 {
     Sample s;
     s.u = u;
@@ -55,7 +55,8 @@ Sample Search_At(Ziruri_Section *section, const double *forces, double factor, c
         s.r = from->r;
         f |= 1;
     }
-    s.ok = Ziruri_Load_Factor_Search(section, forces, factor, tolerance, &s.r, f, u) != 0 && s.r.load_factor >= 0.0;
+    s.ok = Ziruri_Load_Factor_Search(section, forces, factor, tolerance, &s.r, f, u, kept) != 0 &&
+           s.r.load_factor >= 0.0;
     *iterations += s.r.iterations;
     return s;
 }
@@ -93,8 +94,8 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
     if (result == nullptr)
         return 0;
     // The section stays as it is throughout: the searches share their
-    // solves from the elastic start.
-    Ziruri_Kept_Solves_Scope kept(section, tolerance);
+    // solves from the elastic start, kept for this search alone.
+    Ziruri_Kept_Solves kept(section, tolerance);
     int32_t iterations = 0;
     // The grid from the limit state down, each search started from the
     // state above it (the first from the caller's state with flag 1).
@@ -107,7 +108,7 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
     for (int k = 0; k < GRID_COUNT && falling < FALLING_SAMPLES; ++k) {
         const Sample *from = k == 0 ? &caller : &grid[k - 1];
         grid[k] = Search_At(section, forces, factor, tolerance, GRID[k], from->ok ? from : nullptr, flags,
-                            &iterations);
+                            &iterations, &kept);
         if (best < 0 ? grid[k].ok : Better(grid[k], grid[best])) {
             best = k;
             falling = 0;
@@ -134,7 +135,7 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
         Sample last = top;
         double u = GRID[GRID_COUNT - 1];
         while (u * STEP_DOWN >= LOWEST) {
-            Sample next = Search_At(section, forces, factor, tolerance, u * STEP_DOWN, &last, flags, &iterations);
+            Sample next = Search_At(section, forces, factor, tolerance, u * STEP_DOWN, &last, flags, &iterations, &kept);
             if (!Better(next, top))
                 break;
             hi = std::log(u);
@@ -146,8 +147,8 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
     // Golden section on the load factor over ln u.
     double a = lo, b = hi;
     double x1 = b - GOLDEN * (b - a), x2 = a + GOLDEN * (b - a);
-    Sample s1 = Search_At(section, forces, factor, tolerance, std::exp(x1), &top, flags, &iterations);
-    Sample s2 = Search_At(section, forces, factor, tolerance, std::exp(x2), &top, flags, &iterations);
+    Sample s1 = Search_At(section, forces, factor, tolerance, std::exp(x1), &top, flags, &iterations, &kept);
+    Sample s2 = Search_At(section, forces, factor, tolerance, std::exp(x2), &top, flags, &iterations, &kept);
     for (int step = 0; step < REFINE_STEPS; ++step) {
         if (Better(s1, top))
             top = s1;
@@ -158,13 +159,13 @@ int Ziruri_Peak_Load_Factor(Ziruri_Section *section, const double *forces, doubl
             x2 = x1;
             s2 = s1;
             x1 = b - GOLDEN * (b - a);
-            s1 = Search_At(section, forces, factor, tolerance, std::exp(x1), &s2, flags, &iterations);
+            s1 = Search_At(section, forces, factor, tolerance, std::exp(x1), &s2, flags, &iterations, &kept);
         } else {
             a = x1;
             x1 = x2;
             s1 = s2;
             x2 = a + GOLDEN * (b - a);
-            s2 = Search_At(section, forces, factor, tolerance, std::exp(x2), &s1, flags, &iterations);
+            s2 = Search_At(section, forces, factor, tolerance, std::exp(x2), &s1, flags, &iterations, &kept);
         }
     }
     if (Better(s1, top))

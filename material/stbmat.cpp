@@ -436,7 +436,7 @@ Material_Set *Stbmat_Clear(Material_Set *set) {
 void Stbmat_Reset(Material_Set *set) {
     if (!set) return;
     set->new_codes = set->bridge = set->austrian = set->ec2 = set->ec2_bridge = 0;
-    set->factor_kind = set->option_1 = set->option_2 = 0;
+    set->factor_kind = set->option_1 = set->option_2 = set->hot_steel = 0;
     set->gamma_c = set->gamma_s = 0.0;
     set->concrete_law = 0;
     set->modular_ratio = 0.0;
@@ -494,6 +494,7 @@ void Stbmat_Copy(const Material_Set *source, Material_Set *target) {
     target->factor_kind = source->factor_kind;
     target->option_1 = source->option_1;
     target->option_2 = source->option_2;
+    target->hot_steel = source->hot_steel;
     target->gamma_c = source->gamma_c;
     target->gamma_s = source->gamma_s;
     target->concrete_law = source->concrete_law;

@@ -90,6 +90,8 @@ struct Material_Set {
     int option_1;              // engine switches; cleared, read and copied only
     int option_2;              // 1: the section at temperature of a fire design (its concrete's
                                // imposed strain is its thermal pre-strain)
+    int hot_steel;             // 1: its steels those at temperature of EN 1992-1-2, 3.2.3 (the
+                               // accurate law), whatever law its concrete takes
     double gamma_c;            // partial factor of the concrete
     double gamma_s;            // partial factor of the reinforcement
     int concrete_law;          // STBMAT_LAW_*

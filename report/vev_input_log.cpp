@@ -451,7 +451,12 @@ void _Write_General_Block(Section_Model &m, FILE *s)
     // Step 10: the laws of the hot design.
     if (_Hot_Design(m) && (m.fire_profile_method < 0 || !(m.fire_log_profile && m.fire_profile_only))) {
         Vev_Printf(s, "%sSpannungsdehnungslinien für die Heißbemessung: EC 2-1-2, ", LINE_PREFIX);
-        Vev_Printf(s, m.fire_law_form == 1 ? "4.2.4 (vereinfacht)" : "3.2.2 und 3.2.3 (genau)");
+        // The isotherm method's section left is designed as at normal
+        // temperature (EN 1992-1-2, B.1.3): its concrete by EN 1992-1-1.
+        if (m.fire_profile_method == 1 && m.fire_law_form != 1)
+            Vev_Printf(s, "3.2.3 (genau), Beton des Restquerschnitts n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)");
+        else
+            Vev_Printf(s, m.fire_law_form == 1 ? "4.2.4 (vereinfacht)" : "3.2.2 und 3.2.3 (genau)");
         Vev_Printf(s, "\n");
     }
     _Write_Safety(s, m, level);

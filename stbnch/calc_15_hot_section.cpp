@@ -15,6 +15,7 @@
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/hot_concrete_law.h"
 #include "stbnch/msq_law_switch.h"
+#include "stbnch/msq_laws.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ Calc15_Hot_Design Calc15_Hot_Design_Of(const Calc15_Block *b)
     const Calc15_Result_Area &res = b->result;
     hot.on = 1;
     hot.law_form = b->fire_more_settings[FIRE_MORE_LAW_FORM];
+    hot.concrete_law = Hot_Section_Concrete_Law(hot.law_form, b->fire_method);
     hot.compression_side = b->fire_method == 2 ? 1 : 0;
     hot.insets = Calc15_Reduced_Insets(b);
     std::copy_n(res.fire_concrete_values, 6, hot.concrete_values);
@@ -95,17 +97,17 @@ bool Calc15_Hot_Materials(const Calc15_Block *b, const Calc15_Hot_Design &hot, M
     Concrete_Material &c = m->concrete[0];
     c.class_index = 30;
     c.nonlinear_law = 0; // the curve of the law form decides
-    // The simplified law keeps the concrete's own parabola-rectangle (n,
-    // eps_c2, eps_cu2 of EN 1992-1-1, Table 3.1) at f_c,theta
-    // (hot_concrete_law.h); the accurate one takes the strains at
-    // temperature.
-    const bool own_strains = hot.law_form != HOT_LAW_SIMPLIFIED;
+    // The simplified law (and the isotherm method's section left, at 20
+    // deg C) keeps the concrete's own parabola-rectangle (n, eps_c2, eps_cu2
+    // of EN 1992-1-1, Table 3.1) at f_c,theta (hot_concrete_law.h); the
+    // accurate one takes the strains at temperature.
+    const bool own_strains = hot.concrete_law != HOT_LAW_SIMPLIFIED;
     if (own_strains) {
         c.eps_c2 = -std::fabs(hot.concrete_values[3]);
         c.eps_cu2 = -std::fabs(hot.concrete_values[4]);
     }
     double block = 1.0; // the stress block's factor on f_c,theta
-    if (hot.law_form == HOT_LAW_STRESS_BLOCK) {
+    if (hot.concrete_law == HOT_LAW_STRESS_BLOCK) {
         // Rectangular stress block of EN 1992-1-1, 3.1.7 (3): eta f_cd over
         // lambda x, given as the force-equal rectangle over the whole
         // compressed depth (exponent 10000: the stress is reached at once).
@@ -143,7 +145,7 @@ bool Calc15_Hot_Materials(const Calc15_Block *b, const Calc15_Hot_Design &hot, M
 
 int Calc15_Hot_Concrete_Curve(const Calc15_Hot_Design &hot)
 {
-    return Hot_Concrete_Curve(hot.law_form);
+    return Hot_Concrete_Curve(hot.concrete_law);
 }
 
 int Calc15_Hot_Steel_Curve(const Calc15_Hot_Design &hot)
@@ -170,6 +172,7 @@ Ziruri_Section *Calc15_Build_Hot_Section(const Calc15_Block *b, const Calc15_Hot
         return nullptr;
     }
     Msq_Set_Region_Laws(materials, z, concrete_curve, steel_curve);
+    Msq_Limits_Without_Prestrain(z);
     return z;
 }
 

@@ -23,7 +23,8 @@ Calc15_Hot_Design Calc15_Hot_Design_Of(const Calc15_Block *block);
 // material set: the concrete at f_c,theta (EN 1992-1-2, 3.2.2) with the
 // strains at temperature under the accurate law, or the concrete's own
 // parabola-rectangle of EN 1992-1-1, 3.1.7 (n, eps_c2, eps_cu2 of the set)
-// under the simplified law, its thermal strain (the mean one, no curvature:
+// under the simplified law and for the isotherm method's section left
+// (hot.concrete_law, Hot_Section_Concrete_Law), its thermal strain (the mean one, no curvature:
 // the hot design takes no more); a T or I whose parts take their own
 // concrete an entry per part (web, top flange, bottom flange); the steels
 // at the temperatures of their layers (k_s f_yk, k_p f_yk, k_E E_s, the

@@ -306,7 +306,8 @@ struct Calc15_Insets {
 // temperature, as the result area's fire values hold them.
 struct Calc15_Hot_Design {
     int on;                     // 1: the check takes the hot design's section and laws
-    int law_form;               // the hot design's law form (Hot_Law_Form)
+    int law_form;               // the hot design's law form (Hot_Law_Form): its steel
+    int concrete_law;           // the law form of its concrete (Hot_Section_Concrete_Law)
     int compression_side;       // 1: the steels' compression side of fire_method 2
     Calc15_Insets insets;       // what the hot design took off the faces [cm]
     double concrete_values[6];  // as fire_concrete_values: k_c, f_c,theta, E_c,theta, eps_1, eps_2, f_ct,theta

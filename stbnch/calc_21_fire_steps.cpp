@@ -21,6 +21,7 @@
 #include "stbnch/hot_design_area.h"
 #include "stbnch/hot_design_failure.h"
 #include "stbnch/msq_law_switch.h"
+#include "stbnch/msq_laws.h"
 
 Material_Set CALC21_FIRE_MATERIALS;
 
@@ -98,8 +99,9 @@ void Fire_Materials(const Calc21_Block *b)
     m->gamma_c = m->gamma_s = gamma_fi > 0.0 ? gamma_fi : 1.0;
     Concrete_Material &c = m->concrete[0];
     const double *v = b->fire_concrete_values;
+    const int concrete_law = Hot_Section_Concrete_Law(b->hot_material_laws, b->hot_analysis_method);
     double fcd = v[0];
-    if (b->hot_material_laws == 2) {
+    if (concrete_law == HOT_LAW_STRESS_BLOCK) {
         // The stress block as the force-equal rectangle eta lambda f_c,theta
         // over the whole compressed depth (exponent 10000: the stress is
         // reached at once).
@@ -111,10 +113,11 @@ void Fire_Materials(const Calc21_Block *b)
     c.class_index = 30;
     c.fcd = fcd;
     c.ecm = v[1];
-    // The simplified law keeps the concrete's own parabola-rectangle (n,
-    // eps_c2, eps_cu2 of EN 1992-1-1, Table 3.1) at f_c,theta
-    // (hot_concrete_law.h); the others take the strains at temperature.
-    if (b->hot_material_laws != HOT_LAW_SIMPLIFIED) {
+    // The simplified law (and the isotherm method's section left, at 20
+    // deg C) keeps the concrete's own parabola-rectangle (n, eps_c2, eps_cu2
+    // of EN 1992-1-1, Table 3.1) at f_c,theta (hot_concrete_law.h); the
+    // others take the strains at temperature.
+    if (concrete_law != HOT_LAW_SIMPLIFIED) {
         c.eps_c2 = -std::fabs(v[2]);
         c.eps_cu2 = -std::fabs(v[3]);
     }
@@ -359,7 +362,7 @@ void Hot_Design(Calc21_Block *b, Fire_State *state, Ziruri_Group *handles[MSQ_HA
     }
     Fire_Materials(b);
     const int laws = b->hot_material_laws;
-    const int concrete_curve = Hot_Concrete_Curve(laws);
+    const int concrete_curve = Hot_Concrete_Curve(Hot_Section_Concrete_Law(laws, b->hot_analysis_method));
     const int steel_curve = laws == 2 || laws == 1 ? 0 : 5;
     // The heat frame's left, right, top and bottom face are the section's
     // faces at +y, at -y, its bottom and its top.
@@ -373,6 +376,7 @@ void Hot_Design(Calc21_Block *b, Fire_State *state, Ziruri_Group *handles[MSQ_HA
         return;
     }
     Msq_Set_Region_Laws(&CALC21_FIRE_MATERIALS, z, concrete_curve, steel_curve);
+    Msq_Limits_Without_Prestrain(z);
     const bool points_ok = Group_Temperatures(b, n);
     const bool carried = Design_Rows(b, z, n, points_ok, handles);
     Write_Diagrams(z, n);

@@ -226,6 +226,10 @@ int Calc21_Build_Section(const Calc21_Block *b, Ziruri_Group *handles[MSQ_HANDLE
             handles[i] = nullptr;
         return 0;
     }
+    // A section at temperature (the hot checks' section): its limits on
+    // the stress-related strains, as the hot design's.
+    if (m.option_2 == 1)
+        Msq_Limits_Without_Prestrain(s.section);
     *out = s.section;
     return 1;
 }

@@ -28,3 +28,23 @@ constexpr int Hot_Concrete_Curve(int law_form)
 {
     return law_form == HOT_LAW_STRESS_BLOCK || law_form == HOT_LAW_SIMPLIFIED ? 0 : 4;
 }
+
+// Profile method of the isotherm method (EN 1992-1-2, B.1), as both roads
+// code it.
+constexpr int HOT_ISOTHERM_METHOD = 1;
+
+// The concrete law of the section the hot design works on, by the law
+// form of the hot materials and the profile method. The isotherm method
+// keeps the section left inside the 500 degrees C isotherm at its initial
+// strength and modulus and designs it by the method of normal temperature
+// (EN 1992-1-2, B.1.1 (3), B.1.3 and Figure B.3): f_cd,fi(20) = f_ck /
+// gamma_c,fi with the parabola-rectangle of EN 1992-1-1, 3.1.7 (the class's
+// n, eps_c2 and eps_cu2 of Table 3.1), never the curve of EN 1992-1-2,
+// Figure 3.1 at 20 degrees C (eps_c1 2.5, eps_cu1 20 per mille), whose long
+// strains carry more than the normal-temperature law lets the section
+// carry; its stress block stays the block. The bars keep their reduction and
+// law at temperature (the law form). The other methods take the law form.
+constexpr int Hot_Section_Concrete_Law(int law_form, int profile_method)
+{
+    return profile_method == HOT_ISOTHERM_METHOD && law_form == HOT_LAW_ACCURATE ? HOT_LAW_SIMPLIFIED : law_form;
+}

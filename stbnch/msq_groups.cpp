@@ -127,6 +127,9 @@ int Msq_Build_Rebar_Groups(Ziruri_Group *handles[MSQ_HANDLE_COUNT], Ziruri_Secti
         return 1;
     if (groups_set)
         *groups_set = 1 + openings + groups + point_openings;
+    // A section at temperature: its limits on the stress-related strains.
+    if (m.option_2 == 1)
+        Msq_Limits_Without_Prestrain(section);
     return 0;
 }
 

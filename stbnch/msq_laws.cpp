@@ -7,6 +7,7 @@
 
 #include "didivaze/xziruri_default_laws.h"
 #include "didivaze/xziruri_law.h"
+#include "didivaze/xziruri_peak_load.h"
 
 namespace {
 
@@ -153,7 +154,22 @@ void Msq_Hot_Steel_Params(const Reinforcing_Steel *s, double *p)
 
 bool Msq_Hot_Accurate_Set(const Material_Set *set)
 {
-    return set && set->concrete && set->concrete_count > 0 && set->concrete[0].nonlinear_law == STBMAT_HOT_LAW;
+    // The steel follows the law form, not the concrete: the isotherm
+    // method's section left takes the parabola-rectangle of EN 1992-1-1 with
+    // the steel of 3.2.3 (EN 1992-1-2, B.1.3).
+    return set && (set->hot_steel != 0 ||
+                   (set->concrete && set->concrete_count > 0 && set->concrete[0].nonlinear_law == STBMAT_HOT_LAW));
+}
+
+void Msq_Limits_Without_Prestrain(Ziruri_Section *section)
+{
+    // A concrete that falls after its peak (EN 1992-1-2, Figure 3.1) carries
+    // nothing beyond eps_cu1,theta, and its strongest state lies inside the
+    // limits: the search of that state keeps the whole strains, on which
+    // its grid of utilisations is laid out (with the limits moved by the
+    // pre-strains a slab's trial of its bottom layer alone found no state).
+    if (section && !Ziruri_Section_Softens(section))
+        section->section_flags |= ZIRURI_SF_OWN_PRESTRAIN;
 }
 
 Ziruri_Law *Msq_New_Hot_Steel_Law(const Reinforcing_Steel *steel)

@@ -76,9 +76,20 @@ bool Msq_Steel_Params(const Reinforcing_Steel *steel, double *params);
 void Msq_Hot_Steel_Params(const Reinforcing_Steel *steel, double *params);
 
 // Whether the steels of a set are those at temperature of EN 1992-1-2,
-// 3.2.3: the set is at temperature under the accurate law, its concrete
-// that of 3.2.2 (nonlinear_law STBMAT_HOT_LAW). False for null.
+// 3.2.3: the set is at temperature under the accurate law (hot_steel, or
+// its concrete that of 3.2.2, nonlinear_law STBMAT_HOT_LAW). False for
+// null.
 bool Msq_Hot_Accurate_Set(const Material_Set *set);
+
+// A section at temperature measures its limit strains on the strains that
+// carry stress, each law's strain less its thermal pre-strain: eps_cu of
+// the concrete and eps_st,theta of the steel bound the stress-related
+// strain (EN 1992-1-2, 3.2.2, 3.2.3; the thermal strain is free strain,
+// 3.3). Measured on the whole strain, a concrete expanded by 2.5 per mille
+// would be compressed to eps_cu + 2.5 per mille on its plateau (the
+// parabola-rectangle of EN 1992-1-1). A section whose concrete falls after
+// its peak keeps the whole strains. Nothing for null.
+void Msq_Limits_Without_Prestrain(Ziruri_Section *section);
 
 // A law of that record with curve 5, a copy of "BSt 500 S" as
 // Msq_New_Steel_Law makes it. Null when the copy fails.

@@ -158,6 +158,7 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         return false;
     set->gamma_c = set->gamma_s = 1.0;
     set->option_2 = 1; // hot section
+    set->hot_steel = Hot_Material_Laws(m) == 0 ? 1 : 0;
     Concrete_Material &c = set->concrete[0];
     const double f_c = std::fabs(hc.f_c);
     const double eps_c1 = -1000.0 * std::fabs(hc.eps_c1); // per mille, shortening
@@ -171,7 +172,7 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
     c.ecm = hc.e_c;
     c.fctm = hc.f_ct;
     c.n = Stbmat_Sargin_K(4, f_c, hc.e_c, eps_c1);
-    if (Hot_Material_Laws(m) == 0) {
+    if (Hot_Section_Concrete_Laws(m) == 0) {
         // The accurate law is that of the hot design: EN 1992-1-2, 3.2.2
         // (1) and Figure 3.1 up to eps_c1,theta and its descending branch
         // down to 0 at eps_cu1,theta, the section's strength the largest
@@ -182,8 +183,10 @@ bool Set_Hot_Materials(const Section_Model *m, Material_Set *set)
         c.nonlinear_law = STBMAT_HOT_LAW;
         set->concrete_law = STBMAT_LAW_FACTORS_ONLY;
     } else {
-        // The simplified law is that of the hot design, on both roads and
-        // for the safety check and the strain state alike: the
+        // The simplified law (and the isotherm method's section left,
+        // whatever the law form: EN 1992-1-2, B.1.3) is that of the hot
+        // design, on both roads and for the safety check and the strain
+        // state alike: the
         // parabola-rectangle of EN 1992-1-1, 3.1.7 with the concrete's own
         // n, eps_c2 and eps_cu2 (Table 3.1) at f_c,theta, the law of normal
         // temperature that the simplified methods of EN 1992-1-2 (4.2.4,

@@ -14,6 +14,7 @@
 #include "platform/layout/vev_layout.h"
 #include "report/vev_markup.h"
 #include "report/vev_text.h"
+#include "stbnch/hot_concrete_law.h"
 
 namespace {
 const double DEGREES_PER_RADIAN = 57.29577951308232;
@@ -55,7 +56,7 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)", LINE_PREFIX,
                c.theta, -c.f_c, c.e_c);
     if (Model_Designs_Uniaxial(&m)) {
-        if (Hot_Material_Laws(&m) == 0) // the law of the hot design with its descending branch
+        if (Hot_Section_Concrete_Laws(&m) == 0) // the law of the hot design with its descending branch
             Vev_Printf(s, ", ¥╬\\c1,░╬r = %.2lfë, ¥╬\\cu1,░╬r = %.2lfë", -1000.0 * c.eps_c1, -1000.0 * c.eps_cu1);
         else // the simplified law: the concrete's own parabola-rectangle at f_c,theta
             Vev_Printf(s, ", ¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf", -std::fabs(m.eps_c2),
@@ -67,7 +68,7 @@ void _Write_Concrete(FILE *s, const Section_Model &m, const Hot_Values &v)
         Vev_Printf(s, "\n");
         return;
     }
-    if (Hot_Material_Laws(&m) == 1)
+    if (Hot_Section_Concrete_Laws(&m) == 1)
         Vev_Printf(s, "\n╬t╬t¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf, ¥╬\\cV,░╬r = %.2lfë",
                    -std::fabs(m.eps_c2), -std::fabs(m.eps_cu2), m.n_c2, -1000.0 * c.eps_cv);
     else
@@ -169,7 +170,7 @@ void _Write_Plots(FILE *s, const Section_Model &m, const Hot_Values &v)
     // shifted by eps_cV,theta (no curvature, as noted above).
     double law[HOT_LAW_SIZE];
     int drawn = 0;
-    if (laws == 0) {
+    if (Hot_Section_Concrete_Laws(&m) == 0) {
         _Law_Record(law, c.theta, c.e_c, 0.0, c.f_c, 0.0, c.eps_cv, 0.0, c.eps_c1, 0.0, c.eps_cu1);
         drawn = Vev_Stress_Strain_Plot_Hot(s, 6.5, 2.5, law, HOT_CONCRETE, 0.0, nullptr, 0);
     } else {
@@ -218,6 +219,13 @@ int Hot_Material_Laws(const Section_Model *model)
     return model->fire_law_form == 1 ? 1 : 0;
 }
 
+int Hot_Section_Concrete_Laws(const Section_Model *model)
+{
+    if (!model)
+        return 0;
+    return Hot_Section_Concrete_Law(Hot_Material_Laws(model), model->fire_profile_method) == HOT_LAW_ACCURATE ? 0 : 1;
+}
+
 void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
 {
     if (!model || !stream || (type != CHECK_SAFETY && type != CHECK_STRAIN))
@@ -237,7 +245,7 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream)
     // Both laws are the hot design's, for the safety check and the strain
     // state alike: the accurate one of EN 1992-1-2, the simplified one the
     // parabola-rectangle of EN 1992-1-1 at f_c,theta.
-    if (Hot_Material_Laws(&m) == 1)
+    if (Hot_Section_Concrete_Laws(&m) == 1)
         Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)");
     else if (Model_Designs_Uniaxial(&m))
         Vev_Printf(stream, ", Spannungsdehnungslinie des Betons n. EC 2-1-2, 3.2.2 (genau)");

@@ -25,3 +25,11 @@ void Vev_Hot_Material_Data(const Section_Model *model, int type, FILE *stream);
 // stays; only the thermal strains are left out.
 int Hot_Material_Laws(const Section_Model *model);
 
+// Stress-strain law form of the concrete of the hot design's section: 0
+// the accurate law (EN 1992-1-2, 3.2.2), 1 the parabola-rectangle of EN
+// 1992-1-1, 3.1.7 (the simplified law, and the isotherm method's section
+// left, designed by the method of normal temperature whatever the law form:
+// EN 1992-1-2, B.1.3; Hot_Section_Concrete_Law). The steel keeps
+// Hot_Material_Laws.
+int Hot_Section_Concrete_Laws(const Section_Model *model);
+

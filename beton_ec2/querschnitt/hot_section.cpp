@@ -14,6 +14,7 @@
 #include "stbnch/calc_15_records.h"
 #include "stbnch/calc_15_ziruri.h"
 #include "stbnch/calc_21_records.h"
+#include "stbnch/hot_concrete_law.h"
 #include "stbnch/hot_design_area.h"
 
 namespace {
@@ -109,6 +110,9 @@ void Set_Hot_Standard_Section(const Section_Model *model, Calc15_Block *b)
     // eps_st,theta of the layers (a solid circle's one layer for both).
     for (int i = 0; i < 2; ++i)
         hot.steel_limit[i] = 1000.0 * (st[i].eps_st > 0.0 ? st[i] : st[0]).eps_st;
+    // The concrete of the section the design took (the isotherm method's
+    // section left by the law of normal temperature).
+    hot.concrete_law = Hot_Section_Concrete_Law(hot.law_form, model->fire_profile_method);
 }
 
 void Set_Hot_General_Section(const Section_Model *model, Calc21_Block *b)

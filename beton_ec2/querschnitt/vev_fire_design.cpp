@@ -7,6 +7,7 @@
 #include <string>
 
 #include "beton_ec2/querschnitt/calc_125_design.h"
+#include "beton_ec2/querschnitt/calc_125_hot_material.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/lasten_125.h"
 #include "beton_ec2/querschnitt/model_125.h"
@@ -20,6 +21,7 @@
 #include "report/vev_material_properties.h"
 #include "report/vev_text.h"
 #include "stbnch/heat_solver.h"
+#include "stbnch/hot_concrete_law.h"
 
 namespace {
 
@@ -236,10 +238,11 @@ void Material_Data(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_Printf(s, "%sMaterialdaten:\n", LINE_PREFIX);
     Vev_Printf(s, "%sBeton ╬t░╬\\c╬r = %.0lf°C: ╬tf╬\\c,░╬r = %.1lf N/mm² (E╬\\c,░╬r = %.1lf N/mm²)\n", LINE_PREFIX,
                c[HOT_LAW_TEMPERATURE], -c[HOT_LAW_STRENGTH], c[HOT_LAW_MODULUS]);
-    if (m.fire_law_form == 1)
+    if (Hot_Section_Concrete_Laws(&m) == 1)
         // The simplified law: the concrete's own parabola-rectangle of EN
         // 1992-1-1, 3.1.7 at f_c,theta (the strength alone falls, EN
-        // 1992-1-2, 4.2.4), the law of the hot design.
+        // 1992-1-2, 4.2.4), the law of the hot design; the isotherm
+        // method's section left takes it at 20 deg C (B.1.3).
         Vev_Printf(s, "╬t╬t¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf", -std::fabs(m.eps_c2),
                    -std::fabs(m.eps_cu2), m.n_c2);
     else
@@ -307,7 +310,7 @@ void Plots(FILE *s, const Section_Model &m, const Layer *layers, int n)
     double eps_max = 0.0;
     for (int k = 0; k < n; ++k)
         eps_max = std::max(eps_max, layers[k].law[HOT_LAW_EPS_U]);
-    const int concrete_kind = m.fire_law_form == 0 ? HOT_CONCRETE : HOT_CONCRETE_PARABOLA;
+    const int concrete_kind = Hot_Section_Concrete_Laws(&m) == 0 ? HOT_CONCRETE : HOT_CONCRETE_PARABOLA;
     const int steel_kind = m.fire_law_form == 0 ? HOT_STEEL : HOT_STEEL_BILINEAR;
     Vev_End_Text(s);
     VEV_reserveSpaceCM(s, 3.0);
@@ -316,7 +319,7 @@ void Plots(FILE *s, const Section_Model &m, const Layer *layers, int n)
     Vev_End_Text(s);
     double concrete[HOT_LAW_SIZE];
     std::copy_n(Law(m, RUN_GROUP_CONCRETE), HOT_LAW_SIZE, concrete);
-    if (m.fire_law_form == 1) {
+    if (concrete_kind == HOT_CONCRETE_PARABOLA) {
         // The simplified law as the hot design takes it (Material_Data).
         concrete[HOT_LAW_EPS_1] = 0.001 * std::fabs(m.eps_c2);
         concrete[HOT_LAW_EPS_U] = 0.001 * std::fabs(m.eps_cu2);
@@ -427,6 +430,15 @@ void Hot_Design(FILE *s, const Section_Model &m)
         Vev_Printf(s, "%sTemperatur im Beton%s mit zugehörigem Reduktionskoeffizienten: ░╬\\c╬r = %.1lf°C, "
                       "k╬\\c╬r = %.3lf\n",
                    LINE_PREFIX, src, Run_Value(m, RUN_FIRE_CONCRETE_TEMP), Run_Value(m, RUN_FIRE_CONCRETE_VALUES));
+        // The law the section left is designed by (EN 1992-1-2, B.1.3): the
+        // normal-temperature method at f_cd,fi(20) = f_ck / gamma_M,fi.
+        if (m.fire_profile_method == HOT_ISOTHERM_METHOD)
+            Vev_Printf(s,
+                       "%sRestquerschnitt wie bei Normaltemperatur bemessen (EC 2-1-2, B.1.3): Spannungsdehnungslinie "
+                       "des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm),\n%s  f╬\\cd,fi╬r(20) = %.1lf N/mm², "
+                       "¥╬\\c2╬r = %.2lfë, ¥╬\\cu2╬r = %.2lfë, n = %.2lf\n",
+                       LINE_PREFIX, LINE_PREFIX, -Law(m, RUN_GROUP_CONCRETE)[HOT_LAW_STRENGTH], -std::fabs(m.eps_c2),
+                       -std::fabs(m.eps_cu2), m.n_c2);
         // The flanges of a T or I with their own concrete (EN 1992-1-2,
         // B.2): the line above is the web's.
         for (int k = 1; k < 3; ++k)

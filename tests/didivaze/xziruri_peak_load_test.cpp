@@ -451,3 +451,99 @@ TEST_F(Peak_Load, LeftOutLayerChangesNoDesign)
     EXPECT_GT(scale[0], 0.0);
     EXPECT_NEAR(scale[1], scale[0], 1e-6 * scale[0]);
 }
+
+// The unloaded section lies near its concrete's own pre-strain, whatever
+// the bars' (the elastic start of the equilibrium solve): a T of the hot
+// design at R 120 by the isotherm method, its concrete at 20 deg C by EN
+// 1992-1-2, Figure 3.1 (30 N/mm2, eps_c1 2.5, eps_cu1 20 per mille) with its
+// thermal strain of 2.55 per mille, the bottom bars at 704 deg C (f_sy 112.5,
+// f_sp 34.6, E_s 25671 N/mm2) with theirs of 10.19 per mille, the top bars
+// (1.02 per mille) left out; the limits on the strains less their thermal
+// strains, as the hot sections take them. The flange 100 x 11.10 cm on the
+// web 21.94 cm wide, 55.97 cm deep in all, the forces about the whole T's
+// centroid 21.71 cm below its top; N = -600 kN, sagging 300 and 400 kNm.
+// The start from a mean over the concrete and the hot bars (6.4 per mille)
+// stretched the concrete, free of stress, and the design of the bottom
+// bars alone failed at 400 kNm. At their least steel the bars yield on
+// their plateau, so the thermal strains change no stress of the strongest
+// state: the designs with and without them are the same. 300 kNm: 29.97
+// cm2 by a checking engineer's independent fibre model of this section
+// with the concrete at 20 deg C and the thermal strains.
+TEST_F(Peak_Load, HotBarsOfTheirOwnThermalStrainLeaveTheStartInTheConcrete)
+{
+    const double z_c = 0.217105, top = z_c, flange = z_c - 0.11095, bottom = z_c - 0.55971, b_w = 0.21942;
+    auto build = [&](bool thermal) {
+        Ziruri_Section *s = Ziruri_New_Section(0, 0);
+        const double concrete[ZIRURI_LAW_PARAMS] = {30000.0, 0.0, -2.5, 0.0, -20.0, thermal ? -2.55 : 0.0, 2.0};
+        Ziruri_Law *c = Add_Law(s, 1 | (4u << ZIRURI_LAW_FKT_SHIFT), concrete);
+        const double outline[8][2] = {{-b_w / 2, bottom}, {b_w / 2, bottom}, {b_w / 2, flange}, {0.5, flange},
+                                      {0.5, top},         {-0.5, top},       {-0.5, flange},    {-b_w / 2, flange}};
+        Add_Polygon(s, c, outline, 8);
+        const double hot[ZIRURI_LAW_PARAMS] = {112500.0, 34600.0, 20.0, 150.0, 150.0, thermal ? -10.19 : 0.0,
+                                               0.0,      25671.1};
+        Ziruri_Group *bars = Ziruri_New_Point_Group(0, Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), hot));
+        Ziruri_Add_Point(bars, Add_Node(s, 0.0, z_c - 0.55), 1.0e-4);
+        EXPECT_EQ(Ziruri_Add_Group(s, bars), 1);
+        bars->group_state.design_flag = 1;
+        const double cool[ZIRURI_LAW_PARAMS] = {500000.0, 498300.0, 20.0, 150.0, 150.0, thermal ? -1.02 : 0.0,
+                                                0.0,      199643.9};
+        Ziruri_Group *off = Ziruri_New_Point_Group(0, Add_Law(s, 2 | (5u << ZIRURI_LAW_FKT_SHIFT), cool));
+        Ziruri_Add_Point(off, Add_Node(s, 0.0, z_c - 0.04), 1.0e-4);
+        EXPECT_EQ(Ziruri_Add_Group(s, off), 1);
+        off->group_state = Ziruri_Group_State{1, 0, 0.0};
+        s->section_flags |= ZIRURI_SF_OWN_PRESTRAIN;
+        return s;
+    };
+    const Ziruri_Design_Record design = {0.0, 3300.0, 0.0, 1.0};
+    for (double m : {300.0, 400.0}) {
+        SCOPED_TRACE(m);
+        double scale[2] = {-1.0, -1.0};
+        for (int thermal = 0; thermal < 2; ++thermal) {
+            Ziruri_Section *s = build(thermal != 0);
+            const double forces[4] = {-600.0, -m, 0.0, 0.0};
+            Ziruri_Solve_Result res = {};
+            EXPECT_EQ(Ziruri_Design_Reinforcement(s, forces, &design, &PEAK_TOLERANCE, &res, 0), 1) << thermal;
+            EXPECT_EQ(res.design_flags, ZIRURI_DESIGN_DONE) << thermal;
+            scale[thermal] = res.scale;
+            Ziruri_Free_Section(s);
+        }
+        EXPECT_NEAR(scale[1], scale[0], 0.002);
+        if (m == 300.0) {
+            EXPECT_NEAR(scale[1], 29.97, 0.005);
+        }
+    }
+}
+
+// The solves a peak search keeps are its own: a record serves the section
+// and tolerance it was made for alone, and a search that takes a kept
+// solve counts no iterations for it and finds what it found before.
+TEST_F(Peak_Load, KeptSolvesServeTheirOwnSearchAlone)
+{
+    const Heated_Rectangle r = {0.30, 0.60, 0.05, 30.0, 4.0, 22.5, 300.0, 150.0, 100000.0};
+    Ziruri_Section *s = Build_Heated(r, 4);
+    Ziruri_Section *other = Build_Heated(r, 4);
+    Ziruri_Kept_Solves kept(s, &PEAK_TOLERANCE);
+    EXPECT_TRUE(kept.Serves(s, &PEAK_TOLERANCE));
+    EXPECT_FALSE(kept.Serves(other, &PEAK_TOLERANCE));
+    const Ziruri_Tolerance looser = {1e-4, 100};
+    EXPECT_FALSE(kept.Serves(s, &looser));
+    EXPECT_FALSE(kept.Serves(s, nullptr));
+    // Forces far beyond the section: the bracketing solves from the
+    // elastic start and keeps them.
+    const double forces[4] = {-20000.0, -900.0, 0.0, 0.0};
+    Ziruri_Solve_Result first = {}, again = {}, alone = {};
+    const int found = Ziruri_Load_Factor_Search(s, forces, 1.0, &PEAK_TOLERANCE, &first, 0, 0.5, &kept);
+    ASSERT_GT(kept.count, 0);
+    EXPECT_EQ(Ziruri_Load_Factor_Search(s, forces, 1.0, &PEAK_TOLERANCE, &again, 0, 0.5, &kept), found);
+    EXPECT_LT(again.iterations, first.iterations);
+    EXPECT_EQ(Ziruri_Load_Factor_Search(s, forces, 1.0, &PEAK_TOLERANCE, &alone, 0, 0.5), found);
+    EXPECT_EQ(again.load_factor, alone.load_factor);
+    EXPECT_EQ(first.load_factor, alone.load_factor);
+    // Another section's search neither reads nor fills the record.
+    const int count = kept.count;
+    Ziruri_Solve_Result other_result = {};
+    Ziruri_Load_Factor_Search(other, forces, 1.0, &PEAK_TOLERANCE, &other_result, 0, 0.5, &kept);
+    EXPECT_EQ(kept.count, count);
+    Ziruri_Free_Section(s);
+    Ziruri_Free_Section(other);
+}

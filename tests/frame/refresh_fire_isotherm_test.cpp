@@ -68,32 +68,56 @@
 // the descending branch the same model gives 24.96, 11.55, 49.35, 7.82 and
 // 5.17 cm2 for the first five. Each area is that of one layer alone, the
 // other layer 0.
-// The values above take the concrete at point M. The isotherm method's
-// section keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): f_ck 30
-// N/mm2, eps_c1 2.5, eps_cu1 20 per mille by Table 3.1), the thermal
-// strains and the bars as above; a second independent model (python, strips
-// of 0.01 cm, the same laws and search) gives the areas the tests hold: T at
-// R 90 24.976 and 11.542 cm2, at R 120 49.358 cm2, at R 60 A_so 7.853 cm2;
-// I at R 90 A_su 5.165 cm2 and A_so 8.002 cm2, at R 120 A_su 6.537 cm2 and
-// A_so 8.238 cm2 (at point M the same model gives 24.996, 49.410 and 6.543).
+// The values above take the concrete at point M, by the law of EN 1992-1-2,
+// Figure 3.1. The isotherm method designs its section left by the method
+// of normal temperature (EN 1992-1-2, B.1.1 (3), B.1.3 and Figure B.3): the
+// concrete at f_cd,fi(20) = f_ck / gamma_M,fi = 30 N/mm2 by the
+// parabola-rectangle of EN 1992-1-1, 3.1.7 (eps_c2 2.0, eps_cu2 3.5 per
+// mille, n = 2), the bars as above, the thermal strains as the position
+// takes them, each limit on the strain that carries stress (the concrete's
+// strain less its thermal strain down to -3.5 per mille, the bars' less
+// theirs up to eps_st,theta). A second independent model (python, strips of
+// 0.02 cm, the limit states on the edge of the admissible strains found by
+// bisection, the least steel by bisection on the load factor) gives the
+// areas the tests hold: T at R 90 M = +300 kNm 24.957 cm2 (the top at -3.5
+// per mille), +140 kNm 11.539 cm2 (the bars at their limit), at R 120
+// 49.320 cm2, at R 60 A_so 7.835 cm2; I at R 90 A_su 5.163 cm2 and A_so
+// 7.987 cm2 (the top bars alone, the bottom ones 0), at R 120 A_su 6.535 cm2
+// and A_so 8.213 cm2. The law of Figure 3.1 at 20 deg C (eps_c1 2.5,
+// eps_cu1 20 per mille) gave 24.976, 11.542, 49.358, 7.853, 5.165, 8.002,
+// 6.537 and 8.238: its long strains carry more than the law of normal
+// temperature lets the section carry. The design ends with its load factor
+// within 1e-3 of 1 where the concrete does not fall after its peak: at R
+// 90 under +300 kNm that is 0.025 cm2 of the area, which the test allows.
 //
 // The ring r 20 / r_i 10 cm at R 90 (inner face not heated, 181.1 deg C at
 // point M on it): the 500 degrees C isotherm on the centre row 3.93 cm from
 // the outer face (the radius from the outer face to the inner one; the
 // column through M meets the ring askew and is no depth), r = 16.07 cm; the
-// section left keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): 30
-// N/mm2, eps_c1 2.5, eps_cu1 20 per mille by Table 3.1), with the mean
-// thermal strain of the field (eps_cV 3.79 per mille), the bars of both
-// rings 14 cm from the centre at 358.1 deg C (f_sp 249.8, f_sy 500, E 148372
-// N/mm2, thermal strain 4.57 per mille); the outer ring designed (32 bars),
-// the inner one without area. An independent fibre model (python, the
-// annulus in strips of 0.02 cm, the same search for the least steel):
-// M = 120 kNm A_sa = 21.94 cm2 (21.945), N = -1500 kN with M = 100 kNm
-// about the centre 28.65 cm2 (28.654). With the concrete at point M (181.1
-// deg C: 28.78 N/mm2, eps_c1 5.22, eps_cu1 24.53 per mille) the same model
-// gives 21.56 and 26.89 cm2, less steel: the longer, softer law at point M
-// is not the section's law in this method. Without any thermal strain the
-// 20 deg C law gives 22.05 and 29.27 cm2.
+// section left is designed as at normal temperature (above: 30 N/mm2 by
+// the parabola-rectangle of EN 1992-1-1), with the mean thermal strain of
+// the field (eps_cV 3.79 per mille), the bars of both rings 14 cm from the
+// centre at 358.1 deg C (f_sp 249.8, f_sy 500, E 148372 N/mm2, thermal
+// strain 4.57 per mille); the outer ring designed (32 bars at 11.25 deg
+// steps from the y axis), the inner one without area. The independent
+// model (the annulus in strips of 0.02 cm): M = 120 kNm A_sa = 26.32 cm2
+// (26.318), N = -1500 kN with M = 100 kNm about the centre 30.26 cm2
+// (30.260); without the thermal strains 26.77 and 31.68 cm2. The law of
+// Figure 3.1 at 20 deg C gave 21.94 and 28.65 cm2 (18 and 8 % less).
+//
+// The T of the fire design at R 120 under N = -600 kN (the bottom bars at
+// 704.1 deg C, f_sp 34.6, f_sy 112.5, E 25671 N/mm2, thermal strain 10.19
+// per mille; the concrete's 2.55 per mille): with M = +300 and +400 kNm the
+// bottom bars alone 29.857 and 47.130 cm2, with or without the thermal
+// strains (the bars yield on their plateau, the concrete's edge at -3.5 per
+// mille less its thermal strain: the same stresses); under N = -900 kN, M =
+// +220 kNm the bottom bars alone 6.602 cm2. Every one a design of one layer.
+//
+// The I at R 90 in hogging with A_so = 10.00 cm2 given, the hot safety
+// check on the section of the hot design: its web on its foot 3.18 cm above
+// the soffit (the compression there), t = 1.2387 by the same model; with
+// the web down to the soffit (the foot not drawn in) the model gives 1.3090,
+// more than the section carries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -175,9 +199,9 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         double web, flange;                // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.976, 0.007}, {140.0, 0.0, 11.542, 0.005}}},
-        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.358, 0.013}}},
-        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.853, 0.0, 0.0051}}},
+        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.957, 0.025}, {140.0, 0.0, 11.539, 0.005}}},
+        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.320, 0.013}}},
+        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.835, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -220,8 +244,8 @@ TEST_F(Fire_Isotherm, IBottomFlangeIsTheWebsFootUnderTheWeb)
         double web, top, bottom, foot; // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.165, 0.0051}, {-200.0, 8.002, 0.0, 0.0051}}},
-        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.537, 0.0051}, {-200.0, 8.238, 0.0, 0.0051}}},
+        {90, 3.19, 3.18, 6.92, 3.18, {{140.0, 0.0, 5.163, 0.0051}, {-200.0, 7.987, 0.0, 0.0051}}},
+        {120, 3.96, 4.06, 7.50, 4.11, {{140.0, 0.0, 6.535, 0.0051}, {-200.0, 8.213, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -255,7 +279,7 @@ TEST_F(Fire_Isotherm, RingLosesTheDepthOnItsRadius)
     const struct {
         Bending_Load load;
         double area; // A_sa [cm2]
-    } cases[] = {{{0.0, 120.0}, 21.94}, {{-1500.0, 100.0}, 28.65}};
+    } cases[] = {{{0.0, 120.0}, 26.318}, {{-1500.0, 100.0}, 30.260}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.load.n);
         Position("rechteck_brand", [&](Section_Model *m) {
@@ -322,16 +346,128 @@ TEST_F(Fire_Isotherm, ASectionTheZonesTakeAwayEndsTheChapter)
 }
 
 // The general section by the isotherm method keeps the concrete of its
-// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M.
+// section left at 20 deg C too (EN 1992-1-2, B.1.1 (3)), not at point M,
+// and designs it by the law of normal temperature (B.1.3), as its hot
+// safety check after the design takes it: the parabola-rectangle with the
+// steel at temperature of EN 1992-1-2, 3.2.3 (f_sp,theta and the ellipse).
 TEST_F(Fire_Isotherm, GeneralSectionKeepsItsConcreteAt20Degrees)
 {
     Position("rechteck_brand_zweiachsig", [](Section_Model *m) {
         m->fire_profile_method = 1;
         m->fire_duration = 90;
+        m->output_control.detail_level = 2;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 1;
     });
     if (HasFatalFailure())
         return;
     const std::string chapter = Chapter();
     EXPECT_NE(chapter.find(CONCRETE_AT_20), std::string::npos) << chapter;
     EXPECT_NE(chapter.find("Beton ╬t░╬\\c╬r = 20°C: ╬tf╬\\c,░╬r = 30.0 N/mm²"), std::string::npos) << chapter;
+    EXPECT_NE(chapter.find("Restquerschnitt wie bei Normaltemperatur bemessen (EC 2-1-2, B.1.3)"), std::string::npos)
+        << chapter;
+    const size_t check = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(check, std::string::npos) << list;
+    const size_t block = list.find("Materialdaten aus der Heißbemessung", check);
+    ASSERT_NE(block, std::string::npos) << list.substr(check, 3000);
+    const std::string data = list.substr(block, 1200);
+    EXPECT_NE(data.find("Materialdaten aus der Heißbemessung, Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 "
+                        "(Parabel-Rechteck-Diagramm)"),
+              std::string::npos)
+        << data;
+    EXPECT_NE(data.find("¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, n = 2.00"), std::string::npos) << data;
+    EXPECT_NE(data.find("f╬\\sp,░╬r = "), std::string::npos) << data;
+}
+
+// The section left is designed by the law of normal temperature, and the
+// chapter says so (header): f_cd,fi(20) = 30 N/mm2 with the class's
+// parabola-rectangle, the input log naming the concrete of the section left
+// apart from the steel's law at temperature. The T at R 120 under N = -600
+// kN with M = +300 and +400 kNm and under N = -900 kN with M = +220 kNm, with
+// and without the thermal strains: each the bottom bars alone, as the
+// independent model designs them (header). The design's load factor lies
+// within 1e-3 of 1 (the search's tolerance where the concrete does not
+// fall after its peak): 0.032 cm2 of the area at N = -600 kN, 0.004 cm2 at
+// N = -900 kN.
+TEST_F(Fire_Isotherm, TheSectionLeftIsDesignedByTheLawOfNormalTemperature)
+{
+    const struct {
+        Bending_Load load;
+        double area, precision; // A_su [cm2]
+    } rows[] = {{{-600.0, 300.0}, 29.857, 0.032}, {{-600.0, 400.0}, 47.130, 0.032}, {{-900.0, 220.0}, 6.602, 0.0051}};
+    for (int no_thermal : {0, 1}) {
+        SCOPED_TRACE(no_thermal);
+        Position("rechteck_brand", [&](Section_Model *m) {
+            Set_Parts(m, SECTION_T_BEAM, 100.0, 15.0, 0.0, 0.0);
+            m->fire_sides = EXPOSED_BELOW_AND_SIDES;
+            m->fire_duration = 120;
+            m->fire_profile_method = 1;
+            m->fire_no_internal_stress = no_thermal;
+            m->output_control.detail_level = 1;
+            std::vector<Bending_Load> loads;
+            for (const auto &r : rows)
+                loads.push_back(r.load);
+            Set_Bending_Loads(m, loads, CHECK_FIRE);
+        });
+        if (HasFatalFailure())
+            return;
+        const std::string chapter = Chapter();
+        EXPECT_NE(chapter.find("Restquerschnitt wie bei Normaltemperatur bemessen (EC 2-1-2, B.1.3): "
+                               "Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm),"),
+                  std::string::npos)
+            << chapter;
+        EXPECT_NE(chapter.find("f╬\\cd,fi╬r(20) = 30.0 N/mm², ¥╬\\c2╬r = -2.00ë, ¥╬\\cu2╬r = -3.50ë, n = 2.00"),
+                  std::string::npos)
+            << chapter;
+        EXPECT_NE(list.find("Spannungsdehnungslinien für die Heißbemessung: EC 2-1-2, 3.2.3 (genau), Beton des "
+                            "Restquerschnitts n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)"),
+                  std::string::npos);
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.load.m_y);
+            char forces[120];
+            std::snprintf(forces, sizeof forces, "Bemessungsgrößen: N╬\\Ed╬r = %.2f kN, M╬\\Ed╬r = %.2f kNm", r.load.n,
+                          r.load.m_y);
+            const size_t at = chapter.find(forces);
+            ASSERT_NE(at, std::string::npos) << chapter;
+            EXPECT_NEAR(Number_After(chapter, "A╬\\su╬r = ", at), r.area, r.precision) << chapter.substr(at, 300);
+            EXPECT_EQ(Number_After(chapter, "A╬\\so╬r = ", at), 0.0) << chapter.substr(at, 300);
+        }
+        EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
+    }
+}
+
+// The hot safety check of the I at R 90 after its isotherm design takes
+// the design's section and law (header): its web on its foot, the section
+// left by the law of normal temperature; A_so = 10.00 cm2, M = -200 kNm:
+// t = 1.2387 (the web down to the soffit would give 1.3090).
+TEST_F(Fire_Isotherm, TheHotCheckOfAnIStandsOnTheWebsFoot)
+{
+    Position("rechteck_brand", [](Section_Model *m) {
+        Set_Parts(m, SECTION_I, 100.0, 15.0, 60.0, 15.0);
+        m->fire_sides = EXPOSED_BELOW_AND_SIDES;
+        m->fire_profile_method = 1;
+        m->output_control.detail_level = 3;
+        m->initial_from_bending = 0;
+        m->check_safety = m->safety_fire_strength = 1;
+        m->safety_take_forces = 0;
+        m->base_on = 1;
+        m->base_as_bars = 0;
+        m->face_area[0] = 0.0, m->face_area[1] = 10.00;
+        Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_SAFETY);
+        Set_Bending_Loads(m, {{0.0, -200.0}}, CHECK_FIRE);
+    });
+    if (HasFatalFailure())
+        return;
+    const size_t from = list.rfind("Sicherheitsnachweis»");
+    ASSERT_NE(from, std::string::npos) << list;
+    const std::string chapter = list.substr(from);
+    EXPECT_NE(chapter.find("Querschnitt aus der Heißbemessung: reduzierter Querschnitt b = 23.63 cm, h = 56.82 cm"),
+              std::string::npos)
+        << chapter.substr(0, 2000);
+    EXPECT_NE(chapter.find("Spannungsdehnungslinie des Betons n. EC 2-1-1, 3.1.7 (Parabel-Rechteck-Diagramm)"),
+              std::string::npos)
+        << chapter.substr(0, 2000);
+    const size_t line = chapter.find("Querschnittssicherheit: t = ");
+    ASSERT_NE(line, std::string::npos) << chapter;
+    EXPECT_NEAR(Number_After(chapter, "U╬\\t╬r = 1/t = ", line), 1.0 / 1.2387, 0.0015) << chapter.substr(line, 200);
 }

@@ -84,10 +84,14 @@ class Hot_Section : public Ratio_Position {
 //   deg C (243.1, 500.0, 146958.9 N/mm2); A_sa = 12.00 cm2: t = 0.9785;
 // - the ring 40/20 by the isotherm method, its inner face not heated, the
 //   same forces: r = 16.07 cm, the inner radius 10 cm kept; the section
-//   left keeps the concrete at 20 deg C (EN 1992-1-2, B.1.1 (3): 30.0
-//   N/mm2, 2.5, 20.0 per mille); the outer bars on r = 14 cm at 358 deg C
-//   (249.8, 500.0, 148371.8 N/mm2); A_sa = 12.00 cm2: t = 0.7322 (python
-//   fibre model, the annulus in strips of 0.02 cm, no thermal strains; with
+//   left is checked as the isotherm method designs it, by the law of
+//   normal temperature (EN 1992-1-2, B.1.3: the parabola-rectangle of EN
+//   1992-1-1, 3.1.7 at 30.0 N/mm2, 2.0 and 3.5 per mille); the outer bars
+//   on r = 14 cm at 358 deg C (249.8, 500.0, 148371.8 N/mm2); A_sa = 12.00
+//   cm2: t = 0.7457 (python fibre model, the annulus in strips of 0.02 cm,
+//   no thermal strains, the limit states on the edge of the admissible
+//   strains; by the law of Figure 3.1 at 20 deg C, 2.5 and 20.0 per mille,
+//   the same model gives 0.7322; with
 //   the concrete at point M, 181.1 deg C, 28.78 N/mm2, 5.22, 24.53 per
 //   mille, the same model gives 0.7371; a radius of 12.51 cm was removed
 //   before);
@@ -166,7 +170,7 @@ TEST_F(Hot_Section, TheHotSafetyCheckTakesTheReducedSection)
              m->arrangement = 2, m->fire_profile_method = 1;
              m->face_area[0] = 12.00, m->face_area[1] = 0.0;
          },
-         {-1500.0, 100.0}, "reduzierter Querschnittsradius r = 16.07 cm", 0.7322},
+         {-1500.0, 100.0}, "reduzierter Querschnittsradius r = 16.07 cm", 0.7457},
         {"slab", false,
          [](Section_Model *m) {
              m->section_type = SECTION_SLAB, m->h = 20.0, m->fire_sides = 8;

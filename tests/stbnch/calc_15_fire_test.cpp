@@ -555,7 +555,10 @@ TEST_F(Fire_Section, HotDesignKeepsTheSteelOnThePlateau)
             const double eps_total = row.fire_strains[2];
             const double eps_mech = eps_total + Result().fire_steel_values[3][0];
             if (law_form == 1) {
-                EXPECT_NEAR(row.fire_strains[0], -3.5, 1e-6); // the concrete's strain of its law
+                // The concrete's limit of its law on its stress-related
+                // strain, the edge's strain less the concrete's thermal
+                // strain (fire_thermal[0] holds it negated).
+                EXPECT_NEAR(row.fire_strains[0] + Result().fire_thermal[0], -3.5, 1e-6);
                 EXPECT_GT(eps_mech, 20.0);
             } else {
                 EXPECT_GT(eps_mech, 20.0);
