@@ -1,0 +1,133 @@
+// input_record.cpp - the input file as this window read it or last wrote
+// it (input_record.h).
+#include "frame/input_record.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "frame/file_mark.h"
+#include "frame/position_files.h"
+#include "frame/position_path.h"
+#include "frame/position_state.h"
+
+namespace {
+struct Input_Record {
+    enum State { NONE, ABSENT, PRESENT, UNREADABLE } state = NONE;
+    std::string path;  // the input file's full name when it was taken
+    File_Mark mark;    // PRESENT, and UNREADABLE when its status could be had
+    std::string bytes; // PRESENT
+};
+Input_Record RECORD;
+
+// The input file's full name now ("" when it cannot be built).
+std::string _Input_Path()
+{
+    char name[POSITION_NAME_MAX + 1];
+    return Build_Position_File_Name(name, INPUT_FILE_NAME, sizeof name) ? std::string(name) : std::string();
+}
+
+// The whole file open at fd, read from its start without moving the
+// stream's place. false when a read failed.
+bool _Read_From_Start(int fd, std::string *bytes)
+{
+    bytes->clear();
+    char block[65536];
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = pread(fd, block, sizeof block, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes->append(block, static_cast<size_t>(got));
+        at += got;
+    }
+}
+
+// The status at path, a link followed (as the input file is opened).
+File_Mark _Mark_Following(const std::string &path)
+{
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0)
+        return File_Mark{};
+    return File_Mark_Of_Status(st);
+}
+
+// Takes the open input file (or why none could be opened) into record.
+void _Take(Input_Record *record, FILE *file, int open_error)
+{
+    *record = Input_Record{};
+    record->path = _Input_Path();
+    if (record->path.empty())
+        return; // no name: nothing to compare later
+    if (file) {
+        record->mark = File_Mark_Of_Descriptor(fileno(file));
+        record->state = _Read_From_Start(fileno(file), &record->bytes) ? Input_Record::PRESENT
+                                                                        : Input_Record::UNREADABLE;
+        if (record->state != Input_Record::PRESENT)
+            record->bytes.clear();
+    } else if (open_error == ENOENT) {
+        record->state = Input_Record::ABSENT;
+    } else {
+        record->state = Input_Record::UNREADABLE;
+        record->mark = _Mark_Following(record->path);
+    }
+}
+} // namespace
+
+void Input_Record_Read(FILE *file, int open_error)
+{
+    _Take(&RECORD, file, open_error);
+}
+
+void Input_Record_Written()
+{
+    errno = 0;
+    FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
+    const int error = file ? 0 : (errno ? errno : EIO);
+    _Take(&RECORD, file, error);
+    if (file)
+        std::fclose(file);
+}
+
+void Input_Record_Forget()
+{
+    RECORD = Input_Record{};
+}
+
+int Input_On_Disk()
+{
+    if (RECORD.state == Input_Record::NONE || RECORD.path != _Input_Path())
+        return INPUT_AS_RECORDED;
+    Input_Record now;
+    errno = 0;
+    FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
+    const int open_error = file ? 0 : (errno ? errno : EIO);
+    // The same file, not written since: nothing to read.
+    if (file && RECORD.state != Input_Record::ABSENT && RECORD.mark.present &&
+        File_Mark_Of_Descriptor(fileno(file)) == RECORD.mark) {
+        std::fclose(file);
+        return INPUT_AS_RECORDED;
+    }
+    _Take(&now, file, open_error);
+    if (file)
+        std::fclose(file);
+    switch (RECORD.state) {
+    case Input_Record::ABSENT:
+        return now.state == Input_Record::ABSENT ? INPUT_AS_RECORDED : INPUT_REPLACED;
+    case Input_Record::PRESENT:
+        if (now.state == Input_Record::ABSENT)
+            return INPUT_GONE;
+        return now.state == Input_Record::PRESENT && now.bytes == RECORD.bytes ? INPUT_AS_RECORDED : INPUT_REPLACED;
+    default: // UNREADABLE: only its mark tells, when it could be had
+        if (now.state == Input_Record::ABSENT)
+            return INPUT_GONE;
+        return !RECORD.mark.present || (now.mark.present && now.mark == RECORD.mark) ? INPUT_AS_RECORDED
+                                                                                     : INPUT_REPLACED;
+    }
+}
