@@ -117,17 +117,23 @@ int Input_On_Disk()
     _Take(&now, file, open_error);
     if (file)
         std::fclose(file);
+    if (now.state == Input_Record::ABSENT)
+        return RECORD.state == Input_Record::ABSENT ? INPUT_AS_RECORDED : INPUT_GONE;
+    if (now.state == Input_Record::UNREADABLE)
+        return INPUT_UNKNOWN;
     switch (RECORD.state) {
-    case Input_Record::ABSENT:
-        return now.state == Input_Record::ABSENT ? INPUT_AS_RECORDED : INPUT_REPLACED;
     case Input_Record::PRESENT:
-        if (now.state == Input_Record::ABSENT)
-            return INPUT_GONE;
-        return now.state == Input_Record::PRESENT && now.bytes == RECORD.bytes ? INPUT_AS_RECORDED : INPUT_REPLACED;
-    default: // UNREADABLE: only its mark tells, when it could be had
-        if (now.state == Input_Record::ABSENT)
-            return INPUT_GONE;
-        return !RECORD.mark.present || (now.mark.present && now.mark == RECORD.mark) ? INPUT_AS_RECORDED
-                                                                                     : INPUT_REPLACED;
+        return now.bytes == RECORD.bytes ? INPUT_AS_RECORDED : INPUT_REPLACED;
+    case Input_Record::UNREADABLE: {
+        // Only the mark tells, when it could be had; a change of the
+        // status alone (the right to read given back) is no other file.
+        if (!RECORD.mark.present)
+            return INPUT_AS_RECORDED;
+        File_Mark was = RECORD.mark, is = now.mark;
+        was.changed_ns = is.changed_ns = 0;
+        return was == is ? INPUT_AS_RECORDED : INPUT_REPLACED;
+    }
+    default: // ABSENT: a file where there was none
+        return INPUT_REPLACED;
     }
 }

@@ -30,11 +30,15 @@ void Input_Record_Written();
 void Input_Record_Forget();
 
 enum Input_On_Disk_State {
-    INPUT_AS_RECORDED = 0, // the same file (mark), or one with the same bytes, or still none;
-                           // also when nothing was recorded for this name
-    INPUT_REPLACED = 1,    // other bytes, a file where there was none, or one
-                           // that cannot be read where the record could
-    INPUT_GONE = 2         // the file recorded is gone, and none stands there
+    INPUT_AS_RECORDED = 0, // the same file (mark), or one with the same bytes,
+                           // or still none; also when nothing was recorded
+                           // for this name
+    INPUT_REPLACED = 1,    // a file that reads with other bytes, or a file
+                           // where there was none: saved by another window
+    INPUT_GONE = 2,        // the file recorded is gone, and none stands there
+    INPUT_UNKNOWN = 3      // what stands there now cannot be read (a folder,
+                           // no right to read): no save of a window, and
+                           // nothing to compare
 };
 
 // How the input file on disk stands against the record.

@@ -537,9 +537,10 @@ int _Restore_Beside_Other_Save(bool leaving)
         const int error = Write_Saved_Input_Output(reason, sizeof reason);
         for (size_t i = 0; i < stale.size(); ++i) {
             const File_Mark now = File_Mark_At(stale[i]->path.c_str());
-            if (now == before[i])
-                to_remove.push_back(stale[i]); // the run did not write it
-            else
+            if (now == before[i]) {
+                if (now.present)
+                    to_remove.push_back(stale[i]); // the run did not write it
+            } else
                 (now.present ? anew : removed).push_back(stale[i]);
         }
         if (error)
@@ -547,7 +548,9 @@ int _Restore_Beside_Other_Save(bool leaving)
                                         "werden: ") +
                             reason + ".");
     } else {
-        to_remove = stale;
+        for (const Kept_File *k : stale)
+            if (File_Mark_At(k->path.c_str()).present)
+                to_remove.push_back(k);
     }
     if (!anew.empty()) {
         std::vector<const Kept_File *> named(anew.rbegin(), anew.rend());
