@@ -540,8 +540,9 @@ int _Restore_Beside_Other_Save(bool leaving)
             if (now == before[i]) {
                 if (now.present)
                     to_remove.push_back(stale[i]); // the run did not write it
-            } else
+            } else {
                 (now.present ? anew : removed).push_back(stale[i]);
+            }
         }
         if (error)
             lines.push_back(std::string("Die Druckliste der dort gespeicherten Eingabedatei konnte nicht erstellt "
