@@ -21,6 +21,7 @@ struct Input_Record {
     std::string bytes; // PRESENT
 };
 Input_Record RECORD;
+Input_Record CHOSEN; // what stood there when the user chose to write over it
 
 // The input file's full name now ("" when it cannot be built).
 std::string _Input_Path()
@@ -83,6 +84,7 @@ void _Take(Input_Record *record, FILE *file, int open_error)
 void Input_Record_Read(FILE *file, int open_error)
 {
     _Take(&RECORD, file, open_error);
+    CHOSEN = Input_Record{};
 }
 
 void Input_Record_Written()
@@ -93,24 +95,28 @@ void Input_Record_Written()
     _Take(&RECORD, file, error);
     if (file)
         std::fclose(file);
+    CHOSEN = Input_Record{};
 }
 
 void Input_Record_Forget()
 {
     RECORD = Input_Record{};
+    CHOSEN = Input_Record{};
 }
 
-int Input_On_Disk()
+namespace {
+// How the input file on disk stands against record.
+int _Compare(const Input_Record &record)
 {
-    if (RECORD.state == Input_Record::NONE || RECORD.path != _Input_Path())
+    if (record.state == Input_Record::NONE || record.path != _Input_Path())
         return INPUT_AS_RECORDED;
     Input_Record now;
     errno = 0;
     FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
     const int open_error = file ? 0 : (errno ? errno : EIO);
     // The same file, not written since: nothing to read.
-    if (file && RECORD.state != Input_Record::ABSENT && RECORD.mark.present &&
-        File_Mark_Of_Descriptor(fileno(file)) == RECORD.mark) {
+    if (file && record.state != Input_Record::ABSENT && record.mark.present &&
+        File_Mark_Of_Descriptor(fileno(file)) == record.mark) {
         std::fclose(file);
         return INPUT_AS_RECORDED;
     }
@@ -118,22 +124,43 @@ int Input_On_Disk()
     if (file)
         std::fclose(file);
     if (now.state == Input_Record::ABSENT)
-        return RECORD.state == Input_Record::ABSENT ? INPUT_AS_RECORDED : INPUT_GONE;
+        return record.state == Input_Record::ABSENT ? INPUT_AS_RECORDED : INPUT_GONE;
     if (now.state == Input_Record::UNREADABLE)
         return INPUT_UNKNOWN;
-    switch (RECORD.state) {
+    switch (record.state) {
     case Input_Record::PRESENT:
-        return now.bytes == RECORD.bytes ? INPUT_AS_RECORDED : INPUT_REPLACED;
+        return now.bytes == record.bytes ? INPUT_AS_RECORDED : INPUT_REPLACED;
     case Input_Record::UNREADABLE: {
         // Only the mark tells, when it could be had; a change of the
         // status alone (the right to read given back) is no other file.
-        if (!RECORD.mark.present)
+        if (!record.mark.present)
             return INPUT_AS_RECORDED;
-        File_Mark was = RECORD.mark, is = now.mark;
+        File_Mark was = record.mark, is = now.mark;
         was.changed_ns = is.changed_ns = 0;
         return was == is ? INPUT_AS_RECORDED : INPUT_REPLACED;
     }
     default: // ABSENT: a file where there was none
         return INPUT_REPLACED;
     }
+}
+} // namespace
+
+int Input_On_Disk()
+{
+    return _Compare(RECORD);
+}
+
+int Input_On_Disk_For_Save()
+{
+    return _Compare(CHOSEN.state != Input_Record::NONE ? CHOSEN : RECORD);
+}
+
+void Input_Record_Overwrite_Chosen()
+{
+    errno = 0;
+    FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
+    const int error = file ? 0 : (errno ? errno : EIO);
+    _Take(&CHOSEN, file, error);
+    if (file)
+        std::fclose(file);
 }

@@ -43,3 +43,14 @@ enum Input_On_Disk_State {
 
 // How the input file on disk stands against the record.
 int Input_On_Disk();
+
+// The same for a save: once the user chose to write over what another
+// window saved (Input_Record_Overwrite_Chosen), against what stood there
+// then, so that a save is asked about again only when the file changed
+// again (another save while the list of this one was computed).
+int Input_On_Disk_For_Save();
+
+// The user chose to write over the input file as it stands now. The
+// record itself stays: the files of the start still belong to the input
+// file this window read, and leaving without saving judges by it.
+void Input_Record_Overwrite_Chosen();

@@ -300,55 +300,17 @@ int _Input_May_Be_Saved()
     return 0;
 }
 
-// Writes the input file with its annex block through a new file beside it;
-// a link in place of the input file is refused, as links in place of the
-// list, the plot file and the store are (its target is not written).
-// Result 0 written; 1 not (the message names the reason, the old file
-// stays).
-int _Save_Input(Section_Model *m)
-{
-    char path[POSITION_NAME_MAX + 1];
-    if (!_Input_May_Be_Saved())
-        return 1;
-    Form_To_Model(m);
-    // What the next read would refuse (a value outside its field's range,
-    // one the design cannot take, brought in by an annex set or an import),
-    // or a hot design without a side the fire reaches, which the data check
-    // refuses, is not saved: the user corrects it first.
-    char refused[256];
-    if (Saved_Input_Refusal(m, refused, sizeof refused)) {
-        Model_To_Form(m);
-        char line[320];
-        std::snprintf(line, sizeof line, "%s.", refused);
-        _Tell_Not_Saved(line);
-        return 1;
-    }
-    errno = 0;
-    const bool named = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) != nullptr;
-    int failed = !named || Model_Write_Input_File(path, m) != 0;
-    const int error = !named ? ENAMETOOLONG : errno;
-    Model_To_Form(m);
-    if (!failed)
-        Input_Record_Written(); // what a later save compares with
-    if (failed) {
-        char line[POSITION_NAME_MAX + 160];
-        std::snprintf(line, sizeof line, "Die Eingabedatei %s konnte nicht geschrieben werden: %s.",
-                      named ? Path_File_Part(path) : INPUT_FILE_NAME, File_Error_Text(error));
-        _Tell_Not_Saved(line, error ? error : EIO);
-    } else {
-        Forget_Unreadable_Input();
-    }
-    return failed;
-}
-
 // 1 when the save may go on: the input file on disk is still the one this
 // window read or last wrote (input_record.h), or the user chose to write
-// over what was saved meanwhile. Asked before anything is written; on "nicht
-// speichern" nothing of the position is touched and editing goes on, so
-// that the edit is not lost (leaving without saving then gives it up).
+// over what was saved meanwhile. Asked before the list of the save is
+// written, so that "nicht speichern" touches nothing of the position, and
+// again before the input file is written, should another window have saved
+// while the list was computed (the caller then takes this window's list
+// away again). Editing goes on after "nicht speichern", so that the edit is
+// not lost (leaving without saving then gives it up).
 int _Save_Over_Other_Save()
 {
-    if (Input_On_Disk() != INPUT_REPLACED)
+    if (Input_On_Disk_For_Save() != INPUT_REPLACED)
         return 1;
     char path[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 120];
     const char *name = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) ? Path_File_Part(path)
@@ -373,7 +335,56 @@ int _Save_Over_Other_Save()
     const int overwrite = Answer_Choice("überschreiben", "nicht speichern", 0);
     Platform_Logf("save", "the input file %s was saved elsewhere since this window read it: %s", name,
                   overwrite ? "written over" : "not saved, editing goes on");
+    if (overwrite)
+        Input_Record_Overwrite_Chosen();
     return overwrite;
+}
+
+// Writes the input file with its annex block through a new file beside it;
+// a link in place of the input file is refused, as links in place of the
+// list, the plot file and the store are (its target is not written).
+// Result 0 written; 1 not (the message names the reason, the old file
+// stays).
+int _Save_Input(Section_Model *m)
+{
+    char path[POSITION_NAME_MAX + 1];
+    if (!_Input_May_Be_Saved())
+        return 1;
+    Form_To_Model(m);
+    // What the next read would refuse (a value outside its field's range,
+    // one the design cannot take, brought in by an annex set or an import),
+    // or a hot design without a side the fire reaches, which the data check
+    // refuses, is not saved: the user corrects it first.
+    char refused[256];
+    if (Saved_Input_Refusal(m, refused, sizeof refused)) {
+        Model_To_Form(m);
+        char line[320];
+        std::snprintf(line, sizeof line, "%s.", refused);
+        _Tell_Not_Saved(line);
+        return 1;
+    }
+    // Another window may have saved while the list of this save was
+    // computed: asked again, only when the file changed since the answer.
+    if (!_Save_Over_Other_Save()) {
+        Model_To_Form(m);
+        return 1;
+    }
+    errno = 0;
+    const bool named = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) != nullptr;
+    int failed = !named || Model_Write_Input_File(path, m) != 0;
+    const int error = !named ? ENAMETOOLONG : errno;
+    Model_To_Form(m);
+    if (!failed)
+        Input_Record_Written(); // what a later save compares with
+    if (failed) {
+        char line[POSITION_NAME_MAX + 160];
+        std::snprintf(line, sizeof line, "Die Eingabedatei %s konnte nicht geschrieben werden: %s.",
+                      named ? Path_File_Part(path) : INPUT_FILE_NAME, File_Error_Text(error));
+        _Tell_Not_Saved(line, error ? error : EIO);
+    } else {
+        Forget_Unreadable_Input();
+    }
+    return failed;
 }
 
 // "Vorschau" and "drucken": the list is shown only when it was written now.
@@ -446,7 +457,7 @@ int Run_Tool_Code(int code)
             return 1;
         }
         if (answer == 2) { // "speichern ohne zu rechnen": the input file only
-            if (!_Save_Over_Other_Save() || _Save_Input(m) != 0)
+            if (_Save_Input(m) != 0)
                 break;
             Forget_Output_List();
             _Leave();

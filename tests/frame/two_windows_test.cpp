@@ -15,6 +15,7 @@
 #include "beton_ec2/querschnitt/model_input_file.h"
 #include "frame/position_description.h"
 #include "tests/frame/k7_process.h"
+#include "itools/file_replace.h"
 #include "tests/frame/main_loop_fixture.h"
 #include "tests/support/platform_log.h"
 
@@ -261,6 +262,64 @@ TEST_F(Two_Windows_Saved, ASaveOverAnotherWindowsSaveAsksFirst)
             EXPECT_TRUE(Read_File(pos + "/R0010001.RUR") == a_plot);
         }
     }
+}
+
+// While B's save computes its list, another window saves (h 40): before
+// B's input file is written, B is asked again; "nicht speichern" takes B's
+// list, PDF and plot file away again (they belong to no saved input), and
+// leaving then writes those of the input on disk. A save asked about once
+// is not asked about again while the file stays as it was then.
+int (*SYNC_BEFORE)(int) = nullptr;
+std::string OTHER_SAVE_PATH, OTHER_SAVE_BYTES;
+int Other_Window_Saves_During_The_List(int fd)
+{
+    if (!OTHER_SAVE_PATH.empty()) {
+        Write_File(OTHER_SAVE_PATH + ".neu", OTHER_SAVE_BYTES);
+        std::rename((OTHER_SAVE_PATH + ".neu").c_str(), OTHER_SAVE_PATH.c_str());
+        OTHER_SAVE_PATH.clear();
+    }
+    return SYNC_BEFORE(fd);
+}
+
+TEST_F(Two_Windows_Saved, ASaveDuringTheListOfASaveIsAskedAboutToo)
+{
+    Start_Without_Lock();
+    Edit_Input([](Section_Model *m) { m->h = 40.0; });
+    const std::string other = Read_File(File(".INP"));
+    Write_File(File(".INP"), start_input);
+    SYNC_BEFORE = FILE_REPLACE_SYNC;
+    STEPS = {
+        [] { Type_Height_70(); },
+        [&] {
+            OTHER_SAVE_PATH = File(".INP");
+            OTHER_SAVE_BYTES = other;
+            FILE_REPLACE_SYNC = Other_Window_Saves_During_The_List;
+            Platform_Push_Answer(0);
+            Click_Tool(7);
+            Platform_Push_Click(END_OK[0], END_OK[1]); // "speichern und beenden"
+        },
+        [] {}, // the end dialog's wait
+        [&] {
+            FILE_REPLACE_SYNC = SYNC_BEFORE;
+            EXPECT_EQ(Log_Count("[Position inzwischen gespeichert]"), 1);
+            EXPECT_EQ(Read_File(File(".INP")), other);
+            EXPECT_FALSE(Exists(File(".VEV")));
+            EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+            EXPECT_TRUE(Log_Has("Die Position wurde inzwischen in einem anderen Fenster gespeichert. | Entfernt, da "
+                                "nicht zur gespeicherten Eingabedatei gehörend: die Druckliste und die Plotdatei."));
+            EXPECT_DOUBLE_EQ(POSITION_MODEL.h, 70.0);
+            Leave_Without_Saving();
+        },
+    };
+    EXPECT_EQ(Run_Main_Loop(), 0);
+    FILE_REPLACE_SYNC = SYNC_BEFORE;
+    EXPECT_GT(STEP, 4u);
+    EXPECT_EQ(Read_File(File(".INP")), other);
+    // The list of the input on disk, as a refresh run of it writes it.
+    const std::string left = Read_File(File(".VEV"));
+    EXPECT_NE(left.find("Rechteck: h = 40.0 cm"), std::string::npos);
+    ASSERT_EQ(Run("").exit_code, 1);
+    EXPECT_TRUE(Read_File(File(".VEV")) == left);
 }
 
 // A saves h 40 (its list A_su 17.68 cm2); B, which read h 60, previews h 70
