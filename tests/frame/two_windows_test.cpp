@@ -247,6 +247,7 @@ TEST_F(Two_Windows_Saved, ASaveOverAnotherWindowsSaveAsksFirst)
         else
             EXPECT_GT(STEP, 4u);
         EXPECT_TRUE(Log_Has(overwrite ? "-> überschreiben" : "-> nicht speichern"));
+        EXPECT_EQ(Log_Count("[Position inzwischen gespeichert]"), 1); // asked once
         if (overwrite) {
             EXPECT_DOUBLE_EQ(Input_Height(File(".INP")), 70.0);
             // B's list is the list of B's input, as a refresh run writes it.
