@@ -28,8 +28,9 @@
 #include "platform/gui/message.h"
 #include "platform/log.h"
 
-namespace {
 const char EXCHANGE_FILE_NAME[] = "K7-VELTA#export.dat";
+
+namespace {
 
 // Writes the model and the annex block into a fresh file beside path and
 // renames it onto path. 0 done; otherwise the errno value of the first step

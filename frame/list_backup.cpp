@@ -13,11 +13,13 @@
 
 #include "frame/export_backup.h"
 #include "frame/file_error_text.h"
+#include "frame/input_record.h"
 #include "frame/list_backup_store.h"
 #include "frame/position_files.h"
 #include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
+#include "frame/saved_input_output.h"
 #include "frame/write_report.h"
 #include "itools/file_open_regular.h"
 #include "itools/file_read_whole.h"
@@ -38,7 +40,12 @@ struct Kept_File {
     std::string bytes;
     const char *subject = "";
     bool written = false;    // this run wrote (or removed) the file
-    Kept_File_Mark as_written; // what stood at the name then
+    File_Mark as_written;    // what stood at the name then
+    // The export file as it stood before this run last wrote over what it
+    // had not written itself (the start's, or another window's), as state
+    // and bytes are kept: what this run replaced.
+    State replaced_state = NONE_KEPT;
+    std::string replaced_bytes;
 };
 
 // The list, the PDF beside it, the plot file and the export file.
@@ -75,26 +82,10 @@ void _Keep(Kept_File *k, const char *path)
         k->bytes.clear();
 }
 
-// What stands at path now (a link is not followed).
-Kept_File_Mark _Mark_Of(const std::string &path)
-{
-    Kept_File_Mark mark;
-    struct stat st;
-    if (path.empty() || lstat(path.c_str(), &st) != 0)
-        return mark;
-    mark.present = 1;
-    mark.device = st.st_dev;
-    mark.inode = st.st_ino;
-    mark.size = st.st_size;
-    mark.modified_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    mark.changed_ns = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
-    return mark;
-}
-
 // 1 when k's name holds what this run wrote there last.
 bool _Holds_Own_Write(const Kept_File &k)
 {
-    return k.written && _Mark_Of(k.path) == k.as_written;
+    return k.written && File_Mark_At(k.path.c_str()) == k.as_written;
 }
 
 // Says a fact about the store on standard error and in the log (English,
@@ -467,9 +458,171 @@ void _Tell_Changed_Elsewhere(const std::vector<const Kept_File *> &files)
         PrintMessage("%s", text.c_str());
 }
 
+// Says what became of this run's files beside an input file another window
+// saved: on standard error, in the log and, outside refresh mode, in a box
+// (German lines).
+void _Tell_Beside_Other_Save(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += (text.empty() ? "" : " | ") + line;
+    Platform_Logf("output", "%s", text.c_str());
+    std::fprintf(stderr, "k7-velta: %s\n", text.c_str());
+    std::fflush(stderr);
+    if (REFRESH_MODE)
+        return;
+    Init_Message();
+    Set_Message_Title("Position in einem anderen Fenster gespeichert");
+    for (const std::string &line : lines)
+        Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+// "Die Druckliste", "die Druckliste und die Plotdatei" as the start of a
+// sentence.
+std::string _Names_First(const std::vector<const Kept_File *> &files)
+{
+    std::string names = _Names(files);
+    if (!names.empty() && names[0] == 'd')
+        names[0] = 'D';
+    return names;
+}
+
+// Another window saved the input file since this run read it: the files
+// of the start belong to the input file this run started with, not to the
+// one on disk, and none of them goes back. This run's list, PDF and plot
+// file (those that still hold what it wrote) belong to no saved input:
+// leaving, they are written from the input file on disk as refresh mode
+// writes them, and what that does not replace is removed; while editing
+// goes on (a save that failed) they are removed, as this run's own change,
+// so that its end writes them anew. An export file that holds this run's
+// notes gets back what stood there before them (leaving only). Files
+// another window wrote stay as they are. Result 0 done; 2 when a file
+// could not be removed or put back.
+int _Restore_Beside_Other_Save(bool leaving)
+{
+    std::vector<const Kept_File *> stale, elsewhere;
+    Kept_File *exported = nullptr;
+    for (Kept_File *k : {&KEPT[EXPORT], &KEPT[2], &KEPT[1], &KEPT[0]}) {
+        if (k->path.empty() || (!leaving && k == &KEPT[EXPORT]))
+            continue;
+        if (_Holds_Own_Write(*k)) {
+            if (k == &KEPT[EXPORT])
+                exported = k;
+            else
+                stale.push_back(k);
+        } else if (!_As_Kept(*k)) {
+            elsewhere.push_back(k);
+        }
+    }
+    if (!elsewhere.empty()) {
+        std::vector<const Kept_File *> named(elsewhere.rbegin(), elsewhere.rend()); // list first
+        _Tell_Changed_Elsewhere(named);
+    }
+    if (stale.empty() && !exported)
+        return 0;
+    std::vector<std::string> lines;
+    lines.push_back(leaving ? "Die Position wurde inzwischen in einem anderen Fenster gespeichert; die Bearbeitung in "
+                              "diesem Fenster wurde nicht gespeichert."
+                            : "Die Position wurde inzwischen in einem anderen Fenster gespeichert.");
+    int result = 0;
+    // The list and plot file of the input file on disk, written as refresh
+    // mode writes them (the list's write takes the PDF beside it away).
+    std::vector<const Kept_File *> anew, to_remove, removed, left;
+    if (leaving && !stale.empty()) {
+        std::vector<File_Mark> before;
+        for (const Kept_File *k : stale)
+            before.push_back(k->as_written);
+        char reason[256];
+        const int error = Write_Saved_Input_Output(reason, sizeof reason);
+        for (size_t i = 0; i < stale.size(); ++i) {
+            const File_Mark now = File_Mark_At(stale[i]->path.c_str());
+            if (now == before[i]) {
+                if (now.present)
+                    to_remove.push_back(stale[i]); // the run did not write it
+            } else {
+                (now.present ? anew : removed).push_back(stale[i]);
+            }
+        }
+        if (error)
+            lines.push_back(std::string("Die Druckliste der dort gespeicherten Eingabedatei konnte nicht erstellt "
+                                        "werden: ") +
+                            reason + ".");
+    } else {
+        for (const Kept_File *k : stale)
+            if (File_Mark_At(k->path.c_str()).present)
+                to_remove.push_back(k);
+    }
+    if (!anew.empty()) {
+        std::vector<const Kept_File *> named(anew.rbegin(), anew.rend());
+        lines.push_back("Aus der dort gespeicherten Eingabedatei neu erstellt: " + _Names(named) + ".");
+    }
+    // What belongs to no saved input and was not replaced goes. While
+    // editing goes on, the removal is this run's write: its end then
+    // writes the files of the input on disk.
+    if (!to_remove.empty()) {
+        std::vector<Kept_File> gone(to_remove.size());
+        std::vector<const Kept_File *> group;
+        int files = 0;
+        for (size_t i = 0; i < to_remove.size(); ++i) {
+            gone[i].path = to_remove[i]->path;
+            gone[i].subject = to_remove[i]->subject;
+            gone[i].state = Kept_File::ABSENT;
+            group.push_back(&gone[i]);
+            files |= 1 << (to_remove[i] - KEPT);
+        }
+        int error = 0;
+        {
+            Own_Write written(files);
+            error = _Put_Back_Together(group);
+        }
+        for (const Kept_File *k : to_remove)
+            (File_Mark_At(k->path.c_str()).present ? left : removed).push_back(k);
+        if (!removed.empty()) {
+            std::vector<const Kept_File *> named(removed.rbegin(), removed.rend());
+            lines.push_back("Entfernt, da nicht zur gespeicherten Eingabedatei gehörend: " + _Names(named) + ".");
+        }
+        if (!left.empty()) {
+            std::vector<const Kept_File *> named(left.rbegin(), left.rend());
+            lines.push_back(_Names_First(named) + " dieses Fensters " + (left.size() == 1 ? "konnte" : "konnten") +
+                            " nicht entfernt werden: " + File_Error_Text(error ? error : EIO) + ".");
+            result = 2;
+        }
+    } else if (!removed.empty()) {
+        std::vector<const Kept_File *> named(removed.rbegin(), removed.rend());
+        lines.push_back("Entfernt, da nicht zur gespeicherten Eingabedatei gehörend: " + _Names(named) + ".");
+    }
+    // The export file: what this run's notes replaced.
+    if (exported && (exported->replaced_state == Kept_File::ABSENT || exported->replaced_state == Kept_File::PRESENT)) {
+        Kept_File before;
+        before.path = exported->path;
+        before.subject = exported->subject;
+        before.state = exported->replaced_state;
+        before.bytes = exported->replaced_bytes;
+        const int error = _As_Kept(before) ? 0 : _Put_Back_Together({&before});
+        if (_As_Kept(before)) {
+            lines.push_back(before.state == Kept_File::ABSENT
+                                ? "Die Exportdatei mit den Importen dieses Fensters wurde entfernt; vorher stand "
+                                  "dort keine."
+                                : "Die Exportdatei ist wieder die, die vor den Importen dieses Fensters dort stand.");
+        } else {
+            lines.push_back(std::string("Die Exportdatei konnte nicht zurückgesetzt werden: ") +
+                            File_Error_Text(error ? error : EIO) + "; sie enthält die Importe dieses Fensters.");
+            result = 2;
+        }
+    }
+    if (lines.size() > 1)
+        _Tell_Beside_Other_Save(lines);
+    return result;
+}
+
 // Restore_Output_List, with the export file too when with_export is set.
 int _Restore(bool with_export)
 {
+    // Beside an input file another window saved, nothing of the start goes
+    // back (it belongs to the input file this run started with).
+    if (Input_On_Disk() == INPUT_REPLACED)
+        return _Restore_Beside_Other_Save(with_export);
     // Only the files that differ from what was kept go back: after a run
     // whose list could not be written (a full disk) there is nothing to do,
     // and an export file the run did not change is not touched. The export
@@ -554,9 +707,21 @@ void Forget_Output_List()
 
 Own_Write::Own_Write(int files) : files_(files)
 {
-    for (int i = 0; i < KEPT_FILES; ++i)
-        if (files_ & (1 << i))
-            before_[i] = _Mark_Of(KEPT[i].path);
+    for (int i = 0; i < KEPT_FILES; ++i) {
+        if (!(files_ & (1 << i)))
+            continue;
+        before_[i] = File_Mark_At(KEPT[i].path.c_str());
+        // The export file is not written again from the input: what this
+        // run writes over is kept, to go back should the input file be
+        // saved by another window.
+        Kept_File &k = KEPT[i];
+        if (i == EXPORT && !k.path.empty() && !_Holds_Own_Write(k)) {
+            Kept_File now;
+            _Keep(&now, k.path.c_str());
+            k.replaced_state = now.state;
+            k.replaced_bytes = std::move(now.bytes);
+        }
+    }
 }
 
 Own_Write::~Own_Write()
@@ -564,7 +729,7 @@ Own_Write::~Own_Write()
     for (int i = 0; i < KEPT_FILES; ++i) {
         if (!(files_ & (1 << i)) || KEPT[i].path.empty())
             continue;
-        const Kept_File_Mark now = _Mark_Of(KEPT[i].path);
+        const File_Mark now = File_Mark_At(KEPT[i].path.c_str());
         if (now == before_[i])
             continue;
         KEPT[i].written = true;

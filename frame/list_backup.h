@@ -31,7 +31,7 @@
 // that another window may be editing the position.
 #pragma once
 
-#include <sys/types.h>
+#include "frame/file_mark.h"
 
 // Keeps the list, the PDF beside it, the plot file and the export file as
 // they are now: their bytes, or that there is none. A path that cannot be
@@ -76,6 +76,12 @@ int Recover_Output_List();
 // every file is as kept; 1 none of those to put back went back; 2 only
 // some did (their earlier state could not be made again either). The
 // export file is not touched.
+// The files of the start belong to the input file of the start: when
+// another window saved the position meanwhile (input_record.h:
+// INPUT_REPLACED), none of them goes back; the list, PDF and plot file
+// that still hold what this run wrote there are removed instead (they
+// belong to no saved input), the user is told which, and leaving without
+// saving later writes those of the input file on disk.
 int Restore_Output_List();
 
 // The same with the export file among the files, renamed first: leaving
@@ -89,6 +95,15 @@ int Restore_Output_List();
 // window stays as that window left it, and the user is told which (on
 // standard error, in the log and, outside refresh mode, in a box). Such a
 // file counts as in place for the result.
+// When another window saved the input file meanwhile (input_record.h:
+// INPUT_REPLACED, with or without the lock), nothing of the start goes
+// back beside it: the list, PDF and plot file that still hold what this
+// run wrote are replaced by those of the input file on disk, written from
+// it as refresh mode writes them (saved_input_output.h; the PDF goes with
+// the list), and what that does not replace is removed; an export file
+// that still holds this run's notes gets back what stood there before this
+// run wrote it. One box says which files were written anew, removed or
+// put back, and why. Files another window wrote stay as they are.
 int Restore_Start_Files();
 
 // Forgets the kept files, removes the backup of the export file when this
@@ -99,24 +114,14 @@ void Forget_Output_List();
 // The kept files, for Own_Write.
 enum Kept_File_Kind { KEPT_LIST = 1, KEPT_PDF = 2, KEPT_PLOT = 4, KEPT_EXPORT = 8 };
 
-// What stands at a name: whether something does, and which file it is and
-// how it was last changed (a rename onto the name gives another file, an
-// append another size and time).
-struct Kept_File_Mark {
-    int present = 0; // 0 nothing at the name
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long modified_ns = 0; // nanoseconds of the last change of the contents
-    long long changed_ns = 0;  // and of the file's status
-    bool operator==(const Kept_File_Mark &) const = default;
-};
-
 // This run writes some of the kept files (`files`, Kept_File_Kind bits):
 // made just before the write, it notes at its end each of them whose name
 // changed meanwhile as holding what this run wrote. Nothing before
 // Keep_Output_List names the kept files. Made around the writes only, not
-// around a wait for the user, during which another window may write.
+// around a wait for the user, during which another window may write. The
+// export file, before this run writes over what it did not write itself
+// (the start's, or another window's), is kept as it stands then: what this
+// run replaced.
 class Own_Write {
   public:
     explicit Own_Write(int files);
@@ -126,5 +131,5 @@ class Own_Write {
 
   private:
     int files_;
-    Kept_File_Mark before_[4];
+    File_Mark before_[4];
 };

@@ -20,9 +20,11 @@
 #include "frame/family_export_import.h"
 #include "frame/file_error_text.h"
 #include "frame/icon_bar.h"
+#include "frame/input_record.h"
 #include "frame/list_backup.h"
 #include "frame/position_import.h"
 #include "frame/position_io.h"
+#include "frame/position_lock.h"
 #include "frame/position_path.h"
 #include "frame/position_state.h"
 #include "frame/register_pages.h"
@@ -298,6 +300,46 @@ int _Input_May_Be_Saved()
     return 0;
 }
 
+// 1 when the save may go on: the input file on disk is still the one this
+// window read or last wrote (input_record.h), or the user chose to write
+// over what was saved meanwhile. Asked before the list of the save is
+// written, so that "nicht speichern" touches nothing of the position, and
+// again before the input file is written, should another window have saved
+// while the list was computed (the caller then takes this window's list
+// away again). Editing goes on after "nicht speichern", so that the edit is
+// not lost (leaving without saving then gives it up).
+int _Save_Over_Other_Save()
+{
+    if (Input_On_Disk_For_Save() != INPUT_REPLACED)
+        return 1;
+    char path[POSITION_NAME_MAX + 1], line[POSITION_NAME_MAX + 120];
+    const char *name = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) ? Path_File_Part(path)
+                                                                                     : INPUT_FILE_NAME;
+    Init_Message();
+    Set_Message_Title("Position inzwischen gespeichert");
+    if (Position_Lock_Held()) {
+        // No other window can hold the position: something else wrote it.
+        std::snprintf(line, sizeof line, "Die Eingabedatei %s wurde inzwischen außerhalb dieses Fensters geändert.",
+                      name);
+        Fill_Message(line);
+    } else {
+        Fill_Message("Die Position wurde inzwischen in einem anderen Fenster gespeichert:");
+        std::snprintf(line, sizeof line, "die Eingabedatei %s ist nicht mehr die, die dieses Fenster gelesen hat.",
+                      name);
+        Fill_Message(line);
+    }
+    Fill_Message("\"überschreiben\": die Eingabe dieses Fensters wird gespeichert, mit ihrer Druckliste");
+    Fill_Message("und Plotdatei; die inzwischen gespeicherte Eingabe geht verloren.");
+    Fill_Message("\"nicht speichern\": die Dateien der Position bleiben, wie sie sind; die Bearbeitung");
+    Fill_Message("in diesem Fenster bleibt offen und geht weiter.");
+    const int overwrite = Answer_Choice("überschreiben", "nicht speichern", 0);
+    Platform_Logf("save", "the input file %s was saved elsewhere since this window read it: %s", name,
+                  overwrite ? "written over" : "not saved, editing goes on");
+    if (overwrite)
+        Input_Record_Overwrite_Chosen();
+    return overwrite;
+}
+
 // Writes the input file with its annex block through a new file beside it;
 // a link in place of the input file is refused, as links in place of the
 // list, the plot file and the store are (its target is not written).
@@ -321,11 +363,19 @@ int _Save_Input(Section_Model *m)
         _Tell_Not_Saved(line);
         return 1;
     }
+    // Another window may have saved while the list of this save was
+    // computed: asked again, only when the file changed since the answer.
+    if (!_Save_Over_Other_Save()) {
+        Model_To_Form(m);
+        return 1;
+    }
     errno = 0;
     const bool named = Build_Position_File_Name(path, INPUT_FILE_NAME, sizeof path) != nullptr;
     int failed = !named || Model_Write_Input_File(path, m) != 0;
     const int error = !named ? ENAMETOOLONG : errno;
     Model_To_Form(m);
+    if (!failed)
+        Input_Record_Written(); // what a later save compares with
     if (failed) {
         char line[POSITION_NAME_MAX + 160];
         std::snprintf(line, sizeof line, "Die Eingabedatei %s konnte nicht geschrieben werden: %s.",
@@ -380,8 +430,9 @@ int Run_Tool_Code(int code)
     case TOOL_END: {
         int answer = Ask_End_Of_Editing();
         if (answer == 1) {
-            // No list of an edit whose input file may not be saved.
-            if (!_Input_May_Be_Saved())
+            // No list of an edit whose input file may not be saved, nor
+            // over another window's save without the user's word.
+            if (!_Input_May_Be_Saved() || !_Save_Over_Other_Save())
                 break;
             Write_Position_Output();
             // The input file is saved only with its list: without it the

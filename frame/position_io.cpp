@@ -22,6 +22,7 @@
 #include "pages/page_field_ranges.h"
 #include "frame/export_backup.h"
 #include "frame/file_error_text.h"
+#include "frame/input_record.h"
 #include "frame/input_settle.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
@@ -152,6 +153,9 @@ int Read_Position_Input()
     Read_Corrections_Clear();
     FILE *file = _Open_Input_File();
     const int open_error = file ? 0 : errno;
+    // What this window read, for its save to tell another window's save
+    // since (input_record.h).
+    Input_Record_Read(file, open_error);
     if (!file) {
         // Refresh mode writes the list of what it read: without an input
         // file (missing, not readable) there is nothing to write a list of,
@@ -249,18 +253,24 @@ int Read_Position_Input()
     return Model_To_Form(model);
 }
 
-void Read_Position_Annex_Block(FILE *file)
+int Choose_Position_Annex(FILE *file, char *reason, size_t size)
 {
     if (Nad_Read_Embedded_Keyword(file) == 1)
         Nad_Set_By_Name(Nad_Legacy_Active_Name());
     else
         Nad_Read_Input_Keyword(file);
+    return Nad_Choice_Refusal(reason, size);
+}
+
+void Read_Position_Annex_Block(FILE *file)
+{
     // Refresh mode designs only with the set the file names, or with the
     // fallback its format provides for (told and in the list head): an
     // annex line that does not read, or a chosen set whose file does not
     // read whole, ends the run like an unreadable input file.
     char reason[1400];
-    const int refused = REFRESH_MODE ? Nad_Choice_Refusal(reason, sizeof reason) : 0;
+    const int refusal = Choose_Position_Annex(file, reason, sizeof reason);
+    const int refused = REFRESH_MODE ? refusal : 0;
     if (refused == 1)
         _End_Refresh_After_Read_Error(file, reason);
     if (refused == 2) {

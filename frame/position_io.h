@@ -68,6 +68,13 @@ int Read_Position_Input();
 // whose file does not read whole with the file, its part and line.
 void Read_Position_Annex_Block(FILE *file);
 
+// Reads the annex block that follows the model and chooses the active
+// annex as Read_Position_Annex_Block does, without ending the process and
+// without forgetting what was told: 0 when the set chosen may be designed
+// with; otherwise Nad_Choice_Refusal's answer, its English reason in
+// reason (size bytes).
+int Choose_Position_Annex(FILE *file, char *reason, size_t size);
+
 // 1 when the last Write_Position_Output wrote the list whole, else 0.
 int Output_List_Written();
 
@@ -105,6 +112,9 @@ int Write_Position_Output();
 // an earlier exchange file stays as it was); or success. The model is not
 // changed. Result: that of Model_To_Form.
 int Export_Position_Data();
+
+// The exchange file's name in TEMP: "K7-VELTA#export.dat".
+extern const char EXCHANGE_FILE_NAME[];
 
 // Leaving without saving: puts the export file, the list, its PDF and the
 // plot file of the start back, each only where this run changed it

@@ -8,6 +8,7 @@
 
 #include "frame/command_line.h"
 #include "frame/file_error_text.h"
+#include "frame/fresh_leftovers.h"
 #include "frame/list_backup.h"
 #include "frame/position_cleanup.h"
 #include "frame/position_description.h"
@@ -126,6 +127,9 @@ int Start_Program(int argc, char **argv)
         // desktop's log says that this run did not hold the position.
         if (lock != 0)
             Tell_Position_Lock_Missing(lock, "the output list is written without it");
+        // What killed writes of the position's files left (a fresh file of
+        // a run that still writes stays).
+        Remove_Position_Fresh_Leftovers();
         // The files of a window that was killed go back first: they belong
         // to the input file, and the run's own list then replaces them.
         // Files that could not go back stay kept for the next run.
@@ -163,6 +167,8 @@ int Start_Program(int argc, char **argv)
         Exit_Grafik_Mode();
         return 0;
     }
+
+    Remove_Position_Fresh_Leftovers();
 
     // 21. The main loop decides the exit code; the position is let go of
     // after its clean-up.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -36,11 +37,119 @@ bool Is_Suffix_Character(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-// 1 while the process runs (or may run: one of another user answers
-// EPERM); 0 when it has ended.
-bool Process_Runs(pid_t pid)
+// A process id is given anew once its process has ended: a fresh file of
+// a killed writer may carry the id of a process started later. Such a
+// process started after the file was last written (its writer made it and
+// wrote into it while running), by more than this margin, which covers the
+// boot time's whole seconds of /proc/stat and the clock ticks of the start.
+constexpr long long PROCESS_START_MARGIN_NS = 2000000000LL;
+
+// When the process started, in nanoseconds of the wall clock (Linux: its
+// start in clock ticks after the boot, /proc/<pid>/stat field 22, and the
+// boot time, /proc/stat "btime"). false when it cannot be told.
+bool Process_Start_Ns(pid_t pid, long long *start_ns)
 {
-    return kill(pid, 0) == 0 || errno != ESRCH;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%ld/stat", static_cast<long>(pid));
+    FILE *stat_file = std::fopen(path, "r");
+    if (!stat_file)
+        return false;
+    char line[1024];
+    const size_t got = std::fread(line, 1, sizeof line - 1, stat_file);
+    std::fclose(stat_file);
+    line[got] = '\0';
+    // The command stands in parentheses and may hold blanks and ')': the
+    // fields go on after the last ')', from field 3 (the state) on.
+    const char *p = std::strrchr(line, ')');
+    if (!p)
+        return false;
+    ++p;
+    unsigned long long ticks = 0;
+    for (int field = 3; field <= 22; ++field) {
+        while (*p == ' ')
+            ++p;
+        if (!*p)
+            return false;
+        if (field == 22) {
+            char *end = nullptr;
+            ticks = std::strtoull(p, &end, 10);
+            if (end == p)
+                return false;
+            break;
+        }
+        while (*p && *p != ' ')
+            ++p;
+    }
+    FILE *boot = std::fopen("/proc/stat", "r");
+    if (!boot)
+        return false;
+    long long boot_s = -1;
+    char *entry = nullptr;
+    size_t capacity = 0;
+    while (boot_s < 0 && getline(&entry, &capacity, boot) > 0)
+        if (std::strncmp(entry, "btime ", 6) == 0)
+            boot_s = std::atoll(entry + 6);
+    std::free(entry);
+    std::fclose(boot);
+    const long tick = sysconf(_SC_CLK_TCK);
+    if (boot_s < 0 || tick <= 0)
+        return false;
+    *start_ns = boot_s * 1000000000LL + static_cast<long long>(ticks) * (1000000000LL / tick);
+    return true;
+}
+
+// 1 when the writer of a fresh file (st: its status) has ended: no process
+// has its id, or the one that has it started after the file was last
+// written (the id was given anew). A process of another user answers
+// EPERM and may be the writer; so may one whose start cannot be told.
+bool Writer_Ended(pid_t pid, const struct stat &st)
+{
+    if (kill(pid, 0) != 0 && errno == ESRCH)
+        return true;
+    long long started = 0;
+    const long long modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return Process_Start_Ns(pid, &started) && started > modified + PROCESS_START_MARGIN_NS;
+}
+
+// The entry's writer when it is a regular file of folder (its path prefix,
+// "" or ending in '/') left by a fresh file's writer that has ended (not
+// this process).
+bool Leftover_Of_Ended_Writer(const std::string &folder, const char *entry, pid_t writer)
+{
+    if (writer == getpid())
+        return false;
+    const std::string path = folder + entry;
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Writer_Ended(writer, st);
+}
+
+// Removes the regular files of the folder of path (path's folder part)
+// whose names are fresh files of a base that keep(base) accepts, left by a
+// writer that has ended. Their names go to removed (may be null).
+template <typename Keep>
+int Remove_Leftovers_Where(const std::string &path, Keep keep, std::vector<std::string> *removed)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = Path_Folder_Part(path);
+    const std::string prefix = path.substr(0, slash == std::string::npos ? 0 : slash + 1);
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int count = 0;
+    while (const struct dirent *entry = readdir(dir)) {
+        std::string base;
+        pid_t writer = 0;
+        if (!File_Replace_Fresh_Base(entry->d_name, &base, &writer) || !keep(base) ||
+            !Leftover_Of_Ended_Writer(prefix, entry->d_name, writer))
+            continue;
+        if (unlink((prefix + entry->d_name).c_str()) == 0) {
+            ++count;
+            if (removed)
+                removed->push_back(prefix + entry->d_name);
+        }
+    }
+    closedir(dir);
+    return count;
 }
 
 // A fresh file's stream: a stream of our own over its descriptor, so that
@@ -227,37 +336,55 @@ int File_Replace_Is_Fresh_Name(const char *base, const char *entry, pid_t *write
     return 1;
 }
 
+int File_Replace_Fresh_Base(const char *entry, std::string *base, pid_t *writer)
+{
+    if (!entry)
+        return 0;
+    // The program's mark once, after a name without it: a fresh file is
+    // never made beside a fresh file.
+    const char *mark = std::strstr(entry, FRESH_MARK);
+    if (!mark || mark == entry || std::strstr(mark + 1, FRESH_MARK))
+        return 0;
+    const std::string name(entry, static_cast<size_t>(mark - entry));
+    if (!File_Replace_Is_Fresh_Name(name.c_str(), entry, writer))
+        return 0;
+    if (base)
+        *base = name;
+    return 1;
+}
+
 int File_Replace_Remove_Leftovers(const char *name)
 {
     if (!name || !*name)
         return 0;
     const std::string path = name;
     const size_t slash = path.rfind('/');
-    const std::string folder = Path_Folder_Part(path);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty())
         return 0;
-    DIR *dir = opendir(folder.c_str());
-    if (!dir)
+    // Only the program's own fresh files of this name, and only those of a
+    // writer that has ended: one that runs (another window, or this
+    // process staging it) still renames it. Links, folders and other
+    // things of that name are not ours.
+    return Remove_Leftovers_Where(path, [&](const std::string &of) { return of == base; }, nullptr);
+}
+
+int File_Replace_Remove_Stem_Leftovers(const char *stem, std::vector<std::string> *removed)
+{
+    if (!stem || !*stem)
         return 0;
-    int removed = 0;
-    const pid_t self = getpid();
-    while (const struct dirent *entry = readdir(dir)) {
-        pid_t writer = 0;
-        // Only the program's own fresh files of this name, and only those
-        // of a writer that has ended: one that runs (another window, or
-        // this process staging it) still renames it.
-        if (!File_Replace_Is_Fresh_Name(base.c_str(), entry->d_name, &writer) || writer == self ||
-            Process_Runs(writer))
-            continue;
-        // Only regular files: a link or a folder of that name is not ours.
-        const std::string leftover = path.substr(0, slash == std::string::npos ? 0 : slash + 1) + entry->d_name;
-        struct stat st;
-        if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(leftover.c_str()) == 0)
-            ++removed;
-    }
-    closedir(dir);
-    return removed;
+    const std::string path = stem;
+    const size_t slash = path.rfind('/');
+    const std::string part = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (part.empty())
+        return 0;
+    return Remove_Leftovers_Where(
+        path,
+        [&](const std::string &of) {
+            return of.size() > part.size() && of.compare(0, part.size(), part) == 0 &&
+                   (of[part.size()] == '.' || of[part.size()] == '_');
+        },
+        removed);
 }
 
 FILE *File_Replace_Open_Beside(const char *name, mode_t mode, std::string *temp)

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Refuses a name that is a symbolic link (it is never followed), that
 // exists as anything but a regular file, or that cannot be examined; makes
@@ -105,12 +106,30 @@ std::string File_Replace_Fresh_Pattern(const char *name);
 // the process that made it. 0 for every other name.
 int File_Replace_Is_Fresh_Name(const char *base, const char *entry, pid_t *writer);
 
+// 1 when entry (a file name without folder) has the exact shape of a fresh
+// file: a name without the program's mark, the mark, the writer's id and
+// six letters or digits (File_Replace_Is_Fresh_Name); *base (when given)
+// then holds the name it was made beside and *writer (when given) the
+// writer's id. 0 for every other name.
+int File_Replace_Fresh_Base(const char *entry, std::string *base, pid_t *writer);
+
 // Removes the regular files beside name that are fresh files of its writes
-// (File_Replace_Is_Fresh_Name) made by a process that has ended: left by a
-// write that was killed before its rename. A fresh file of a process that
-// runs (this one included) stays, and so do links, folders and every other
-// name. Returns how many went.
+// (File_Replace_Is_Fresh_Name) whose writer has ended: left by a write that
+// was killed before its rename. A writer has ended when no process has its
+// id, or when the process that has it started (Linux: /proc) more than 2 s
+// after the fresh file was last written, so that the id was given anew. A
+// fresh file of a process that runs (this one included), of another user's
+// process that may be the writer, or of a writer whose start cannot be told
+// stays, and so do links, folders and every other name. Returns how many
+// went.
 int File_Replace_Remove_Leftovers(const char *name);
+
+// The same for every name of the folder of stem that begins with stem's
+// file part followed by '.' or '_' (the files of one position, stem
+// "pos/R001_01": "R001_01.INP", "R001_01_TMP.EXP", never "R001_010.INP" or
+// "R001_02.INP"). The full names of the files removed are appended to
+// removed (may be null). Returns how many went.
+int File_Replace_Remove_Stem_Leftovers(const char *stem, std::vector<std::string> *removed);
 
 // The permissions of a newly made file (0666 less the process's umask).
 mode_t File_Replace_New_File_Mode();

@@ -106,30 +106,47 @@ int Draw_Message()
     return 1;
 }
 
-int Answer_is_Yes(int default_answer)
+namespace {
+// A question with two buttons: 1 the first, 0 the second; logged with the
+// words given for them.
+int Ask(const std::string &first, const std::string &second, int default_first, const char *logged_first,
+        const char *logged_second)
 {
     Platform_Load_Env_Script_Once(); // scripted answers may come from K7_SCRIPT
     std::string text;
-    int answer = default_answer;
+    int answer = default_first ? 1 : 0;
     bool scripted = false;
     Modal_Box box;
     {
         std::lock_guard<std::mutex> guard(MESSAGE_LOCK);
         text = Message_Text();
         if (!ANSWERS.empty()) {
-            answer = ANSWERS.front();
+            answer = ANSWERS.front() ? 1 : 0;
             ANSWERS.pop_front();
             scripted = true;
         }
-        box = Box_Locked({"Ja", "Nein"});
+        box = Box_Locked({first, second});
     }
     if (!scripted && Platform_Window_Running()) {
-        box.selected = default_answer ? 0 : 1;
+        box.selected = default_first ? 0 : 1;
         box.escape = 1;
         answer = Modal_Box_Run(box) == 0 ? 1 : 0;
     }
-    Platform_Logf("question", "%s -> %s", text.c_str(), answer ? "ja" : "nein");
+    Platform_Logf("question", "%s -> %s", text.c_str(), answer ? logged_first : logged_second);
     return answer;
+}
+} // namespace
+
+int Answer_is_Yes(int default_answer)
+{
+    return Ask("Ja", "Nein", default_answer, "ja", "nein");
+}
+
+int Answer_Choice(const char *first, const char *second, int default_first)
+{
+    first = first ? first : "";
+    second = second ? second : "";
+    return Ask(first, second, default_first, first, second);
 }
 
 void Set_Message_Position(int x, int y)

@@ -37,6 +37,14 @@ int Draw_Message();
 // default_answer is the preselected answer (1 yes, 0 no).
 int Answer_is_Yes(int default_answer);
 
+// Show the lines filled so far as a question with two buttons labelled
+// first and second (code page 850); 1 means first, 0 second. default_first
+// preselects first (1) or second (0); Escape and the window's close answer
+// second. Scripted answers come from the same queue as Answer_is_Yes's (1
+// or "yes" first, 0 or "no" second); headless without one, the default.
+// Logged as a question with the label chosen.
+int Answer_Choice(const char *first, const char *second, int default_first);
+
 // A notice that stays on the screen while the program works (the busy box):
 // position of its top-left corner in screen pixels, raster font and symbol
 // (kind and three values of the library) of the box being built. Headless

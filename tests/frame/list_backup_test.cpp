@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/export_backup.h"
+#include "frame/input_record.h"
 #include "frame/list_backup.h"
 #include "frame/list_backup_store.h"
 #include "frame/position_io.h"
@@ -755,6 +756,82 @@ TEST_F(List_Backup, WithoutTheLockOnlyThisRunsWritesGoBack)
                           "außerhalb dieses Fensters geändert"),
                   c.named);
         Forget_Output_List();
+        fs::remove_all(File("B001_03.LCK"));
+    }
+}
+
+// Another window saved the input file while this run edited (no lock): the
+// files of this run's start belong to the input it started with and never
+// go back beside the other. Leaving, this run's list, PDF and plot file are
+// written from the input on disk; one that cannot be read (here) writes
+// none, and they are removed with a box that says so. The export file gets
+// back what stood there before this run's notes: the other window's. While
+// editing goes on (a save that failed), the list, PDF and plot file are
+// removed at once, and the export file stays; the removal counts as this
+// run's own, so that its end writes them anew.
+TEST_F(List_Backup, BesideAnotherWindowsSaveNothingOfTheStartGoesBack)
+{
+    const List_Files start = {"Liste A\n", "PDF A\n", "Zeichnung A\n"};
+    const List_Files own = {"Liste B\n", "PDF B\n", "Zeichnung B\n"};
+    const std::string exported = File("B001_03.EXP"), input = File("B001_03.INP");
+    for (const bool leaving : {true, false}) {
+        SCOPED_TRACE(leaving ? "leaving without saving" : "a save that failed");
+        Position_Lock_Release();
+        fs::remove_all(File("B001_03.LCK"));
+        ASSERT_TRUE(fs::create_directory(File("B001_03.LCK")));
+        Write_File(input, "Eingabe A\n");
+        Put(start);
+        Write_File(exported, "Import 1\n");
+        FILE *read = std::fopen(input.c_str(), "r");
+        ASSERT_NE(read, nullptr);
+        Input_Record_Read(read, 0); // as the window's start reads it
+        std::fclose(read);
+        Keep_Output_List();
+        // The other window imports (its export file renamed onto the
+        // name), then this run previews and imports.
+        Write_File(exported + ".neu", "Import 1\nImport C\n");
+        ASSERT_EQ(std::rename((exported + ".neu").c_str(), exported.c_str()), 0);
+        {
+            Own_Write written(KEPT_LIST | KEPT_PDF | KEPT_PLOT | KEPT_EXPORT);
+            Put(own);
+            Write_File(exported, "Import 1\nImport C\nImport B\n");
+        }
+        // The other window saves (its input renamed onto the name).
+        Write_File(input + ".neu", "Eingabe C\n");
+        ASSERT_EQ(std::rename((input + ".neu").c_str(), input.c_str()), 0);
+        ASSERT_EQ(Input_On_Disk(), INPUT_REPLACED);
+        Platform_Log_Clear();
+        if (leaving) {
+            EXPECT_EQ(Restore_Start_Files(), 0);
+            EXPECT_EQ(Read_File(exported), "Import 1\nImport C\n");
+            EXPECT_TRUE(Log_Has("[Position in einem anderen Fenster gespeichert] Die Position wurde inzwischen in "
+                                "einem anderen Fenster gespeichert; die Bearbeitung in diesem Fenster wurde nicht "
+                                "gespeichert. | Die Druckliste der dort gespeicherten Eingabedatei konnte nicht "
+                                "erstellt werden: sie kann nicht gelesen werden. | Entfernt, da nicht zur "
+                                "gespeicherten Eingabedatei gehörend: die Druckliste, die PDF-Datei der Druckliste "
+                                "und die Plotdatei. | Die Exportdatei ist wieder die, die vor den Importen dieses "
+                                "Fensters dort stand."));
+        } else {
+            EXPECT_EQ(Restore_Output_List(), 0);
+            EXPECT_EQ(Read_File(exported), "Import 1\nImport C\nImport B\n");
+            EXPECT_TRUE(Log_Has("Die Position wurde inzwischen in einem anderen Fenster gespeichert. | Entfernt, da "
+                                "nicht zur gespeicherten Eingabedatei gehörend: die Druckliste, die PDF-Datei der "
+                                "Druckliste und die Plotdatei."));
+        }
+        EXPECT_TRUE(Now() == List_Files{});
+        EXPECT_EQ(Read_File(input), "Eingabe C\n");
+        EXPECT_FALSE(Log_Has("außerhalb dieses Fensters"));
+        if (!leaving) {
+            // The list of the saved input is tried again at the end, and the
+            // export file gets back the other window's.
+            Platform_Log_Clear();
+            EXPECT_EQ(Restore_Start_Files(), 0);
+            EXPECT_TRUE(Log_Has("Die Druckliste der dort gespeicherten Eingabedatei konnte nicht erstellt werden"));
+            EXPECT_EQ(Read_File(exported), "Import 1\nImport C\n");
+            EXPECT_TRUE(Now() == List_Files{});
+        }
+        Forget_Output_List();
+        Input_Record_Forget();
         fs::remove_all(File("B001_03.LCK"));
     }
 }

@@ -25,9 +25,11 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -1259,3 +1261,124 @@ TEST_F(Refresh, ComputedAndStoredProfilesWriteTheSameList)
         EXPECT_TRUE(Read_File(pos + "/R001_01.HOT") == store);
     }
 }
+
+// A write killed between its fresh file and the rename leaves
+// "<name>.k7velta-<pid>-XXXXXX" beside the name. Every start of the program,
+// refresh mode and a window alike, removes those of the position's files
+// (in its folder, the plot file's, and the exchange file in TEMP) whose
+// writer has ended, whether that name is written in the run or not. A
+// writer that runs keeps its fresh file; an id given anew to a process
+// started after the file was written does not; and every other name stays,
+// however like the program's shape it looks.
+namespace {
+// A process that runs until the test is done with it.
+class Running_Process {
+  public:
+    Running_Process() : pid_(::fork())
+    {
+        if (pid_ == 0)
+            for (;;)
+                ::pause();
+    }
+    ~Running_Process()
+    {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    Running_Process(const Running_Process &) = delete;
+    Running_Process &operator=(const Running_Process &) = delete;
+    pid_t Id() const { return pid_; }
+
+  private:
+    pid_t pid_;
+};
+
+// The file's times set an hour back.
+void Written_An_Hour_Ago(const std::string &path)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = std::time(nullptr) - 3600;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// The end dialog's "beenden ohne zu speichern" and OK, through the icon
+// bar's "Ende" (screen places as the example draws them).
+const char WINDOW_LEAVES[] = "click 1249 27\npause 50\nclick 555 528\nclick 725 566\n";
+
+class Fresh_Leftovers : public Refresh {
+  protected:
+    Run_Result Run_Window()
+    {
+        Write_File(dir.File("leave.txt"), WINDOW_LEAVES);
+        std::vector<std::string> env = Env();
+        env.push_back("K7_HEADLESS=1");
+        env.push_back("K7_SCRIPT=" + dir.File("leave.txt"));
+        return Run_K7(pos, {"R001", "0", "1", "1"}, env);
+    }
+};
+
+TEST_F(Fresh_Leftovers, EveryStartRemovesWhatEndedWritersLeftAndNothingElse)
+{
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window start" : "refresh run");
+        fs::remove_all(dir.Path() + "/rechteck");
+        Copy_Example("rechteck");
+        const pid_t ended = Ended_Process_Id();
+        Running_Process live;
+        const std::string temp = pos + "/TEMP/";
+        // Left by killed writes: in the position's folder (input file,
+        // temperature store, export file and its backup, the store of the
+        // start's files, the plot file) and in TEMP (the exchange file).
+        const std::vector<std::string> leftovers = {
+            Fresh_File_Of("R001_01.INP", ended),     Fresh_File_Of("R001_01.HOT", ended),
+            Fresh_File_Of("R001_01.EXP", ended),     Fresh_File_Of("R001_01_TMP.EXP", ended),
+            Fresh_File_Of("R001_01.VE~", ended),     Fresh_File_Of("R0010001.RUR", ended),
+            Fresh_File_Of("R001_01.INP", live.Id(), "reUsed")};
+        const std::string exchange_leftover = temp + Fresh_File_Of("K7-VELTA#export.dat", ended);
+        // A writer that runs (one started before its file, and this test),
+        // and a user's names of every near shape.
+        const std::vector<std::string> kept = {
+            Fresh_File_Of("R001_01.INP", live.Id()),
+            Fresh_File_Of("R001_01.HOT", ::getpid()),
+            "R001_01.INP.k7velta-kopie",
+            "R001_01.INP.backup",
+            Fresh_File_Of("R001_01.INP", ended, "a1B2c"),
+            Fresh_File_Of("R001_01.INP", ended) + ".txt",
+            "R001_01.INP.k7velta-0" + std::to_string(ended) + "-a1B2c3",
+            "Kopie von " + Fresh_File_Of("R001_01.INP", ended),
+            Fresh_File_Of(Fresh_File_Of("R001_01.INP", ended), ended),
+            Fresh_File_Of("R001_02.INP", ended),
+            Fresh_File_Of("R001_010.INP", ended)};
+        const std::string exchange_kept = temp + Fresh_File_Of("other.dat", ended);
+        for (const std::string &name : leftovers)
+            Write_File(pos + "/" + name, "cut");
+        Written_An_Hour_Ago(pos + "/" + leftovers.back()); // before its id's process started
+        for (const std::string &name : kept)
+            Write_File(pos + "/" + name, "not to be removed");
+        Write_File(exchange_leftover, "cut");
+        Write_File(exchange_kept, "not to be removed");
+        const std::string folder = pos + "/" + Fresh_File_Of("R001_01.VEV", ended, "DIR123");
+        const std::string link = pos + "/" + Fresh_File_Of("R001_01.VEV", ended, "LINK12");
+        ASSERT_TRUE(fs::create_directory(folder));
+        fs::create_symlink(pos + "/R001_01.INP", link);
+
+        const Run_Result r = window ? Run_Window() : Run();
+        EXPECT_EQ(r.exit_code, window ? 0 : 1);
+        for (const std::string &name : leftovers) {
+            EXPECT_FALSE(Exists(pos + "/" + name)) << name;
+            EXPECT_TRUE(name.find("RUR") != std::string::npos ||
+                        Log_Has(r, "removed " + name + ": a write of an ended run left it"))
+                << name;
+        }
+        EXPECT_FALSE(Exists(exchange_leftover));
+        for (const std::string &name : kept)
+            EXPECT_EQ(Read_File(pos + "/" + name), "not to be removed") << name;
+        EXPECT_EQ(Read_File(exchange_kept), "not to be removed");
+        EXPECT_TRUE(fs::is_directory(folder));
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
+} // namespace

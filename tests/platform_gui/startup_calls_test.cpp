@@ -115,3 +115,27 @@ TEST(LogTest, BoxesWithoutATitleCarryTheProgramsTitle)
                                         "message: [K7-VELTA] Datencheck",
                                         "message: [Lesefehler] Die Eingabedaten können nicht gelesen werden!"}));
 }
+
+// A question with two buttons of its own: a scripted answer 1 (or "yes")
+// chooses the first, 0 the second; without one the default. The log names
+// the button chosen.
+TEST(LogTest, AQuestionWithTwoNamedButtonsLogsTheOneChosen)
+{
+    Platform_Clear_Answers();
+    Platform_Log_Clear();
+    Platform_Push_Answer(1);
+    Platform_Push_Answer(0);
+    std::vector<int> answers;
+    for (int default_first : {0, 0, 0, 1}) {
+        Init_Message();
+        Set_Message_Title("Position inzwischen gespeichert");
+        Fill_Message("Zeile");
+        answers.push_back(Answer_Choice("überschreiben", "nicht speichern", default_first));
+    }
+    EXPECT_EQ(answers, (std::vector<int>{1, 0, 0, 1}));
+    EXPECT_EQ(Platform_Log_Lines(),
+              (std::vector<std::string>{"question: [Position inzwischen gespeichert] Zeile -> überschreiben",
+                                        "question: [Position inzwischen gespeichert] Zeile -> nicht speichern",
+                                        "question: [Position inzwischen gespeichert] Zeile -> nicht speichern",
+                                        "question: [Position inzwischen gespeichert] Zeile -> überschreiben"}));
+}
