@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/results_limits.h"
 #include "report/results_columns.h"
 #include "report/results_entries.h"
 #include "report/vev_markup.h"
@@ -183,6 +184,34 @@ double _Added(const Section_Model *m, const Combination_Result *r, int amount_en
     return std::max(0.0, value);
 }
 
+// A stress of the stress check against its limit (results_limits.h) as
+// the check compares them (Service_Stress_Exceeds): beyond it, the digits
+// that show it beyond the limit as printed (1 decimal, as the check's
+// lines print the limits).
+void _Stress_Cell(FILE *stream, const Section_Model *m, int limit, double value, int decimals)
+{
+    const double lim = Results_Limit(m, limit);
+    Vev_Limit_Cell(stream, value, lim, Service_Stress_Exceeds(value, lim), decimals, 1);
+}
+
+// A crack width [mm] against its limit w_lim (printed with 2 decimals):
+// beyond it as the checks compare (SERVICE_LIMIT_RATIO), the digits that
+// show it beyond.
+void _Crack_Width_Cell(FILE *stream, const Section_Model *m, int limit, double w)
+{
+    const double lim = Results_Limit(m, limit);
+    if (lim > 0.0 && w > lim * SERVICE_LIMIT_RATIO)
+        Vev_Limit_Cell(stream, w, lim, true, 3, 2);
+    else
+        Vev_Utilisation_Cell(stream, -2.0, w);
+}
+
+// The limit of the steel stress of face column `column` (o, u, a, i).
+int _Steel_Limit(int column)
+{
+    return column == RCOL_SIGMA_SO || column == RCOL_SIGMA_SI ? RESULTS_LIMIT_STEEL_TOP : RESULTS_LIMIT_STEEL_BOTTOM;
+}
+
 void _Strain_Cells(FILE *stream, const Combination_Result *r, bool error_test)
 {
     if (error_test && Result_Value(r, RESULT_STRAIN_FAILED) != 0.0) {
@@ -234,11 +263,15 @@ void _Group_Cell(FILE *stream, const Results_Table_Columns *c, const Section_Mod
         Vev_Value_Cell(stream, -1.0, Result_Value(r, Results_Group_Entry(RGROUP_CRACK, g, type)));
         Vev_Cell_7_1(stream, Result_Value(r, RESULT_CRACK_DIAMETER_GROUP + g));
         if (c->crack_widths)
-            Vev_Utilisation_Cell(stream, -2.0, Result_Value(r, RESULT_CRACK_WIDTH_GROUP + g));
+            _Crack_Width_Cell(stream, m, RESULTS_LIMIT_CRACK_GROUPS, Result_Value(r, RESULT_CRACK_WIDTH_GROUP + g));
         return;
     }
     case RGROUP_STRESS:
-        Vev_Cell_7_1(stream, Result_Value(r, Results_Group_Entry(RGROUP_STRESS, g, type)));
+        if (type == CHECK_STRESS)
+            _Stress_Cell(stream, m, RESULTS_LIMIT_STEEL_GROUPS,
+                         Result_Value(r, Results_Group_Entry(RGROUP_STRESS, g, type)), 1);
+        else
+            Vev_Cell_7_1(stream, Result_Value(r, Results_Group_Entry(RGROUP_STRESS, g, type)));
         return;
     default: return;
     }
@@ -287,14 +320,30 @@ void _Cell(FILE *stream, const Results_Table_Columns *c, const Section_Model *m,
         const int face = col - RCOL_CRACK_O;
         Vev_Value_Cell(stream, -1.0, Result_Value(r, RESULT_CRACK_AMOUNTS + face));
         Vev_Cell_7_1(stream, Result_Value(r, Results_Crack_Diameter_Entry(face)));
+        // Faces o, u, a, i: the top (inner) face's limit, or the bottom
+        // (outer) face's.
         if (c->crack_widths)
-            Vev_Utilisation_Cell(stream, -2.0, Result_Value(r, RESULT_CRACK_WIDTH + face));
+            _Crack_Width_Cell(stream, m, face == 0 || face == 3 ? RESULTS_LIMIT_CRACK_TOP : RESULTS_LIMIT_CRACK_BOTTOM,
+                              Result_Value(r, RESULT_CRACK_WIDTH + face));
         return;
     }
-    case RCOL_SIGMA_CC: std::fprintf(stream, " %7.2lf", value); return;
-    case RCOL_SIGMA_CT:
-        std::fprintf(stream, " %7.2lf", value);
-        std::fprintf(stream, " %s", Service_Tension_Exceeds(value, m->sigma_ct) ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+    case RCOL_SIGMA_CC: {
+        // Compression against the magnitude of its limit.
+        const double lim = Results_Limit(m, RESULTS_LIMIT_CONCRETE);
+        Vev_Limit_Cell(stream, value, lim, value < 0.0 && Service_Stress_Exceeds(value, lim), 2, 1);
+        return;
+    }
+    case RCOL_SIGMA_CT: {
+        const bool beyond = Service_Tension_Exceeds(value, m->sigma_ct);
+        Vev_Limit_Cell(stream, value, m->sigma_ct, beyond && m->sigma_ct > 0.001, 2, 2);
+        std::fprintf(stream, " %s", beyond ? Vev_Mark_Not_Ok() : Vev_Mark_Ok());
+        return;
+    }
+    case RCOL_SIGMA_SO: case RCOL_SIGMA_SU: case RCOL_SIGMA_SA: case RCOL_SIGMA_SI:
+        if (type == CHECK_STRESS)
+            _Stress_Cell(stream, m, _Steel_Limit(col), value, 1);
+        else
+            Vev_Cell_7_1(stream, value);
         return;
     case RCOL_V_Y_RDC: case RCOL_V_Z_RDC: Vev_Value_Cell(stream, -2.0, value); return;
     case RCOL_T_SAFETY: Vev_Safety_Cell(stream, c->governing[col], value); return;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "beton_ec2/querschnitt/fatigue_shear_notes.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/vev_markup.h"
@@ -50,8 +51,10 @@ const char *_Sign(double a, double b)
 // (Vev_Above_Limit_Texts); one below its limit that would print as the
 // limit takes the decimals (up to 6) that show it below; one that the check
 // takes as at its limit (equal, or above it within the check's precision)
-// prints as the limit, with the sign "less or equal". Without a positive
-// limit both print as they are, with the sign of the two values.
+// prints as the limit, with the sign "less or equal", and so does one below
+// it that six decimals do not tell from it (a range designed to its limit,
+// below it by the last digits of a double): the list's 2 decimals. Without
+// a positive limit both print as they are, with the sign of the two values.
 struct Range_Texts {
     char range[32];
     char zul[32];
@@ -85,7 +88,13 @@ Range_Texts _Range_Texts(double range, double zul)
         std::snprintf(t.range, sizeof t.range, "%.*lf", digits, range);
         std::snprintf(t.zul, sizeof t.zul, "%.*lf", digits, zul);
     }
-    t.sign = std::strtod(t.range, nullptr) < std::strtod(t.zul, nullptr) ? "<" : "\xF3";
+    if (std::strtod(t.range, nullptr) < std::strtod(t.zul, nullptr)) {
+        t.sign = "<";
+        return t;
+    }
+    std::snprintf(t.zul, sizeof t.zul, "%.2lf", zul);
+    std::snprintf(t.range, sizeof t.range, "%s", t.zul);
+    t.sign = "\xF3";
     return t;
 }
 
@@ -155,7 +164,14 @@ void _Formula_Lines(const Chapter &c)
                        LINE_PREFIX, MARKUP_MUL_DOT, MARKUP_MUL_DOT, per_phi, Fatigue_Permissible_Range(c.m, 0));
             if (c.level > 1) {
                 Vev_Printf(s, "╬tMaterialsicherheit ");
-                Vev_Printf(s, "└╬\\F,fat╬r = └╬\\Ed,fat╬r = 1.0, ");
+                // gamma_F,fat as applied to the stresses (Fatigue_Gamma_F).
+                const double gamma_f = Fatigue_Gamma_F(c.m);
+                char text[24];
+                if (gamma_f == 1.0)
+                    Vev_Printf(s, "└╬\\F,fat╬r = └╬\\Ed,fat╬r = 1.0, ");
+                else
+                    Vev_Printf(s, "└╬\\F,fat╬r = %s, └╬\\Ed,fat╬r = 1.0, ",
+                               Vev_Given_Value_Text(text, sizeof text, gamma_f, 1));
                 Vev_Printf(s, "└╬\\s,fat╬r = %.2lf\n", c.gamma);
             }
             Vev_Printf(s, "╬tschädigungsäquivalente Spannungsschwingbreite ú╠╬\\s,equ╬r = ╠╬\\s,max╬r-╠╬\\s,min╬r\n");
@@ -377,6 +393,40 @@ void _Longitudinal(const Chapter &c, int k)
     }
 }
 
+// The sign of the shear force of combination k (1-based) in direction y or
+// z as the list names it: "V > 0" or "V < 0" ("V_y", "V_z" in biaxial
+// mode).
+const char *_Shear_Sign(const Chapter &c, bool y, int k, char *text, size_t size)
+{
+    double v = 0.0;
+    if (k >= 1 && k <= c.combinations)
+        v = c.m->results[CHECK_FATIGUE][k - 1].forces[y ? FORCE_V_Y : FORCE_V_Z];
+    const char *name = c.m->uniaxial ? "V" : y ? "V╬\\y╬r" : "V╬\\z╬r";
+    std::snprintf(text, size, "%s %s 0", name, v < 0.0 ? "<" : ">");
+    return text;
+}
+
+// Where the shear force changes sign, which range of the links was taken
+// (EN 1992-1-1, 6.8.2, (6.71)): the links of either sign pass through 0
+// between the two, so the range is the largest stress (combination k_max)
+// against 0; links inclined at alpha < 90 deg serve their own sign, each
+// set against the 0 of the other sign.
+void _Link_Reversal_Line(const Chapter &c, int kind, bool y, const char *sub, int k_max)
+{
+    char sign[40];
+    _Shear_Sign(c, y, k_max, sign, sizeof sign);
+    if (kind == FATIGUE_REVERSAL_INCLINED)
+        Vev_Printf(c.s,
+                   "%sVorzeichenwechsel der Querkraft: Schrägbügel je Vorzeichen, ú╠╬\\%s%s╬r der unter %s "
+                   "beanspruchten (Lk %d) gegen 0 (unter dem anderen Vorzeichen unbeansprucht)\n",
+                   LINE_PREFIX, sub, c.sfx, sign, k_max);
+    else
+        Vev_Printf(c.s,
+                   "%sVorzeichenwechsel der Querkraft: ú╠╬\\%s%s╬r von ╠╬\\%s%s,max╬r (Lk %d, %s) gegen 0 "
+                   "(Bügel beim Wechsel spannungslos)\n",
+                   LINE_PREFIX, sub, c.sfx, sub, c.sfx, k_max, sign);
+}
+
 // Step 7: the links, y then z direction.
 void _Links(const Chapter &c)
 {
@@ -385,15 +435,19 @@ void _Links(const Chapter &c)
     const double zul_v = Fatigue_Permissible_Range(c.m, 1);
     if (c.level >= 1)
         Vev_Printf(s, "%s╬HQuerkraftbewehrung\n", LINE_PREFIX);
+    // Links that the design gave a member declared without them.
+    Vev_Fatigue_Unlinked_Note(c.m, s);
     bool written = false, not_ok = false;
     struct Direction {
         int element, range;
+        bool y;
         const char *heading, *sub, *u1, *u2, *zul;
     };
     const Direction dirs[2] = {
-        {RESULT_FATIGUE_LINKS_Y, FATIGUE_RANGE_LINKS_Y, "%s╬_y-Richtung:\n", "y,sv", "U╬\\y,s1v╬r", "U╬\\y,s2v╬r",
-         "y,sv,zul"},
-        {RESULT_FATIGUE_LINKS_Z, FATIGUE_RANGE_LINKS_Z, "%s╬_z-Richtung:\n", "sv", "U╬\\s1v╬r", "U╬\\s2v╬r", "sv,zul"}};
+        {RESULT_FATIGUE_LINKS_Y, FATIGUE_RANGE_LINKS_Y, true, "%s╬_y-Richtung:\n", "y,sv", "U╬\\y,s1v╬r",
+         "U╬\\y,s2v╬r", "y,sv,zul"},
+        {RESULT_FATIGUE_LINKS_Z, FATIGUE_RANGE_LINKS_Z, false, "%s╬_z-Richtung:\n", "sv", "U╬\\s1v╬r", "U╬\\s2v╬r",
+         "sv,zul"}};
     for (const Direction &d : dirs) {
         const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, d.element);
         if (!_Present(e.max) && !_Present(e.min))
@@ -404,12 +458,19 @@ void _Links(const Chapter &c)
         const double range = c.sum[d.range];
         // The range and its limit with the digits and the sign of the verdict.
         const Range_Texts t = _Range_Texts(range, zul_v);
+        // A shear force that changes sign: the range from 0.
+        const int reversal = Fatigue_Reversal(c.m, true, d.y ? FATIGUE_NOTE_Y : FATIGUE_NOTE_Z);
         if (c.detailed) {
             Vev_Printf(s, d.heading, LINE_PREFIX);
-            Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, d.sub, c.sfx, e.min);
+            if (!reversal)
+                Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, d.sub, c.sfx, e.min);
             Vev_Printf(s, "%sLk %d: ╠╬\\%s%s,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, d.sub, c.sfx, e.max);
+        }
+        if (reversal)
+            _Link_Reversal_Line(c, reversal, d.y, d.sub, e.k_max);
+        if (c.detailed) {
             Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
-            _Difference(s, e.max, e.min);
+            _Difference(s, e.max, reversal ? 0.0 : e.min);
             Vev_Printf(s, " = %s N/mm²", t.range);
         } else if (c.method == 1) {
             Vev_Printf(s, "%sú╠╬\\%s%s╬r", LINE_PREFIX, d.sub, c.sfx);
@@ -543,6 +604,17 @@ void _Strut_Terms(const Chapter &c, const char *u1_text, const char *u2_text, co
     }
 }
 
+// Where the shear force changes sign, the smaller strut stress taken
+// (EN 1992-1-1, (6.77)): the struts of one sign are unloaded under the
+// other, sigma_cd,min = 0.
+void _Strut_Reversal_Line(const Chapter &c, const char *dir)
+{
+    Vev_Printf(c.s,
+               "%sVorzeichenwechsel der Querkraft: ╠╬\\%scv,min╬r = 0 (die Druckstrebe des einen Vorzeichens "
+               "ist unter dem anderen unbelastet)\n",
+               LINE_PREFIX, dir);
+}
+
 // Step 9: the compression strut.
 void _Strut(const Chapter &c)
 {
@@ -554,11 +626,17 @@ void _Strut(const Chapter &c)
     if (_Present(c.sum[FATIGUE_U_Y_CV])) {
         any = true;
         // The y direction shows the strut stress of that direction.
-        const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Y);
+        Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Y);
+        const bool reversal = Fatigue_Reversal(c.m, false, FATIGUE_NOTE_Y) != FATIGUE_ONE_SIGN;
         if (c.detailed) {
             Vev_Printf(s, "%s╬_y-Richtung:\n", LINE_PREFIX);
-            Vev_Printf(s, "%sLk %d: ╠╬\\y,cv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, e.min);
+            if (!reversal)
+                Vev_Printf(s, "%sLk %d: ╠╬\\y,cv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, e.min);
             Vev_Printf(s, "%sLk %d: ╠╬\\y,cv,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, e.max);
+        }
+        if (reversal) {
+            _Strut_Reversal_Line(c, "y,");
+            e.min = 0.0;
         }
         _Strut_Terms(c, "%sU╬\\y,cv1╬r%s", "  %s  U╬\\y,cv2╬r%s", "", e, c.sum[FATIGUE_U_Y_CV1], c.sum[FATIGUE_U_Y_CV2],
                      f_cdv);
@@ -566,12 +644,18 @@ void _Strut(const Chapter &c)
     }
     if (_Present(c.sum[FATIGUE_U_CV])) {
         any = true;
-        const Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Z);
+        Fatigue_Extremes e = Fatigue_Result_Extremes(c.m, RESULT_FATIGUE_STRUT_Z);
+        const bool reversal = Fatigue_Reversal(c.m, false, FATIGUE_NOTE_Z) != FATIGUE_ONE_SIGN;
         if (c.detailed) {
             if (!c.m->uniaxial)
                 Vev_Printf(s, "%s╬_z-Richtung:\n", LINE_PREFIX);
-            Vev_Printf(s, "%sLk %d: ╠╬\\%scv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, c.dir, e.min);
+            if (!reversal)
+                Vev_Printf(s, "%sLk %d: ╠╬\\%scv,min╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_min, c.dir, e.min);
             Vev_Printf(s, "%sLk %d: ╠╬\\%scv,max╬r = %.2lf N/mm²\n", LINE_PREFIX, e.k_max, c.dir, e.max);
+        }
+        if (reversal) {
+            _Strut_Reversal_Line(c, c.dir);
+            e.min = 0.0;
         }
         _Strut_Terms(c, "%sU╬\\%scv1╬r", "  %s  U╬\\%scv2╬r", c.dir, e, c.sum[FATIGUE_U_CV1], c.sum[FATIGUE_U_CV2],
                      f_cdv);
@@ -669,6 +753,29 @@ void _Unreinforced(const Chapter &c)
 
 } // namespace
 
+void Vev_Fatigue_Unlinked_Note(const Section_Model *model, FILE *stream)
+{
+    if (!model || !stream || !model->check_fatigue)
+        return;
+    const Fatigue_Unlinked_Before b = Fatigue_Unlinked_Before_Design(model);
+    if (b.equation != 78 && b.equation != 79)
+        return;
+    // What failed, with the digits that show it.
+    char what[64], value[24];
+    const char *dir = model->uniaxial ? "" : b.direction == 1 ? "y-Richtung: " : "z-Richtung: ";
+    if (b.e < -0.1)
+        std::snprintf(what, sizeof what, "%sV╬\\Rd,c╬r = 0", dir);
+    else if (b.limit <= 0.0)
+        std::snprintf(what, sizeof what, "%sU╬\\c2v╬r = %.3lf ¾ 0", dir, b.limit);
+    else
+        std::snprintf(what, sizeof what, "%sU = %s", dir, Vev_Ratio_Text(value, sizeof value, b.utilisation));
+    char line[192];
+    std::snprintf(line, sizeof line,
+                  "(6.%d) ohne Querkraftbewehrung nicht erfüllt (%s): Querkraftbewehrung aus Ermüdung erforderlich",
+                  b.equation, what);
+    Vev_Note_Line(stream, line);
+}
+
 void Vev_Fatigue_Check(Section_Model *model, FILE *s)
 {
     if (!model || !s || !model->check_fatigue)
@@ -699,6 +806,15 @@ void Vev_Fatigue_Check(Section_Model *model, FILE *s)
                    LINE_PREFIX);
     else
         Vev_Printf(s, "%s╬HNachweis der Ermüdung╬r (vereinfachter Nachweis, EC 2, 6.8.6+6.8.7(2))\n", LINE_PREFIX);
+    // An annex's gamma_F,fat other than 1.0 is in every stress and range of
+    // the chapter and its table: named in its head, at every level.
+    if (Fatigue_Gamma_F(model) != 1.0) {
+        char gamma_f[24];
+        Vev_Printf(s,
+                   "%sTeilsicherheitsbeiwert der Ermüdungseinwirkungen └╬\\F,fat╬r = %s (Nationaler Anhang, EC 2, "
+                   "6.8.4(1)): in allen Spannungen und Spannungsschwingbreiten enthalten\n",
+                   LINE_PREFIX, Vev_Given_Value_Text(gamma_f, sizeof gamma_f, Fatigue_Gamma_F(model), 2));
+    }
     Vev_Reinforcement_Lines(&m.base_amounts, model, s, "0", "Anfangsbewehrung", 5, 0, 2);
     if (c.level >= 1)
         _Formula_Lines(c);

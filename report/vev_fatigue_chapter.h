@@ -18,3 +18,14 @@ struct Section_Model;
 // 2 to 5 detailed). Nothing without a model or stream, or with the fatigue
 // check off. The model is read only.
 void Vev_Fatigue_Check(Section_Model *model, FILE *stream);
+
+// A member declared without links that the fatigue design gave links
+// (EN 1992-1-1, 6.8.7 (4) not satisfied without them): the note line that
+// says so, "(6.78) ohne Querkraftbewehrung nicht erfüllt (U = 1.044):
+// Querkraftbewehrung aus Ermüdung erforderlich" ((6.79) for shear forces
+// of both signs; the direction in biaxial mode; "U_c2v = ... <= 0" where the
+// limit of (6.79) leaves nothing, "V_Rd,c = 0" where the member has no
+// resistance without links). Nothing otherwise, without a model or stream,
+// or with the fatigue check off. Written in the chapter and under the
+// closing verdict, at every detail level.
+void Vev_Fatigue_Unlinked_Note(const Section_Model *model, FILE *stream);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "platform/layout/vev_layout.h"
 #include "report/results_columns.h"
@@ -195,25 +196,31 @@ void _Fatigue_Rows(FILE *stream, const Section_Model *m, const Results_Table_Col
         std::fputs(BLANK_CELL, stream);
     std::fputs("\n", stream);
 
+    // A range beyond its permissible range (Fatigue_Range_Ok) with the
+    // digits that show it beyond the limit as the chapter prints it.
+    const double zul = Fatigue_Permissible_Range(m, 0), zul_v = Fatigue_Permissible_Range(m, 1);
+    const auto range_cell = [&](double range, double limit) {
+        Vev_Limit_Cell(stream, range, limit, range > -0.001 && !Fatigue_Range_Ok(range, limit), 1, 2);
+    };
     std::fputs(LINE_MARK, stream);
     _Force_Blanks(stream, forces);
     for (int k = 0; k < 4; ++k)
         if (f[RCOL_SIGMA_SO + k] > 0)
-            Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_TOP + k]);
+            range_cell(summary[FATIGUE_RANGE_TOP + k], zul);
     for (int g = 0; g < groups; ++g) {
         if (c->stress_group[g] <= 0)
             continue;
         if (summary[FATIGUE_RANGE_GROUP_FIRST] < -0.1)
             std::fputs(BLANK_CELL, stream);
         else
-            Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_GROUP_FIRST + g]);
+            range_cell(summary[FATIGUE_RANGE_GROUP_FIRST + g], zul);
     }
     if (u_c)
         Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_C]);
     if (links_y)
-        Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_LINKS_Y]);
+        range_cell(summary[FATIGUE_RANGE_LINKS_Y], zul_v);
     if (links_z)
-        Vev_Cell_7_1(stream, summary[FATIGUE_RANGE_LINKS_Z]);
+        range_cell(summary[FATIGUE_RANGE_LINKS_Z], zul_v);
     if (u_y_cv)
         Vev_Ratio_Cell(stream, -1.0, summary[FATIGUE_U_Y_CV]);
     if (u_cv || u_z_cv)

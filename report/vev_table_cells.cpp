@@ -118,6 +118,20 @@ void Vev_Cell_Extreme_8_3(FILE *stream, double max, double min, double value)
     _Extreme_Cell(stream, max, min, value, "%8.3lf", 0.0001);
 }
 
+void Vev_Limit_Cell(FILE *stream, double value, double limit, bool beyond, int decimals, int limit_decimals)
+{
+    if (!stream)
+        return;
+    if (!beyond) {
+        std::fprintf(stream, " %7.*lf", decimals, value);
+        return;
+    }
+    char digits[48], text[52];
+    Vev_Above_Limit_Text(digits, sizeof digits, std::fabs(value), std::fabs(limit), decimals, limit_decimals);
+    std::snprintf(text, sizeof text, "%s%s", value < 0.0 ? "-" : "", digits);
+    std::fprintf(stream, " %7s", text);
+}
+
 void Vev_Cell_8_1(FILE *stream, double value) { _Plain_Cell(stream, " %8.1lf", value); }
 void Vev_Cell_7_1(FILE *stream, double value) { _Plain_Cell(stream, " %7.1lf", value); }
 void Vev_Cell_6_1(FILE *stream, double value) { _Plain_Cell(stream, " %6.1lf", value); }

@@ -61,6 +61,15 @@ void Vev_Cell_Extreme_8_3(FILE *stream, double max, double min, double value);
 // Plain cells " %8.1lf", " %7.1lf", " %6.1lf", " %4.1lf", " %9.2lf".
 void Vev_Cell_8_1(FILE *stream, double value);
 void Vev_Cell_7_1(FILE *stream, double value);
+
+// A value of a results table compared with its limit, 8 characters: " " and
+// the value with `decimals` decimals in seven places; where the check found
+// it beyond its limit (beyond), with as many more decimals as it takes to
+// read beyond the limit as the list prints it (limit_decimals,
+// Vev_Above_Limit_Text: a concrete stress -18.0003 against 18.0 is
+// "-18.0003", never "-18.00"), the value itself; a negative value is
+// compared by its magnitude.
+void Vev_Limit_Cell(FILE *stream, double value, double limit, bool beyond, int decimals, int limit_decimals);
 void Vev_Cell_6_1(FILE *stream, double value);
 void Vev_Cell_4_1(FILE *stream, double value);
 void Vev_Cell_9_2(FILE *stream, double value);

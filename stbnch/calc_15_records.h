@@ -25,6 +25,7 @@
 #include "material/stbmat.h"
 #include "stbnch/brand_fire_record.h"
 #include "stbnch/brand_nominal_curvature.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/hot_section_lost.h"
 
 struct Temperature_Cell; // a cell of the temperature field (stbnch/heat_grid.h)
@@ -256,6 +257,10 @@ struct Calc15_Result_Area {
     int fatigue_failure;            // why the error code of fatigue_add_as failed the given reinforcement
                                     // (check only): a Service_Failure, 0 none
     int fatigue_failure_comb;       // the combination of that failure
+    int fatigue_link_reversal[2];   // Fatigue_Reversal_Kind of the link range stored (1, 2: from 0)
+    int fatigue_strut_reversal[2];  // likewise of the strut stresses stored (1, 2: sigma_cd,min = 0)
+    Fatigue_Unlinked_Before fatigue_unlinked[2]; // a member without links that the design gave links: its
+                                                 // check of EN 1992-1-1, 6.8.7 (4) without them
 
     // Stress limits.
     double stress_sigma_s_max[4], stress_sigma_s_min[4]; // [kN/m2]

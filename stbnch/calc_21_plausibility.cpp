@@ -50,6 +50,8 @@ void Clear_Results(Calc21_Block *b)
         v = 0.0;
     for (double &v : b->fatigue_shear_values)
         v = 0.0;
+    b->fatigue_shear_reversal[0] = b->fatigue_shear_reversal[1] = 0;
+    b->fatigue_unlinked = Fatigue_Unlinked_Before{};
     b->sigma_c_min = b->sigma_c_min_first = b->sigma_c_max = 0.0;
     for (auto &row : b->group_areas)
         for (double &v : row)

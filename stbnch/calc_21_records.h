@@ -36,6 +36,7 @@
 #include "frame/mem_alloc.h"
 #include "material/stbmat.h"
 #include "stbnch/brand_nominal_curvature.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/heat_grid.h"
 #include "stbnch/hot_section_lost.h"
 #include "stbnch/msq_law_switch.h"
@@ -460,6 +461,9 @@ struct Calc21_Check_Part {
     double fcd_fat;
     double fatigue_concrete_values[5];
     double fatigue_shear_values[24];
+    int fatigue_shear_reversal[2]; // z, y: 1 when V changes sign, the link and strut ranges from 0
+    Fatigue_Unlinked_Before fatigue_unlinked; // a member without links that the design gave links:
+                                              // its check of EN 1992-1-1, 6.8.7 (4) without them
     double sigma_c_min, sigma_c_min_first, sigma_c_max; // [kN/m2]
     // Fire results.
     int fire_cell_count;

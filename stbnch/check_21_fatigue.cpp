@@ -132,7 +132,7 @@ int Check21_Fatigue(Calc21_Block *b, const Calc21_Combination_List *list, int op
     b->fatigue_failure_comb = 0;
     if (m.concrete_count < 1 || m.steel_count < n)
         return 0;
-    const double lambda = b->fatigue_simplified == 0 && m.annex ? m.annex->gamma_f_fat : 1.0;
+    const double lambda = Fatigue_Gamma_F_Fat(&m, b->fatigue_simplified);
     double gamma_c = b->gamma_c_fat, gamma_s = b->gamma_s_fat;
     if (m.new_codes) {
         // Unset factors would pass with 1.0 what the code's factors fail.

@@ -106,6 +106,13 @@ struct Extremes {
     double r_lo = 0.0, r_hi = 0.0;                    // V_Rd,c at lo and hi (without links)
     double unit_max = 0.0, unit_min = HUGE_VALUE;     // without links: link stress of 1 cm2/m links
     double designed = 0.0;                            // without links: largest links of the shear designs
+    bool positive = false, negative = false;          // shear forces of either sign (0.001 kN and more)
+    void Sign(double v)
+    {
+        positive = positive || v >= TOL;
+        negative = negative || v <= -TOL;
+    }
+    bool Reverses() const { return positive && negative; }
     void Links(double s)
     {
         sw_max = std::max(sw_max, s);
@@ -127,12 +134,20 @@ struct Extremes {
             r_hi = r;
         }
     }
-    // Extremes that no combination reached become 0.
-    void Settle()
+    // Extremes that no combination reached become 0. Where V changes sign
+    // the links and the struts of either sign pass through 0 between the
+    // two (Fatigue_Shear_Reverses): their smaller stress is 0, with links
+    // given (sw_min, lo) and for links to be designed (unit_min); the
+    // shear forces of a member without links keep their signs.
+    void Settle(bool linked)
     {
         for (double *v : {&sw_max, &sw_min, &lo, &hi, &unit_min})
             if (std::fabs(*v) >= HUGE_VALUE)
                 *v = 0.0;
+        sw_min = Fatigue_Range_Floor(Reverses(), sw_min);
+        unit_min = Fatigue_Range_Floor(Reverses(), unit_min);
+        if (linked)
+            lo = Fatigue_Range_Floor(Reverses(), lo);
     }
 };
 
@@ -142,6 +157,7 @@ bool Design(const Calc21_Block *b, const Section &s, const Shear_Params &fixed, 
             double v, double a_sl, double a_sw, double f_cdv, Extremes *e)
 {
     Shear_Params p = fixed;
+    e->Sign(v);
     const bool z = dir == 0;
     const bool polygon = s.kind == 5;
     p.section_kind = s.kind;
@@ -203,10 +219,11 @@ bool Strut_Check(const Extremes &e, double f, double c_lim, double *out)
 
 // 6.8.7 (4) of one direction without links, under either method; false
 // when the direction has no shear force. A constant shear force is checked
-// by (6.78) with V_Ed,min = V_Ed,max; shear forces without a resistance
-// without links cannot hold (all three values -1).
+// by (6.78) with V_Ed,min = V_Ed,max; a shear force without a resistance
+// without links cannot hold (all three values -1,
+// Fatigue_Unlinked_Resistances). *equation: 78 or 79, the one checked.
 bool Unlinked_Check(const Extremes &e, double c_lim, double *out, double *v_min, double *v_max, double *r_min,
-                    double *r_max)
+                    double *r_max, int *equation)
 {
     if (std::fmax(std::fabs(e.lo), std::fabs(e.hi)) <= TOL)
         return false;
@@ -216,18 +233,16 @@ bool Unlinked_Check(const Extremes &e, double c_lim, double *out, double *v_min,
     *r_max = lo_larger ? e.r_lo : e.r_hi;
     *v_min = lo_larger ? e.hi : e.lo;
     *r_min = lo_larger ? e.r_hi : e.r_lo;
-    if (*r_min < TOL)
-        *r_min = *r_max;
-    if (*r_max < TOL)
-        *r_max = *r_min;
-    if (*r_max < TOL) {
+    if (!Fatigue_Unlinked_Resistances(*v_max, r_max, *v_min, r_min)) {
         out[0] = out[1] = out[2] = -1.0;
+        *equation = *v_min / *v_max < 0.0 ? 79 : 78;
         return true;
     }
     const Fatigue_Unlinked u = Fatigue_Unlinked_Check(*v_max, *r_max, *v_min, *r_min, c_lim);
     out[0] = u.e;
     out[1] = u.limit;
     out[2] = u.utilisation;
+    *equation = u.equation;
     return true;
 }
 
@@ -259,6 +274,8 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
 {
     double *out = b->fatigue_shear_values;
     const double a_sw = b->links_envelope;
+    b->fatigue_shear_reversal[0] = b->fatigue_shear_reversal[1] = 0;
+    b->fatigue_unlinked = Fatigue_Unlinked_Before{};
     if (w0 < -0.1 || b->total_links_envelope < -0.1) {
         out[FS_LINKS] = -1.0;
         return;
@@ -319,7 +336,7 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
             }
         }
         for (Extremes &e : dir)
-            e.Settle();
+            e.Settle(a > TOL);
         return true;
     };
     if (!designs(a_sw))
@@ -330,12 +347,18 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
     double a_links = a_sw;
     if (a_links <= TOL) {
         bool fails = false;
+        Fatigue_Unlinked_Before worst{}; // the direction that fails most, -1 first
+        const auto rank = [](double u) { return u < -0.1 ? HUGE_VALUE : u; };
         for (int d = 0; d < 2; ++d) {
             double check[3], v_min, v_max, r_min, r_max;
-            if (!Unlinked_Check(dir[d], c_lim, check, &v_min, &v_max, &r_min, &r_max))
+            int equation = 0;
+            if (!Unlinked_Check(dir[d], c_lim, check, &v_min, &v_max, &r_min, &r_max, &equation))
                 continue;
             Store(out, d, v_min, v_max, r_min, r_max, check, &governing);
-            fails = fails || check[2] < -0.1 || check[2] > 1.0;
+            const bool failed = check[2] < -0.1 || check[2] > 1.0;
+            fails = fails || failed;
+            if (failed && (worst.equation == 0 || rank(check[2]) > rank(worst.utilisation)))
+                worst = {equation, d, check[0], check[1], check[2]};
         }
         // A design that may raise the links designs them where the member
         // cannot do without: the links that bring the range of the link
@@ -353,11 +376,14 @@ void Check21_Fatigue_Shear(Calc21_Block *b, const Calc21_Combination_List *list,
                 a_links = designed;
                 std::fill(out + 1, out + 24, 0.0);
                 governing = false;
+                b->fatigue_unlinked = worst;
                 if (!designs(a_links))
                     return;
             }
         }
     }
+    b->fatigue_shear_reversal[0] = dir[0].Reverses() ? 1 : 0;
+    b->fatigue_shear_reversal[1] = dir[1].Reverses() ? 1 : 0;
     if (a_links > TOL) {
         double *ly = out + FS_LINK_Y, *lz = out + FS_LINK_Z;
         ly[0] = dir[1].sw_max;

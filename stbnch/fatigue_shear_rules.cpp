@@ -9,6 +9,12 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 }
 
+double Fatigue_Gamma_F_Fat(const Material_Set *m, int simplified)
+{
+    const Nad_Ec2_Params *annex = m ? m->annex : nullptr;
+    return !simplified && annex && annex->gamma_f_fat > 0.001 ? annex->gamma_f_fat : 1.0;
+}
+
 double Fatigue_Tan_Theta(double theta_deg)
 {
     const double tan_theta = std::tan(theta_deg * PI / 180.0);
@@ -68,12 +74,26 @@ Fatigue_Unlinked Fatigue_Unlinked_Check(double v_max, double r_max, double v_min
         // (6.79): |V_max| / V_Rd,c <= 0.5 - |V_min| / V_Rd,c.
         // Its limit stays below the cap of (6.78).
         f.limit = 0.5 - std::fabs(v_min) / r_min;
+        f.equation = 79;
     } else {
         // (6.78): |V_max| / V_Rd,c <= 0.5 + 0.45 |V_min| / V_Rd,c <= 0.9 (0.8).
         f.limit = 0.5 + 0.45 * std::fabs(v_min) / r_min;
+        f.equation = 78;
     }
     f.utilisation = Fatigue_Capped_Utilisation(f.e, f.limit, c_lim);
     return f;
+}
+
+bool Fatigue_Unlinked_Resistances(double v_max, double *r_max, double v_min, double *r_min)
+{
+    const bool max_present = std::fabs(v_max) >= 0.001, min_present = std::fabs(v_min) >= 0.001;
+    if ((max_present && !(*r_max >= 0.001)) || (min_present && !(*r_min >= 0.001)))
+        return false;
+    if (!max_present)
+        *r_max = *r_min;
+    if (!min_present)
+        *r_min = *r_max;
+    return *r_max >= 0.001;
 }
 
 double Fatigue_Link_Range(double gamma_f_fat, double sigma_max, double sigma_min)
@@ -84,6 +104,29 @@ double Fatigue_Link_Range(double gamma_f_fat, double sigma_max, double sigma_min
 double Fatigue_Links_For_Range(double gamma_f_fat, double unit_max, double unit_min, double range_limit)
 {
     return range_limit > 0.001 ? Fatigue_Link_Range(gamma_f_fat, unit_max, unit_min) / range_limit : 0.0;
+}
+
+bool Fatigue_Shear_Reverses(const double *v, int n)
+{
+    bool positive = false, negative = false;
+    for (int j = 0; v && j < n; ++j) {
+        positive = positive || v[j] >= 0.001;
+        negative = negative || v[j] <= -0.001;
+    }
+    return positive && negative;
+}
+
+int Fatigue_Reversal_Kind_Of(const double *v, int n, double alpha_deg)
+{
+    if (!Fatigue_Shear_Reverses(v, n))
+        return FATIGUE_ONE_SIGN;
+    const bool inclined = alpha_deg >= 0.057295779513082325 && alpha_deg < 90.0 - 1e-9;
+    return inclined ? FATIGUE_REVERSAL_INCLINED : FATIGUE_REVERSAL_LINKS;
+}
+
+double Fatigue_Range_Floor(bool reverses, double smallest)
+{
+    return reverses ? 0.0 : smallest;
 }
 
 double Fatigue_Concrete_Cap(double fck)

@@ -289,11 +289,14 @@ void Link_Envelope(Calc15_Result_Area *r, int d, const Fatigue_Record &rec, bool
         r->fatigue_a_sw[d] = a;
         r->fatigue_sigma_sw_max[d] = rec.sigma_sw_max;
         r->fatigue_sigma_sw_min[d] = rec.sigma_sw_min;
+        r->fatigue_link_reversal[d] = rec.shear_reversal;
+        r->fatigue_unlinked[d] = rec.unlinked;
     } else if (std::fabs(a - r->fatigue_a_sw[d]) < 0.001 &&
                std::fabs(rec.sigma_sw_max - rec.sigma_sw_min) >
                    std::fabs(r->fatigue_sigma_sw_max[d] - r->fatigue_sigma_sw_min[d])) {
         r->fatigue_sigma_sw_max[d] = rec.sigma_sw_max;
         r->fatigue_sigma_sw_min[d] = rec.sigma_sw_min;
+        r->fatigue_link_reversal[d] = rec.shear_reversal;
     }
 }
 
@@ -305,6 +308,7 @@ void Strut_Envelope(Calc15_Result_Area *r, int d, const Fatigue_Record &rec, boo
     const auto store_values = [&]() {
         r->fatigue_strut_min[d] = rec.sigma_cd_min;
         r->fatigue_strut_max[d] = rec.sigma_cd_max;
+        r->fatigue_strut_reversal[d] = rec.shear_reversal;
         r->fatigue_v_rd_c_low[d] = rec.v_rd_c_low;
         r->fatigue_v_rd_c_high[d] = rec.v_rd_c_high;
     };
@@ -371,6 +375,8 @@ void Clear_Results(Calc15_Result_Area *r)
         r->fatigue_strut_min[d] = r->fatigue_strut_max[d] = 0.0;
         r->fatigue_v_rd_c_low[d] = r->fatigue_v_rd_c_high[d] = 0.0;
         r->fatigue_util_strut[d] = r->fatigue_strut_e_max[d] = r->fatigue_strut_limit[d] = 0.0;
+        r->fatigue_link_reversal[d] = r->fatigue_strut_reversal[d] = 0;
+        r->fatigue_unlinked[d] = Fatigue_Unlinked_Before{};
     }
 }
 

@@ -66,6 +66,8 @@ void Clear_Outputs(Fatigue_Record *r)
     r->util_strut = r->strut_e_max = r->strut_limit = 0.0;
     r->failure = SERVICE_FAILURE_NONE;
     r->failure_comb = 0;
+    r->shear_reversal = 0;
+    r->unlinked = Fatigue_Unlinked_Before{};
 }
 
 bool Differs(const double *values, int n)
@@ -373,10 +375,7 @@ int Swing_Check_Section(int new_code, Fatigue_Record *r)
     if (run && !valid) {
         r->as_bottom = -1.0;
     } else if (run) {
-        // gamma_F,fat of the annex (EN 1992-1-1, 6.8.4 (1), recommended 1.0) for
-        // the damage-equivalent ranges; 1.0 for the simplified check.
-        const Nad_Ec2_Params *annex = w.m->annex;
-        w.gamma_fat = !r->simplified && annex && annex->gamma_f_fat > 0.001 ? annex->gamma_f_fat : 1.0;
+        w.gamma_fat = Fatigue_Gamma_F_Fat(w.m, r->simplified);
         w.limit = Fatigue_Concrete_Cap(w.m->concrete[0].fck);
         double second_z = 0.0;
         double product = 0.0;

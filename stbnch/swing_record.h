@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "material/stbmat.h"
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/service_failure.h"
 
 struct Fatigue_Record {
@@ -74,6 +75,10 @@ struct Fatigue_Record {
     int32_t failure;            // out: raise 0, why no strain state of a combination was found
                                 // (as_bottom -1.0): a Service_Failure (stbnch/service_failure.h); 0 otherwise
     int32_t failure_comb;       // out: the combination (index into the arrays) of that failure
+    int32_t shear_reversal;     // out: with links, how their range was taken (Fatigue_Reversal_Kind): 0 one
+                                // sign; 1, 2 the shear force changes sign, link and strut ranges from 0
+    Fatigue_Unlinked_Before unlinked; // out: a member without links that a design gave links: its check
+                                      // of 6.8.7 (4) without them (equation 0: none)
 };
 
 // Sets every field to 0 (pointers null) except raise 1 and link_angle 90;

@@ -80,8 +80,8 @@ void Fill(Shear_Params *p, const Swing_Check *w, const Shear_Section &s, Materia
 // 9.4: members without links, EN 1992-1-1, 6.8.7 (4), under either
 // method: (6.78) and (6.79) need only the extreme shear forces of the
 // fatigue combinations and V_Rd,c. A constant shear force is checked by
-// (6.78) with V_Ed,min = V_Ed,max; shear forces without a resistance
-// without links cannot hold (utilisation -1).
+// (6.78) with V_Ed,min = V_Ed,max; a shear force without a resistance
+// without links cannot hold (utilisation -1, Fatigue_Unlinked_Resistances).
 void Without_Links(Swing_Check *w, const double *v_rd_c)
 {
     Fatigue_Record *r = w->r;
@@ -95,34 +95,31 @@ void Without_Links(Swing_Check *w, const double *v_rd_c)
     }
     double v_small = r->v_values[j_min];
     double v_large = r->v_values[j_max];
-    double r_small = v_rd_c[j_min];
-    double r_large = v_rd_c[j_max];
     if (std::fmax(std::fabs(v_small), std::fabs(v_large)) < 0.001)
         return; // no shear force
-    if (r_small < 0.001)
-        r_small = r_large;
-    if (r_large < 0.001)
-        r_large = r_small;
     double v_max = v_large;
-    double r_max = r_large;
+    double r_max = v_rd_c[j_max];
     double v_min = v_small;
-    double r_min = r_small;
+    double r_min = v_rd_c[j_min];
     if (std::fabs(std::fabs(v_small) - std::fabs(v_large)) > 0.001 && std::fabs(v_small) > std::fabs(v_large)) {
         std::swap(v_max, v_min);
         std::swap(r_max, r_min);
     }
+    const bool resisted = Fatigue_Unlinked_Resistances(v_max, &r_max, v_min, &r_min);
     r->sigma_cd_min = v_min;
     r->sigma_cd_max = v_max;
     r->v_rd_c_low = r_min;
     r->v_rd_c_high = r_max;
-    if (r_max < 0.001) {
+    if (!resisted) {
         r->util_strut = r->strut_e_max = r->strut_limit = -1.0;
+        r->unlinked = {v_min / v_max < 0.0 ? 79 : 78, 0, -1.0, -1.0, -1.0};
         return;
     }
     const Fatigue_Unlinked f = Fatigue_Unlinked_Check(v_max, r_max, v_min, r_min, w->limit);
     r->util_strut = f.utilisation;
     r->strut_e_max = f.e;
     r->strut_limit = f.limit;
+    r->unlinked = {f.equation, 0, f.e, f.limit, f.utilisation};
 }
 
 // 9.5 - 9.7: link and strut stresses of the members with links.
@@ -156,6 +153,12 @@ void With_Links(Swing_Check *w, const Material_Set *m, const double *lever, cons
         cd_max = std::max(cd_max, cd);
         cd_min = std::min(cd_min, cd);
     }
+    // A shear force that changes sign takes the links and the struts of
+    // either sign from their largest stress to 0 (Fatigue_Shear_Reverses).
+    const bool reverses = Fatigue_Shear_Reverses(r->v_values, r->n_comb);
+    r->shear_reversal = Fatigue_Reversal_Kind_Of(r->v_values, r->n_comb, r->link_angle);
+    sw_min = Fatigue_Range_Floor(reverses, sw_min);
+    cd_min = Fatigue_Range_Floor(reverses, cd_min);
     if (r->check_steel) {
         // EN 1992-1-1, (6.71): gamma_F,fat delta sigma_sw <= delta sigma_Rsk / gamma_S,fat;
         // the stresses shown with the factor, so that their difference is the range.
@@ -197,11 +200,12 @@ bool Unlinked_Fails(const Fatigue_Record *r)
 
 // Design of the links of a member without links whose check of 6.8.7 (4)
 // fails: the links that bring the range of the link stresses (the
-// combinations' 1000 V/L_j per cm2/m) to the admissible range (EN
-// 1992-1-1, (6.71), Fatigue_Links_For_Range), at least the largest links of
-// the combinations' shear designs (a range of 0, as under V of equal
-// magnitude, needs links all the same). The member's values of 6.8.7 (4)
-// are cleared: it is checked with its links from here on. Where neither
+// combinations' 1000 V/L_j per cm2/m, from 0 where V changes sign) to the
+// admissible range (EN 1992-1-1, (6.71), Fatigue_Links_For_Range), at least
+// the largest links of the combinations' shear designs (a range of 0, as
+// under a constant V, needs links all the same). The member's values of
+// 6.8.7 (4) are cleared: it is checked with its links from here on, and its
+// check without them is kept in `unlinked` for the list. Where neither
 // gives links, the member stays without them and its failed check stands.
 void Design_Links(Swing_Check *w, const double *lever, double links_designed)
 {
@@ -221,6 +225,7 @@ void Design_Links(Swing_Check *w, const double *lever, double links_designed)
         unit_max = std::max(unit_max, unit);
         unit_min = std::min(unit_min, unit);
     }
+    unit_min = Fatigue_Range_Floor(Fatigue_Shear_Reverses(r->v_values, r->n_comb), unit_min);
     const double a_sw = std::max(Fatigue_Links_For_Range(w->gamma_fat, unit_max, unit_min, r->range_limit_links),
                                  links_designed);
     if (a_sw <= 0.001)
@@ -272,6 +277,10 @@ void Swing_Links_And_Struts(Swing_Check *w)
             } else {
                 p.d = section.h_v;
             }
+            // The combination's axial force: sigma_cp = N_Ed/A_c in V_Rd,c
+            // (EN 1992-1-1, (6.2.a), (6.2.b)), an axial tension lessening it
+            // (to 0 where it outweighs the concrete's share).
+            p.n_ed = r->n_values[j];
             p.v_ed = p.v_ed_strut = std::fabs(r->v_values[j]);
             if (Shear_Design(w->new_code, &p) & SHEAR_NO_RESULT) {
                 r->a_sw = -1.0;
@@ -289,6 +298,9 @@ void Swing_Links_And_Struts(Swing_Check *w)
             // member cannot do without (with the links' range checked).
             if (r->raise != 0 && r->check_steel && Unlinked_Fails(r))
                 Design_Links(w, lever, links_designed);
+            // Kept only where links were designed for it.
+            if (r->a_sw <= 0.001)
+                r->unlinked = Fatigue_Unlinked_Before{};
         }
         if (designed && r->a_sw > 0.001)
             With_Links(w, &copy, lever, v_rd_max);

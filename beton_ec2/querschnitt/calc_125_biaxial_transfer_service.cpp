@@ -14,9 +14,11 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/crack_exceedance_texts.h"
+#include "beton_ec2/querschnitt/fatigue_shear_notes.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "beton_ec2/querschnitt/result_store.h"
+#include "beton_ec2/querschnitt/results_limits.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "drawings/strain_state.h"
 #include "report/vev_markup.h"
@@ -128,6 +130,9 @@ int Transfer_Biaxial_Stress(Section_Model *m, Calc21_Block *b, int index, FILE *
     bool failed = false;
     const int c = std::max(index, 0);
     Exceedances_Clear(CHECK_STRESS, c, EXCEEDANCE_LOADS);
+    // The limits as compared, for the results table.
+    Set_Results_Limit(m, RESULTS_LIMIT_STEEL_GROUPS, m->stress_steel ? b->steel_limit : 0.0);
+    Set_Results_Limit(m, RESULTS_LIMIT_CONCRETE, m->stress_concrete ? b->concrete_limit : 0.0);
     for (int k = 0; k < n; ++k) {
         Q(*q, Q_GROUP + k) = first < ERROR_BELOW ? first : b->group_areas[k][COL_TOTAL];
         const double *v = b->group_results[k].values;
@@ -270,6 +275,7 @@ int Transfer_Biaxial_Crack(Section_Model *m, Calc21_Block *b, int index, FILE *s
     if (first < ERROR_BELOW)
         Mark_Check_Type_Failed(m, CHECK_CRACK);
     Crack_Exceedances(m, b, index, code);
+    Set_Results_Limit(m, RESULTS_LIMIT_CRACK_GROUPS, b->wk); // as compared, for the results table
     Sum_Result_Reinforcement(m, &q->amounts);
     if (s && m->output_control.detail_level > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, s, m->output_control.detail_level,
@@ -372,6 +378,14 @@ bool Fatigue_Shear_Summary(Section_Model *m, const Calc21_Block *b, bool error)
     m->base_amounts.value[AMOUNT_LINKS_SHEAR] = links;
     int invalid = 0;
     sum[FATIGUE_RANGE_LINKS_Y] = sum[FATIGUE_RANGE_LINKS_Z] = 0.0;
+    // Where the shear force changes sign the ranges of the (vertical) links
+    // and the struts were taken from 0; a member declared without links that
+    // the design gave links says so.
+    for (bool links : {true, false}) {
+        Set_Fatigue_Reversal(m, links, FATIGUE_NOTE_Z, b->fatigue_shear_reversal[0] ? FATIGUE_REVERSAL_LINKS : 0);
+        Set_Fatigue_Reversal(m, links, FATIGUE_NOTE_Y, b->fatigue_shear_reversal[1] ? FATIGUE_REVERSAL_LINKS : 0);
+    }
+    Set_Fatigue_Unlinked_Before(m, b->fatigue_unlinked);
     if (error || v[0] < ERROR_BELOW) {
         // A failed shear part never reads as passed.
         fat[AMOUNT_LINKS_SHEAR] = -1.0;
@@ -466,6 +480,7 @@ int Transfer_Biaxial_Fatigue(Section_Model *m, Calc21_Block *b, FILE *s)
     }
     sum[FATIGUE_U_C] = u;
     sum[FATIGUE_F_CD_FAT] = b->fcd_fat;
+    Set_Fatigue_Gamma_F(m, Fatigue_Gamma_F_Fat(&b->materials, b->fatigue_simplified));
     if (b->fatigue_shear && Fatigue_Shear_Summary(m, b, first < ERROR_BELOW)) {
         failed = true;
         if (s && b->fatigue_shear_values[0] < ERROR_BELOW)

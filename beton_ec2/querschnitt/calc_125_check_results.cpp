@@ -15,11 +15,13 @@
 #include "beton_ec2/querschnitt/calc_125_uniaxial_output.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
 #include "beton_ec2/querschnitt/crack_exceedance_texts.h"
+#include "beton_ec2/querschnitt/fatigue_shear_notes.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "beton_ec2/querschnitt/service_failure_text.h"
 #include "beton_ec2/querschnitt/fire_result.h"
 #include "beton_ec2/querschnitt/hot_section.h"
 #include "beton_ec2/querschnitt/model_125.h"
+#include "beton_ec2/querschnitt/results_limits.h"
 #include "report/vev_hot_section_lost.h"
 #include "report/vev_no_temperature_field.h"
 #include "beton_ec2/querschnitt/design_fire_class.h"
@@ -224,6 +226,10 @@ int Transfer_Stress(const Transfer &t, Combination_Result &q)
     if (code > 0 || Stress_Limit_Exceeded(b))
         Mark_Check_Type_Failed(m, CHECK_STRESS);
     Stress_Exceedances(t, q, code);
+    // The limits as compared, for the results table.
+    Set_Results_Limit(m, RESULTS_LIMIT_CONCRETE, b->stress_settings[1] ? b->stress_concrete_limit[1] : 0.0);
+    Set_Results_Limit(m, RESULTS_LIMIT_STEEL_BOTTOM, b->stress_settings[0] ? b->stress_steel_limit[1] : 0.0);
+    Set_Results_Limit(m, RESULTS_LIMIT_STEEL_TOP, b->stress_settings[0] ? b->stress_steel_limit[3] : 0.0);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Stress_Check_Results(b, t.s, SERVICE_ENGINE_STANDARD);
@@ -351,6 +357,9 @@ int Transfer_Crack(const Transfer &t, Combination_Result &q)
     if (failed)
         Mark_Check_Type_Failed(m, CHECK_CRACK);
     Crack_Exceedances(t, code);
+    // The crack width limits as compared, for the results table.
+    Set_Results_Limit(m, RESULTS_LIMIT_CRACK_BOTTOM, b->crack_width[1]);
+    Set_Results_Limit(m, RESULTS_LIMIT_CRACK_TOP, b->crack_width[0]);
     Sum_Result_Reinforcement(m, &q.amounts);
     if (t.s && t.detail > 0) {
         Vev_Crack_Check_Results(b, m->crack_min_restraint, m->crack_width_limit, t.s, t.detail,
@@ -792,8 +801,14 @@ void Fatigue_Values(const Transfer &t)
     sum[FATIGUE_U_C2_LIMIT] = limit;
     sum[FATIGUE_U_C] = Utilisation(m, r.fatigue_util_concrete[0]);
     sum[FATIGUE_F_CD_FAT] = r.fatigue_fcd_fat;
+    Set_Fatigue_Gamma_F(m, Fatigue_Gamma_F_Fat(&b->materials, b->fatigue_range_kind));
     if (!b->fatigue_shear_switch)
         return;
+    // Where the shear force changes sign the ranges were taken from 0; a
+    // member declared without links that the design gave links says so.
+    Set_Fatigue_Reversal(m, true, FATIGUE_NOTE_Z, r.fatigue_link_reversal[0]);
+    Set_Fatigue_Reversal(m, false, FATIGUE_NOTE_Z, r.fatigue_strut_reversal[0]);
+    Set_Fatigue_Unlinked_Before(m, r.fatigue_unlinked[0]);
     double *base = m->base_amounts.value, *fat = m->further_amounts.value;
     base[AMOUNT_LINKS_SHEAR] = b->work_link;
     if (r.fatigue_add_as[0] < -0.1) {

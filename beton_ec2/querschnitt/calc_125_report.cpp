@@ -22,6 +22,7 @@
 #include "nad/nad_ec2_print.h"
 #include "platform/layout/vev_layout.h"
 #include "report/vev_chosen_reinforcement.h"
+#include "report/vev_fatigue_chapter.h"
 #include "report/vev_heading.h"
 #include "report/vev_input_log.h"
 #include "report/vev_markup.h"
@@ -158,9 +159,12 @@ void _Write_Verdict(Section_Model *m, FILE *s, int chosen)
     Vev_Add_Space_Before(0.3);
     if (!failed) {
         Vev_Printf(s, "%s╬B%s\n", LINE_PREFIX, Vev_Design_Success_Text());
+        // Links that the fatigue design gave a member declared without them.
+        Vev_Fatigue_Unlinked_Note(m, s);
         return;
     }
     Vev_Printf(s, "%s╬B%s\n", LINE_PREFIX, Vev_Design_Failure_Text());
+    Vev_Fatigue_Unlinked_Note(m, s);
     if (layout != 0)
         Vev_Printf(s, "%ss. Dauerhaftigkeit und Betondeckung\n", LINE_PREFIX);
     if (chosen != 0)

@@ -146,6 +146,8 @@ struct Run_Block {
 #define FATIGUE_SUMMARY_SIZE 84
 #define RUN_TAIL_FATIGUE_UNDETERMINED 84
 #define RUN_TAIL_FATIGUE_DESIGN_ERROR 85 // error flag of the fatigue check before its verdicts
+#define RUN_TAIL_FATIGUE_SHEAR_NOTES 86  // 10 doubles of fatigue_shear_notes.h
+#define RUN_TAIL_RESULTS_LIMITS 96       // the limits of results_limits.h
 
 // Entries of the fatigue summary (N/mm2 for stresses; a value below -0.001
 // is an error code of the check).

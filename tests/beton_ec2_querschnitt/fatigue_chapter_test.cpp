@@ -19,6 +19,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run.h"
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
+#include "beton_ec2/querschnitt/fatigue_shear_notes.h"
 #include "beton_ec2/querschnitt/fatigue_utilisation.h"
 #include "report/vev_fatigue_chapter.h"
 #include "tests/beton_ec2_querschnitt/calc_run_fixture.h"
@@ -408,6 +409,12 @@ TEST_F(Fatigue_Chapter_Shear, RangeAndLimitShowTheDigitsOfTheVerdict)
         {1, FATIGUE_RANGE_BOTTOM, 70.0004, "ú╠╬\\su╬r = 70.0004 N/mm²  >  ú╠╬\\su,zul╬r = 70.0000 N/mm²  " + NOT_OK},
         {1, FATIGUE_RANGE_BOTTOM, 69.9996, "ú╠╬\\su╬r = 69.9996 N/mm²  <  ú╠╬\\su,zul╬r = 70.0000 N/mm²  " + OK},
         {1, FATIGUE_RANGE_LINKS_Z, 69.9996, "ú╠╬\\sv╬r = 69.9996 N/mm²  <  ú╠╬\\sv,zul╬r = 70.0000 N/mm²  " + OK},
+        // A range designed to its limit, below it by the last digit of a
+        // double: six decimals do not tell them apart, the list's two do.
+        {0, FATIGUE_RANGE_LINKS_Z, std::nextafter(zul_v, 0.0),
+         "U╬\\s1v╬r = 69.13 N/mm²  \xF3  U╬\\s2v╬r = 69.13 N/mm²  " + OK},
+        {1, FATIGUE_RANGE_LINKS_Z, std::nextafter(70.0, 0.0),
+         "ú╠╬\\sv╬r = 70.00 N/mm²  \xF3  ú╠╬\\sv,zul╬r = 70.00 N/mm²  " + OK},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << c.method << " range " << c.range);
@@ -419,6 +426,40 @@ TEST_F(Fatigue_Chapter_Shear, RangeAndLimitShowTheDigitsOfTheVerdict)
         const std::string text = Chapter(1);
         EXPECT_NE(text.find(c.line), std::string::npos) << text;
     }
+}
+
+// A member declared without links that the fatigue design gave links: the
+// note says which equation failed and by what, with the direction in
+// biaxial mode; nothing where no links were designed for it.
+TEST_F(Fatigue_Chapter, UnlinkedNoteNamesWhatFailed)
+{
+    const std::string tail = ": Querkraftbewehrung aus Ermüdung erforderlich";
+    const struct {
+        bool uniaxial;
+        Fatigue_Unlinked_Before before;
+        std::string text; // empty: no note
+    } cases[] = {
+        {true, {78, 0, 0.5914, 0.5665, 1.04390}, "(6.78) ohne Querkraftbewehrung nicht erfüllt (U = 1.044)" + tail},
+        {true, {78, 0, 0.9004, 0.9003, 1.00044}, "(6.78) ohne Querkraftbewehrung nicht erfüllt (U = 1.0004)" + tail},
+        {true, {79, 0, 0.7574, -0.0681, -1.0}, "(6.79) ohne Querkraftbewehrung nicht erfüllt (U╬\\c2v╬r = -0.068 ¾ 0)" + tail},
+        {true, {78, 0, -1.0, -1.0, -1.0}, "(6.78) ohne Querkraftbewehrung nicht erfüllt (V╬\\Rd,c╬r = 0)" + tail},
+        {false, {78, 1, 1.09, 0.78, 1.397}, "(6.78) ohne Querkraftbewehrung nicht erfüllt (y-Richtung: U = 1.397)" + tail},
+        {true, {0, 0, 0.0, 0.0, 0.0}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        m->uniaxial = c.uniaxial ? 1 : 0;
+        Set_Fatigue_Unlinked_Before(m.get(), c.before);
+        Vev_End_Text(nullptr);
+        Captured_Stream out;
+        Vev_Fatigue_Unlinked_Note(m.get(), out.get());
+        Vev_End_Text(out.get());
+        if (c.text.empty())
+            EXPECT_EQ(out.Text().find("Querkraftbewehrung"), std::string::npos) << out.Text();
+        else
+            EXPECT_NE(out.Text().find(c.text), std::string::npos) << out.Text();
+    }
+    m->uniaxial = 1;
 }
 
 } // namespace

@@ -25,7 +25,9 @@
 #include <string>
 
 #include "beton_ec2/querschnitt/lasten_125.h"
-#include "tests/frame/refresh_fixture.h"
+#include "nad/nad_file.h"
+#include "nad/nad_set.h"
+#include "tests/frame/fatigue_fixture.h"
 
 namespace {
 
@@ -121,6 +123,56 @@ TEST_F(Fatigue_Factors, GeneralSectionTakesTheAnnexFactors)
 {
     Position("rechteck_zweiachsig_nachweise");
     Expect_Annex_Factors();
+}
+
+// An annex of the user's own with gamma_F,fat = 1.1 (EN 1992-1-1, 6.8.4
+// (1)): the damage-equivalent ranges take it on every stress, and the
+// chapter names it in its head at every detail level (and in the line of
+// the safety factors where that is written). Links 10 cm2/m, the rows (M_y,
+// V_z) = (100 kNm, 150 kN) / (60 kNm, -100 kN) of the standard section (d =
+// 55 cm, z = 49.5 cm), cot theta_fat = sqrt(2.5): the range from 0 is 1.1 x
+// 150 000/(1.0 x 495 x 1.581139) = 1.1 x 191.65 = 210.82 N/mm2.
+class Fatigue_Gamma_F : public Fatigue_Refresh {};
+
+TEST_F(Fatigue_Gamma_F, AnnexFactorIsNamedInTheChapterHead)
+{
+    const std::string head = "Teilsicherheitsbeiwert der Ermüdungseinwirkungen └╬\\F,fat╬r = 1.10 (Nationaler Anhang, "
+                             "EC 2, 6.8.4(1)): in allen Spannungen und Spannungsschwingbreiten enthalten";
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        Fatigue_Position("rechteck_nachweise", 14.0, 10.0, {{0.0, 100.0, 0.0, 150.0}, {0.0, 60.0, 0.0, -100.0}},
+                         [&](Section_Model *m) {
+                             m->fatigue_method = 0;
+                             m->fatigue_check_only = 1;
+                             m->fatigue_concrete = 0;
+                             m->output_control.detail_level = level;
+                         });
+        Nad_Set annex{};
+        Nad_Reset_Set(&annex);
+        Nad_Set_Name(&annex, "Ermuedung");
+        annex.ec2.gamma_f_fat = 1.1;
+        std::filesystem::create_directories(pos + "/DRAM/NADS");
+        ASSERT_EQ(Nad_Write_Set_File((pos + "/DRAM/NADS/1.NAD").c_str(), &annex), 0);
+        Name_Annex("Ermuedung");
+        Run();
+        const std::string list = List();
+        const size_t at = list.find("Nachweis der Ermüdung");
+        ASSERT_NE(at, std::string::npos) << list;
+        EXPECT_LT(list.find(head, at), list.find("Anfangsbewehrung", at)) << list.substr(at, 800);
+        EXPECT_NEAR(Number_After(list, "U╬\\s1v╬r = ", at), 210.82, 0.005);
+        if (level == 2) {
+            EXPECT_NE(list.find("Materialsicherheit └╬\\F,fat╬r = 1.1, └╬\\Ed,fat╬r = 1.0", at), std::string::npos);
+        }
+    }
+
+    // gamma_F,fat = 1.0: no such line.
+    Fatigue_Position("rechteck_nachweise", 14.0, 10.0, {{0.0, 100.0, 0.0, 150.0}, {0.0, 60.0, 0.0, -100.0}},
+                     [](Section_Model *m) {
+                         m->fatigue_method = 0;
+                         m->fatigue_check_only = 1;
+                     });
+    Run();
+    EXPECT_EQ(List().find("Teilsicherheitsbeiwert der Ermüdungseinwirkungen"), std::string::npos);
 }
 
 } // namespace

@@ -173,11 +173,18 @@ TEST_F(Fatigue_Unlinked, ConstantAndReversedShearForces)
 // the fatigue rows (M, V) = (60, 80) / (30, 20): 80/135.27 = 0.591 > 0.5 +
 // 0.45 x 20/135.27 = 0.567, U = 1.044: a check fails; a design gives links
 // for the range 69.09 N/mm2 (z = 0.9 d = 23.4 cm): 1000 x 60/(23.4
-// sqrt(2.5) x 69.09) = 23.47 cm2/m.
+// sqrt(2.5) x 69.09) = 23.47 cm2/m, and says at every detail level, in the
+// chapter and under the verdict, that the slab as given failed (6.78).
 TEST_F(Fatigue_Unlinked, SlabByDamageEquivalentRanges)
 {
-    for (int check_only : {1, 0}) {
-        SCOPED_TRACE(check_only);
+    const std::string why = "(6.78) ohne Querkraftbewehrung nicht erfüllt (U = 1.044): Querkraftbewehrung aus "
+                            "Ermüdung erforderlich";
+    const struct {
+        int check_only, level;
+    } runs[] = {{1, 2}, {0, 0}, {0, 1}, {0, 3}};
+    for (const auto &run : runs) {
+        const int check_only = run.check_only;
+        SCOPED_TRACE(testing::Message() << "check only " << check_only << " level " << run.level);
         Position("rechteck_nachweise", [&](Section_Model *m) {
             m->section_type = SECTION_SLAB;
             m->h = 30.0;
@@ -190,7 +197,7 @@ TEST_F(Fatigue_Unlinked, SlabByDamageEquivalentRanges)
             m->check_bending = 1;
             m->shear_on = 1;
             m->min_shear_mode = 1;
-            m->output_control.detail_level = 2;
+            m->output_control.detail_level = run.level;
             Set_Bending_Loads(m, {{0.0, 120.0, 0.0, 120.0}});
             Set_Bending_Loads(m, {{0.0, 60.0, 0.0, 80.0}, {0.0, 30.0, 0.0, 20.0}}, CHECK_FATIGUE);
         });
@@ -199,7 +206,9 @@ TEST_F(Fatigue_Unlinked, SlabByDamageEquivalentRanges)
         Expect_No_Method_Excuse(list);
         const size_t at = list.find("Nachweis der Ermüdung");
         ASSERT_NE(at, std::string::npos) << list;
-        EXPECT_NEAR(Number_After(list, "A╬\\su,0╬r = ", at), 10.68, 0.005);
+        if (run.level > 0) {
+            EXPECT_NEAR(Number_After(list, "A╬\\su,0╬r = ", at), 10.68, 0.005);
+        }
         if (check_only) {
             EXPECT_NE(list.find("U╬\\c1v╬r = 80.00/135.27 = 0.591  >  U╬\\c2v╬r = 0.5+0.45╬/.╬r20.00/135.27 = 0.567  "
                                 "<  0.9  ê  U╬\\cv╬r = 1.044  >  1",
@@ -207,9 +216,13 @@ TEST_F(Fatigue_Unlinked, SlabByDamageEquivalentRanges)
                       std::string::npos)
                 << list.substr(at);
             EXPECT_EQ(list.find("Bemessung erfolgreich"), std::string::npos);
+            EXPECT_EQ(list.find(why), std::string::npos); // no links designed: the failure is the verdict's
         } else {
             EXPECT_NEAR(Number_After(list, "a╬\\sbv,fat╬r = ", at), 23.47, 0.005);
-            EXPECT_NE(list.find("Bemessung erfolgreich"), std::string::npos);
+            const size_t verdict = list.find("Bemessung erfolgreich");
+            ASSERT_NE(verdict, std::string::npos);
+            EXPECT_LT(list.find(why, at), verdict) << list.substr(at);
+            EXPECT_NE(list.find(why, verdict), std::string::npos) << list.substr(verdict);
         }
     }
 }

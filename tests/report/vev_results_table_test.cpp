@@ -12,6 +12,7 @@
 
 #include "beton_ec2/querschnitt/calc_125_run_state.h"
 #include "beton_ec2/querschnitt/check_exceedances.h"
+#include "beton_ec2/querschnitt/results_limits.h"
 #include "report/results_columns.h"
 #include "report/vev_results_table.h"
 #include "tests/report/report_fixture.h"
@@ -490,7 +491,7 @@ TEST_F(VevResultsTable, NothingToShow)
 
 // The concrete's tension of the uncracked state against the permitted one,
 // as the check compares them (no band in N/mm2): 0.20 holds, 0.2005 does
-// not, though the cell prints both as 0.20.
+// not and prints with the digits that show it above 0.20 ("0.201").
 TEST_F(VevResultsTable, ConcreteTensionMarkAsTheCheckCompares)
 {
     m->check_stress = 1;
@@ -506,7 +507,84 @@ TEST_F(VevResultsTable, ConcreteTensionMarkAsTheCheckCompares)
         Set(q, RESULT_CONCRETE_TENSION, sigma_ct);
         const std::string out = Table(m.get(), 2);
         const bool holds = sigma_ct <= 0.2;
-        EXPECT_NE(out.find(std::string("    0.20 ") + (holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok())), std::string::npos)
+        EXPECT_NE(out.find(std::string(holds ? "    0.20 " : "   0.201 ") + (holds ? Vev_Mark_Ok() : Vev_Mark_Not_Ok())),
+                  std::string::npos)
             << out;
+    }
+}
+
+// A value beyond its limit prints with the digits that show it beyond the
+// limit as the list prints that (Vev_Above_Limit_Text), the value itself;
+// one within prints as before. The limits as the run compared them
+// (results_limits.h; the fatigue ranges against the chapter's permissible
+// range, 70 N/mm2 here).
+TEST_F(VevResultsTable, ValuesBeyondTheirLimitsPrintTheirOwnDigits)
+{
+    const struct {
+        const char *what;
+        int type;
+        std::function<void(Section_Model *, Combination_Result &, double)> set;
+        double beyond, within;
+        const char *beyond_text, *within_text;
+    } cases[] = {
+        {"concrete compression", CHECK_STRESS,
+         [](Section_Model *m, Combination_Result &q, double v) {
+             m->check_stress = m->stress_concrete = 1;
+             Set_Results_Limit(m, RESULTS_LIMIT_CONCRETE, 18.0);
+             Set(q, RESULT_CONCRETE_COMPRESSION, v);
+         },
+         -18.0003, -17.9996, " -18.0003", "  -18.00"},
+        {"steel, bottom face", CHECK_STRESS,
+         [](Section_Model *m, Combination_Result &q, double v) {
+             m->check_stress = m->stress_steel = 1;
+             Set_Results_Limit(m, RESULTS_LIMIT_STEEL_BOTTOM, 400.0);
+             Set(q, RESULT_STEEL_STRESS + 1, v);
+         },
+         400.04, 399.96, "  400.04", "   400.0"},
+        {"crack width, bottom face", CHECK_CRACK,
+         [](Section_Model *m, Combination_Result &q, double v) {
+             m->check_crack = m->crack_width_limit = 1;
+             Set_Results_Limit(m, RESULTS_LIMIT_CRACK_BOTTOM, 0.3);
+             q.amounts.value[AMOUNT_BOTTOM] = 9.5;
+             Set(q, RESULT_CRACK_AMOUNTS + AMOUNT_BOTTOM, 9.5);
+             Set(q, RESULT_CRACK_DIAMETER_BOTTOM, 16.0);
+             Set(q, RESULT_CRACK_WIDTH + AMOUNT_BOTTOM, v);
+         },
+         0.3004, 0.2996, "  0.3004", "   0.300"},
+    };
+    for (const auto &c : cases) {
+        for (const bool beyond : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.what << (beyond ? " beyond" : " within"));
+            Model_Ptr model = Bending_Rectangle();
+            Give_Results(model.get(), c.type, 1);
+            Combination_Result &q = model->results[c.type][0];
+            q.forces[FORCE_M_Y] = 120.0e6;
+            c.set(model.get(), q, beyond ? c.beyond : c.within);
+            const std::string out = Table(model.get(), c.type);
+            const size_t row = out.find("\n 1 ");
+            ASSERT_NE(row, std::string::npos) << out;
+            const std::string line = out.substr(row + 1, out.find('\n', row + 1) - row - 1);
+            EXPECT_NE(line.find(beyond ? c.beyond_text : c.within_text), std::string::npos) << line;
+        }
+    }
+
+    // The fatigue check's row of stress ranges: the bottom face's 70.004
+    // against Delta sigma_s,zul = 70 N/mm2 (simplified check, gamma_s,fat
+    // 1.0) reads 70.004, 69.996 (within) 70.0.
+    for (const double range : {70.004, 69.996}) {
+        SCOPED_TRACE(range);
+        Model_Ptr model = Bending_Rectangle();
+        model->check_fatigue = 1;
+        model->fatigue_method = 1;
+        model->delta_sigma_rsk[1] = 70.0;
+        model->gamma_s_used = 1.0;
+        Give_Results(model.get(), CHECK_FATIGUE, 2);
+        for (int i = 0; i < 2; ++i) {
+            model->results[CHECK_FATIGUE][i].forces[FORCE_M_Y] = (i == 0 ? 120.0 : 40.0) * 1.0e6;
+            Set(model->results[CHECK_FATIGUE][i], RESULT_FATIGUE_STRESS + 1, i == 0 ? 105.0 : 35.0);
+        }
+        Fatigue_Summary(model.get())[FATIGUE_RANGE_BOTTOM] = range;
+        const std::string out = Table(model.get(), CHECK_FATIGUE);
+        EXPECT_NE(out.find(range > 70.0 ? "  70.004" : "    70.0"), std::string::npos) << out;
     }
 }

@@ -26,6 +26,18 @@ void Rows(Calc21_Combination_List *l, std::initializer_list<std::pair<double, do
         l->rows[l->count++] = Calc21_Combination_Row{1.0, 0.0, m_y, 0.0, 0, 0, 0, 0, 0, 0.0, v_z, 0.0};
 }
 
+// Rows N, M_y, V_z, V_y (M_z = 0).
+struct Row {
+    double n, m_y, v_z, v_y;
+};
+void Rows_Nv(Calc21_Combination_List *l, std::initializer_list<Row> rows)
+{
+    ASSERT_EQ(Calc21_Alloc_Combinations(&l->rows, static_cast<int>(rows.size())), -1);
+    l->count = 0;
+    for (const Row &r : rows)
+        l->rows[l->count++] = Calc21_Combination_Row{1.0, r.n, r.m_y, 0.0, 0, 0, 0, 0, 0, r.v_y, r.v_z, 0.0};
+}
+
 void Rectangle_30_60(Calc21_Block *b, double links)
 {
     b->height = 60.0;
@@ -256,5 +268,121 @@ TEST(Check21_Fatigue_Shear, LinkRangeTakesTheFactorOnTheRange)
         EXPECT_NEAR(v[0], 5.0 * r, 1e-9);
         EXPECT_NEAR(v[10], 150.0 / r, 1e-9);
         EXPECT_NEAR(v[11], 90.0 / r, 1e-9);
+    }
+}
+
+TEST(Check21_Fatigue_Shear, ShearForceChangingSignTakesLinksAndStrutsFromZero)
+{
+    // A shear force that changes sign (EN 1992-1-1, 6.8.2, (6.71), (6.77)):
+    // the links of either sign pass through 0 between the two, the range is
+    // the largest stress against 0; the struts of one sign are unloaded
+    // under the other, sigma_cd,min = 0. Each direction on its own: V_z 200
+    // / -100 kN changes sign, V_y 100 / 50 kN does not.
+    // Links 5 cm2/m, strut angle 45 deg (cot theta_fat 1): z: z = 0.9 x 55
+    // = 49.5 cm, sigma_sw = 1000 V/(5 z) = 808.08 / 404.04 N/mm2, range
+    // 808.08 from 0 (404.04 were it of one sign); struts sigma_cd = 2 V/(b
+    // z) = 2.6936 / 1.3468 N/mm2, E = 2.6936/7.8989 = 0.34101 against 0.5,
+    // U = 0.68202. y (b and h exchanged, d = 30 - 5 = 25 cm, z = 22.5 cm):
+    // sigma_sw = 1000 V/(5 x 22.5) = 888.89 / 444.44, range 444.44 of one
+    // sign; sigma_cd = 2 V/(60 x 22.5) = 1.4815 / 0.7407, E = 0.18755 against
+    // 0.5 + 0.45 x 0.09378 = 0.54220, U = 0.34591.
+    Block block(4);
+    Calc21_Block *b = block.b;
+    Rectangle_30_60(b, 5.0);
+    b->shear_on = 1;
+    b->strut_angle = 45.0;
+    b->fatigue_raise_on = 0;
+    Rows_Nv(&b->fatigue_list, {{0.0, -120.0, 200.0, 100.0}, {0.0, -40.0, -100.0, 50.0}});
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 1000.0});
+    const double *v = b->fatigue_shear_values;
+    EXPECT_EQ(b->fatigue_shear_reversal[0], 1);
+    EXPECT_EQ(b->fatigue_shear_reversal[1], 0);
+    EXPECT_NEAR(v[10], 808.0808, 1e-3);
+    EXPECT_EQ(v[11], 0.0);
+    EXPECT_NEAR(v[8], 888.8889, 1e-3);
+    EXPECT_NEAR(v[9], 444.4444, 1e-3);
+    EXPECT_EQ(v[18], 0.0);
+    EXPECT_NEAR(v[19], 2.6936, 1e-4);
+    EXPECT_NEAR(v[22], 0.34101, 1e-5);
+    EXPECT_NEAR(v[23], 0.5, 1e-12);
+    EXPECT_NEAR(v[12], 0.7407, 1e-4);
+    EXPECT_NEAR(v[13], 1.4815, 1e-4);
+    EXPECT_NEAR(v[16], 0.18755, 1e-5);
+    EXPECT_NEAR(v[17], 0.54220, 1e-5);
+    EXPECT_NEAR(v[5], 0.68202, 1e-5); // z governs
+
+    // A design raises the links by the larger range, z's 808.08 from 0,
+    // against 70 N/mm2: 5 x 808.08/70 = 57.72 cm2/m.
+    b->fatigue_raise_on = 1;
+    Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 70.0});
+    EXPECT_NEAR(v[0], 5.0 * 808.0808 / 70.0, 1e-3);
+    EXPECT_NEAR(v[10] - v[11], 70.0, 1e-9);
+}
+
+TEST(Check21_Fatigue_Shear, UnlinkedMemberUnderAReversalGetsLinksForTheRangeFromZero)
+{
+    // V_z 60 / -45 kN without links, V_Rd,c = 64.198 kN (v_min, no A_sl):
+    // (6.79) 60/64.198 = 0.93461 against 0.5 - 45/64.198 = -0.20096: no
+    // shear force holds. The design gives links for the range 0 ... 60 kN
+    // (cot theta 2.5, cot theta_fat sqrt(2.5)): 1000 x 60/(49.5 x 1.581139 x
+    // 70) = 10.9516 cm2/m (the range |60| - |45| would give 2.7379), and
+    // keeps what the member failed by.
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method);
+        Block block(4);
+        Calc21_Block *b = block.b;
+        Rectangle_30_60(b, 0.0);
+        b->fatigue_simplified = method;
+        Rows(&b->fatigue_list, {{-60.0, 60.0}, {-40.0, -45.0}});
+        Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 70.0});
+        EXPECT_NEAR(b->fatigue_shear_values[0], 10.9516, 1e-4);
+        EXPECT_EQ(b->fatigue_unlinked.equation, 79);
+        EXPECT_EQ(b->fatigue_unlinked.direction, 0);
+        EXPECT_NEAR(b->fatigue_unlinked.e, 0.93461, 2e-5);
+        EXPECT_NEAR(b->fatigue_unlinked.limit, -0.20096, 2e-5);
+        EXPECT_EQ(b->fatigue_unlinked.utilisation, -1.0);
+        // The struts of the links designed, from 0.
+        EXPECT_EQ(b->fatigue_shear_values[18], 0.0);
+        EXPECT_NEAR(b->fatigue_shear_values[23], 0.5, 1e-12);
+    }
+}
+
+TEST(Check21_Fatigue_Shear, MemberWithoutConcreteResistanceFailsItsCheck)
+{
+    // A member without links whose concrete has no shear resistance (EN
+    // 1992-1-1, (6.2.b) without A_sl: V_Rd,c = (v_min + k_1 sigma_cp) b d,
+    // N = 600 kN tension: sigma_cp = -600/1800 x 10 = -3.333 N/mm2, k_1
+    // sigma_cp = -0.5 against v_min = 0.3891 N/mm2: V_Rd,c = 0) cannot hold
+    // its check of 6.8.7 (4), under either method: U = -1. So too where only
+    // the smaller force's row is under that tension: its resistance is
+    // missing, not borrowed from the other row (64.197 kN). A design gives
+    // the member links and keeps why (E = -1: no V_Rd,c).
+    const struct {
+        double n_1, n_2, v_2;
+    } cases[] = {{600.0, 600.0, 50.0}, {600.0, 600.0, -50.0}, {0.0, 600.0, 50.0}};
+    for (int method : {0, 1}) {
+        for (const auto &c : cases) {
+            for (int raise : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "method " << method << " N " << c.n_1 << " / " << c.n_2
+                                                << " V 150 / " << c.v_2 << " raise " << raise);
+                Block block(4);
+                Calc21_Block *b = block.b;
+                Rectangle_30_60(b, 0.0);
+                b->fatigue_simplified = method;
+                b->fatigue_raise_on = raise;
+                Rows_Nv(&b->fatigue_list, {{c.n_1, -120.0, 150.0, 0.0}, {c.n_2, -40.0, c.v_2, 0.0}});
+                Check21_Fatigue_Shear(b, &b->fatigue_list, false, 0.0, {1.0, 1.5, 1.15, FCD_FAT, 70.0});
+                const double *v = b->fatigue_shear_values;
+                if (!raise) {
+                    EXPECT_EQ(v[0], 0.0);
+                    EXPECT_EQ(v[5], -1.0);
+                    EXPECT_EQ(b->fatigue_unlinked.equation, 0);
+                } else {
+                    EXPECT_GT(v[0], 0.001);
+                    EXPECT_EQ(b->fatigue_unlinked.equation, c.v_2 < 0.0 ? 79 : 78);
+                    EXPECT_EQ(b->fatigue_unlinked.e, -1.0);
+                }
+            }
+        }
     }
 }

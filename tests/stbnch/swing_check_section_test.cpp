@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "stbnch/fatigue_shear_rules.h"
 #include "stbnch/shear_design.h"
 #include "stbnch/shear_params.h"
 #include "stbnch/swing_check_section.h"
@@ -334,6 +335,138 @@ TEST_F(Fatigue_Check_Test, EffectiveDepthOfTheTensionBars)
     m[1] = 40.0;
 }
 
+// A shear force that changes sign (EN 1992-1-1, 6.8.2, (6.71), (6.77)):
+// the truss of either sign puts the links in tension (V/(z cot theta) for
+// +V and for -V) and loads its own struts, so between the two signs links
+// and struts pass through 0: the range is the largest stress against 0,
+// sigma_cd,min = 0. Links 10 cm2/m, d = 55 cm, z = 0.9 d = 49.5 cm, cot
+// theta = 2.5 (V far below V_Rd,max), cot theta_fat = sqrt(2.5) (6.8.2
+// (2)); vertical links sigma_sw = 1000 V/(a_sw z sqrt(2.5)): 319.42 N/mm2
+// for 250 kN, 127.77 for 100 kN; links at 45 deg (one set per sign, the
+// other sign leaves it unstressed) sigma_sw = 1000 V/(a_sw z (sqrt(2.5) +
+// 1) sin 45): 276.72 and 110.69. Struts sigma_cd = V/V_Rd,max nu f_cd =
+// V (cot theta + tan theta)/(b z) for vertical links (6.9), V (1 + cot^2
+// theta)/(b z (cot theta + cot alpha)) at 45 deg (6.14): 4.8822 / 1.9529
+// and 3.4873 / 1.3949 N/mm2; E = sigma_cd,max/(nu f_cd,fat) with nu =
+// 0.6 (1 - 30/250) = 0.528, limit 0.5 + 0.45 sigma_cd,min/(nu f_cd,fat).
+// Rows of one sign keep their ranges; a row without shear counts with 0
+// but is no sign of its own.
+TEST_F(Fatigue_Check_Test, ShearForceChangingSignTakesLinksAndStrutsFromZero)
+{
+    const double z = 49.5, root = std::sqrt(2.5), s45 = std::sqrt(0.5);
+    const auto inclined = [](double alpha) { return alpha > 0.0 && alpha < 90.0; };
+    const auto sw = [&](double v, double alpha) {
+        return 1000.0 * std::fabs(v) / (10.0 * z * (inclined(alpha) ? (root + 1.0) * s45 : root));
+    };
+    const auto cd = [&](double v, double alpha) {
+        return 1000.0 * std::fabs(v) * (inclined(alpha) ? 7.25 / 3.5 : 2.9) / (300.0 * 10.0 * z);
+    };
+    EXPECT_NEAR(sw(250.0, 90.0), 319.42, 0.005);
+    EXPECT_NEAR(sw(100.0, 45.0), 110.69, 0.005);
+    EXPECT_NEAR(cd(250.0, 90.0), 4.8822, 5e-5);
+    EXPECT_NEAR(cd(100.0, 45.0), 1.3949, 5e-5);
+    const double f = 0.528 * FCD_FAT;
+    const struct {
+        double v_1, v_2, alpha;
+        int kind;
+        bool from_zero;
+    } cases[] = {
+        {250.0, -100.0, 90.0, FATIGUE_REVERSAL_LINKS, true},
+        {-250.0, 100.0, 90.0, FATIGUE_REVERSAL_LINKS, true},
+        {100.0, -250.0, 0.0, FATIGUE_REVERSAL_LINKS, true}, // 0 taken as 90 deg
+        {250.0, -100.0, 45.0, FATIGUE_REVERSAL_INCLINED, true},
+        {250.0, 100.0, 90.0, FATIGUE_ONE_SIGN, false},
+        {-250.0, -100.0, 45.0, FATIGUE_ONE_SIGN, false},
+        {250.0, 0.0, 90.0, FATIGUE_ONE_SIGN, true}, // 0 of the row itself
+    };
+    for (int method : {0, 1}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << "method " << method << " V " << c.v_1 << " / " << c.v_2 << " alpha "
+                                            << c.alpha);
+            Reference();
+            r.simplified = method;
+            r.check_links = 1;
+            r.a_sw = 10.0;
+            r.link_angle = c.alpha;
+            v[0] = c.v_1;
+            v[1] = c.v_2;
+            EXPECT_EQ(Swing_Check_Section(1, &r), 0);
+            const double small_sw = c.from_zero ? 0.0 : std::min(sw(c.v_1, c.alpha), sw(c.v_2, c.alpha));
+            const double small_cd = c.from_zero ? 0.0 : std::min(cd(c.v_1, c.alpha), cd(c.v_2, c.alpha));
+            const double large_cd = std::max(cd(c.v_1, c.alpha), cd(c.v_2, c.alpha));
+            EXPECT_EQ(r.shear_reversal, c.kind);
+            EXPECT_NEAR(r.sigma_sw_max, std::max(sw(c.v_1, c.alpha), sw(c.v_2, c.alpha)), 1e-6);
+            EXPECT_NEAR(r.sigma_sw_min, small_sw, 1e-6);
+            EXPECT_NEAR(r.sigma_cd_max, large_cd, 1e-6);
+            EXPECT_NEAR(r.sigma_cd_min, small_cd, 1e-6);
+            EXPECT_NEAR(r.strut_e_max, large_cd / f, 1e-6);
+            EXPECT_NEAR(r.strut_limit, 0.5 + 0.45 * small_cd / f, 1e-6);
+            EXPECT_NEAR(r.util_strut, (large_cd / f) / (0.5 + 0.45 * small_cd / f), 1e-6);
+        }
+    }
+
+    // A design raises the links by the range from 0: 10 x 319.42/70.
+    Reference();
+    r.check_links = 1;
+    r.a_sw = 10.0;
+    r.raise = 1;
+    r.range_limit_links = 70.0;
+    v[0] = 250.0;
+    v[1] = -100.0;
+    EXPECT_EQ(Swing_Check_Section(1, &r), 0);
+    EXPECT_NEAR(r.a_sw, 10.0 * sw(250.0, 90.0) / 70.0, 1e-6);
+    EXPECT_NEAR(r.sigma_sw_max - r.sigma_sw_min, 70.0, 1e-9);
+}
+
+// A member without links whose concrete has no shear resistance without
+// them (EN 1992-1-1, (6.2.a), (6.2.b): V_Rd,c = (v + k_1 sigma_cp) b d
+// with the axial tension's sigma_cp = -N/A_c) cannot hold its fatigue
+// check of 6.8.7 (4), under either method, whichever the sign of V: N = 1500
+// kN on 30/60 gives sigma_cp = -8.333 N/mm2, k_1 sigma_cp = -1.25 against
+// C_Rd,c k (100 rho_l f_ck)^(1/3) = 0.18 x 1.6030 x (100 x 30/1650 x
+// 30)^(1/3) = 1.0936 (gamma_c 1.0 of the service state; rho_l at most 0.02
+// gives 1.1348) and v_min = 0.035 x 1.6030^1.5 x sqrt(30) = 0.3891 N/mm2:
+// V_Rd,c = 0. Where only the smaller force's row is under that tension
+// (the other without N: V_Rd,c = 1.0936 x 300 x 550 = 180.4 kN), its
+// resistance is missing all the same: the check fails rather than borrow
+// the other's. A design gives the member links and keeps why.
+TEST_F(Fatigue_Check_Test, MemberWithoutConcreteResistanceFailsItsCheck)
+{
+    const struct {
+        double n_1, n_2, v_2;
+    } cases[] = {{1500.0, 1500.0, 50.0}, {1500.0, 1500.0, -50.0}, {0.0, 1500.0, 50.0}};
+    for (int method : {0, 1}) {
+        for (const auto &c : cases) {
+            for (int raise : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "method " << method << " N " << c.n_1 << " / " << c.n_2
+                                                << " V 100 / " << c.v_2 << " raise " << raise);
+                Reference();
+                r.simplified = method;
+                r.check_links = 1;
+                r.as_bottom = r.as_top = 30.0;
+                r.raise = raise;
+                r.range_limit_links = 70.0;
+                n[0] = c.n_1;
+                n[1] = c.n_2;
+                v[0] = 100.0;
+                v[1] = c.v_2;
+                Swing_Check_Section(1, &r);
+                if (!raise) {
+                    EXPECT_EQ(r.a_sw, 0.0);
+                    EXPECT_EQ(r.util_strut, -1.0);
+                    EXPECT_EQ(r.unlinked.equation, 0);
+                } else {
+                    EXPECT_GT(r.a_sw, 0.001);
+                    EXPECT_EQ(r.unlinked.equation, c.v_2 < 0.0 ? 79 : 78);
+                    EXPECT_EQ(r.unlinked.e, -1.0); // no V_Rd,c: nothing to hold
+                    EXPECT_EQ(r.unlinked.utilisation, -1.0);
+                }
+            }
+        }
+    }
+    n[0] = n[1] = 0.0;
+}
+
 // Without links, EN 1992-1-1, 6.8.7 (4) with V_Rd,c of the shear design
 // (the same for both combinations: N = 0, tension at the bottom in both),
 // by either method: (6.78) E = |V_max|/V_Rd,c against min(0.5 + 0.45
@@ -380,15 +513,20 @@ TEST_F(Fatigue_Check_Test, MembersWithoutLinks)
 // gamma_F,fat 1000 (V_1 - V_2)/(z cot theta_fat range) (damage-equivalent
 // ranges with an annex's gamma_F,fat = 1.5: 1.5 times the links of the
 // simplified check); the member is then checked with them (the struts of
-// 6.8.7 (3)) and its link stresses are shown with the factor. V of equal
-// magnitude and opposite sign has no link range: the links of the shear
-// design. A check only, or one without the steel check, keeps the failure.
+// 6.8.7 (3)) and its link stresses are shown with the factor. V of opposite
+// sign (150 / -150 kN) takes the links and the struts from 0 (the truss of
+// either sign, EN 1992-1-1, 6.8.2, (6.71)): a_sw = 1000 x 150/(z cot
+// theta_fat range), the struts against 0.5 + 0.45 x 0 = 0.5 (6.77). A
+// check only, or one without the steel check, keeps the failure. The
+// member's check without links stays on the record: (6.78) with its E and
+// limit, (6.79) for the reversal (limit 0.5 - 150/V_Rd,c < 0: -1).
 TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
 {
     const Shear_Params p = Shear(150.0, 90.0);
     const double cot_fat = 1.0 / std::sqrt(std::tan(p.theta * std::numbers::pi / 180.0));
     const double range = 70.0;
     const double designed = 1000.0 * (150.0 - 50.0) / (p.z * cot_fat * range);
+    const double from_zero = 1000.0 * 150.0 / (p.z * cot_fat * range);
     const double nu = 0.6 * (1.0 - 30.0 / 250.0), f = nu * FCD_FAT;
     const double cd_max = 150.0 / p.v_rd_max * set.concrete[0].fcd * nu;
     const double cd_min = 50.0 / Shear(50.0, 90.0).v_rd_max * set.concrete[0].fcd * nu;
@@ -401,7 +539,7 @@ TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
         {1, 1, 1, 1.0, 50.0, designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
         {1, 0, 1, 1.0, 50.0, 0.0, unlinked},
         {1, 1, 0, 1.0, 50.0, 0.0, unlinked},
-        {1, 1, 1, 1.0, -150.0, Shear(150.0, 90.0).a_sw[0], (cd_max / f) / (0.5 + 0.45 * cd_max / f)},
+        {1, 1, 1, 1.0, -150.0, from_zero, (cd_max / f) / 0.5},
         {0, 1, 1, 1.5, 50.0, 1.5 * designed, (cd_max / f) / (0.5 + 0.45 * cd_min / f)},
         {0, 0, 1, 1.5, 50.0, 0.0, unlinked},
     };
@@ -420,9 +558,23 @@ TEST_F(Fatigue_Check_Test, MembersThatCannotDoWithoutLinksGetLinksDesigned)
         Swing_Check_Section(1, &r);
         EXPECT_NEAR(r.a_sw, c.a_sw, 1e-9);
         EXPECT_NEAR(r.util_strut, c.util, 1e-9);
-        if (c.a_sw > 0.0 && c.v_2 > 0.0) {
+        if (c.a_sw > 0.0) {
             EXPECT_NEAR(r.sigma_sw_max - r.sigma_sw_min, range, 1e-9);
             EXPECT_NEAR(r.sigma_sw_max, c.gamma_f_fat * 1000.0 * 150.0 / (p.z * cot_fat * c.a_sw), 1e-9);
+            EXPECT_EQ(r.shear_reversal, c.v_2 < 0.0 ? FATIGUE_REVERSAL_LINKS : FATIGUE_ONE_SIGN);
+            // What the member without links failed by (with the bars the
+            // steel check raised: V_Rd,c of its own).
+            EXPECT_EQ(r.unlinked.equation, c.v_2 < 0.0 ? 79 : 78);
+            EXPECT_GT(r.unlinked.e, 0.5);
+            if (c.v_2 < 0.0) {
+                EXPECT_LT(r.unlinked.limit, 0.0);
+                EXPECT_EQ(r.unlinked.utilisation, -1.0);
+            } else {
+                EXPECT_NEAR(r.unlinked.utilisation, r.unlinked.e / std::min(r.unlinked.limit, 0.9), 1e-12);
+                EXPECT_GT(r.unlinked.utilisation, 1.0);
+            }
+        } else {
+            EXPECT_EQ(r.unlinked.equation, 0); // no links designed: nothing to say
         }
     }
     set.annex->gamma_f_fat = 1.0;
