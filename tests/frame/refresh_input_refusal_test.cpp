@@ -46,6 +46,53 @@ std::string With_Value(const std::string &text, int line, int field, const std::
     }
 }
 
+// One value of an input file replaced: line and field 1-based, as With_Value.
+struct Input_Edit {
+    int line, field;
+    const char *value;
+};
+
+// An example's input file with some values replaced, and what refresh mode
+// says of it.
+struct Edited_Input {
+    std::vector<Input_Edit> edits;
+    const char *said; // null: read, a list written
+};
+
+// Refresh mode on inputs edited from one example: a refused input keeps the
+// list of the run before byte for byte, writes no plot file, and standard
+// error and the log say `said`; one that reads writes its list.
+class Refresh_Edited : public Refresh {
+protected:
+    template <size_t N> void Expect_Refused_Edits(const char *example, const Edited_Input (&cases)[N])
+    {
+        for (const Edited_Input &c : cases) {
+            SCOPED_TRACE(c.said ? c.said : "read");
+            std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
+            Copy_Example(example);
+            Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
+            std::string spoiled = Read_File(pos + "/R001_01.INP");
+            for (const Input_Edit &e : c.edits) {
+                spoiled = With_Value(spoiled, e.line, e.field, e.value);
+                ASSERT_NE(spoiled, "");
+            }
+            Write_File(pos + "/R001_01.INP", spoiled);
+            Run_Result r = Run();
+            EXPECT_EQ(r.exit_code, 1);
+            if (!c.said) {
+                EXPECT_NE(List(), REFUSAL_EARLIER_LIST);
+                EXPECT_EQ(r.err.find("cannot be read"), std::string::npos) << r.err;
+                continue;
+            }
+            EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
+            EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
+            const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+            EXPECT_TRUE(Log_Has(r, said));
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(Refresh, UnusableValuesAreRefusedWithTheirPlace)
@@ -145,20 +192,13 @@ TEST_F(Refresh, IdentifierTooLongForItsFilesIsRefusedByTheLimit)
 // 200000 and f_yk, a free top steel's f_yk of 0 gave A_so = 0 for M = -120
 // kNm. The same value where the design does not use it (a table steel's
 // f_yk) reads, and a list is written.
-TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
+TEST_F(Refresh_Edited, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
 {
-    struct Edit {
-        int line, field;
-        const char *value;
-    };
-    const Edit own_factors[] = {{2, 5, "3"}, {5, 2, "0"}};       // situation "frei", standard values off
-    const Edit free_concrete = {6, 1, "33"};
-    const Edit free_bottom_steel = {8, 1, "11"}, free_top_steel = {9, 1, "11"};
-    const Edit creep_from_h0[] = {{10, 1, "1"}, {10, 2, "1"}, {10, 4, "0"}};
-    struct Case {
-        std::vector<Edit> edits;
-        const char *said; // null: read, a list written
-    } cases[] = {
+    const Input_Edit own_factors[] = {{2, 5, "3"}, {5, 2, "0"}};       // situation "frei", standard values off
+    const Input_Edit free_concrete = {6, 1, "33"};
+    const Input_Edit free_bottom_steel = {8, 1, "11"}, free_top_steel = {9, 1, "11"};
+    const Input_Edit creep_from_h0[] = {{10, 1, "1"}, {10, 2, "1"}, {10, 4, "0"}};
+    const Edited_Input cases[] = {
         {{own_factors[0], own_factors[1], {5, 4, "0.000000"}},
          "line 5, field 4 (gamma_s_uls): 0.000000 is outside 0.01 to 10"},
         {{own_factors[0], own_factors[1], {5, 3, "0.000000"}},
@@ -177,30 +217,7 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
          "line 11, field 4 (h0): 0.000000 is outside 0.1 to 100000"},
         {{{9, 2, "0.000000"}}, nullptr}, // B500A on top: its f_yk field is not used
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.said ? c.said : "read");
-        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
-        Copy_Example("rechteck_nachweise");
-        Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
-        std::string spoiled = Read_File(pos + "/R001_01.INP");
-        for (const Edit &e : c.edits) {
-            spoiled = With_Value(spoiled, e.line, e.field, e.value);
-            ASSERT_NE(spoiled, "");
-        }
-        Write_File(pos + "/R001_01.INP", spoiled);
-        Run_Result r = Run();
-        EXPECT_EQ(r.exit_code, 1);
-        if (!c.said) {
-            EXPECT_NE(List(), REFUSAL_EARLIER_LIST);
-            EXPECT_EQ(r.err.find("cannot be read"), std::string::npos) << r.err;
-            continue;
-        }
-        EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
-        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
-        const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
-        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
-        EXPECT_TRUE(Log_Has(r, said));
-    }
+    Expect_Refused_Edits("rechteck_nachweise", cases);
 }
 
 // Flanges that reach or pass the height of the section (the example's
@@ -211,16 +228,10 @@ TEST_F(Refresh, ValuesTheDesignUsesAreRefusedWhereItUsesThem)
 // value outside its range: what the height and the other flange leave it,
 // 60 - 30 - 0.1 = 29.9 and 60 - 0.1 = 59.9 cm. Nothing is designed, the
 // list of the run before stays. A web of 0.1 cm is a section: read.
-TEST_F(Refresh, FlangesThatPassTheHeightAreRefusedAtTheFlange)
+TEST_F(Refresh_Edited, FlangesThatPassTheHeightAreRefusedAtTheFlange)
 {
-    struct Edit {
-        int line, field;
-        const char *value;
-    };
-    struct Case {
-        std::vector<Edit> edits; // line 12: the section type; line 13: h, b, h_top, b_top, h_bottom, b_bottom
-        const char *said;        // null: read, a list written
-    } cases[] = {
+    // line 12: the section type; line 13: h, b, h_top, b_top, h_bottom, b_bottom
+    const Edited_Input cases[] = {
         {{{12, 1, "4"}, {13, 1, "60"}, {13, 3, "40"}, {13, 4, "100"}, {13, 5, "30"}, {13, 6, "100"}},
          "line 13, field 3 (h_top): 40 is outside 0.1 to 29.9"},
         {{{12, 1, "3"}, {13, 1, "60"}, {13, 5, "70"}, {13, 6, "100"}},
@@ -229,30 +240,7 @@ TEST_F(Refresh, FlangesThatPassTheHeightAreRefusedAtTheFlange)
          "line 13, field 3 (h_top): 60 is outside 0.1 to 59.9"},
         {{{12, 1, "4"}, {13, 1, "60"}, {13, 3, "29.9"}, {13, 4, "100"}, {13, 5, "30"}, {13, 6, "100"}}, nullptr},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.said ? c.said : "read");
-        std::filesystem::remove_all(pos.empty() ? dir.Path() + "/none" : pos);
-        Copy_Example("rechteck");
-        Write_File(pos + "/R001_01.VEV", REFUSAL_EARLIER_LIST);
-        std::string spoiled = Read_File(pos + "/R001_01.INP");
-        for (const Edit &e : c.edits) {
-            spoiled = With_Value(spoiled, e.line, e.field, e.value);
-            ASSERT_NE(spoiled, "");
-        }
-        Write_File(pos + "/R001_01.INP", spoiled);
-        Run_Result r = Run();
-        EXPECT_EQ(r.exit_code, 1);
-        if (!c.said) {
-            EXPECT_NE(List(), REFUSAL_EARLIER_LIST);
-            EXPECT_EQ(r.err.find("cannot be read"), std::string::npos) << r.err;
-            continue;
-        }
-        EXPECT_EQ(List(), REFUSAL_EARLIER_LIST);
-        EXPECT_FALSE(Exists(pos + "/R0010001.RUR"));
-        const std::string said = std::string("cannot be read (damaged or incomplete; ") + c.said + ")";
-        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
-        EXPECT_TRUE(Log_Has(r, said));
-    }
+    Expect_Refused_Edits("rechteck", cases);
 }
 
 // A factor of the annex that the file carries (standard values on) is a
