@@ -33,14 +33,16 @@ std::string Member15_With_Links(const std::string &block, int links)
 }
 
 // A member-21 rectangle with the block and the link steel code `links`
-// (item 52: shear design on, member type 0, the code).
+// (item 52: shear design on, member type 0, the code), in the lines its
+// writer writes for version 97973: the four axis distances and the section
+// mode on one line.
 std::string Member21_With_Links(const std::string &block, int links)
 {
     std::vector<Member21_Fragment> fragments = Member21_Fragments();
     Set_Item(&fragments, -1, block);
     Set_Item(&fragments, 52, " 1 0 " + std::to_string(links));
     return Export_Text(0, MODEL21_NEWEST_VERSION,
-                       " 50 0 0 30 0 0\n 3 6 4 7\n 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
+                       " 50 0 0 30 0 0\n 3 6 4 7 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
 }
 
 // The box's line on the links, or "" for none.
@@ -96,7 +98,9 @@ TEST_F(Family_Import, LinkSteelOfTheRecord)
 }
 
 // A code that names no steel is refused with the field and the record's
-// value, and the position stays as it was.
+// value, kept for the import's box, which shows it with the file (no box
+// of its own: tests/frame/family_export_import_test.cpp), and the position
+// stays as it was.
 TEST_F(Family_Import, UnknownLinkSteelIsRefused)
 {
     for (const std::string &file :
@@ -105,9 +109,9 @@ TEST_F(Family_Import, UnknownLinkSteelIsRefused)
         const Model_Snapshot before(*model);
         EXPECT_EQ(Import(file), 1);
         EXPECT_TRUE(Model_Snapshot(*model) == before);
-        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{"Fehler: Materialgüte der Schubbewehrung, Seite 2: "
-                                                            "Stahlsorte -1 der Daten ist unbekannt | Die Daten "
-                                                            "können nicht importiert werden!"});
+        EXPECT_STREQ(Family_Import_Refusal(),
+                     "Fehler: Materialgüte der Schubbewehrung, Seite 2: Stahlsorte -1 der Daten ist unbekannt");
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{});
         Expect_Settings_Put_Back();
     }
 }

@@ -494,8 +494,9 @@ TEST_F(Family_Import, Member15WorkingLoadsOfDin1045BecomeDesignForces)
 }
 
 // A table takes LOAD_COUNT_MAX rows: rows of DIN 1045 (7.88) whose readings
-// make more design rows are refused with the counts, none is left out, and
-// the position stays as it was; up to the limit they come in whole.
+// make more design rows are refused with the counts (kept for the import's
+// box, which shows them with the file: no box of its own), none is left
+// out, and the position stays as it was; up to the limit they come in whole.
 TEST_F(Family_Import, ReadingsBeyondATablesRowsAreRefused)
 {
     auto with_rows = [](int count) {
@@ -512,11 +513,10 @@ TEST_F(Family_Import, ReadingsBeyondATablesRowsAreRefused)
     const Model_Snapshot before(*model);
     EXPECT_EQ(Import(with_rows(half + 1)), 1);
     EXPECT_TRUE(Model_Snapshot(*model) == before);
-    EXPECT_EQ(Message_Boxes(),
-              std::vector<std::string>{"Fehler: " + std::to_string(half + 1) +
-                                       " Zeilen nach DIN 1045 (7.88) ergeben mit ihren Lesarten " +
-                                       std::to_string(2 * half + 2) + " Lastkombinationen, höchstens " +
-                                       std::to_string(LOAD_COUNT_MAX) + " | Die Daten können nicht importiert werden!"});
+    EXPECT_EQ(std::string(Family_Import_Refusal()),
+              "Fehler: " + std::to_string(half + 1) + " Zeilen nach DIN 1045 (7.88) ergeben mit ihren Lesarten " +
+                  std::to_string(2 * half + 2) + " Lastkombinationen, höchstens " + std::to_string(LOAD_COUNT_MAX));
+    EXPECT_EQ(Message_Boxes(), std::vector<std::string>{});
     Expect_Settings_Put_Back();
 
     ASSERT_EQ(Import(with_rows(half)), 0);

@@ -257,3 +257,51 @@ TEST_F(Family_Export_Step, ARefusalNamesTheFieldAndTheValueAndKeepsThePosition)
     EXPECT_EQ(Import_Family_Export_File(model), 0);
     EXPECT_EQ(model->loads[CHECK_BENDING][0].n, 1.0e10);
 }
+
+// A record that reads but that the conversion refuses shows no box of its
+// own: the box "Lesefehler" says the file and why, and the position stays as
+// it was, byte for byte with its tables:
+// - a link steel code that names no steel (-1), in a file of either member;
+// - rows of DIN 1045 (7.88) whose readings make more design rows than a
+//   table takes (LOAD_COUNT_MAX): one row more than half of it, each row a
+//   compression designed at 1.5 x N and at 1.0 x N.
+TEST_F(Family_Export_Step, ARefusalOfTheConversionIsSaidInTheReadErrorBox)
+{
+    std::vector<Member15_Fragment> links15 = Member15_Fragments();
+    Set_Item(&links15, 62, " 1 0 -1");
+    std::vector<Member21_Fragment> links21 = Member21_Fragments();
+    Set_Item(&links21, 52, " 1 0 -1");
+    const int rows = LOAD_COUNT_MAX / 2 + 1;
+    std::string list = " " + std::to_string(rows) + "\n";
+    for (int i = 0; i < rows; ++i)
+        list += " 0 -100 50 0 0 0\n 1.75 0 0\n";
+    std::vector<Member15_Fragment> din = Member15_Fragments();
+    Set_Item(&din, 6, "-1 0 1 1 -2 -3 2 0 2200\n"); // DIN 1045 (7.88)
+    Set_Item(&din, 8, list);
+    const std::string unknown_links =
+        "Fehler: Materialgüte der Schubbewehrung, Seite 2: Stahlsorte -1 der Daten ist unbekannt";
+    const struct {
+        const char *what;
+        std::string text;
+        std::string refused;
+    } cases[] = {
+        {"member 15, links -1", Member15_Export(0, links15), unknown_links},
+        {"member 21, links -1",
+         Export_Text(0, MODEL21_NEWEST_VERSION,
+                     " 50 0 0 30 0 0\n 3 6 4 7 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, links21)),
+         unknown_links},
+        {"readings beyond the table", Member15_Export(0, din),
+         "Fehler: " + std::to_string(rows) + " Zeilen nach DIN 1045 (7.88) ergeben mit ihren Lesarten " +
+             std::to_string(2 * rows) + " Lastkombinationen, höchstens " + std::to_string(LOAD_COUNT_MAX)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Export(c.text);
+        const Model_Snapshot before(*model);
+        Platform_Log_Clear();
+        EXPECT_EQ(Import_Family_Export_File(model), 1);
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(c.refused)});
+        EXPECT_TRUE(Model_Snapshot(*model) == before);
+        Expect_Settings_Put_Back();
+    }
+}

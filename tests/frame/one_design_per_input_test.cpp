@@ -636,7 +636,9 @@ std::string Din_1045_Export_Up_To(const std::string &row, double maximum)
 
 // A member-21 rectangle b / h = 30 / 60 cm, axis distances 5 cm at every
 // face, corner bars, of DIN 1045 (7.88) (B25, BSt 500), up to 4 % of
-// reinforcement, with the bending rows `rows` (item 0).
+// reinforcement, with the bending rows `rows` (item 0), in the lines its
+// writer writes for version 97973 (the four axis distances and the section
+// mode on one line).
 std::string Din_1045_Member21_Export(const std::string &rows)
 {
     std::vector<Member21_Fragment> fragments = Member21_Fragments();
@@ -649,7 +651,7 @@ std::string Din_1045_Member21_Export(const std::string &rows)
     Set_Item(&fragments, 32, " 16 16 16 16");
     Set_Item(&fragments, 71, " -1 0 -1 0 -1 0 -1 0");
     return Export_Text(0, MODEL21_NEWEST_VERSION,
-                       " 60 0 0 30 0 0\n 5 5 5 5\n 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
+                       " 60 0 0 30 0 0\n 5 5 5 5 1\n 0\n" + Member21_Rest(MODEL21_NEWEST_VERSION, fragments));
 }
 
 // The readings' lines of a row whose first pair holds a compression.

@@ -79,16 +79,37 @@
 // theirs up to eps_st,theta). A second independent model (python, strips of
 // 0.02 cm, the limit states on the edge of the admissible strains found by
 // bisection, the least steel by bisection on the load factor) gives the
-// areas the tests hold: T at R 90 M = +300 kNm 24.957 cm2 (the top at -3.5
-// per mille), +140 kNm 11.539 cm2 (the bars at their limit), at R 120
-// 49.320 cm2, at R 60 A_so 7.835 cm2; I at R 90 A_su 5.163 cm2 and A_so
-// 7.987 cm2 (the top bars alone, the bottom ones 0), at R 120 A_su 6.535 cm2
-// and A_so 8.213 cm2. The law of Figure 3.1 at 20 deg C (eps_c1 2.5,
-// eps_cu1 20 per mille) gave 24.976, 11.542, 49.358, 7.853, 5.165, 8.002,
-// 6.537 and 8.238: its long strains carry more than the law of normal
-// temperature lets the section carry. The design ends with its load factor
-// within 1e-3 of 1 where the concrete does not fall after its peak: at R
-// 90 under +300 kNm that is 0.025 cm2 of the area, which the test allows.
+// areas of the I: at R 90 A_su 5.163 cm2 and A_so 7.987 cm2 (the top bars
+// alone, the bottom ones 0), at R 120 A_su 6.535 cm2 and A_so 8.213 cm2.
+// The T's areas the tests hold take the field unrounded, since the list's
+// digits move them by more than the printed unit: the bottom bars' k_s
+// falls by 0.0024 per deg C between 600 and 700 deg C and by 0.0012 between
+// 700 and 800 deg C (Table 3.2a), so the 0.05 deg C of a temperature
+// printed to 0.1 deg C move the area by 0.0067 cm2 at R 90 under +300 kNm
+// and by 0.013 cm2 at R 120, and f_sy,theta
+// printed to 0.1 N/mm2 (112.5 at R 120) by up to 0.044 %. From the
+// position's stored profile (the field's nodes, each to 1e-6): the corner
+// bars' temperatures by bilinear interpolation between the nodes (R 60:
+// 479.8956 / 43.8581, R 90: 610.4737 / 72.8156, R 120: 704.1113 / 101.7806
+// deg C, bottom / top), the depths of the 500 degrees C isotherm by linear
+// interpolation between the nodes of the grid's row 22.61 cm above the
+// soffit (the row nearest the web's mid-height) and of its column 17.54 cm
+// from the flange's end (nearest the middle of the overhang): web 2.30206 /
+// 3.20969 / 4.02623 cm, flange 2.22662 / 3.11883 / 3.90460 cm; the steel at
+// those temperatures by Table 3.2a and 3.3.1 (2), the concrete's thermal
+// strain the mean over the section left as the position takes it (1.647,
+// 2.096, 2.555 per mille; its exact integral over the reduced section,
+// 1.583, 2.064, 2.497, moves no area by 1e-5 cm2). A third model (python,
+// the parabola-rectangle integrated exactly by Gauss points between its
+// kinks; the state on the limit strains whose concrete carries the moment
+// about the bars, the bars the rest): T at R 90 M = +300 kNm 24.9537
+// cm2 (the top at -3.5 per mille), +140 kNm 11.5367 cm2 (the bars at their
+// limit), at R 120 49.3231 cm2, at R 60 A_so 7.8345 cm2. The printed inputs
+// (610.5 and 704.1 deg C, a_z to 0.001 cm) gave 24.957, 11.539 and 49.320.
+// The law of Figure 3.1 at 20 deg C (eps_c1 2.5, eps_cu1 20 per mille) gave
+// 24.976, 11.542, 49.358, 7.853, 5.165, 8.002, 6.537 and 8.238 (printed
+// inputs): its long strains carry more than the law of normal temperature
+// lets the section carry.
 //
 // The ring r 20 / r_i 10 cm at R 90 (inner face not heated, 181.1 deg C at
 // point M on it): the 500 degrees C isotherm on the centre row 3.93 cm from
@@ -106,12 +127,15 @@
 // Figure 3.1 at 20 deg C gave 21.94 and 28.65 cm2 (18 and 8 % less).
 //
 // The T of the fire design at R 120 under N = -600 kN (the bottom bars at
-// 704.1 deg C, f_sp 34.6, f_sy 112.5, E 25671 N/mm2, thermal strain 10.19
-// per mille; the concrete's 2.55 per mille): with M = +300 and +400 kNm the
-// bottom bars alone 29.857 and 47.130 cm2, with or without the thermal
-// strains (the bars yield on their plateau, the concrete's edge at -3.5 per
-// mille less its thermal strain: the same stresses); under N = -900 kN, M =
-// +220 kNm the bottom bars alone 6.602 cm2. Every one a design of one layer.
+// 704.1113 deg C, f_sp 34.589, f_sy 112.533, E 25671.1 N/mm2, thermal
+// strain 10.191 per mille; the concrete's 2.555 per mille; the unrounded
+// field as above): with M = +300 and +400 kNm the bottom bars alone 29.8480
+// and 47.1159 cm2, with or without the thermal strains (the bars yield on
+// their plateau, the concrete's edge at -3.5 per mille less its thermal
+// strain: the same stresses); under N = -900 kN, M = +220 kNm the bottom
+// bars alone 6.6024 cm2. Every one a design of one layer. With f_sy,theta as
+// the list prints it (112.5 N/mm2) the model gives 29.857 and 47.130 cm2,
+// 0.03 % more.
 //
 // The I at R 90 in hogging with A_so = 10.00 cm2 given, the hot safety
 // check on the section of the hot design: its web on its foot 3.18 cm above
@@ -199,9 +223,9 @@ TEST_F(Fire_Isotherm, TSectionsLoseEachPartsOwnDepth)
         double web, flange;                // a_z [cm]
         std::vector<std::vector<double>> areas; // M, A_so, A_su [cm2], the hand value's precision [cm2]
     } cases[] = {
-        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.957, 0.025}, {140.0, 0.0, 11.539, 0.005}}},
-        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.320, 0.013}}},
-        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.835, 0.0, 0.0051}}},
+        {90, {300.0, 140.0}, 3.21, 3.12, {{300.0, 0.0, 24.9537, 0.0051}, {140.0, 0.0, 11.5367, 0.0051}}},
+        {120, {300.0}, 4.03, 3.90, {{300.0, 0.0, 49.3231, 0.0051}}},
+        {60, {-200.0}, 2.30, 2.23, {{-200.0, 7.8345, 0.0, 0.0051}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.duration);
@@ -385,16 +409,17 @@ TEST_F(Fire_Isotherm, GeneralSectionKeepsItsConcreteAt20Degrees)
 // apart from the steel's law at temperature. The T at R 120 under N = -600
 // kN with M = +300 and +400 kNm and under N = -900 kN with M = +220 kNm, with
 // and without the thermal strains: each the bottom bars alone, as the
-// independent model designs them (header). The design's load factor lies
-// within 1e-3 of 1 (the search's tolerance where the concrete does not
-// fall after its peak): 0.032 cm2 of the area at N = -600 kN, 0.004 cm2 at
-// N = -900 kN.
+// independent model designs them from the unrounded field (header). The
+// printed area is the design raised to the printed digits: its unit's
+// middle is held to the hand area.
 TEST_F(Fire_Isotherm, TheSectionLeftIsDesignedByTheLawOfNormalTemperature)
 {
     const struct {
         Bending_Load load;
         double area, precision; // A_su [cm2]
-    } rows[] = {{{-600.0, 300.0}, 29.857, 0.032}, {{-600.0, 400.0}, 47.130, 0.032}, {{-900.0, 220.0}, 6.602, 0.0051}};
+    } rows[] = {{{-600.0, 300.0}, 29.8480, 0.0051},
+                {{-600.0, 400.0}, 47.1159, 0.0051},
+                {{-900.0, 220.0}, 6.6024, 0.0051}};
     for (int no_thermal : {0, 1}) {
         SCOPED_TRACE(no_thermal);
         Position("rechteck_brand", [&](Section_Model *m) {
@@ -429,7 +454,8 @@ TEST_F(Fire_Isotherm, TheSectionLeftIsDesignedByTheLawOfNormalTemperature)
                           r.load.m_y);
             const size_t at = chapter.find(forces);
             ASSERT_NE(at, std::string::npos) << chapter;
-            EXPECT_NEAR(Number_After(chapter, "A╬\\su╬r = ", at), r.area, r.precision) << chapter.substr(at, 300);
+            EXPECT_NEAR(Raised_Area_Middle(Number_After(chapter, "A╬\\su╬r = ", at)), r.area, r.precision)
+                << chapter.substr(at, 300);
             EXPECT_EQ(Number_After(chapter, "A╬\\so╬r = ", at), 0.0) << chapter.substr(at, 300);
         }
         EXPECT_NE(final_result.find(SUCCESS), std::string::npos) << final_result;
