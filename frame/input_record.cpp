@@ -87,14 +87,22 @@ void Input_Record_Read(FILE *file, int open_error)
     CHOSEN = Input_Record{};
 }
 
-void Input_Record_Written()
+namespace {
+// The input file as it stands now, taken into record.
+void _Take_On_Disk(Input_Record *record)
 {
     errno = 0;
     FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
     const int error = file ? 0 : (errno ? errno : EIO);
-    _Take(&RECORD, file, error);
+    _Take(record, file, error);
     if (file)
         std::fclose(file);
+}
+} // namespace
+
+void Input_Record_Written()
+{
+    _Take_On_Disk(&RECORD);
     CHOSEN = Input_Record{};
 }
 
@@ -157,10 +165,5 @@ int Input_On_Disk_For_Save()
 
 void Input_Record_Overwrite_Chosen()
 {
-    errno = 0;
-    FILE *file = Open_Position_File_Regular(INPUT_FILE_NAME);
-    const int error = file ? 0 : (errno ? errno : EIO);
-    _Take(&CHOSEN, file, error);
-    if (file)
-        std::fclose(file);
+    _Take_On_Disk(&CHOSEN);
 }

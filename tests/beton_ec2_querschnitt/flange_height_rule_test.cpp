@@ -27,26 +27,15 @@
 #include "beton_ec2/querschnitt/model_defaults.h"
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "model_fixture.h"
+#include "standard_model_fixture.h"
 #include "nad/nad_set.h"
 #include "tests/support/global_state.h"
 #include "tests/support/nad_test_env.h"
 
 namespace {
 
-class Flanges : public Nad_Env {
+class Flanges : public Standard_Model {
   protected:
-    Model_Ptr m = New_Model();
-    void SetUp() override
-    {
-        Nad_Env::SetUp();
-        Reset_Model_Globals();
-        ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
-    }
-    void TearDown() override
-    {
-        Reset_Model_Globals();
-        Nad_Env::TearDown();
-    }
     // The default position (a sound uniaxial beam) as a section of `type`.
     void Section(int type, double h, double h_top, double h_bottom)
     {

@@ -26,6 +26,7 @@
 #include "beton_ec2/querschnitt/used_value_ranges.h"
 #include "material/stbmat.h"
 #include "model_fixture.h"
+#include "standard_model_fixture.h"
 #include "nad/nad_set.h"
 #include "tests/support/global_state.h"
 #include "tests/support/nad_test_env.h"
@@ -208,20 +209,8 @@ void Hold_Mean_Strength(Section_Model &m)
     m.f_cm = std::clamp(m.f_cm, r.min, r.max);
 }
 
-class Used_Values : public Nad_Env {
+class Used_Values : public Standard_Model {
   protected:
-    Model_Ptr m = New_Model();
-    void SetUp() override
-    {
-        Nad_Env::SetUp();
-        Reset_Model_Globals();
-        ASSERT_EQ(Nad_Set_By_Name("EC-Standardparameter"), 0);
-    }
-    void TearDown() override
-    {
-        Reset_Model_Globals();
-        Nad_Env::TearDown();
-    }
 
     // The file of the model prepared by `state`, with the case's value
     // `value`, and the place of that value. A free concrete's f_cm is held

@@ -61,6 +61,18 @@ protected:
         return "[Lesefehler] Die Daten können nicht gelesen werden! | Datei: " + temp_ + "/" +
                FAMILY_EXPORT_FILE_NAME + (refused.empty() ? "" : " | " + refused);
     }
+    // The file `text` is refused with the box naming `refused`, and the
+    // position stays as it was, byte for byte with its tables.
+    void Expect_Refused(const std::string &text, const std::string &refused)
+    {
+        Write_Export(text);
+        const Model_Snapshot before(*model);
+        Platform_Log_Clear();
+        EXPECT_EQ(Import_Family_Export_File(model), 1);
+        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(refused)});
+        EXPECT_TRUE(Model_Snapshot(*model) == before);
+        Expect_Settings_Put_Back();
+    }
 };
 
 } // namespace
@@ -243,13 +255,7 @@ TEST_F(Family_Export_Step, ARefusalNamesTheFieldAndTheValueAndKeepsThePosition)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Write_Export(c.text);
-        const Model_Snapshot before(*model);
-        Platform_Log_Clear();
-        EXPECT_EQ(Import_Family_Export_File(model), 1);
-        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(c.refused)});
-        EXPECT_TRUE(Model_Snapshot(*model) == before);
-        Expect_Settings_Put_Back();
+        Expect_Refused(c.text, c.refused);
     }
     // The same file with a force of 1e7 kN, the reader's end, is taken.
     Set_Item(&load, 8, " 1\n 1 10000000 50 0 0 0\n 1 20 0\n");
@@ -296,12 +302,6 @@ TEST_F(Family_Export_Step, ARefusalOfTheConversionIsSaidInTheReadErrorBox)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        Write_Export(c.text);
-        const Model_Snapshot before(*model);
-        Platform_Log_Clear();
-        EXPECT_EQ(Import_Family_Export_File(model), 1);
-        EXPECT_EQ(Message_Boxes(), std::vector<std::string>{Read_Error_Box(c.refused)});
-        EXPECT_TRUE(Model_Snapshot(*model) == before);
-        Expect_Settings_Put_Back();
+        Expect_Refused(c.text, c.refused);
     }
 }

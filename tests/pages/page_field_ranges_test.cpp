@@ -242,6 +242,19 @@ class Page_Field_Ranges : public Page_Forms {
         Section_Coordinates_Reset();
     }
 
+    // The page `form` of a fresh default model, set by `set` before it is
+    // drawn, as when the window opens on that position.
+    template <class Set> void Show_Fresh(Page_Form form, Set set)
+    {
+        FORM_FILLED = 0;
+        Form_Reset_Once_Only_Values();
+        Close_Tables();
+        Model_Set_Defaults(m.get());
+        set(m.get());
+        Show(form);
+        View_Area_Finish(area);
+    }
+
     // Typed into the field, then Enter, as the user edits it in place.
     void Type(View_Area_Item *it, double typed)
     {
@@ -291,13 +304,7 @@ TEST_F(Page_Field_Ranges, EveryFieldRefusesJustBeyondItsRowAndKeepsItsEnds)
     std::set<std::string> walked;
     for (const Page_State &state : STATES) {
         SCOPED_TRACE(state.what);
-        FORM_FILLED = 0;
-        Form_Reset_Once_Only_Values();
-        Close_Tables();
-        Model_Set_Defaults(m.get());
-        state.set(m.get());
-        Show(state.form);
-        View_Area_Finish(area);
+        Show_Fresh(state.form, state.set);
         // Every editable number field names its row, but the layer counts
         // of page 1, which say how many layers are shown.
         for (const View_Area_Item *it = View_Area_Of(area)->items_head; it; it = it->next) {
@@ -405,15 +412,11 @@ TEST_F(Page_Field_Ranges, APageOneDimensionOfNoSizeIsRefusedWhereTheSectionHasIt
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + (c.hollow ? " hollow" : ""));
-        FORM_FILLED = 0;
-        Form_Reset_Once_Only_Values();
-        Close_Tables();
-        Model_Set_Defaults(m.get());
-        m->section_type = c.type;
-        m->hollow = c.hollow;
-        m->uniaxial = c.type != SECTION_POLYGON;
-        Show(Form_Page1_General);
-        View_Area_Finish(area);
+        Show_Fresh(Form_Page1_General, [&](Section_Model *s) {
+            s->section_type = c.type;
+            s->hollow = c.hollow;
+            s->uniaxial = c.type != SECTION_POLYGON;
+        });
         double &value = m.get()->*c.field;
         View_Area_Item *it = const_cast<View_Area_Item *>(Bound(&value));
         ASSERT_NE(it, nullptr);
@@ -452,17 +455,13 @@ TEST_F(Page_Field_Ranges, APageOneFlangeCannotReachTheHeightNorTheHeightItsFlang
         SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.typed));
         if (c.type != type) {
             type = c.type;
-            FORM_FILLED = 0;
-            Form_Reset_Once_Only_Values();
-            Close_Tables();
-            Model_Set_Defaults(m.get());
-            m->section_type = c.type;
-            m->uniaxial = 1;
-            m->h = 60.0;
-            m->h_top = m->h_bottom = 20.0;
-            m->b_top = m->b_bottom = 100.0;
-            Show(Form_Page1_General);
-            View_Area_Finish(area);
+            Show_Fresh(Form_Page1_General, [&](Section_Model *s) {
+                s->section_type = c.type;
+                s->uniaxial = 1;
+                s->h = 60.0;
+                s->h_top = s->h_bottom = 20.0;
+                s->b_top = s->b_bottom = 100.0;
+            });
         }
         double &value = m.get()->*c.field;
         View_Area_Item *it = const_cast<View_Area_Item *>(Bound(&value));
