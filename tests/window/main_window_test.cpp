@@ -459,3 +459,84 @@ TEST_F(MainWindow, ASecondWindowOfThePositionSaysItIsOpen)
     EXPECT_FALSE(std::filesystem::exists(pos + "/R001_01.LCK"));
     EXPECT_NE(Read_File(pos + "/R001_01.VEV").find("Bemessung erfolgreich"), std::string::npos);
 }
+
+// Two windows on one position without a usable lock (a folder at
+// R001_01.LCK): the start says so in a box, OK goes on. Another window then
+// saves the position (h 60 -> 40, a new file renamed over the input file).
+// "Ende" with "speichern und beenden" does not write over it: a box asks,
+// "nicht speichern" (Escape) keeps the window open with the input on disk
+// untouched; the second "Ende" answered "überschreiben" (cursor left, Enter)
+// saves this window's input (h 60) with its own list (A_su 8.55 cm2, hand
+// value in tests/frame/two_windows_test.cpp).
+TEST_F(MainWindow, SaveAsksBeforeWritingOverAnotherWindowsSave)
+{
+    ASSERT_TRUE(std::filesystem::create_directory(pos + "/R001_01.LCK"));
+    const std::string own = Read_File(pos + "/R001_01.INP");
+    const std::string section = "\n 60.000000 30.000000 ";
+    ASSERT_NE(own.find(section), std::string::npos);
+    std::string other = own;
+    other.replace(other.find(section), section.size(), "\n 40.000000 30.000000 ");
+
+    pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    if (!Shows_A_Box()) {
+        End(pid);
+        FAIL() << "no box on the lock at the start";
+    }
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    if (!Shows([](const Picture &p) { return p.At(10, 48) != TAB_FACE && p.At(140, 48) == TAB_FACE; })) {
+        End(pid);
+        FAIL() << "the main sheet did not show page 1";
+    }
+
+    const std::string fresh = pos + "/R001_01.INP.other-window";
+    Write_File(fresh, other);
+    ASSERT_EQ(std::rename(fresh.c_str(), (pos + "/R001_01.INP").c_str()), 0);
+
+    auto save_asked = [&]() {
+        EXPECT_EQ(Tool({"mousemove", "1250", "27", "click", "1"}), 0);
+        if (!Shows([](const Picture &p) { return p.At(750, 442) == TITLE_BAR; }))
+            return false;
+        EXPECT_EQ(Tool({"mousemove", "725", "566", "click", "1"}), 0);
+        // The end dialog goes, the question comes: a box in the middle of
+        // the settled screen.
+        const Picture p = Settled();
+        for (int x = 300; x < 980; ++x)
+            for (int y = 300; y < 700; y += 2)
+                if (p.At(x, y) == TITLE_BAR)
+                    return true;
+        return false;
+    };
+    if (!save_asked()) {
+        End(pid);
+        FAIL() << "no question before the save";
+    }
+    EXPECT_EQ(Tool({"key", "Escape"}), 0);
+    EXPECT_TRUE(Logged("the input file R001_01.INP was saved elsewhere since this window read it: not saved, "
+                       "editing goes on"));
+    EXPECT_TRUE(Shows([](const Picture &p) { return p.At(10, 48) != TAB_FACE && p.At(140, 48) == TAB_FACE; }))
+        << "the window did not go on";
+    EXPECT_EQ(Read_File(pos + "/R001_01.INP"), other);
+
+    if (!save_asked()) {
+        End(pid);
+        FAIL() << "no question before the second save";
+    }
+    EXPECT_EQ(Tool({"key", "Left"}), 0);
+    EXPECT_EQ(Tool({"key", "Return"}), 0);
+    EXPECT_EQ(Wait_Child(pid, Clock::now() + std::chrono::seconds(60)), 1);
+    const std::string log = Read_File(pos + "/k7.log");
+    const std::string asked = "question: [Position inzwischen gespeichert] Die Position wurde inzwischen in einem "
+                              "anderen Fenster gespeichert: | die Eingabedatei R001_01.INP ist nicht mehr die, die "
+                              "dieses Fenster gelesen hat.";
+    const size_t first = log.find(asked);
+    ASSERT_NE(first, std::string::npos) << log;
+    const size_t second = log.find(asked, first + 1);
+    ASSERT_NE(second, std::string::npos) << log;
+    EXPECT_LT(log.find("geht weiter. -> nicht speichern\n", first), second);
+    EXPECT_NE(log.find("geht weiter. -> überschreiben\n", second), std::string::npos);
+    EXPECT_NE(log.find("saved elsewhere since this window read it: written over"), std::string::npos);
+    const std::string saved = Read_File(pos + "/R001_01.INP");
+    EXPECT_NE(saved.find(section), std::string::npos);
+    EXPECT_NE(Read_File(pos + "/R001_01.VEV").find("8.55"), std::string::npos);
+}
