@@ -6,8 +6,10 @@
 // and t count also while they wait for a later piece.
 #include "report/vev_results_legend.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "beton_ec2/querschnitt/fatigue_shear_notes.h"
 #include "beton_ec2/querschnitt/model_125.h"
 #include "report/results_columns.h"
 #include "report/vev_table_cells.h"
@@ -185,6 +187,17 @@ void _Check_Face_Items(Legend &legend, const Piece &p)
     }
 }
 
+// Where the shear force of a direction changes sign, the links' range in
+// the table is their largest stress against 0 (EN 1992-1-1, 6.8.2, (6.71)):
+// the legend says so beside the range of one sign.
+std::string _Link_Reversal_Clause(const Section_Model *m, std::initializer_list<int> directions)
+{
+    for (int d : directions)
+        if (Fatigue_Reversal(m, true, d) != FATIGUE_ONE_SIGN)
+            return ", bei Vorzeichenwechsel der Querkraft ╠╬\\sv,max╬r-0";
+    return "";
+}
+
 void _Check_Items(Legend &legend, const Section_Model *m, const Piece &p, int type)
 {
     const Results_Table_Columns *c = p.c;
@@ -205,7 +218,9 @@ void _Check_Items(Legend &legend, const Section_Model *m, const Piece &p, int ty
         if (p.In(RCOL_SIGMA_Z_SV))
             legend.Add("╠╬\\v╬r: Spannungen in der Querkraftbewehrung");
         if (fatigue && c->table_sigma_z_sv)
-            legend.Add("ú╠╬\\sv╬r: Spannungsdifferenz = ╠╬\\sv,max╬r-╠╬\\sv,min╬r");
+            legend.Add((std::string("ú╠╬\\sv╬r: Spannungsdifferenz = ╠╬\\sv,max╬r-╠╬\\sv,min╬r") +
+                       _Link_Reversal_Clause(m, {FATIGUE_NOTE_Z}))
+                           .c_str());
         if (p.In(RCOL_SIGMA_Z_CV))
             legend.Add("╠╬\\cv╬r: Betonspannungen in der Druckstrebe");
         if (p.In(RCOL_V_Z_RDC))
@@ -218,7 +233,9 @@ void _Check_Items(Legend &legend, const Section_Model *m, const Piece &p, int ty
         if (p.In(RCOL_SIGMA_Y_SV) || p.In(RCOL_SIGMA_Z_SV))
             legend.Add("╠╬\\y,sv╬r,╠╬\\z,sv╬r: Spannungen in der Querkraftbewehrung");
         if (fatigue && (c->table_sigma_y_sv || c->table_sigma_z_sv))
-            legend.Add("ú╠╬\\y,sv╬r,ú╠╬\\z,sv╬r: Spannungsdifferenz = ╠╬\\sv,max╬r-╠╬\\sv,min╬r");
+            legend.Add((std::string("ú╠╬\\y,sv╬r,ú╠╬\\z,sv╬r: Spannungsdifferenz = ╠╬\\sv,max╬r-╠╬\\sv,min╬r") +
+                       _Link_Reversal_Clause(m, {FATIGUE_NOTE_Y, FATIGUE_NOTE_Z}))
+                           .c_str());
         if (p.In(RCOL_SIGMA_Y_CV) || p.In(RCOL_SIGMA_Z_CV))
             legend.Add("╠╬\\y,cv╬r,╠╬\\z,cv╬r: Betonspannungen in der Druckstrebe");
         if (fatigue && (c->table_sigma_y_cv || c->table_sigma_z_cv))

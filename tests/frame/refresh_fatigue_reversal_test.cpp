@@ -74,8 +74,8 @@ std::string Range_Label(int method)
 
 // A check of the given links: the range from 0 fails by 2.7 on both roads,
 // under either method, and fails the verdict; the list says which range it
-// took, and the struts are checked against 0.5. The same rows of one sign
-// (V 150 / +100 kN) keep their range and hold.
+// took (its table's legend too), and the struts are checked against 0.5.
+// The same rows of one sign (V 150 / +100 kN) keep their range and hold.
 TEST_F(Fatigue_Reversal, CheckTakesTheRangeFromZero)
 {
     for (const Reversal_Road &road : REVERSAL_ROADS) {
@@ -94,6 +94,10 @@ TEST_F(Fatigue_Reversal, CheckTakesTheRangeFromZero)
                 const bool reversal = v_2 < 0.0;
                 EXPECT_NEAR(Number_After(list, Range_Label(method), at), reversal ? road.sigma : road.one_sign, 0.005);
                 EXPECT_EQ(list.find("Vorzeichenwechsel der Querkraft") != std::string::npos, reversal);
+                // The table's legend says which range its links' column holds.
+                EXPECT_EQ(list.find("Spannungsdifferenz = ╠╬\\sv,max╬r-╠╬\\sv,min╬r, bei Vorzeichenwechsel der "
+                                    "Querkraft ╠╬\\sv,max╬r-0") != std::string::npos,
+                          reversal);
                 const size_t line_end = list.find('\n', list.find(Range_Label(method), at));
                 const std::string line = list.substr(at, line_end - at);
                 EXPECT_EQ(line.find("nicht ok") != std::string::npos, reversal) << line;
