@@ -42,36 +42,32 @@ bool Same(double x, double y, double scale)
     return std::fabs(x - y) <= 1.0e-9 * scale;
 }
 
-// Whether every section that carries x carries y (family_import_rows.h): y
-// on the ray from the origin to x, or y of the same normal force or a
-// smaller tension, its moments each of x's sign and no larger.
+// Whether every section that carries x carries y: y on the ray from the
+// origin to x (y = t x, 0 <= t <= 1). The resistance of a section is a
+// convex set of forces that holds the origin, so it holds the whole ray.
+// Nothing else is taken as covered: at the same normal force a smaller
+// moment can need more steel at one face (a tension of small eccentricity
+// at the face nearer the force, a large compression at the face farther
+// from it), and a smaller tension with the same moment more compression
+// steel.
 bool Covers(const Family_Forces &x, const Family_Forces &y)
 {
     const double scale = std::max({1.0, std::fabs(x.n), std::fabs(x.m_y), std::fabs(x.m_z), std::fabs(y.n),
                                    std::fabs(y.m_y), std::fabs(y.m_z)});
-    // The ray: y = t x, 0 <= t <= 1, t taken at x's largest component.
+    // t taken at x's largest component.
     const double xs[3] = {x.n, x.m_y, x.m_z}, ys[3] = {y.n, y.m_y, y.m_z};
     int k = 0;
     for (int i = 1; i < 3; ++i)
         if (std::fabs(xs[i]) > std::fabs(xs[k]))
             k = i;
-    if (std::fabs(xs[k]) > 0.0) {
-        const double t = ys[k] / xs[k];
-        bool on_ray = t >= 0.0 && t <= 1.0 + 1.0e-12;
-        for (int i = 0; i < 3 && on_ray; ++i)
-            on_ray = Same(ys[i], t * xs[i], scale);
-        if (on_ray)
-            return true;
-    }
-    // The same normal force or a smaller tension, smaller moments of one sign.
-    if (!Same(x.n, y.n, scale) && !(y.n >= 0.0 && x.n >= y.n))
+    if (!(std::fabs(xs[k]) > 0.0))
         return false;
-    for (int i = 1; i < 3; ++i) {
-        if (Same(ys[i], 0.0, scale))
-            continue;
-        if ((ys[i] > 0.0) != (xs[i] > 0.0) || std::fabs(ys[i]) > std::fabs(xs[i]) + 1.0e-9 * scale)
+    const double t = ys[k] / xs[k];
+    if (t < 0.0 || t > 1.0 + 1.0e-12)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!Same(ys[i], t * xs[i], scale))
             return false;
-    }
     return true;
 }
 

@@ -21,14 +21,14 @@
 //    with 1.0 below its own factor above 1.0 (gamma_G,inf): where it
 //    relieves the first set, the smaller factor is the unsafe one.
 // Each reading is a design row of its own, named by its factors. A reading
-// that another one of the row covers is left out:
-//  - one on the ray from the origin to the other (the resistance of a
-//    section is a convex set of forces that holds the origin);
-//  - one of the same normal force, or of a smaller tension, whose moments
-//    have each the other's sign and no larger value: a tension or a larger
-//    moment of the same sign only ever hurts. So a tension row without a
-//    second set, and a second set that adds in every moment and brings no
-//    compression, stay one row.
+// that another one of the row covers is left out: one on the ray from the
+// origin to the other (the resistance of a section is a convex set of
+// forces that holds the origin). So a pure compression, a row without a
+// normal force whose second set brings none, and such a set that adds in
+// its moment stay one row; a smaller moment at the same normal force is not
+// covered (a tension of small eccentricity needs more steel at the face
+// nearer the force the smaller its moment), nor a smaller tension (more
+// compression steel).
 // Under the partial-factor codes the rows hold design forces and come as
 // they are (the first set, no second set), without a name.
 #pragma once

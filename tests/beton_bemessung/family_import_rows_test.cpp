@@ -43,9 +43,10 @@ void Expect_Readings(const Family_Row_Factors &f, const Family_Forces &first, co
 // Rows of one set (member 15: N, M). A compression helps bending below the
 // balanced point (beam 30/60 of C20/25, BSt 500, German annex, by hand:
 // N -400, M 180 needs A_su = 4.88 cm2, N -600, M 180 only 3.63 cm2), and
-// hurts above it: both readings are design rows. A pure compression stays
-// one row (N -400 lies on the ray to N -600), as do a tension (more tension
-// only hurts) and a row without a normal force.
+// hurts above it: both readings are design rows. A tension likewise (the
+// smaller one may need more compression steel). A pure compression stays
+// one row (N -400 lies on the ray to N -600), as does a row without a
+// normal force.
 TEST(Family_Row_Readings, FirstSetNormalForce)
 {
     const Family_Forces none{0.0, 0.0, 0.0};
@@ -59,7 +60,10 @@ TEST(Family_Row_Readings, FirstSetNormalForce)
          {{1.5, 0.0, {-600.0, 180.0, 0.0}, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
           {1.0, 0.0, {-400.0, 180.0, 0.0}, "1.5 × Gebrauchslast mit 1 × N (DIN 1045)"}}},
         {"pure compression", {-400.0, 0.0, 0.0}, {{1.5, 0.0, {-600.0, 0.0, 0.0}, "1.5 × Gebrauchslast DIN 1045 (7.88)"}}},
-        {"tension", {100.0, 120.0, 0.0}, {{1.5, 0.0, {150.0, 180.0, 0.0}, "1.5 × Gebrauchslast DIN 1045 (7.88)"}}},
+        {"tension",
+         {100.0, 120.0, 0.0},
+         {{1.5, 0.0, {150.0, 180.0, 0.0}, "1.5 × Gebrauchslast DIN 1045 (7.88)"},
+          {1.0, 0.0, {100.0, 180.0, 0.0}, "1.5 × Gebrauchslast mit 1 × N (DIN 1045)"}}},
         {"no normal force", {0.0, -120.0, 0.0}, {{1.5, 0.0, {0.0, -180.0, 0.0}, "1.5 × Gebrauchslast DIN 1045 (7.88)"}}},
     };
     for (const Case &c : cases) {
@@ -74,13 +78,14 @@ TEST(Family_Row_Readings, FirstSetNormalForce)
 // it. Beam 30/60 of C20/25, BSt 500, German annex, by hand:
 //  - M 150 with a relieving M -60 at 0.5: M_Ed = 225 - 30 = 195 kNm needs
 //    9.24 cm2 where 1.0 x M -60 (165 kNm) needs 7.69 cm2: the 0.5 reading
-//    alone (it covers the other, same N, larger moment);
+//    alone (the other lies on its ray);
 //  - M 150 with N -300 at 0.5: N -150, M 225 needs 9.57 cm2, N -300, M 225
 //    8.47 cm2: both;
-//  - an adding second set of factor 0.5 or 1.35: the larger factor alone;
+//  - an adding second set of factor 0.5: the larger factor alone (on the
+//    ray); one of 1.35 with a tension: both (not on one ray);
 //  - a relieving one of factor 1.35: 1.0 (gamma_G,inf) alone;
-//  - a compression of the first set with a relieving second set: the two
-//    normal forces at the second set's own factor;
+//  - a compression of the first set with a relieving second set: all four
+//    (a smaller moment at the same compression is not covered);
 //  - both sets with a compression and a relieving moment: all four.
 TEST(Family_Row_Readings, SecondSet)
 {
@@ -110,7 +115,8 @@ TEST(Family_Row_Readings, SecondSet)
          {0.0, 150.0, 0.0},
          {20.0, 60.0, 0.0},
          1.35,
-         {{1.5, 1.35, {27.0, 306.0, 0.0}, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"}}},
+         {{1.5, 1.35, {27.0, 306.0, 0.0}, "1.5 × Paar 1 + 1.35 × Paar 2 (DIN 1045)"},
+          {1.5, 1.0, {20.0, 285.0, 0.0}, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"}}},
         {"relieving moment at 1.35",
          {0.0, 150.0, 0.0},
          {0.0, -60.0, 0.0},
@@ -122,7 +128,9 @@ TEST(Family_Row_Readings, SecondSet)
          {-400.0, 120.0, 0.0},
          {0.0, -60.0, 0.0},
          0.5,
-         {{1.5, 0.5, {-600.0, 150.0, 0.0}, "1.5 × Paar 1 + 0.5 × Paar 2 (DIN 1045)"},
+         {{1.5, 1.0, {-600.0, 120.0, 0.0}, "1.5 × Paar 1 + 1 × Paar 2 (DIN 1045)"},
+          {1.5, 0.5, {-600.0, 150.0, 0.0}, "1.5 × Paar 1 + 0.5 × Paar 2 (DIN 1045)"},
+          {1.0, 1.0, {-400.0, 120.0, 0.0}, "1.5 × Paar 1 mit 1 × N + 1 × Paar 2"},
           {1.0, 0.5, {-400.0, 150.0, 0.0}, "1.5 × Paar 1 mit 1 × N + 0.5 × Paar 2"}}},
         {"both in compression, relieving moment",
          {-400.0, 120.0, 0.0},
@@ -140,14 +148,16 @@ TEST(Family_Row_Readings, SecondSet)
 }
 
 // The general-section program's sets (N, M_y, M_z): N -300, M_y 150, M_z 40
-// with a second set M_y -50, M_z -20 at 0.5: the second set relieves both
-// moments, so its own factor covers 1.0 at either normal force (M_y 200, M_z
-// 50 against 175, 40), and the compression gives two rows. A second set that
-// relieves M_z alone keeps both factors.
+// with a second set M_y -50, M_z -20 at 0.5: both factors at either normal
+// force (M_y 200, M_z 50 and 175, 40 at N -450 and -300: four rows; the
+// smaller moments at the same compression are not covered). A second set
+// that relieves M_z alone keeps both factors.
 TEST(Family_Row_Readings, BiaxialSets)
 {
     Expect_Readings(MEMBER_21, {-300.0, 150.0, 40.0}, {0.0, -50.0, -20.0}, 0.5,
-                    {{1.5, 0.5, {-450.0, 200.0, 50.0}, "1.5 × Satz 1 + 0.5 × Satz 2 (DIN 1045)"},
+                    {{1.5, 1.0, {-450.0, 175.0, 40.0}, "1.5 × Satz 1 + 1 × Satz 2 (DIN 1045)"},
+                     {1.5, 0.5, {-450.0, 200.0, 50.0}, "1.5 × Satz 1 + 0.5 × Satz 2 (DIN 1045)"},
+                     {1.0, 1.0, {-300.0, 175.0, 40.0}, "1.5 × Satz 1 mit 1 × N + 1 × Satz 2"},
                      {1.0, 0.5, {-300.0, 200.0, 50.0}, "1.5 × Satz 1 mit 1 × N + 0.5 × Satz 2"}});
     Expect_Readings(MEMBER_21, {0.0, 150.0, 40.0}, {0.0, 50.0, -20.0}, 0.5,
                     {{1.5, 1.0, {0.0, 275.0, 40.0}, "1.5 × Satz 1 + 1 × Satz 2 (DIN 1045)"},

@@ -912,6 +912,28 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
              EXPECT_NEAR(bottom, 9.57, 0.005);
          },
          "Deutschland"},
+        // A tension of small eccentricity with a second pair that adds at
+        // the record's 0.5: N 300, M 10 with M 20 comes as N 450 and 300 kN
+        // with M 35 and 25 kNm. Both faces in tension (e = M/N below the 25
+        // cm from the axis to the bars, d = 55, d_2 = 5 cm), each bar at
+        // f_yd = 500/1.15 = 434.78 N/mm2 (eps_s 5 per mille at the nearer
+        // face): F_top = N (0.25 - e)/0.50, F_bottom = N (0.25 + e)/0.50. By
+        // hand: N 450, M 25 (e 5.56 cm): F_top = 175.0 kN, A_so = 4.025 cm2;
+        // N 450, M 35 (e 7.78 cm): F_bottom = 295.0 kN, A_su = 6.785 cm2
+        // (A_so 3.565). The smaller moment governs the top face: it is a
+        // design row of its own.
+        {"DIN 1045 tension of small eccentricity", nullptr,
+         Din_1045_Export(0, " 1\n 0 300 10 0.5 0 20\n 1.75 0 0\n"),
+         [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 4); },
+         Working_Load_Box(false, "- 1. Paar: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | - 2. Paar mit dem eigenen "
+                                 "Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 4 Lastkombinationen, benannt nach ihren "
+                                 "Faktoren"),
+         [](const std::string &list) {
+             const auto [top, bottom] = Required_Areas(list);
+             EXPECT_NEAR(top, 4.025, 0.0051);
+             EXPECT_NEAR(bottom, 6.785, 0.0051);
+         },
+         "Deutschland"},
         // The general-section program: rectangle 30 / 60 cm, a bar in each
         // corner (axis distances 5 cm), N -300, M_y 150, M_z 40 kNm: N -450
         // and -300 kN with M_y 225, M_z 60 kNm. By hand (a fibre sum of
@@ -920,7 +942,8 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         // tension corner (eps_c -3.5, eps_s 2.32 and 3.04 per mille). With a
         // second set M_y -50, M_z -20 at 0.5: M_y 200, M_z 50 kNm at its own
         // factor (1.0 gives 175 and 40 kNm, 4.83 and 5.72 cm2): 6.68 and 7.40
-        // cm2.
+        // cm2; the rows at 1.0 come too (the smaller moments at the same
+        // compression are not covered), and need less.
         {"DIN 1045 biaxial compression that helps", nullptr,
          Din_1045_Member21_Export(" 1\n 0 -300 150 40 0 0 0 0\n 1.75 0 0 0\n 1\n"),
          [](const Section_Model &m) { EXPECT_EQ(m.load_count[CHECK_BENDING], 2); },
@@ -936,14 +959,14 @@ TEST_F(Family_Import_One_Design, TheWindowDesignsAsTheSavedFileReads)
         {"DIN 1045 biaxial relieving second set", nullptr,
          Din_1045_Member21_Export(" 1\n 0 -300 150 40 0.5 0 -50 -20\n 1.75 0 0 0\n 1\n"),
          [](const Section_Model &m) {
-             ASSERT_EQ(m.load_count[CHECK_BENDING], 2);
-             EXPECT_STREQ(m.loads[CHECK_BENDING][1].name, "1.5 × Satz 1 mit 1 × N + 0.5 × Satz 2");
+             ASSERT_EQ(m.load_count[CHECK_BENDING], 4);
+             EXPECT_STREQ(m.loads[CHECK_BENDING][3].name, "1.5 × Satz 1 mit 1 × N + 0.5 × Satz 2");
          },
          Working_Load_Box(true, "- 1. Satz: N mit 1.0 (gamma_G,inf) neben 1.5: 1 Zeile | - 2. Satz mit dem "
-                                "eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 2 Lastkombinationen, benannt "
+                                "eigenen Faktor unter 1.0: 1 Zeile | 1 Zeile ergibt 4 Lastkombinationen, benannt "
                                 "nach ihren Faktoren"),
          [](const std::string &list) {
-             EXPECT_NE(list.find("1      -450.00    200.00     50.00    6.68\n"), std::string::npos);
+             EXPECT_NE(list.find("2      -450.00    200.00     50.00    6.68\n"), std::string::npos);
              EXPECT_NE(list.find("erforderliche Bewehrung: ╬tA╬\\s1╬r = 0.00 cm², A╬\\s2╬r = 7.40 cm², A╬\\s3╬r = "
                                  "0.00 cm², A╬\\s4╬r = 0.00 cm²"),
                        std::string::npos);
