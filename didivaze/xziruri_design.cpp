@@ -210,11 +210,11 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
     // load factor changes little with the steel (a column whose concrete
     // carries most), and the least steel is the scale that just carries.
     const bool softens = Ziruri_Section_Softens(section);
-    const double e_tol = 1e-5; // tolerance of the load factor's excess over 1
-    // A load factor below 1 is never a design: what the design gives must
-    // pass the check of the same section, which counts a load factor within
-    // this much of 1 as 1 (the precision of the load-factor searches).
-    constexpr double E_SHORT = 1e-5;
+    // How far the load factor of a design may lie from 1, above or below:
+    // what the design gives must pass the check of the same section, which
+    // counts a load factor within this much of 1 as 1 (the precision of the
+    // load-factor searches); a load factor further below 1 is never a design.
+    constexpr double E_TOL = 1e-5;
 
     // The load factor at the maximum scale. A section that softens has no
     // limit state to start its search from: at a maximum scale far beyond
@@ -236,9 +236,9 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
     if (!found)
         return finish(s_hi, ZIRURI_DESIGN_FAILED);
     double r = result->load_factor / _Gamma(section, &result->state, design->gamma);
-    if (r < 1.0 - E_SHORT)
+    if (r < 1.0 - E_TOL)
         return finish(s_top, s_top < s_hi ? ZIRURI_DESIGN_FAILED : ZIRURI_DESIGN_INSUFFICIENT);
-    if (r <= 1.0 + e_tol)
+    if (r <= 1.0 + E_TOL)
         return finish(s_top, ZIRURI_DESIGN_DONE);
 
     // The minimum scale governs: the record of a scale at or above s_lo is
@@ -292,7 +292,7 @@ int Ziruri_Design_Reinforcement(Ziruri_Section *section, const double *forces, c
         if (!_Load_Factor_At(section, forces, s, tolerance, result, &iterations))
             return finish(s, ZIRURI_DESIGN_FAILED);
         double e = result->load_factor / _Gamma(section, &result->state, design->gamma) - 1.0;
-        if (e >= -E_SHORT && e <= e_tol)
+        if (std::fabs(e) <= E_TOL)
             return s >= s_lo ? finish(s, ZIRURI_DESIGN_DONE) : minimum(*result, s);
         if (a.e * e < 0.0) {
             e_p = a.e;

@@ -77,11 +77,6 @@ Range_Texts _Range_Texts(double range, double zul)
     }
     int digits = 2;
     std::snprintf(t.zul, sizeof t.zul, "%.*lf", digits, zul);
-    if (!(range < zul)) {
-        std::snprintf(t.range, sizeof t.range, "%s", t.zul);
-        t.sign = "\xF3";
-        return t;
-    }
     std::snprintf(t.range, sizeof t.range, "%.*lf", digits, range);
     while (digits < 6 && !(std::strtod(t.range, nullptr) < std::strtod(t.zul, nullptr))) {
         ++digits;

@@ -1,7 +1,7 @@
 // results_limits.h - the limits that the service checks compared the values
 // of a results table with, as the run took them (a stress limit of the
-// stress check, a crack width limit, the required compression depth of the
-// water-tightness check), so that the table prints a value beyond its limit
+// stress check, a crack width limit), so that the table prints a value
+// beyond its limit
 // with the digits that show it beyond (Vev_Above_Limit_Text), as the text
 // lines do. Kept in the model's run tail (RUN_TAIL_RESULTS_LIMITS), cleared
 // with it; 0 where the run took none.
@@ -17,7 +17,6 @@ enum Results_Limit {
     RESULTS_LIMIT_CRACK_BOTTOM,    // crack width w_lim of the bottom face [mm]
     RESULTS_LIMIT_CRACK_TOP,       // of the top face
     RESULTS_LIMIT_CRACK_GROUPS,    // of every group
-    RESULTS_LIMIT_DEPTH,           // required compression depth x_D of the tightness check [mm]
     RESULTS_LIMIT_COUNT
 };
 
